@@ -37,8 +37,11 @@ QString substituteFontFamily(const QString &legacyFamily)
 void installFontSubstitutions()
 {
     for (const FontSubstitute &s : fontSubstitutes()) {
-        QFont::removeSubstitutions(s.legacyFamily);
-        QFont::insertSubstitution(s.legacyFamily, s.family);
+        // The name as written and in half-width letters ("MS Pゴシック").
+        for (const QString &name : {s.legacyFamily, s.legacyFamily.normalized(QString::NormalizationForm_KC)}) {
+            QFont::removeSubstitutions(name);
+            QFont::insertSubstitution(name, s.family);
+        }
     }
 }
 

@@ -104,11 +104,11 @@ TEST_P(LeavingACheckedBox, failingCheckKeepsTheFocusAndCancelsTheActionThenAPass
     // Emptied, the box lets the focus go at the next attempt.
     form->log.clear();
     c.leave(*form);
-    QTest::qWait(250);
     QStringList expected{QStringLiteral("Validate:txtYubin"), QStringLiteral("LostFocus:txtYubin"),
                          QStringLiteral("GotFocus:") + QLatin1String(c.focusWhenPassed)};
     if (*c.actionWhenPassed)
         expected << QString::fromLatin1(c.actionWhenPassed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->log.size() >= expected.size(); }, 5000));
     EXPECT_EQ(form->log, expected);
     EXPECT_EQ(focusName(), QLatin1String(c.focusWhenPassed));
 }
@@ -210,6 +210,18 @@ TEST_F(FormKit, enterOnAFocusedButtonPressesIt)
     giveFocus(form->btnNext);
     QTest::keyClick(form->btnNext, Qt::Key_Return);
     EXPECT_EQ(form->log, QStringList{QStringLiteral("Click:btnNext")});
+}
+
+TEST_F(FormKit, defaultAndCancelButtonsActOnlyWhereTheFormAsksForThem)
+{
+    form->setDefaultButton(form->btnNext);
+    form->setCancelButton(form->btnExit);
+    giveFocus(form->txtName);
+    QTest::keyClick(form->txtName, Qt::Key_Return);
+    QTest::keyClick(form->txtName, Qt::Key_Escape);
+    EXPECT_EQ(form->log, (QStringList{QStringLiteral("Click:btnNext"), QStringLiteral("KeyUp:Enter:txtName"),
+                                      QStringLiteral("Click:btnExit")}));
+    EXPECT_TRUE(form->isVisible()) << "the cancel button's Click decides; the key closes nothing";
 }
 
 namespace {
@@ -374,8 +386,12 @@ TEST_F(FormKit, tabFollowsTheTabIndexesAndSkipsHiddenAndDisabledControls)
 
 TEST_F(FormKit, closeBoxAndCodeCloseAreToldApartAndTheCloseBoxCanBeRefused)
 {
+    // An entry the check would refuse does not hold the close up.
+    QTest::keyClicks(form->txtYubin, QStringLiteral("12"));
     form->refuseCloseBox = true;
     clickCloseBox(form.get());
+    EXPECT_FALSE(form->log.contains(QStringLiteral("Validate:txtYubin")));
+    EXPECT_EQ(form->txtYubin->text(), QStringLiteral("12"));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->isLoaded());
     EXPECT_EQ(form->unloadModes, QList<UnloadMode>{UnloadMode::ControlMenu});
@@ -409,7 +425,7 @@ TEST_F(FormKit, keyPreviewSeesCtrlEAndAltEBeforeTheFocusedControlAndAnyMnemonic)
     EXPECT_EQ(form->txtName->text(), QStringLiteral("e"));
     // Other mnemonics still work.
     QTest::keyClick(form->txtName, Qt::Key_N, Qt::AltModifier);
-    QTest::qWait(250);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->log.last() == QLatin1String("Click:btnNext"); }, 5000));
     EXPECT_EQ(form->log.last(), QStringLiteral("Click:btnNext"));
 }
 

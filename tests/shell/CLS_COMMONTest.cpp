@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <ostream>
 #include <string>
 
 using plenora::CLS_COMMON;
@@ -24,6 +25,12 @@ struct RoundCase
     qint32 decimals;
     double expected;
 };
+
+// Case names instead of bytes in test listings.
+void PrintTo(const RoundCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Round : public testing::TestWithParam<RoundCase>
 {};
@@ -78,6 +85,12 @@ struct TermCase
     qint16 years;
 };
 
+// Case names instead of bytes in test listings.
+void PrintTo(const TermCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class GetHokiHaraYr : public testing::TestWithParam<TermCase>
 {};
 
@@ -129,6 +142,12 @@ struct NullCase
     QString expected;
 };
 
+// Case names instead of bytes in test listings.
+void PrintTo(const NullCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ChgNull : public testing::TestWithParam<NullCase>
 {};
 
@@ -172,6 +191,12 @@ struct MinMaxCase
     const char *min;
     const char *max;
 };
+
+// Case names instead of bytes in test listings.
+void PrintTo(const MinMaxCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class MinMax : public testing::TestWithParam<MinMaxCase>
 {};

@@ -44,6 +44,12 @@ struct EditCase
     std::string d, f, sub, g;
 };
 
+// Cases show by their name in test listings.
+void PrintTo(const EditCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ChangeMode : public AclTree, public ::testing::WithParamInterface<EditCase>
 {};
 
@@ -224,6 +230,12 @@ struct AnswerCase
     std::string input;
     bool changes;
 };
+
+// Cases show by their name in test listings.
+void PrintTo(const AnswerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Confirmation : public AclTree, public ::testing::WithParamInterface<AnswerCase>
 {};

@@ -64,6 +64,12 @@ struct SyntaxCase
     std::vector<std::string> args;
 };
 
+// Cases show by their name in test listings.
+void PrintTo(const SyntaxCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class SyntaxError : public ::testing::TestWithParam<SyntaxCase>
 {};
 
@@ -108,6 +114,12 @@ struct ParseCase
     unsigned flags;
     Mode mode;
 };
+
+// Cases show by their name in test listings.
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ParsesCommandLine : public ::testing::TestWithParam<ParseCase>
 {};
@@ -172,6 +184,12 @@ struct AccessCase
     unsigned folderRights;
     bool noFileInheritance;
 };
+
+// Cases show by their name in test listings.
+void PrintTo(const AccessCase &c, std::ostream *os)
+{
+    *os << c.argument;
+}
 
 class UserAndAccess : public ::testing::TestWithParam<AccessCase>
 {};

@@ -137,6 +137,12 @@ struct SelectCase
     std::string items;
 };
 
+// Cases show by their name in test listings.
+void PrintTo(const SelectCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class Selection : public Display, public ::testing::WithParamInterface<SelectCase>
 {
 protected:

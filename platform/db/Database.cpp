@@ -4,6 +4,7 @@
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/KeyDerivation.h"
+#include "platform/text/Money.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -159,6 +160,10 @@ private:
             bindText(index, v.toTime().toString(QStringLiteral("HH:mm:ss")));
             return;
         default:
+            if (v.metaType() == QMetaType::fromType<platform::text::Money>()) {
+                check(sqlite3_bind_int64(m_stmt, index, v.value<platform::text::Money>().raw()));
+                return;
+            }
             throw DbError(DbError::Code::InvalidParameter,
                           QStringLiteral("parameter %1 of type %2").arg(index).arg(
                               QLatin1String(v.typeName())));

@@ -24,7 +24,7 @@ namespace platform::excel {
 
 namespace {
 
-constexpr int renderTimeoutMs = 180000;
+constexpr int renderTimeoutMs = 300000;
 const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // The package of a workbook holding only the given sheets (0-based positions).

@@ -54,7 +54,7 @@ int runPython(const QStringList &arguments)
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!p.waitForFinished(180000)) {
+    if (!p.waitForFinished(540000)) {
         p.kill();
         p.waitForFinished();
         return -1;

@@ -26,7 +26,7 @@ namespace platform::db {
 // count of ten-thousandths.
 //
 // Every failure throws DbError; its message names the file or the statement,
-// never a password or key.
+// never a password or key. A Database is used by one thread at a time.
 class Database
 {
 public:
@@ -47,6 +47,10 @@ public:
 
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString &sql, const QVariantList &params = {});
+
+    // Runs one statement once for each parameter list, prepared once (bulk
+    // inserts of the installation builder); returns the rows changed in all.
+    int executeMany(const QString &sql, const QList<QVariantList> &paramLists);
 
     // Runs one query and returns all its rows (see Recordset).
     Recordset openRecordset(const QString &sql, const QVariantList &params = {});

@@ -13,8 +13,8 @@ namespace install {
 // that the demo installation works on any date a test or a user picks.
 inline constexpr int kSaleFrom = 20000101;
 inline constexpr int kSaleTo = 20991231;
-inline const QString kValidFrom = QStringLiteral("2000/01/01");
-inline const QString kValidTo = QStringLiteral("2099/12/31");
+inline const QString kValidFrom = QStringLiteral("2000-01-01");
+inline const QString kValidTo = QStringLiteral("2099-12-31");
 
 // The sales channels of the demo installation; each is a Boolean column of the
 // master tables that offer rows by channel.

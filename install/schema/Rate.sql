@@ -7,8 +7,8 @@
 --   rates and factors                            REAL
 --   Booleans                                     INTEGER 0 / 1
 --   Date_From / Date_To                          INTEGER yyyymmdd
---   TekiyouKaishibi / TekiyouShuuryoubi          TEXT 'yyyy/mm/dd' (zero-padded, so
---                                                text order is date order)
+--   TekiyouKaishibi / TekiyouShuuryoubi          TEXT 'yyyy-MM-dd', the database layer's date form
+--                                                (text order is date order)
 --   channel columns AG, CS, LA, CCI              Boolean: the row is offered on
 --                                                that sales channel
 --   a NULL rate cell is a rate that does not exist (the look-up fails)

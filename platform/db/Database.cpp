@@ -1,0 +1,367 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/JetFunctions.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/KeyDerivation.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTime>
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace platform::db {
+
+namespace {
+
+// How long a statement waits for a lock held by another connection (the other
+// program, or a second open of the same file) before it fails.
+constexpr int BusyTimeoutMs = 5000;
+
+QString engineMessage(sqlite3 *db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+}
+
+QString shortSql(const QString &sql)
+{
+    const QString s = sql.simplified();
+    return s.size() > 160 ? s.left(160) + QStringLiteral("…") : s;
+}
+
+[[noreturn]] void throwFor(int rc, sqlite3 *db, const QString &what)
+{
+    const int primary = rc & 0xff;
+    const QString context = what + QStringLiteral(" (") + engineMessage(db) + u')';
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        throw DbError(DbError::Code::Busy, context);
+    if (primary == SQLITE_NOTADB)
+        throw DbError(DbError::Code::NotADatabase, what);
+    throw DbError(DbError::Code::Sql, context);
+}
+
+// RAII for one prepared statement.
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const QString &jetSql)
+        : m_db(db)
+        , m_sql(jetSql)
+    {
+        const QString sql = translateJetSql(jetSql);
+        const void *tail = nullptr;
+        const int rc = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &m_stmt, &tail);
+        if (rc != SQLITE_OK)
+            throwFor(rc, db, QStringLiteral("cannot prepare: ") + shortSql(jetSql));
+        if (!m_stmt)
+            throw DbError(DbError::Code::Sql, QStringLiteral("empty statement"));
+        // One statement per call: a second one behind a ";" is refused rather
+        // than silently ignored.
+        const auto *rest = static_cast<const char16_t *>(tail);
+        const auto *end = reinterpret_cast<const char16_t *>(sql.utf16()) + sql.size();
+        for (; rest && rest < end; ++rest) {
+            if (*rest != u' ' && *rest != u'\t' && *rest != u'\r' && *rest != u'\n' && *rest != u';')
+                throw DbError(DbError::Code::Sql,
+                              QStringLiteral("more than one statement: ") + shortSql(jetSql));
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    void bind(const QVariantList &params)
+    {
+        const int expected = sqlite3_bind_parameter_count(m_stmt);
+        if (expected != params.size())
+            throw DbError(DbError::Code::InvalidParameter,
+                          QStringLiteral("%1 parameters for %2 placeholders: %3")
+                              .arg(params.size())
+                              .arg(expected)
+                              .arg(shortSql(m_sql)));
+        for (int k = 0; k < expected; ++k)
+            bindOne(k + 1, params[k]);
+    }
+
+    // Steps once; true while there is a row.
+    bool step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throwFor(rc, m_db, QStringLiteral("cannot run: ") + shortSql(m_sql));
+    }
+
+    sqlite3_stmt *get() const { return m_stmt; }
+
+private:
+    void bindText(int index, const QString &text)
+    {
+        check(sqlite3_bind_text16(m_stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT));
+    }
+
+    void bindOne(int index, const QVariant &v)
+    {
+        if (!v.isValid() || v.isNull()) {
+            check(sqlite3_bind_null(m_stmt, index));
+            return;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+            check(sqlite3_bind_int(m_stmt, index, v.toBool() ? 1 : 0));
+            return;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            check(sqlite3_bind_int64(m_stmt, index, v.toLongLong()));
+            return;
+        case QMetaType::ULong:
+        case QMetaType::ULongLong: {
+            const qulonglong u = v.toULongLong();
+            if (u > qulonglong(std::numeric_limits<qint64>::max()))
+                throw DbError(DbError::Code::InvalidParameter,
+                              QStringLiteral("parameter %1 out of range").arg(index));
+            check(sqlite3_bind_int64(m_stmt, index, qint64(u)));
+            return;
+        }
+        case QMetaType::Double:
+        case QMetaType::Float:
+            check(sqlite3_bind_double(m_stmt, index, v.toDouble()));
+            return;
+        case QMetaType::QString:
+        case QMetaType::QChar:
+            bindText(index, v.toString());
+            return;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            check(sqlite3_bind_blob(m_stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT));
+            return;
+        }
+        case QMetaType::QDate:
+            bindText(index, v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+            return;
+        case QMetaType::QDateTime:
+            bindText(index, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            return;
+        case QMetaType::QTime:
+            bindText(index, v.toTime().toString(QStringLiteral("HH:mm:ss")));
+            return;
+        default:
+            throw DbError(DbError::Code::InvalidParameter,
+                          QStringLiteral("parameter %1 of type %2").arg(index).arg(
+                              QLatin1String(v.typeName())));
+        }
+    }
+
+    void check(int rc)
+    {
+        if (rc != SQLITE_OK)
+            throwFor(rc, m_db, QStringLiteral("cannot bind a parameter: ") + shortSql(m_sql));
+    }
+
+    sqlite3 *m_db;
+    QString m_sql;
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+QVariant columnValue(sqlite3_stmt *stmt, int col)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, col)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, col));
+    case SQLITE_TEXT: {
+        const auto *p = static_cast<const char16_t *>(sqlite3_column_text16(stmt, col));
+        const int bytes = sqlite3_column_bytes16(stmt, col);
+        return QVariant(QString::fromUtf16(p, bytes / 2));
+    }
+    case SQLITE_BLOB: {
+        const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, col));
+        const int bytes = sqlite3_column_bytes(stmt, col);
+        return QVariant(QByteArray(p, bytes));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+struct Database::Connection
+{
+    sqlite3 *db = nullptr;
+    ~Connection()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+    }
+};
+
+Database::Database(std::unique_ptr<Connection> connection)
+    : m_connection(std::move(connection))
+{}
+
+Database::Database(Database &&other) noexcept = default;
+Database &Database::operator=(Database &&other) noexcept = default;
+Database::~Database() = default;
+
+Database Database::open(const QString &path, const QString &password)
+{
+    return connect(path, password, false);
+}
+
+Database Database::create(const QString &path, const QString &password)
+{
+    return connect(path, password, true);
+}
+
+Database Database::connect(const QString &path, const QString &password, bool create)
+{
+    const QFileInfo info(path);
+    if (create) {
+        if (info.exists() || info.isSymLink())
+            throw DbError(DbError::Code::AlreadyExists, path);
+    } else {
+        if (!info.exists())
+            throw DbError(DbError::Code::NotFound, path);
+        if (!info.isFile())
+            throw DbError(DbError::Code::NotADatabase, path + QStringLiteral(" is not a file"));
+        // The engine takes an empty file for an empty database; none of the
+        // system's databases is ever empty, so such a file is a damaged one.
+        if (info.size() == 0)
+            throw DbError(DbError::Code::NotADatabase, path + QStringLiteral(" is empty"));
+    }
+
+    auto connection = std::make_unique<Connection>();
+    // Without SQLITE_OPEN_CREATE a missing file is an error and never created.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
+                      | (create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE : 0);
+    const QByteArray nativePath = QFile::encodeName(path);
+    int rc = sqlite3_open_v2(nativePath.constData(), &connection->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        if (!create && !QFileInfo::exists(path))
+            throw DbError(DbError::Code::NotFound, path);
+        throwFor(rc, connection->db, QStringLiteral("cannot open ") + path);
+    }
+    sqlite3_extended_result_codes(connection->db, 1);
+    sqlite3_busy_timeout(connection->db, BusyTimeoutMs);
+
+    if (!password.isEmpty()) {
+        const QByteArray key = KeyDerivation::keyLiteral(password);
+        rc = sqlite3_key(connection->db, key.constData(), int(key.size()));
+        if (rc != SQLITE_OK)
+            throwFor(rc, connection->db, QStringLiteral("cannot key ") + path);
+    }
+
+    Database database(std::move(connection));
+    database.m_path = path;
+    registerJetFunctions(database.handle());
+
+    if (create) {
+        // Writes the first page, so that the file exists with its header (and,
+        // when keyed, its salt) from now on.
+        database.execute(QStringLiteral("PRAGMA user_version = 1"));
+    }
+    // The engine opens lazily; one read of the schema checks the key and the
+    // file now, so that a wrong password or a damaged file fails here.
+    try {
+        database.openRecordset(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const DbError &e) {
+        if (e.code() == DbError::Code::Busy)
+            throw;
+        throw DbError(DbError::Code::NotADatabase, path);
+    }
+    return database;
+}
+
+sqlite3 *Database::handle() const
+{
+    if (!m_connection)
+        throw DbError(DbError::Code::Closed, m_path);
+    return m_connection->db;
+}
+
+int Database::execute(const QString &sql, const QVariantList &params)
+{
+    sqlite3 *db = handle();
+    Statement stmt(db, sql);
+    stmt.bind(params);
+    while (stmt.step()) {
+    }
+    return sqlite3_changes(db);
+}
+
+Recordset Database::openRecordset(const QString &sql, const QVariantList &params)
+{
+    Statement stmt(handle(), sql);
+    stmt.bind(params);
+    auto rows = std::make_shared<Recordset::Rows>();
+    const int columns = sqlite3_column_count(stmt.get());
+    for (int c = 0; c < columns; ++c) {
+        const auto *name = static_cast<const char16_t *>(sqlite3_column_name16(stmt.get(), c));
+        rows->names.append(name ? QString::fromUtf16(name) : QString());
+    }
+    while (stmt.step()) {
+        std::vector<QVariant> row;
+        row.reserve(size_t(columns));
+        for (int c = 0; c < columns; ++c)
+            row.push_back(columnValue(stmt.get(), c));
+        rows->values.push_back(std::move(row));
+    }
+    return Recordset(std::move(rows));
+}
+
+void Database::executeScript(const QString &script)
+{
+    sqlite3 *db = handle();
+    const QByteArray utf8 = QByteArray("SAVEPOINT plenora_script;\n") + script.toUtf8()
+                            + QByteArray("\n;RELEASE plenora_script;");
+    char *message = nullptr;
+    const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = message ? QString::fromUtf8(message) : engineMessage(db);
+        sqlite3_free(message);
+        sqlite3_exec(db, "ROLLBACK TO plenora_script; RELEASE plenora_script;", nullptr, nullptr, nullptr);
+        throw DbError(DbError::Code::Sql, QStringLiteral("script failed in %1: %2").arg(m_path, text));
+    }
+}
+
+qint64 Database::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(handle());
+}
+
+bool Database::inTransaction() const
+{
+    return sqlite3_get_autocommit(handle()) == 0;
+}
+
+const QString &Database::path() const
+{
+    return m_path;
+}
+
+bool Database::isOpen() const
+{
+    return m_connection != nullptr;
+}
+
+void Database::close()
+{
+    m_connection.reset();
+}
+
+} // namespace platform::db

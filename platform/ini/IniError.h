@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace platform::ini {
+
+// The one exception type of the INI layer: what failed and the file concerned.
+class IniError : public std::runtime_error
+{
+public:
+    enum class Code {
+        ReadFailed,   // the file exists but cannot be read
+        WriteFailed,  // the file (or its temporary copy) cannot be written or renamed
+        InvalidName,  // a section or key name that cannot be stored in an INI line
+        InvalidValue, // a value holding a line break
+        Encoding,     // the CP932 decoder is not available
+    };
+
+    IniError(Code code, const QString &context);
+
+    Code code() const { return m_code; }
+    const QString &context() const { return m_context; }
+
+private:
+    Code m_code;
+    QString m_context;
+};
+
+} // namespace platform::ini

@@ -1,0 +1,255 @@
+#include "platform/ini/IniFile.h"
+
+#include "platform/ini/IniError.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace platform::ini {
+
+namespace {
+
+// Files copied from an old installation are in the legacy Japanese code page.
+// Bytes that are no CP932 either become U+FFFD, one per byte, so that nothing
+// after them is lost.
+QString decodeCp932(const QByteArray &bytes, const QString &path)
+{
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw IniError(IniError::Code::Encoding, path);
+    QByteArray out;
+    QByteArray chunk(4096, Qt::Uninitialized);
+    char *in = const_cast<char *>(bytes.constData());
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    while (inLeft > 0) {
+        char *dst = chunk.data();
+        size_t dstLeft = static_cast<size_t>(chunk.size());
+        const size_t done = iconv(cd, &in, &inLeft, &dst, &dstLeft);
+        out.append(chunk.constData(), chunk.size() - static_cast<qsizetype>(dstLeft));
+        if (done == static_cast<size_t>(-1) && errno != E2BIG) {
+            // EILSEQ or EINVAL (cut off at the end): replace one byte and go on.
+            out.append("\xEF\xBF\xBD");
+            ++in;
+            --inLeft;
+        }
+    }
+    iconv_close(cd);
+    return QString::fromUtf8(out);
+}
+
+QString decode(const QByteArray &bytes, const QString &path)
+{
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(data);
+    if (!utf8.hasError())
+        return text;
+    return decodeCp932(data, path);
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+IniFile IniFile::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        throw IniError(IniError::Code::ReadFailed, path + QStringLiteral(": ") + file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw IniError(IniError::Code::ReadFailed, path + QStringLiteral(": ") + file.errorString());
+    return fromText(decode(bytes, path));
+}
+
+IniFile IniFile::fromText(const QString &text)
+{
+    IniFile ini;
+    if (text.contains(QStringLiteral("\r\n")))
+        ini.m_lineEnd = QStringLiteral("\r\n");
+    QStringList lines = text.split(u'\n');
+    // A final line break ends the last line; it does not start an empty one.
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        ini.m_lines.append(parseLine(line));
+    }
+    return ini;
+}
+
+IniFile::Line IniFile::parseLine(const QString &text)
+{
+    Line line;
+    line.text = text;
+    const QString t = text.trimmed();
+    if (t.startsWith(u'[')) {
+        const qsizetype close = t.indexOf(u']');
+        line.kind = Line::Kind::Section;
+        line.name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+        return line;
+    }
+    const qsizetype eq = t.indexOf(u'=');
+    if (t.startsWith(u';') || eq <= 0)
+        return line;
+    line.kind = Line::Kind::Key;
+    line.name = t.left(eq).trimmed();
+    QString value = t.mid(eq + 1).trimmed();
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        value = value.mid(1, value.size() - 2);
+    line.value = value;
+    if (line.name.isEmpty())
+        line.kind = Line::Kind::Other;
+    return line;
+}
+
+qsizetype IniFile::findSection(const QString &section) const
+{
+    const QString name = section.trimmed();
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind == Line::Kind::Section && sameName(m_lines[i].name, name))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype IniFile::sectionEnd(qsizetype header) const
+{
+    qsizetype i = header + 1;
+    while (i < m_lines.size() && m_lines[i].kind != Line::Kind::Section)
+        ++i;
+    return i;
+}
+
+qsizetype IniFile::findKey(qsizetype header, const QString &key) const
+{
+    const QString name = key.trimmed();
+    const qsizetype end = sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        if (m_lines[i].kind == Line::Kind::Key && sameName(m_lines[i].name, name))
+            return i;
+    }
+    return -1;
+}
+
+std::optional<QString> IniFile::value(const QString &section, const QString &key) const
+{
+    const qsizetype header = findSection(section);
+    if (header < 0)
+        return std::nullopt;
+    const qsizetype line = findKey(header, key);
+    if (line < 0)
+        return std::nullopt;
+    return m_lines[line].value;
+}
+
+QStringList IniFile::sectionNames() const
+{
+    QStringList names;
+    for (const Line &line : m_lines) {
+        if (line.kind == Line::Kind::Section)
+            names.append(line.name);
+    }
+    return names;
+}
+
+QStringList IniFile::keyNames(const QString &section) const
+{
+    QStringList names;
+    const qsizetype header = findSection(section);
+    if (header < 0)
+        return names;
+    const qsizetype end = sectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        if (m_lines[i].kind == Line::Kind::Key)
+            names.append(m_lines[i].name);
+    }
+    return names;
+}
+
+void IniFile::setValue(const QString &section, const QString &key, const QString &value)
+{
+    const QString sectionName = section.trimmed();
+    const QString keyName = key.trimmed();
+    if (sectionName.isEmpty() || hasLineBreak(sectionName) || sectionName.contains(u'[')
+        || sectionName.contains(u']'))
+        throw IniError(IniError::Code::InvalidName, section);
+    if (keyName.isEmpty() || hasLineBreak(keyName) || keyName.contains(u'=') || keyName.startsWith(u';')
+        || keyName.startsWith(u'['))
+        throw IniError(IniError::Code::InvalidName, key);
+    // A line break would end the line and let the rest of the value pose as
+    // further keys or sections.
+    if (hasLineBreak(value))
+        throw IniError(IniError::Code::InvalidValue, sectionName + u'/' + keyName);
+
+    qsizetype header = findSection(sectionName);
+    if (header < 0) {
+        m_lines.append(parseLine(u'[' + sectionName + u']'));
+        header = m_lines.size() - 1;
+    }
+    if (const qsizetype line = findKey(header, keyName); line >= 0) {
+        // Keep the key as the file spells it.
+        m_lines[line] = parseLine(m_lines[line].name + u'=' + value);
+        return;
+    }
+    // After the section's last non-blank line, so that a blank line before the
+    // next section stays where it is.
+    qsizetype at = sectionEnd(header);
+    while (at > header + 1 && m_lines[at - 1].text.trimmed().isEmpty())
+        --at;
+    m_lines.insert(at, parseLine(keyName + u'=' + value));
+}
+
+void IniFile::removeKey(const QString &section, const QString &key)
+{
+    const qsizetype header = findSection(section);
+    if (header < 0)
+        return;
+    if (const qsizetype line = findKey(header, key); line >= 0)
+        m_lines.removeAt(line);
+}
+
+void IniFile::removeSection(const QString &section)
+{
+    const qsizetype header = findSection(section);
+    if (header < 0)
+        return;
+    m_lines.remove(header, sectionEnd(header) - header);
+}
+
+QString IniFile::toText() const
+{
+    QString text;
+    for (const Line &line : m_lines)
+        text += line.text + m_lineEnd;
+    return text;
+}
+
+void IniFile::save(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw IniError(IniError::Code::WriteFailed, path + QStringLiteral(": ") + file.errorString());
+    const QByteArray bytes = toText().toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw IniError(IniError::Code::WriteFailed, path + QStringLiteral(": ") + file.errorString());
+}
+
+} // namespace platform::ini

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform::ini {
+
+// One INI file in memory, line by line, so that a rewrite changes only the
+// lines it must: comments, blank lines, order and spelling of everything else
+// stay as they were.
+//
+// Syntax as the original profile functions read it: "[section]" lines, then
+// "key=value" lines; names compare without regard to case; blanks around names
+// and values are ignored and one pair of matching quotes around a value is
+// removed; lines starting with ";" are comments; the first of two equal
+// sections or keys wins. Lines before the first section belong to no section.
+//
+// Usage:
+//     IniFile ini = IniFile::load(path);
+//     ini.setValue(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"1"_qs);
+//     ini.save(path);
+class IniFile
+{
+public:
+    // Reads `path`: UTF-8 (an initial byte-order mark is skipped), or CP932 when
+    // the bytes are not valid UTF-8. A missing file gives an empty document.
+    // Throws IniError(ReadFailed) when the file exists but cannot be read.
+    static IniFile load(const QString &path);
+    // Reads the text of a file already decoded.
+    static IniFile fromText(const QString &text);
+
+    // The value of `key` in `section`; no value when either is missing.
+    std::optional<QString> value(const QString &section, const QString &key) const;
+    // The section names, and the key names of one section, in file order.
+    QStringList sectionNames() const;
+    QStringList keyNames(const QString &section) const;
+
+    // Sets `key` to `value`, adding the section at the end and the key after the
+    // section's last line as needed. Throws IniError(InvalidName) for a name that
+    // is empty or holds "[", "]", "=" (key), ";" at its start or a line break,
+    // IniError(InvalidValue) for a value with a line break.
+    void setValue(const QString &section, const QString &key, const QString &value);
+    // Removes the key, or the section with every line under it; nothing happens
+    // when it does not exist.
+    void removeKey(const QString &section, const QString &key);
+    void removeSection(const QString &section);
+
+    // The document as text, in the line ending the file had ("\n" for a new one).
+    QString toText() const;
+    // Writes the document in UTF-8 to `path` through a temporary file renamed over
+    // the old one, so that a failure leaves the old file whole. Throws
+    // IniError(WriteFailed).
+    void save(const QString &path) const;
+
+private:
+    struct Line
+    {
+        enum class Kind { Other, Section, Key };
+        QString text;
+        Kind kind = Kind::Other;
+        QString name;  // section or key name, trimmed
+        QString value; // key value, trimmed and unquoted
+    };
+
+    static Line parseLine(const QString &text);
+    // Index of the section's header line, or -1.
+    qsizetype findSection(const QString &section) const;
+    // One past the last line of the section whose header is at `header`.
+    qsizetype sectionEnd(qsizetype header) const;
+    qsizetype findKey(qsizetype header, const QString &key) const;
+
+    QList<Line> m_lines;
+    QString m_lineEnd = QStringLiteral("\n");
+};
+
+} // namespace platform::ini

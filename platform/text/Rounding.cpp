@@ -1,0 +1,52 @@
+#include "platform/text/Rounding.h"
+
+#include "platform/text/Decimal.h"
+#include "platform/text/Money.h"
+#include "platform/text/TextError.h"
+
+#include <limits>
+
+namespace platform::text {
+
+namespace {
+
+template<typename Int>
+Int toInteger(const detail::Decimal &value, const QString &context)
+{
+    const auto whole = value.rounded(0, Rounding::HalfEven).toScaled(0);
+    if (!whole || *whole < std::numeric_limits<Int>::min() || *whole > std::numeric_limits<Int>::max())
+        throw TextError(TextError::Code::Overflow, context);
+    return static_cast<Int>(*whole);
+}
+
+} // namespace
+
+double roundTo(double value, int decimals, Rounding mode)
+{
+    const detail::Decimal d = detail::Decimal::fromDouble(value).rounded(qMax(decimals, 0), mode);
+    const std::string text = (d.negative ? "-" : "") + d.integerPart() + "." + d.fractionPart();
+    // QString reads the C locale whatever the process locale is.
+    return QString::fromStdString(text).toDouble();
+}
+
+qint32 cLng(double value)
+{
+    return toInteger<qint32>(detail::Decimal::fromDouble(value), QString::number(value, 'g', 17));
+}
+
+qint32 cLng(const Money &value)
+{
+    return toInteger<qint32>(detail::Decimal::fromScaled(value.raw(), Money::Decimals), value.toString());
+}
+
+qint16 cInt(double value)
+{
+    return toInteger<qint16>(detail::Decimal::fromDouble(value), QString::number(value, 'g', 17));
+}
+
+qint16 cInt(const Money &value)
+{
+    return toInteger<qint16>(detail::Decimal::fromScaled(value.raw(), Money::Decimals), value.toString());
+}
+
+} // namespace platform::text

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace platform::text {
+
+class Money;
+
+// The two rounding rules of the system. The original runtime's conversions of a
+// number to an integer or to money round a half to the even neighbour
+// (2.5 → 2, 3.5 → 4); its Format and the amount rounding of the calculation
+// round a half away from zero (2.5 → 3, −2.5 → −3).
+enum class Rounding {
+    HalfEven,
+    HalfAwayFromZero,
+};
+
+// `value` rounded to `decimals` places (0 or more) by `mode`. The double is
+// taken at its 15 significant decimal digits, so 2.675 rounds to 2.68 half up.
+// Throws TextError(InvalidNumber) for NaN or infinity.
+double roundTo(double value, int decimals, Rounding mode);
+
+// Conversion to a 32-bit integer as the original's CLng: nearest, a half to even.
+// Throws TextError(Overflow) outside −2 147 483 648 … 2 147 483 647 and
+// TextError(InvalidNumber) for NaN or infinity.
+qint32 cLng(double value);
+qint32 cLng(const Money &value);
+
+// Conversion to a 16-bit integer as the original's CInt: nearest, a half to
+// even. Throws TextError(Overflow) outside −32 768 … 32 767.
+qint16 cInt(double value);
+qint16 cInt(const Money &value);
+
+} // namespace platform::text

@@ -1,0 +1,24 @@
+#include "platform/ui/UiError.h"
+
+namespace platform::ui {
+
+namespace {
+const char *codeName(UiError::Code code)
+{
+    switch (code) {
+    case UiError::Code::NoSuchControl: return "no such control";
+    case UiError::Code::BadArgument: return "bad argument";
+    case UiError::Code::SystemCall: return "system call failed";
+    }
+    return "error";
+}
+} // namespace
+
+UiError::UiError(Code code, const QString &context)
+    : std::runtime_error(std::string(codeName(code)) + ": " + context.toStdString())
+    , m_code(code)
+    , m_context(context)
+{
+}
+
+} // namespace platform::ui

@@ -1,0 +1,330 @@
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/KeyDerivation.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/Values.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::db::Database;
+using platform::db::DbError;
+using platform::db::Recordset;
+using platform::db::Transaction;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test
+{
+protected:
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+
+    // A keyed database with one table t(id, v).
+    QString makeKeyed(const QString &name, const QString &password)
+    {
+        const QString path = file(name);
+        Database db = Database::create(path, password);
+        db.executeScript(QStringLiteral("CREATE TABLE t (id INTEGER, v TEXT);"
+                                        "INSERT INTO t VALUES (1, 'one');"));
+        return path;
+    }
+
+    DbError::Code openError(const QString &path, const QString &password)
+    {
+        try {
+            Database::open(path, password);
+        } catch (const DbError &e) {
+            if (!password.isEmpty()) {
+                EXPECT_FALSE(QString::fromUtf8(e.what()).contains(password)) << e.what();
+            }
+            return e.code();
+        }
+        ADD_FAILURE() << "open succeeded";
+        return DbError::Code::Sql;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DatabaseTest, keyedDatabaseOpensOnlyWithItsPassword)
+{
+    const QString path = makeKeyed(QStringLiteral("k.mdb"), QStringLiteral("QIRUM"));
+
+    Database db = Database::open(path, QStringLiteral("QIRUM"));
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT v FROM t WHERE id = ?"), {1});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field(QStringLiteral("v")).toString(), QStringLiteral("one"));
+
+    EXPECT_EQ(openError(path, QStringLiteral("QIRUN")), DbError::Code::NotADatabase);
+    EXPECT_EQ(openError(path, QStringLiteral("qirum")), DbError::Code::NotADatabase);
+    // A keyed file is no plain database either.
+    EXPECT_EQ(openError(path, QString()), DbError::Code::NotADatabase);
+}
+
+TEST_F(DatabaseTest, plainDatabaseRefusesAKey)
+{
+    const QString path = makeKeyed(QStringLiteral("plain.mdb"), QString());
+    EXPECT_NO_THROW(Database::open(path, QString()));
+    EXPECT_EQ(openError(path, QStringLiteral("QIRUM")), DbError::Code::NotADatabase);
+}
+
+TEST_F(DatabaseTest, missingFileFailsAtOpenAndLeavesNoFile)
+{
+    const QString path = file(QStringLiteral("missing.mdb"));
+    EXPECT_EQ(openError(path, QStringLiteral("QIRUM")), DbError::Code::NotFound);
+    EXPECT_EQ(openError(path, QString()), DbError::Code::NotFound);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(DatabaseTest, damagedOrEmptyFilesFailAtOpen)
+{
+    const QString empty = file(QStringLiteral("empty.mdb"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    EXPECT_EQ(openError(empty, QString()), DbError::Code::NotADatabase);
+
+    const QString garbage = file(QStringLiteral("garbage.mdb"));
+    {
+        QFile f(garbage);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    EXPECT_EQ(openError(garbage, QString()), DbError::Code::NotADatabase);
+    EXPECT_EQ(openError(garbage, QStringLiteral("QIRUM")), DbError::Code::NotADatabase);
+
+    // A keyed file whose first page was overwritten.
+    const QString keyed = makeKeyed(QStringLiteral("broken.mdb"), QStringLiteral("QIRUM"));
+    {
+        QFile f(keyed);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(100);
+        f.write(QByteArray(200, '\0'));
+    }
+    EXPECT_EQ(openError(keyed, QStringLiteral("QIRUM")), DbError::Code::NotADatabase);
+
+    EXPECT_EQ(openError(m_dir.path(), QString()), DbError::Code::NotADatabase);
+}
+
+TEST_F(DatabaseTest, createRefusesAnExistingFile)
+{
+    const QString path = makeKeyed(QStringLiteral("k.mdb"), QStringLiteral("QIRUM"));
+    try {
+        Database::create(path, QStringLiteral("QIRUM"));
+        FAIL() << "create succeeded";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), DbError::Code::AlreadyExists);
+    }
+    // The old content is still there.
+    Database db = Database::open(path, QStringLiteral("QIRUM"));
+    EXPECT_FALSE(db.openRecordset(QStringLiteral("SELECT * FROM t")).eof());
+}
+
+TEST_F(DatabaseTest, nullStaysDistinctFromEmptyText)
+{
+    Database db = Database::create(file(QStringLiteral("n.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (id INTEGER, v TEXT)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {1, QVariant()});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {2, QString()});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {3, QStringLiteral("")});
+
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT v, v IS NULL AS vIsNull FROM t ORDER BY id"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_FALSE(rs.field(QStringLiteral("v")).isValid());
+    EXPECT_EQ(rs.field(QStringLiteral("vIsNull")).toInt(), 1);
+    rs.moveNext();
+    ASSERT_FALSE(rs.eof());
+    ASSERT_TRUE(rs.field(QStringLiteral("v")).isValid());
+    EXPECT_EQ(rs.field(QStringLiteral("v")).toString(), QString());
+    EXPECT_EQ(rs.field(QStringLiteral("vIsNull")).toInt(), 0);
+    rs.moveNext();
+    ASSERT_TRUE(rs.field(QStringLiteral("v")).isValid());
+    EXPECT_EQ(rs.field(QStringLiteral("vIsNull")).toInt(), 0);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+}
+
+TEST_F(DatabaseTest, valuesWithApostrophesAndQuotesRoundTrip)
+{
+    Database db = Database::create(file(QStringLiteral("a.mdb")), QStringLiteral("pw"));
+    db.execute(QStringLiteral("CREATE TABLE T_FILEDIR (Category TEXT, FileDir TEXT)"));
+    const QString path = QStringLiteral("/home/o'brien/Plenora \"2012\"/OTHER'); DROP TABLE T_FILEDIR; --");
+    db.execute(QStringLiteral("INSERT INTO T_FILEDIR VALUES ('IniFile', ?)"), {path});
+    EXPECT_EQ(db.execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = ?"),
+                         {path + QStringLiteral("/LASTAGBR.ini"), QStringLiteral("IniFile")}),
+              1);
+
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT FileDir FROM T_FILEDIR WHERE FileDir = ?"),
+                                    {path + QStringLiteral("/LASTAGBR.ini")});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field(QStringLiteral("FILEDIR")).toString(), path + QStringLiteral("/LASTAGBR.ini"));
+}
+
+TEST_F(DatabaseTest, recordsetNamesTypesAndEnd)
+{
+    Database db = Database::create(file(QStringLiteral("r.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (i INTEGER, d REAL, s TEXT, b BLOB)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?, ?, ?)"),
+               {qlonglong(9007199254740993LL), 2.5, QStringLiteral("平成"), QByteArray("\0\1", 2)});
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT i, d, s AS Name, b FROM t"));
+    ASSERT_EQ(rs.fieldCount(), 4);
+    EXPECT_EQ(rs.fieldName(2), QStringLiteral("Name"));
+    EXPECT_EQ(rs.fieldName(9), QString());
+    EXPECT_EQ(rs.field(0).toLongLong(), 9007199254740993LL);
+    EXPECT_EQ(rs.field(1).typeId(), QMetaType::Double);
+    EXPECT_EQ(rs.field(QStringLiteral("nAmE")).toString(), QStringLiteral("平成"));
+    EXPECT_EQ(rs.field(3).toByteArray(), QByteArray("\0\1", 2));
+    EXPECT_THROW(rs.field(QStringLiteral("missing")), DbError);
+    EXPECT_THROW(rs.field(4), DbError);
+
+    Recordset copy = rs;
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_FALSE(copy.eof());
+    EXPECT_THROW(rs.field(0), DbError);
+    EXPECT_THROW(rs.moveNext(), DbError);
+
+    // The rows stay readable after the database is closed.
+    db.close();
+    EXPECT_EQ(copy.field(QStringLiteral("Name")).toString(), QStringLiteral("平成"));
+    EXPECT_THROW(db.execute(QStringLiteral("SELECT 1")), DbError);
+}
+
+TEST_F(DatabaseTest, statementErrorsAreRefusedClearly)
+{
+    Database db = Database::create(file(QStringLiteral("e.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (id INTEGER)"));
+    auto code = [&](const QString &sql, const QVariantList &params) {
+        try {
+            db.execute(sql, params);
+        } catch (const DbError &e) {
+            return e.code();
+        }
+        return DbError::Code::Closed; // stands for "no error"
+    };
+    EXPECT_EQ(code(QStringLiteral("SELECT * FROM nowhere"), {}), DbError::Code::Sql);
+    EXPECT_EQ(code(QStringLiteral("INSERT INTO t VALUES (?)"), {}), DbError::Code::InvalidParameter);
+    EXPECT_EQ(code(QStringLiteral("INSERT INTO t VALUES (?)"), {1, 2}), DbError::Code::InvalidParameter);
+    EXPECT_EQ(code(QStringLiteral("INSERT INTO t VALUES (1); DELETE FROM t"), {}), DbError::Code::Sql);
+    EXPECT_EQ(code(QStringLiteral("INSERT INTO t VALUES (?)"), {QVariant::fromValue(QList<int>{1})}),
+              DbError::Code::InvalidParameter);
+    EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT count(*) AS n FROM t")).field(0).toInt(), 0);
+}
+
+TEST_F(DatabaseTest, transactionRollsBackUnlessCommitted)
+{
+    Database db = Database::create(file(QStringLiteral("tx.mdb")), QStringLiteral("pw"));
+    db.execute(QStringLiteral("CREATE TABLE t (id INTEGER)"));
+    auto count = [&] {
+        return db.openRecordset(QStringLiteral("SELECT count(*) FROM t")).field(0).toInt();
+    };
+    {
+        Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+    }
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(db.inTransaction());
+    {
+        Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+        {
+            Transaction inner(db);
+            db.execute(QStringLiteral("INSERT INTO t VALUES (2)"));
+        }
+        {
+            Transaction inner(db);
+            db.execute(QStringLiteral("INSERT INTO t VALUES (3)"));
+            inner.commit();
+        }
+        t.commit();
+    }
+    EXPECT_EQ(count(), 2);
+    EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT sum(id) FROM t")).field(0).toInt(), 4);
+
+    try {
+        Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO t VALUES (5)"));
+        db.execute(QStringLiteral("INSERT INTO nowhere VALUES (6)"));
+        t.commit();
+    } catch (const DbError &) {
+    }
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DatabaseTest, scriptIsAllOrNothing)
+{
+    Database db = Database::create(file(QStringLiteral("s.mdb")), QString());
+    EXPECT_THROW(db.executeScript(QStringLiteral("CREATE TABLE a (x);\nINSERT INTO nowhere VALUES (1);")),
+                 DbError);
+    EXPECT_TRUE(db.openRecordset(QStringLiteral("SELECT name FROM sqlite_master")).eof());
+}
+
+TEST_F(DatabaseTest, booleansStoreZeroOneAndReadAnyNonZeroAsTrue)
+{
+    Database db = Database::create(file(QStringLiteral("b.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (id INTEGER, AG BOOLEAN)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (1, ?)"), {true});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (2, ?)"), {false});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (3, -1)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (4, NULL)"));
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT AG FROM t ORDER BY id"));
+    EXPECT_EQ(rs.field(0).toLongLong(), 1);
+    EXPECT_TRUE(platform::db::asBool(rs.field(0)));
+    rs.moveNext();
+    EXPECT_EQ(rs.field(0).toLongLong(), 0);
+    EXPECT_FALSE(platform::db::asBool(rs.field(0)));
+    rs.moveNext();
+    EXPECT_TRUE(platform::db::asBool(rs.field(0)));
+    rs.moveNext();
+    EXPECT_FALSE(platform::db::asBool(rs.field(0)));
+
+    EXPECT_TRUE(platform::db::asBool(QStringLiteral("True")));
+    EXPECT_FALSE(platform::db::asBool(QStringLiteral("0")));
+    EXPECT_TRUE(platform::db::asBool(2.5));
+}
+
+TEST_F(DatabaseTest, datesAreStoredAsIsoText)
+{
+    Database db = Database::create(file(QStringLiteral("d.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (d TEXT)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {QDate(2026, 12, 15)});
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT d FROM t WHERE d >= #2026/12/01#"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.field(0).toString(), QStringLiteral("2026-12-15"));
+    EXPECT_EQ(platform::db::asDate(rs.field(0)), QDate(2026, 12, 15));
+    EXPECT_FALSE(platform::db::asDate(QVariant()).isValid());
+}
+
+TEST_F(DatabaseTest, keyLiteralOpensTheFileInTheSqlcipherShell)
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    if (shell.isEmpty())
+        GTEST_SKIP() << "sqlcipher shell not installed";
+    const QString path = makeKeyed(QStringLiteral("shell.mdb"), QStringLiteral("QIRUM"));
+    QProcess p;
+    p.start(shell, {path});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write("PRAGMA key = \"" + platform::db::KeyDerivation::keyLiteral(QStringLiteral("QIRUM"))
+            + "\";\nSELECT v FROM t;\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.readAllStandardOutput().trimmed(), QByteArray("one"));
+}
+
+TEST(KeyDerivation, isStablePerPasswordAndDiffersBetweenPasswords)
+{
+    using platform::db::KeyDerivation;
+    // The keys of existing installations depend on these exact settings.
+    const QByteArray a = KeyDerivation::hexKey(QStringLiteral("QIRUM"));
+    EXPECT_EQ(a, QByteArray("272cfe2693f589f563b09f73e4a052a2f88989ab2bfd8f632f543e6b5f83973f"));
+    EXPECT_EQ(KeyDerivation::hexKey(QStringLiteral("QIRUM")), a);
+    EXPECT_NE(KeyDerivation::hexKey(QStringLiteral("QIRUN")), a);
+    EXPECT_EQ(KeyDerivation::keyLiteral(QStringLiteral("QIRUM")), "x'" + a + "'");
+    EXPECT_THROW(KeyDerivation::hexKey(QString()), platform::db::DbError);
+}
+
+} // namespace

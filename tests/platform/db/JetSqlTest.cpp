@@ -1,0 +1,151 @@
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/JetFunctions.h"
+#include "platform/db/JetSql.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::db::Database;
+using platform::db::DbError;
+
+namespace {
+
+struct ExprCase
+{
+    const char *name;
+    const char *expression; // Jet SQL, evaluated on the one row of t
+    QVariant expected;      // invalid: NULL
+};
+
+void PrintTo(const ExprCase &c, std::ostream *os)
+{
+    *os << c.expression;
+}
+
+class JetExpression : public ::testing::TestWithParam<ExprCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        s_db = new Database(Database::create(s_dir->filePath(QStringLiteral("jet.mdb")), QString()));
+        s_db->executeScript(QStringLiteral(
+            "CREATE TABLE t ([Year] INTEGER, [Month] INTEGER, Name TEXT, Flag BOOLEAN, Off BOOLEAN,"
+            " Nothing TEXT, Amount REAL, Id_Tool TEXT);"
+            "INSERT INTO t VALUES (3, 4, 'abc', -1, 0, NULL, 2.5, 'T0001H');"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        delete s_dir;
+    }
+    static QTemporaryDir *s_dir;
+    static Database *s_db;
+};
+
+QTemporaryDir *JetExpression::s_dir = nullptr;
+Database *JetExpression::s_db = nullptr;
+
+TEST_P(JetExpression, evaluatesAsJetDoes)
+{
+    const ExprCase &c = GetParam();
+    const QString sql = QStringLiteral("SELECT ") + QString::fromUtf8(c.expression)
+                        + QStringLiteral(" AS r FROM t");
+    const QVariant got = s_db->openRecordset(sql).field(QStringLiteral("r"));
+    if (!c.expected.isValid()) {
+        EXPECT_FALSE(got.isValid()) << got.toString().toStdString();
+        return;
+    }
+    ASSERT_TRUE(got.isValid());
+    if (c.expected.typeId() == QMetaType::QString)
+        EXPECT_EQ(got.toString(), c.expected.toString());
+    else
+        EXPECT_DOUBLE_EQ(got.toDouble(), c.expected.toDouble());
+}
+
+const ExprCase exprCases[] = {
+    // "&" joins texts; a NULL side counts as empty; numbers join as their text.
+    {"concatPeriodLabel", "[Year] & '-' & Month", QStringLiteral("3-4")},
+    {"concatWithNullSide", "Name & Nothing & 'x'", QStringLiteral("abcx")},
+    {"concatAllNullIsNull", "Nothing & Nothing", QVariant()},
+    {"concatDouble", "Amount & ''", QStringLiteral("2.5")},
+    // Arithmetic binds tighter than "&", "&" tighter than comparisons.
+    {"concatAfterArithmetic", "[Year] + 2 - 1 & 'x'", QStringLiteral("4x")},
+    {"concatBeforeComparison", "IIf([Year] & 'x' = '3x', 1, 0)", 1},
+    {"concatInsideFunctionArguments", "Nz(Nothing & Nothing, 'none')", QStringLiteral("none")},
+    {"concatInParentheses", "('<' & ([Year] * 2) & '>')", QStringLiteral("<6>")},
+    {"doubleQuotedString", "\"it's\" & Name", QStringLiteral("it'sabc")},
+    {"ampersandInsideStringIsText", "'a & b'", QStringLiteral("a & b")},
+    // IIf, Nz, Int.
+    {"iifTrue", "IIf(Flag, 'yes', 'no')", QStringLiteral("yes")},
+    {"iifFalse", "IIf(Off, 'yes', 'no')", QStringLiteral("no")},
+    {"iifNullIsFalse", "IIf(Nothing, 'yes', 'no')", QStringLiteral("no")},
+    {"nzNullToDefault", "Nz(Nothing, 0)", 0},
+    {"nzKeepsValue", "Nz(Name, 'x')", QStringLiteral("abc")},
+    {"nzWithoutDefaultIsEmptyText", "Nz(Nothing)", QStringLiteral("")},
+    {"intFloorsPositive", "Int(2.7)", 2},
+    {"intFloorsNegativeDownwards", "Int(-2.5)", -3},
+    {"intOfNullIsNull", "Int(Nothing)", QVariant()},
+    {"intOfNumberText", "Int('7.9')", 7},
+    // Jet's "/" divides in floating point; Mod is the remainder.
+    {"divisionIsFloatingPoint", "[Year] / 2", 1.5},
+    {"divisionChain", "12 / [Year] / 8", 0.5},
+    {"modOperator", "7 Mod [Year]", 1},
+    // Booleans: any non-zero value is True.
+    {"equalsTrueOnMinusOne", "IIf(Flag = True, 1, 0)", 1},
+    {"equalsFalseOnZero", "IIf(Off = False, 1, 0)", 1},
+    {"notEqualsTrue", "IIf(Off <> True, 1, 0)", 1},
+    {"trueOnTheLeft", "IIf(True = Flag, 1, 0)", 1},
+    {"bareTrueIsOne", "True", 1},
+    // Like with Jet's wildcards, without regard to case.
+    {"likeStar", "Id_Tool Like 'T0001*'", 1},
+    {"likeQuestionMark", "Name Like 'a?c'", 1},
+    {"likeQuestionMarkNeedsOneChar", "Name Like 'abc?'", 0},
+    {"likeDigit", "Id_Tool Like 'T####H'", 1},
+    {"likeDigitRefusesLetter", "Name Like '#bc'", 0},
+    {"likeCharList", "Name Like '[xa]b[!d]'", 1},
+    {"likeRange", "Name Like '[a-c]*'", 1},
+    {"likeIgnoresCase", "Name Like 'ABC'", 1},
+    {"likePercentIsLiteral", "Name Like 'a%'", 0},
+    {"likeBracketedWildcardIsLiteral", "'a*c' Like 'a[*]c'", 1},
+    {"likeNullIsNull", "Nothing Like '*'", QVariant()},
+    // Date literals become the stored ISO text.
+    {"dateLiteralYearFirst", "#2026/12/15#", QStringLiteral("2026-12-15")},
+    {"dateLiteralMonthFirst", "#12/5/2026#", QStringLiteral("2026-12-05")},
+    {"dateLiteralWithTime", "#2026-12-15 9:05:00#", QStringLiteral("2026-12-15 09:05:00")},
+};
+
+INSTANTIATE_TEST_SUITE_P(JetSql, JetExpression, ::testing::ValuesIn(exprCases),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+TEST(JetSql, likeParameterWithStarSelectsByPrefix)
+{
+    QTemporaryDir dir;
+    Database db = Database::create(dir.filePath(QStringLiteral("w.mdb")), QString());
+    db.executeScript(QStringLiteral("CREATE TABLE T_HihokenshaJyoho (Id_Tool TEXT);"
+                                    "INSERT INTO T_HihokenshaJyoho VALUES ('A001'), ('A001H'), ('B001');"));
+    auto rs = db.openRecordset(
+        QStringLiteral("SELECT count(*) FROM T_HihokenshaJyoho WHERE Id_Tool LIKE ?"),
+        {QStringLiteral("A001*")});
+    EXPECT_EQ(rs.field(0).toInt(), 2);
+}
+
+TEST(JetSql, malformedStatementsAreRefused)
+{
+    for (const char *bad : {"SELECT 'open", "SELECT (1", "SELECT 1)", "SELECT #2026/13/01#",
+                            "SELECT [open", "SELECT 1 & "}) {
+        EXPECT_THROW(platform::db::translateJetSql(QString::fromUtf8(bad)), DbError) << bad;
+    }
+    EXPECT_THROW(platform::db::jetLike(QStringLiteral("a"), QStringLiteral("[a")), DbError);
+}
+
+TEST(JetSql, bracketedNamesAndParametersPassThrough)
+{
+    EXPECT_EQ(platform::db::translateJetSql(
+                  QStringLiteral("SELECT [Year] FROM [T_SuiiJyoho] WHERE Id_Tool = ? AND [Month] = 12")),
+              QStringLiteral("SELECT [Year] FROM [T_SuiiJyoho] WHERE Id_Tool = ? AND [Month] = 12"));
+}
+
+} // namespace

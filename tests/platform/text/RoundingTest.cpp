@@ -1,0 +1,79 @@
+#include "platform/text/Format.h"
+#include "platform/text/Money.h"
+#include "platform/text/Rounding.h"
+#include "platform/text/TextError.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace platform::text;
+
+namespace {
+
+struct HalfCase
+{
+    const char *name;
+    double value;
+    qint32 converted; // the conversion: a half to even
+    const char16_t *formatted; // "0": a half away from zero
+};
+
+class HalfRules : public testing::TestWithParam<HalfCase>
+{};
+
+// The same halves through a conversion and through a format end on different
+// integers: the two rules must never be mixed up.
+TEST_P(HalfRules, conversionGoesToEvenFormatGoesUp)
+{
+    const HalfCase &c = GetParam();
+    EXPECT_EQ(cLng(c.value), c.converted);
+    EXPECT_EQ(cInt(c.value), c.converted);
+    EXPECT_EQ(Format(c.value, u"0"_qs), QString::fromUtf16(c.formatted));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HalfRules,
+                         testing::Values(HalfCase{"halfAboveEven", 2.5, 2, u"3"},
+                                         HalfCase{"halfAboveOdd", 3.5, 4, u"4"},
+                                         HalfCase{"halfAboveZero", 0.5, 0, u"1"},
+                                         HalfCase{"negativeHalf", -2.5, -2, u"-3"},
+                                         HalfCase{"negativeOddHalf", -1.5, -2, u"-2"},
+                                         HalfCase{"belowHalf", 2.49, 2, u"2"},
+                                         HalfCase{"aboveHalf", 2.51, 3, u"3"}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+TEST(Rounding, moneyConvertsToIntegerHalfToEven)
+{
+    EXPECT_EQ(cLng(Money::fromString(u"4.5"_qs)), 4);
+    EXPECT_EQ(cLng(Money::fromString(u"5.5"_qs)), 6);
+    EXPECT_EQ(cLng(Money::fromString(u"5.5001"_qs)), 6);
+    EXPECT_EQ(cInt(Money::fromString(u"-6.5"_qs)), -6);
+    EXPECT_EQ(Format(Money::fromString(u"4.5"_qs), u"0"_qs), u"5"_qs);
+}
+
+TEST(Rounding, conversionOutOfRangeThrows)
+{
+    EXPECT_EQ(cLng(2147483647.4), 2147483647);
+    EXPECT_EQ(cLng(-2147483648.5), -2147483648);
+    EXPECT_THROW(cLng(2147483647.5), TextError);
+    EXPECT_THROW(cLng(1e300), TextError);
+    EXPECT_THROW(cLng(std::nan("")), TextError);
+    EXPECT_EQ(cInt(32767.0), 32767);
+    EXPECT_THROW(cInt(32767.5), TextError);
+    EXPECT_THROW(cInt(-32769.0), TextError);
+    EXPECT_THROW(cInt(Money::fromInteger(40000)), TextError);
+}
+
+TEST(Rounding, roundToPlacesByMode)
+{
+    // 2.675 is stored as 2.67499999…; read at 15 digits it is the tie it was typed as.
+    EXPECT_DOUBLE_EQ(roundTo(2.675, 2, Rounding::HalfAwayFromZero), 2.68);
+    EXPECT_DOUBLE_EQ(roundTo(2.675, 2, Rounding::HalfEven), 2.68);
+    EXPECT_DOUBLE_EQ(roundTo(2.665, 2, Rounding::HalfEven), 2.66);
+    EXPECT_DOUBLE_EQ(roundTo(-5000.5, 0, Rounding::HalfAwayFromZero), -5001);
+    EXPECT_DOUBLE_EQ(roundTo(5000.5, 0, Rounding::HalfEven), 5000);
+    EXPECT_DOUBLE_EQ(roundTo(0.123456789, 5, Rounding::HalfEven), 0.12346);
+    EXPECT_DOUBLE_EQ(roundTo(9.9999, 3, Rounding::HalfAwayFromZero), 10.0);
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 namespace install {
@@ -809,6 +810,27 @@ DatabaseRows agencies()
 }
 
 } // namespace
+
+DatabaseRows generateDemoDatabase(const QString &category, const QString &productCode, const RateModel &model)
+{
+    if (category == QLatin1String("ShohinJyoho")) {
+        if (const ProductSpec *p = findDemoProduct(productCode))
+            return generateProductDatabase(*p, model);
+    } else if (category == QLatin1String("Kyotsu")) {
+        return generateCommonDatabase(model);
+    } else if (category == QLatin1String("GamenCtrl")) {
+        return screenControl();
+    } else if (category == QLatin1String("Tansu1st")) {
+        return productList(category, 1);
+    } else if (category == QLatin1String("Tansu3rd")) {
+        return productList(category, 3);
+    } else if (category == QLatin1String("Hukusu")) {
+        return multiPerson();
+    } else if (category == QLatin1String("UserData")) {
+        return agencies();
+    }
+    throw std::invalid_argument("no demo database " + category.toStdString() + " " + productCode.toStdString());
+}
 
 QList<DatabaseRows> generateDemoData(const RateModel &model)
 {

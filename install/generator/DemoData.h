@@ -42,6 +42,12 @@ QList<TermSpec> offeredTerms(const ProductSpec &product);
 // and the multi-person temporary tables start empty and are not listed.
 QList<DatabaseRows> generateDemoData(const RateModel &model = RateModel());
 
+// The rows of one database of generateDemoData(): by category, and for
+// "ShohinJyoho" the product code. Throws std::invalid_argument for a database
+// the demo data does not have.
+DatabaseRows generateDemoDatabase(const QString &category, const QString &productCode = QString(),
+                                  const RateModel &model = RateModel());
+
 // The rows of the rate database of one product.
 DatabaseRows generateProductDatabase(const ProductSpec &product, const RateModel &model = RateModel());
 

@@ -16,6 +16,7 @@ const QString kMale = QStringLiteral("M_");
 const QString kFemale = QStringLiteral("F_");
 const QString kWholeLife = QStringLiteral("終身");
 const QString kSingle = QStringLiteral("一時払");
+constexpr int kPricingEndAge = 105;
 
 // Payment modes of the rate columns, each with its share of the yearly premium.
 struct PaymentMode
@@ -134,8 +135,12 @@ QList<RateKey> rateKeys(const ProductSpec &product)
         for (int age = product.minAge; age <= product.maxAge; ++age) {
             if (!termsAllowed(product, t, age))
                 continue;
-            const int cover = termRunYears(t.hoki, age);
-            const int pay = t.hara == kSingle ? 0 : termRunYears(t.hara, age);
+            // A whole-life cover is priced to the end of the mortality table (age
+            // 105), though the rules and projections count it to age 99.
+            const int cover = t.hoki.startsWith(kWholeLife) ? kPricingEndAge - age : termRunYears(t.hoki, age);
+            int pay = t.hara == kSingle ? 0 : termRunYears(t.hara, age);
+            if (t.hara.startsWith(kWholeLife))
+                pay = cover;
             add(termKeyYears(t.hoki, age), termKeyYears(t.hara, age), age, cover, pay);
         }
     }

@@ -77,7 +77,7 @@ struct ProductSpec
     double maxSumYen = 500000000;
     double defaultSum = 0; // Hyoji_Default_Sum, in display units
     bool cashValue = false;
-    bool maturityAtEnd = false; // whole-life cover: the sum is paid at age 99
+    bool maturityAtEnd = false; // whole-life cover: the sum is paid at the end of the mortality table
     bool highAmountBands = false; // sums from 10 000 000 yen priced with a cheaper rate kata
     bool teizo = false;    // PKeisanTeizo
     bool kogawari = false; // KogawariShuGassan

@@ -123,9 +123,9 @@ double RateModel::yearlyCost(const ProductSpec &product, const KataSpec &kata, i
     case Risk::Hospital:
         return hospitalDays(sex, x) * load * kata.load;
     case Risk::Surgery:
-        return 10.0 * 0.03 * std::exp(0.035 * (x - 30)) * load * kata.load;
+        return 10.0 * 0.03 * std::exp(0.05 * (x - 30)) * load * kata.load;
     case Risk::WomenHospital:
-        return 0.25 * std::exp(0.03 * (x - 30)) * load * kata.load;
+        return 0.25 * std::exp(0.05 * (x - 30)) * load * kata.load;
     case Risk::Cancer:
         return cancerIncidence(sex, x) * load * kata.load;
     case Risk::CancerIncome:
@@ -135,9 +135,9 @@ double RateModel::yearlyCost(const ProductSpec &product, const KataSpec &kata, i
     case Risk::Care:
         return careIncidence(x) * load * kata.load;
     case Risk::AccidentDeath:
-        return 0.0004 * load * kata.load;
+        return 0.0002 * std::exp(0.05 * (x - 30)) * load * kata.load;
     case Risk::AccidentHospital:
-        return (0.12 + 0.002 * x) * load * kata.load;
+        return 0.12 * std::exp(0.05 * (x - 30)) * load * kata.load;
     case Risk::TechnicalFee:
         return 0;
     }

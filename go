@@ -35,9 +35,11 @@ setup() {
 
 configure() { # $1 build dir, rest: cmake options
     local dir=$1; shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    fi
+    mkdir -p "$dir"
+    # Configure every time: folders are picked up when their CMakeLists.txt
+    # appears, which changes no file that CMake watches.
+    cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir/configure.log" 2>&1 \
+        || { cat "$dir/configure.log"; return 1; }
 }
 
 build() {

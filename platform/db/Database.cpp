@@ -4,6 +4,7 @@
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/KeyDerivation.h"
+#include "platform/text/Money.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -98,6 +99,13 @@ public:
         throwFor(rc, m_db, QStringLiteral("cannot run: ") + shortSql(m_sql));
     }
 
+    // Ready for the next run with other parameters.
+    void reset()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+
     sqlite3_stmt *get() const { return m_stmt; }
 
 private:
@@ -159,6 +167,10 @@ private:
             bindText(index, v.toTime().toString(QStringLiteral("HH:mm:ss")));
             return;
         default:
+            if (v.metaType() == QMetaType::fromType<platform::text::Money>()) {
+                check(sqlite3_bind_int64(m_stmt, index, v.value<platform::text::Money>().raw()));
+                return;
+            }
             throw DbError(DbError::Code::InvalidParameter,
                           QStringLiteral("parameter %1 of type %2").arg(index).arg(
                               QLatin1String(v.typeName())));
@@ -302,6 +314,21 @@ int Database::execute(const QString &sql, const QVariantList &params)
     while (stmt.step()) {
     }
     return sqlite3_changes(db);
+}
+
+int Database::executeMany(const QString &sql, const QList<QVariantList> &paramLists)
+{
+    sqlite3 *db = handle();
+    Statement stmt(db, sql);
+    int changed = 0;
+    for (const QVariantList &params : paramLists) {
+        stmt.bind(params);
+        while (stmt.step()) {
+        }
+        changed += sqlite3_changes(db);
+        stmt.reset();
+    }
+    return changed;
 }
 
 Recordset Database::openRecordset(const QString &sql, const QVariantList &params)

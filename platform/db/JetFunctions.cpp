@@ -1,6 +1,8 @@
 #include "platform/db/JetFunctions.h"
 
 #include "platform/db/DbError.h"
+#include "platform/text/Format.h"
+#include "platform/text/TextError.h"
 
 #include <QList>
 
@@ -209,6 +211,32 @@ void fnConcat(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         resultText(ctx, out);
 }
 
+// Format(x, pattern): the runtime's Format; a NULL value stays NULL, as in Jet.
+void fnFormat(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sqlite3_value *v = argv[0];
+    if (sqlite3_value_type(v) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString pattern = concatText(argv[1]);
+    try {
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            resultText(ctx, platform::text::Format(qint64(sqlite3_value_int64(v)), pattern));
+            return;
+        case SQLITE_FLOAT:
+            resultText(ctx, platform::text::Format(sqlite3_value_double(v), pattern));
+            return;
+        default:
+            resultText(ctx, platform::text::Format(textOf(v), pattern));
+            return;
+        }
+    } catch (const platform::text::TextError &e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
 void define(sqlite3 *db, const char *name, int args, void (*fn)(sqlite3_context *, int, sqlite3_value **))
 {
     const int rc = sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
@@ -252,6 +280,7 @@ void registerJetFunctions(sqlite3 *db)
     define(db, "Nz", 1, fnNz);
     define(db, "Nz", 2, fnNz);
     define(db, "Int", 1, fnInt);
+    define(db, "Format", 2, fnFormat);
     define(db, "like", 2, fnLike);
     define(db, "plenora_concat", -1, fnConcat);
 }

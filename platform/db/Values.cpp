@@ -1,5 +1,8 @@
 #include "platform/db/Values.h"
 
+#include "platform/db/DbError.h"
+#include "platform/text/TextError.h"
+
 #include <QDateTime>
 
 namespace platform::db {
@@ -28,6 +31,34 @@ bool asBool(const QVariant &value)
         return ok && n != 0;
     }
     }
+}
+
+platform::text::Money asMoney(const QVariant &value)
+{
+    using platform::text::Money;
+    if (!value.isValid() || value.isNull())
+        throw DbError(DbError::Code::InvalidParameter, QStringLiteral("NULL read as an amount"));
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return value.value<Money>();
+    try {
+        switch (value.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return Money::fromDouble(value.toDouble());
+        case QMetaType::QString:
+            return Money::fromString(value.toString());
+        default: {
+            bool ok = false;
+            const qlonglong raw = value.toLongLong(&ok);
+            if (!ok)
+                break;
+            return Money::fromRaw(raw);
+        }
+        }
+    } catch (const platform::text::TextError &e) {
+        throw DbError(DbError::Code::InvalidParameter, QString::fromUtf8(e.what()));
+    }
+    throw DbError(DbError::Code::InvalidParameter, QStringLiteral("value read as an amount is no number"));
 }
 
 QDate asDate(const QVariant &value)

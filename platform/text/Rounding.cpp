@@ -19,6 +19,14 @@ Int toInteger(const detail::Decimal &value, const QString &context)
     return static_cast<Int>(*whole);
 }
 
+detail::Decimal parseNumber(const QString &text)
+{
+    const auto value = detail::Decimal::parse(text);
+    if (!value)
+        throw TextError(TextError::Code::InvalidNumber, text);
+    return *value;
+}
+
 } // namespace
 
 double roundTo(double value, int decimals, Rounding mode)
@@ -37,6 +45,16 @@ qint32 cLng(double value)
 qint32 cLng(const Money &value)
 {
     return toInteger<qint32>(detail::Decimal::fromScaled(value.raw(), Money::Decimals), value.toString());
+}
+
+qint32 cLng(const QString &text)
+{
+    return toInteger<qint32>(parseNumber(text), text);
+}
+
+qint16 cInt(const QString &text)
+{
+    return toInteger<qint16>(parseNumber(text), text);
 }
 
 qint16 cInt(double value)

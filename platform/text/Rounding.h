@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace platform::text {
@@ -25,10 +26,14 @@ double roundTo(double value, int decimals, Rounding mode);
 // TextError(InvalidNumber) for NaN or infinity.
 qint32 cLng(double value);
 qint32 cLng(const Money &value);
+// From a decimal text (blanks, sign, "," groups, decimals; read exactly):
+// TextError(InvalidNumber) for any other text.
+qint32 cLng(const QString &text);
 
 // Conversion to a 16-bit integer as the original's CInt: nearest, a half to
 // even. Throws TextError(Overflow) outside −32 768 … 32 767.
 qint16 cInt(double value);
 qint16 cInt(const Money &value);
+qint16 cInt(const QString &text);
 
 } // namespace platform::text

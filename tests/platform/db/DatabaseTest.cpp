@@ -287,6 +287,25 @@ TEST_F(DatabaseTest, booleansStoreZeroOneAndReadAnyNonZeroAsTrue)
     EXPECT_TRUE(platform::db::asBool(2.5));
 }
 
+TEST_F(DatabaseTest, moneyIsStoredAsItsExactRawAmount)
+{
+    using platform::text::Money;
+    Database db = Database::create(file(QStringLiteral("m.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (id INTEGER, Hoken_Hokenryo INTEGER)"));
+    // 92 233 720 368 547.7580 needs all 63 bits: a double would lose its last digits.
+    const Money large = Money::fromRaw(922337203685477580LL);
+    db.execute(QStringLiteral("INSERT INTO t VALUES (1, ?)"), {QVariant::fromValue(large)});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (2, ?)"), {QVariant::fromValue(Money::fromString(QStringLiteral("-0.0001")))});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (3, NULL)"));
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT Hoken_Hokenryo FROM t ORDER BY id"));
+    EXPECT_EQ(platform::db::asMoney(rs.field(0)), large);
+    rs.moveNext();
+    EXPECT_EQ(platform::db::asMoney(rs.field(0)).raw(), -1);
+    rs.moveNext();
+    EXPECT_THROW(platform::db::asMoney(rs.field(0)), DbError);
+    EXPECT_EQ(platform::db::asMoney(QStringLiteral("1234.5")), Money::fromString(QStringLiteral("1234.5")));
+}
+
 TEST_F(DatabaseTest, datesAreStoredAsIsoText)
 {
     Database db = Database::create(file(QStringLiteral("d.mdb")), QString());

@@ -111,6 +111,14 @@ const ExprCase exprCases[] = {
     {"likePercentIsLiteral", "Name Like 'a%'", 0},
     {"likeBracketedWildcardIsLiteral", "'a*c' Like 'a[*]c'", 1},
     {"likeNullIsNull", "Nothing Like '*'", QVariant()},
+    // Format as the runtime formats, also inside a concatenation.
+    {"formatTwoDigits", "Format([Month],'00')", QStringLiteral("04")},
+    {"formatPeriodLabel", "[Year] & '-' & Format([Month],'00')", QStringLiteral("3-04")},
+    {"formatThousands", "Format(1234567, '#,##0')", QStringLiteral("1,234,567")},
+    {"formatRoundsHalfUp", "Format(Amount, '0')", QStringLiteral("3")},
+    {"formatEraFirstDay", "Format(#2019/05/01#, 'ggge年m月d日')", QStringLiteral("令和1年5月1日")},
+    {"formatEraLongForm", "Format(#1989/01/08#, 'GGGEE年M月D日')", QStringLiteral("平成01年1月8日")},
+    {"formatNullIsNull", "Format(Nothing, '00')", QVariant()},
     // Date literals become the stored ISO text.
     {"dateLiteralYearFirst", "#2026/12/15#", QStringLiteral("2026-12-15")},
     {"dateLiteralMonthFirst", "#12/5/2026#", QStringLiteral("2026-12-05")},

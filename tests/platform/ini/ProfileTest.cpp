@@ -240,4 +240,13 @@ TEST_F(Profile, rewriteReplacesTheFileWholeAndLeavesNoTemporary)
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({u"old.ini"_qs, u"test.ini"_qs}));
 }
 
+TEST_F(Profile, rewriteKeepsTheFilesPermissions)
+{
+    writeBytes(path(), Sample);
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path(), ownerOnly));
+    ASSERT_TRUE(WritePrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"0"_qs, path()));
+    EXPECT_EQ(QFile::permissions(path()) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+}
+
 } // namespace

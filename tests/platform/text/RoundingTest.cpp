@@ -51,6 +51,19 @@ TEST(Rounding, moneyConvertsToIntegerHalfToEven)
     EXPECT_EQ(Format(Money::fromString(u"4.5"_qs), u"0"_qs), u"5"_qs);
 }
 
+TEST(Rounding, textConvertsExactlyHalfToEven)
+{
+    EXPECT_EQ(cLng(u" 12.5 "_qs), 12);
+    EXPECT_EQ(cLng(u"13.5"_qs), 14);
+    EXPECT_EQ(cLng(u"-1,234.5"_qs), -1234);
+    // Read as the decimal it is: one digit past the half goes up, however far out.
+    EXPECT_EQ(cLng(u"12.500000000000000000001"_qs), 13);
+    EXPECT_EQ(cInt(u"32767.4"_qs), 32767);
+    EXPECT_THROW(cInt(u"32767.5"_qs), TextError);
+    EXPECT_THROW(cLng(u"12円"_qs), TextError);
+    EXPECT_THROW(cLng(u""_qs), TextError);
+}
+
 TEST(Rounding, conversionOutOfRangeThrows)
 {
     EXPECT_EQ(cLng(2147483647.4), 2147483647);

@@ -1,0 +1,352 @@
+#include "platform/excel/Drawing.h"
+
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/SheetData.h"
+#include "platform/excel/XmlUtil.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace platform::excel {
+
+namespace {
+
+constexpr const char *kXdrNs = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
+constexpr const char *kANs = "http://schemas.openxmlformats.org/drawingml/2006/main";
+constexpr const char *kRNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+bool isAnchor(const pugi::xml_node &n)
+{
+    const char *l = xml::localName(n);
+    return std::strcmp(l, "twoCellAnchor") == 0 || std::strcmp(l, "oneCellAnchor") == 0
+           || std::strcmp(l, "absoluteAnchor") == 0;
+}
+
+// The shape element of an anchor: its child that is not a position or client data.
+pugi::xml_node shapeOf(const pugi::xml_node &anchor)
+{
+    for (pugi::xml_node c = anchor.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        const char *l = xml::localName(c);
+        if (std::strcmp(l, "from") && std::strcmp(l, "to") && std::strcmp(l, "pos") && std::strcmp(l, "ext")
+            && std::strcmp(l, "clientData"))
+            return c;
+    }
+    return {};
+}
+
+QString foldName(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+void setMarker(pugi::xml_node marker, int col, qint64 colOff, int row, qint64 rowOff)
+{
+    xml::child(marker, "col").text().set(col);
+    xml::child(marker, "colOff").text().set(static_cast<long long>(colOff));
+    xml::child(marker, "row").text().set(row);
+    xml::child(marker, "rowOff").text().set(static_cast<long long>(rowOff));
+}
+
+void appendMarker(pugi::xml_node anchor, const char *name)
+{
+    pugi::xml_node m = anchor.append_child(name);
+    m.append_child("xdr:col").text().set(0);
+    m.append_child("xdr:colOff").text().set(0);
+    m.append_child("xdr:row").text().set(0);
+    m.append_child("xdr:rowOff").text().set(0);
+}
+
+qint64 emu(double points)
+{
+    return qint64(std::llround(points * layout::kEmuPerPoint));
+}
+
+void appendXfrm(pugi::xml_node spPr, const ShapeBox &box)
+{
+    pugi::xml_node xfrm = spPr.append_child("a:xfrm");
+    pugi::xml_node off = xfrm.append_child("a:off");
+    off.append_attribute("x") = static_cast<long long>(emu(box.left));
+    off.append_attribute("y") = static_cast<long long>(emu(box.top));
+    pugi::xml_node ext = xfrm.append_child("a:ext");
+    ext.append_attribute("cx") = static_cast<long long>(emu(box.width));
+    ext.append_attribute("cy") = static_cast<long long>(emu(box.height));
+    pugi::xml_node geom = spPr.append_child("a:prstGeom");
+    geom.append_attribute("prst") = "rect";
+    geom.append_child("a:avLst");
+}
+
+} // namespace
+
+namespace drawingXml {
+
+pugi::xml_node cNvPr(pugi::xml_node shape)
+{
+    for (pugi::xml_node c = shape.first_child(); c; c = c.next_sibling()) {
+        const char *l = xml::localName(c);
+        if (std::strncmp(l, "nv", 2) == 0)
+            return xml::child(c, "cNvPr");
+    }
+    return {};
+}
+
+QString name(pugi::xml_node shape)
+{
+    return QString::fromUtf8(cNvPr(shape).attribute("name").value());
+}
+
+ShapeType type(pugi::xml_node shape)
+{
+    const char *l = xml::localName(shape);
+    if (std::strcmp(l, "pic") == 0)
+        return ShapeType::Picture;
+    if (std::strcmp(l, "sp") == 0 && xml::child(shape, "txBody"))
+        return ShapeType::TextBox;
+    return ShapeType::Other;
+}
+
+} // namespace drawingXml
+
+Drawing::Drawing()
+{
+    pugi::xml_node root = m_doc.append_child("xdr:wsDr");
+    root.append_attribute("xmlns:xdr") = kXdrNs;
+    root.append_attribute("xmlns:a") = kANs;
+    root.append_attribute("xmlns:r") = kRNs;
+}
+
+pugi::xml_node Drawing::root() const
+{
+    return m_doc.document_element();
+}
+
+std::unique_ptr<Drawing> Drawing::clone() const
+{
+    auto copy = std::make_unique<Drawing>();
+    copy->m_doc.reset(m_doc);
+    copy->m_media = m_media;
+    copy->m_nextId = m_nextId;
+    return copy;
+}
+
+std::unique_ptr<Drawing> Drawing::fromXml(const QByteArray &bytes, const QString &partName,
+                                          const std::map<QString, MediaItem> &media)
+{
+    auto drawing = std::make_unique<Drawing>();
+    xml::parse(drawing->m_doc, bytes, partName);
+    if (std::strcmp(xml::localName(drawing->root()), "wsDr") != 0)
+        throw ExcelError(ExcelErrorCode::BadPackage, partName);
+    drawing->m_media = media;
+    int maxId = 1;
+    for (pugi::xml_node shape : drawing->shapes())
+        maxId = std::max(maxId, drawingXml::cNvPr(shape).attribute("id").as_int());
+    drawing->m_nextId = maxId + 1;
+    return drawing;
+}
+
+QByteArray Drawing::toXml() const
+{
+    return xml::serialize(m_doc);
+}
+
+std::vector<pugi::xml_node> Drawing::shapes() const
+{
+    std::vector<pugi::xml_node> list;
+    for (pugi::xml_node a = root().first_child(); a; a = a.next_sibling())
+        if (isAnchor(a))
+            if (pugi::xml_node s = shapeOf(a))
+                list.push_back(s);
+    return list;
+}
+
+int Drawing::count() const
+{
+    return int(shapes().size());
+}
+
+pugi::xml_node Drawing::find(const QString &name) const
+{
+    if (m_indexDirty) {
+        m_index.clear();
+        for (pugi::xml_node s : shapes()) {
+            const QString key = foldName(drawingXml::name(s));
+            if (!m_index.contains(key))
+                m_index.insert(key, s);
+        }
+        m_indexDirty = false;
+    }
+    return m_index.value(foldName(name));
+}
+
+pugi::xml_node Drawing::newAnchor(const SheetData &sheet, const ShapeBox &box)
+{
+    pugi::xml_node anchor = root().append_child("xdr:twoCellAnchor");
+    // Shapes move with their cells but keep their size, as a paper form's boxes should.
+    anchor.append_attribute("editAs") = "oneCell";
+    appendMarker(anchor, "xdr:from");
+    appendMarker(anchor, "xdr:to");
+    int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+    qint64 co0 = 0, ro0 = 0, co1 = 0, ro1 = 0;
+    layout::pointToColumn(sheet, box.left, c0, co0);
+    layout::pointToRow(sheet, box.top, r0, ro0);
+    layout::pointToColumn(sheet, box.left + box.width, c1, co1);
+    layout::pointToRow(sheet, box.top + box.height, r1, ro1);
+    setMarker(xml::child(anchor, "from"), c0, co0, r0, ro0);
+    setMarker(xml::child(anchor, "to"), c1, co1, r1, ro1);
+    return anchor;
+}
+
+pugi::xml_node Drawing::addTextBox(const SheetData &sheet, const QString &name, const ShapeBox &box)
+{
+    pugi::xml_node anchor = newAnchor(sheet, box);
+    pugi::xml_node sp = anchor.append_child("xdr:sp");
+    sp.append_attribute("macro") = "";
+    sp.append_attribute("textlink") = "";
+    pugi::xml_node nv = sp.append_child("xdr:nvSpPr");
+    pugi::xml_node c = nv.append_child("xdr:cNvPr");
+    c.append_attribute("id") = m_nextId++;
+    c.append_attribute("name") = xml::utf8(name).c_str();
+    nv.append_child("xdr:cNvSpPr").append_attribute("txBox") = 1;
+    pugi::xml_node spPr = sp.append_child("xdr:spPr");
+    appendXfrm(spPr, box);
+    spPr.append_child("a:noFill");
+    spPr.append_child("a:ln").append_child("a:noFill");
+    pugi::xml_node tx = sp.append_child("xdr:txBody");
+    pugi::xml_node body = tx.append_child("a:bodyPr");
+    body.append_attribute("vertOverflow") = "clip";
+    body.append_attribute("horzOverflow") = "clip";
+    body.append_attribute("wrap") = "square";
+    body.append_attribute("lIns") = 18288;
+    body.append_attribute("tIns") = 0;
+    body.append_attribute("rIns") = 18288;
+    body.append_attribute("bIns") = 0;
+    body.append_attribute("rtlCol") = 0;
+    body.append_attribute("anchor") = "ctr";
+    tx.append_child("a:lstStyle");
+    pugi::xml_node p = tx.append_child("a:p");
+    p.append_child("a:pPr").append_attribute("algn") = "l";
+    pugi::xml_node end = p.append_child("a:endParaRPr");
+    end.append_attribute("lang") = "ja-JP";
+    end.append_attribute("altLang") = "en-US";
+    end.append_attribute("sz") = 1100;
+    anchor.append_child("xdr:clientData");
+    invalidateIndex();
+    return sp;
+}
+
+pugi::xml_node Drawing::addPicture(const SheetData &sheet, const QString &name, const ShapeBox &box,
+                                   const MediaItem &media)
+{
+    int n = int(m_media.size()) + 1;
+    while (m_media.count(QStringLiteral("rId%1").arg(n)))
+        ++n;
+    const QString rId = QStringLiteral("rId%1").arg(n);
+    m_media[rId] = media;
+
+    pugi::xml_node anchor = newAnchor(sheet, box);
+    pugi::xml_node pic = anchor.append_child("xdr:pic");
+    pugi::xml_node nv = pic.append_child("xdr:nvPicPr");
+    pugi::xml_node c = nv.append_child("xdr:cNvPr");
+    c.append_attribute("id") = m_nextId++;
+    c.append_attribute("name") = xml::utf8(name).c_str();
+    nv.append_child("xdr:cNvPicPr").append_child("a:picLocks").append_attribute("noChangeAspect") = 1;
+    pugi::xml_node fill = pic.append_child("xdr:blipFill");
+    fill.append_child("a:blip").append_attribute("r:embed") = xml::utf8(rId).c_str();
+    fill.append_child("a:stretch").append_child("a:fillRect");
+    appendXfrm(pic.append_child("xdr:spPr"), box);
+    anchor.append_child("xdr:clientData");
+    invalidateIndex();
+    return pic;
+}
+
+ShapeBox Drawing::box(const SheetData &sheet, pugi::xml_node shape) const
+{
+    const pugi::xml_node anchor = shape.parent();
+    ShapeBox b;
+    auto marker = [&](pugi::xml_node m, double &x, double &y) {
+        x = layout::columnToPoint(sheet, xml::child(m, "col").text().as_int(), xml::child(m, "colOff").text().as_llong());
+        y = layout::rowToPoint(sheet, xml::child(m, "row").text().as_int(), xml::child(m, "rowOff").text().as_llong());
+    };
+    const char *kind = xml::localName(anchor);
+    if (std::strcmp(kind, "absoluteAnchor") == 0) {
+        const pugi::xml_node pos = xml::child(anchor, "pos");
+        b.left = pos.attribute("x").as_llong() / layout::kEmuPerPoint;
+        b.top = pos.attribute("y").as_llong() / layout::kEmuPerPoint;
+    } else {
+        marker(xml::child(anchor, "from"), b.left, b.top);
+    }
+    if (std::strcmp(kind, "twoCellAnchor") == 0) {
+        double right = 0, bottom = 0;
+        marker(xml::child(anchor, "to"), right, bottom);
+        b.width = right - b.left;
+        b.height = bottom - b.top;
+    } else {
+        const pugi::xml_node ext = xml::child(anchor, "ext");
+        b.width = ext.attribute("cx").as_llong() / layout::kEmuPerPoint;
+        b.height = ext.attribute("cy").as_llong() / layout::kEmuPerPoint;
+    }
+    return b;
+}
+
+void Drawing::setBox(const SheetData &sheet, pugi::xml_node shape, const ShapeBox &box)
+{
+    pugi::xml_node anchor = shape.parent();
+    const char *kind = xml::localName(anchor);
+    int c0 = 0, r0 = 0;
+    qint64 co0 = 0, ro0 = 0;
+    layout::pointToColumn(sheet, box.left, c0, co0);
+    layout::pointToRow(sheet, box.top, r0, ro0);
+    if (std::strcmp(kind, "absoluteAnchor") == 0) {
+        pugi::xml_node pos = xml::child(anchor, "pos");
+        pos.attribute("x").set_value(static_cast<long long>(emu(box.left)));
+        pos.attribute("y").set_value(static_cast<long long>(emu(box.top)));
+    } else {
+        setMarker(xml::child(anchor, "from"), c0, co0, r0, ro0);
+    }
+    if (std::strcmp(kind, "twoCellAnchor") == 0) {
+        int c1 = 0, r1 = 0;
+        qint64 co1 = 0, ro1 = 0;
+        layout::pointToColumn(sheet, box.left + box.width, c1, co1);
+        layout::pointToRow(sheet, box.top + box.height, r1, ro1);
+        setMarker(xml::child(anchor, "to"), c1, co1, r1, ro1);
+    } else {
+        pugi::xml_node ext = xml::child(anchor, "ext");
+        ext.attribute("cx").set_value(static_cast<long long>(emu(box.width)));
+        ext.attribute("cy").set_value(static_cast<long long>(emu(box.height)));
+    }
+    // The shape's own transform repeats the position; keep both in step.
+    if (pugi::xml_node xfrm = xml::child(xml::child(shape, "spPr"), "xfrm")) {
+        pugi::xml_node off = xml::child(xfrm, "off");
+        pugi::xml_node ext = xml::child(xfrm, "ext");
+        off.attribute("x").set_value(static_cast<long long>(emu(box.left)));
+        off.attribute("y").set_value(static_cast<long long>(emu(box.top)));
+        ext.attribute("cx").set_value(static_cast<long long>(emu(box.width)));
+        ext.attribute("cy").set_value(static_cast<long long>(emu(box.height)));
+    }
+}
+
+void Drawing::stash(pugi::xml_node shape, const char *what, pugi::xml_node element)
+{
+    const QString key = QString::number(quintptr(shape.internal_object())) + QLatin1String(what);
+    auto doc = std::make_unique<pugi::xml_document>();
+    doc->append_copy(element);
+    m_stash[key] = std::move(doc);
+}
+
+bool Drawing::unstash(pugi::xml_node shape, const char *what, pugi::xml_node parent, pugi::xml_node before)
+{
+    const QString key = QString::number(quintptr(shape.internal_object())) + QLatin1String(what);
+    const auto it = m_stash.find(key);
+    if (it == m_stash.end())
+        return false;
+    const pugi::xml_node element = it->second->first_child();
+    if (before)
+        parent.insert_copy_before(element, before);
+    else
+        parent.append_copy(element);
+    m_stash.erase(it);
+    return true;
+}
+
+} // namespace platform::excel

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/excel/Constants.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform::excel {
+
+struct SheetData;
+struct RelationshipsPart;
+
+// A picture's bytes as the package holds them in xl/media.
+struct MediaItem
+{
+    QByteArray data;
+    QString extension; // "png", "jpeg", "gif", "emf"
+};
+
+// Where a shape sits, in points from the sheet's top-left corner.
+struct ShapeBox
+{
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// The drawing part of one sheet (xl/drawings/drawingN.xml): its anchors with text
+// boxes and pictures, kept as XML so that what we do not model (geometry, effects)
+// survives a round trip, plus the pictures' media by relationship id.
+class Drawing
+{
+public:
+    Drawing();
+    Drawing(const Drawing &) = delete;
+    Drawing &operator=(const Drawing &) = delete;
+
+    // A deep copy (for sheet copies into another workbook).
+    std::unique_ptr<Drawing> clone() const;
+
+    // Reads a drawing part; media(relationship id) gives a picture's bytes.
+    // Throws ExcelError(BadPackage) when the XML cannot be read.
+    static std::unique_ptr<Drawing> fromXml(const QByteArray &bytes, const QString &partName,
+                                            const std::map<QString, MediaItem> &media);
+    QByteArray toXml() const;
+    const std::map<QString, MediaItem> &media() const { return m_media; }
+
+    // The shape elements (sp, pic, grpSp …) of all anchors, in z-order.
+    std::vector<pugi::xml_node> shapes() const;
+    int count() const;
+    // The shape named name, ignoring case (the first one when names repeat); empty when none.
+    pugi::xml_node find(const QString &name) const;
+    // Call after a shape was renamed or added so that find() sees the new name.
+    void invalidateIndex() { m_indexDirty = true; }
+
+    // New shapes for the template builder; positions in points on sheet.
+    pugi::xml_node addTextBox(const SheetData &sheet, const QString &name, const ShapeBox &box);
+    pugi::xml_node addPicture(const SheetData &sheet, const QString &name, const ShapeBox &box,
+                              const MediaItem &media);
+
+    // Position of a shape in points, and moving/resizing it.
+    ShapeBox box(const SheetData &sheet, pugi::xml_node shape) const;
+    void setBox(const SheetData &sheet, pugi::xml_node shape, const ShapeBox &box);
+
+    // Keeps an element removed by hiding a fill or outline so that showing it again restores it.
+    void stash(pugi::xml_node shape, const char *what, pugi::xml_node element);
+    // Moves a stashed element back under parent (before `before` when given); false when none.
+    bool unstash(pugi::xml_node shape, const char *what, pugi::xml_node parent, pugi::xml_node before);
+
+private:
+    pugi::xml_document m_doc;
+    std::map<QString, MediaItem> m_media;
+    mutable QHash<QString, pugi::xml_node> m_index;
+    mutable bool m_indexDirty = true;
+    int m_nextId = 2;
+    std::map<QString, std::unique_ptr<pugi::xml_document>> m_stash;
+
+    pugi::xml_node root() const;
+    pugi::xml_node newAnchor(const SheetData &sheet, const ShapeBox &box);
+};
+
+namespace drawingXml {
+// The non-visual properties (name, id, hidden) of a shape element.
+pugi::xml_node cNvPr(pugi::xml_node shape);
+QString name(pugi::xml_node shape);
+ShapeType type(pugi::xml_node shape);
+} // namespace drawingXml
+
+} // namespace platform::excel

@@ -1,0 +1,54 @@
+#include "platform/excel/ExcelError.h"
+
+namespace platform::excel {
+
+namespace {
+
+QString describe(ExcelErrorCode code, const QString &context)
+{
+    return ExcelError::codeName(code) + QStringLiteral(": ") + context;
+}
+
+} // namespace
+
+ExcelError::ExcelError(ExcelErrorCode code, const QString &context)
+    : std::runtime_error(describe(code, context).toStdString())
+    , m_code(code)
+    , m_context(context)
+{
+}
+
+QString ExcelError::codeName(ExcelErrorCode code)
+{
+    switch (code) {
+    case ExcelErrorCode::SheetNotFound: return QStringLiteral("SheetNotFound");
+    case ExcelErrorCode::IndexOutOfRange: return QStringLiteral("IndexOutOfRange");
+    case ExcelErrorCode::WorkbookNotFound: return QStringLiteral("WorkbookNotFound");
+    case ExcelErrorCode::ShapeNotFound: return QStringLiteral("ShapeNotFound");
+    case ExcelErrorCode::NameNotFound: return QStringLiteral("NameNotFound");
+    case ExcelErrorCode::BadAddress: return QStringLiteral("BadAddress");
+    case ExcelErrorCode::SheetNameEmpty: return QStringLiteral("SheetNameEmpty");
+    case ExcelErrorCode::SheetNameTooLong: return QStringLiteral("SheetNameTooLong");
+    case ExcelErrorCode::SheetNameInvalid: return QStringLiteral("SheetNameInvalid");
+    case ExcelErrorCode::SheetNameDuplicate: return QStringLiteral("SheetNameDuplicate");
+    case ExcelErrorCode::OnlySheet: return QStringLiteral("OnlySheet");
+    case ExcelErrorCode::SheetDeleted: return QStringLiteral("SheetDeleted");
+    case ExcelErrorCode::WorkbookClosed: return QStringLiteral("WorkbookClosed");
+    case ExcelErrorCode::ApplicationQuit: return QStringLiteral("ApplicationQuit");
+    case ExcelErrorCode::SheetProtected: return QStringLiteral("SheetProtected");
+    case ExcelErrorCode::WrongPassword: return QStringLiteral("WrongPassword");
+    case ExcelErrorCode::NoActiveWorkbook: return QStringLiteral("NoActiveWorkbook");
+    case ExcelErrorCode::WrongSelection: return QStringLiteral("WrongSelection");
+    case ExcelErrorCode::WorkbookNameClash: return QStringLiteral("WorkbookNameClash");
+    case ExcelErrorCode::NotSavedYet: return QStringLiteral("NotSavedYet");
+    case ExcelErrorCode::FileNotFound: return QStringLiteral("FileNotFound");
+    case ExcelErrorCode::FileExists: return QStringLiteral("FileExists");
+    case ExcelErrorCode::FileWrite: return QStringLiteral("FileWrite");
+    case ExcelErrorCode::BadPackage: return QStringLiteral("BadPackage");
+    case ExcelErrorCode::BadTemplate: return QStringLiteral("BadTemplate");
+    case ExcelErrorCode::DuplicateShapeName: return QStringLiteral("DuplicateShapeName");
+    }
+    return QStringLiteral("Unknown");
+}
+
+} // namespace platform::excel

@@ -1,0 +1,199 @@
+#include "platform/excel/Package.h"
+
+#include "platform/excel/ContentTypesPart.h"
+#include "platform/excel/Drawing.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/RelationshipsPart.h"
+#include "platform/excel/SharedStringsPart.h"
+#include "platform/excel/StylesPart.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/WorkbookPart.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/excel/WorksheetPart.h"
+#include "platform/excel/ZipArchive.h"
+
+#include <QFileInfo>
+
+namespace platform::excel::package {
+
+namespace {
+
+const QString kWorkbookPath = QStringLiteral("xl/workbook.xml");
+
+QString imageType(const QString &ext)
+{
+    if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg"))
+        return QStringLiteral("image/jpeg");
+    if (ext == QLatin1String("emf"))
+        return QStringLiteral("image/x-emf");
+    if (ext == QLatin1String("wmf"))
+        return QStringLiteral("image/x-wmf");
+    return QStringLiteral("image/") + ext;
+}
+
+// "'My sheet'!$A$1:$B$2" → sheet name and rectangle; false for anything else.
+bool parseReference(const QString &formula, QString &sheet, CellRect &rect)
+{
+    const qsizetype bang = formula.lastIndexOf(QLatin1Char('!'));
+    if (bang <= 0)
+        return false;
+    QString name = formula.left(bang);
+    if (name.startsWith(QLatin1Char('\'')) && name.endsWith(QLatin1Char('\'')) && name.size() >= 2)
+        name = name.mid(1, name.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    else if (name.contains(QLatin1Char('\'')) || name.contains(QLatin1Char(',')))
+        return false;
+    const auto r = parseAddress(formula.mid(bang + 1));
+    if (!r)
+        return false;
+    sheet = name;
+    rect = *r;
+    return true;
+}
+
+} // namespace
+
+QByteArray write(const Workbook &book, bool asTemplate)
+{
+    ZipArchive zip;
+    ContentTypesPart types;
+    types.defaults[QStringLiteral("rels")] = contentType::relationships;
+    types.defaults[QStringLiteral("xml")] = QStringLiteral("application/xml");
+    types.overrides[QLatin1Char('/') + kWorkbookPath] = asTemplate ? contentType::templateWorkbook : contentType::workbook;
+
+    RelationshipsPart rootRels;
+    rootRels.add(relType::officeDocument, kWorkbookPath);
+
+    RelationshipsPart bookRels;
+    SharedStringsPart sst;
+    std::vector<QString> sheetRelIds;
+    int drawingNo = 0, imageNo = 0;
+    const auto &sheets = book.sheetList();
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        const Worksheet &ws = *sheets[i];
+        const QString sheetFile = QStringLiteral("worksheets/sheet%1.xml").arg(i + 1);
+        const QString sheetPath = QStringLiteral("xl/") + sheetFile;
+        sheetRelIds.push_back(bookRels.add(relType::worksheet, sheetFile));
+        types.overrides[QLatin1Char('/') + sheetPath] = contentType::worksheet;
+
+        QString drawingRelId;
+        const Drawing *drawing = ws.data().drawing.get();
+        if (drawing && drawing->count() > 0) {
+            const QString drawingPath = QStringLiteral("xl/drawings/drawing%1.xml").arg(++drawingNo);
+            RelationshipsPart sheetRels;
+            drawingRelId = sheetRels.add(relType::drawing, QStringLiteral("../drawings/drawing%1.xml").arg(drawingNo));
+            zip.setEntry(RelationshipsPart::relsNameFor(sheetPath), sheetRels.toXml());
+            types.overrides[QLatin1Char('/') + drawingPath] = contentType::drawing;
+
+            RelationshipsPart drawingRels;
+            for (const auto &[rId, media] : drawing->media()) {
+                const QString ext = media.extension.isEmpty() ? QStringLiteral("png") : media.extension.toLower();
+                const QString mediaName = QStringLiteral("image%1.%2").arg(++imageNo).arg(ext);
+                zip.setEntry(QStringLiteral("xl/media/") + mediaName, media.data);
+                drawingRels.relationships.push_back({rId, relType::image, QStringLiteral("../media/") + mediaName, false});
+                types.defaults[ext] = imageType(ext);
+            }
+            zip.setEntry(drawingPath, drawing->toXml());
+            if (!drawingRels.relationships.empty())
+                zip.setEntry(RelationshipsPart::relsNameFor(drawingPath), drawingRels.toXml());
+        }
+        zip.setEntry(sheetPath, worksheetPart::toXml(ws, sst, drawingRelId));
+    }
+
+    bookRels.add(relType::styles, QStringLiteral("styles.xml"));
+    bookRels.add(relType::sharedStrings, QStringLiteral("sharedStrings.xml"));
+    types.overrides[QStringLiteral("/xl/styles.xml")] = contentType::styles;
+    types.overrides[QStringLiteral("/xl/sharedStrings.xml")] = contentType::sharedStrings;
+
+    zip.setEntry(kWorkbookPath, workbookPart::toXml(book, sheetRelIds));
+    zip.setEntry(QStringLiteral("xl/styles.xml"), stylesPart::toXml(book.styles()));
+    zip.setEntry(QStringLiteral("xl/sharedStrings.xml"), sst.toXml());
+    zip.setEntry(RelationshipsPart::relsNameFor(kWorkbookPath), bookRels.toXml());
+    zip.setEntry(QStringLiteral("_rels/.rels"), rootRels.toXml());
+    zip.setEntry(QStringLiteral("[Content_Types].xml"), types.toXml());
+    return zip.toBytes();
+}
+
+bool read(const QByteArray &bytes, Workbook &book)
+{
+    const ZipArchive zip = ZipArchive::fromBytes(bytes);
+    if (!zip.contains(QStringLiteral("[Content_Types].xml")))
+        throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("no [Content_Types].xml"));
+    const ContentTypesPart types = ContentTypesPart::fromXml(zip.entry(QStringLiteral("[Content_Types].xml")));
+
+    const RelationshipsPart rootRels = RelationshipsPart::fromXml(zip.entry(QStringLiteral("_rels/.rels")), QStringLiteral("_rels/.rels"));
+    const Relationship *office = rootRels.findByType(relType::officeDocument);
+    const QString bookPath = office ? RelationshipsPart::resolve(QString(), office->target) : kWorkbookPath;
+    if (!zip.contains(bookPath))
+        throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("no workbook part"));
+    const QString bookType = types.typeOf(QLatin1Char('/') + bookPath);
+    if (bookType != contentType::workbook && bookType != contentType::templateWorkbook
+        && !bookType.startsWith(QLatin1String("application/vnd.ms-excel.")))
+        throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("not a workbook: ") + bookType);
+    const bool isTemplate = bookType == contentType::templateWorkbook
+                            || bookType.contains(QLatin1String("template"));
+
+    const QString bookRelsPath = RelationshipsPart::relsNameFor(bookPath);
+    const RelationshipsPart bookRels = RelationshipsPart::fromXml(zip.entry(bookRelsPath), bookRelsPath);
+
+    std::vector<int> styleMap{0};
+    if (const Relationship *s = bookRels.findByType(relType::styles))
+        styleMap = stylesPart::fromXml(zip.entry(RelationshipsPart::resolve(bookPath, s->target)), book.styles());
+    std::vector<QString> sst;
+    if (const Relationship *s = bookRels.findByType(relType::sharedStrings))
+        sst = SharedStringsPart::fromXml(zip.entry(RelationshipsPart::resolve(bookPath, s->target)));
+
+    const workbookPart::Info info = workbookPart::fromXml(zip.entry(bookPath), bookPath);
+    std::vector<Worksheet *> sheets;
+    for (const workbookPart::SheetEntry &entry : info.sheets) {
+        const Relationship *rel = bookRels.find(entry.relId);
+        if (!rel)
+            throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("sheet without part: ") + entry.name);
+        const QString sheetPath = RelationshipsPart::resolve(bookPath, rel->target);
+        Worksheet &ws = book.insertSheet(entry.name);
+        sheets.push_back(&ws);
+        if (rel->type != relType::worksheet)
+            continue; // chart sheets and the like come in as empty sheets
+        const QString drawingId = worksheetPart::fromXml(zip.entry(sheetPath), sheetPath, ws, sst, styleMap);
+        if (drawingId.isEmpty())
+            continue;
+        const QString sheetRelsPath = RelationshipsPart::relsNameFor(sheetPath);
+        const RelationshipsPart sheetRels = RelationshipsPart::fromXml(zip.entry(sheetRelsPath), sheetRelsPath);
+        const Relationship *dr = sheetRels.find(drawingId);
+        if (!dr)
+            continue;
+        const QString drawingPath = RelationshipsPart::resolve(sheetPath, dr->target);
+        const QString drawingRelsPath = RelationshipsPart::relsNameFor(drawingPath);
+        const RelationshipsPart drawingRels = RelationshipsPart::fromXml(zip.entry(drawingRelsPath), drawingRelsPath);
+        std::map<QString, MediaItem> media;
+        for (const Relationship &r : drawingRels.relationships) {
+            if (r.type != relType::image || r.external)
+                continue;
+            const QString mediaPath = RelationshipsPart::resolve(drawingPath, r.target);
+            media[r.id] = {zip.entry(mediaPath), QFileInfo(mediaPath).suffix().toLower()};
+        }
+        ws.data().drawing = Drawing::fromXml(zip.entry(drawingPath), drawingPath, media);
+    }
+
+    for (const workbookPart::NameEntry &entry : info.names) {
+        DefinedName n;
+        n.name = entry.name;
+        n.hidden = entry.hidden;
+        if (entry.localSheet >= 0 && entry.localSheet < int(sheets.size()))
+            n.scope = sheets[size_t(entry.localSheet)];
+        QString sheetName;
+        CellRect rect;
+        if (parseReference(entry.formula, sheetName, rect) && book.findSheet(sheetName)) {
+            n.target = book.findSheet(sheetName);
+            n.rect = rect;
+        } else {
+            n.formula = entry.formula;
+        }
+        book.definedNames().push_back(n);
+    }
+    if (info.activeTab >= 0 && info.activeTab < int(sheets.size()))
+        book.setActiveSheet(*sheets[size_t(info.activeTab)]);
+    book.setSaved(true);
+    return isTemplate;
+}
+
+} // namespace platform::excel::package

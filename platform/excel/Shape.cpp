@@ -1,0 +1,410 @@
+#include "platform/excel/Shape.h"
+
+#include "platform/excel/Drawing.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/excel/XmlUtil.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace platform::excel {
+
+namespace {
+
+pugi::xml_node textBody(Worksheet *sheet, pugi::xml_node shape)
+{
+    pugi::xml_node body = xml::child(shape, "txBody");
+    if (!body)
+        throw ExcelError(ExcelErrorCode::WrongSelection, sheet->Name() + QLatin1Char('!') + drawingXml::name(shape));
+    return body;
+}
+
+// The prefix the drawing uses for DrawingML elements ("a:").
+std::string prefixOf(pugi::xml_node node)
+{
+    const char *name = node.name();
+    const char *colon = std::strchr(name, ':');
+    return colon ? std::string(name, size_t(colon - name + 1)) : std::string();
+}
+
+// Every run-property element of a text body (rPr and endParaRPr).
+template<typename Fn>
+void forEachRunProperties(pugi::xml_node body, Fn fn)
+{
+    for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
+        if (std::strcmp(xml::localName(p), "p") != 0)
+            continue;
+        for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
+            const char *l = xml::localName(c);
+            if (std::strcmp(l, "r") == 0 || std::strcmp(l, "fld") == 0) {
+                pugi::xml_node rPr = xml::child(c, "rPr");
+                if (!rPr)
+                    rPr = c.prepend_child((prefixOf(c) + "rPr").c_str());
+                fn(rPr);
+            } else if (std::strcmp(l, "endParaRPr") == 0) {
+                fn(c);
+            }
+        }
+    }
+}
+
+pugi::xml_node firstRunProperties(pugi::xml_node body)
+{
+    pugi::xml_node fallback;
+    for (pugi::xml_node p = xml::child(body, "p"); p; p = p.next_sibling()) {
+        for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
+            const char *l = xml::localName(c);
+            if (std::strcmp(l, "r") == 0)
+                if (pugi::xml_node rPr = xml::child(c, "rPr"))
+                    return rPr;
+            if (!fallback && std::strcmp(l, "endParaRPr") == 0)
+                fallback = c;
+        }
+    }
+    return fallback;
+}
+
+bool isFill(const pugi::xml_node &n)
+{
+    const char *l = xml::localName(n);
+    return !std::strcmp(l, "noFill") || !std::strcmp(l, "solidFill") || !std::strcmp(l, "gradFill")
+           || !std::strcmp(l, "blipFill") || !std::strcmp(l, "pattFill") || !std::strcmp(l, "grpFill");
+}
+
+bool isGeometry(const pugi::xml_node &n)
+{
+    const char *l = xml::localName(n);
+    return !std::strcmp(l, "xfrm") || !std::strcmp(l, "prstGeom") || !std::strcmp(l, "custGeom");
+}
+
+} // namespace
+
+// ShapeFont -----------------------------------------------------------------------
+
+double ShapeFont::Size() const
+{
+    m_sheet->checkAlive();
+    const pugi::xml_node rPr = firstRunProperties(textBody(m_sheet, m_shape));
+    const pugi::xml_attribute sz = rPr.attribute("sz");
+    return sz ? sz.as_int() / 100.0 : 11.0;
+}
+
+void ShapeFont::setSize(double points)
+{
+    m_sheet->checkShapesWritable();
+    const int sz = int(std::lround(points * 100));
+    if (sz < 100 || sz > 400000)
+        throw ExcelError(ExcelErrorCode::BadAddress, QStringLiteral("font size %1").arg(points));
+    forEachRunProperties(textBody(m_sheet, m_shape), [&](pugi::xml_node rPr) {
+        pugi::xml_attribute a = rPr.attribute("sz");
+        if (!a)
+            a = rPr.append_attribute("sz");
+        a.set_value(sz);
+    });
+}
+
+QString ShapeFont::Name() const
+{
+    m_sheet->checkAlive();
+    const pugi::xml_node rPr = firstRunProperties(textBody(m_sheet, m_shape));
+    const pugi::xml_node ea = xml::child(rPr, "ea");
+    const pugi::xml_node latin = xml::child(rPr, "latin");
+    return QString::fromUtf8((latin ? latin : ea).attribute("typeface").value());
+}
+
+void ShapeFont::setName(const QString &name)
+{
+    m_sheet->checkShapesWritable();
+    const std::string face = xml::utf8(name);
+    forEachRunProperties(textBody(m_sheet, m_shape), [&](pugi::xml_node rPr) {
+        for (const char *kind : {"latin", "ea"}) {
+            pugi::xml_node n = xml::child(rPr, kind);
+            if (!n)
+                n = rPr.append_child((prefixOf(rPr) + kind).c_str());
+            pugi::xml_attribute a = n.attribute("typeface");
+            if (!a)
+                a = n.append_attribute("typeface");
+            a.set_value(face.c_str());
+        }
+    });
+}
+
+bool ShapeFont::Bold() const
+{
+    m_sheet->checkAlive();
+    return firstRunProperties(textBody(m_sheet, m_shape)).attribute("b").as_bool();
+}
+
+void ShapeFont::setBold(bool bold)
+{
+    m_sheet->checkShapesWritable();
+    forEachRunProperties(textBody(m_sheet, m_shape), [&](pugi::xml_node rPr) {
+        pugi::xml_attribute a = rPr.attribute("b");
+        if (!a)
+            a = rPr.append_attribute("b");
+        a.set_value(bold ? 1 : 0);
+    });
+}
+
+// Characters ----------------------------------------------------------------------
+
+QString Characters::Text() const
+{
+    m_sheet->checkAlive();
+    const pugi::xml_node body = textBody(m_sheet, m_shape);
+    QString text;
+    bool firstParagraph = true;
+    for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
+        if (std::strcmp(xml::localName(p), "p") != 0)
+            continue;
+        if (!firstParagraph)
+            text += QLatin1Char('\n');
+        firstParagraph = false;
+        for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
+            const char *l = xml::localName(c);
+            if (!std::strcmp(l, "r") || !std::strcmp(l, "fld"))
+                text += xml::text(xml::child(c, "t"));
+            else if (!std::strcmp(l, "br"))
+                text += QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+void Characters::setText(const QString &text)
+{
+    m_sheet->checkShapesWritable();
+    pugi::xml_node body = textBody(m_sheet, m_shape);
+    pugi::xml_node firstP = xml::child(body, "p");
+    const std::string a = firstP ? prefixOf(firstP) : prefixOf(body) == "xdr:" ? std::string("a:") : prefixOf(body);
+
+    // Keep the first paragraph's alignment and the first character's font for the new text.
+    pugi::xml_document keep;
+    pugi::xml_node pPr = keep.append_child("pPr");
+    pugi::xml_node rPr = keep.append_child("rPr");
+    bool hasPPr = false;
+    if (firstP)
+        if (pugi::xml_node old = xml::child(firstP, "pPr")) {
+            pPr = keep.insert_copy_before(old, pPr);
+            hasPPr = true;
+        }
+    if (pugi::xml_node old = firstRunProperties(body))
+        rPr = keep.insert_copy_after(old, rPr);
+    rPr.set_name((a + "rPr").c_str());
+
+    for (pugi::xml_node p = xml::child(body, "p"); p;) {
+        pugi::xml_node next = p.next_sibling();
+        if (std::strcmp(xml::localName(p), "p") == 0)
+            body.remove_child(p);
+        p = next;
+    }
+
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalized.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        pugi::xml_node p = body.append_child((a + "p").c_str());
+        if (hasPPr)
+            p.append_copy(pPr);
+        if (!line.isEmpty()) {
+            pugi::xml_node r = p.append_child((a + "r").c_str());
+            r.append_copy(rPr).set_name((a + "rPr").c_str());
+            pugi::xml_node t = r.append_child((a + "t").c_str());
+            if (line.front().isSpace() || line.back().isSpace())
+                t.append_attribute("xml:space") = "preserve";
+            t.text().set(xml::utf8(line).c_str());
+        }
+        p.append_copy(rPr).set_name((a + "endParaRPr").c_str());
+    }
+}
+
+// LineFormat / FillFormat ---------------------------------------------------------
+
+bool LineFormat::Visible() const
+{
+    m_sheet->checkAlive();
+    const pugi::xml_node spPr = xml::child(m_shape, "spPr");
+    if (m_fill)
+        return !xml::child(spPr, "noFill") && (xml::child(spPr, "solidFill") || xml::child(spPr, "gradFill")
+                                               || xml::child(spPr, "pattFill") || xml::child(spPr, "blipFill")
+                                               || xml::child(m_shape, "style"));
+    const pugi::xml_node ln = xml::child(spPr, "ln");
+    if (ln)
+        return !xml::child(ln, "noFill");
+    return static_cast<bool>(xml::child(m_shape, "style"));
+}
+
+void LineFormat::setVisible(bool visible)
+{
+    m_sheet->checkShapesWritable();
+    pugi::xml_node spPr = xml::child(m_shape, "spPr");
+    if (!spPr)
+        throw ExcelError(ExcelErrorCode::WrongSelection, drawingXml::name(m_shape));
+    const std::string a = prefixOf(xml::child(spPr, "xfrm")).empty() ? std::string("a:") : prefixOf(xml::child(spPr, "xfrm"));
+    Drawing &drawing = m_sheet->drawing();
+    if (m_fill) {
+        pugi::xml_node current;
+        for (pugi::xml_node c = spPr.first_child(); c; c = c.next_sibling())
+            if (isFill(c)) { current = c; break; }
+        pugi::xml_node anchor; // the element the fill follows
+        for (pugi::xml_node c = spPr.first_child(); c; c = c.next_sibling())
+            if (isGeometry(c)) anchor = c;
+        if (!visible) {
+            if (current && std::strcmp(xml::localName(current), "noFill") == 0)
+                return;
+            if (current) {
+                drawing.stash(m_shape, "fill", current);
+                spPr.remove_child(current);
+            }
+            anchor ? spPr.insert_child_after((a + "noFill").c_str(), anchor) : spPr.prepend_child((a + "noFill").c_str());
+            return;
+        }
+        if (current && std::strcmp(xml::localName(current), "noFill") != 0)
+            return;
+        pugi::xml_node before = current ? current.next_sibling() : (anchor ? anchor.next_sibling() : spPr.first_child());
+        if (current)
+            spPr.remove_child(current);
+        if (!drawing.unstash(m_shape, "fill", spPr, before)) {
+            pugi::xml_node solid = before ? spPr.insert_child_before((a + "solidFill").c_str(), before)
+                                          : spPr.append_child((a + "solidFill").c_str());
+            solid.append_child((a + "srgbClr").c_str()).append_attribute("val") = "FFFFFF";
+        }
+        return;
+    }
+
+    pugi::xml_node ln = xml::child(spPr, "ln");
+    if (!ln) {
+        pugi::xml_node after;
+        for (pugi::xml_node c = spPr.first_child(); c; c = c.next_sibling())
+            if (isGeometry(c) || isFill(c)) after = c;
+        ln = after ? spPr.insert_child_after((a + "ln").c_str(), after) : spPr.prepend_child((a + "ln").c_str());
+    }
+    pugi::xml_node current;
+    for (pugi::xml_node c = ln.first_child(); c; c = c.next_sibling())
+        if (isFill(c)) { current = c; break; }
+    if (!visible) {
+        if (current && std::strcmp(xml::localName(current), "noFill") == 0)
+            return;
+        if (current) {
+            drawing.stash(m_shape, "line", current);
+            ln.remove_child(current);
+        }
+        ln.prepend_child((a + "noFill").c_str());
+        return;
+    }
+    if (current && std::strcmp(xml::localName(current), "noFill") != 0)
+        return;
+    if (current)
+        ln.remove_child(current);
+    if (!drawing.unstash(m_shape, "line", ln, ln.first_child())) {
+        pugi::xml_node solid = ln.prepend_child((a + "solidFill").c_str());
+        solid.append_child((a + "srgbClr").c_str()).append_attribute("val") = "000000";
+        if (!ln.attribute("w"))
+            ln.append_attribute("w") = 3175;
+    }
+}
+
+// Shape ---------------------------------------------------------------------------
+
+QString Shape::Name() const
+{
+    m_sheet->checkAlive();
+    return drawingXml::name(m_shape);
+}
+
+void Shape::setName(const QString &name)
+{
+    m_sheet->checkShapesWritable();
+    pugi::xml_node c = drawingXml::cNvPr(m_shape);
+    pugi::xml_attribute a = c.attribute("name");
+    if (!a)
+        a = c.append_attribute("name");
+    a.set_value(xml::utf8(name).c_str());
+    m_sheet->drawing().invalidateIndex();
+}
+
+ShapeType Shape::Type() const
+{
+    return drawingXml::type(m_shape);
+}
+
+bool Shape::Visible() const
+{
+    m_sheet->checkAlive();
+    return !drawingXml::cNvPr(m_shape).attribute("hidden").as_bool();
+}
+
+void Shape::setVisible(bool visible)
+{
+    m_sheet->checkShapesWritable();
+    pugi::xml_node c = drawingXml::cNvPr(m_shape);
+    if (visible) {
+        c.remove_attribute("hidden");
+    } else {
+        pugi::xml_attribute a = c.attribute("hidden");
+        if (!a)
+            a = c.append_attribute("hidden");
+        a.set_value(1);
+    }
+}
+
+double Shape::Top() const { m_sheet->checkAlive(); return m_sheet->drawing().box(m_sheet->data(), m_shape).top; }
+double Shape::Left() const { m_sheet->checkAlive(); return m_sheet->drawing().box(m_sheet->data(), m_shape).left; }
+double Shape::Width() const { m_sheet->checkAlive(); return m_sheet->drawing().box(m_sheet->data(), m_shape).width; }
+double Shape::Height() const { m_sheet->checkAlive(); return m_sheet->drawing().box(m_sheet->data(), m_shape).height; }
+
+namespace {
+void changeBox(Worksheet *sheet, pugi::xml_node shape, const std::function<void(ShapeBox &)> &change)
+{
+    sheet->checkShapesWritable();
+    Drawing &d = sheet->drawing();
+    ShapeBox b = d.box(sheet->data(), shape);
+    change(b);
+    if (b.left < 0 || b.top < 0 || b.width < 0 || b.height < 0)
+        throw ExcelError(ExcelErrorCode::BadAddress, drawingXml::name(shape));
+    d.setBox(sheet->data(), shape, b);
+}
+} // namespace
+
+void Shape::setTop(double points) { changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.top = points; }); }
+void Shape::setLeft(double points) { changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.left = points; }); }
+void Shape::setWidth(double points) { changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.width = points; }); }
+void Shape::setHeight(double points) { changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.height = points; }); }
+
+excel::TextFrame Shape::TextFrame() const
+{
+    m_sheet->checkAlive();
+    textBody(m_sheet, m_shape);
+    return excel::TextFrame(m_sheet, m_shape);
+}
+
+void Shape::Select() const
+{
+    m_sheet->checkAlive();
+    m_sheet->setSelectedShape(m_shape);
+}
+
+// Shapes --------------------------------------------------------------------------
+
+int Shapes::Count() const
+{
+    m_sheet->checkAlive();
+    return m_sheet->data().drawing ? m_sheet->data().drawing->count() : 0;
+}
+
+excel::Shape Shapes::Item(int index) const
+{
+    m_sheet->checkAlive();
+    const auto list = m_sheet->data().drawing ? m_sheet->data().drawing->shapes() : std::vector<pugi::xml_node>();
+    if (index < 1 || index > int(list.size()))
+        throw ExcelError(ExcelErrorCode::IndexOutOfRange, QStringLiteral("Shapes(%1)").arg(index));
+    return excel::Shape(*m_sheet, list[size_t(index - 1)]);
+}
+
+excel::Shape Shapes::Item(const QString &name) const
+{
+    return m_sheet->Shapes(name);
+}
+
+} // namespace platform::excel

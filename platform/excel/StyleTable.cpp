@@ -1,0 +1,85 @@
+#include "platform/excel/StyleTable.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace platform::excel {
+
+QString CellFormat::key() const
+{
+    auto line = [](const BorderLine &b) {
+        return QStringLiteral("%1/%2/%3").arg(int(b.style)).arg(int(b.weight)).arg(b.color);
+    };
+    return QStringList{numberFormat, font.name, QString::number(font.size), QString::number(font.bold),
+                       QString::number(font.italic), QString::number(font.underline), QString::number(font.strike),
+                       QString::number(font.color), QString::number(fill), line(left), line(right), line(top),
+                       line(bottom), QString::number(int(horizontal)), QString::number(int(vertical)),
+                       QString::number(wrapText), QString::number(shrinkToFit), QString::number(locked),
+                       QString::number(formulaHidden)}
+        .join(QChar(0x1F));
+}
+
+bool isDateFormat(const QString &numberFormat)
+{
+    if (numberFormat.isEmpty() || numberFormat.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+        return false;
+    // Quoted texts, escaped characters and colour/condition brackets do not count.
+    QString plain;
+    bool quoted = false;
+    for (qsizetype i = 0; i < numberFormat.size(); ++i) {
+        const QChar ch = numberFormat[i];
+        if (ch == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (ch == QLatin1Char('\\')) {
+            ++i;
+        } else if (ch == QLatin1Char('[')) {
+            const qsizetype end = numberFormat.indexOf(QLatin1Char(']'), i);
+            const QString inside = numberFormat.mid(i + 1, end - i - 1).toLower();
+            // Elapsed-time brackets [h] [mm] [ss] are date/time codes.
+            if (!inside.isEmpty() && (inside[0] == QLatin1Char('h') || inside[0] == QLatin1Char('m') || inside[0] == QLatin1Char('s')))
+                plain += inside;
+            i = end < 0 ? numberFormat.size() : end;
+        } else {
+            plain += ch.toLower();
+        }
+    }
+    // The exponent of a scientific format ("0.00E+00") is no era code.
+    plain.remove(QStringLiteral("e+")).remove(QStringLiteral("e-"));
+    static const QRegularExpression codes(QStringLiteral("[ymdhsge]"));
+    return plain.contains(codes);
+}
+
+StyleTable::StyleTable()
+{
+    intern(CellFormat());
+}
+
+int StyleTable::intern(const CellFormat &format)
+{
+    const QString k = format.key();
+    const auto it = m_index.constFind(k);
+    if (it != m_index.constEnd())
+        return it.value();
+    m_formats.push_back(format);
+    const int index = int(m_formats.size()) - 1;
+    m_index.insert(k, index);
+    return index;
+}
+
+const CellFormat &StyleTable::at(int index) const
+{
+    if (index < 0 || index >= int(m_formats.size()))
+        return m_formats.front();
+    return m_formats[size_t(index)];
+}
+
+void StyleTable::setNormal(const CellFormat &format)
+{
+    m_index.remove(m_formats.front().key());
+    m_formats.front() = format;
+    m_index.insert(format.key(), 0);
+}
+
+} // namespace platform::excel

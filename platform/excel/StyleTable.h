@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/excel/CellFormat.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace platform::excel {
+
+// The distinct cell formats of one workbook; a cell refers to its format by index.
+// Index 0 is the workbook's normal format (its font is the workbook's default font).
+class StyleTable
+{
+public:
+    StyleTable();
+
+    // The index of format, adding it when it is new.
+    int intern(const CellFormat &format);
+    // The format at index; the normal format for an index out of range.
+    const CellFormat &at(int index) const;
+    int size() const { return int(m_formats.size()); }
+
+    // Replaces the normal format (index 0), for a workbook read from a file or a template.
+    void setNormal(const CellFormat &format);
+
+private:
+    std::vector<CellFormat> m_formats;
+    QHash<QString, int> m_index;
+};
+
+} // namespace platform::excel

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/excel/Constants.h"
+#include "platform/excel/DefinedName.h"
+#include "platform/excel/Sheets.h"
+#include "platform/excel/StyleTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace platform::excel {
+
+class Application;
+class Worksheet;
+
+// An open workbook of an Application: Workbooks().Add(), Workbooks().Open(path),
+// Workbooks(name). Owned by the Application; after Close it only raises WorkbookClosed.
+//
+//   Workbook &out = app.Workbooks().Add();                // "Book1" with Sheet1 … Sheet3
+//   const QString outName = out.Name();
+//   …                                                     // sections copy their sheets in
+//   out.deleteSheetsLike(QStringLiteral("Sheet*"));
+//   out.Sheets(1).Select();
+//   out.SaveAs(path);                                     // replaced silently with alerts off
+//   out.Close(false);
+class Workbook
+{
+public:
+    Workbook(excel::Application &app, const QString &name);
+    ~Workbook();
+    Workbook(const Workbook &) = delete;
+    Workbook &operator=(const Workbook &) = delete;
+
+    // "Book1" for a new workbook, "name1" for one made from the template name.xltx,
+    // the file name for an opened or saved file.
+    QString Name() const;
+    // The folder of the file (empty until saved) and folder plus name.
+    QString Path() const;
+    QString FullName() const;
+    bool Saved() const { return m_saved; }
+    excel::Application &Application() const;
+
+    excel::Sheets Sheets();
+    Worksheet &Sheets(int index);
+    Worksheet &Sheets(const QString &name);
+    excel::Sheets Worksheets() { return Sheets(); }
+    Worksheet &Worksheets(int index) { return Sheets(index); }
+    Worksheet &Worksheets(const QString &name) { return Sheets(name); }
+    Worksheet &ActiveSheet();
+    // The selected sheets in tab order (at least the active one).
+    std::vector<Worksheet *> SelectedSheets();
+
+    // Makes this the application's active workbook (what Windows(name).Activate does).
+    void Activate();
+
+    // Writes the workbook to fileName as an Office Open XML workbook (whatever the file
+    // format asked for), through a temporary file so that a failure leaves no half file.
+    // An existing file is replaced when DisplayAlerts is off and raises FileExists when on.
+    // Afterwards Name is the file name and Saved is true. FileWrite on failure.
+    void SaveAs(const QString &fileName, FileFormat format = FileFormat::WorkbookDefault);
+    // Writes to the workbook's file; NotSavedYet when it has none.
+    void Save();
+    // Closes the workbook, saving first when saveChanges is true.
+    void Close(bool saveChanges = false);
+    bool isClosed() const { return m_closed; }
+
+    // Deletes every sheet whose name matches the Like pattern ("Sheet*"), in tab order.
+    // Raises OnlySheet, deleting none, when that would leave the workbook without a sheet.
+    // Returns how many were deleted.
+    int deleteSheetsLike(const QString &pattern);
+
+    // Defines (or redefines) a name for a rectangle of target; scope null: workbook-wide.
+    void addName(const QString &name, Worksheet &target, const CellRect &rect, Worksheet *scope = nullptr);
+    std::vector<DefinedName> &definedNames() { return m_names; }
+    const std::vector<DefinedName> &definedNames() const { return m_names; }
+
+    // The package as bytes, for SaveAs and for a layer that encrypts it; asTemplate gives
+    // the template content type (.xltx).
+    QByteArray toPackageBytes(bool asTemplate = false) const;
+    // Gives the workbook a file after a layer above wrote its bytes there itself.
+    void markSavedAs(const QString &fullPath);
+
+    // Engine internals for the part modules, the builder and sheet copies.
+    StyleTable &styles() { return m_styles; }
+    const StyleTable &styles() const { return m_styles; }
+    const std::vector<std::shared_ptr<Worksheet>> &sheetList() const { return m_sheets; }
+    // Adds a sheet at a 0-based position (-1: at the end) under a name that must be free.
+    Worksheet &insertSheet(const QString &name, int position = -1);
+    void removeSheet(Worksheet &sheet);
+    void setActiveSheet(Worksheet &sheet);
+    // A name not yet used by a sheet, from name: "name", "name (2)", "name (3)" …
+    QString freeSheetName(const QString &name) const;
+    Worksheet *findSheet(const QString &name) const;
+    void checkOpen() const;
+    void setName(const QString &name) { m_name = name; }
+    void setSaved(bool saved) { m_saved = saved; }
+    // Called by the application when it closes the workbook.
+    void detach();
+
+private:
+    excel::Application *m_app;
+    QString m_name;
+    QString m_path;
+    bool m_saved = false;
+    bool m_closed = false;
+    std::vector<std::shared_ptr<Worksheet>> m_sheets;
+    Worksheet *m_active = nullptr;
+    StyleTable m_styles;
+    std::vector<DefinedName> m_names;
+};
+
+} // namespace platform::excel

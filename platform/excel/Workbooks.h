@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace platform::excel {
+
+class Application;
+class Workbook;
+
+// The open workbooks of an Application: Application::Workbooks().
+//
+//   Workbook &out = app.Workbooks().Add();
+//   Workbook &tpl = app.Workbooks().Open(folder + "/取扱者報告書.xlt");   // new "取扱者報告書1"
+//   Workbook &same = app.Workbooks(out.Name());
+class Workbooks
+{
+public:
+    explicit Workbooks(Application &app) : m_app(&app) {}
+    Workbooks(const Workbooks &) = delete;
+    Workbooks &operator=(const Workbooks &) = delete;
+
+    // A new workbook "BookN" with Application::SheetsInNewWorkbook() sheets "Sheet1" …,
+    // made the active workbook. ApplicationQuit after Quit.
+    Workbook &Add();
+    // Opens a workbook file and makes it active. A template (.xltx, or a package with the
+    // template content type) opens as a new unsaved workbook named after it plus a number
+    // ("name1", "name2" …). A file already open is only activated. When fileName ends in
+    // .xls or .xlt and is missing, the same name with "x" appended is opened (the
+    // installation ships its templates in the XML format under the names the writers use
+    // plus "x"). Raises FileNotFound, BadPackage, WorkbookNameClash (another open workbook
+    // has that name) or ApplicationQuit.
+    Workbook &Open(const QString &fileName);
+    // Opens a workbook from package bytes as if read from fileName (for a layer that
+    // decrypts files); same rules as Open.
+    Workbook &OpenBytes(const QByteArray &bytes, const QString &fileName);
+
+    int Count() const { return int(m_books.size()); }
+    // 1-based; IndexOutOfRange beyond Count.
+    Workbook &Item(int index) const;
+    // By Name, ignoring case; WorkbookNotFound when none is open under it.
+    Workbook &Item(const QString &name) const;
+    Workbook *find(const QString &name) const;
+
+    // Engine internals: closing and quitting.
+    void remove(Workbook &book);
+    void closeAll();
+
+private:
+    Application *m_app;
+    std::vector<std::shared_ptr<Workbook>> m_books;
+    std::vector<std::shared_ptr<Workbook>> m_closed; // kept so that old references raise WorkbookClosed
+    int m_bookCounter = 0;
+    QHash<QString, int> m_templateCounters;
+
+    Workbook &adopt(std::shared_ptr<Workbook> book);
+};
+
+} // namespace platform::excel

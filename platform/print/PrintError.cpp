@@ -1,0 +1,22 @@
+#include "platform/print/PrintError.h"
+
+namespace platform::print {
+
+PrintError::PrintError(Code code, const QString &context)
+    : std::runtime_error((codeName(code) + QStringLiteral(": ") + context).toStdString())
+    , m_code(code)
+    , m_context(context)
+{}
+
+QString PrintError::codeName(Code code)
+{
+    switch (code) {
+    case Code::NoCurrentPrinter: return QStringLiteral("no printer installed");
+    case Code::PrinterUnavailable: return QStringLiteral("printer unavailable");
+    case Code::JobRejected: return QStringLiteral("print job rejected");
+    case Code::FileError: return QStringLiteral("file error");
+    }
+    return QStringLiteral("error");
+}
+
+} // namespace platform::print

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace platform::print {
+
+// One document sent to a printer. Unset copies and collation leave the
+// printer's own defaults in force.
+struct PrintJob
+{
+    QString pdfPath;           // the rendered document (PDF); read while print() runs
+    QString printer;           // the queue; empty: the system's default printer
+    std::optional<int> copies;
+    std::optional<bool> collate;
+    QString title;             // the job's name in the queue
+};
+
+// Where finished documents go: the print system, or a test's recorder.
+class PrintSink
+{
+public:
+    virtual ~PrintSink() = default;
+    // Hands the job over. Throws PrintError: PrinterUnavailable (no such printer,
+    // no default printer), JobRejected (the print system refused it), FileError.
+    virtual void print(const PrintJob &job) = 0;
+};
+
+// Sends jobs to the print system (CUPS), with copies and collation as job
+// options. It changes no printer's defaults.
+class CupsPrintSink final : public PrintSink
+{
+public:
+    void print(const PrintJob &job) override;
+};
+
+// The program's sink: the print system until a test puts a recorder in its place.
+PrintSink &printSink();
+// Puts a sink in place (nullptr: the print system again); returns the previous one.
+PrintSink *replacePrintSink(PrintSink *sink);
+
+class ScopedPrintSink
+{
+public:
+    explicit ScopedPrintSink(PrintSink &sink) : m_previous(replacePrintSink(&sink)) {}
+    ~ScopedPrintSink() { replacePrintSink(m_previous); }
+    ScopedPrintSink(const ScopedPrintSink &) = delete;
+    ScopedPrintSink &operator=(const ScopedPrintSink &) = delete;
+
+private:
+    PrintSink *m_previous;
+};
+
+} // namespace platform::print

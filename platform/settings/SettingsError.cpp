@@ -1,0 +1,25 @@
+#include "platform/settings/SettingsError.h"
+
+namespace platform::settings {
+
+namespace {
+
+const char *codeText(SettingsError::Code code)
+{
+    switch (code) {
+    case SettingsError::Code::InsecureFile: return "secrets file is not private to its owner";
+    case SettingsError::Code::Unreadable: return "secrets file cannot be read";
+    case SettingsError::Code::Malformed: return "secrets file is malformed";
+    }
+    return "settings error";
+}
+
+} // namespace
+
+SettingsError::SettingsError(Code code, const QString &context)
+    : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
+    , m_code(code)
+    , m_context(context)
+{}
+
+} // namespace platform::settings

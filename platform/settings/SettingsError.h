@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace platform::settings {
+
+// The one exception type of the settings component. Messages name the file and
+// the key, never a value.
+class SettingsError : public std::runtime_error
+{
+public:
+    enum class Code {
+        InsecureFile, // the secrets file is readable or writable by group or others, or not the user's
+        Unreadable,   // the secrets file exists but cannot be read
+        Malformed,    // a line, section or key that the file may not hold, or a refused value
+    };
+
+    SettingsError(Code code, const QString &context);
+
+    Code code() const { return m_code; }
+    const QString &context() const { return m_context; }
+
+private:
+    Code m_code;
+    QString m_context;
+};
+
+} // namespace platform::settings

@@ -1,0 +1,181 @@
+#include "platform/excel/Application.h"
+#include "platform/excel/Drawing.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/excel/WorksheetPart.h"
+#include "platform/excel/ZipArchive.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform::excel;
+
+namespace {
+
+// A 1×1 transparent PNG.
+QByteArray tinyPng()
+{
+    return QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==");
+}
+
+TEST(RoundTrip, everyModelledPropertySurvivesWriteAndRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("round.xlsx"));
+    {
+        Application app;
+        app.setDisplayAlerts(false);
+        Workbook &wb = app.Workbooks().Add();
+        Worksheet &ws = wb.Sheets(1);
+        ws.setName(QStringLiteral("申込書"));
+        ws.Range(QStringLiteral("A1")).setValue(QStringLiteral(" 先頭に空白"));
+        ws.Range(QStringLiteral("A2")).setValue(CellValue::money(-50000));
+        ws.Range(QStringLiteral("A3")).setValue(true);
+        ws.Range(QStringLiteral("A4")).setValue(QDate(2019, 5, 1));
+        ws.Range(QStringLiteral("A5")).setValue(QStringLiteral("一行\n二行"));
+        ws.Range(QStringLiteral("B1")).setNumberFormat(QStringLiteral("#,##0万円"));
+        ws.Range(QStringLiteral("B1")).setValue(12345);
+        ws.Range(QStringLiteral("B1")).Font().setName(QStringLiteral("IPAGothic"));
+        ws.Range(QStringLiteral("B1")).Font().setSize(14);
+        ws.Range(QStringLiteral("B1")).setHorizontalAlignment(xlRight);
+        ws.Range(QStringLiteral("C3:D4")).Merge();
+        ws.Range(QStringLiteral("C3:D4")).Borders().setLineStyle(xlContinuous);
+        ws.Range(QStringLiteral("C3:D4")).Borders().setWeight(xlMedium);
+        ws.Range(QStringLiteral("C3")).Interior().setColorIndex(6);
+        ws.Rows(QStringLiteral("20:21")).EntireRow().setHidden(true);
+        ws.Rows(QStringLiteral("2")).setRowHeight(24.75);
+        ws.Columns(QStringLiteral("C:D")).setColumnWidth(3.5);
+        wb.addName(QStringLiteral("SakuseiDate"), ws, {2, 5, 2, 5});
+        PageSetup ps = ws.PageSetup();
+        ps.setOrientation(xlLandscape);
+        ps.setPaperSize(xlPaperB4);
+        ps.setLeftMargin(36);
+        ps.setFitToPages(1, 0);
+        ps.setPrintArea(QStringLiteral("A1:N12"));
+        ps.setRightFooter(QStringLiteral("&\"Arial,標準\"&8MKT3001/Ver3.00.00 L&&C"));
+        ps.setCenterHeader(QStringLiteral("見積"));
+        Drawing &d = ws.drawing();
+        d.addTextBox(ws.data(), QStringLiteral("txtName"), {30, 40, 120, 18});
+        d.addPicture(ws.data(), QStringLiteral("picCredit1"), {200, 40, 20, 20}, {tinyPng(), QStringLiteral("png")});
+        ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("ゾヴ 太郎"));
+        ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().Font().setSize(7);
+        ws.Shapes(QStringLiteral("picCredit1")).setVisible(false);
+        wb.Sheets(2).Select();
+        ws.Protect(QStringLiteral("vorldex"));
+        wb.SaveAs(path);
+        EXPECT_EQ(wb.Name(), QStringLiteral("round.xlsx"));
+    }
+
+    Application app;
+    Workbook &wb = app.Workbooks().Open(path);
+    EXPECT_EQ(wb.Name(), QStringLiteral("round.xlsx"));
+    EXPECT_EQ(&wb.ActiveSheet(), &wb.Sheets(2));
+    Worksheet &ws = wb.Sheets(QStringLiteral("申込書"));
+    EXPECT_EQ(ws.Range(QStringLiteral("A1")).Value(), QVariant(QStringLiteral(" 先頭に空白")));
+    EXPECT_EQ(ws.Range(QStringLiteral("A2")).Value(), QVariant(-5.0));
+    EXPECT_EQ(ws.Range(QStringLiteral("A3")).Value(), QVariant(true));
+    EXPECT_EQ(ws.Range(QStringLiteral("A4")).Value(), QVariant(QDate(2019, 5, 1)));
+    EXPECT_EQ(ws.Range(QStringLiteral("A5")).Value(), QVariant(QStringLiteral("一行\n二行")));
+    EXPECT_EQ(ws.Range(QStringLiteral("B1")).NumberFormat(), QStringLiteral("#,##0万円"));
+    EXPECT_EQ(ws.Range(QStringLiteral("B1")).Font().Name(), QStringLiteral("IPAGothic"));
+    EXPECT_DOUBLE_EQ(ws.Range(QStringLiteral("B1")).Font().Size(), 14);
+    EXPECT_EQ(ws.Range(QStringLiteral("B1")).format().horizontal, HAlign::Right);
+    EXPECT_TRUE(ws.Range(QStringLiteral("D4")).MergeCells());
+    EXPECT_EQ(ws.Range(QStringLiteral("C3")).format().top.weight, BorderWeight::Medium);
+    EXPECT_EQ(ws.Range(QStringLiteral("C3")).Interior().ColorIndex(), 6);
+    EXPECT_TRUE(ws.Rows(QStringLiteral("20:21")).Hidden());
+    EXPECT_FALSE(ws.Rows(QStringLiteral("22")).Hidden());
+    EXPECT_DOUBLE_EQ(ws.Rows(QStringLiteral("2")).RowHeight(), 24.75);
+    EXPECT_DOUBLE_EQ(ws.Columns(QStringLiteral("D")).ColumnWidth(), 3.5);
+    EXPECT_EQ(ws.Range(QStringLiteral("SakuseiDate")).Address(), QStringLiteral("$E$2"));
+    PageSetup ps = ws.PageSetup();
+    EXPECT_EQ(ps.Orientation(), xlLandscape);
+    EXPECT_EQ(ps.PaperSize(), int(xlPaperB4));
+    EXPECT_DOUBLE_EQ(ps.LeftMargin(), 36);
+    EXPECT_TRUE(ps.FitToPage());
+    EXPECT_EQ(ps.FitToPagesTall(), 0);
+    EXPECT_EQ(ps.PrintArea(), QStringLiteral("$A$1:$N$12"));
+    EXPECT_EQ(ps.RightFooter(), QStringLiteral("&\"Arial,標準\"&8MKT3001/Ver3.00.00 L&&C"));
+    EXPECT_EQ(ps.CenterHeader(), QStringLiteral("見積"));
+    EXPECT_EQ(ws.Shapes(QStringLiteral("txtname")).TextFrame().Characters().Text(), QStringLiteral("ゾヴ 太郎"));
+    EXPECT_DOUBLE_EQ(ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().Font().Size(), 7);
+    EXPECT_FALSE(ws.Shapes(QStringLiteral("picCredit1")).Visible());
+    EXPECT_EQ(ws.Shapes(QStringLiteral("picCredit1")).Type(), ShapeType::Picture);
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("txtName")).Top(), 40, 0.01);
+    EXPECT_TRUE(ws.ProtectContents());
+    EXPECT_EQ(ws.data().protection.passwordHash, sheetProtectionHash(QStringLiteral("vorldex")));
+    EXPECT_NO_THROW(ws.Unprotect(QStringLiteral("vorldex")));
+
+    // Saving the read workbook again keeps the picture's bytes.
+    const QByteArray again = wb.toPackageBytes();
+    const ZipArchive zip = ZipArchive::fromBytes(again);
+    EXPECT_EQ(zip.entry(QStringLiteral("xl/media/image1.png")), tinyPng());
+}
+
+TEST(RoundTrip, templatesOpenAsNewNumberedWorkbooks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("取扱者報告書.xltx"));
+    {
+        Application app;
+        Workbook &wb = app.Workbooks().Add();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(wb.toPackageBytes(true));
+    }
+    Application app;
+    // The writers name the template the old way: ".xlt" finds the ".xltx".
+    Workbook &a = app.Workbooks().Open(dir.filePath(QStringLiteral("取扱者報告書.xlt")));
+    Workbook &b = app.Workbooks().Open(path);
+    EXPECT_EQ(a.Name(), QStringLiteral("取扱者報告書1"));
+    EXPECT_EQ(b.Name(), QStringLiteral("取扱者報告書2"));
+    EXPECT_TRUE(a.Path().isEmpty());
+    EXPECT_FALSE(a.Saved());
+}
+
+TEST(RoundTrip, saveAsRefusesToReplaceWithAlertsOnAndReplacesWithAlertsOff)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.xls"));
+    QFile existing(path);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    Application app;
+    Workbook &wb = app.Workbooks().Add();
+    EXPECT_THROW(wb.SaveAs(path, xlWorkbookNormal), ExcelError);
+    app.setDisplayAlerts(false);
+    wb.SaveAs(path, xlWorkbookNormal);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("PK")) << "always the XML workbook, whatever the extension";
+}
+
+TEST(RoundTrip, unreadableBytesAreABadPackage)
+{
+    Application app;
+    for (const QByteArray &bytes : {QByteArray("not a zip"), ZipArchive().toBytes()}) {
+        try {
+            app.Workbooks().OpenBytes(bytes, QStringLiteral("x.xlsx"));
+            FAIL();
+        } catch (const ExcelError &e) {
+            EXPECT_EQ(e.code(), ExcelErrorCode::BadPackage);
+        }
+    }
+    EXPECT_EQ(app.Workbooks().Count(), 0);
+}
+
+TEST(RoundTrip, headerFooterSectionsSplitAroundFontCodes)
+{
+    QString l, c, r;
+    worksheetPart::splitHeaderFooter(QStringLiteral("&L&\"Lucida,Bold\"left&CCentre&R&8&&Right"), l, c, r);
+    EXPECT_EQ(l, QStringLiteral("&\"Lucida,Bold\"left"));
+    EXPECT_EQ(c, QStringLiteral("Centre"));
+    EXPECT_EQ(r, QStringLiteral("&8&&Right"));
+    EXPECT_EQ(worksheetPart::joinHeaderFooter(l, c, r), QStringLiteral("&L&\"Lucida,Bold\"left&CCentre&R&8&&Right"));
+}
+
+} // namespace

@@ -6,13 +6,17 @@
 #include <stdexcept>
 
 DemoInstallation::DemoInstallation()
+    : DemoInstallation(install::demoDataSource())
+{}
+
+DemoInstallation::DemoInstallation(const install::DataSource &source)
     : m_root(m_dir.path())
 {
     install::BuildOptions options;
     options.sourceDir = QStringLiteral(PLENORA_SOURCE_DIR "/install");
     options.systemMdbPassword = QString::fromLatin1(kSystemPassword);
     options.registeredSources = false;
-    options.sources = {install::demoDataSource()};
+    options.sources = {source};
     install::InstallationBuilder::build(m_root, options);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install/builder/InstallationBuilder.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -14,8 +15,10 @@ class DemoInstallation
 public:
     static constexpr const char *kSystemPassword = "TestSys1";
 
-    // Builds the installation (demo data only, no other registered sources).
+    // Builds the installation with the whole demo data, or with only what
+    // `source` writes (no other registered sources).
     DemoInstallation();
+    explicit DemoInstallation(const install::DataSource &source);
 
     const QString &root() const { return m_root; }
     // The database of a category (and product code); opened once, kept open.

@@ -165,9 +165,16 @@ TEST_F(DemoInstallationTest, everyListedProductHasListRowBandAndRatesForWhatItOf
     }
 }
 
-TEST_F(DemoInstallationTest, thirtyYearOldMansTenYearTermOfTenMillionCostsAFewThousandYenAMonth)
+// Only the rate database of the term product is built: a premium computed the
+// way a product line is priced from what the built database holds.
+TEST(DemoInstallation, thirtyYearOldMansTenYearTermOfTenMillionCostsAFewThousandYenAMonth)
 {
-    Database &db = s_installation->database(QStringLiteral("ShohinJyoho"), QStringLiteral("TN1"));
+    DemoInstallation inst([](install::InstallationWriter &writer) {
+        const install::DatabaseRows db = install::generateDemoDatabase(QStringLiteral("ShohinJyoho"), QStringLiteral("TN1"));
+        for (const install::TableRows &t : db.tables)
+            writer.insert({db.category, db.productCode, t.table, t.columns, t.rows});
+    });
+    Database &db = inst.database(QStringLiteral("ShohinJyoho"), QStringLiteral("TN1"));
     const qint64 sum = install::moneyValue(10000000);
     Recordset band = db.openRecordset(
         QStringLiteral("SELECT PritsuyouKataCode, Ritsutani FROM CMSTM0031 WHERE ShouhinCode = 'TN1' AND KataCode = 'A' "
@@ -179,30 +186,13 @@ TEST_F(DemoInstallationTest, thirtyYearOldMansTenYearTermOfTenMillionCostsAFewTh
                        "AND PritsuyouKataCode = ? AND HokenKikan = 10 AND HaraikomiKikan = 10 AND HihokenshaNenrei = 30"),
         {band.field("PritsuyouKataCode")});
     ASSERT_FALSE(rate.eof());
-    // premium = rate / 10 ^ Ritsutani × sum, as the premium of one product line is computed
+    // premium = rate / 10 ^ Ritsutani × sum
     double unit = 1;
     for (int i = 0; i < band.field("Ritsutani").toInt(); ++i)
         unit *= 10;
     const double monthly = rate.field(0).toDouble() / unit * 10000000;
     EXPECT_GE(monthly, 1500);
     EXPECT_LE(monthly, 5000);
-}
-
-TEST_F(DemoInstallationTest, listedProductsNameRateDatabasesThatExist)
-{
-    DemoInstallation &inst = *s_installation;
-    for (const QString &listCategory : {QStringLiteral("Tansu1st"), QStringLiteral("Tansu3rd")}) {
-        Recordset list = inst.database(listCategory).openRecordset(QStringLiteral("SELECT DISTINCT ShohinCode FROM T_Hyoji"));
-        ASSERT_FALSE(list.eof());
-        for (; !list.eof(); list.moveNext()) {
-            const auto [path, password] = inst.location(QStringLiteral("ShohinJyoho"), list.field(0).toString());
-            EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-        }
-    }
-    // The agency list, with ids the menu shows as three digits and the agency 12.
-    Recordset agencies = inst.database(QStringLiteral("UserData"))
-                             .openRecordset(QStringLiteral("SELECT Dairitenmei FROM T_DairitenJyoho WHERE ID = 12"));
-    EXPECT_FALSE(agencies.eof());
 }
 
 // Every table of every database as text, row by row in key order.

@@ -1,0 +1,517 @@
+#include "platform/excel/TemplateBuilder.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/Drawing.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/Palette.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
+
+namespace platform::excel {
+
+namespace {
+
+// Reads one source; every error names the source and the place in it.
+class SourceReader
+{
+public:
+    SourceReader(Application &app, const QString &sourcePath) : m_app(app), m_path(sourcePath)
+    {
+        m_folder = QFileInfo(sourcePath).absolutePath();
+    }
+
+    Workbook &run()
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot read the source"));
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        if (error.error != QJsonParseError::NoError)
+            fail(QStringLiteral("JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+        if (!doc.isObject())
+            fail(QStringLiteral("the source is not a JSON object"));
+        const QJsonObject root = doc.object();
+        allow(root, {"defaultFont", "styles", "sheets", "activeSheet"}, QStringLiteral("top level"));
+
+        const int sheetsBefore = m_app.SheetsInNewWorkbook();
+        m_app.setSheetsInNewWorkbook(1);
+        Workbook &book = m_app.Workbooks().Add();
+        m_app.setSheetsInNewWorkbook(sheetsBefore);
+        m_book = &book;
+        try {
+            if (root.contains(QLatin1String("defaultFont"))) {
+                CellFormat normal = book.styles().at(0);
+                readFont(root.value(QLatin1String("defaultFont")), normal.font, QStringLiteral("defaultFont"));
+                book.styles().setNormal(normal);
+            }
+            const QJsonObject styles = root.value(QLatin1String("styles")).toObject();
+            for (auto it = styles.begin(); it != styles.end(); ++it)
+                m_styles.insert(it.key(), it.value().toObject());
+
+            const QJsonArray sheets = root.value(QLatin1String("sheets")).toArray();
+            if (sheets.isEmpty())
+                fail(QStringLiteral("no sheets"));
+            for (int i = 0; i < sheets.size(); ++i)
+                readSheet(sheets.at(i).toObject(), i);
+            // The workbook was made with one placeholder sheet; the source's sheets follow it.
+            book.Sheets(1).Delete();
+            const QString active = root.value(QLatin1String("activeSheet")).toString();
+            Worksheet &first = active.isEmpty() ? book.Sheets(1) : sheet(book, active);
+            first.Select(true);
+            first.Cells(1, 1).Select();
+        } catch (...) {
+            book.Close(false);
+            throw;
+        }
+        return book;
+    }
+
+private:
+    Application &m_app;
+    QString m_path;
+    QString m_folder;
+    Workbook *m_book = nullptr;
+    QHash<QString, QJsonObject> m_styles;
+
+    [[noreturn]] void fail(const QString &what, ExcelErrorCode code = ExcelErrorCode::BadTemplate) const
+    {
+        throw ExcelError(code, m_path + QStringLiteral(": ") + what);
+    }
+
+    Worksheet &sheet(Workbook &book, const QString &name) const
+    {
+        Worksheet *ws = book.findSheet(name);
+        if (!ws)
+            fail(QStringLiteral("activeSheet names no sheet: ") + name);
+        return *ws;
+    }
+
+    // Unknown keys are errors: a misspelt key would otherwise be silently ignored.
+    void allow(const QJsonObject &o, std::initializer_list<const char *> keys, const QString &where) const
+    {
+        QSet<QString> known;
+        for (const char *k : keys)
+            known.insert(QString::fromLatin1(k));
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (!known.contains(it.key()))
+                fail(where + QStringLiteral(": unknown key \"") + it.key() + QLatin1Char('"'));
+    }
+
+    CellRect address(const QJsonValue &v, const QString &where) const
+    {
+        const auto rect = parseAddress(v.toString());
+        if (!rect)
+            fail(where + QStringLiteral(": bad address \"") + v.toString() + QLatin1Char('"'));
+        return *rect;
+    }
+
+    double number(const QJsonObject &o, const char *key, const QString &where, double fallback = 0) const
+    {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isUndefined())
+            return fallback;
+        if (!v.isDouble())
+            fail(where + QStringLiteral(": \"%1\" must be a number").arg(QLatin1String(key)));
+        return v.toDouble();
+    }
+
+    void readFont(const QJsonValue &value, FontFormat &font, const QString &where) const
+    {
+        const QJsonObject o = value.toObject();
+        allow(o, {"name", "size", "bold", "italic", "underline", "color"}, where);
+        if (o.contains(QLatin1String("name")))
+            font.name = o.value(QLatin1String("name")).toString();
+        font.size = number(o, "size", where, font.size);
+        if (font.size < 1 || font.size > 409)
+            fail(where + QStringLiteral(": font size out of range"));
+        font.bold = o.value(QLatin1String("bold")).toBool(font.bold);
+        font.italic = o.value(QLatin1String("italic")).toBool(font.italic);
+        font.underline = o.value(QLatin1String("underline")).toBool(font.underline);
+        if (o.contains(QLatin1String("color")))
+            font.color = colorIndex(o.value(QLatin1String("color")), where);
+    }
+
+    QRgb colorIndex(const QJsonValue &v, const QString &where) const
+    {
+        const QRgb c = paletteColor(v.toInt(-1));
+        if (!c)
+            fail(where + QStringLiteral(": colour index must be 1 … 56"));
+        return c;
+    }
+
+    static BorderLine line(const QString &name, bool &ok)
+    {
+        ok = true;
+        BorderLine b;
+        if (name == QLatin1String("none")) return b;
+        b.style = LineStyle::Continuous;
+        if (name == QLatin1String("thin")) b.weight = BorderWeight::Thin;
+        else if (name == QLatin1String("hair")) b.weight = BorderWeight::Hairline;
+        else if (name == QLatin1String("medium")) b.weight = BorderWeight::Medium;
+        else if (name == QLatin1String("thick")) b.weight = BorderWeight::Thick;
+        else if (name == QLatin1String("dashed")) b.style = LineStyle::Dash;
+        else if (name == QLatin1String("dotted")) b.style = LineStyle::Dot;
+        else if (name == QLatin1String("double")) b.style = LineStyle::Double;
+        else ok = false;
+        return b;
+    }
+
+    // Applies the style keys of o (a named style or a cell entry) to the cells of range.
+    void applyStyle(Range range, const QJsonObject &o, const QString &where)
+    {
+        if (o.contains(QLatin1String("style"))) {
+            const QString name = o.value(QLatin1String("style")).toString();
+            if (!m_styles.contains(name))
+                fail(where + QStringLiteral(": unknown style \"") + name + QLatin1Char('"'));
+            applyStyle(range, m_styles.value(name), QStringLiteral("style ") + name);
+        }
+        if (o.contains(QLatin1String("font"))) {
+            FontFormat font = range.format().font;
+            const QJsonObject f = o.value(QLatin1String("font")).toObject();
+            readFont(f, font, where + QStringLiteral(" font"));
+            range.changeFormat([&](CellFormat &c) {
+                FontFormat merged = c.font;
+                if (f.contains(QLatin1String("name"))) merged.name = font.name;
+                if (f.contains(QLatin1String("size"))) merged.size = font.size;
+                if (f.contains(QLatin1String("bold"))) merged.bold = font.bold;
+                if (f.contains(QLatin1String("italic"))) merged.italic = font.italic;
+                if (f.contains(QLatin1String("underline"))) merged.underline = font.underline;
+                if (f.contains(QLatin1String("color"))) merged.color = font.color;
+                c.font = merged;
+            });
+        }
+        if (o.contains(QLatin1String("numberFormat"))) {
+            const QString format = o.value(QLatin1String("numberFormat")).toString();
+            range.changeFormat([&](CellFormat &c) { c.numberFormat = format; });
+        }
+        if (o.contains(QLatin1String("align"))) {
+            const QString a = o.value(QLatin1String("align")).toString();
+            const HAlign h = a == QLatin1String("left") ? HAlign::Left : a == QLatin1String("center") ? HAlign::Center
+                             : a == QLatin1String("right") ? HAlign::Right : a == QLatin1String("general") ? HAlign::General
+                             : HAlign::Justify;
+            if (h == HAlign::Justify && a != QLatin1String("justify"))
+                fail(where + QStringLiteral(": align must be left, center, right, justify or general"));
+            range.changeFormat([&](CellFormat &c) { c.horizontal = h; });
+        }
+        if (o.contains(QLatin1String("valign"))) {
+            const QString a = o.value(QLatin1String("valign")).toString();
+            if (a != QLatin1String("top") && a != QLatin1String("center") && a != QLatin1String("bottom"))
+                fail(where + QStringLiteral(": valign must be top, center or bottom"));
+            const VAlign v = a == QLatin1String("top") ? VAlign::Top : a == QLatin1String("center") ? VAlign::Center : VAlign::Bottom;
+            range.changeFormat([&](CellFormat &c) { c.vertical = v; });
+        }
+        if (o.contains(QLatin1String("wrap"))) {
+            const bool wrap = o.value(QLatin1String("wrap")).toBool();
+            range.changeFormat([&](CellFormat &c) { c.wrapText = wrap; });
+        }
+        if (o.contains(QLatin1String("shrink"))) {
+            const bool shrink = o.value(QLatin1String("shrink")).toBool();
+            range.changeFormat([&](CellFormat &c) { c.shrinkToFit = shrink; });
+        }
+        if (o.contains(QLatin1String("locked"))) {
+            const bool locked = o.value(QLatin1String("locked")).toBool();
+            range.changeFormat([&](CellFormat &c) { c.locked = locked; });
+        }
+        if (o.contains(QLatin1String("fill"))) {
+            const QRgb color = colorIndex(o.value(QLatin1String("fill")), where + QStringLiteral(" fill"));
+            range.changeFormat([&](CellFormat &c) { c.fill = color; });
+        }
+        if (o.contains(QLatin1String("border"))) {
+            const QJsonObject b = o.value(QLatin1String("border")).toObject();
+            allow(b, {"outline", "inside", "all", "left", "right", "top", "bottom", "insideVertical", "insideHorizontal"},
+                  where + QStringLiteral(" border"));
+            auto set = [&](const char *key, std::initializer_list<BordersIndex> edges) {
+                if (!b.contains(QLatin1String(key)))
+                    return;
+                bool ok = false;
+                const BorderLine l = line(b.value(QLatin1String(key)).toString(), ok);
+                if (!ok)
+                    fail(where + QStringLiteral(": border line must be none, thin, hair, medium, thick, dashed, dotted or double"));
+                for (BordersIndex e : edges) {
+                    range.Borders(e).setLineStyle(l.style);
+                    if (l.style != LineStyle::None)
+                        range.Borders(e).setWeight(l.weight);
+                }
+            };
+            const auto outline = {BordersIndex::EdgeLeft, BordersIndex::EdgeRight, BordersIndex::EdgeTop, BordersIndex::EdgeBottom};
+            const auto inside = {BordersIndex::InsideVertical, BordersIndex::InsideHorizontal};
+            set("all", {BordersIndex::EdgeLeft, BordersIndex::EdgeRight, BordersIndex::EdgeTop, BordersIndex::EdgeBottom,
+                        BordersIndex::InsideVertical, BordersIndex::InsideHorizontal});
+            set("outline", outline);
+            set("inside", inside);
+            set("left", {BordersIndex::EdgeLeft});
+            set("right", {BordersIndex::EdgeRight});
+            set("top", {BordersIndex::EdgeTop});
+            set("bottom", {BordersIndex::EdgeBottom});
+            set("insideVertical", {BordersIndex::InsideVertical});
+            set("insideHorizontal", {BordersIndex::InsideHorizontal});
+        }
+    }
+
+    void readSheet(const QJsonObject &o, int index)
+    {
+        const QString name = o.value(QLatin1String("name")).toString();
+        const QString where = QStringLiteral("sheet %1 \"%2\"").arg(index + 1).arg(name);
+        allow(o, {"name", "gridLines", "defaultRowHeight", "defaultColumnWidth", "columns", "rows", "cells", "merge",
+                  "names", "shapes", "pageSetup"},
+              where);
+        Worksheet *wsp = nullptr;
+        try {
+            wsp = &m_book->insertSheet(name);
+        } catch (const ExcelError &e) {
+            fail(where + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        }
+        Worksheet &ws = *wsp;
+        SheetData &d = ws.data();
+        d.showGridLines = o.value(QLatin1String("gridLines")).toBool(true);
+        d.defaultRowHeight = number(o, "defaultRowHeight", where, d.defaultRowHeight);
+        d.defaultColumnWidth = number(o, "defaultColumnWidth", where, d.defaultColumnWidth);
+
+        for (const QJsonValue &v : o.value(QLatin1String("columns")).toArray()) {
+            const QJsonObject c = v.toObject();
+            allow(c, {"range", "width", "hidden"}, where + QStringLiteral(" columns"));
+            const QString range = c.value(QLatin1String("range")).toString();
+            Range cols = range.contains(QLatin1Char(':')) ? ws.Columns(range) : ws.Columns(range + QLatin1Char(':') + range);
+            if (c.contains(QLatin1String("width")))
+                cols.setColumnWidth(number(c, "width", where));
+            if (c.value(QLatin1String("hidden")).toBool())
+                cols.setHidden(true);
+        }
+        for (const QJsonValue &v : o.value(QLatin1String("rows")).toArray()) {
+            const QJsonObject r = v.toObject();
+            allow(r, {"range", "height", "hidden"}, where + QStringLiteral(" rows"));
+            const QString range = r.value(QLatin1String("range")).toVariant().toString();
+            Range rows = ws.Rows(range);
+            if (r.contains(QLatin1String("height")))
+                rows.setRowHeight(number(r, "height", where));
+            if (r.value(QLatin1String("hidden")).toBool())
+                rows.setHidden(true);
+        }
+        for (const QJsonValue &v : o.value(QLatin1String("cells")).toArray()) {
+            const QJsonObject c = v.toObject();
+            const QString ref = c.value(QLatin1String("ref")).toString();
+            const QString at = where + QStringLiteral(" cell ") + ref;
+            allow(c, {"ref", "value", "style", "font", "numberFormat", "align", "valign", "wrap", "shrink", "locked",
+                      "fill", "border"},
+                  at);
+            Range range(ws, address(c.value(QLatin1String("ref")), at));
+            applyStyle(range, c, at);
+            const QJsonValue value = c.value(QLatin1String("value"));
+            if (value.isString())
+                range.Cells(1, 1).setValue(CellValue(value.toString()));
+            else if (value.isDouble())
+                range.Cells(1, 1).setValue(value.toDouble());
+            else if (value.isBool())
+                range.Cells(1, 1).setValue(CellValue(value.toBool()));
+            else if (!value.isUndefined() && !value.isNull())
+                fail(at + QStringLiteral(": value must be a text, a number or true/false"));
+        }
+        for (const QJsonValue &v : o.value(QLatin1String("merge")).toArray())
+            Range(ws, address(v, where + QStringLiteral(" merge"))).Merge();
+        for (const QJsonValue &v : o.value(QLatin1String("names")).toArray()) {
+            const QJsonObject n = v.toObject();
+            allow(n, {"name", "ref", "scope"}, where + QStringLiteral(" names"));
+            const QString nm = n.value(QLatin1String("name")).toString();
+            if (nm.isEmpty() || parseAddress(nm))
+                fail(where + QStringLiteral(": bad defined name \"") + nm + QLatin1Char('"'));
+            const QString scope = n.value(QLatin1String("scope")).toString(QStringLiteral("workbook"));
+            if (scope != QLatin1String("workbook") && scope != QLatin1String("sheet"))
+                fail(where + QStringLiteral(": scope must be workbook or sheet"));
+            m_book->addName(nm, ws, address(n.value(QLatin1String("ref")), where + QStringLiteral(" name ") + nm),
+                            scope == QLatin1String("sheet") ? &ws : nullptr);
+        }
+        readShapes(ws, o.value(QLatin1String("shapes")).toArray(), where);
+        if (o.contains(QLatin1String("pageSetup")))
+            readPageSetup(ws, o.value(QLatin1String("pageSetup")).toObject(), where);
+    }
+
+    void readShapes(Worksheet &ws, const QJsonArray &shapes, const QString &where)
+    {
+        QHash<QString, QString> seen; // folded name → name as written
+        auto claim = [&](const QString &name) {
+            if (name.isEmpty())
+                fail(where + QStringLiteral(": a shape without a name"));
+            const QString key = name.toCaseFolded();
+            if (seen.contains(key))
+                fail(where + QStringLiteral(": shape names \"%1\" and \"%2\" differ only in case or repeat")
+                                 .arg(seen.value(key), name),
+                     ExcelErrorCode::DuplicateShapeName);
+            seen.insert(key, name);
+        };
+        for (const QJsonValue &v : shapes) {
+            const QJsonObject s = v.toObject();
+            const QString base = s.value(QLatin1String("name")).toString();
+            const QString at = where + QStringLiteral(" shape ") + base;
+            allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "text", "font", "align",
+                      "valign", "line", "fill", "visible", "file"},
+                  at);
+            const QString type = s.value(QLatin1String("type")).toString(QStringLiteral("textbox"));
+            if (type != QLatin1String("textbox") && type != QLatin1String("picture"))
+                fail(at + QStringLiteral(": type must be textbox or picture"));
+            const int count = s.value(QLatin1String("count")).toInt(0);
+            if (count < 0 || count > 200)
+                fail(at + QStringLiteral(": count must be 0 … 200"));
+            const QJsonArray step = s.value(QLatin1String("step")).toArray();
+            const double dx = step.size() > 0 ? step.at(0).toDouble() : number(s, "width", at);
+            const double dy = step.size() > 1 ? step.at(1).toDouble() : 0;
+            ShapeBox box{number(s, "left", at), number(s, "top", at), number(s, "width", at), number(s, "height", at)};
+            if (box.left < 0 || box.top < 0 || box.width <= 0 || box.height <= 0)
+                fail(at + QStringLiteral(": left/top must be ≥ 0, width/height > 0"));
+
+            MediaItem media;
+            if (type == QLatin1String("picture")) {
+                const QString fileName = QDir(m_folder).filePath(s.value(QLatin1String("file")).toString());
+                QFile file(fileName);
+                if (s.value(QLatin1String("file")).toString().isEmpty() || !file.open(QIODevice::ReadOnly))
+                    fail(at + QStringLiteral(": picture file missing: ") + fileName);
+                media.data = file.readAll();
+                media.extension = QFileInfo(fileName).suffix().toLower();
+                if (media.extension == QLatin1String("jpg"))
+                    media.extension = QStringLiteral("jpeg");
+            }
+            // A row of n boxes is named base1 … basen, box 1 leftmost.
+            const int n = std::max(count, 1);
+            for (int i = 0; i < n; ++i) {
+                const QString name = count ? base + QString::number(i + 1) : base;
+                claim(name);
+                ShapeBox b = box;
+                b.left += dx * i;
+                b.top += dy * i;
+                if (type == QLatin1String("picture")) {
+                    ws.drawing().addPicture(ws.data(), name, b, media);
+                } else {
+                    ws.drawing().addTextBox(ws.data(), name, b);
+                    setUpTextBox(ws.Shapes(name), s, at);
+                }
+                if (!s.value(QLatin1String("visible")).toBool(true))
+                    ws.Shapes(name).setVisible(false);
+            }
+        }
+    }
+
+    void setUpTextBox(Shape shape, const QJsonObject &s, const QString &at)
+    {
+        pugi::xml_node sp = shape.node();
+        pugi::xml_node body = sp.child("xdr:txBody");
+        if (s.contains(QLatin1String("align"))) {
+            const QString a = s.value(QLatin1String("align")).toString();
+            const char *algn = a == QLatin1String("left") ? "l" : a == QLatin1String("center") ? "ctr" : a == QLatin1String("right") ? "r" : nullptr;
+            if (!algn)
+                fail(at + QStringLiteral(": align must be left, center or right"));
+            body.child("a:p").child("a:pPr").attribute("algn").set_value(algn);
+        }
+        if (s.contains(QLatin1String("valign"))) {
+            const QString a = s.value(QLatin1String("valign")).toString();
+            const char *anchor = a == QLatin1String("top") ? "t" : a == QLatin1String("center") ? "ctr" : a == QLatin1String("bottom") ? "b" : nullptr;
+            if (!anchor)
+                fail(at + QStringLiteral(": valign must be top, center or bottom"));
+            body.child("a:bodyPr").attribute("anchor").set_value(anchor);
+        }
+        Characters chars = shape.TextFrame().Characters();
+        FontFormat font = m_book->styles().at(0).font;
+        if (s.contains(QLatin1String("font")))
+            readFont(s.value(QLatin1String("font")), font, at + QStringLiteral(" font"));
+        chars.Font().setName(font.name);
+        chars.Font().setSize(font.size);
+        if (font.bold)
+            chars.Font().setBold(true);
+        if (s.value(QLatin1String("line")).toBool(false))
+            shape.Line().setVisible(true);
+        if (s.value(QLatin1String("fill")).toBool(false))
+            shape.Fill().setVisible(true);
+        const QString text = s.value(QLatin1String("text")).toString();
+        if (!text.isEmpty())
+            chars.setText(text);
+    }
+
+    void readPageSetup(Worksheet &ws, const QJsonObject &p, const QString &where)
+    {
+        const QString at = where + QStringLiteral(" pageSetup");
+        allow(p, {"paper", "orientation", "marginsMm", "fitToPage", "zoom", "printArea", "centerHorizontally",
+                  "header", "footer"},
+              at);
+        PageSetup ps = ws.PageSetup();
+        if (p.contains(QLatin1String("paper"))) {
+            static const QHash<QString, PaperSize> papers{{QStringLiteral("A3"), PaperSize::A3}, {QStringLiteral("A4"), PaperSize::A4},
+                                                          {QStringLiteral("A5"), PaperSize::A5}, {QStringLiteral("B4"), PaperSize::B4},
+                                                          {QStringLiteral("B5"), PaperSize::B5}, {QStringLiteral("Letter"), PaperSize::Letter}};
+            const QString paper = p.value(QLatin1String("paper")).toString();
+            if (!papers.contains(paper))
+                fail(at + QStringLiteral(": paper must be A3, A4, A5, B4, B5 or Letter"));
+            ps.setPaperSize(papers.value(paper));
+        }
+        if (p.contains(QLatin1String("orientation"))) {
+            const QString o = p.value(QLatin1String("orientation")).toString();
+            if (o != QLatin1String("portrait") && o != QLatin1String("landscape"))
+                fail(at + QStringLiteral(": orientation must be portrait or landscape"));
+            ps.setOrientation(o == QLatin1String("landscape") ? Orientation::Landscape : Orientation::Portrait);
+        }
+        if (p.contains(QLatin1String("marginsMm"))) {
+            const QJsonObject m = p.value(QLatin1String("marginsMm")).toObject();
+            allow(m, {"left", "right", "top", "bottom", "header", "footer"}, at + QStringLiteral(" marginsMm"));
+            constexpr double pointsPerMm = 72.0 / 25.4;
+            if (m.contains(QLatin1String("left"))) ps.setLeftMargin(number(m, "left", at) * pointsPerMm);
+            if (m.contains(QLatin1String("right"))) ps.setRightMargin(number(m, "right", at) * pointsPerMm);
+            if (m.contains(QLatin1String("top"))) ps.setTopMargin(number(m, "top", at) * pointsPerMm);
+            if (m.contains(QLatin1String("bottom"))) ps.setBottomMargin(number(m, "bottom", at) * pointsPerMm);
+            if (m.contains(QLatin1String("header"))) ps.setHeaderMargin(number(m, "header", at) * pointsPerMm);
+            if (m.contains(QLatin1String("footer"))) ps.setFooterMargin(number(m, "footer", at) * pointsPerMm);
+        }
+        if (p.contains(QLatin1String("zoom")))
+            ps.setZoom(int(number(p, "zoom", at)));
+        if (p.contains(QLatin1String("fitToPage"))) {
+            const QJsonArray f = p.value(QLatin1String("fitToPage")).toArray();
+            if (f.size() != 2)
+                fail(at + QStringLiteral(": fitToPage is [pages wide, pages tall]"));
+            ps.setFitToPages(f.at(0).toInt(), f.at(1).toInt());
+        }
+        if (p.contains(QLatin1String("printArea"))) {
+            address(p.value(QLatin1String("printArea")), at);
+            ps.setPrintArea(p.value(QLatin1String("printArea")).toString());
+        }
+        ps.setCenterHorizontally(p.value(QLatin1String("centerHorizontally")).toBool(false));
+        for (const char *key : {"header", "footer"}) {
+            const QJsonObject h = p.value(QLatin1String(key)).toObject();
+            allow(h, {"left", "center", "right"}, at + QLatin1Char(' ') + QLatin1String(key));
+            const bool header = key[0] == 'h';
+            if (h.contains(QLatin1String("left")))
+                header ? ps.setLeftHeader(h.value(QLatin1String("left")).toString()) : ps.setLeftFooter(h.value(QLatin1String("left")).toString());
+            if (h.contains(QLatin1String("center")))
+                header ? ps.setCenterHeader(h.value(QLatin1String("center")).toString()) : ps.setCenterFooter(h.value(QLatin1String("center")).toString());
+            if (h.contains(QLatin1String("right")))
+                header ? ps.setRightHeader(h.value(QLatin1String("right")).toString()) : ps.setRightFooter(h.value(QLatin1String("right")).toString());
+        }
+    }
+};
+
+} // namespace
+
+Workbook &TemplateBuilder::build(Application &app, const QString &sourcePath)
+{
+    return SourceReader(app, sourcePath).run();
+}
+
+void TemplateBuilder::buildFile(const QString &sourcePath, const QString &outputPath)
+{
+    Application app;
+    Workbook &book = build(app, sourcePath);
+    const bool asTemplate = QFileInfo(outputPath).suffix().compare(QLatin1String("xltx"), Qt::CaseInsensitive) == 0;
+    const QByteArray bytes = book.toPackageBytes(asTemplate);
+    QDir().mkpath(QFileInfo(outputPath).absolutePath());
+    QSaveFile file(outputPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw ExcelError(ExcelErrorCode::FileWrite, outputPath);
+}
+
+} // namespace platform::excel

@@ -1,0 +1,129 @@
+#include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/TemplateBuilder.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform::excel;
+
+namespace {
+
+const QString kSource = QStringLiteral(PLENORA_TEST_DATA_DIR "/test-form.xltx.json");
+
+TEST(TemplateBuilder, buildsSheetsCellsNamesShapesAndPageSetup)
+{
+    Application app;
+    Workbook &wb = TemplateBuilder::build(app, kSource);
+    ASSERT_EQ(wb.Sheets().Count(), 3);
+    Worksheet &ws = wb.Sheets(1);
+    EXPECT_EQ(ws.Name(), QStringLiteral("申込書_テスト"));
+    EXPECT_EQ(ws.Range(QStringLiteral("A1")).Value().toString(), QStringLiteral("テスト申込書"));
+    EXPECT_TRUE(ws.Range(QStringLiteral("A1")).Font().Bold());
+    EXPECT_DOUBLE_EQ(ws.Range(QStringLiteral("A1")).Font().Size(), 16);
+    EXPECT_DOUBLE_EQ(ws.Range(QStringLiteral("A3")).Font().Size(), 9);
+    EXPECT_EQ(ws.Range(QStringLiteral("A3")).Font().Name(), QStringLiteral("IPAPGothic")) << "style keeps the default font's name";
+    EXPECT_EQ(ws.Range(QStringLiteral("A3")).Interior().ColorIndex(), 24);
+    EXPECT_TRUE(ws.Range(QStringLiteral("H1")).MergeCells());
+    EXPECT_EQ(ws.Range(QStringLiteral("C22")).NumberFormat(), QStringLiteral("#,##0円"));
+    EXPECT_EQ(ws.Range(QStringLiteral("B22")).format().right.style, LineStyle::Continuous);
+    EXPECT_EQ(ws.Range(QStringLiteral("SakuseiDate")).Address(), QStringLiteral("$B$3"));
+    EXPECT_EQ(ws.Range(QStringLiteral("Syu_HokenKingaku")).Address(), QStringLiteral("$B$4"));
+    EXPECT_EQ(ws.Shapes().Count(), 7);
+    EXPECT_EQ(ws.Shapes(QStringLiteral("txtPostNum3")).TextFrame().Characters().Text(), QString());
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("txtPostNum3")).Left(), 240 + 2 * 18, 0.01);
+    EXPECT_EQ(ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().Text(), QStringLiteral("見本"));
+    EXPECT_DOUBLE_EQ(ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().Font().Size(), 12);
+    EXPECT_TRUE(ws.Shapes(QStringLiteral("txtName")).Line().Visible());
+    EXPECT_FALSE(ws.Shapes(QStringLiteral("txtRelationship01")).Line().Visible());
+    EXPECT_EQ(ws.Shapes(QStringLiteral("picCredit1")).Type(), ShapeType::Picture);
+    EXPECT_EQ(ws.PageSetup().PrintArea(), QStringLiteral("$A$1:$H$40"));
+    EXPECT_NEAR(ws.PageSetup().LeftMargin(), 15 * 72 / 25.4, 1e-9);
+    EXPECT_EQ(ws.PageSetup().RightFooter(), QStringLiteral("&\"Arial,標準\"&8MKT3001/"));
+    EXPECT_FALSE(ws.data().showGridLines);
+}
+
+TEST(TemplateBuilder, theCmakeBuiltTemplateOpensAsANewWorkbook)
+{
+    Application app;
+    Workbook &wb = app.Workbooks().Open(QStringLiteral(PLENORA_TEST_TEMPLATE_DIR "/test-form.xlt"));
+    EXPECT_EQ(wb.Name(), QStringLiteral("test-form1"));
+    EXPECT_EQ(wb.ActiveSheet().Name(), QStringLiteral("申込書_テスト"));
+    EXPECT_EQ(wb.Sheets(1).Shapes(QStringLiteral("TXTNAME")).TextFrame().Characters().Text(), QStringLiteral("見本"));
+}
+
+struct SourceFault
+{
+    const char *name;
+    const char *json;
+    ExcelErrorCode code;
+};
+
+class TemplateSourceFaults : public ::testing::TestWithParam<SourceFault>
+{
+};
+
+TEST_P(TemplateSourceFaults, areReportedAndWriteNoFile)
+{
+    const SourceFault &f = GetParam();
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("bad.xltx.json"));
+    const QString output = dir.filePath(QStringLiteral("bad.xltx"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(f.json);
+    file.close();
+    try {
+        TemplateBuilder::buildFile(source, output);
+        FAIL() << "no error";
+    } catch (const ExcelError &e) {
+        EXPECT_EQ(e.code(), f.code) << e.what();
+        EXPECT_TRUE(e.context().startsWith(source)) << "names the source";
+    }
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemplateSourceFaults,
+    ::testing::Values(
+        SourceFault{"shapeNamesDifferingInCase",
+                    R"({"sheets":[{"name":"S","shapes":[
+                        {"name":"txtName","left":0,"top":0,"width":10,"height":10},
+                        {"name":"TXTNAME","left":0,"top":20,"width":10,"height":10}]}]})",
+                    ExcelErrorCode::DuplicateShapeName},
+        SourceFault{"boxRowClashingWithASingleShape",
+                    R"({"sheets":[{"name":"S","shapes":[
+                        {"name":"txtYY","count":2,"left":0,"top":0,"width":10,"height":10},
+                        {"name":"txtyy2","left":0,"top":20,"width":10,"height":10}]}]})",
+                    ExcelErrorCode::DuplicateShapeName},
+        SourceFault{"unknownKey",
+                    R"({"sheets":[{"name":"S","colour":1}]})", ExcelErrorCode::BadTemplate},
+        SourceFault{"brokenJson", R"({"sheets":[)", ExcelErrorCode::BadTemplate},
+        SourceFault{"noSheets", R"({"sheets":[]})", ExcelErrorCode::BadTemplate},
+        SourceFault{"missingPicture",
+                    R"({"sheets":[{"name":"S","shapes":[
+                        {"type":"picture","name":"pic","file":"none.png","left":0,"top":0,"width":10,"height":10}]}]})",
+                    ExcelErrorCode::BadTemplate},
+        SourceFault{"badCellAddress", R"({"sheets":[{"name":"S","cells":[{"ref":"A0","value":1}]}]})",
+                    ExcelErrorCode::BadTemplate},
+        SourceFault{"unknownStyle", R"({"sheets":[{"name":"S","cells":[{"ref":"A1","style":"nope"}]}]})",
+                    ExcelErrorCode::BadTemplate},
+        SourceFault{"badSheetName", R"({"sheets":[{"name":"a/b"}]})", ExcelErrorCode::BadTemplate},
+        SourceFault{"paletteIndexOutOfRange", R"({"sheets":[{"name":"S","cells":[{"ref":"A1","fill":57}]}]})",
+                    ExcelErrorCode::BadTemplate}),
+    [](const auto &param) { return std::string(param.param.name); });
+
+TEST(TemplateBuilder, sameShapeNameOnTwoSheetsIsAllowed)
+{
+    Application app;
+    // The test template carries txtName on its first and last sheet.
+    Workbook &wb = TemplateBuilder::build(app, kSource);
+    EXPECT_EQ(wb.Sheets(3).Shapes(QStringLiteral("txtName")).Name(), QStringLiteral("txtName"));
+}
+
+} // namespace

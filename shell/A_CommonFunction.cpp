@@ -110,3 +110,25 @@ void F_DelTempMultiple()
 }
 
 } // namespace plenora
+
+namespace plenora {
+
+bool F_ChkTelInput(const QString &strTel)
+{
+    if (strTel.isEmpty())
+        return true;
+    bool blanksOnly = true;
+    for (const QChar c : strTel)
+        blanksOnly = blanksOnly && c == u' ';
+    if (blanksOnly)
+        return false;
+    if (strTel.contains(QStringLiteral("入力")))
+        return true;
+    for (const QChar c : strTel) {
+        if (!((c >= u'0' && c <= u'9') || c == u'-'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace plenora

@@ -30,3 +30,12 @@ platform::text::Money F_GetKakuteiRitsu(const QString &strKakutei);
 void F_DelTempMultiple();
 
 } // namespace plenora
+
+namespace plenora {
+
+// The branch telephone check of the main menu: true for an empty text, for a
+// text that contains "入力" (a placeholder asking for input) and for a text of
+// half-width digits and "-" only; false for blanks only and anything else.
+bool F_ChkTelInput(const QString &strTel);
+
+} // namespace plenora

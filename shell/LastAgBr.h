@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace plenora {
+
+// The values the main menu keeps between runs in LASTAGBR.ini, as read back.
+// A key without a line stays empty.
+struct LastAgBrValues
+{
+    QString BRNAME;
+    QString BRADDRESS;
+    QString BRTEL;
+    QString AGENTNO;
+    QString SOSASHA;
+    QString CHANEL;
+};
+
+// What a writer hands over: the texts of the menu's boxes as they stand. The
+// writer derives the agency number, the handling agent and the COM flag.
+struct LastAgBrInput
+{
+    QString brName;
+    QString brAddress;
+    QString brTel;
+    QString agNameEntry;      // text of the agency list (" 012_…"), empty when none
+    QString sosashaId;
+    QString agToriatsukaisha; // handling agent box
+    bool comMode = false;
+    QString chanel;
+};
+
+// Branch, operator and agency data in LASTAGBR.ini: one "KEY      :value" line
+// each (key padded to nine characters, colon in the tenth), read by the main
+// menu, the coverage screen, the writers, the report selection and Quorin.
+namespace LastAgBr {
+
+// The path of the file (file category IniFile); no value when it does not
+// resolve. Never checks that the file exists.
+std::optional<QString> resolvePath();
+
+// Reads the six keys the programs use from the file at `path`. Keys compare
+// exactly (a lower-case key is another key); a later line wins; a line of one
+// of the six keys with fewer than 10 characters ends the reading. A missing
+// or unreadable file gives empty values; nothing is reported. The file is
+// read as UTF-8, or as CP932 when its bytes are not UTF-8.
+LastAgBrValues read(const QString &path);
+
+// The eight lines in their written order, without line ends.
+QStringList lines(const LastAgBrInput &input);
+
+// Rewrites the file at `path` with lines(input), CR LF ended, in UTF-8. Only
+// an existing file is rewritten: false, and nothing created, when it is
+// missing. The new content replaces the old one whole or not at all (false
+// on any failure, old file kept). Silent.
+bool write(const QString &path, const LastAgBrInput &input);
+
+// resolvePath() then read(); empty values when the path does not resolve.
+LastAgBrValues readInstalled();
+// resolvePath() then write(); false when the path does not resolve.
+bool writeInstalled(const LastAgBrInput &input);
+
+// The agency list entry of an agency: " " + ID as three digits + "_" +
+// trimmed handling agent + "_" + agency name as stored.
+QString agencyEntry(int id, const QString &toriatsukaisha, const QString &dairitenmei);
+
+// The agency number of an entry: the three characters from the second, a
+// blank or empty text 0; no value when they are no number.
+std::optional<int> agencyIdOfEntry(const QString &entry);
+
+} // namespace LastAgBr
+} // namespace plenora

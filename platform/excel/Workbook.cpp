@@ -18,7 +18,7 @@ Workbook::Workbook(excel::Application &app, const QString &name) : m_app(&app), 
 Workbook::~Workbook()
 {
     for (const auto &s : m_sheets)
-        s->detach();
+        s->detach(true);
 }
 
 void Workbook::checkOpen() const
@@ -142,7 +142,7 @@ void Workbook::detach()
 {
     m_closed = true;
     for (const auto &s : m_sheets)
-        s->detach();
+        s->detach(true);
     m_sheets.clear();
     m_names.clear();
     m_active = nullptr;

@@ -332,6 +332,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ws.Delete();
                       ws.Range(QStringLiteral("A1"));
                   }},
+        ErrorCase{"usingASheetOfAClosedWorkbook", ExcelErrorCode::WorkbookClosed,
+                  [](Application &, Workbook &, Workbook &tpl) {
+                      Worksheet &ws = tpl.Sheets(1);
+                      tpl.Close(false);
+                      ws.Shapes(QStringLiteral("txtName"));
+                  }},
         ErrorCase{"textOfASelectedCell", ExcelErrorCode::WrongSelection,
                   [](Application &app, Workbook &out, Workbook &) {
                       out.Activate();

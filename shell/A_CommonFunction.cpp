@@ -1,0 +1,112 @@
+#include "shell/A_CommonFunction.h"
+
+#include "shell/CLS_SYSTEM.h"
+
+#include "platform/db/Database.h"
+#include "platform/text/Era.h"
+#include "platform/ui/Seams.h"
+
+#include <QDate>
+
+#include <array>
+#include <exception>
+
+namespace plenora {
+
+using platform::text::Money;
+
+namespace {
+
+// The era long form; empty when the date lies before the first era.
+QString eraLongForm(const QDate &date)
+{
+    const std::optional<platform::text::EraYear> eraYear = platform::text::toEraYear(date);
+    if (!eraYear || !eraYear->era)
+        return {};
+    return eraYear->era->name + QStringLiteral("%1").arg(eraYear->year, 2, 10, QLatin1Char('0')) + u'年'
+           + QString::number(date.month()) + u'月' + QString::number(date.day()) + u'日';
+}
+
+// An annuity paid for a fixed number of years (確定年金): its label, its bare
+// number of years, and the present-value factor that turns a lump sum into
+// the yearly amount.
+struct KakuteiType
+{
+    const char16_t *label;
+    const char16_t *years;
+    int yearCount;
+    qint64 factorRaw; // ten-thousandths
+};
+
+constexpr std::array<KakuteiType, 4> KakuteiTypes = {{
+    {u"3年確定型", u"3", 3, 29998},
+    {u"4年確定型", u"4", 4, 39804},
+    {u"5年確定型", u"5", 5, 49510},
+    {u"10年確定型", u"10", 10, 96617},
+}};
+
+const KakuteiType *findKakutei(const QString &label)
+{
+    for (const KakuteiType &type : KakuteiTypes) {
+        if (label == QStringView(type.label) || label == QStringView(type.years))
+            return &type;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void F_SetHandCursor(QWidget *widget)
+{
+    if (widget)
+        platform::ui::seams().cursors().setHandCursor(widget);
+}
+
+QString F_GetWarekiDate(const QString &strDate, const QString &strMode)
+{
+    const QDate today = platform::ui::seams().clock().today();
+    const QDate date = platform::text::parseDate(strDate);
+
+    // A birth date may not lie in the future: with "BLANK" such a date is
+    // treated like no date at all.
+    if (date.isValid() && !(strMode == u"BLANK" && date > today)) {
+        const QString text = eraLongForm(date);
+        if (!text.isEmpty())
+            return text;
+    }
+
+    if (strMode == u"TODAY")
+        return QStringLiteral("%1/%2/%3").arg(today.year()).arg(today.month()).arg(today.day());
+    if (strMode == u"NEXT1ST")
+        return eraLongForm(QDate(today.year(), today.month(), 1).addMonths(1));
+    return {};
+}
+
+int F_GetKakuteiNen(const QString &strKakutei)
+{
+    const KakuteiType *type = findKakutei(strKakutei);
+    return type ? type->yearCount : 0;
+}
+
+Money F_GetKakuteiRitsu(const QString &strKakutei)
+{
+    const KakuteiType *type = findKakutei(strKakutei);
+    return type ? Money::fromRaw(type->factorRaw) : Money{};
+}
+
+void F_DelTempMultiple()
+{
+    // The multi-person workbooks fill these tables; a new design starts empty.
+    try {
+        CLS_SYSTEM system;
+        std::unique_ptr<platform::db::Database> database;
+        if (!system.ZOVFunc_SetDatabase(database, QStringLiteral("TempMultiple"), QString()))
+            return;
+        database->execute(QStringLiteral("DELETE FROM T_MultipleTempBase"));
+        database->execute(QStringLiteral("DELETE FROM T_MultipleTempDetail"));
+    } catch (const std::exception &) {
+        // Nothing to report: the launch that asked goes on either way.
+    }
+}
+
+} // namespace plenora

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace plenora {
+
+// Resolves databases and files by category through System.mdb, which lies in
+// the System folder of the installation named by the session object
+// (session().folders.g_SystemDir). Keeps no state: every call opens and closes
+// System.mdb anew, so a changed row counts from the next call on.
+//
+//   std::optional<platform::db::Database> db;
+//   if (CLS_SYSTEM().ZOVFunc_SetDatabase(db, "WorkTable", ""))
+//       db->execute(...);
+//
+// The look-ups never show a message and never throw: every failure is false,
+// with the out argument left as it was.
+class CLS_SYSTEM
+{
+public:
+    // Opens the database of category `strDBType` for reading and writing into
+    // `dbDataBase` (the caller owns it). A stored path ending in "/" is a folder
+    // of per-product databases: the file is `strShohinCode` + ".mdb" there.
+    // False when System.mdb, the row or the database cannot be read or opened
+    // (a missing database is never created), or the product code holds a path
+    // separator.
+    bool ZOVFunc_SetDatabase(std::optional<platform::db::Database> &dbDataBase,
+                             const QString &strDBType, const QString &strShohinCode) const;
+
+    // Puts the stored path of file category `strCategory` into `strDir`. The
+    // path is not checked. False when System.mdb or the row cannot be read.
+    bool ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const;
+
+    // Rewrites the path rows of T_FILEDIR and T_SYSTEM to the installation of
+    // the session's folders (the main program calls it once at start-up). On
+    // failure shows "データ接続に失敗しました。" titled "DB接続エラー" through the
+    // message-box seam and answers false; rows written before the failure stay.
+    bool ZOVFunc_SetFilePath() const;
+
+private:
+    QString RebaseFileDir(const QString &category, const QString &fileDir) const;
+    QString RebaseFilePath(const QString &category, const QString &filePath) const;
+};
+
+} // namespace plenora

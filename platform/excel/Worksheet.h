@@ -94,6 +94,7 @@ public:
     {
         m_book = nullptr;
         m_bookClosed = bookClosed;
+        m_selectedShape = {};
     }
 
     // Checks a sheet name against the format's limits (not against duplicates).

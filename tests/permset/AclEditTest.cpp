@@ -104,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "", "", ""},
         EditCase{"replaceTree", {"d", "/T", "/G", "bin:R", "/Y"}, kReplacedDirBin,
                  kReplacedFileBin, kReplacedDirBin, kReplacedFileBin},
+        EditCase{"replaceNamingTheOwningGroupFillsItsEntry",
+                 {"d", "/P", "@root:R;F", "bin:R", "/Y"},
+                 "user::rwx,user:bin:r-x,group::rwx,mask::rwx,other::---,default:user::rwx,"
+                 "default:user:bin:r-x,default:group::r-x,default:mask::r-x,default:other::---",
+                 "", "", ""},
         EditCase{"replaceWithNoRightsDenies",
                  {"d/f", "/P", "bin:N", "/Y"},
                  "", "user::rw-,user:bin:---,group::---,mask::---,other::---", "", ""},

@@ -2,7 +2,9 @@
 // T_SYSTEM by its category, close. The target is well under 1 ms once the
 // process has opened a keyed file the first time (the key is derived once).
 
+#include "install/builder/InstallationBuilder.h"
 #include "platform/db/Database.h"
+#include "platform/settings/Settings.h"
 
 #include <QTemporaryDir>
 
@@ -12,35 +14,21 @@ namespace {
 
 using platform::db::Database;
 
-const QString Password = QStringLiteral("QIRUM");
-
-QString makeSystemMdb(const QTemporaryDir &dir)
+QString password()
 {
-    const QString path = dir.filePath(QStringLiteral("System.mdb"));
-    Database db = Database::create(path, Password);
-    QString script = QStringLiteral(
-        "CREATE TABLE T_SYSTEM (Category TEXT, FilePath TEXT, Password TEXT, Remark TEXT);"
-        "CREATE TABLE T_FILEDIR (Category TEXT, FileDir TEXT, Remark TEXT);");
-    for (const char *category : {"WorkTable", "ShohinJyoho", "Kyotsu", "GamenCtrl", "UserData",
-                                 "Tansu1st", "Tansu3rd", "Toshisei", "InsurancePlan",
-                                 "InsuranceSetPlan", "Hukusu", "TempMultiple"}) {
-        script += QStringLiteral("INSERT INTO T_SYSTEM VALUES ('%1', '/opt/plenora/MDB/System/%1.mdb', "
-                                 "'secret', '');")
-                      .arg(QLatin1String(category));
-    }
-    db.executeScript(script);
-    return path;
+    return platform::settings::Settings::current().systemMdbPassword();
 }
 
 void BM_SystemMdbLookup(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = makeSystemMdb(dir);
+    install::makeMinimalInstallation(dir.path());
+    const QString path = dir.filePath(QStringLiteral("MDB/System/System.mdb"));
     // The first keyed open of the process derives the key; the resolver pays
     // that once per run of the program.
-    Database::open(path, Password);
+    Database::open(path, password());
     for (auto _ : state) {
-        Database db = Database::open(path, Password);
+        Database db = Database::open(path, password());
         auto rs = db.openRecordset(
             QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?"),
             {QStringLiteral("WorkTable")});

@@ -99,6 +99,13 @@ public:
         throwFor(rc, m_db, QStringLiteral("cannot run: ") + shortSql(m_sql));
     }
 
+    // Ready for the next run with other parameters.
+    void reset()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+
     sqlite3_stmt *get() const { return m_stmt; }
 
 private:
@@ -307,6 +314,21 @@ int Database::execute(const QString &sql, const QVariantList &params)
     while (stmt.step()) {
     }
     return sqlite3_changes(db);
+}
+
+int Database::executeMany(const QString &sql, const QList<QVariantList> &paramLists)
+{
+    sqlite3 *db = handle();
+    Statement stmt(db, sql);
+    int changed = 0;
+    for (const QVariantList &params : paramLists) {
+        stmt.bind(params);
+        while (stmt.step()) {
+        }
+        changed += sqlite3_changes(db);
+        stmt.reset();
+    }
+    return changed;
 }
 
 Recordset Database::openRecordset(const QString &sql, const QVariantList &params)

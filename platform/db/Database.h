@@ -48,6 +48,10 @@ public:
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString &sql, const QVariantList &params = {});
 
+    // Runs one statement once for each parameter list, prepared once (bulk
+    // inserts of the installation builder); returns the rows changed in all.
+    int executeMany(const QString &sql, const QList<QVariantList> &paramLists);
+
     // Runs one query and returns all its rows (see Recordset).
     Recordset openRecordset(const QString &sql, const QVariantList &params = {});
 

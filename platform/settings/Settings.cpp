@@ -158,6 +158,31 @@ bool Settings::isComModeAccessCode(const QString &text) const
     return constantTimeEquals(text, m_comModeAccessCode);
 }
 
+QString systemMdbPassword()
+{
+    return Settings::current().systemMdbPassword();
+}
+
+QString comModeAccessCode()
+{
+    return Settings::current().comModeAccessCode();
+}
+
+QString workbookPassword()
+{
+    return Settings::current().workbookPassword();
+}
+
+QString sheetPassword()
+{
+    return Settings::current().sheetPassword();
+}
+
+bool isComModeAccessCode(const QString &text)
+{
+    return Settings::current().isComModeAccessCode(text);
+}
+
 bool constantTimeEquals(const QString &a, const QString &b)
 {
     // Comparing digests of equal length byte by byte, without stopping at the

@@ -68,6 +68,13 @@ private:
     QString m_sheetPassword;
 };
 
+// Shorthands for the settings of this process (Settings::current()).
+QString systemMdbPassword();
+QString comModeAccessCode();
+QString workbookPassword();
+QString sheetPassword();
+bool isComModeAccessCode(const QString &text);
+
 // Compares two texts in a time that does not depend on where they differ.
 bool constantTimeEquals(const QString &a, const QString &b);
 

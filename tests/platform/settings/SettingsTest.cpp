@@ -159,8 +159,11 @@ TEST_F(SettingsTest, currentIsWhatWasSetForTheProcess)
     writeSecrets("[Secrets]\nSheetPassword=other\n");
     Settings::setCurrent(Settings::load(m_root.path(), {}));
     EXPECT_EQ(Settings::current().sheetPassword(), QStringLiteral("other"));
+    EXPECT_EQ(platform::settings::sheetPassword(), QStringLiteral("other"));
     Settings::setCurrent(Settings::defaults());
     EXPECT_EQ(Settings::current().sheetPassword(), QStringLiteral("vorldex"));
+    EXPECT_EQ(platform::settings::sheetPassword(), QStringLiteral("vorldex"));
+    EXPECT_TRUE(platform::settings::isComModeAccessCode(QStringLiteral("pelmug")));
 }
 
 TEST(ComModeAccessCode, matchesExactlyTheConfiguredCode)

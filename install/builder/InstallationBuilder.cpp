@@ -1,0 +1,430 @@
+#include "install/builder/InstallationBuilder.h"
+
+#include "install/builder/InstallError.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
+#include "platform/db/Transaction.h"
+#include "platform/settings/Settings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace install {
+
+using platform::db::Database;
+using platform::db::DbError;
+using platform::db::Identifier;
+
+namespace {
+
+// Databases and files are written under this suffix and renamed into place
+// only when the whole build succeeded.
+const QString BuildingSuffix = QStringLiteral(".building");
+
+std::map<QString, DataSource> &registry()
+{
+    static std::map<QString, DataSource> sources;
+    return sources;
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw InstallError(InstallError::Code::Source, QStringLiteral("cannot read ") + path);
+    return QString::fromUtf8(file.readAll());
+}
+
+// ${Name} placeholders of a seed script, replaced by folder paths written as
+// the inside of an SQL string literal (a "'" doubled).
+QString substitute(const QString &script, const QMap<QString, QString> &values, const QString &origin)
+{
+    static const QRegularExpression placeholder(QStringLiteral(R"(\$\{([A-Za-z]+)\})"));
+    QString out;
+    qsizetype last = 0;
+    auto it = placeholder.globalMatch(script);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const auto value = values.constFind(m.captured(1));
+        if (value == values.constEnd())
+            throw InstallError(InstallError::Code::Source,
+                               QStringLiteral("%1: unknown placeholder %2").arg(origin, m.captured(0)));
+        out += script.mid(last, m.capturedStart() - last);
+        out += QString(*value).replace(u'\'', QStringLiteral("''"));
+        last = m.capturedEnd();
+    }
+    out += script.mid(last);
+    return out;
+}
+
+void renameOver(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw InstallError(InstallError::Code::Target, QStringLiteral("cannot move %1 into place").arg(to));
+}
+
+void removeFile(const QString &path)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw InstallError(InstallError::Code::Target, QStringLiteral("cannot remove ") + path);
+}
+
+struct SystemRow
+{
+    QString category;
+    QString filePath;
+    QString password;
+};
+
+class BuildSession final : public InstallationWriter
+{
+public:
+    BuildSession(const Folders &folders, const BuildOptions &options)
+        : m_folders(folders)
+        , m_options(options)
+        , m_source(options.sourceDir.isEmpty() ? InstallationBuilder::defaultSourceDir()
+                                               : options.sourceDir)
+    {}
+
+    ~BuildSession() override { discard(); }
+
+    const Folders &folders() const override { return m_folders; }
+
+    void buildSystemMdb()
+    {
+        const QString password = m_options.systemMdbPassword
+                                     ? *m_options.systemMdbPassword
+                                     : platform::settings::Settings::current().systemMdbPassword();
+        const QString path = m_folders.system + QStringLiteral("/System.mdb");
+        Database &db = createDatabase(path, password);
+        runScript(db, schemaFile(QStringLiteral("System")), true);
+        const QString seedPath = seedFile(QStringLiteral("System"));
+        db.executeScript(substitute(readText(seedPath), m_folders.placeholders(), seedPath));
+
+        platform::db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT Category, FilePath, Password FROM T_SYSTEM ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext()) {
+            m_systemRows.append({rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString()});
+        }
+    }
+
+    // Every database that T_SYSTEM names by its own file, then the per-product
+    // databases that have seed files.
+    void buildCategoryDatabases()
+    {
+        for (const SystemRow &row : std::as_const(m_systemRows)) {
+            if (!row.filePath.endsWith(u'/'))
+                database(row.category, QString());
+        }
+        if (!m_options.seedRows)
+            return;
+        const QString perProduct = perProductCategory();
+        QDir rateSeeds(m_source + QStringLiteral("/seed/Rate"));
+        const QStringList seeds = rateSeeds.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        for (const QString &seed : seeds) {
+            if (perProduct.isEmpty())
+                throw InstallError(InstallError::Code::Source,
+                                   QStringLiteral("seed/Rate without a per-product category in T_SYSTEM"));
+            database(perProduct, QFileInfo(seed).completeBaseName());
+        }
+    }
+
+    void runSources()
+    {
+        if (m_options.registeredSources) {
+            for (const auto &[name, source] : registry())
+                runSource(name, source);
+        }
+        for (qsizetype k = 0; k < m_options.sources.size(); ++k)
+            runSource(QStringLiteral("source %1 of the build").arg(k + 1), m_options.sources[k]);
+        for (const TableData &data : m_options.rows)
+            insert(data);
+    }
+
+    void copyImage()
+    {
+        const QString image = m_source + QStringLiteral("/image");
+        if (!QFileInfo(image).isDir())
+            return;
+        QStringList files;
+        QDirIterator it(image, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+        files.sort();
+        for (const QString &from : std::as_const(files)) {
+            const QString relative = QDir(image).relativeFilePath(from);
+            const QString to = m_folders.root + u'/' + relative;
+            if (!QDir().mkpath(QFileInfo(to).absolutePath()))
+                throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create the folder of ") + to);
+            QFile in(from);
+            if (!in.open(QIODevice::ReadOnly))
+                throw InstallError(InstallError::Code::Source, QStringLiteral("cannot read ") + from);
+            const QString temp = to + BuildingSuffix;
+            QFile out(temp);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(in.readAll()) < 0 || !out.flush())
+                throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + to);
+            out.close();
+            m_files.push_back({temp, to});
+        }
+    }
+
+    // Closes every database and moves all new files into place; then removes
+    // the databases of the installation that this build did not produce.
+    void commit()
+    {
+        std::set<QString> produced;
+        for (auto &[path, entry] : m_databases) {
+            entry.db.close();
+            produced.insert(path);
+        }
+        for (auto &[path, entry] : m_databases)
+            renameOver(entry.tempPath, path);
+        m_databases.clear();
+        for (const auto &[temp, to] : m_files)
+            renameOver(temp, to);
+        m_files.clear();
+        for (const QString &folder : {m_folders.system, m_folders.rate}) {
+            const QDir dir(folder);
+            for (const QString &name : dir.entryList({QStringLiteral("*.mdb"), QStringLiteral("*") + BuildingSuffix},
+                                                     QDir::Files)) {
+                const QString path = dir.filePath(name);
+                if (!produced.count(path))
+                    removeFile(path);
+            }
+        }
+    }
+
+    Database &database(const QString &category, const QString &productCode) override
+    {
+        const SystemRow *row = nullptr;
+        for (const SystemRow &r : std::as_const(m_systemRows)) {
+            if (r.category == category) {
+                row = &r;
+                break;
+            }
+        }
+        if (!row)
+            throw InstallError(InstallError::Code::Database,
+                               QStringLiteral("no T_SYSTEM row for the category ") + category);
+        const bool perProduct = row->filePath.endsWith(u'/');
+        QString path = row->filePath;
+        if (perProduct) {
+            // The product code becomes a file name: a plain code only.
+            if (!Identifier::isValid(productCode))
+                throw InstallError(InstallError::Code::Database,
+                                   QStringLiteral("invalid product code \"%1\" for %2").arg(productCode, category));
+            path += productCode + QStringLiteral(".mdb");
+        }
+        path = QDir::cleanPath(path);
+        const auto found = m_databases.find(path);
+        if (found != m_databases.end())
+            return found->second.db;
+        if (!path.startsWith(m_folders.root + u'/'))
+            throw InstallError(InstallError::Code::Database,
+                               QStringLiteral("%1 lies outside the installation: %2").arg(category, path));
+
+        const QString base = perProduct ? QStringLiteral("Rate") : QFileInfo(path).completeBaseName();
+        Database &db = createDatabase(path, row->password);
+        runScript(db, schemaFile(base), false);
+        if (m_options.seedRows) {
+            runScript(db, perProduct ? m_source + QStringLiteral("/seed/Rate/") + productCode + QStringLiteral(".sql")
+                                     : seedFile(base),
+                      false);
+        }
+        return db;
+    }
+
+    void insert(const TableData &data) override
+    {
+        Database &db = database(data.category, data.productCode);
+        if (data.rows.isEmpty())
+            return;
+        QStringList columns;
+        QStringList marks;
+        try {
+            for (const QString &c : data.columns) {
+                columns.append(Identifier::bracketed(c));
+                marks.append(QStringLiteral("?"));
+            }
+            const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(Identifier::bracketed(data.table), columns.join(QStringLiteral(", ")),
+                                         marks.join(QStringLiteral(", ")));
+            for (const QVariantList &row : data.rows) {
+                if (row.size() != data.columns.size())
+                    throw InstallError(InstallError::Code::DataSourceFailed,
+                                       QStringLiteral("%1: a row of %2 values for %3 columns")
+                                           .arg(data.table)
+                                           .arg(row.size())
+                                           .arg(data.columns.size()));
+            }
+            platform::db::Transaction t(db);
+            db.executeMany(sql, data.rows);
+            t.commit();
+        } catch (const DbError &e) {
+            throw InstallError(InstallError::Code::Database,
+                               QStringLiteral("%1 of %2: %3").arg(data.table, data.category,
+                                                                  QString::fromUtf8(e.what())));
+        }
+    }
+
+private:
+    struct Entry
+    {
+        Database db;
+        QString tempPath;
+    };
+
+    QString schemaFile(const QString &base) const { return m_source + QStringLiteral("/schema/") + base + QStringLiteral(".sql"); }
+    QString seedFile(const QString &base) const { return m_source + QStringLiteral("/seed/") + base + QStringLiteral(".sql"); }
+
+    QString perProductCategory() const
+    {
+        for (const SystemRow &r : m_systemRows) {
+            if (r.filePath.endsWith(u'/'))
+                return r.category;
+        }
+        return {};
+    }
+
+    Database &createDatabase(const QString &path, const QString &password)
+    {
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create the folder of ") + path);
+        const QString temp = path + BuildingSuffix;
+        removeFile(temp);
+        try {
+            auto [it, inserted] = m_databases.emplace(path, Entry{Database::create(temp, password), temp});
+            return it->second.db;
+        } catch (const DbError &e) {
+            throw InstallError(InstallError::Code::Database, QString::fromUtf8(e.what()));
+        }
+    }
+
+    // A schema or seed script; a missing optional file adds nothing.
+    void runScript(Database &db, const QString &path, bool required)
+    {
+        if (!QFileInfo::exists(path)) {
+            if (required)
+                throw InstallError(InstallError::Code::Source, QStringLiteral("missing ") + path);
+            return;
+        }
+        try {
+            db.executeScript(readText(path));
+        } catch (const DbError &e) {
+            throw InstallError(InstallError::Code::Source, QString::fromUtf8(e.what()));
+        }
+    }
+
+    void runSource(const QString &name, const DataSource &source)
+    {
+        try {
+            source(*this);
+        } catch (const InstallError &) {
+            throw;
+        } catch (const std::exception &e) {
+            throw InstallError(InstallError::Code::DataSourceFailed, name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        }
+    }
+
+    // Drops what a failed build wrote.
+    void discard() noexcept
+    {
+        for (auto &[path, entry] : m_databases) {
+            entry.db.close();
+            QFile::remove(entry.tempPath);
+        }
+        m_databases.clear();
+        for (const auto &[temp, to] : m_files)
+            QFile::remove(temp);
+        m_files.clear();
+    }
+
+    Folders m_folders;
+    const BuildOptions &m_options;
+    QString m_source;
+    QList<SystemRow> m_systemRows;
+    std::map<QString, Entry> m_databases;
+    std::vector<std::pair<QString, QString>> m_files;
+};
+
+} // namespace
+
+Folders Folders::of(const QString &root)
+{
+    Folders f;
+    f.root = QDir::cleanPath(QDir(root).absolutePath());
+    f.excel = f.root + QStringLiteral("/EXCEL");
+    f.mdb = f.root + QStringLiteral("/MDB");
+    f.rate = f.mdb + QStringLiteral("/Rate");
+    f.system = f.mdb + QStringLiteral("/System");
+    f.other = f.root + QStringLiteral("/OTHER");
+    f.templates = f.root + QStringLiteral("/TEMPLATE");
+    return f;
+}
+
+QMap<QString, QString> Folders::placeholders() const
+{
+    return {{QStringLiteral("RootDir"), root},      {QStringLiteral("ExcelDir"), excel},
+            {QStringLiteral("MdbDir"), mdb},        {QStringLiteral("RateDir"), rate},
+            {QStringLiteral("SystemDir"), system},  {QStringLiteral("OtherDir"), other},
+            {QStringLiteral("TemplateDir"), templates}};
+}
+
+QString InstallationBuilder::defaultSourceDir()
+{
+    return QStringLiteral(PLENORA_INSTALL_SOURCE_DIR);
+}
+
+bool InstallationBuilder::registerDataSource(const QString &name, DataSource source)
+{
+    registry()[name] = std::move(source);
+    return true;
+}
+
+QStringList InstallationBuilder::registeredDataSources()
+{
+    QStringList names;
+    for (const auto &[name, source] : registry())
+        names.append(name);
+    return names;
+}
+
+void InstallationBuilder::build(const QString &targetRoot, const BuildOptions &options)
+{
+    const Folders folders = Folders::of(targetRoot);
+    for (const QString &folder : {folders.root, folders.excel, folders.other, folders.templates,
+                                  folders.system, folders.rate}) {
+        if (!QDir().mkpath(folder))
+            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create ") + folder);
+    }
+    BuildSession session(folders, options);
+    try {
+        session.buildSystemMdb();
+        session.buildCategoryDatabases();
+        session.runSources();
+        session.copyImage();
+        session.commit();
+    } catch (const DbError &e) {
+        throw InstallError(InstallError::Code::Database, QString::fromUtf8(e.what()));
+    }
+}
+
+void makeMinimalInstallation(const QString &targetRoot, const QList<TableData> &rows,
+                             const QList<DataSource> &sources)
+{
+    BuildOptions options;
+    options.seedRows = false;
+    options.registeredSources = false;
+    options.rows = rows;
+    options.sources = sources;
+    InstallationBuilder::build(targetRoot, options);
+}
+
+} // namespace install

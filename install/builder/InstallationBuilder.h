@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/db/Database.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace install {
+
+// The folders of an installation rooted at `root`, as the programs derive them
+// from their own folder (no closing "/").
+struct Folders
+{
+    QString root, excel, mdb, rate, system, other, templates;
+
+    static Folders of(const QString &root);
+    // The placeholders of the seed files: ${RootDir} → root, ${ExcelDir}, ${MdbDir},
+    // ${RateDir}, ${SystemDir}, ${OtherDir}, ${TemplateDir}.
+    QMap<QString, QString> placeholders() const;
+};
+
+// Rows for one table of one database of the installation: the database by its
+// category of T_SYSTEM and, for the category of one database per product
+// (a path ending in "/"), the product code. A NULL cell is an invalid QVariant.
+struct TableData
+{
+    QString category;
+    QString productCode;
+    QString table;
+    QStringList columns;
+    QList<QVariantList> rows;
+};
+
+// What a data source sees while an installation is being built.
+class InstallationWriter
+{
+public:
+    virtual ~InstallationWriter() = default;
+
+    virtual const Folders &folders() const = 0;
+
+    // The database of a category (and product code, for the per-product
+    // category), created keyed with its T_SYSTEM password and its schema
+    // (install/schema/<file name>.sql, or Rate.sql for a per-product database)
+    // when it does not exist yet. The writer owns it; it stays open until the
+    // build ends. Throws InstallError for an unknown category.
+    virtual platform::db::Database &database(const QString &category,
+                                             const QString &productCode = QString()) = 0;
+
+    // Inserts the rows (bound parameters; the table and column names are
+    // checked identifiers). Throws InstallError.
+    virtual void insert(const TableData &data) = 0;
+};
+
+using DataSource = std::function<void(InstallationWriter &)>;
+
+struct BuildOptions
+{
+    // The folder holding schema/, seed/ and image/ (the install/ folder of the sources).
+    QString sourceDir;
+    // The key of System.mdb; without a value, the System.mdb password of the
+    // settings in force (platform::settings::Settings::current()).
+    std::optional<QString> systemMdbPassword;
+    // Seed rows of install/seed/ (System.sql is always applied: it holds the
+    // category rows that every installation needs).
+    bool seedRows = true;
+    // The data sources registered by other libraries (the demo products and rates).
+    bool registeredSources = true;
+    // Further sources and rows of this build, run after the registered ones.
+    QList<DataSource> sources;
+    QList<TableData> rows;
+};
+
+// Builds an installation folder:
+//   MDB/System/System.mdb   keyed with the System.mdb password, with T_SYSTEM and T_FILEDIR
+//   every database that T_SYSTEM names, keyed with its password, with its schema and seed rows
+//   MDB/Rate/<code>.mdb     per-product databases, added by the data sources
+//   EXCEL, OTHER, TEMPLATE  the folders; OTHER with the files of image/OTHER
+//
+// Deterministic: the same sources give the same tables and rows. The databases
+// are built under temporary names and moved into place only when everything
+// succeeded; a failed build leaves the installation as it was (except folders
+// it created). Databases of MDB/System and MDB/Rate that the build did not
+// produce are removed. Throws InstallError.
+class InstallationBuilder
+{
+public:
+    // The install/ folder of the sources this program was built from.
+    static QString defaultSourceDir();
+
+    // Adds a data source that every build runs (unless it opts out), in the
+    // order of their names. Libraries call it from a static initialiser:
+    //   static const bool registered = install::InstallationBuilder::registerDataSource(
+    //       QStringLiteral("demo"), [](install::InstallationWriter &w) { … });
+    // Returns true. A second source under the same name replaces the first.
+    static bool registerDataSource(const QString &name, DataSource source);
+    static QStringList registeredDataSources();
+
+    static void build(const QString &targetRoot, const BuildOptions &options);
+};
+
+// A minimal installation for tests, in `targetRoot` (for instance a
+// QTemporaryDir): System.mdb with every category row, every database with its
+// schema and without rows, the folders and the files of OTHER, and then `rows`.
+// No demo data.
+void makeMinimalInstallation(const QString &targetRoot, const QList<TableData> &rows = {},
+                             const QList<DataSource> &sources = {});
+
+} // namespace install

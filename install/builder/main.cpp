@@ -1,0 +1,58 @@
+// plenora-install: builds an installation folder (the demo installation when
+// the demo data library is linked in).
+//
+//   plenora-install [--minimal] [--source <install folder>] <target folder>
+//
+// --minimal builds the structure only: System.mdb with every category row, the
+// databases with their tables and no rows, the folders and the files of OTHER.
+// System.mdb is keyed with the System.mdb password of the settings (the
+// target's OTHER/secrets.ini, the environment, or the shipped value).
+
+#include "install/builder/InstallError.h"
+#include "install/builder/InstallationBuilder.h"
+#include "platform/settings/Settings.h"
+#include "platform/settings/SettingsError.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    install::BuildOptions options;
+    QString target;
+    while (!args.isEmpty()) {
+        const QString arg = args.takeFirst();
+        if (arg == u"--minimal") {
+            options.seedRows = false;
+            options.registeredSources = false;
+        } else if (arg == u"--source" && !args.isEmpty()) {
+            options.sourceDir = args.takeFirst();
+        } else if (!arg.startsWith(u'-') && target.isEmpty()) {
+            target = arg;
+        } else {
+            target.clear();
+            break;
+        }
+    }
+    if (target.isEmpty()) {
+        std::fputs("usage: plenora-install [--minimal] [--source <install folder>] <target folder>\n", stderr);
+        return 2;
+    }
+    try {
+        const auto settings = platform::settings::Settings::load(target);
+        platform::settings::Settings::setCurrent(settings);
+        install::InstallationBuilder::build(target, options);
+    } catch (const install::InstallError &e) {
+        std::fprintf(stderr, "plenora-install: %s\n", e.what());
+        return 1;
+    } catch (const platform::settings::SettingsError &e) {
+        std::fprintf(stderr, "plenora-install: %s\n", e.what());
+        return 1;
+    }
+    std::printf("plenora-install: installation built in %s\n", qPrintable(target));
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "plan/HosyouScreenState.h"
+
+namespace plenora {
+
+HosyouScreenState::~HosyouScreenState() = default;
+
+} // namespace plenora

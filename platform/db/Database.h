@@ -26,7 +26,7 @@ namespace platform::db {
 // count of ten-thousandths.
 //
 // Every failure throws DbError; its message names the file or the statement,
-// never a password or key.
+// never a password or key. A Database is used by one thread at a time.
 class Database
 {
 public:

@@ -334,6 +334,27 @@ TEST_F(DatabaseTest, keyLiteralOpensTheFileInTheSqlcipherShell)
     EXPECT_EQ(p.readAllStandardOutput().trimmed(), QByteArray("one"));
 }
 
+TEST(KeyTool, printsTheKeyLiteralOfThePasswordReadFromStandardInput)
+{
+    QProcess p;
+    p.start(QStringLiteral(PLENORA_BIN_DIR "/plenora-dbkey"), {});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write("QIRUM\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(p.readAllStandardOutput().trimmed(), platform::db::KeyDerivation::keyLiteral(QStringLiteral("QIRUM")));
+
+    // No password, no key: an empty password stands for an unencrypted file.
+    QProcess empty;
+    empty.start(QStringLiteral(PLENORA_BIN_DIR "/plenora-dbkey"), {});
+    ASSERT_TRUE(empty.waitForStarted());
+    empty.closeWriteChannel();
+    ASSERT_TRUE(empty.waitForFinished(30000));
+    EXPECT_NE(empty.exitCode(), 0);
+    EXPECT_TRUE(empty.readAllStandardOutput().isEmpty());
+}
+
 TEST(KeyDerivation, isStablePerPasswordAndDiffersBetweenPasswords)
 {
     using platform::db::KeyDerivation;

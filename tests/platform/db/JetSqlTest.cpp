@@ -140,6 +140,30 @@ TEST(JetSql, likeParameterWithStarSelectsByPrefix)
     EXPECT_EQ(rs.field(0).toInt(), 2);
 }
 
+TEST(JetSql, valueTableStatementWithLabelColumn)
+{
+    QTemporaryDir dir;
+    Database db = Database::create(dir.filePath(QStringLiteral("w.mdb")), QString());
+    db.executeScript(QStringLiteral(
+        "CREATE TABLE T_SuiiJyoho (Id_Tool TEXT, Id_Hihokensha INTEGER, [Year] INTEGER, [Month] INTEGER,"
+        " Hokenkingaku INTEGER);"
+        "INSERT INTO T_SuiiJyoho VALUES ('MKT1101', 0, 2, 11, 100), ('MKT1101', 0, 1, 3, 50),"
+        " ('MKT1101', 1, 1, 1, 7), ('MKT1102', 0, 1, 1, 9);"));
+    auto rs = db.openRecordset(
+        QStringLiteral("SELECT [Year] & '-' & Format([Month],'00') AS Dummy1, Hokenkingaku "
+                       "FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 0 AND "
+                       "([Year] - 1) * 12 + [Month] >= ? ORDER BY [Year], [Month]"),
+        {QStringLiteral("MKT1101"), 1});
+    ASSERT_EQ(rs.fieldCount(), 2);
+    EXPECT_EQ(rs.fieldName(0), QStringLiteral("Dummy1"));
+    EXPECT_EQ(rs.field(QStringLiteral("Dummy1")).toString(), QStringLiteral("1-03"));
+    rs.moveNext();
+    EXPECT_EQ(rs.field(0).toString(), QStringLiteral("2-11"));
+    EXPECT_EQ(rs.field(1).toLongLong(), 100);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+}
+
 TEST(JetSql, malformedStatementsAreRefused)
 {
     for (const char *bad : {"SELECT 'open", "SELECT (1", "SELECT 1)", "SELECT #2026/13/01#",

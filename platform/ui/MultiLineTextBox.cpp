@@ -1,0 +1,103 @@
+#include "platform/ui/MultiLineTextBox.h"
+
+#include "platform/ui/Seams.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+
+#include <climits>
+
+namespace platform::ui {
+
+MultiLineTextBox::MultiLineTextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void MultiLineTextBox::setMaxLength(int characters)
+{
+    m_maxLength = characters > 0 ? characters : 0;
+}
+
+void MultiLineTextBox::setImeMode(ImeMode mode)
+{
+    platform::ui::setImeMode(this, mode);
+}
+
+ImeMode MultiLineTextBox::imeMode() const
+{
+    return platform::ui::imeMode(this);
+}
+
+int MultiLineTextBox::room() const
+{
+    if (m_maxLength == 0)
+        return INT_MAX;
+    const QTextCursor cursor = textCursor();
+    const int kept = static_cast<int>(toPlainText().size()) - (cursor.selectionEnd() - cursor.selectionStart());
+    return m_maxLength > kept ? m_maxLength - kept : 0;
+}
+
+void MultiLineTextBox::typeText(const QString &typed)
+{
+    if (isReadOnly())
+        return;
+    QString text = typed;
+    text.remove(QLatin1Char('\r'));
+    const int fits = room();
+    if (fits <= 0 && !textCursor().hasSelection())
+        return;
+    insertPlainText(text.left(fits));
+}
+
+QVariant MultiLineTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && imeMode() == ImeMode::Off)
+        return false;
+    return QPlainTextEdit::inputMethodQuery(query);
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        typeText(seams().clipboard().text());
+        event->accept();
+        return;
+    }
+    QString typed = event->text();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        typed = QStringLiteral("\n");
+    const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed == QLatin1String("\n"))
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (printable && m_maxLength > 0 && static_cast<int>(typed.size()) > room()) {
+        typeText(typed);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (m_maxLength > 0 && static_cast<int>(event->commitString().size()) > room()) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(event->commitString().left(room()), event->replacementStart(),
+                            event->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData *source)
+{
+    // Keyboard paste, menu paste and drops all come through here.
+    if (source && source->hasText())
+        typeText(source->text());
+}
+
+} // namespace platform::ui

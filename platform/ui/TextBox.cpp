@@ -1,0 +1,109 @@
+#include "platform/ui/TextBox.h"
+
+#include "platform/ui/Seams.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <climits>
+
+namespace platform::ui {
+
+TextBox::TextBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setAcceptDrops(false);
+    QLineEdit::setMaxLength(32767);
+}
+
+void TextBox::setMaxLength(int characters)
+{
+    m_maxLength = characters > 0 ? characters : 0;
+}
+
+void TextBox::setImeMode(ImeMode mode)
+{
+    platform::ui::setImeMode(this, mode);
+}
+
+ImeMode TextBox::imeMode() const
+{
+    return platform::ui::imeMode(this);
+}
+
+int TextBox::room() const
+{
+    if (m_maxLength == 0)
+        return INT_MAX;
+    const int kept = static_cast<int>(text().size() - selectedText().size());
+    return m_maxLength > kept ? m_maxLength - kept : 0;
+}
+
+void TextBox::typeText(const QString &typed)
+{
+    if (isReadOnly())
+        return;
+    // A single-line box takes the first line of a pasted text.
+    QString line = typed.section(QLatin1Char('\n'), 0, 0);
+    line.remove(QLatin1Char('\r'));
+    const int fits = room();
+    if (fits <= 0 && !hasSelectedText())
+        return;
+    insert(line.left(fits));
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && imeMode() == ImeMode::Off)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        typeText(seams().clipboard().text());
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (printable && m_maxLength > 0 && static_cast<int>(typed.size()) > room()) {
+        typeText(typed);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (m_maxLength > 0 && static_cast<int>(event->commitString().size()) > room()) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(event->commitString().left(room()), event->replacementStart(),
+                            event->replacementLength());
+        QLineEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    // The menu's paste must obey the limit like the keyboard's.
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, [this] { typeText(seams().clipboard().text()); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+} // namespace platform::ui

@@ -358,10 +358,10 @@ void addTermCombinations(DatabaseRows &db, const ProductSpec &product)
     const int sexTo = product.femaleOnly ? 2 : 3;
     int order = 0;
     auto addRow = [&](const QString &shuCode, const QString &shuKata, const TermSpec &shuTerms,
-                      const KataSpec &k, const TermSpec &terms, const QList<bool> &ages,
+                      const QString &kataCode, const TermSpec &terms, const QList<bool> &ages,
                       const QStringList &channels) {
         QVariantList r = {shuCode,    shuKata,   shuTerms.hoki, shuTerms.hara, product.code,
-                          k.code,     terms.hoki, terms.hara,   QStringLiteral("0"), QStringLiteral("9"),
+                          kataCode,   terms.hoki, terms.hara,   QStringLiteral("0"), QStringLiteral("9"),
                           sexFrom,    sexTo,     kSaleFrom,     kSaleTo,       ++order};
         for (bool open : ages)
             r.append(open ? 1 : 0);
@@ -369,8 +369,11 @@ void addTermCombinations(DatabaseRows &db, const ProductSpec &product)
         combos.addRow(r);
     };
     const QList<TermSpec> terms = offeredTerms(product);
+    // Main contracts carry rows for every kata code the calculation may use (the
+    // codes IA1 takes by amount, those WQ2 and WV2 take by payment term), so that
+    // the term rule finds its row whichever code a line ends up with.
     if (product.main) {
-        for (const KataSpec &k : product.katas) {
+        for (const QString &code : rateKataCodes(product)) {
             for (const TermSpec &t : terms) {
                 QList<bool> ages(100, false);
                 bool any = false;
@@ -379,7 +382,7 @@ void addTermCombinations(DatabaseRows &db, const ProductSpec &product)
                     any = any || ages[a];
                 }
                 if (any)
-                    addRow(product.code, k.code, t, k, t, ages, product.channels);
+                    addRow(product.code, code, t, code, t, ages, product.channels);
             }
         }
         return;
@@ -389,7 +392,7 @@ void addTermCombinations(DatabaseRows &db, const ProductSpec &product)
         if (!mainProduct)
             continue;
         const QStringList channels = intersect(product.channels, mainProduct->channels);
-        for (const KataSpec &mk : mainProduct->katas) {
+        for (const QString &mainKata : rateKataCodes(*mainProduct)) {
             for (const TermSpec &mt : offeredTerms(*mainProduct)) {
                 for (const KataSpec &k : product.katas) {
                     for (const TermSpec &t : terms) {
@@ -413,7 +416,7 @@ void addTermCombinations(DatabaseRows &db, const ProductSpec &product)
                             any = true;
                         }
                         if (any)
-                            addRow(mainCode, mk.code, mt, k, t, ages, channels);
+                            addRow(mainCode, mainKata, mt, k.code, t, ages, channels);
                     }
                 }
             }

@@ -210,3 +210,22 @@ TEST(DemoData, agenciesHaveThreeDigitIdsAndIncludeTwelve)
     }
     EXPECT_TRUE(twelve);
 }
+
+// IA1 takes its kata code from the amount and the set plan, WQ2 and WV2 from the
+// payment term: the term rule and the size band must find rows for those codes.
+TEST(DemoData, termRuleAndBandsCoverEveryKataCodeALineIsMappedTo)
+{
+    const QList<std::pair<const char *, QStringList>> mapped = {
+        {"IA1", {"0", "1", "2", "3", "4", "5"}},
+        {"WQ2", {"A", "B"}},
+        {"WV2", {"A", "B", "C", "D", "E", "F", "G", "H"}},
+    };
+    for (const auto &[code, katas] : mapped) {
+        const DatabaseRows *db = database("ShohinJyoho", QString::fromLatin1(code));
+        ASSERT_NE(db, nullptr);
+        for (const QString &kata : katas) {
+            EXPECT_FALSE(rowsWhere(*db->find("T_NaikiHokenkikan"), "KataCode", kata).isEmpty()) << code << kata.toStdString();
+            EXPECT_FALSE(rowsWhere(*db->find("CMSTM0031"), "KataCode", kata).isEmpty()) << code << kata.toStdString();
+        }
+    }
+}

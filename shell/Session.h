@@ -29,6 +29,9 @@ struct InstallFolders
 struct Session
 {
     InstallFolders folders;
+    // Show the print dialog before printing (the settings file's PRINTDLG);
+    // set at start-up and by the settings dialog.
+    bool g_PrintDlg = false;
 };
 
 // The one session object of the program. Use it from the main thread only.

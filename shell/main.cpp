@@ -1,0 +1,22 @@
+// Plenora2012: the main program. One instance per installation; everything
+// happens inside the main menu, and every way out of it ends the process.
+#include "shell/frmMain.h"
+
+#include "platform/ui/Seams.h"
+#include "platform/ui/SingleInstance.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Plenora2012"));
+    // A second start of the same installation ends at once, silently.
+    const auto lock = platform::ui::seams().singleInstance().tryAcquire(QCoreApplication::applicationDirPath(),
+                                                                       QStringLiteral("Plenora2012"));
+    if (!lock)
+        return 0;
+    plenora::frmMain menu;
+    menu.EmulateModal(nullptr);
+    return 0;
+}

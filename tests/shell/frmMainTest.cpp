@@ -1,0 +1,559 @@
+#include "shell/CLS_SYSTEM.h"
+#include "shell/CoverageScreen.h"
+#include "shell/LastAgBr.h"
+#include "shell/Session.h"
+#include "shell/frmMain.h"
+
+#include "install/builder/InstallationBuilder.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/testing/FixedSystemIdentity.h"
+#include "platform/ui/testing/RecordingProcessExit.h"
+#include "platform/ui/testing/RecordingProcessLauncher.h"
+#include "platform/ui/testing/ScriptedMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+using namespace platform::ui;
+using namespace Qt::StringLiterals;
+using platform::ui::doubles::FixedSystemIdentity;
+using platform::ui::doubles::RecordingProcessExit;
+using platform::ui::doubles::RecordingProcessLauncher;
+using platform::ui::doubles::ScriptedMessageBox;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A built installation with two agencies and two multi-person products (one
+// of them without its workbook), a stand-in spreadsheet program, and the
+// seams the menu leaves through.
+class MenuFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        root = dir.filePath(QStringLiteral("Plenora"));
+        install::makeMinimalInstallation(
+            root, {{QStringLiteral("UserData"), QString(), QStringLiteral("T_DairitenJyoho"),
+                    {QStringLiteral("ID"), QStringLiteral("Dairitentoriatsukaisha"), QStringLiteral("Dairitenmei"),
+                     QStringLiteral("Dairitenjyusho"), QStringLiteral("Dairitendenwabango")},
+                    {{3, QStringLiteral("佐藤"), QStringLiteral("佐藤代理店"), QStringLiteral("大阪市"), QStringLiteral("06-1")},
+                     {12, QStringLiteral(" 山田 "), QStringLiteral("山田保険"), QStringLiteral(" 東京都 "),
+                      QStringLiteral("03-2")}}},
+                   {QStringLiteral("Hukusu"), QString(), QStringLiteral("T_Hyoji"),
+                    {QStringLiteral("ShohinMeisho"), QStringLiteral("HosyoCode"), QStringLiteral("AG"),
+                     QStringLiteral("HyojiJyun")},
+                    {{QStringLiteral("終身保険"), QStringLiteral("SH"), 1, 2},
+                     {QStringLiteral("定期保険"), QStringLiteral("TK"), 1, 1},
+                     {QStringLiteral("非表示"), QStringLiteral("HH"), 0, 3}}}});
+        QDir().mkpath(root + QStringLiteral("/EXCEL"));
+        writeBytes(root + QStringLiteral("/EXCEL/複数人_SH.xls"), "workbook");
+        writeBytes(root + QStringLiteral("/EXCEL/複数人_HH.xls"), "workbook");
+        spreadsheet = dir.filePath(QStringLiteral("office/soffice"));
+        QDir().mkpath(dir.filePath(QStringLiteral("office")));
+        writeBytes(spreadsheet, "#!/bin/sh\n");
+        writeBytes(setupIni(), ("[Plenora2012Setup]\r\nEXCELPATH=" + spreadsheet + "\r\nPRINTDLG=1\r\n").toUtf8());
+        zovUser = dir.filePath(QStringLiteral("ZovUser"));
+        plenora::resetSession();
+        plenora::session().folders = plenora::InstallFolders::fromRoot(root);
+        setRow(QStringLiteral("ZovUser"), zovUser);
+        menu.setProgramFolder(root);
+    }
+
+    void TearDown() override
+    {
+        if (menu.isLoaded()) {
+            ScriptedMessageBox quiet;
+            ScopedSeam<MessageBox> guard(quiet);
+            menu.unload();
+        }
+        plenora::CoverageScreen::registerScreen({});
+        plenora::resetSession();
+    }
+
+    QString iniPath() const { return root + QStringLiteral("/OTHER/LASTAGBR.ini"); }
+    QString setupIni() const { return root + QStringLiteral("/OTHER/PlenoraSetupINIFile.ini"); }
+
+    void setRow(const QString &category, const QString &path) const
+    {
+        auto db = platform::db::Database::open(root + QStringLiteral("/MDB/System/System.mdb"),
+                                               platform::settings::Settings::current().systemMdbPassword());
+        db.execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = ?"), {path, category});
+    }
+
+    void writeIni(const QString &chanel, const QString &agentNo = QStringLiteral("12"))
+    {
+        writeBytes(iniPath(), (QStringLiteral("BRNAME   :東京支社\r\nBRADDRESS:東京都\r\nBRTEL    :03-1234\r\n"
+                                              "AGENTNO  :")
+                               + agentNo + QStringLiteral("\r\nSOSASHA  :op7\r\nCHANEL   :") + chanel + QStringLiteral("\r\n"))
+                                  .toUtf8());
+    }
+
+    int tempRows() const
+    {
+        std::optional<platform::db::Database> db;
+        EXPECT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("TempMultiple"), QString()));
+        auto rows = db->openRecordset(QStringLiteral("SELECT COUNT(*) FROM T_MultipleTempBase"));
+        return rows.field(0).toInt();
+    }
+
+    void closeByCloseBox()
+    {
+        QCloseEvent event;
+        QApplication::sendEvent(&menu, &event);
+    }
+
+    QTemporaryDir dir;
+    QString root;
+    QString spreadsheet;
+    QString zovUser;
+    ScriptedMessageBox boxes;
+    ScopedSeam<MessageBox> boxSeam{boxes};
+    RecordingProcessExit exits;
+    ScopedSeam<ProcessExit> exitSeam{exits};
+    RecordingProcessLauncher launcher;
+    ScopedSeam<ProcessLauncher> launcherSeam{launcher};
+    FixedSystemIdentity identity{QStringLiteral("tanaka"), QStringLiteral("pc01")};
+    ScopedSeam<SystemIdentity> identitySeam{identity};
+    plenora::frmMain menu;
+};
+
+const QByteArray EightLines = "BRNAME   :東京支社\r\nBRADDRESS:東京都\r\nBRTEL    :03-1234\r\nAGENTNO  :12\r\n"
+                              "SOSASHA  :op7\r\nTREATMENT: 山田\r\nCOMMODE  :FALSE\r\nCHANEL   :AG\r\n";
+
+TEST_F(MenuFixture, ReadsTheFileByItsRulesAndWritesTheEightLinesOnQuit)
+{
+    writeBytes(iniPath(), "CHANEL   :AG\r\nbrname   :lower\r\nSOSASHA  :op7\r\nBRNAME   :old\r\n"
+                          "BRTEL    :03-1234\r\nAGENTNO  :12\r\nBRADDRESS:東京都\r\nBRNAME   :東京支社\r\n"
+                          "COMMODE  :TRUE\r\n");
+    menu.load();
+    EXPECT_EQ(menu.txt_BrName->text(), QStringLiteral("東京支社"));
+    EXPECT_EQ(menu.txt_BrAddress->text(), QStringLiteral("東京都"));
+    EXPECT_EQ(menu.txt_SosashaID->text(), QStringLiteral("op7"));
+    EXPECT_EQ(menu.lbl_Chanel->text(), QStringLiteral("AG"));
+    EXPECT_EQ(menu.agencyEntryText(), QStringLiteral(" 012_山田_山田保険"));
+    EXPECT_EQ(menu.txt_AgAddress->text(), QStringLiteral(" 東京都"));
+    EXPECT_EQ(menu.txt_AgTel->text(), QStringLiteral(" 03-2"));
+    EXPECT_EQ(menu.handlingAgentText(), QStringLiteral(" 山田"));
+    EXPECT_EQ(menu.lbl_Version->text(), QStringLiteral("MKT3001/Ver3.00.00"));
+    EXPECT_TRUE(plenora::session().g_PrintDlg);
+    const QByteArray before = readBytes(iniPath());
+
+    // Cancel on the quit question changes nothing.
+    boxes.clear();
+    boxes.addAnswer(MsgAnswer::Cancel);
+    menu.cmd_Shuryo->click();
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("ツールを終了します。\nよろしいですか？"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("ツールの終了"));
+    EXPECT_EQ(boxes.last().icon, MsgIcon::Question);
+    EXPECT_EQ(readBytes(iniPath()), before);
+    EXPECT_FALSE(exits.ended());
+
+    // OK writes the eight lines, then ends the process.
+    boxes.addAnswer(MsgAnswer::OK);
+    menu.cmd_Shuryo->click();
+    EXPECT_EQ(readBytes(iniPath()), EightLines);
+    EXPECT_EQ(exits.codes(), std::vector<int>{0});
+}
+
+TEST_F(MenuFixture, CloseBoxWritesWithoutAQuestion)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    menu.txt_BrName->setText(QStringLiteral("新宿支社"));
+    boxes.clear();
+    closeByCloseBox();
+    EXPECT_EQ(boxes.count(), 0u);
+    EXPECT_TRUE(readBytes(iniPath()).startsWith("BRNAME   :新宿支社\r\n"));
+    EXPECT_TRUE(exits.ended());
+}
+
+TEST_F(MenuFixture, LeavingWithoutTheFileCreatesNone)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    QFile::remove(iniPath());
+    boxes.addAnswer(MsgAnswer::OK);
+    menu.cmd_Shuryo->click();
+    EXPECT_FALSE(QFile::exists(iniPath()));
+    EXPECT_TRUE(exits.ended());
+}
+
+struct ChannelCase
+{
+    const char *name;
+    const char *chanel;
+    bool zovUser;
+    bool productLabelVisible;
+    bool idEnabled;
+    const char16_t *idText;
+    bool passwordEnabled;
+    const char16_t *comMode;
+    const char16_t *agencyFrame;
+    bool registrationVisible;
+    bool agentEnabled;
+    bool listEnabled;
+    int agencies;
+};
+
+void PrintTo(const ChannelCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ChannelSetUp : public MenuFixture, public testing::WithParamInterface<ChannelCase>
+{};
+
+TEST_P(ChannelSetUp, SetsUpTheMenuForTheChannel)
+{
+    const ChannelCase &c = GetParam();
+    writeIni(QString::fromLatin1(c.chanel));
+    if (c.zovUser)
+        writeBytes(zovUser, "");
+    menu.load();
+    EXPECT_EQ(menu.lblPlenora2008->isVisibleTo(&menu), c.productLabelVisible);
+    EXPECT_EQ(menu.txt_SosashaID->isEnabled(), c.idEnabled);
+    EXPECT_EQ(menu.txt_SosashaID->text(), QString::fromUtf16(c.idText));
+    EXPECT_EQ(menu.txt_SosashaPassword->isEnabled(), c.passwordEnabled);
+    EXPECT_EQ(menu.lbl_ComMode->text(), QString::fromUtf16(c.comMode));
+    EXPECT_EQ(menu.fraAg->title(), QString::fromUtf16(c.agencyFrame));
+    EXPECT_EQ(menu.cmd_ChangeAg->isVisibleTo(&menu), c.registrationVisible);
+    EXPECT_EQ(menu.lbl_AgGuard2->isVisibleTo(&menu), c.registrationVisible);
+    EXPECT_EQ(menu.txt_AgToriatsukaisha->isEnabled(), c.agentEnabled);
+    EXPECT_EQ(menu.cmb_AgName->isEnabled(), c.listEnabled);
+    EXPECT_EQ(menu.lbl_AgName->isEnabled(), c.listEnabled);
+    EXPECT_EQ(menu.cmb_AgName->count(), c.agencies);
+    EXPECT_FALSE(menu.txt_AgAddress->isEnabled());
+    EXPECT_FALSE(menu.txt_AgTel->isEnabled());
+    // The access code itself is never shown: the box hides what it holds.
+    EXPECT_EQ(menu.txt_SosashaPassword->echoMode(), QLineEdit::Password);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, ChannelSetUp,
+    testing::Values(
+        ChannelCase{"LA", "LA", true, false, false, u"tanaka", false, u"COMモード：OFF", u"代理店・取扱者情報", false,
+                    true, false, 0},
+        ChannelCase{"CCI", "CCI", false, false, false, u"tanaka", false, u"COMモード：OFF", u"代理店・取扱者情報",
+                    false, true, false, 0},
+        ChannelCase{"CS_without_ZovUser", "CS", false, true, true, u"op7", true, u"COMモード：OFF", u" 募集代理店 ",
+                    true, false, true, 2},
+        ChannelCase{"AG_without_ZovUser", "AG", false, true, true, u"op7", true, u"COMモード：OFF", u" 募集代理店 ",
+                    true, false, true, 2},
+        ChannelCase{"CS_with_ZovUser", "CS", true, true, false, u"tanaka", false, u"COMモード：ON", u" 募集代理店 ",
+                    true, false, true, 2},
+        ChannelCase{"AG_with_ZovUser", "AG", true, true, false, u"tanaka", false, u"COMモード：ON", u" 募集代理店 ",
+                    true, false, true, 2},
+        ChannelCase{"lower_case_cs", "cs", true, true, false, u"tanaka", false, u"COMモード：OFF", u" 募集代理店 ",
+                    true, false, true, 0},
+        ChannelCase{"empty", "", true, true, false, u"tanaka", false, u"COMモード：OFF", u" 募集代理店 ", true,
+                    false, true, 0},
+        ChannelCase{"other", "XY", false, true, false, u"tanaka", false, u"COMモード：OFF", u" 募集代理店 ", true,
+                    false, true, 0}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(MenuFixture, ComModeWritesTrueAndFollowsThePasswordBox)
+{
+    writeIni(QStringLiteral("AG"));
+    writeBytes(zovUser, "");
+    menu.load();
+    menu.unload();
+    EXPECT_TRUE(readBytes(iniPath()).contains("COMMODE  :TRUE\r\n"));
+
+    writeIni(QStringLiteral("CS"));
+    QFile::remove(zovUser);
+    menu.load();
+    menu.txt_SosashaPassword->setText(u"  "_qs + platform::settings::Settings::current().comModeAccessCode() + u" "_qs);
+    EXPECT_EQ(menu.lbl_ComMode->text(), QStringLiteral("COMモード：ON"));
+    menu.txt_SosashaPassword->setText(QStringLiteral("PELMUG"));
+    EXPECT_EQ(menu.lbl_ComMode->text(), QStringLiteral("COMモード：OFF"));
+}
+
+TEST_F(MenuFixture, ChannelLaWritesNoAgencyAndAFullWidthAgent)
+{
+    writeIni(QStringLiteral("LA"));
+    menu.load();
+    menu.unload();
+    const QString written = QString::fromUtf8(readBytes(iniPath()));
+    EXPECT_TRUE(written.contains(QStringLiteral("AGENTNO  :0\r\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("TREATMENT:　\r\n")));
+    EXPECT_TRUE(written.contains(QStringLiteral("SOSASHA  :tanaka\r\n")));
+}
+
+TEST_F(MenuFixture, MissingAgencyDatabaseReportsAndAsksToQuit)
+{
+    writeIni(QStringLiteral("CS"));
+    writeBytes(zovUser, "");
+    QFile::remove(root + QStringLiteral("/MDB/System/UserData.mdb"));
+    boxes.clear();
+    menu.load();
+    ASSERT_GE(boxes.count(), 2u);
+    const auto &error = boxes.shown()[boxes.count() - 2];
+    EXPECT_EQ(error.text, QStringLiteral("ユーザー情報テーブルが見つかりません。\nアプリケーションを終了します。"));
+    EXPECT_EQ(error.title, QStringLiteral("アプリケーションエラー"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("ツールの終了"));
+    // The question's default answer is OK: the process ends after writing.
+    EXPECT_TRUE(exits.ended());
+}
+
+TEST_F(MenuFixture, MissingAgencyDatabaseWithCancelLeavesTheOperatorBoxesAsDesigned)
+{
+    writeIni(QStringLiteral("AG"));
+    writeBytes(zovUser, "");
+    QFile::remove(root + QStringLiteral("/MDB/System/UserData.mdb"));
+    boxes.onShow([this](const MessageRequest &request) {
+        if (request.title == u"ツールの終了")
+            boxes.addAnswer(MsgAnswer::Cancel);
+    });
+    menu.load();
+    EXPECT_FALSE(exits.ended());
+    EXPECT_TRUE(menu.txt_SosashaID->isEnabled());
+    EXPECT_TRUE(menu.txt_SosashaPassword->isEnabled());
+    EXPECT_EQ(menu.txt_SosashaID->text(), QStringLiteral("op7"));
+    EXPECT_EQ(menu.cmb_AgName->count(), 0);
+}
+
+TEST_F(MenuFixture, CoverageButtonWritesTheFileBeforeTheScreenAndKeepsTheMenu)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    menu.txt_BrName->setText(QStringLiteral("横浜支社"));
+    QByteArray seenByScreen;
+    int shown = 0;
+    plenora::CoverageScreen::registerScreen([&](QWidget *owner) {
+        EXPECT_EQ(owner, &menu);
+        seenByScreen = readBytes(iniPath());
+        ++shown;
+    });
+    menu.btnHosyou->click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(seenByScreen.startsWith("BRNAME   :横浜支社\r\n"));
+    EXPECT_EQ(menu.txt_BrName->text(), QStringLiteral("横浜支社"));
+    EXPECT_EQ(menu.agencyEntryText(), QStringLiteral(" 012_山田_山田保険"));
+    EXPECT_TRUE(menu.isLoaded());
+    EXPECT_FALSE(exits.ended());
+}
+
+TEST_F(MenuFixture, CoverageButtonWithoutAScreenSaysSo)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    boxes.clear();
+    menu.btnHosyou->click();
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("保障内容入力画面はまだ利用できません。"));
+    EXPECT_FALSE(exits.ended());
+}
+
+TEST_F(MenuFixture, MultiPersonListOffersInstalledProductsInOrder)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    ASSERT_EQ(menu.cbHukusuSekei->count(), 2);
+    EXPECT_EQ(menu.cbHukusuSekei->itemText(0), QStringLiteral("保険種類を選択してください"));
+    EXPECT_EQ(menu.cbHukusuSekei->itemText(1), QStringLiteral("終身保険"));
+    EXPECT_EQ(menu.cbHukusuSekei->currentIndex(), 0);
+    EXPECT_FALSE(menu.btnHukusunin->isEnabled());
+    menu.cbHukusuSekei->setListIndex(1);
+    EXPECT_TRUE(menu.btnHukusunin->isEnabled());
+}
+
+TEST_F(MenuFixture, MultiPersonLaunchEmptiesTablesWritesAndStartsTheWorkbook)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    {
+        std::optional<platform::db::Database> db;
+        ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("TempMultiple"), QString()));
+        db->execute(QStringLiteral("INSERT INTO T_MultipleTempBase (Id_Tool, Id_Hihokensha, Naiyo) VALUES ('x', 1, 'y')"));
+    }
+    menu.cbHukusuSekei->setListIndex(1);
+    menu.btnHukusunin->click();
+    ASSERT_EQ(launcher.starts().size(), 1u);
+    EXPECT_EQ(launcher.starts()[0].program, spreadsheet);
+    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{root + QStringLiteral("/EXCEL/複数人_SH.xls")});
+    EXPECT_EQ(tempRows(), 0);
+    EXPECT_EQ(readBytes(iniPath()), EightLines);
+    EXPECT_TRUE(exits.ended());
+}
+
+TEST_F(MenuFixture, MultiPersonLaunchWithoutItsWorkbookTouchesNothing)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    {
+        std::optional<platform::db::Database> db;
+        ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("TempMultiple"), QString()));
+        db->execute(QStringLiteral("INSERT INTO T_MultipleTempBase (Id_Tool, Id_Hihokensha, Naiyo) VALUES ('x', 1, 'y')"));
+    }
+    const QByteArray before = readBytes(iniPath());
+    menu.cbHukusuSekei->setListIndex(1);
+    QFile::remove(root + QStringLiteral("/EXCEL/複数人_SH.xls"));
+    boxes.clear();
+    menu.btnHukusunin->click();
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("EXCELが見つかりません。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("EXCELエラー"));
+    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
+    EXPECT_EQ(tempRows(), 1);
+    EXPECT_EQ(readBytes(iniPath()), before);
+    EXPECT_TRUE(launcher.starts().empty());
+    EXPECT_FALSE(exits.ended());
+}
+
+TEST_F(MenuFixture, LaunchesThatCannotStartTheProgramSaySo)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    launcher.setFailing(true);
+    menu.cbHukusuSekei->setListIndex(1);
+    boxes.clear();
+    menu.btnHukusunin->click();
+    menu.cmd_ChangeAg->click();
+    EXPECT_FALSE(exits.ended());
+    menu.btnUnitlink->click();
+    ASSERT_EQ(boxes.count(), 3u);
+    for (const auto &box : boxes.shown())
+        EXPECT_EQ(box.title, QStringLiteral("EXCELエラー"));
+    EXPECT_EQ(launcher.starts().size(), 3u);
+    EXPECT_TRUE(exits.ended());
+}
+
+TEST_F(MenuFixture, InvestmentLaunchDoesNotTestForItsWorkbook)
+{
+    writeIni(QStringLiteral("AG"));
+    QFile::remove(root + QStringLiteral("/EXCEL/単数設計　投資性商品.xls"));
+    menu.load();
+    menu.btnUnitlink->click();
+    ASSERT_EQ(launcher.starts().size(), 1u);
+    EXPECT_EQ(launcher.starts()[0].program, spreadsheet);
+    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{root + QStringLiteral("/EXCEL/単数設計　投資性商品.xls")});
+    EXPECT_EQ(readBytes(iniPath()), EightLines);
+    EXPECT_TRUE(exits.ended());
+}
+
+TEST_F(MenuFixture, AgencyRegistrationWithoutItsRowStillWritesAndEnds)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    {
+        auto db = platform::db::Database::open(root + QStringLiteral("/MDB/System/System.mdb"),
+                                               platform::settings::Settings::current().systemMdbPassword());
+        db.execute(QStringLiteral("DELETE FROM T_FILEDIR WHERE Category = 'AgJyoho'"));
+    }
+    menu.cmd_ChangeAg->click();
+    EXPECT_TRUE(launcher.starts().empty());
+    EXPECT_EQ(readBytes(iniPath()), EightLines);
+    EXPECT_TRUE(exits.ended());
+}
+
+TEST_F(MenuFixture, ExcelLocationGoesIntoThePathRowOrIsReported)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    QString excel;
+    ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("Excel"), excel));
+    EXPECT_EQ(excel, spreadsheet);
+    menu.unload();
+
+    QFile::remove(spreadsheet);
+    boxes.clear();
+    menu.load();
+    ASSERT_GE(boxes.count(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Excelファイルパスが正しくないかファイルが存在しません。"));
+    EXPECT_EQ(boxes.shown()[0].icon, MsgIcon::None);
+}
+
+TEST_F(MenuFixture, TelephoneBoxRefusalEmptiesTheBox)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    menu.showModeless();
+    menu.txt_BrTel->setFocus();
+    menu.txt_BrTel->setText(QStringLiteral("03 1234"));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(menu.txt_BrTel, &tab);
+    EXPECT_TRUE(menu.txt_BrTel->text().isEmpty());
+}
+
+// The menu as it shows, rendered offscreen. With PLENORA_MENU_SCREENSHOT set
+// to a PNG path, it renders the menu of the demo installation next to the
+// built programs into that file (the picture of the documentation).
+TEST_F(MenuFixture, RendersTheMenuInJapanese)
+{
+    const QString target = qEnvironmentVariable("PLENORA_MENU_SCREENSHOT");
+    QString png = dir.filePath(QStringLiteral("menu.png"));
+    if (!target.isEmpty()) {
+        menu.setProgramFolder(QStringLiteral(PLENORA_BIN_DIR));
+        png = target;
+    } else {
+        writeIni(QStringLiteral("AG"));
+    }
+    menu.load();
+    ASSERT_TRUE(saveScreenshot(&menu, png));
+    const QImage image(png);
+    EXPECT_EQ(image.size(), menu.size());
+    EXPECT_EQ(menu.windowTitle(), QStringLiteral(" ゾヴ生命設計書(Plenora2012) メインメニュー画面"));
+}
+
+// The program itself: a second start of the same installation ends at once.
+TEST(Plenora2012Process, SecondStartEndsSilentlyWhileTheFirstRuns)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("Plenora2012"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/Plenora2012"), program));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    // The first one, without an installation around it, stays on its error box.
+    ASSERT_FALSE(first.waitForFinished(3000));
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(10000);
+}
+
+} // namespace

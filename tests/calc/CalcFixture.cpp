@@ -166,6 +166,22 @@ void CalcFixture::rate(const Rate &r)
                      r.value}}});
 }
 
+void CalcFixture::rateCells(const QString &product, const QVariantMap &cells,
+                            const QString &kataP, int age, int hokenkikan, int haraikomikikan)
+{
+    m_products.insert(product);
+    QStringList columns = {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
+                           QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
+                           QStringLiteral("HihokenshaNenrei")};
+    QVariantList row = {product, kataP, hokenkikan, haraikomikikan, age};
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        columns << it.key();
+        row << it.value();
+    }
+    m_rows.append({QStringLiteral("ShohinJyoho"), product, QStringLiteral("CMSTM0005"), columns,
+                   {row}});
+}
+
 void CalcFixture::zenno(int count, double rate, const QString &from, const QString &to)
 {
     m_rows.append({QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0028"),

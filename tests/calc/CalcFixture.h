@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace plenora::testing {
 
@@ -51,7 +52,7 @@ public:
         int haraikomikikan = 10;
         int age = 30;
         QString column = QStringLiteral("M_NenBaraiPritsu");
-        QVariant value; // invalid: a NULL cell
+        QVariant value = QVariant(); // invalid: a NULL cell
         QString ryoritsu = QStringLiteral("0");
         QString table = QStringLiteral("CMSTM0005");
     };
@@ -91,6 +92,10 @@ public:
     void emptyProduct(const QString &code);
     void band(const Band &band);
     void rate(const Rate &rate);
+    // One rate row with several cells (column → rate) at the given key.
+    void rateCells(const QString &product, const QVariantMap &cells,
+                   const QString &kataP = QStringLiteral("A"), int age = 30, int hokenkikan = 10,
+                   int haraikomikikan = 10);
     // Common rate database rows.
     void zenno(int count, double rate, const QString &from = QStringLiteral("2000-01-01"),
                const QString &to = QStringLiteral("2099-12-31"));

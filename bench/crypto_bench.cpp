@@ -2,8 +2,13 @@
 // derivation (100 000 rounds of SHA-512) is a fixed cost per save, independent
 // of the workbook; it is measured on its own, and the save is measured with and
 // without it (spin count 0 leaves only the per-workbook work).
+#include "platform/excel/Application.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
 #include "platform/excel/crypto/PackageEncryption.h"
 #include "platform/excel/crypto/Primitives.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +62,43 @@ void BM_DecryptWorkbook(benchmark::State &state)
         benchmark::DoNotOptimize(decryptPackage(file, password));
 }
 BENCHMARK(BM_DecryptWorkbook)->Unit(benchmark::kMillisecond);
+
+// A filled ten-sheet workbook: 200 rows of numbers, amounts and texts on each sheet.
+void fillTenSheets(platform::excel::Workbook &wb)
+{
+    while (wb.Sheets().Count() < 10)
+        wb.insertSheet(QStringLiteral("Sheet%1").arg(wb.Sheets().Count() + 1));
+    for (int s = 1; s <= 10; ++s) {
+        platform::excel::Worksheet &ws = wb.Sheets(s);
+        for (int r = 1; r <= 200; ++r) {
+            ws.Cells(r, 1).setValue(r);
+            ws.Cells(r, 2).setValue(QStringLiteral("被保険者 %1-%2").arg(s).arg(r));
+            for (int c = 3; c <= 10; ++c)
+                ws.Cells(r, c).setValue(r * 1000.0 + c * 12.5);
+        }
+    }
+}
+
+// SaveAs of the filled workbook; with a password it includes one key derivation,
+// so "beyond the key derivation" is this time minus BM_KeyDerivation.
+void BM_SaveTenSheetWorkbook(benchmark::State &state)
+{
+    const bool withPassword = state.range(0) != 0;
+    QTemporaryDir dir;
+    platform::excel::Application app;
+    app.setDisplayAlerts(false);
+    platform::excel::Workbook &wb = app.Workbooks().Add();
+    fillTenSheets(wb);
+    const QString path = dir.filePath(QStringLiteral("book.xlsx"));
+    for (auto _ : state) {
+        if (withPassword)
+            wb.SaveAs(path, password);
+        else
+            wb.SaveAs(path);
+    }
+    state.SetLabel(withPassword ? "with password" : "without password");
+}
+BENCHMARK(BM_SaveTenSheetWorkbook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

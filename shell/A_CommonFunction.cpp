@@ -99,7 +99,7 @@ void F_DelTempMultiple()
     // The multi-person workbooks fill these tables; a new design starts empty.
     try {
         CLS_SYSTEM system;
-        std::unique_ptr<platform::db::Database> database;
+        std::optional<platform::db::Database> database;
         if (!system.ZOVFunc_SetDatabase(database, QStringLiteral("TempMultiple"), QString()))
             return;
         database->execute(QStringLiteral("DELETE FROM T_MultipleTempBase"));

@@ -26,6 +26,13 @@ namespace {
 // The scrambler's mask; the same value in both directions.
 constexpr unsigned char CryptMask = 0x5A;
 
+// The powers of ten that a double holds exactly.
+constexpr int MaxExactPowerOfTen = 22;
+constexpr double PowersOfTen[MaxExactPowerOfTen + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
 const QString Round = QStringLiteral("ROUND");
 const QString RoundUp = QStringLiteral("ROUNDUP");
 
@@ -160,8 +167,15 @@ double CLS_COMMON::ZOVFunc_Round(double dblInput, const QString &strType, qint32
     if (places == 0)
         return 0.0;
 
-    // places × 10^-lKeta read from its decimal form: the double nearest to the
-    // exact rounded amount, not a product carrying the unit's binary error.
+    // places × 10^-lKeta as the double nearest to that exact decimal, not a
+    // product carrying the unit's binary error (70 × 0.1 is 7.000000000000001).
+    // Up to 10^22 the power of ten is exact as a double, and places is below
+    // 2^53, so one division or multiplication rounds correctly; beyond that
+    // the decimal text is read.
+    if (lKeta >= 0 && lKeta <= MaxExactPowerOfTen)
+        return sign * (double(places) / PowersOfTen[lKeta]);
+    if (lKeta < 0 && lKeta >= -MaxExactPowerOfTen)
+        return sign * (double(places) * PowersOfTen[-lKeta]);
     const QString exact = QString::number(places) + u'e' + QString::number(-qint64(lKeta));
     return sign * exact.toDouble();
 }

@@ -32,7 +32,7 @@ const QString UpdateDatabase =
 Database openSystemMdb()
 {
     return Database::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
-                          platform::settings::systemMdbPassword());
+                          platform::settings::Settings::current().systemMdbPassword());
 }
 
 // A product code names a file inside the rate folder and nothing else.

@@ -85,6 +85,9 @@ public:
     void Quit();
     bool hasQuit() const { return m_quit; }
 
+    // The folder of the spreadsheet application (see SpreadsheetProgram::folder()).
+    QString Path() const;
+
     // Engine internals.
     void setActiveWorkbook(Workbook *book) { m_active = book; }
     Workbook *activeWorkbookOrNull() const { return m_active; }

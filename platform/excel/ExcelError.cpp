@@ -47,6 +47,9 @@ QString ExcelError::codeName(ExcelErrorCode code)
     case ExcelErrorCode::BadPackage: return QStringLiteral("BadPackage");
     case ExcelErrorCode::BadTemplate: return QStringLiteral("BadTemplate");
     case ExcelErrorCode::DuplicateShapeName: return QStringLiteral("DuplicateShapeName");
+    case ExcelErrorCode::PasswordRequired: return QStringLiteral("PasswordRequired");
+    case ExcelErrorCode::ApplicationMissing: return QStringLiteral("ApplicationMissing");
+    case ExcelErrorCode::PrintFailed: return QStringLiteral("PrintFailed");
     }
     return QStringLiteral("Unknown");
 }

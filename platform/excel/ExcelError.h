@@ -24,7 +24,7 @@ enum class ExcelErrorCode {
     WorkbookClosed,       // using a workbook after it was closed
     ApplicationQuit,      // opening or adding workbooks after Quit
     SheetProtected,       // changing a locked cell or a shape of a protected sheet
-    WrongPassword,        // Unprotect with a password that does not match
+    WrongPassword,        // Unprotect, or opening a workbook, with a password that does not match
     NoActiveWorkbook,     // ActiveWorkbook / ActiveSheet while no workbook is open
     WrongSelection,       // Selection used as a shape while a range is selected, or the reverse
     WorkbookNameClash,    // opening a second workbook under the name of an open one
@@ -35,6 +35,9 @@ enum class ExcelErrorCode {
     BadPackage,           // the file is not a workbook package we can read
     BadTemplate,          // a template source that cannot be built
     DuplicateShapeName,   // two shapes of one template sheet whose names differ only in case
+    PasswordRequired,     // opening a workbook that has a password to open without one
+    ApplicationMissing,   // the spreadsheet application that renders for printing is not installed
+    PrintFailed,          // rendering or handing over a print job failed
 };
 
 // The one exception type of the workbook engine: a code plus a context text

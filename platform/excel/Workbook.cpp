@@ -114,7 +114,7 @@ void Workbook::Save()
     // Saving over the workbook's own file is never a question.
     m_app->setDisplayAlerts(false);
     try {
-        SaveAs(FullName());
+        SaveAs(FullName(), m_password);
     } catch (...) {
         m_app->setDisplayAlerts(alerts);
         throw;

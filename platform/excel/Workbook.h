@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::excel {
@@ -61,8 +62,20 @@ public:
     // An existing file is replaced when DisplayAlerts is off and raises FileExists when on.
     // Afterwards Name is the file name and Saved is true. FileWrite on failure.
     void SaveAs(const QString &fileName, FileFormat format = FileFormat::WorkbookDefault);
+    // The same with a password to open: the package is written encrypted (AES-256, SHA-512,
+    // the standard agile scheme) and Save keeps the password. An empty password saves
+    // without one. FileExists and FileWrite as above; a failure leaves no half file.
+    void SaveAs(const QString &fileName, const QString &password);
     // Writes to the workbook's file; NotSavedYet when it has none.
     void Save();
+
+    // Prints the selected sheets as one job: copies (unset: the printer's job settings or
+    // defaults), the printer (empty: the program's current printer) and collation. The
+    // sheets are rendered by the spreadsheet application from a private temporary copy,
+    // removed afterwards. Raises ApplicationMissing when the application is not installed
+    // and PrintFailed when rendering or the print system fails.
+    void PrintOut(std::optional<int> copies = std::nullopt, const QString &activePrinter = QString(),
+                  std::optional<bool> collate = std::nullopt);
     // Closes the workbook, saving first when saveChanges is true.
     void Close(bool saveChanges = false);
     bool isClosed() const { return m_closed; }
@@ -101,6 +114,9 @@ public:
     void detach();
 
 private:
+    friend class Workbooks;
+    // The password to open that SaveAs(path, password) or Open(path, password) used; Save keeps it.
+    QString m_password;
     excel::Application *m_app;
     QString m_name;
     QString m_path;

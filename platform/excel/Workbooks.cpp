@@ -35,20 +35,8 @@ Workbook &Workbooks::Add()
 
 Workbook &Workbooks::Open(const QString &fileName)
 {
-    if (m_app->hasQuit())
-        throw ExcelError(ExcelErrorCode::ApplicationQuit, fileName);
-    QString path = fileName;
-    if (!QFileInfo::exists(path)) {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if ((suffix == QLatin1String("xls") || suffix == QLatin1String("xlt")) && QFileInfo::exists(path + QLatin1Char('x')))
-            path += QLatin1Char('x');
-        else
-            throw ExcelError(ExcelErrorCode::FileNotFound, fileName);
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ExcelError(ExcelErrorCode::FileNotFound, fileName);
-    return OpenBytes(file.readAll(), path);
+    // A workbook with a password to open raises PasswordRequired here.
+    return Open(fileName, QString());
 }
 
 Workbook &Workbooks::OpenBytes(const QByteArray &bytes, const QString &fileName)

@@ -35,6 +35,10 @@ public:
     // plus "x"). Raises FileNotFound, BadPackage, WorkbookNameClash (another open workbook
     // has that name) or ApplicationQuit.
     Workbook &Open(const QString &fileName);
+    // The same for a workbook with a password to open (a file without one opens as it
+    // is). Raises PasswordRequired when the file has one and none is given, WrongPassword,
+    // and BadPackage when the encrypted file is damaged or was changed.
+    Workbook &Open(const QString &fileName, const QString &password);
     // Opens a workbook from package bytes as if read from fileName (for a layer that
     // decrypts files); same rules as Open.
     Workbook &OpenBytes(const QByteArray &bytes, const QString &fileName);

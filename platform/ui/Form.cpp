@@ -450,8 +450,16 @@ bool Form::filterEvent(QWidget *target, QEvent *event)
         // again when it closes, is no focus change of the form.
         if (!in && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
             return false;
-        // The control takes or gives up the focus first; then the handlers.
-        static_cast<QObject *>(target)->event(event);
+        // The control takes or gives up the focus first (through its own
+        // event filters too); then the handlers.
+        if (event == m_redelivering)
+            return false;
+        QEvent *outer = m_redelivering;
+        m_redelivering = event;
+        QCoreApplication::sendEvent(target, event);
+        m_redelivering = outer;
+        if (!m_loaded)
+            return true;
         if (in)
             focusArrived(target);
         else if (target == m_current)

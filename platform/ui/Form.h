@@ -162,6 +162,8 @@ private:
     bool m_checking = false;
     bool m_keyPreview = false;
     bool m_placed = false;
+    // The focus event being handed to its control right now.
+    QEvent *m_redelivering = nullptr;
     QPointer<QWidget> m_current;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;

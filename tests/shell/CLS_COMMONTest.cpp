@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"quotientBeyondMoneyRangeGivesZero", 100000.0, "ROUND", 10, 0.0},
         RoundCase{"amountBeyondMoneyRangeGivesZero", 1e15, "ROUND", 0, 0.0},
         RoundCase{"unitUnderflowKeepsTheAmount", 1.23456, "ROUND", 400, 1.23456},
-        RoundCase{"unitOverflowKeepsTheAmount", 1.23456, "ROUND", -400, 1.23456}),
+        RoundCase{"unitOverflowKeepsTheAmount", 1.23456, "ROUND", -400, 1.23456},
+        RoundCase{"manyDecimals", 1.5e-24, "ROUND", 24, 2e-24},
+        RoundCase{"manyTens", 1.5e25, "ROUND", -25, 2e25}),
     [](const auto &c) { return std::string(c.param.name); });
 
 // --- ZOVFunc_GetHokiHaraYr -------------------------------------------------

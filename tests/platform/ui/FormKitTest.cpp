@@ -129,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "optFemale", ""}),
     [](const ::testing::TestParamInfo<LeaveCase> &p) { return std::string(p.param.name); });
 
+TEST_F(FormKit, clickOnALabelRunsItsClickWithoutMovingTheFocusOrCheckingTheBox)
+{
+    QTest::keyClicks(form->txtYubin, QStringLiteral("12"));
+    QTest::mouseClick(form->lblHelp, Qt::LeftButton);
+    EXPECT_EQ(form->log, QStringList{QStringLiteral("Click:lblHelp")});
+    EXPECT_EQ(focusName(), QStringLiteral("txtYubin"));
+    EXPECT_EQ(form->txtYubin->text(), QStringLiteral("12"));
+}
+
 TEST_F(FormKit, checkPassingAValidEntryMovesOnWithoutEmptyingIt)
 {
     QTest::keyClicks(form->txtYubin, QStringLiteral("123"));

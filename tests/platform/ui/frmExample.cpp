@@ -66,6 +66,7 @@ void frmExample::createControls()
     btnHidden->setVisible(false);
     btnOff = place(new QPushButton(QStringLiteral("前へ"), this), "btnOff", 5800, 4300, 1800, 370);
     btnOff->setEnabled(false);
+    lblHelp = place(new Label(QStringLiteral("ヘルプ"), this), "lblHelp", 7700, 4300, 900, 315);
 
     for (TextBox *box : {txtYubin, txtName})
         setFieldOpen(box, true);
@@ -113,6 +114,7 @@ void frmExample::createControls()
     });
 
     connect(btnNext, &QPushButton::clicked, this, [this] { log << QStringLiteral("Click:btnNext"); });
+    connect(lblHelp, &Label::Click, this, [this] { log << QStringLiteral("Click:lblHelp"); });
     connect(btnExit, &QPushButton::clicked, this, [this] { log << QStringLiteral("Click:btnExit"); });
     connect(cbEra, &ComboBox::Click, this, [this] {
         ++eraClicks;

@@ -6,6 +6,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
@@ -48,6 +49,7 @@ public:
     QPushButton *btnExit = nullptr;
     QPushButton *btnHidden = nullptr;
     QPushButton *btnOff = nullptr;
+    platform::ui::Label *lblHelp = nullptr;          // a help link
 
 protected:
     void createControls() override;

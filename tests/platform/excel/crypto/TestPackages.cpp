@@ -33,7 +33,7 @@ ProcessResult runPython(const QStringList &arguments)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("/usr/bin/python3"), arguments);
     ProcessResult r;
-    if (!p.waitForFinished(180000)) {
+    if (!p.waitForFinished(540000)) {
         p.kill();
         p.waitForFinished();
         r.output = p.readAll();

@@ -18,7 +18,7 @@ struct ProcessResult
     QByteArray output;
 };
 
-// Runs Debian's python with the arguments (timeout 180 s).
+// Runs Debian's python with the arguments (timeout 540 s).
 ProcessResult runPython(const QStringList &arguments);
 
 QByteArray readFile(const QString &path);

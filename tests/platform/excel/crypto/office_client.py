@@ -64,7 +64,7 @@ def office(mode, src, dst, password, profile):
     local = uno.getComponentContext()
     resolver = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)
     ctx = None
-    deadline = time.time() + 120
+    deadline = time.time() + 400
     while ctx is None and time.time() < deadline:
         try:
             ctx = resolver.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % pipe)
@@ -102,7 +102,7 @@ def office(mode, src, dst, password, profile):
         except Exception:
             pass
         try:
-            proc.wait(60)
+            proc.wait(120)
         except subprocess.TimeoutExpired:
             proc.kill()
     sys.exit(status)

@@ -1,0 +1,38 @@
+#include "install/generator/DemoDataSource.h"
+
+#include "install/generator/DemoData.h"
+
+namespace install {
+
+namespace {
+
+void write(InstallationWriter &writer, const DatabaseRows &db)
+{
+    for (const TableRows &t : db.tables)
+        writer.insert(TableData{db.category, db.productCode, t.table, t.columns, t.rows});
+}
+
+// Every installation the builder makes carries the demo data unless the build
+// opts out of the registered sources.
+const bool registered = InstallationBuilder::registerDataSource(QStringLiteral("demo"), &writeDemoData);
+
+} // namespace
+
+void writeDemoData(InstallationWriter &writer)
+{
+    (void)registered;
+    const RateModel model;
+    // One database at a time, so that the rows of all products are never held at once.
+    for (const ProductSpec &p : demoProducts())
+        write(writer, generateProductDatabase(p, model));
+    for (const QString &category : {QStringLiteral("Kyotsu"), QStringLiteral("GamenCtrl"), QStringLiteral("Tansu1st"),
+                                    QStringLiteral("Tansu3rd"), QStringLiteral("Hukusu"), QStringLiteral("UserData")})
+        write(writer, generateDemoDatabase(category, QString(), model));
+}
+
+DataSource demoDataSource()
+{
+    return &writeDemoData;
+}
+
+} // namespace install

@@ -1,0 +1,20 @@
+-- Product-list database MDB/System/Tansu1st.mdb: life products (product group 1).
+-- Conventions as in Rate.sql.
+
+-- Product list: ShutokuKubun '1' main product, '2' rider of the main product
+-- ShuShohinCode; one Boolean per channel and per set plan (Set1 ... Set3).
+CREATE TABLE T_Hyoji (
+    ShohinMeisho TEXT NOT NULL,
+    ShohinCode TEXT NOT NULL,
+    ShutokuKubun TEXT NOT NULL,
+    ShuShohinCode TEXT NOT NULL DEFAULT '',
+    HyojiJyun INTEGER NOT NULL,
+    AG INTEGER NOT NULL DEFAULT 0,
+    CS INTEGER NOT NULL DEFAULT 0,
+    LA INTEGER NOT NULL DEFAULT 0,
+    CCI INTEGER NOT NULL DEFAULT 0,
+    Set1 INTEGER NOT NULL DEFAULT 0,
+    Set2 INTEGER NOT NULL DEFAULT 0,
+    Set3 INTEGER NOT NULL DEFAULT 0
+);
+

@@ -1,0 +1,87 @@
+// Saving and opening workbooks with a password to open: the package is
+// encrypted into (or decrypted from) a compound file by platform/excel/crypto.
+#include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
+#include "platform/excel/crypto/CryptoError.h"
+#include "platform/excel/crypto/PackageEncryption.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace platform::excel {
+
+namespace {
+
+namespace crypto = platform::excel::crypto;
+
+ExcelError toExcelError(const crypto::CryptoError &e, const QString &fileName, ExcelErrorCode fileCode)
+{
+    switch (e.code()) {
+    case crypto::CryptoError::Code::MissingPassword: return ExcelError(ExcelErrorCode::PasswordRequired, fileName);
+    case crypto::CryptoError::Code::WrongPassword: return ExcelError(ExcelErrorCode::WrongPassword, fileName);
+    case crypto::CryptoError::Code::FileError: return ExcelError(fileCode, fileName);
+    case crypto::CryptoError::Code::NotEncrypted:
+    case crypto::CryptoError::Code::Unsupported:
+    case crypto::CryptoError::Code::Corrupt:
+    case crypto::CryptoError::Code::IntegrityCheckFailed: break;
+    }
+    return ExcelError(ExcelErrorCode::BadPackage, fileName + QStringLiteral(": ") + e.context());
+}
+
+} // namespace
+
+void Workbook::SaveAs(const QString &fileName, const QString &password)
+{
+    if (password.isEmpty()) {
+        SaveAs(fileName);
+        return;
+    }
+    checkOpen();
+    const QFileInfo info(fileName);
+    if (info.exists() && Application().DisplayAlerts())
+        throw ExcelError(ExcelErrorCode::FileExists, fileName);
+    if (info.exists() && !info.isFile())
+        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
+    try {
+        crypto::writeEncryptedFile(fileName, toPackageBytes(false), password);
+    } catch (const crypto::CryptoError &e) {
+        throw toExcelError(e, fileName, ExcelErrorCode::FileWrite);
+    }
+    markSavedAs(info.absoluteFilePath());
+    m_password = password;
+}
+
+Workbook &Workbooks::Open(const QString &fileName, const QString &password)
+{
+    if (m_app->hasQuit())
+        throw ExcelError(ExcelErrorCode::ApplicationQuit, fileName);
+    QString path = fileName;
+    if (!QFileInfo::exists(path)) {
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if ((suffix == QLatin1String("xls") || suffix == QLatin1String("xlt"))
+            && QFileInfo::exists(path + QLatin1Char('x')))
+            path += QLatin1Char('x');
+        else
+            throw ExcelError(ExcelErrorCode::FileNotFound, fileName);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ExcelError(ExcelErrorCode::FileNotFound, fileName);
+    const QByteArray bytes = file.readAll();
+    // A workbook without a password to open opens as it is; the password is not asked for.
+    if (crypto::schemeOf(bytes) == crypto::Scheme::Unencrypted)
+        return OpenBytes(bytes, path);
+    QByteArray package;
+    try {
+        package = crypto::decryptPackage(bytes, password);
+    } catch (const crypto::CryptoError &e) {
+        throw toExcelError(e, fileName, ExcelErrorCode::FileNotFound);
+    }
+    Workbook &book = OpenBytes(package, path);
+    book.m_password = password;
+    return book;
+}
+
+} // namespace platform::excel

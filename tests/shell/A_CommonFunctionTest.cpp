@@ -1,0 +1,172 @@
+#include "shell/A_CommonFunction.h"
+#include "shell/Session.h"
+
+#include "TestInstallation.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/testing/FixedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <ostream>
+#include <string>
+
+using platform::text::Money;
+using platform::ui::Clock;
+using platform::ui::ScopedSeam;
+using platform::ui::doubles::FixedClock;
+
+namespace {
+
+// --- F_GetWarekiDate -------------------------------------------------------
+
+struct WarekiCase
+{
+    const char *name;
+    QDate today;
+    const char16_t *date;
+    const char *mode;
+    const char16_t *expected;
+};
+
+// Case names instead of bytes in test listings.
+void PrintTo(const WarekiCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GetWarekiDate : public testing::TestWithParam<WarekiCase>
+{};
+
+TEST_P(GetWarekiDate, givesTheEraFormOrFallsBackToTheMode)
+{
+    const WarekiCase &c = GetParam();
+    FixedClock clock(QDateTime(c.today, QTime(23, 59, 59)));
+    ScopedSeam<Clock> seam(clock);
+    EXPECT_EQ(plenora::F_GetWarekiDate(QString::fromUtf16(c.date), QString::fromLatin1(c.mode)),
+              QString::fromUtf16(c.expected));
+}
+
+const QDate Today(2026, 6, 15);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetWarekiDate,
+    testing::Values(
+        WarekiCase{"westernDate", Today, u"1975/4/1", "BLANK", u"昭和50年4月1日"},
+        WarekiCase{"eraLongFormComesBack", Today, u"昭和50年4月1日", "BLANK", u"昭和50年4月1日"},
+        WarekiCase{"eraYearWithLeadingZero", Today, u"1993/4/1", "BLANK", u"平成05年4月1日"},
+        WarekiCase{"lastDayOfHeisei", Today, u"2019/4/30", "BLANK", u"平成31年4月30日"},
+        WarekiCase{"firstDayOfReiwa", Today, u"2019/5/1", "BLANK", u"令和01年5月1日"},
+        WarekiCase{"reiwaLongForm", Today, u"令和8年6月1日", "NEXT1ST", u"令和08年6月1日"},
+        WarekiCase{"todayItself", Today, u"2026/6/15", "BLANK", u"令和08年6月15日"},
+        WarekiCase{"earlierThisYear", Today, u"2026/1/31", "BLANK", u"令和08年1月31日"},
+        WarekiCase{"futureWithBlank", Today, u"2026/6/16", "BLANK", u""},
+        WarekiCase{"futureWithNext1st", Today, u"2030/1/1", "NEXT1ST", u"令和12年1月1日"},
+        WarekiCase{"invalidWithBlank", Today, u"1975/2/30", "BLANK", u""},
+        WarekiCase{"emptyWithNext1st", Today, u"", "NEXT1ST", u"令和08年7月1日"},
+        WarekiCase{"emptyWithNext1stInDecember", QDate(2026, 12, 20), u"", "NEXT1ST",
+                   u"令和09年1月1日"},
+        WarekiCase{"next1stCrossesIntoReiwa", QDate(2019, 4, 10), u"", "NEXT1ST", u"令和01年5月1日"},
+        WarekiCase{"emptyWithToday", QDate(2026, 3, 5), u"", "TODAY", u"2026/3/5"},
+        WarekiCase{"futureWithToday", QDate(2026, 3, 5), u"2027/1/1", "TODAY", u"令和09年1月1日"},
+        WarekiCase{"unknownMode", Today, u"", "OTHER", u""},
+        WarekiCase{"modeInLowerCase", Today, u"", "next1st", u""},
+        WarekiCase{"beforeTheFirstEra", Today, u"1800/1/1", "NEXT1ST", u"令和08年7月1日"}),
+    [](const auto &c) { return std::string(c.param.name); });
+
+// --- F_GetKakuteiNen / F_GetKakuteiRitsu -----------------------------------
+
+struct KakuteiCase
+{
+    const char *name;
+    const char16_t *label;
+    int years;
+    qint64 factorRaw;
+};
+
+// Case names instead of bytes in test listings.
+void PrintTo(const KakuteiCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Kakutei : public testing::TestWithParam<KakuteiCase>
+{};
+
+TEST_P(Kakutei, givesYearsAndFactorOfTheAnnuityType)
+{
+    const KakuteiCase &c = GetParam();
+    EXPECT_EQ(plenora::F_GetKakuteiNen(QString::fromUtf16(c.label)), c.years);
+    EXPECT_EQ(plenora::F_GetKakuteiRitsu(QString::fromUtf16(c.label)), Money::fromRaw(c.factorRaw));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Kakutei,
+                         testing::Values(KakuteiCase{"threeYears", u"3年確定型", 3, 29998},
+                                         KakuteiCase{"fourYearsBare", u"4", 4, 39804},
+                                         KakuteiCase{"fiveYears", u"5年確定型", 5, 49510},
+                                         KakuteiCase{"tenYears", u"10年確定型", 10, 96617},
+                                         KakuteiCase{"tenYearsBare", u"10", 10, 96617},
+                                         KakuteiCase{"yearsWithoutType", u"10年", 0, 0},
+                                         KakuteiCase{"fullWidthDigits", u"１０", 0, 0},
+                                         KakuteiCase{"empty", u"", 0, 0}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+// --- F_DelTempMultiple -----------------------------------------------------
+
+class DelTempMultiple : public testing::Test
+{
+protected:
+    void SetUp() override { install.useAsSession(); }
+    void TearDown() override { plenora::resetSession(); }
+
+    QString tempPath() const
+    {
+        return install.folders().g_SystemDir + QStringLiteral("/TempMultiple.mdb");
+    }
+
+    QTemporaryDir dir;
+    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
+};
+
+int rowCount(platform::db::Database &db, const QString &table)
+{
+    auto rs = db.openRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM ") + table);
+    return rs.field(QStringLiteral("N")).toInt();
+}
+
+TEST_F(DelTempMultiple, emptiesBothTemporaryTables)
+{
+    {
+        auto db = platform::db::Database::create(tempPath(), QStringLiteral("TEMPKEY"));
+        db.executeScript(QStringLiteral(
+            "CREATE TABLE T_MultipleTempBase (Id INTEGER); CREATE TABLE T_MultipleTempDetail (Id INTEGER);"
+            "CREATE TABLE T_Other (Id INTEGER);"
+            "INSERT INTO T_MultipleTempBase VALUES (1), (2); INSERT INTO T_MultipleTempDetail VALUES (3);"
+            "INSERT INTO T_Other VALUES (4);"));
+    }
+    install.addDatabaseRow(QStringLiteral("TempMultiple"), tempPath(), QStringLiteral("TEMPKEY"));
+
+    plenora::F_DelTempMultiple();
+
+    auto db = platform::db::Database::open(tempPath(), QStringLiteral("TEMPKEY"));
+    EXPECT_EQ(rowCount(db, QStringLiteral("T_MultipleTempBase")), 0);
+    EXPECT_EQ(rowCount(db, QStringLiteral("T_MultipleTempDetail")), 0);
+    EXPECT_EQ(rowCount(db, QStringLiteral("T_Other")), 1);
+}
+
+TEST_F(DelTempMultiple, withoutItsDatabaseDoesNothing)
+{
+    // No row, then a row to a missing file, then a database without the tables.
+    EXPECT_NO_THROW(plenora::F_DelTempMultiple());
+    install.addDatabaseRow(QStringLiteral("TempMultiple"), tempPath(), QString());
+    EXPECT_NO_THROW(plenora::F_DelTempMultiple());
+    EXPECT_FALSE(QFileInfo::exists(tempPath()));
+    TestInstallation::createDatabase(tempPath(), QString(), QStringLiteral("x"));
+    EXPECT_NO_THROW(plenora::F_DelTempMultiple());
+}
+
+} // namespace

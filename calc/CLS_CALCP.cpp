@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <optional>
 
 namespace plenora {
@@ -238,13 +239,58 @@ QString markOrSpace(const QString &mark)
 
 } // namespace
 
+struct CLS_CALCP::RunDatabases
+{
+    Database *work = nullptr;
+    std::map<QString, Database> products;
+    std::optional<Database> common;
+};
+
+Database *CLS_CALCP::productDatabase(const QString &code, std::optional<Database> &own) const
+{
+    if (m_run) {
+        auto it = m_run->products.find(code);
+        if (it != m_run->products.end())
+            return &it->second;
+    }
+    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(own, QStringLiteral("ShohinJyoho"), code))
+        throw CalcError(CalcError::Code::MissingRow, QStringLiteral("rate database of %1").arg(code));
+    if (!m_run)
+        return &*own;
+    Database &kept = m_run->products.emplace(code, std::move(*own)).first->second;
+    own.reset();
+    return &kept;
+}
+
+Database *CLS_CALCP::commonDatabase(std::optional<Database> &own) const
+{
+    if (m_run && m_run->common)
+        return &*m_run->common;
+    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(own, QStringLiteral("Kyotsu"), QString()))
+        return nullptr;
+    if (!m_run)
+        return &*own;
+    m_run->common = std::move(own);
+    own.reset();
+    return &*m_run->common;
+}
+
 CLS_CALCP::CLS_CALCP(const HosyouScreenState &screen) : m_screen(screen) {}
 
 bool CLS_CALCP::ZOVFunc_SetPremiumAll(const QString &strToolId) const
 {
     const CLS_COMMON common;
+    // The databases stay open for this run only; the next run resolves them anew.
+    RunDatabases run;
+    struct RunScope
+    {
+        RunDatabases *&slot;
+        ~RunScope() { slot = nullptr; }
+    } scope{m_run};
     try {
         Database db = openWorkTables();
+        run.work = &db;
+        m_run = &run;
         Recordset insured = db.openRecordset(SelectAcceptedInsured, {strToolId, FullWidthSpace});
         if (insured.eof())
             return false;
@@ -384,10 +430,8 @@ bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &str
 {
     const CLS_COMMON common;
     try {
-        std::optional<Database> db;
-        if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("ShohinJyoho"), strShohinCode))
-            throw CalcError(CalcError::Code::MissingRow,
-                            QStringLiteral("rate database of %1").arg(strShohinCode));
+        std::optional<Database> own;
+        Database *db = productDatabase(strShohinCode, own);
 
         const QString field = rateColumn(strSexCode, strHaraikata);
         bool teizo = false, shuGassan = false, ageZero = false, sTekiyo = false;
@@ -511,7 +555,10 @@ Money CLS_CALCP::dr2BandSum() const
     // A decreasing-term cover is banded on the life cover beside it plus its
     // own average yearly amount: it pays its amount for every remaining year,
     // five years at least.
-    Database db = openWorkTables();
+    std::optional<Database> own;
+    if (!m_run)
+        own = openWorkTables();
+    Database &db = m_run ? *m_run->work : *own;
     Recordset rs = db.openRecordset(SelectDesignLines, {m_screen.toolId()});
     Money g, h;
     qint32 n = 0;
@@ -552,8 +599,12 @@ bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKij
         // principal rate at the start.
         Money bandSum = curHokenkin;
         RateTable principal{};
-        if (CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(strShohinCode, strKataCode, intHokenkikan,
-                                                    intHaraikomikikan, principal))
+        std::optional<Database> ownCommon;
+        Database *commonRates = commonDatabase(ownCommon);
+        if (commonRates
+            && CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(*commonRates, strShohinCode, strKataCode,
+                                                       intHokenkikan, intHaraikomikikan,
+                                                       principal))
             bandSum = Money::fromDouble(curHokenkin.toDouble() * principal[0]);
 
         // WO1 and WU1 share the bands of kata A whatever their own kata.
@@ -670,9 +721,10 @@ void CLS_CALCP::ZOVFunc_GetTeizoKowariRate(const QString &strKijyunbi,
     curRateKijyunSum.fill(Money());
     dblRatePWari.fill(0.0);
     dblRateSWari.fill(0.0);
-    std::optional<Database> db;
+    std::optional<Database> own;
+    Database *db = commonDatabase(own);
     // Without the common rate database there are no discounts at all.
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("Kyotsu"), QString()))
+    if (!db)
         return;
     const QDate date = dateOf(strKijyunbi);
     Recordset rs = db->openRecordset(SelectTeizoBands, {strShohinCode, date, date});

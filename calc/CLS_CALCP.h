@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 namespace platform::db {
 class Database;
@@ -121,9 +122,17 @@ public:
                                  bool &bSTekiyo) const;
 
 private:
+    // The databases one premium run keeps open from its first use to its end,
+    // so that its lines do not resolve and open the same files again.
+    struct RunDatabases;
+
     platform::text::Money dr2BandSum() const;
+    platform::db::Database *productDatabase(const QString &code,
+                                            std::optional<platform::db::Database> &own) const;
+    platform::db::Database *commonDatabase(std::optional<platform::db::Database> &own) const;
 
     const HosyouScreenState &m_screen;
+    mutable RunDatabases *m_run = nullptr;
 };
 
 } // namespace plenora

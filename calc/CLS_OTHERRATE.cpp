@@ -98,7 +98,20 @@ bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(const QString &strShohinCode,
 {
     try {
         Database db = openCommonRates();
-        Recordset rs = db.openRecordset(
+        return ZOVFunc_GetKashuSumRate(db, strShohinCode, strKataCode, intHokenkikan,
+                                       intHaraikomikikan, dblRate);
+    } catch (const std::exception &) {
+        zeroFrom1(dblRate, 99);
+        return false;
+    }
+}
+
+bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(Database &common, const QString &strShohinCode,
+                                            const QString &strKataCode, qint16 intHokenkikan,
+                                            qint16 intHaraikomikikan, RateTable &dblRate) const
+{
+    try {
+        Recordset rs = common.openRecordset(
             SelectKashuRates, {strShohinCode, strKataCode, intHokenkikan, intHaraikomikikan});
         if (rs.eof())
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("CMSTM0025"));

@@ -6,6 +6,10 @@
 
 #include <array>
 
+namespace platform::db {
+class Database;
+}
+
 namespace plenora {
 
 // A rate table indexed by a small count: advance payments, elapsed periods or
@@ -30,6 +34,10 @@ public:
     bool ZOVFunc_GetKashuSumRate(const QString &strShohinCode, const QString &strKataCode,
                                  qint16 intHokenkikan, qint16 intHaraikomikikan,
                                  RateTable &dblRate) const;
+    // The same on the common rate database `common`, already open.
+    bool ZOVFunc_GetKashuSumRate(platform::db::Database &common, const QString &strShohinCode,
+                                 const QString &strKataCode, qint16 intHokenkikan,
+                                 qint16 intHaraikomikikan, RateTable &dblRate) const;
     // dblRate(y) = the increasing rate of policy year y, 1 to 64, from the first
     // row of the product and kata.
     bool ZOVFunc_GetTeizoSumRate(const QString &strShohinCode, const QString &strKataCode,

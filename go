@@ -12,6 +12,10 @@ cd "$(dirname "$0")"
 ROOT=$(pwd)
 BUILD=${PLENORA_BUILD_DIR:-$ROOT/build}
 JOBS=${PLENORA_JOBS:-$(nproc)}
+# Let ccache reuse objects built from another clone of the repository (CI
+# builds a fresh clone in another folder).
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi

@@ -76,6 +76,8 @@ FileAcl CDaclWrap::BuildAcl(const FileAcl &old, bool folder) const
 FileAcl CDaclWrap::buildReplaced(const FileAcl &old, bool folder) const
 {
     FileAcl acl;
+    acl.owner = old.owner;
+    acl.group = old.group;
     acl.access.set(AclTag::Owner, 0, basePerm(old.access, AclTag::Owner));
     acl.access.set(AclTag::OwningGroup, 0, 0);
     acl.access.set(AclTag::Other, 0, 0);
@@ -87,9 +89,15 @@ FileAcl CDaclWrap::buildReplaced(const FileAcl &old, bool folder) const
         acl.def.set(AclTag::Other, 0, 0);
     }
     for (const auto &user : m_users) {
-        const AclTag tag = tagOf(user->account());
-        const unsigned id = user->account().id();
+        AclTag tag = tagOf(user->account());
+        unsigned id = user->account().id();
         const AccessRequest &r = user->request();
+        // Naming the owning group gives its rights to the owning-group
+        // entry itself.
+        if (tag == AclTag::Group && id == old.group) {
+            tag = AclTag::OwningGroup;
+            id = 0;
+        }
         switch (user->kind()) {
         case CAccountAccess::KIND_DENY:
             acl.access.set(tag, id, 0);

@@ -24,8 +24,9 @@ public:
 
     // Computes the new lists of one file or folder from its present ones.
     // Replace mode: the owner entry stays, the owning group and others get no
-    // rights, the named accounts their entries. Edit modes: the named
-    // accounts' entries are merged into the present lists.
+    // rights unless the owning group is named, the named accounts their
+    // entries. Edit modes: the named accounts' entries are merged into the
+    // present lists.
     FileAcl BuildAcl(const FileAcl &old, bool folder) const;
 
     int size() const { return static_cast<int>(m_users.size()); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <sys/acl.h>
+#include <sys/stat.h>
 
 namespace permset {
 namespace {
@@ -228,6 +229,11 @@ std::string fdPath(int fd)
 int readFileAcl(int fd, bool folder, FileAcl &acl)
 {
     acl = FileAcl{};
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return errorFromErrno(errno);
+    acl.owner = st.st_uid;
+    acl.group = st.st_gid;
     const std::string path = fdPath(fd);
     if (int rc = readList(path, ACL_TYPE_ACCESS, acl.access))
         return rc;

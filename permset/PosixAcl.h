@@ -48,6 +48,8 @@ private:
 // The lists of one file or folder.
 struct FileAcl
 {
+    unsigned owner = 0; // uid of the item's owner
+    unsigned group = 0; // gid of its owning group
     AclList access;
     bool hasDefault = false; // folders only
     AclList def;

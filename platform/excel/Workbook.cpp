@@ -18,7 +18,7 @@ Workbook::Workbook(excel::Application &app, const QString &name) : m_app(&app), 
 Workbook::~Workbook()
 {
     for (const auto &s : m_sheets)
-        s->detach();
+        s->detach(true);
 }
 
 void Workbook::checkOpen() const
@@ -141,8 +141,11 @@ void Workbook::Close(bool saveChanges)
 void Workbook::detach()
 {
     m_closed = true;
-    for (const auto &s : m_sheets)
-        s->detach();
+    for (const auto &s : m_sheets) {
+        s->detach(true);
+        s->data() = SheetData();
+        m_deleted.push_back(s);
+    }
     m_sheets.clear();
     m_names.clear();
     m_active = nullptr;
@@ -218,6 +221,8 @@ void Workbook::removeSheet(Worksheet &sheet)
     const std::shared_ptr<Worksheet> keep = *it; // the sheet lives while callers hold snapshots
     m_sheets.erase(it);
     keep->detach();
+    keep->data() = SheetData();
+    m_deleted.push_back(keep);
     if (m_active == &sheet) {
         m_active = m_sheets.empty() ? nullptr : m_sheets[std::min(index, m_sheets.size() - 1)].get();
         if (m_active)

@@ -123,6 +123,8 @@ private:
     bool m_saved = false;
     bool m_closed = false;
     std::vector<std::shared_ptr<Worksheet>> m_sheets;
+    // Deleted sheets, emptied, so that references held elsewhere raise SheetDeleted.
+    std::vector<std::shared_ptr<Worksheet>> m_deleted;
     Worksheet *m_active = nullptr;
     StyleTable m_styles;
     std::vector<DefinedName> m_names;

@@ -33,7 +33,7 @@ void Worksheet::checkName(const QString &name)
 void Worksheet::checkAlive() const
 {
     if (!m_book)
-        throw ExcelError(ExcelErrorCode::SheetDeleted, m_name);
+        throw ExcelError(m_bookClosed ? ExcelErrorCode::WorkbookClosed : ExcelErrorCode::SheetDeleted, m_name);
     m_book->checkOpen();
 }
 

@@ -89,14 +89,20 @@ public:
     // The selected shape (empty when cells are selected).
     pugi::xml_node selectedShape() const { return m_selectedShape; }
     void setSelectedShape(pugi::xml_node shape) { m_selectedShape = shape; }
-    // Called by the workbook when it deletes or closes the sheet.
-    void detach() { m_book = nullptr; }
+    // Called by the workbook when it deletes the sheet or is closed itself.
+    void detach(bool bookClosed = false)
+    {
+        m_book = nullptr;
+        m_bookClosed = bookClosed;
+        m_selectedShape = {};
+    }
 
     // Checks a sheet name against the format's limits (not against duplicates).
     static void checkName(const QString &name);
 
 private:
     Workbook *m_book;
+    bool m_bookClosed = false;
     QString m_name;
     SheetData m_data;
     pugi::xml_node m_selectedShape;

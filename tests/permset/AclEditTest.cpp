@@ -104,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "", "", ""},
         EditCase{"replaceTree", {"d", "/T", "/G", "bin:R", "/Y"}, kReplacedDirBin,
                  kReplacedFileBin, kReplacedDirBin, kReplacedFileBin},
+        EditCase{"replaceNamingTheOwningGroupFillsItsEntry",
+                 {"d", "/P", "@root:R;F", "bin:R", "/Y"},
+                 "user::rwx,user:bin:r-x,group::rwx,mask::rwx,other::---,default:user::rwx,"
+                 "default:user:bin:r-x,default:group::r-x,default:mask::r-x,default:other::---",
+                 "", "", ""},
         EditCase{"replaceWithNoRightsDenies",
                  {"d/f", "/P", "bin:N", "/Y"},
                  "", "user::rw-,user:bin:---,group::---,mask::---,other::---", "", ""},
@@ -141,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Edit own entries: accounts without an entry are left out.
         EditCase{"editXGrantFile", {"d/f", "/X", "/G", "daemon:W", "@adm:R"}, "",
                  kFileDaemonWrite, "", ""},
+        EditCase{"editXGrantFolder", {"d", "/X", "/G", "daemon:W", "bin:R"}, kDirDaemonWrite,
+                 "", "", ""},
         EditCase{"editXGrantTree", {"d", "/T", "/X", "/G", "daemon:W", "bin:R"},
                  kDirDaemonWrite, kFileDaemonWrite, kDirDaemonWrite, kFileDaemonWrite},
         EditCase{"editXWithoutEntryChangesNothing", {"d", "/T", "/X", "/G", "bin:F"}, "", "", "",
@@ -169,6 +176,36 @@ TEST_F(AclTree, processedLinesNameEveryItemInWalkOrder)
                        "processed file:  " + dir / "d/f" + "\n"
                        "processed dir: " + dir / "d/sub" + "\n"
                        "processed file:  " + dir / "d/sub/g" + "\n");
+}
+
+TEST_F(AclTree, displayShowsTheListsLeftByAChange)
+{
+    ASSERT_EQ(dir.run({"d", "/T", "/P", "bin:R;F", "/Y"}).exitCode, 0);
+    auto run = dir.run({"d"});
+    std::string path = dir / "d";
+    std::string pad(path.size(), ' ');
+    EXPECT_EQ(run.out, path + " owner\\root:F \n"
+                       + pad + " bin:F \n"
+                       + pad + " group\\@root:(special access:)\n \n"
+                       + pad + " mask:F \n"
+                       + pad + " other:(special access:)\n \n"
+                       + pad + " owner\\root:(OI)(CI)(IO)F \n"
+                       + pad + " bin:(OI)(CI)(IO)R \n"
+                       + pad + " group\\@root:(OI)(CI)(IO)(special access:)\n \n"
+                       + pad + " mask:(OI)(CI)(IO)R \n"
+                       + pad + " other:(OI)(CI)(IO)(special access:)\n \n"
+                       + "\n");
+    run = dir.run({"d/f"});
+    path = dir / "d/f";
+    pad = std::string(path.size(), ' ');
+    const std::string rows(path.size() + 12 + 17, ' ');
+    EXPECT_EQ(run.out, path + " owner\\root:(special access:)\n"
+                       + rows + "READ\n" + rows + "WRITE\n \n"
+                       + pad + " bin:R \n"
+                       + pad + " group\\@root:(special access:)\n \n"
+                       + pad + " mask:R \n"
+                       + pad + " other:(special access:)\n \n"
+                       + "\n");
 }
 
 TEST_F(AclTree, editFoldsTheMaskSoThatNoEntryGainsRights)

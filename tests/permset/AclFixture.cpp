@@ -94,7 +94,9 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
 AclTempDir::AclTempDir()
 {
     const char *tmp = std::getenv("TMPDIR");
-    std::vector<std::string> bases = {tmp && *tmp ? tmp : "/tmp", "/tmp",
+    // /tmp first: every account may pass through it, which the runs as
+    // nobody need; then the build folder.
+    std::vector<std::string> bases = {"/tmp", tmp && *tmp ? tmp : "/tmp",
                                       std::string(PLENORA_BIN_DIR) + "/.."};
     for (const std::string &base : bases) {
         m_path = makeAclDir(base, m_failure);

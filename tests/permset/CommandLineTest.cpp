@@ -289,7 +289,8 @@ TEST(CommandLine, sixtyFiveUsersEndWith111)
             names.push_back(std::string("@") + gr->gr_name);
     }
     endgrent();
-    ASSERT_EQ(names.size(), 64u) << "the system has fewer than 64 users and groups";
+    if (names.size() < 64)
+        GTEST_SKIP() << "the system has only " << names.size() << " users and groups";
 
     std::vector<std::string> args = {"/nonexistent/file", "/E", "/D"};
     args.insert(args.end(), names.begin(), names.end());

@@ -127,6 +127,27 @@ TEST(Workbook, deletingSheetsLikeAPatternKeepsTheOthersInOrder)
     EXPECT_EQ(blank.Sheets().Count(), 3) << "a refused delete removes nothing";
 }
 
+TEST(Workbook, selectingSheetsReplacesOrExtendsTheSelection)
+{
+    Application app;
+    Workbook &wb = app.Workbooks().Add();
+    wb.Sheets(1).Select();
+    wb.Sheets(3).Select(false);
+    std::vector<Worksheet *> selected = wb.SelectedSheets();
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[0], &wb.Sheets(1));
+    EXPECT_EQ(selected[1], &wb.Sheets(3));
+    EXPECT_EQ(&wb.ActiveSheet(), &wb.Sheets(3));
+    wb.Sheets(2).Select();
+    EXPECT_EQ(wb.SelectedSheets(), std::vector<Worksheet *>{&wb.Sheets(2)});
+
+    // The selection travels through a save.
+    wb.Sheets(1).Select(false);
+    Workbook &again = app.Workbooks().OpenBytes(wb.toPackageBytes(), QStringLiteral("/tmp/selected.xlsx"));
+    EXPECT_EQ(again.SelectedSheets().size(), 2u);
+    EXPECT_EQ(again.ActiveSheet().Name(), QStringLiteral("Sheet1"));
+}
+
 TEST(Workbook, iteratingSheetsSurvivesDeletingThem)
 {
     Application app;
@@ -331,6 +352,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Worksheet &ws = out.Sheets(1);
                       ws.Delete();
                       ws.Range(QStringLiteral("A1"));
+                  }},
+        ErrorCase{"usingASheetOfAClosedWorkbook", ExcelErrorCode::WorkbookClosed,
+                  [](Application &, Workbook &, Workbook &tpl) {
+                      Worksheet &ws = tpl.Sheets(1);
+                      tpl.Close(false);
+                      ws.Shapes(QStringLiteral("txtName"));
                   }},
         ErrorCase{"textOfASelectedCell", ExcelErrorCode::WrongSelection,
                   [](Application &app, Workbook &out, Workbook &) {

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/text/Money.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace plenora {
+
+// The look-ups behind the coverage screen's choice lists: main products and
+// riders of a channel and set plan, the kata and display unit of a product,
+// the allowed insurance and payment terms of a product row, product codes of
+// display names, the option reports a main product allows, and the amounts of
+// an annuity-certain payout.
+//
+// No state: every member opens the database it needs by category (CLS_SYSTEM),
+// reads, and closes it on every path. Every member catches its own failures and
+// reports them through its result; none shows a message. Channel codes and
+// set-plan numbers become column names only through the checked identifier
+// helper; every other value is a bound parameter.
+//
+// List outputs: the screen's arrays held entries 1 to 99; here a QStringList
+// receives the entries in display order (entry 1 at index 0) and the count
+// argument their number. More than 99 entries is a failure.
+class CLS_GAMEN_SINGLE
+{
+public:
+    // The display names of the main products ("1") of a product group ("1",
+    // "3", "4") offered on the channel in set plan `nSetPlan` (0 counts as 1),
+    // or of the riders ("2") of main product `strShuShohinCode` offered on the
+    // channel, in display order, joined by ",". Riders are not filtered by the
+    // set plan, but a rider whose rows differ in the set-plan column is listed
+    // once per value. `strKijyunbi` is accepted and not used. False, with the
+    // list unchanged, when nothing is offered, the group or kind is unknown, or
+    // anything fails; names are appended to what `strShohinList` held.
+    bool ZOVFunc_ShuTokList(const QString &strChanel, const QString &strKijyunbi,
+                            const QString &strBunya, const QString &strShuTokuKubun,
+                            const QString &strShuShohinCode, QString &strShohinList,
+                            qint16 nSetPlan) const;
+
+    // The kata display names of a product on the channel in display order (one
+    // empty entry when it has no kata) and its display unit. False, with
+    // nothing written, when the product has no display row for the channel.
+    bool ZOVFunc_GetKataTani(const QString &strChanel, const QString &strShohinCode,
+                             QStringList &strKTxt, qint16 &intListCnt,
+                             platform::text::Money &curHyojiTani) const;
+
+    // The distinct insurance terms allowed for a row (1 main row, 2 rider row:
+    // also bound to the main row's product, kata and terms) in the order of
+    // their smallest Hyojijyun. False, outputs unchanged, without rows or for
+    // another kind.
+    bool ZOVFunc_GetHokenkikan(const QString &strChanel, qint16 intShuTokKubun,
+                               const QString &strShuShohinCode, const QString &strShuKataCode,
+                               const QString &strShuHokenkikan,
+                               const QString &strShuHaraikomikikan,
+                               const QString &strShohinCode, const QString &strKataCode,
+                               QStringList &strHokiText, qint16 &intListCnt) const;
+
+    // The distinct payment terms allowed for a row with insurance term
+    // `strHokenkikan`; otherwise as ZOVFunc_GetHokenkikan.
+    bool ZOVFunc_GetHaraikomikikan(const QString &strChanel, qint16 intShuTokKubun,
+                                   const QString &strShuShohinCode, const QString &strShuKataCode,
+                                   const QString &strShuHokenkikan,
+                                   const QString &strShuHaraikomikikan,
+                                   const QString &strShohinCode, const QString &strKataCode,
+                                   const QString &strHokenkikan, QStringList &strHaraText,
+                                   qint16 &intListCnt) const;
+
+    // The annual and total annuity (whole yen, truncated) of a sum paid out as
+    // the annuity-certain type `strYear` ("5年確定型" …), from the common
+    // database's principal rate with the reciprocal rounded half up to five
+    // decimals. No rate row for the period: true, amounts as passed in. On a
+    // failure: false and both amounts 0.
+    bool ZOVFunc_GetNenkinNengaku(qint32 lHokenkingaku, const QString &strYear,
+                                  qint32 &lNenkinNengaku, qint32 &lNenkinSougaku) const;
+
+    // The product code of a display name in a product group's list on the
+    // channel (the first row found). No row: true with `strShohinCode`
+    // unchanged. False for an unknown group or on failure.
+    bool ZOVFunc_GetShohinCode(const QString &strChanel, const QString &strBunya,
+                               const QString &strShohinMeisho, QString &strShohinCode) const;
+
+    // The option reports a main product allows on the channel: payment-method
+    // change, paid-up, initial risk from its display row; the whole-life
+    // paid-up variant ("LU1", "TO3", "DI2") and the whole-life conversion
+    // ("LT4") by the code. All false without a row or on any failure.
+    void ZOVFunc_GetOptionSettei(const QString &strChanel, const QString &strShohinCode,
+                                 bool &bHaraikataHenko, bool &bHaraizumi, bool &bShokiRisk,
+                                 bool &bHaraizumiWl, bool &bShushinhenko, bool &bDummy02,
+                                 bool &bDummy03) const;
+};
+
+} // namespace plenora

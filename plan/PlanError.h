@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace plenora {
+
+// The one exception type of the plan rules. Most members catch their own
+// failures and answer with their miss value; the few that the callers' error
+// handling must see (the recommended-setting look-up and the rules) throw this.
+class PlanError : public std::runtime_error
+{
+public:
+    enum class Code {
+        Database, // a database of the design could not be read or written
+    };
+
+    PlanError(Code code, const QString &context);
+
+    Code code() const { return m_code; }
+    const QString &context() const { return m_context; }
+
+private:
+    Code m_code;
+    QString m_context;
+};
+
+} // namespace plenora

@@ -1,4 +1,4 @@
-#include "install/generator/ProductSpec.h"
+#include "install/generator/ProductDefinition.h"
 
 // The catalogue names only the fields that differ from their defaults.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

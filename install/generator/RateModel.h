@@ -1,6 +1,6 @@
 #pragma once
 
-#include "install/generator/ProductSpec.h"
+#include "install/generator/ProductDefinition.h"
 
 #include <QList>
 

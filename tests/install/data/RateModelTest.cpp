@@ -1,4 +1,4 @@
-#include "install/generator/ProductSpec.h"
+#include "install/generator/ProductDefinition.h"
 #include "install/generator/RateModel.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
 
+#include "plan/CLS_GAMEN_MULTI.h"
 #include "plan/HosyouScreenState.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
@@ -117,20 +118,6 @@ const QHash<QString, QString> &modeColumns()
         {QStringLiteral("普通月払"), QStringLiteral("TsukiBaraiPritsu")},
     };
     return columns;
-}
-
-// Payments per year of a payment-method label: 12 monthly, 2 half-yearly, 1
-// yearly and single premium, 0 for any other text ("普通月払" included).
-qint16 paymentsPerYear(const QString &label)
-{
-    const QString column = modeColumns().value(label);
-    if (label == QStringLiteral("普通月払") || column.isEmpty())
-        return 0;
-    if (column.endsWith(QStringLiteral("TsukiBaraiPritsu")))
-        return 12;
-    if (column.endsWith(QStringLiteral("HantoshiBaraiPritsu")))
-        return 2;
-    return 1;
 }
 
 // The rate column of a line: the sex prefix and the payment mode of the label.
@@ -670,7 +657,7 @@ Money CLS_CALCP::ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi,
     TeizoRates pWari{}, sWari{};
     ZOVFunc_GetTeizoKowariRate(strKijyunbi, strShohinCode, limits, pWari, sWari);
 
-    const qint16 payments = paymentsPerYear(strHaraikata);
+    const qint16 payments = CLS_GAMEN_MULTI().ZOVFunc_ChgHaraCode(strHaraikata);
     const double p = curPRitsu.toDouble() / 1000000.0;
 
     // The sum is split over five bands; each band's part earns that band's

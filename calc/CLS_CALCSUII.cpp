@@ -411,7 +411,7 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
                 // The medical cover with cash value pays its reserve, which
                 // grows month by month between the yearly reserve rates.
                 monthSum = Money::fromDouble(m_suii.ZOVFunc_GetSekijyun(
-                    qint16(m), code, sumInsured, rateAt(sRate, i - 1, "policy year"),
+                    m, code, sumInsured, rateAt(sRate, i - 1, "policy year"),
                     rateAt(sRate, i, "policy year")));
             }
 
@@ -438,11 +438,10 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
             Money hozumi, maebarai, shiharai, fukuri, sonkin, shisan;
             if (insured.taxRate > Money()) {
                 if (premiums.jyuto > Money()) {
-                    Money nyukin = premiums.nyukin, heijyun = premiums.heijyun,
-                          jyuto = premiums.jyuto;
                     if (!m_suii.ZOVFunc_GetSonkin(
                             mainCode, *product, sonkinKata, insured.label, qint16(k),
-                            m_calcType, qint16(i), nyukin, heijyun, jyuto, insured.sexCode,
+                            m_calcType, qint16(i), premiums.nyukin, premiums.heijyun,
+                            premiums.jyuto, insured.sexCode,
                             insured.age, hokenkikan, haraikomikikan, sumInsured, hozumi,
                             maebarai, shiharai, fukuri, m_maeYearEnd, kijyunShisan, z,
                             zennoRate))
@@ -473,7 +472,7 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
             }
 
             double zennoritsu = 0.0;
-            if (!m_suii.ZOVFunc_GetTsukiZennoritsu(i, m, qint16(z), zennoritsu))
+            if (!m_suii.ZOVFunc_GetTsukiZennoritsu(i, m, z, zennoritsu))
                 return false;
 
             m_rows.append({m_outToolId, insured.id, idShohin, i, m, money(monthSum),

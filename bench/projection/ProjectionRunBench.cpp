@@ -97,7 +97,7 @@ void BM_MonthlyProjectionOfElevenWholeLifeLines(benchmark::State &state)
     screen.setToolId(Tool);
     plenora::CLS_CALCP(screen).ZOVFunc_SetPremiumAll(Tool);
 
-    const plenora::CLS_CALCSUII suii;
+    const plenora::CLS_CALCSUII suii(screen);
     if (!suii.ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"), QStringLiteral("SHINKEIYAKU"), 0)
         || projectedRows() != 13068) {
         state.SkipWithError("the demo design does not project 13,068 rows");

@@ -1,5 +1,6 @@
 #include "calc/CLS_CALCSUII.h"
 
+#include "plan/testing/FakeHosyouScreen.h"
 #include "tests/calc/ProjectionFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@ const QString Tool = QStringLiteral("MKT1101");
 bool project(const QString &calcType, const QString &type = QStringLiteral("SHINKEIYAKU"),
              qint16 henkoNendo = 0)
 {
-    return CLS_CALCSUII().ZOVFunc_SetSuii(Tool, calcType, type, henkoNendo);
+    const testing::FakeHosyouScreen screen;
+    return CLS_CALCSUII(screen).ZOVFunc_SetSuii(Tool, calcType, type, henkoNendo);
 }
 
 // A man of 30 with a ten-year cover TT1 of 1,000,000 yen at 100,000 yen a
@@ -217,7 +219,8 @@ TEST(CLS_CALCSUIIRun, taxRateZeroLeavesTheAccountingEmptyButKeepsTheAdvanceFacto
 
     ASSERT_TRUE(project(QStringLiteral("YEAR")));
     double expected = 0.0;
-    ASSERT_TRUE(CLS_CALCSUII().ZOVFunc_GetTsukiZennoritsu(1, 12, 5, expected));
+    const testing::FakeHosyouScreen screen;
+    ASSERT_TRUE(CLS_CALCSUII(screen).ZOVFunc_GetTsukiZennoritsu(1, 12, 5, expected));
     EXPECT_GT(expected, 0.0);
     EXPECT_DOUBLE_EQ(fx.tempValue(QStringLiteral("Zennoritsu"), 1, 12).toDouble(), expected);
     EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryo"), 1, 12), yen(497000));

@@ -141,9 +141,10 @@ void ProjectionFixture::cashValues(const CashValues &v)
                            QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
                            QStringLiteral("HihokenshaNenrei")};
     QVariantList row = {v.product, v.kata, v.hokenkikan, v.haraikomikikan, v.age};
-    for (int n = 0; n < v.yearEnd.size(); ++n) {
+    // Years after the last given one hold 0, as after the end of a cover.
+    for (int n = 0; n <= 98; ++n) {
         columns << QStringLiteral("M_Writsu%1").arg(n, 2, 10, QLatin1Char('0'));
-        row << v.yearEnd[n];
+        row << (n < v.yearEnd.size() ? v.yearEnd[n] : 0.0);
     }
     m_rows.append({QStringLiteral("ShohinJyoho"), v.product, cashValueTable(v.hokenkikan),
                    columns, {row}});

@@ -62,7 +62,7 @@ public:
         qint64 premium = 0;    // yen per payment
     };
     // Cash-value rates of a product at the end of each policy year (year 1
-    // first), per 10^4 yen of sum.
+    // first), per 10^4 yen of sum; 0 in the years after the last one given.
     struct CashValues
     {
         QString product = QStringLiteral("TT1");

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace plenora {
+
+// The one exception type of the coverage screen's doors library: the design
+// record's refusals (a row outside the eleven product rows, a credit flag that
+// is no 16-bit whole number). The screen's own operations catch it and end as
+// their failure paths say.
+class DoorsError : public std::runtime_error
+{
+public:
+    enum class Code {
+        RowOutOfRange, // a product row outside 0 to 10
+        NotAnInteger,  // a text that does not convert to a 16-bit whole number
+    };
+
+    DoorsError(Code code, const QString &context);
+
+    Code code() const { return m_code; }
+    const QString &context() const { return m_context; }
+
+private:
+    Code m_code;
+    QString m_context;
+};
+
+} // namespace plenora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+namespace plenora {
+
+// The value workbooks "推移情報(年)" and "推移情報(月)": spreadsheet workbooks
+// outside the system that read the design's tool id and product group from
+// PLENORAINFO.ini and compute the values themselves. The coverage screen hands
+// them that file and starts the spreadsheet program with the workbook; a
+// workbook this program started and whose program still runs is only brought
+// forward.
+//
+//   ValueWorkbooks &books = ...;           // the program-wide instance
+//   if (books.bringToFront("推移情報(年)")) return;
+//   ...gate, quiet recalculation...
+//   ValueWorkbooks::F_SetPlenoraInfoINIFile(toolId, bunya);
+//   books.start("推移情報(年)");
+//
+// Processes go through the process seam, the bringing forward through the
+// window seam of platform/ui; messages through the message-box seam.
+class ValueWorkbooks
+{
+public:
+    // True when this program started the workbook `strFileName` and the
+    // program showing it still runs; it is then asked to come to the front.
+    // False when it was never started or its program has ended.
+    bool bringToFront(const QString &strFileName);
+
+    // Starts the spreadsheet program (path of category "Excel") with the one
+    // argument "<template folder>/<strFileName>.xlsx" and does not wait. No
+    // program path: nothing, no message. No template folder: "ファイルは存在しません"
+    // (critical, "ファイルエラー"). A start that fails shows nothing.
+    void start(const QString &strFileName);
+
+    // Rewrites PLENORAINFO.ini (path of category "PlenoraInfoINIFile") with
+    // exactly two lines, each ended by CR LF: "TOOLID   :" + tool id and
+    // "BUNYA    :" + product group. Only when the path is known and the file
+    // exists; the old content is replaced as a whole (the file is never left
+    // half written). Failures are silent.
+    static void F_SetPlenoraInfoINIFile(const QString &toolId, const QString &bunya);
+
+    // The two lines of PLENORAINFO.ini as bytes.
+    static QByteArray plenoraInfoContent(const QString &toolId, const QString &bunya);
+
+private:
+    struct Started
+    {
+        qint64 pid = 0;
+        QString document;
+    };
+    // The last start of each workbook by its name.
+    QHash<QString, Started> m_started;
+};
+
+} // namespace plenora

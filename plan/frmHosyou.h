@@ -125,6 +125,10 @@ public:
     void SaitekiSettei_Click();
 
     // ---- HosyouScreenState ----
+    // The widget's own members of the same names stay reachable.
+    using QWidget::isEnabled;
+    using QWidget::isVisible;
+    using QWidget::setFocus;
     QString toolId() const override;
     QString channelCode() const override;
     QString productGroup() const override;

@@ -220,8 +220,7 @@ void frmHosyou::createControls()
     // The background picture behind the input area: a plain lighter panel.
     Image1 = place(new QLabel(this), "Image1", twipsRect(60, 930, 13590, 8415));
     Image1->setFrameShape(QFrame::StyledPanel);
-    setBackColor(Image1, vbColor(u"&H00FFEEEE&"));
-    Image1->setAutoFillBackground(true);
+    Image1->setFrameShadow(QFrame::Sunken);
 
     createHeader();
     createSetPlanFrame();
@@ -259,7 +258,7 @@ void frmHosyou::createHeader()
     }
 
     lbTitle = caption(this, "lbTitle", QString(), twipsRect(150, 600, 4200, 330));
-    QFont title = legacyFont(QStringLiteral("HG創英角ゴシックUB"), 11.25);
+    QFont title = legacyFont(QStringLiteral("HG創英角ｺﾞｼｯｸUB"), 11.25);
     title.setUnderline(true);
     lbTitle->setFont(title);
     lbVersion = caption(this, "lbVersion", QString(), twipsRect(4400, 630, 1400, 300));
@@ -304,8 +303,8 @@ void frmHosyou::createCustomerBlock()
     caption(this, "lbOkyakuName", QStringLiteral("契約者名"), twipsRect(150, Line2, labelW, FieldHeight));
     txtOkyakuName = textBox(this, "txtOkyakuName", twipsRect(1800, Line2, 2600, FieldHeight), 24);
     txtOkyakuName->setImeMode(ImeMode::Hiragana);
-    caption(this, "lbOkyakuNameKana", QStringLiteral("契約者名カナ"), twipsRect(4550, Line2, 1250, FieldHeight));
-    txtOkyakuNameKana = textBox(this, "txtOkyakuNameKana", twipsRect(5800, Line2, 2900, FieldHeight), 35);
+    caption(this, "lbOkyakuNameKana", QStringLiteral("契約者名カナ"), twipsRect(4500, Line2, 1450, FieldHeight));
+    txtOkyakuNameKana = textBox(this, "txtOkyakuNameKana", twipsRect(5950, Line2, 2750, FieldHeight), 35);
     txtOkyakuNameKana->setImeMode(ImeMode::KatakanaHalf);
     caption(this, "lbCalDate", QStringLiteral("計算基準日"), twipsRect(8850, Line2, 1100, FieldHeight));
     txtCalDate = textBox(this, "txtCalDate", twipsRect(9950, Line2, 2100, FieldHeight));
@@ -313,8 +312,8 @@ void frmHosyou::createCustomerBlock()
     caption(this, "lbName", QStringLiteral("被保険者名"), twipsRect(150, Line3, labelW, FieldHeight));
     txtName = textBox(this, "txtName", twipsRect(1800, Line3, 2600, FieldHeight), 20);
     txtName->setImeMode(ImeMode::Hiragana);
-    caption(this, "lbNameKana", QStringLiteral("被保険者名カナ"), twipsRect(4550, Line3, 1250, FieldHeight));
-    txtNameKana = textBox(this, "txtNameKana", twipsRect(5800, Line3, 2900, FieldHeight), 20);
+    caption(this, "lbNameKana", QStringLiteral("被保険者名カナ"), twipsRect(4500, Line3, 1450, FieldHeight));
+    txtNameKana = textBox(this, "txtNameKana", twipsRect(5950, Line3, 2750, FieldHeight), 20);
     txtNameKana->setImeMode(ImeMode::KatakanaHalf);
     caption(this, "lbZeiRitu", QStringLiteral("実効税率"), twipsRect(8850, Line3, 1100, FieldHeight));
     txtZeiRitu = textBox(this, "txtZeiRitu", twipsRect(9950, Line3, 900, FieldHeight), 6, Qt::AlignCenter);

@@ -8,6 +8,7 @@ if(TARGET plan_screen)
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/frmHosyouTest.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/Interaction.cpp ${CMAKE_CURRENT_SOURCE_DIR}/screen/Interaction.h
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/Products.cpp ${CMAKE_CURRENT_SOURCE_DIR}/screen/Products.h
+            ${CMAKE_CURRENT_SOURCE_DIR}/screen/ScreenshotTest.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/WLM12Test.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/PlanFixture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/PlanFixture.h
         LIBS plan_screen platform_ui_testing platform_settings Qt6::Test)

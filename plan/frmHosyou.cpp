@@ -603,8 +603,10 @@ void frmHosyou::F_SetShohinList()
     };
     // Third-sector products first, then the life products.
     addGroup(QStringLiteral("3"));
-    // TODO: set plan 2 of a design whose set plan 1 is "重症化予防支援＜はやめケアサポート＞"
-    // drops the first entry; the set-plan records land with the set plans.
+    // Set plan 2 of a design whose set plan 1 holds the prevention product
+    // does not offer the first product again.
+    if (g.g_SetPlan[0].hokenKind[0] == HayameName && g.g_SetPlanNo == 2 && box->listCount() > 0)
+        box->removeItem(0);
     addGroup(QStringLiteral("1"));
 }
 
@@ -742,9 +744,10 @@ QString frmHosyou::F_GetToolId()
 
 QString frmHosyou::F_GetSeibetsu() const
 {
-    if (optMale && optMale->value())
-        return optMale ? optMale->text() : QStringLiteral("男性");
-    return optFemale ? optFemale->text() : QStringLiteral("女性");
+    // The captions are the sex texts; without controls the design's captions stand.
+    if (!isLoaded())
+        return QStringLiteral("女性");
+    return optMale->value() ? optMale->text() : optFemale->text();
 }
 
 QVariant frmHosyou::formatSuchi(const QString &value, const QString &mode)

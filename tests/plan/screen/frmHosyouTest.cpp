@@ -392,3 +392,28 @@ TEST(frmHosyou, menuDoorShowsTheScreenModallyAndReturns)
 }
 
 } // namespace
+
+namespace {
+
+TEST(frmHosyou, setPlanTwoAfterThePreventionProductDoesNotOfferItAgain)
+{
+    ScreenFixture f;
+    const QString hayame = QStringLiteral("重症化予防支援＜はやめケアサポート＞");
+    f.addMainProduct("3", "SJ1", hayame, 1, 1);
+    f.addMainProduct("3", "WU1", QStringLiteral("入院保障保険（終身型 09）"), 2, 1);
+    f.plan().execute(QStringLiteral("Tansu3rd"), QStringLiteral("UPDATE T_Hyoji SET Set2 = 1"));
+    frmHosyou &s = f.open();
+    ASSERT_EQ(s.cbHokenSyu(0)->listCount(), 2);
+
+    hosyouGlobals().g_SetPlan[0].hokenKind[0] = hayame;
+    hosyouGlobals().g_SetPlanNo = 2;
+    s.cbHokenSyu(0)->clear();
+    s.F_SetShohinList();
+    EXPECT_EQ(entriesOf(s.cbHokenSyu(0)), QStringList{"入院保障保険（終身型 09）"});
+    hosyouGlobals().g_SetPlanNo = 3;
+    s.cbHokenSyu(0)->clear();
+    s.F_SetShohinList();
+    EXPECT_EQ(s.cbHokenSyu(0)->listCount(), 0);
+}
+
+} // namespace

@@ -13,7 +13,8 @@ class PlanError : public std::runtime_error
 {
 public:
     enum class Code {
-        Database, // a database of the design could not be read or written
+        Database,     // a database of the design could not be read or written
+        InvalidValue, // a value of the screen or a master row that a rule cannot use
     };
 
     PlanError(Code code, const QString &context);

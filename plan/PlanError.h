@@ -14,7 +14,7 @@ class PlanError : public std::runtime_error
 public:
     enum class Code {
         Database,     // a database of the design could not be read or written
-        InvalidValue, // a value of the screen or a master row that a rule cannot use
+        InvalidValue, // a stored or given value is missing or not of its kind
     };
 
     PlanError(Code code, const QString &context);

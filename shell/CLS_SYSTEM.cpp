@@ -3,6 +3,7 @@
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
 
+#include "platform/db/DatabasePool.h"
 #include "platform/db/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/MessageBox.h"
@@ -185,32 +186,53 @@ void writeRows(Database &system, const QString &update, const std::vector<Mapped
 
 } // namespace
 
+bool CLS_SYSTEM::resolveDatabase(const QString &strDBType, const QString &strShohinCode,
+                                 QString &path, QString &password) const
+{
+    Database system = openSystemMdb();
+    const Recordset row = system.openRecordset(SelectDatabase, {strDBType});
+    if (row.eof())
+        return false;
+    const QVariant filePath = row.field(QStringLiteral("FilePath"));
+    if (!filePath.isValid())
+        return false;
+    path = filePath.toString();
+    // A folder row: one database per product, named by its code.
+    if (path.endsWith(u'/')) {
+        if (!isPlainFileName(strShohinCode))
+            return false;
+        path += strShohinCode + QStringLiteral(".mdb");
+    }
+    const QVariant storedPassword = row.field(QStringLiteral("Password"));
+    password = storedPassword.isValid() ? storedPassword.toString() : QString();
+    return true;
+}
+
 bool CLS_SYSTEM::ZOVFunc_SetDatabase(std::optional<Database> &dbDataBase, const QString &strDBType,
                                      const QString &strShohinCode) const
 {
     try {
         QString path;
         QString password;
-        {
-            Database system = openSystemMdb();
-            const Recordset row = system.openRecordset(SelectDatabase, {strDBType});
-            if (row.eof())
-                return false;
-            const QVariant filePath = row.field(QStringLiteral("FilePath"));
-            if (!filePath.isValid())
-                return false;
-            path = filePath.toString();
-            // A folder row: one database per product, named by its code.
-            if (path.endsWith(u'/')) {
-                if (!isPlainFileName(strShohinCode))
-                    return false;
-                path += strShohinCode + QStringLiteral(".mdb");
-            }
-            const QVariant storedPassword = row.field(QStringLiteral("Password"));
-            password = storedPassword.isValid() ? storedPassword.toString() : QString();
-        }
+        if (!resolveDatabase(strDBType, strShohinCode, path, password))
+            return false;
         Database opened = Database::open(path, password);
         dbDataBase = std::move(opened);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool CLS_SYSTEM::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, const QString &strDBType,
+                                 const QString &strShohinCode) const
+{
+    try {
+        QString path;
+        QString password;
+        if (!resolveDatabase(strDBType, strShohinCode, path, password))
+            return false;
+        dbDataBase = platform::db::DatabasePool::open(path, password);
         return true;
     } catch (const std::exception &) {
         return false;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -31,6 +32,13 @@ public:
     bool ZOVFunc_SetDatabase(std::optional<platform::db::Database> &dbDataBase,
                              const QString &strDBType, const QString &strShohinCode) const;
 
+    // The same look-up, but the connection comes from this thread's pool of
+    // kept connections (platform::db::DatabasePool) and is shared: for the
+    // databases that are read again and again, such as the rate databases.
+    // System.mdb is still read at every call, so a changed row counts at once.
+    bool setKeptDatabase(std::shared_ptr<platform::db::Database> &dbDataBase,
+                         const QString &strDBType, const QString &strShohinCode) const;
+
     // Puts the stored path of file category `strCategory` into `strDir`. The
     // path is not checked. False when System.mdb or the row cannot be read.
     bool ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const;
@@ -42,6 +50,8 @@ public:
     bool ZOVFunc_SetFilePath() const;
 
 private:
+    bool resolveDatabase(const QString &strDBType, const QString &strShohinCode, QString &path,
+                         QString &password) const;
     QString RebaseFileDir(const QString &category, const QString &fileDir) const;
     QString RebaseFilePath(const QString &category, const QString &filePath) const;
 };

@@ -5,5 +5,8 @@ target_link_libraries(calc_values_fixture PUBLIC calc install_builder plan_testi
 
 plenora_add_test(NAME tests_calc_values PREFIX calc
     SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/CLS_CALCSUII_SonkinTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/CLS_CALCSUII_ValuesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/CLS_CALCSUII_SRitsuTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CLS_KEIRISHORITest.cpp
     LIBS calc calc_values_fixture)

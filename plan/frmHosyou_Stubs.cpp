@@ -23,14 +23,4 @@ void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
     g.g_SetPlanNo = setPlan;
 }
 
-// TODO: the gate of the inverse calculation from a premium.
-void frmHosyou::Gyakuzan_Click()
-{
-}
-
-// TODO: the gate of the optimal kata and term setting.
-void frmHosyou::SaitekiSettei_Click()
-{
-}
-
 } // namespace plenora

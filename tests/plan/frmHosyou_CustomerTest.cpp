@@ -338,7 +338,93 @@ TEST(frmHosyouCustomer, emptyingTheAgeEmptiesTheBirthDate)
     EXPECT_EQ(s.txtYears->text(), QString());
 }
 
+// --- calculation date and advance payments ---------------------------------
+
+TEST(frmHosyouCustomer, clickIntoTheCalculationDateShowsItForEditing)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    ASSERT_EQ(s.txtCalDate->text(), QStringLiteral("令和08年7月1日"));
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("2026/7/1"));
+    // A second click finds the Western form and leaves it.
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("2026/7/1"));
+}
+
+struct NumberCase
+{
+    const char *name;
+    const char *typed;
+    const char *shown;
+};
+
+void PrintTo(const NumberCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AdvancePayments : public testing::TestWithParam<NumberCase>
+{};
+
+TEST_P(AdvancePayments, becomeAWholeNumberOfZeroOrMore)
+{
+    const NumberCase &c = GetParam();
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    // An annual payment method opens the box.
+    chooseFromList(s.cbHaraikomihouhou, QStringLiteral("年払（前納）"));
+    s.F_SetMaenouCnt();
+    ASSERT_TRUE(s.txtBeforeCnt->isEnabled());
+    hosyouGlobals().g_SetPlanCalculated[0] = true;
+    s.lbHokenSum->setText(QStringLiteral("12,345"));
+
+    typeInto(s.txtBeforeCnt, QString::fromLatin1(c.typed));
+    leaveBox(s);
+    EXPECT_EQ(s.txtBeforeCnt->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(s.lbHokenSum->text(), QStringLiteral("0")) << "the premiums are cleared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdvancePayments,
+                         testing::Values(NumberCase{"whole", "12", "12"},
+                                         NumberCase{"leadingZero", "03", "3"},
+                                         NumberCase{"halfToEvenDown", "2.5", "2"},
+                                         NumberCase{"halfToEvenUp", "3.5", "4"},
+                                         NumberCase{"negative", "-3", "0"},
+                                         NumberCase{"notANumber", "x", "0"},
+                                         NumberCase{"emptied", "", "0"}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
 // --- Enter, focus and the change flags -------------------------------------
+
+TEST(frmHosyouCustomer, enterMovesTheFocusOnByWhatTheRelationshipShows)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    // Under 本人 neither the insured's name nor the tax rate shows: the chosen sex is next.
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    QTest::keyClick(s.txtCalDate, Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("optMale"));
+
+    QTest::mouseClick(s.optFemale, Qt::LeftButton);
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    QTest::keyClick(s.txtCalDate, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(focusName(), QStringLiteral("optFemale"));
+
+    // The relationship shows or hides the insured's name and the tax rate.
+    chooseFromList(s.cbZokugara, QStringLiteral("配偶者"));
+    s.F_CtrlZokugara();
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    QTest::keyClick(s.txtCalDate, Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("txtName"));
+
+    chooseFromList(s.cbZokugara, QStringLiteral("法人"));
+    s.F_CtrlZokugara();
+    ASSERT_FALSE(s.txtZeiRitu->isHidden());
+    QTest::mouseClick(s.txtZeiRitu, Qt::LeftButton);
+    QTest::keyClick(s.txtZeiRitu, Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("txtOkyakuName"));
+}
 
 TEST(frmHosyouCustomer, enterInTheAgeGoesToTheMainProductWhenItCanTakeTheFocus)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/SetPlanRecord.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -41,6 +43,10 @@ struct HosyouGlobals
     int g_DBAccessState = 0;
 
     // --- set-plan records and the design record (set plans and doors) ---
+
+    // The set plans as last shown: plan n at index n - 1. The screen's
+    // start-up leaves them as the previous visit left them.
+    SetPlanRecords g_SetPlan{};
 };
 
 // The one state object of the program. Main thread only.

@@ -125,6 +125,10 @@ public:
     void SaitekiSettei_Click();
 
     // ---- HosyouScreenState ----
+    // The widget's own members of the same names stay reachable.
+    using QWidget::isEnabled;
+    using QWidget::isVisible;
+    using QWidget::setFocus;
     QString toolId() const override;
     QString channelCode() const override;
     QString productGroup() const override;
@@ -295,8 +299,25 @@ private:
     void applyTabIndexes();
     void connectEvents();
 
+    // The product code of a row's product (as the list look-up gives it: ""
+    // for a name without a row); *ok false when the look-up failed.
+    QString productCode(int row, bool *ok) const;
+    // The kata code of a row's kata, "0" when it has none.
+    QString kataCode(const QString &code, int row) const;
+    // Kata, terms and amount of a row emptied and locked.
+    void clearRowFields(int row);
+    // Offers or withdraws the single premium by the main product.
+    void adjustSinglePremium();
+    // The insurance-term (or payment-term) list of a row and, for row 0, of every rider.
+    void fillTermLists(int lRow, bool payment);
+    bool termList(bool payment, qint16 kind, const QString &mainCode, const QString &mainKata, int row,
+                  const QString &code, const QString &kata, QStringList &list, qint16 &count) const;
+
     // Row events of the grid.
-    void rowKeyUp(HosyouControl column, int row, QKeyEvent &event);
+    void connectRowEvents();
+    void cbHokenSyu_KeyUp(int row, QKeyEvent &event);
+    void columnKeyUp(const QString &column, int row, QKeyEvent &event);
+    void txtHokenSum_KeyUp(int row, QKeyEvent &event);
     void txtHokenSum_LostFocus(int row);
     void cbHaraikomihouhou_Click();
     void cbYearTokuyaku_Click();

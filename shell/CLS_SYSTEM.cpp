@@ -36,6 +36,15 @@ Database openSystemMdb()
                           platform::settings::Settings::current().systemMdbPassword());
 }
 
+// The look-ups read System.mdb at every call through a connection kept open
+// between calls (opening a keyed file and reading its schema costs more than
+// the look-up); a row changed by any connection counts at the next call.
+std::shared_ptr<Database> keptSystemMdb()
+{
+    return platform::db::DatabasePool::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
+                                            platform::settings::Settings::current().systemMdbPassword());
+}
+
 // A product code names a file inside the rate folder and nothing else.
 bool isPlainFileName(const QString &code)
 {
@@ -189,8 +198,8 @@ void writeRows(Database &system, const QString &update, const std::vector<Mapped
 bool CLS_SYSTEM::resolveDatabase(const QString &strDBType, const QString &strShohinCode,
                                  QString &path, QString &password) const
 {
-    Database system = openSystemMdb();
-    const Recordset row = system.openRecordset(SelectDatabase, {strDBType});
+    const std::shared_ptr<Database> system = keptSystemMdb();
+    const Recordset row = system->openRecordset(SelectDatabase, {strDBType});
     if (row.eof())
         return false;
     const QVariant filePath = row.field(QStringLiteral("FilePath"));
@@ -242,8 +251,8 @@ bool CLS_SYSTEM::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, const QS
 bool CLS_SYSTEM::ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const
 {
     try {
-        Database system = openSystemMdb();
-        const Recordset row = system.openRecordset(SelectFile, {strCategory});
+        const std::shared_ptr<Database> system = keptSystemMdb();
+        const Recordset row = system->openRecordset(SelectFile, {strCategory});
         if (row.eof())
             return false;
         const QVariant fileDir = row.field(QStringLiteral("FileDir"));

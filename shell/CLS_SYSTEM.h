@@ -11,8 +11,9 @@ namespace plenora {
 
 // Resolves databases and files by category through System.mdb, which lies in
 // the System folder of the installation named by the session object
-// (session().folders.g_SystemDir). Keeps no state: every call opens and closes
-// System.mdb anew, so a changed row counts from the next call on.
+// (session().folders.g_SystemDir). Keeps no state of its own: every look-up
+// reads System.mdb anew (through a connection of platform::db::DatabasePool,
+// kept open between calls), so a changed row counts from the next call on.
 //
 //   std::optional<platform::db::Database> db;
 //   if (CLS_SYSTEM().ZOVFunc_SetDatabase(db, "WorkTable", ""))

@@ -181,6 +181,60 @@ TEST(CLS_CALCSUIIRun, cashValueAboveTheSumBecomesTheSumInsured)
     EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenkingaku"), 2, 12), yen(1200000));
 }
 
+// The cancer income cover of kata A pays its monthly annuity for every month
+// passed since the start: the base of the year (the sum times the premium
+// factor of its monthly rate) times the number of the month.
+TEST(CLS_CALCSUIIRun, cancerIncomeCoverCountsTheMonthsOfItsAnnuity)
+{
+    ProjectionFixture fx;
+    fx.product({.code = QStringLiteral("CI1")});
+    fx.insured({.haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
+    fx.line({.product = QStringLiteral("CI1"), .sum = 1000000, .premium = 3000});
+    // The size band and no cash values.
+    fx.cashValues({.product = QStringLiteral("CI1"), .haraikomikikan = 0});
+    // 50 per 10,000 yen a month: a factor of 0.005, a base of 5,000 yen.
+    fx.rows({QStringLiteral("ShohinJyoho"), QStringLiteral("CI1"), QStringLiteral("CMSTM0005"),
+             {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
+              QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
+              QStringLiteral("HihokenshaNenrei"), QStringLiteral("M_TsukiBaraiPritsu")},
+             {{QStringLiteral("CI1"), QStringLiteral("A"), 10, 0, 30, 50.0}}});
+    fx.build();
+
+    ASSERT_TRUE(project(QStringLiteral("MONTH")));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenkingaku"), 1, 1), yen(5000));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenkingaku"), 1, 12), yen(60000));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenkingaku"), 2, 1), yen(65000));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenkingaku"), 10, 12), yen(600000));
+    ASSERT_TRUE(project(QStringLiteral("YEAR")));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenkingaku"), 3, 12), yen(180000));
+}
+
+// The medical cover with cash value pays its reserve, which grows month by
+// month from the reserve rate at the start of the year to that at its end.
+TEST(CLS_CALCSUIIRun, medicalCoverWithCashValuePaysItsReserveMonthByMonth)
+{
+    ProjectionFixture fx;
+    fx.product({.code = QStringLiteral("WT2")});
+    fx.insured({});
+    fx.line({.product = QStringLiteral("WT2"), .sum = 10000, .premium = 3000});
+    // Reserve rates in millionths: 1.2 at the end of year 1, 2.4 of year 2.
+    QStringList columns = {QStringLiteral("ShouhinCode"), QStringLiteral("VritsuyouKataCode"),
+                           QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
+                           QStringLiteral("HihokenshaNenrei")};
+    QVariantList row = {QStringLiteral("WT2"), QStringLiteral("A"), 10, 10, 30};
+    for (int n = 0; n <= 98; ++n) {
+        columns << QStringLiteral("M_Vritsu%1").arg(n, 2, 10, QLatin1Char('0'));
+        row << (n == 0 ? 1200000.0 : n == 1 ? 2400000.0 : 0.0);
+    }
+    fx.rows({QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0118"), columns, {row}});
+    fx.build();
+
+    ASSERT_TRUE(project(QStringLiteral("MONTH")));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenkingaku"), 1, 6), yen(6000));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenkingaku"), 1, 12), yen(12000));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenkingaku"), 2, 3), yen(15000));
+}
+
 // Paid for five years over a ten-year cover: the prepaid part builds up until
 // year 5, is released over the later years, and the last year settles what
 // is left of the whole premium.

@@ -70,7 +70,7 @@ public:
         int hokenkikan = 10;
         int haraikomikikan = 10;
         int age = 30;
-        QList<double> yearEnd;
+        QList<double> yearEnd = {};
     };
 
     ProjectionFixture();

@@ -10,3 +10,9 @@ plenora_add_test(NAME tests_calc_values PREFIX calc
         ${CMAKE_CURRENT_LIST_DIR}/CLS_CALCSUII_SRitsuTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CLS_KEIRISHORITest.cpp
     LIBS calc calc_values_fixture)
+
+# The same on the demo installation (its generator linked whole, so that its
+# data source registers).
+plenora_add_test(NAME tests_calc_values_demo PREFIX calc
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CLS_CALCSUII_DemoTest.cpp
+    LIBS calc plan_testing install_builder "$<LINK_LIBRARY:WHOLE_ARCHIVE,install_generator>")

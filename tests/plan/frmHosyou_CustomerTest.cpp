@@ -338,7 +338,7 @@ TEST(frmHosyouCustomer, emptyingTheAgeEmptiesTheBirthDate)
     EXPECT_EQ(s.txtYears->text(), QString());
 }
 
-// --- calculation date and advance payments ---------------------------------
+// --- calculation date, advance payments and tax rate ----------------------
 
 TEST(frmHosyouCustomer, clickIntoTheCalculationDateShowsItForEditing)
 {
@@ -374,7 +374,6 @@ TEST_P(AdvancePayments, becomeAWholeNumberOfZeroOrMore)
     frmHosyou &s = f.open();
     // An annual payment method opens the box.
     chooseFromList(s.cbHaraikomihouhou, QStringLiteral("年払（前納）"));
-    s.F_SetMaenouCnt();
     ASSERT_TRUE(s.txtBeforeCnt->isEnabled());
     hosyouGlobals().g_SetPlanCalculated[0] = true;
     s.lbHokenSum->setText(QStringLiteral("12,345"));
@@ -395,6 +394,85 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdvancePayments,
                                          NumberCase{"emptied", "", "0"}),
                          [](const auto &c) { return std::string(c.param.name); });
 
+// --- calculation date ------------------------------------------------------
+
+struct CalDateCase
+{
+    const char *name;
+    const char *typed;
+    const char16_t *shown;
+};
+
+void PrintTo(const CalDateCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CalculationDate : public testing::TestWithParam<CalDateCase>
+{};
+
+TEST_P(CalculationDate, isEditedAsWesternDateAndShownInTheEraForm)
+{
+    const CalDateCase &c = GetParam();
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("2026/7/1"));
+    typeInto(s.txtCalDate, QString::fromLatin1(c.typed));
+    leaveBox(s);
+    EXPECT_EQ(s.txtCalDate->text(), QString::fromUtf16(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalculationDate,
+    testing::Values(CalDateCase{"validDate", "2027/1/15", u"令和09年1月15日"},
+                    CalDateCase{"noSuchDate", "2012/13/40", u"令和08年7月1日"},
+                    CalDateCase{"notADate", "abc", u"令和08年7月1日"},
+                    CalDateCase{"emptied", "", u"令和08年7月1日"},
+                    CalDateCase{"lastDayOfHeisei", "2019/4/30", u"平成31年4月30日"}),
+    [](const auto &c) { return std::string(c.param.name); });
+
+TEST(frmHosyouCustomer, newCalculationDateRecomputesTheAge)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    enterBirthDate(s, QStringLiteral("昭和"), QStringLiteral("61"), QStringLiteral("7"), QStringLiteral("1"));
+    ASSERT_EQ(s.txtYears->text(), QStringLiteral("40"));
+    typeInto(s.txtCalDate, QStringLiteral("2026/6/30"));
+    leaveBox(s);
+    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("令和08年6月30日"));
+    EXPECT_EQ(s.txtYears->text(), QStringLiteral("39"));
+}
+
+// --- tax rate ----------------------------------------------------------------
+
+class TaxRate : public testing::TestWithParam<NumberCase>
+{};
+
+TEST_P(TaxRate, showsTwoDecimalsOrFallsBackTo33_8)
+{
+    const NumberCase &c = GetParam();
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    chooseFromList(s.cbZokugara, QStringLiteral("法人"));
+    ASSERT_FALSE(s.txtZeiRitu->isHidden());
+    ASSERT_EQ(s.txtZeiRitu->text(), QStringLiteral("33.80"));
+    typeInto(s.txtZeiRitu, QString::fromLatin1(c.typed));
+    leaveBox(s);
+    EXPECT_EQ(s.txtZeiRitu->text(), QString::fromLatin1(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TaxRate,
+                         testing::Values(NumberCase{"oneDecimal", "12.5", "12.50"},
+                                         NumberCase{"hundred", "100", "100.00"},
+                                         NumberCase{"smallestRate", "0.01", "0.01"},
+                                         NumberCase{"roundsToZero", "0.004", "33.8"},
+                                         NumberCase{"zero", "0", "33.8"},
+                                         NumberCase{"aboveHundred", "150", "33.8"},
+                                         NumberCase{"notANumber", "abc", "33.8"},
+                                         NumberCase{"emptied", "", "33.8"}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
 // --- Enter, focus and the change flags -------------------------------------
 
 TEST(frmHosyouCustomer, enterMovesTheFocusOnByWhatTheRelationshipShows)
@@ -413,13 +491,11 @@ TEST(frmHosyouCustomer, enterMovesTheFocusOnByWhatTheRelationshipShows)
 
     // The relationship shows or hides the insured's name and the tax rate.
     chooseFromList(s.cbZokugara, QStringLiteral("配偶者"));
-    s.F_CtrlZokugara();
     QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
     QTest::keyClick(s.txtCalDate, Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("txtName"));
 
     chooseFromList(s.cbZokugara, QStringLiteral("法人"));
-    s.F_CtrlZokugara();
     ASSERT_FALSE(s.txtZeiRitu->isHidden());
     QTest::mouseClick(s.txtZeiRitu, Qt::LeftButton);
     QTest::keyClick(s.txtZeiRitu, Qt::Key_Return);

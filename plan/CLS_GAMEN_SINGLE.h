@@ -2,11 +2,14 @@
 
 #include "platform/text/Money.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace plenora {
+
+class HosyouScreenState;
 
 // The look-ups behind the coverage screen's choice lists: main products and
 // riders of a channel and set plan, the kata and display unit of a product,
@@ -23,9 +26,18 @@ namespace plenora {
 // List outputs: the screen's arrays held entries 1 to 99; here a QStringList
 // receives the entries in display order (entry 1 at index 0) and the count
 // argument their number. More than 99 entries is a failure.
+//
+// The inverse calculation and the option-report checks price product lines
+// and read sum factors, so they are built with the plan dialogs: callers of
+// those members link plan_dialogs.
 class CLS_GAMEN_SINGLE
 {
 public:
+    // `screen`: the coverage screen that the pricing of the inverse
+    // calculation reads (the main kata box, the tool id); not owned, may be
+    // null for every other member.
+    explicit CLS_GAMEN_SINGLE(const HosyouScreenState *screen = nullptr) : m_screen(screen) {}
+
     // The display names of the main products ("1") of a product group ("1",
     // "3", "4") offered on the channel in set plan `nSetPlan` (0 counts as 1),
     // or of the riders ("2") of main product `strShuShohinCode` offered on the
@@ -89,6 +101,36 @@ public:
                                  bool &bHaraikataHenko, bool &bHaraizumi, bool &bShokiRisk,
                                  bool &bHaraizumiWl, bool &bShushinhenko, bool &bDummy02,
                                  bool &bDummy03) const;
+
+    // --- inverse calculation (plan_dialogs) ---
+
+    // The sum insured, in whole units of 100,000 yen, whose premium matches
+    // the total premium `curHokenryo` (advance payments included when
+    // `intZennokaisu` is not 0). Without a rider (`strTokShohinCode` empty) it
+    // is the main contract's sum; with one, the main contract is fixed at
+    // 500,000 yen and the sum is the rider's, bought by what the main premium
+    // leaves. The sum is searched over the size bands of the line from the
+    // highest: each band's premium rate prices the whole target, and the first
+    // band whose own trial sum the result reaches gives it. Term texts are
+    // display texts ("10年", "60歳", "終身"); a blank kata name (half-width or
+    // full-width blanks) searches the bands of every kata.
+    // True with `curAnsSum` set; false when no band accepts (then `curAnsSum`
+    // holds the value of the lowest band tried), without a screen, or on any
+    // fault (a missing database or rate, a premium of 0, an advance-payment
+    // count outside 0 to 99). Never throws.
+    bool ZOVFunc_GetGyakuzanS(const QDate &dtKijyunbi, const platform::text::Money &curHokenryo,
+                              const QString &strHaraikata, qint16 intZennokaisu,
+                              qint16 intSexCode, qint16 intAge, const QString &strYuryotai,
+                              const QString &strShuShohinCode, const QString &strShuKataMeisho,
+                              const QString &strShuHokenkikan,
+                              const QString &strShuHaraikoimikikan,
+                              const QString &strTokShohinCode, const QString &strTokKataMeisho,
+                              const QString &strTokHokenkikan,
+                              const QString &strTokHaraikoimikikan,
+                              platform::text::Money &curAnsSum) const;
+
+private:
+    const HosyouScreenState *m_screen;
 };
 
 } // namespace plenora

@@ -4,6 +4,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/text/Era.h"
+#include "platform/text/Rounding.h"
 #include "platform/ui/Seams.h"
 
 #include <QDate>
@@ -129,6 +130,44 @@ bool F_ChkTelInput(const QString &strTel)
             return false;
     }
     return true;
+}
+
+} // namespace plenora
+
+namespace plenora {
+
+bool F_ChkNumeric(const QString &strText)
+{
+    if (strText.isEmpty())
+        return true;
+    // A box holding only blanks is not a number, though it holds no wrong character.
+    bool blank = true;
+    for (const QChar c : strText)
+        blank = blank && (c == u' ' || c == u'\u3000');
+    if (blank)
+        return false;
+    for (const QChar c : strText) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool F_ChkDay(const QString &strYear, const QString &strMonth, const QString &strDay)
+{
+    const int year = platform::text::cInt(strYear);
+    const int month = platform::text::cInt(strMonth);
+    const int day = platform::text::cInt(strDay);
+    // A month outside 1 to 12 counts on into the neighbouring years, as a
+    // date built from year and month does (0 is December of the year before).
+    const int monthsFromYearZero = year * 12 + (month - 1);
+    const int normalYear = monthsFromYearZero >= 0 ? monthsFromYearZero / 12
+                                                   : -((-monthsFromYearZero + 11) / 12);
+    const int normalMonth = monthsFromYearZero - normalYear * 12 + 1;
+    static constexpr std::array<int, 12> MonthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (normalYear % 4 == 0 && normalYear % 100 != 0) || normalYear % 400 == 0;
+    const int lastDay = MonthDays[size_t(normalMonth - 1)] + (normalMonth == 2 && leap ? 1 : 0);
+    return day <= lastDay;
 }
 
 } // namespace plenora

@@ -39,3 +39,20 @@ namespace plenora {
 bool F_ChkTelInput(const QString &strTel);
 
 } // namespace plenora
+
+namespace plenora {
+
+// The digit check of the entry boxes: true for the empty text and for a text
+// of the half-width digits 0 to 9 only; false for a blank text (spaces only)
+// and for any other character (full-width digits, signs, spaces around the
+// digits). Never fails.
+bool F_ChkNumeric(const QString &strText);
+
+// True when `strDay` does not exceed the last day of month `strMonth` of the
+// Western year `strYear` (Gregorian leap years). Only the upper bound of the
+// day is tested; a month of 0 is December of the year before and 13 January
+// of the year after. The three texts are read as 16-bit whole numbers: a text
+// that is none throws platform::text::TextError, for the caller to handle.
+bool F_ChkDay(const QString &strYear, const QString &strMonth, const QString &strDay);
+
+} // namespace plenora

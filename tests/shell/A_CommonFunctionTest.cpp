@@ -4,6 +4,7 @@
 #include "TestInstallation.h"
 
 #include "platform/db/Database.h"
+#include "platform/text/TextError.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
 
@@ -167,6 +168,99 @@ TEST_F(DelTempMultiple, withoutItsDatabaseDoesNothing)
     EXPECT_FALSE(QFileInfo::exists(tempPath()));
     TestInstallation::createDatabase(tempPath(), QString(), QStringLiteral("x"));
     EXPECT_NO_THROW(plenora::F_DelTempMultiple());
+}
+
+// --- F_ChkNumeric ----------------------------------------------------------
+
+struct NumericCase
+{
+    const char *name;
+    const char16_t *text;
+    bool expected;
+};
+
+void PrintTo(const NumericCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ChkNumeric : public testing::TestWithParam<NumericCase>
+{};
+
+TEST_P(ChkNumeric, acceptsHalfWidthDigitsOnly)
+{
+    const NumericCase &c = GetParam();
+    EXPECT_EQ(plenora::F_ChkNumeric(QString::fromUtf16(c.text)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChkNumeric,
+    testing::Values(NumericCase{"emptyText", u"", true},
+                    NumericCase{"leadingZero", u"0123", true},
+                    NumericCase{"allTenDigits", u"9876543210", true},
+                    NumericCase{"twoHalfWidthSpaces", u"  ", false},
+                    NumericCase{"oneFullWidthSpace", u"\u3000", false},
+                    NumericCase{"fullWidthDigits", u"１２", false},
+                    NumericCase{"spaceBefore", u" 12", false},
+                    NumericCase{"spaceAfter", u"12 ", false},
+                    NumericCase{"minusSign", u"-1", false},
+                    NumericCase{"decimalPoint", u"1.5", false},
+                    NumericCase{"letterAfterDigit", u"1a", false},
+                    NumericCase{"comma", u"1,000", false}),
+    [](const auto &c) { return std::string(c.param.name); });
+
+// --- F_ChkDay --------------------------------------------------------------
+
+struct DayCase
+{
+    const char *name;
+    const char *year;
+    const char *month;
+    const char *day;
+    bool expected;
+};
+
+void PrintTo(const DayCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ChkDay : public testing::TestWithParam<DayCase>
+{};
+
+TEST_P(ChkDay, acceptsDaysUpToTheLastOfTheMonth)
+{
+    const DayCase &c = GetParam();
+    EXPECT_EQ(plenora::F_ChkDay(QString::fromLatin1(c.year), QString::fromLatin1(c.month),
+                                QString::fromLatin1(c.day)),
+              c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChkDay,
+    testing::Values(DayCase{"leapDayOf2000", "2000", "2", "29", true},
+                    DayCase{"leapDayOf2012", "2012", "2", "29", true},
+                    DayCase{"noLeapDayIn1900", "1900", "2", "29", false},
+                    DayCase{"noLeapDayIn2011", "2011", "2", "29", false},
+                    DayCase{"february28OfCommonYear", "2011", "2", "28", true},
+                    DayCase{"april30", "2012", "4", "30", true},
+                    DayCase{"april31", "2012", "4", "31", false},
+                    DayCase{"december31", "1989", "12", "31", true},
+                    DayCase{"dayZeroPasses", "2012", "4", "0", true},
+                    DayCase{"monthZeroIsDecemberBefore", "2012", "0", "31", true},
+                    DayCase{"monthThirteenIsJanuaryAfter", "2012", "13", "31", true},
+                    DayCase{"monthThirteenHasNo32nd", "2012", "13", "32", false},
+                    DayCase{"leadingZeros", "2012", "02", "09", true}),
+    [](const auto &c) { return std::string(c.param.name); });
+
+TEST(ChkDay, passesAConversionErrorToItsCaller)
+{
+    EXPECT_THROW(plenora::F_ChkDay(QStringLiteral("19x0"), QStringLiteral("1"), QStringLiteral("1")),
+                 platform::text::TextError);
+    EXPECT_THROW(plenora::F_ChkDay(QStringLiteral("2012"), QString(), QStringLiteral("1")),
+                 platform::text::TextError);
+    EXPECT_THROW(plenora::F_ChkDay(QStringLiteral("99999"), QStringLiteral("1"), QStringLiteral("1")),
+                 platform::text::TextError);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calc/CLS_CALCSUII.h"
+
+#include "platform/db/Database.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace plenora {
+
+// What one CLS_CALCSUII keeps between its calls: the projection asks for the
+// accounting rule of the same kata in every period, and the rule Wlm03_3 for
+// the rates of WM1 in every period of its lines.
+struct CLS_CALCSUII::Kept
+{
+    // KeirishoriType by rate database file and kata code.
+    QHash<QString, QString> rules;
+    // The rate database of WM1, opened at the first need; `wm1Tried` once
+    // an opening was tried (a failed one is not tried again).
+    std::optional<platform::db::Database> wm1;
+    bool wm1Tried = false;
+};
+
+} // namespace plenora

@@ -1,0 +1,46 @@
+// Members of the coverage screen that other parts of the screen provide. Each
+// keeps its smallest sound behaviour here until its own file takes it over
+// (and removes it from this one).
+#include "plan/frmHosyou.h"
+
+#include "plan/HosyouGlobals.h"
+
+namespace plenora {
+
+// TODO: the customer, date and tax fields connect their events here.
+void frmHosyou::connectCustomerFields()
+{
+}
+
+// TODO: the birth date check of the customer fields.
+void frmHosyou::F_YearCheck()
+{
+}
+
+// TODO: the header buttons, the premium run and the set-plan frame connect
+// their events here.
+void frmHosyou::connectDoors()
+{
+}
+
+// TODO: the set-plan selector. Until it lands: plan 0 ends every set plan and
+// clears the calculated flags; any other number becomes the current plan.
+void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
+{
+    HosyouGlobals &g = hosyouGlobals();
+    if (setPlan == 0)
+        g.g_SetPlanCalculated.fill(false);
+    g.g_SetPlanNo = setPlan;
+}
+
+// TODO: the gate of the inverse calculation from a premium.
+void frmHosyou::Gyakuzan_Click()
+{
+}
+
+// TODO: the gate of the optimal kata and term setting.
+void frmHosyou::SaitekiSettei_Click()
+{
+}
+
+} // namespace plenora

@@ -1,0 +1,17 @@
+# The coverage input screen frmHosyou: its controls, start-up, product-line
+# cascade, row fields and column titles. The customer fields (fields.cmake)
+# and the premium run, set plans and doors (doors.cmake) add their sources to
+# this library.
+add_library(plan_screen STATIC
+    ${CMAKE_CURRENT_SOURCE_DIR}/CoverageScreenDoor.cpp ${CMAKE_CURRENT_SOURCE_DIR}/CoverageScreenDoor.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/HosyouGlobals.cpp ${CMAKE_CURRENT_SOURCE_DIR}/HosyouGlobals.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/frmHosyou.cpp ${CMAKE_CURRENT_SOURCE_DIR}/frmHosyou.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/frmHosyou_Stubs.cpp
+)
+target_link_libraries(plan_screen PUBLIC plan shell platform_ui platform_ini platform_text Qt6::Widgets)
+if(TARGET plan_rules)
+    target_link_libraries(plan_screen PUBLIC plan_rules)
+endif()
+if(TARGET plan_dialogs)
+    target_link_libraries(plan_screen PUBLIC plan_dialogs)
+endif()

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "plan/CLS_HOSYOU_INFO.h"
+#include "plan/SetPlanRecord.h"
+#include "plan/ValueWorkbooks.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
 
 namespace plenora {
 
@@ -41,6 +46,13 @@ struct HosyouGlobals
     int g_DBAccessState = 0;
 
     // --- set-plan records and the design record (set plans and doors) ---
+
+    // The set-plan records: plan n at index n - 1 (index 3 is never used).
+    SetPlanRecords g_SetPlan;
+    // The current design record, absent when none.
+    std::unique_ptr<CLS_HOSYOU_INFO> g_HosyouInfo;
+    // The value workbooks this run started.
+    ValueWorkbooks valueWorkbooks;
 };
 
 // The one state object of the program. Main thread only.

@@ -16,7 +16,7 @@ add_library(plan_doors STATIC
 target_link_libraries(plan_doors PUBLIC plan shell platform_ui platform_text Qt6::Core)
 
 # The screen's own members of the premium run, set plans and doors.
-if(TARGET plan_screen AND TARGET plan_rules)
+if(TARGET plan_screen)
     target_sources(plan_screen PRIVATE
         ${CMAKE_CURRENT_LIST_DIR}/frmHosyou_Doors.cpp
         ${CMAKE_CURRENT_LIST_DIR}/frmHosyou_PremiumRun.cpp

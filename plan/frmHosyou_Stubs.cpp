@@ -17,22 +17,6 @@ void frmHosyou::F_YearCheck()
 {
 }
 
-// TODO: the header buttons, the premium run and the set-plan frame connect
-// their events here.
-void frmHosyou::connectDoors()
-{
-}
-
-// TODO: the set-plan selector. Until it lands: plan 0 ends every set plan and
-// clears the calculated flags; any other number becomes the current plan.
-void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
-{
-    HosyouGlobals &g = hosyouGlobals();
-    if (setPlan == 0)
-        g.g_SetPlanCalculated.fill(false);
-    g.g_SetPlanNo = setPlan;
-}
-
 // TODO: the gate of the inverse calculation from a premium.
 void frmHosyou::Gyakuzan_Click()
 {

@@ -196,9 +196,11 @@ void frmHosyou::loadSekkeiList(qint16 nSetNum)
         if (!record.kingaku[r].isEmpty())
             lbKingaku(row)->setText(record.kingaku[r]);
     }
-    lbSyokaiSum->setText(record.syokaiSum);
-    lbMaeSum->setText(record.maeSum);
-    lbHokenSum->setText(record.hokenTot);
+    // A plan never priced shows "0" totals, as after a reset.
+    const auto total = [](const QString &caption) { return caption.isEmpty() ? QStringLiteral("0") : caption; };
+    lbSyokaiSum->setText(total(record.syokaiSum));
+    lbMaeSum->setText(total(record.maeSum));
+    lbHokenSum->setText(total(record.hokenTot));
     chkCredit->setValue(record.creditChk ? 1 : 0);
     txtBeforeCnt->setText(record.beforeCnt.isEmpty() ? QStringLiteral("0") : record.beforeCnt);
 

@@ -1,4 +1,4 @@
-// "保険料計算 (F8)" on the coverage screen: a man of 30 with whole life and ten
+// "保険料計算 (F8)" on the coverage screen: a man of 30 with whole life and nine
 // riders on the demo installation, from the key press to the premiums shown.
 #include "plan/HosyouGlobals.h"
 #include "plan/frmHosyou.h"
@@ -13,35 +13,40 @@
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 namespace {
 
 struct Row
 {
     const char16_t *product;
+    const char16_t *kata;
     const char16_t *hokenTerm;
     const char16_t *haraiTerm;
     const char16_t *sum;
 };
 
-// Whole life paid to 60 with term, decreasing, accident, hospital and care riders.
+// Whole life paid to 60 with term, increasing-term, accident, hospital and
+// care riders: ten lines, the most the demo products allow together (the
+// decreasing-term rider and the two care covers exclude one another).
 const Row Design[] = {
-    {u"終身保険", u"終身", u"60歳", u"500万"},
-    {u"非更新型定期保険特約", u"10年", u"10年", u"1,000万"},
-    {u"生活障害保障型逓減定期保険特約", u"60歳", u"60歳", u"50万"},
-    {u"災害割増特約", u"終身", u"60歳", u"500万"},
-    {u"傷害特約", u"終身", u"60歳", u"500万"},
-    {u"災害入院特約", u"10年", u"10年", u"5,000"},
-    {u"疾病入院特約", u"10年", u"10年", u"5,000"},
-    {u"成人病入院特約", u"10年", u"10年", u"5,000"},
-    {u"介護終身保険特約(CVなし)", u"終身", u"60歳", u"300万"},
-    {u"介護終身保険特約(CVあり)", u"終身", u"60歳", u"300万"},
-    {u"介護終身給付特約", u"終身", u"60歳", u"300万"},
+    {u"終身保険", u"基本型", u"終身", u"60歳", u"1,000万"},
+    {u"非更新型定期保険特約", u"基本型", u"10年", u"10年", u"2,000万"},
+    {u"逓増定期特約(08)", u"5倍型", u"10年", u"10年", u"500万"},
+    {u"災害割増特約", u"基本型", u"終身", u"60歳", u"500万"},
+    {u"傷害特約", u"基本型", u"終身", u"60歳", u"500万"},
+    {u"災害入院特約", u"基本型", u"10年", u"10年", u"5,000"},
+    {u"疾病入院特約", u"基本型", u"10年", u"10年", u"5,000"},
+    {u"成人病入院特約", u"基本型", u"10年", u"10年", u"5,000"},
+    {u"介護終身保険特約(CVなし)", u"基本型", u"終身", u"60歳", u"300万"},
+    {u"介護終身給付特約", u"基本型", u"終身", u"60歳", u"300万"},
 };
 
 // Chooses an entry as the operator does; an entry the list does not offer
@@ -53,7 +58,7 @@ void put(platform::ui::ComboBox *list, const QString &text)
     list->setText(text);
 }
 
-void BM_F8OnElevenLines(benchmark::State &state)
+void BM_F8OnTenLines(benchmark::State &state)
 {
     QTemporaryDir dir;
     install::BuildOptions options;
@@ -68,6 +73,12 @@ void BM_F8OnElevenLines(benchmark::State &state)
 
     auto &screen = platform::ui::Forms::instance<plenora::frmHosyou>();
     screen.showModeless();
+    // The keys go to the focused control of the active window.
+    screen.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != &screen && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     screen.txtOkyakuName->setText(QStringLiteral("山田太郎"));
     screen.cbYear->setText(QStringLiteral("平成"));
     screen.txtYear->setText(QStringLiteral("8"));
@@ -76,10 +87,10 @@ void BM_F8OnElevenLines(benchmark::State &state)
     screen.txtYears->setText(QStringLiteral("30"));
     auto &g = plenora::hosyouGlobals();
     g.g_HihoBirthday = QStringLiteral("平成08年1月1日");
-    for (int row = 0; row < 11; ++row) {
+    for (int row = 0; row < int(std::size(Design)); ++row) {
         const Row &r = Design[row];
         put(screen.cbHokenSyu(row), QString::fromUtf16(r.product));
-        put(screen.cbKei(row), QStringLiteral("基本型"));
+        put(screen.cbKei(row), QString::fromUtf16(r.kata));
         put(screen.cbHokenTerm(row), QString::fromUtf16(r.hokenTerm));
         put(screen.cbHaraiTerm(row), QString::fromUtf16(r.haraiTerm));
         screen.txtHokenSum(row)->setText(QString::fromUtf16(r.sum));
@@ -87,14 +98,19 @@ void BM_F8OnElevenLines(benchmark::State &state)
     // The product group and tool id of a life main product.
     g.g_Bunya = QStringLiteral("1");
     g.g_ToolId = QStringLiteral("MKT1101");
-    screen.txtHokenSum(10)->setFocus();
+    screen.txtHokenSum(int(std::size(Design)) - 1)->setFocus();
+    if (!QApplication::focusWidget()) {
+        state.SkipWithError("the coverage screen did not get the focus");
+        platform::ui::Forms::destroyAll();
+        return;
+    }
 
     const auto pressF8 = [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &screen, &press);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
     };
     pressF8();
-    if (screen.lbHokenSum->text() == QStringLiteral("0") || screen.lbKingaku(10)->text() == QStringLiteral("0")) {
+    if (screen.lbHokenSum->text() == QStringLiteral("0") || screen.lbKingaku(int(std::size(Design)) - 1)->text() == QStringLiteral("0")) {
         const QString why = messages.count() ? messages.last().text : QStringLiteral("no premium");
         state.SkipWithError(why.toStdString().c_str());
         platform::ui::Forms::destroyAll();
@@ -106,7 +122,7 @@ void BM_F8OnElevenLines(benchmark::State &state)
     plenora::resetHosyouGlobals();
     plenora::resetSession();
 }
-BENCHMARK(BM_F8OnElevenLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F8OnTenLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,11 +26,11 @@ namespace {
 
 const QList<DesignRow> WholeLifeWithTwoRiders = {
     {QStringLiteral("終身保険"), QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"),
-     QStringLiteral("500")},
+     QStringLiteral("1000")},
     {QStringLiteral("非更新型定期保険特約"), QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"),
-     QStringLiteral("500")},
+     QStringLiteral("2000")},
     {QStringLiteral("災害割増特約"), QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"),
-     QStringLiteral("500")},
+     QStringLiteral("1000")},
 };
 
 QByteArray readAll(const QString &path)

@@ -21,14 +21,24 @@ const QString WholeLife = QStringLiteral("終身保険");
 const QString TermRider = QStringLiteral("非更新型定期保険特約");
 const QString AccidentRider = QStringLiteral("災害割増特約");
 const QString Cancer = QStringLiteral("ガン治療保険");
+const QString CarcinomaRider = QStringLiteral("上皮内新生物治療給付特約");
 const QString PatientRequest = QStringLiteral("患者申出療養給付＜ひろがり療養サポート＞");
 
-// 終身保険 paid to 60 with a 10-year term rider and an accident rider, 500万 each.
+// 終身保険 1,000万 paid to 60 with a 10-year term rider of 2,000万 and an
+// accident rider of 1,000万.
 const QList<DesignRow> WholeLifeWithTwoRiders = {
-    {WholeLife, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("500")},
-    {TermRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("500")},
-    {AccidentRider, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("500")},
+    {WholeLife, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("1000")},
+    {TermRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("2000")},
+    {AccidentRider, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("1000")},
 };
+const QList<qint64> WholeLifeSums = {10000000, 20000000, 10000000};
+
+// The cancer cover with the rider it requires, both of `sum` 万.
+QList<DesignRow> cancerDesign(const QString &sum)
+{
+    return {{Cancer, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), sum},
+            {CarcinomaRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), sum}};
+}
 
 QString yen(const Money &amount)
 {
@@ -67,10 +77,10 @@ TEST_F(DemoScreen, f8ShowsThePremiumsTheWorkTablesHoldAndTheRatesGive)
     for (int i = 0; i < 3; ++i) {
         const QVariantList &line = lines.at(i);
         EXPECT_EQ(line.at(1).toString(), codes.at(i));
-        EXPECT_EQ(platform::db::asMoney(line.at(5)), Money::fromInteger(5000000)) << i;
+        EXPECT_EQ(platform::db::asMoney(line.at(5)), Money::fromInteger(WholeLifeSums.at(i))) << i;
         const Money premium = platform::db::asMoney(line.at(6));
         EXPECT_EQ(premium, premiumFromRates(line.at(1).toString(), line.at(2).toString(), line.at(3).toInt(),
-                                            line.at(4).toInt(), 30, 5000000, 5000000))
+                                            line.at(4).toInt(), 30, WholeLifeSums.at(i), WholeLifeSums.at(0)))
             << codes.at(i).toStdString();
         EXPECT_GT(premium, Money());
         EXPECT_EQ(s.lbKingaku(i)->text(), yen(premium));
@@ -106,8 +116,7 @@ TEST_F(DemoScreen, designBelowItsMinimumPremiumIsRejectedAfterPricing)
 {
     plenora::frmHosyou &s = open();
     enterCustomer();
-    enterDesign({{Cancer, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"),
-                  QStringLiteral("10")}});
+    enterDesign(cancerDesign(QStringLiteral("10")));
     messages.clear();
     pressF8();
 
@@ -157,11 +166,17 @@ TEST_F(DemoScreen, designWithAnUnpricedLineIsNotCalculated)
 
 TEST_F(DemoScreen, switchingSetPlansKeepsEachPlansPremiums)
 {
+    // A technical-fee row is judged by the rules as one yen: the demo's
+    // patient-request cover, whose limits are set in units of 10,000 yen,
+    // must then accept one yen as its unit and minimum.
+    executeOnRates(QStringLiteral("IC1"), QStringLiteral("UPDATE T_HyojiHokenshurui SET Naiki_Tani = ?"),
+                   {QVariant::fromValue(Money::fromInteger(1))});
+    executeOnRates(QStringLiteral("IC1"), QStringLiteral("UPDATE T_NaikiHokenkingaku SET Hokenkingaku_Min = ?"),
+                   {QVariant::fromValue(Money::fromInteger(1))});
     plenora::frmHosyou &s = open();
     // A man of 55, whose cancer cover costs more than the minimum.
     enterCustomer(QStringLiteral("昭和"), QStringLiteral("46"));
-    enterDesign({{Cancer, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"),
-                  QStringLiteral("100")}});
+    enterDesign(cancerDesign(QStringLiteral("100")));
     pressF8();
     auto &g = plenora::hosyouGlobals();
     ASSERT_EQ(g.g_SetPlanNo, 1);
@@ -180,13 +195,14 @@ TEST_F(DemoScreen, switchingSetPlansKeepsEachPlansPremiums)
     enterDesign({{PatientRequest, QStringLiteral("基本型"), QStringLiteral("5年"), QStringLiteral("5年"), QString()}});
     messages.clear();
     pressF8();
-    ASSERT_EQ(messages.count(), 1u);
+    ASSERT_EQ(messages.count(), 1u) << messages.last().text.toStdString();
     EXPECT_EQ(messages.last().title, "ご注意ください");
     EXPECT_EQ(messages.last().icon, MsgIcon::Information);
     ASSERT_TRUE(g.g_SetPlanCalculated[2]);
     const QStringList plan2 = premiumLabels();
     ASSERT_NE(plan2, allZero());
-    EXPECT_TRUE(s.btnTotalDgn3->isEnabled());
+    // A third plan follows only the early-care product or a main sum of 5 or more.
+    EXPECT_FALSE(s.btnTotalDgn3->isEnabled());
     const qint64 total = QString(plan1.last()).remove(u',').toLongLong() + QString(plan2.last()).remove(u',').toLongLong();
     EXPECT_EQ(s.txtSetPlanPTotal->text(), Format(total, QStringLiteral("#,##0 円")));
 

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Values.h"
 
 #include <QDate>
@@ -211,12 +212,12 @@ double readRate(Database &db, const QString &table, const QString &field,
     return rateOf(rs.field(0));
 }
 
-Database openWorkTables()
+std::shared_ptr<Database> openWorkTables()
 {
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QString()))
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QString()))
         throw CalcError(CalcError::Code::MissingRow, QStringLiteral("work-table database"));
-    return std::move(*db);
+    return db;
 }
 
 QString markOrSpace(const QString &mark)
@@ -229,45 +230,48 @@ QString markOrSpace(const QString &mark)
 struct CLS_CALCP::RunDatabases
 {
     Database *work = nullptr;
-    std::map<QString, Database> products;
-    std::optional<Database> common;
+    std::map<QString, std::shared_ptr<Database>> products;
+    std::shared_ptr<Database> common;
+    bool commonResolved = false;
 };
 
-Database *CLS_CALCP::productDatabase(const QString &code, std::optional<Database> &own) const
+// Rate databases are kept open between runs (opening one parses its whole
+// schema); each run still resolves every database once through System.mdb,
+// so a changed path row counts from the next run on.
+std::shared_ptr<Database> CLS_CALCP::productDatabase(const QString &code) const
 {
     if (m_run) {
         auto it = m_run->products.find(code);
         if (it != m_run->products.end())
-            return &it->second;
+            return it->second;
     }
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(own, QStringLiteral("ShohinJyoho"), code))
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("ShohinJyoho"), code))
         throw CalcError(CalcError::Code::MissingRow, QStringLiteral("rate database of %1").arg(code));
-    if (!m_run)
-        return &*own;
-    Database &kept = m_run->products.emplace(code, std::move(*own)).first->second;
-    own.reset();
-    return &kept;
+    if (m_run)
+        m_run->products.emplace(code, db);
+    return db;
 }
 
-Database *CLS_CALCP::commonDatabase(std::optional<Database> &own) const
+std::shared_ptr<Database> CLS_CALCP::commonDatabase() const
 {
-    if (m_run && m_run->common)
-        return &*m_run->common;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(own, QStringLiteral("Kyotsu"), QString()))
-        return nullptr;
-    if (!m_run)
-        return &*own;
-    m_run->common = std::move(own);
-    own.reset();
-    return &*m_run->common;
+    if (m_run && m_run->commonResolved)
+        return m_run->common;
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("Kyotsu"), QString()))
+        db.reset();
+    if (m_run) {
+        m_run->common = db;
+        m_run->commonResolved = true;
+    }
+    return db;
 }
 
 CLS_CALCP::CLS_CALCP(const HosyouScreenState &screen) : m_screen(screen) {}
 
 bool CLS_CALCP::ZOVFunc_SetPremiumAll(const QString &strToolId) const
 {
-    const CLS_COMMON common;
-    // The databases stay open for this run only; the next run resolves them anew.
+    // Each database is resolved once per run; the next run resolves them anew.
     RunDatabases run;
     struct RunScope
     {
@@ -275,9 +279,30 @@ bool CLS_CALCP::ZOVFunc_SetPremiumAll(const QString &strToolId) const
         ~RunScope() { slot = nullptr; }
     } scope{m_run};
     try {
-        Database db = openWorkTables();
+        const std::shared_ptr<Database> work = openWorkTables();
+        Database &db = *work;
         run.work = &db;
         m_run = &run;
+        // All updates of the run go to disk in one commit, not one per row.
+        // What was written stays, also when the run fails part-way.
+        platform::db::Transaction transaction(db);
+        bool priced = false;
+        try {
+            priced = priceAllInsured(db, strToolId);
+        } catch (const std::exception &) {
+            priced = false;
+        }
+        transaction.commit();
+        return priced;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool CLS_CALCP::priceAllInsured(Database &db, const QString &strToolId) const
+{
+    const CLS_COMMON common;
+    {
         Recordset insured = db.openRecordset(SelectAcceptedInsured, {strToolId, FullWidthSpace});
         if (insured.eof())
             return false;
@@ -400,8 +425,6 @@ bool CLS_CALCP::ZOVFunc_SetPremiumAll(const QString &strToolId) const
                         QVariant::fromValue(total + zenno), strToolId, idHihokensha});
         }
         return !anyUnpriced;
-    } catch (const std::exception &) {
-        return false;
     }
 }
 
@@ -417,8 +440,7 @@ bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &str
 {
     const CLS_COMMON common;
     try {
-        std::optional<Database> own;
-        Database *db = productDatabase(strShohinCode, own);
+        const std::shared_ptr<Database> db = productDatabase(strShohinCode);
 
         const QString field = rateColumn(strSexCode, strHaraikata);
         bool teizo = false, shuGassan = false, ageZero = false, sTekiyo = false;
@@ -542,7 +564,7 @@ Money CLS_CALCP::dr2BandSum() const
     // A decreasing-term cover is banded on the life cover beside it plus its
     // own average yearly amount: it pays its amount for every remaining year,
     // five years at least.
-    std::optional<Database> own;
+    std::shared_ptr<Database> own;
     if (!m_run)
         own = openWorkTables();
     Database &db = m_run ? *m_run->work : *own;
@@ -586,8 +608,7 @@ bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKij
         // principal rate at the start.
         Money bandSum = curHokenkin;
         RateTable principal{};
-        std::optional<Database> ownCommon;
-        Database *commonRates = commonDatabase(ownCommon);
+        const std::shared_ptr<Database> commonRates = commonDatabase();
         if (commonRates
             && CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(*commonRates, strShohinCode, strKataCode,
                                                        intHokenkikan, intHaraikomikikan,
@@ -708,8 +729,7 @@ void CLS_CALCP::ZOVFunc_GetTeizoKowariRate(const QString &strKijyunbi,
     curRateKijyunSum.fill(Money());
     dblRatePWari.fill(0.0);
     dblRateSWari.fill(0.0);
-    std::optional<Database> own;
-    Database *db = commonDatabase(own);
+    const std::shared_ptr<Database> db = commonDatabase();
     // Without the common rate database there are no discounts at all.
     if (!db)
         return;

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace platform::db {
@@ -126,10 +127,11 @@ private:
     // so that its lines do not resolve and open the same files again.
     struct RunDatabases;
 
+    // The body of the premium run on the open work tables; throws on a fault.
+    bool priceAllInsured(platform::db::Database &db, const QString &strToolId) const;
     platform::text::Money dr2BandSum() const;
-    platform::db::Database *productDatabase(const QString &code,
-                                            std::optional<platform::db::Database> &own) const;
-    platform::db::Database *commonDatabase(std::optional<platform::db::Database> &own) const;
+    std::shared_ptr<platform::db::Database> productDatabase(const QString &code) const;
+    std::shared_ptr<platform::db::Database> commonDatabase() const;
 
     const HosyouScreenState &m_screen;
     mutable RunDatabases *m_run = nullptr;

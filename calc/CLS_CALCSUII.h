@@ -149,6 +149,31 @@ private:
     std::unique_ptr<Kept> m_kept;
 
     // --- the projection run (CLS_CALCSUII.cpp) ---
+public:
+    // Projects the priced design of `strToolId` in the work tables, per policy
+    // year ("YEAR", stored as month 12) or per month ("MONTH"), into
+    // T_SuiiJyohoTemp (one row per line and period) and its totals into
+    // T_SuiiJyoho (per insured, and for all insured as insured 0). `strType`
+    // "SHINKEIYAKU" projects the design as it is; "HARAIKATAHENKO" writes under
+    // the tool id followed by "H" and takes the payment method and premiums of
+    // the "H" rows from policy year `intHenkoNendo` on. Replaces the rows of
+    // the output tool id in one transaction; the rows of other tool ids are
+    // not touched. False on any fault (bad arguments, a missing row, a value
+    // function that fails, a horizon beyond 99 years, an advance payment
+    // without its factor): no row of the output tool id is then left in
+    // either table. Shows no message, never throws.
+    bool ZOVFunc_SetSuii(const QString &strToolId, const QString &strCalcType,
+                         const QString &strType, qint16 intHenkoNendo) const;
+
+    // Adds the T_SuiiJyohoTemp rows of `strToolId` up into T_SuiiJyoho in the
+    // open work tables: per insured and period, with the surrender amount,
+    // return rates and tax effect at the tax rate `curtax`, and per period for
+    // all insured, each weighted by its persons (Ninzu). A rate whose
+    // denominator (premiums paid, effective burden) is 0 is written as 0.
+    // Expects no T_SuiiJyoho row of the tool id. False on any fault; rows
+    // written before stay unless the caller's transaction takes them back.
+    bool ZOVFunc_SetSuii_Next(platform::db::Database &MydbWorkTable, const QString &strToolId,
+                              platform::text::Money curtax) const;
 };
 
 } // namespace plenora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CLS_CALCSUII.h"
+#include "calc/SonkinRates.h"
 
 #include "platform/db/Database.h"
 
@@ -22,6 +23,8 @@ struct CLS_CALCSUII::Kept
     // an opening was tried (a failed one is not tried again).
     std::optional<platform::db::Database> wm1;
     bool wm1Tried = false;
+    // Its rates, read once per key (set once `wm1Tried`).
+    std::optional<SonkinRates> wm1Rates;
 };
 
 } // namespace plenora

@@ -117,8 +117,9 @@ bool CLS_CALCSUII::ZOVFunc_GetSonkin(
             if (CLS_SYSTEM().ZOVFunc_SetDatabase(wm1, QStringLiteral("ShohinJyoho"),
                                                  QStringLiteral("WM1")))
                 m_kept->wm1 = std::move(wm1);
+            m_kept->wm1Rates.emplace(m_kept->wm1 ? &*m_kept->wm1 : nullptr);
         }
-        CLS_KEIRISHORI(m_kept->wm1 ? &*m_kept->wm1 : nullptr)
+        CLS_KEIRISHORI(*m_kept->wm1Rates)
             .ZOVFunc_CalcZeimu_Wlm03_3(strHaraikata, strSexCode, curHokenkingaku, hc, y,
                                        curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki,
                                        intHara, hozumi, mae, shiharai, fukuri, intMaeYearEnd,

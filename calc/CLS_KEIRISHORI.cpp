@@ -1,13 +1,12 @@
 #include "calc/CLS_KEIRISHORI.h"
 
 #include "calc/CalcError.h"
+#include "calc/SonkinRates.h"
 
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/Identifier.h"
-#include "platform/db/Recordset.h"
 
 #include <QHash>
 #include <QStringList>
@@ -17,16 +16,9 @@
 namespace plenora {
 
 using platform::db::Database;
-using platform::db::Identifier;
-using platform::db::Recordset;
 using platform::text::Money;
 
 namespace {
-
-const QString SelectSonkinRate = QStringLiteral(
-    " FROM T_SonkinRate WHERE ShouhinCode = 'WM1' AND PritsuyouKataCode = 'P' "
-    "AND FamilyTokusokuCode = '0' AND RyouritsuTokuyakuCode = '0' AND HokenKikan = ? "
-    "AND HaraikomiKikan = ? AND HihokenshaNenrei = ?");
 
 // The rate column of Wlm03_3 for each payment-method label, after the sex
 // prefix.
@@ -116,7 +108,7 @@ bool listed(const QString &code, const QStringList &codes)
 
 } // namespace
 
-CLS_KEIRISHORI::CLS_KEIRISHORI(Database *wm1Rates) : m_wm1Rates(wm1Rates), m_wm1Given(true) {}
+CLS_KEIRISHORI::CLS_KEIRISHORI(SonkinRates &wm1Rates) : m_wm1Rates(&wm1Rates) {}
 
 void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_4_EN(qint16, qint16, Money, Money, Money curJyutoP,
                                                 qint16, qint16, qint16, Money &curHozumi,
@@ -343,19 +335,17 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Wlm03_3(
     Money &curShiharaihokenryo, Money &curFukurikoseihi, qint16 &intMaeYearEnd,
     Money /*curKijyunShisan*/, qint32 lZennokaisu, double dblZennoRate) const
 {
+    // Without a reader of its own the rule opens the rates of WM1 itself.
     std::optional<Database> own;
-    Database *wm1 = m_wm1Rates;
-    if (!m_wm1Given) {
+    std::optional<SonkinRates> ownRates;
+    SonkinRates *rates = m_wm1Rates;
+    if (!rates) {
         if (CLS_SYSTEM().ZOVFunc_SetDatabase(own, QStringLiteral("ShohinJyoho"),
                                              QStringLiteral("WM1")))
-            wm1 = &*own;
-    }
-    const auto nothing = [&] {
-        store(Split(), curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
-    };
-    if (!wm1) {
-        nothing();
-        return;
+            ownRates.emplace(&*own);
+        else
+            ownRates.emplace(nullptr);
+        rates = &*ownRates;
     }
 
     // An unknown label leaves the bare sex prefix, which names no column:
@@ -363,18 +353,13 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Wlm03_3(
     const QString column = (strSexCode == QStringLiteral("1") ? QStringLiteral("M_")
                                                               : QStringLiteral("F_"))
                            + sonkinColumns().value(strHaraikata);
-    Recordset rs = wm1->openRecordset(QStringLiteral("SELECT ") + Identifier::bracketed(column)
-                                          + SelectSonkinRate,
-                                      {intHoki, intHara, intAge});
-    if (rs.eof()) {
-        nothing();
+    const std::optional<double> found = rates->rate(column, intHoki, intHara, intAge);
+    // Without the database or its row nothing is booked.
+    if (!found) {
+        store(Split(), curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
         return;
     }
-    bool ok = false;
-    const double rate = rs.field(0).toDouble(&ok);
-    if (!rs.field(0).isValid() || !ok)
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("T_SonkinRate %1 has no value").arg(column));
+    const double rate = *found;
 
     const int a = intAge, h = intHara, n = lZennokaisu;
     const double hc = intHaraikataCode;

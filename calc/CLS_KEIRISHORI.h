@@ -11,6 +11,8 @@ class Database;
 
 namespace plenora {
 
+class SonkinRates;
+
 // The accounting rules of a contractor's premium: how one premium payment is
 // booked as insurance reserve (an asset, `curHozumi`), prepaid premium,
 // premium expense and welfare expense, and until which policy year a prepaid
@@ -37,9 +39,9 @@ public:
     // The rules look the rates of Wlm03_3 up in the rate database of WM1,
     // opened by category when needed.
     CLS_KEIRISHORI() = default;
-    // The same with the rate database of WM1 already open (`wm1Rates`, owned
-    // by the caller; null when it cannot be opened).
-    explicit CLS_KEIRISHORI(platform::db::Database *wm1Rates);
+    // The same through `wm1Rates`, the caller's reader of those rates (which
+    // must outlive the call).
+    explicit CLS_KEIRISHORI(SonkinRates &wm1Rates);
 
     // "9_3_4_EN": half of the applied premium (rounded down) is reserve, the
     // rest welfare expense.
@@ -181,8 +183,7 @@ public:
                                    qint32 lZennokaisu, double dblZennoRate) const;
 
 private:
-    platform::db::Database *m_wm1Rates = nullptr;
-    bool m_wm1Given = false;
+    SonkinRates *m_wm1Rates = nullptr;
 };
 
 } // namespace plenora

@@ -10,6 +10,7 @@
 #include "platform/text/Money.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -51,12 +52,13 @@ int indexOf(const QVariant &value, int last)
     return int(index);
 }
 
-Database openCommonRates()
+// The common rate database is read at every run: it stays open between uses.
+std::shared_ptr<Database> openCommonRates()
 {
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("Kyotsu"), QString()))
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("Kyotsu"), QString()))
         throw CalcError(CalcError::Code::MissingRow, QStringLiteral("common rate database"));
-    return std::move(*db);
+    return db;
 }
 
 void zeroFrom1(RateTable &rates, int last)
@@ -70,8 +72,8 @@ void zeroFrom1(RateTable &rates, int last)
 bool CLS_OTHERRATE::ZOVFunc_GetZennoRate(const QDate &dtKijyunbi, RateTable &dblRate) const
 {
     try {
-        Database db = openCommonRates();
-        Recordset rs = db.openRecordset(SelectZennoRates, {dtKijyunbi, dtKijyunbi});
+        const std::shared_ptr<Database> db = openCommonRates();
+        Recordset rs = db->openRecordset(SelectZennoRates, {dtKijyunbi, dtKijyunbi});
         if (rs.eof())
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("CMSTM0028"));
         bool first = true;
@@ -97,8 +99,8 @@ bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(const QString &strShohinCode,
                                             qint16 intHaraikomikikan, RateTable &dblRate) const
 {
     try {
-        Database db = openCommonRates();
-        return ZOVFunc_GetKashuSumRate(db, strShohinCode, strKataCode, intHokenkikan,
+        const std::shared_ptr<Database> db = openCommonRates();
+        return ZOVFunc_GetKashuSumRate(*db, strShohinCode, strKataCode, intHokenkikan,
                                        intHaraikomikikan, dblRate);
     } catch (const std::exception &) {
         zeroFrom1(dblRate, 99);
@@ -128,8 +130,8 @@ bool CLS_OTHERRATE::ZOVFunc_GetTeizoSumRate(const QString &strShohinCode,
                                             const QString &strKataCode, RateTable &dblRate) const
 {
     try {
-        Database db = openCommonRates();
-        Recordset rs = db.openRecordset(SelectTeizoRates, {strShohinCode, strKataCode});
+        const std::shared_ptr<Database> db = openCommonRates();
+        Recordset rs = db->openRecordset(SelectTeizoRates, {strShohinCode, strKataCode});
         if (rs.eof())
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("CMSTM0023"));
         for (int year = 1; year <= 64; ++year) {

@@ -107,6 +107,40 @@ public:
                                   qint16 intSonkinType, QString &strKata, QString &strHoki,
                                   QString &strHara) const;
 
+    // --- underwriting rules (defined in the library plan_rules) ---
+
+    // Judges one product row against its product's master data: sale period
+    // on the channel, underwriting units of sum and premium, kata and its sale
+    // period, the term combination with the main contract, sex, preferred-risk
+    // class and age, insurable age, minimum and maximum sums. True when the row
+    // passes. False with the message in `strNgTxt`, or False with `strNgTxt`
+    // unchanged when a database cannot be opened or the sum factors are not
+    // available. For a main contract IA1, `strKataCode` is replaced by the kata
+    // code of the entered sum and the current set plan. Reads the screen given
+    // to the constructor (first rider row, main kata, set plan).
+    // Catches nothing: no screen, a failing statement, a missing column, an
+    // empty or zero unit, a non-numeric sex code, an empty preferred-risk code
+    // or term years outside 0 to 99 throw (PlanError, platform::db::DbError,
+    // platform::text::TextError, CalcError) to the caller.
+    bool ZOVFunc_ChkNaiki(const QString &strChanel, const QString &strKijyunbi,
+                          const QString &strSexCode, qint16 intAge,
+                          const QString &strYuryotaiCode, const QString &strHaraikata,
+                          const QString &strPSKubun, const QString &strShohinCode,
+                          const QString &strShohinMeisho, QString &strKataCode,
+                          const QString &strKataMeisho, const QString &strHokiHyoji,
+                          const QString &strHaraHyoji, const platform::text::Money &curSumHyoji,
+                          const platform::text::Money &curHokenryo,
+                          const QString &strShuShohinCode, const QString &strShuKataCode,
+                          const QString &strShuHokiHyoji, const QString &strShuHaraHyoji,
+                          const platform::text::Money &curShuHokenkingaku,
+                          QString &strNgTxt) const;
+
+    // Judges the number of advance payments against the shortest payment term
+    // (years) and the age. True when allowed (always for 0); False with the
+    // message in `strNgTxt`. Never fails.
+    bool ZOVFunc_ChkZennokaisu(qint32 lZennokaisu, qint16 intAge, qint32 lMinHara,
+                               QString &strNgTxt) const;
+
     // --- work-table writers ---
 
     // Deletes the verdict, insured and product-line rows whose tool id is

@@ -129,6 +129,50 @@ public:
                               const QString &strTokHaraikoimikikan,
                               platform::text::Money &curAnsSum) const;
 
+    // --- option-report checks (plan_dialogs) ---
+    // Ready-made checks of whether a calculated design may be illustrated with
+    // an option; none shows a message. Each opens its databases by category
+    // and releases them on every path. Apart from the failures named, they
+    // trap nothing: an unreadable value (a NULL where a number is expected, a
+    // missing column) throws (PlanError, or the database layer's error) with
+    // the outputs as far as they were set.
+
+    // Whether `curSumHyoji` (in the product's display unit) of one product row
+    // lies within the sum limits of the product's rate database for the
+    // channel, the age (as two digits), the preferred-risk code and the date
+    // `strKijyunbi` ("yyyymmdd"): at least the minimum, the sum at the end of
+    // the insurance term (by the product's "NAIKI" sum factors) at most the
+    // maximum, and at most the maximum at application. True within the
+    // limits, or when no limit row applies. False with `strNgTxt` =
+    // `strShohinMeisho` + "が最低保険金額未満です。", "が最高保険金額超です。" or
+    // "が申込時最高保険金額超です。"; false without a text when the database
+    // cannot be opened or the sum factors cannot be produced (also without a
+    // screen, which the factors need). Throws PlanError for an empty
+    // preferred-risk code or a date that is no number.
+    bool ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QString &strKijyunbi,
+                               const QString &strSexCode, qint16 intAge,
+                               const QString &strYuryotaiCode, const QString &strShohinMeisho,
+                               const QString &strShohinCode, const QString &strKataCode,
+                               const QString &strHokiHyoji, const QString &strHaraHyoji,
+                               const platform::text::Money &curSumHyoji, QString &strNgTxt) const;
+
+    // Whether insured `lHihoID` of the work tables under `strToolId` may be
+    // illustrated switching to pension payment in policy year `lHenkonendo`
+    // with `curZanS` yen of sum remaining (LT4 and CG2 main contracts only).
+    // `bKekka` true and `strMsg` empty when allowed; otherwise false with the
+    // text of the first rule broken. `strChanel` is not used.
+    void ZOVFunc_ChkNenkinbaraiiko(const QString &strChanel, const QString &strToolId,
+                                   qint32 lHihoID, qint32 lHenkonendo,
+                                   const platform::text::Money &curZanS, bool &bKekka,
+                                   QString &strMsg) const;
+
+    // Whether the same insured may be illustrated changing to whole life in
+    // policy year `lHenkonendo` (LT4 main contracts only). `bKekka` true with
+    // `strMsg` as passed when allowed; otherwise false with the text of the
+    // first rule broken.
+    void ZOVFunc_ChkShushinhenko(const QString &strToolId, qint32 lHihoID, qint32 lHenkonendo,
+                                 bool &bKekka, QString &strMsg) const;
+
 private:
     const HosyouScreenState *m_screen;
 };

@@ -47,8 +47,9 @@ struct HosyouGlobals
 
     // --- set-plan records and the design record (set plans and doors) ---
 
-    // The set-plan records: plan n at index n - 1 (index 3 is never used).
-    SetPlanRecords g_SetPlan;
+    // The set plans as last shown: plan n at index n - 1 (index 3 is never
+    // used). The screen's start-up leaves them as the previous visit left them.
+    SetPlanRecords g_SetPlan{};
     // The current design record, absent when none.
     std::unique_ptr<CLS_HOSYOU_INFO> g_HosyouInfo;
     // The value workbooks this run started.

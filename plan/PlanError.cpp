@@ -9,6 +9,8 @@ const char *codeText(PlanError::Code code)
     switch (code) {
     case PlanError::Code::Database:
         return "database";
+    case PlanError::Code::InvalidValue:
+        return "invalid value";
     }
     return "error";
 }

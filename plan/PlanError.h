@@ -13,7 +13,8 @@ class PlanError : public std::runtime_error
 {
 public:
     enum class Code {
-        Database, // a database of the design could not be read or written
+        Database,     // a database of the design could not be read or written
+        InvalidValue, // a stored or given value is missing or not of its kind
     };
 
     PlanError(Code code, const QString &context);

@@ -4,6 +4,7 @@
 # the option-report checks.
 add_library(plan_dialogs STATIC
     ${CMAKE_CURRENT_LIST_DIR}/CLS_GAMEN_SINGLE_Gyakuzan.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CLS_GAMEN_SINGLE_OptionChecks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmHosyou_Pgyakuzan.cpp ${CMAKE_CURRENT_LIST_DIR}/frmHosyou_Pgyakuzan.h
     ${CMAKE_CURRENT_LIST_DIR}/frmHosyou_PlanSettei.cpp ${CMAKE_CURRENT_LIST_DIR}/frmHosyou_PlanSettei.h
     ${CMAKE_CURRENT_LIST_DIR}/frmHosyou_SaitekiSettei.cpp ${CMAKE_CURRENT_LIST_DIR}/frmHosyou_SaitekiSettei.h

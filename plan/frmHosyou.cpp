@@ -4,16 +4,22 @@
 #include "plan/CLS_GAMEN_SINGLE.h"
 #include "plan/HosyouGlobals.h"
 
+#include "shell/A_CommonFunction.h"
+#include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/Session.h"
 #include "shell/LegacyCodePage.h"
 
+#include "platform/ini/Profile.h"
 #include "platform/text/Format.h"
+#include "platform/text/Money.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/ImeMode.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LegacyFonts.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/TabOrder.h"
@@ -21,16 +27,20 @@
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringDecoder>
 
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <limits>
 
 namespace plenora {
@@ -210,8 +220,7 @@ void frmHosyou::createControls()
     // The background picture behind the input area: a plain lighter panel.
     Image1 = place(new QLabel(this), "Image1", twipsRect(60, 930, 13590, 8415));
     Image1->setFrameShape(QFrame::StyledPanel);
-    setBackColor(Image1, vbColor(u"&H00FFEEEE&"));
-    Image1->setAutoFillBackground(true);
+    Image1->setFrameShadow(QFrame::Sunken);
 
     createHeader();
     createSetPlanFrame();
@@ -249,7 +258,7 @@ void frmHosyou::createHeader()
     }
 
     lbTitle = caption(this, "lbTitle", QString(), twipsRect(150, 600, 4200, 330));
-    QFont title = legacyFont(QStringLiteral("HG創英角ゴシックUB"), 11.25);
+    QFont title = legacyFont(QStringLiteral("HG創英角ｺﾞｼｯｸUB"), 11.25);
     title.setUnderline(true);
     lbTitle->setFont(title);
     lbVersion = caption(this, "lbVersion", QString(), twipsRect(4400, 630, 1400, 300));
@@ -294,8 +303,8 @@ void frmHosyou::createCustomerBlock()
     caption(this, "lbOkyakuName", QStringLiteral("契約者名"), twipsRect(150, Line2, labelW, FieldHeight));
     txtOkyakuName = textBox(this, "txtOkyakuName", twipsRect(1800, Line2, 2600, FieldHeight), 24);
     txtOkyakuName->setImeMode(ImeMode::Hiragana);
-    caption(this, "lbOkyakuNameKana", QStringLiteral("契約者名カナ"), twipsRect(4550, Line2, 1250, FieldHeight));
-    txtOkyakuNameKana = textBox(this, "txtOkyakuNameKana", twipsRect(5800, Line2, 2900, FieldHeight), 35);
+    caption(this, "lbOkyakuNameKana", QStringLiteral("契約者名カナ"), twipsRect(4500, Line2, 1450, FieldHeight));
+    txtOkyakuNameKana = textBox(this, "txtOkyakuNameKana", twipsRect(5950, Line2, 2750, FieldHeight), 35);
     txtOkyakuNameKana->setImeMode(ImeMode::KatakanaHalf);
     caption(this, "lbCalDate", QStringLiteral("計算基準日"), twipsRect(8850, Line2, 1100, FieldHeight));
     txtCalDate = textBox(this, "txtCalDate", twipsRect(9950, Line2, 2100, FieldHeight));
@@ -303,8 +312,8 @@ void frmHosyou::createCustomerBlock()
     caption(this, "lbName", QStringLiteral("被保険者名"), twipsRect(150, Line3, labelW, FieldHeight));
     txtName = textBox(this, "txtName", twipsRect(1800, Line3, 2600, FieldHeight), 20);
     txtName->setImeMode(ImeMode::Hiragana);
-    caption(this, "lbNameKana", QStringLiteral("被保険者名カナ"), twipsRect(4550, Line3, 1250, FieldHeight));
-    txtNameKana = textBox(this, "txtNameKana", twipsRect(5800, Line3, 2900, FieldHeight), 20);
+    caption(this, "lbNameKana", QStringLiteral("被保険者名カナ"), twipsRect(4500, Line3, 1450, FieldHeight));
+    txtNameKana = textBox(this, "txtNameKana", twipsRect(5950, Line3, 2750, FieldHeight), 20);
     txtNameKana->setImeMode(ImeMode::KatakanaHalf);
     caption(this, "lbZeiRitu", QStringLiteral("実効税率"), twipsRect(8850, Line3, 1100, FieldHeight));
     txtZeiRitu = textBox(this, "txtZeiRitu", twipsRect(9950, Line3, 900, FieldHeight), 6, Qt::AlignCenter);
@@ -505,6 +514,7 @@ void frmHosyou::applyTabIndexes()
 
 void frmHosyou::connectEvents()
 {
+    connectRowEvents();
     setHandCursor({QStringLiteral("btnListMake"), QStringLiteral("btnDataSave"), QStringLiteral("btnDataLoad"),
                    QStringLiteral("btnSuiijyohoYear"), QStringLiteral("btnSuiijyohoMonth"),
                    QStringLiteral("btnAppMake"), QStringLiteral("btnEnd"), QStringLiteral("btnInsurCal"),
@@ -593,8 +603,10 @@ void frmHosyou::F_SetShohinList()
     };
     // Third-sector products first, then the life products.
     addGroup(QStringLiteral("3"));
-    // TODO: set plan 2 of a design whose set plan 1 is "重症化予防支援＜はやめケアサポート＞"
-    // drops the first entry; the set-plan records land with the set plans.
+    // Set plan 2 of a design whose set plan 1 holds the prevention product
+    // does not offer the first product again.
+    if (g.g_SetPlan[0].hokenKind[0] == HayameName && g.g_SetPlanNo == 2 && box->listCount() > 0)
+        box->removeItem(0);
     addGroup(QStringLiteral("1"));
 }
 
@@ -732,9 +744,10 @@ QString frmHosyou::F_GetToolId()
 
 QString frmHosyou::F_GetSeibetsu() const
 {
-    if (optMale && optMale->value())
-        return optMale ? optMale->text() : QStringLiteral("男性");
-    return optFemale ? optFemale->text() : QStringLiteral("女性");
+    // The captions are the sex texts; without controls the design's captions stand.
+    if (!isLoaded())
+        return QStringLiteral("女性");
+    return optMale->value() ? optMale->text() : optFemale->text();
 }
 
 QVariant frmHosyou::formatSuchi(const QString &value, const QString &mode)
@@ -815,42 +828,414 @@ bool frmHosyou::Form_KeyDown(QKeyEvent &event)
 
 // ==== product-line cascade ====
 
+namespace {
+
+const QString ContentSyu = QStringLiteral("保険種類");
+const QString ContentKata = QStringLiteral("型");
+const QString ContentHoki = QStringLiteral("保険期間");
+const QString ContentHara = QStringLiteral("払込期間");
+const QString ContentSum = QStringLiteral("保険金額");
+const QString ContentCalDate = QStringLiteral("計算基準日");
+const QString ContentZeiRitu = QStringLiteral("実効税率");
+const QString ContentBeforeCnt = QStringLiteral("前納回数");
+
+const QString VernaName = QStringLiteral("無解約終身医療(12) <ヴェルナ>");
+const QString Ichijibarai = QStringLiteral("一時払");
+// Main products that cannot be paid by a single premium.
+const QStringList NoSinglePremium = {ForteName, QStringLiteral("終身保険")};
+const QString GanIncomeName = QStringLiteral("ガン収入保障保険");
+const QStringList GanIncomeKata2 = {QStringLiteral("Ⅱ型"), QStringLiteral("Ⅱ型-第1回倍額")};
+
+// Riders whose amount is fixed or follows another row.
+const QStringList Fixed20000 = {QStringLiteral("HL1"), QStringLiteral("HX1"), QStringLiteral("H50")};
+const QStringList SameAsMain = {QStringLiteral("HP1"), QStringLiteral("HQ1"), QStringLiteral("HR1"),
+                                QStringLiteral("HY1"), QStringLiteral("H13"), QStringLiteral("H32")};
+const QStringList TechnicalFee = {QStringLiteral("H62"), QStringLiteral("H72"), QStringLiteral("H82"),
+                                  QStringLiteral("IC1")};
+
+bool isEnterKey(const QKeyEvent &e)
+{
+    return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
+// The original's numeric test for the values of WLM12.ini: blanks, a sign,
+// digits with thousands separators and decimals.
+std::optional<double> numberOf(const QString &text)
+{
+    try {
+        return platform::text::Money::fromString(text).toDouble();
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+// A click on a control that has no Click of its own (a text box).
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QWidget *control, std::function<void()> handler)
+        : QObject(control)
+        , m_handler(std::move(handler))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            auto *w = static_cast<QWidget *>(watched);
+            if (mouse->button() == Qt::LeftButton && w->rect().contains(mouse->position().toPoint()))
+                m_handler();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+QString frmHosyou::productCode(int row, bool *ok) const
+{
+    QString code;
+    const HosyouGlobals &g = hosyouGlobals();
+    *ok = CLS_GAMEN_SINGLE().ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, cbHokenSyu(row)->text(), code);
+    return code;
+}
+
+QString frmHosyou::kataCode(const QString &code, int row) const
+{
+    return CLS_COMMON().ZOVFunc_ChgNull(CLS_GAMEN_MULTI().ZOVFunc_GetKataCode(code, cbKei(row)->text()),
+                                        QStringLiteral("ZERO"));
+}
+
 void frmHosyou::F_ClearHokenRow(int index)
 {
-    Q_UNUSED(index);
+    for (int i = index + 1; i < RowCount; ++i) {
+        cbHokenSyu(i)->clear();
+        cbHokenSyu(i)->setEnabled(false);
+    }
+    for (int i = qMax(index, 0); i < RowCount; ++i)
+        clearRowFields(i);
+}
+
+void frmHosyou::clearRowFields(int row)
+{
+    for (ComboBox *box : {cbKei(row), cbHokenTerm(row), cbHaraiTerm(row)}) {
+        box->clear();
+        box->setEnabled(false);
+    }
+    txtHokenSum(row)->setText(QString());
+    txtHokenSum(row)->setEnabled(false);
 }
 
 void frmHosyou::F_ContentChange(const QString &strContent, int row)
 {
-    Q_UNUSED(strContent);
-    Q_UNUSED(row);
+    HosyouGlobals &g = hosyouGlobals();
+    g.g_DesignChanged = true;
+    g.g_SekkeiHenkoFlag = true;
+
+    if (strContent == ContentSyu) {
+        if (cbHokenSyu(row)->text().isEmpty()) {
+            F_ClearHokenRow(row);
+        } else {
+            if (row == 0) {
+                F_ClearHokenRow(0);
+                F_GamenSetting();
+            } else {
+                txtHokenSum(row)->setText(QString());
+            }
+            F_SetKataTani(row);
+            F_SetHokenkikan(row);
+            F_SetHaraikomikikan(row);
+            F_CtrlSum();
+            if (row == 0 && cbHokenSyu(0)->text() == VernaName)
+                F_WLM12ReadIni();
+            adjustSinglePremium();
+            txtBeforeCnt->setText(QStringLiteral("0"));
+        }
+    } else if (strContent == ContentKata) {
+        F_SetHokenkikan(row);
+        F_SetHaraikomikikan(row);
+    } else if (strContent == ContentHoki) {
+        F_SetHaraikomikikan(row);
+    } else if (strContent == ContentHara) {
+        if (row == 0 && !cbHokenSyu(1)->text().isEmpty())
+            resetHaraiTerm();
+    } else if (strContent == ContentSum) {
+        QString amount = txtHokenSum(row)->text();
+        amount.remove(u'万');
+        txtHokenSum(row)->setText(formatSuchi(amount, QStringLiteral("BLANK")).toString());
+        F_CtrlSum();
+    } else if (strContent == ContentCalDate) {
+        txtCalDate->setText(F_GetWarekiDate(txtCalDate->text(), QStringLiteral("NEXT1ST")));
+        F_YearCheck();
+    } else if (strContent == ContentZeiRitu) {
+        txtZeiRitu->setText(formatSuchi(txtZeiRitu->text(), QStringLiteral("TAX")).toString());
+    }
+
+    // Whatever changed, premiums on screen no longer belong to the design.
+    if (isCalculated(g.g_SetPlanNo))
+        F_ClearKingaku();
 }
 
-void frmHosyou::resetHaraiTerm()
+void frmHosyou::adjustSinglePremium()
 {
-}
-
-void frmHosyou::F_GamenSetting()
-{
-}
-
-void frmHosyou::F_WLM12ReadIni()
-{
+    const QString main = cbHokenSyu(0)->text();
+    if (!NoSinglePremium.contains(main)) {
+        if (cbHaraikomihouhou->listCount() == 15)
+            cbHaraikomihouhou->addItem(Ichijibarai);
+    } else if (cbHaraikomihouhou->listCount() == 16 && cbHaraikomihouhou->list(15) == Ichijibarai) {
+        const bool chosen = cbHaraikomihouhou->listIndex() == 15;
+        cbHaraikomihouhou->removeItem(15);
+        // The premium run needs a payment method of the list: a withdrawn
+        // single premium gives way to the default method.
+        if (chosen)
+            cbHaraikomihouhou->setText(PaymentMethods.first());
+    }
 }
 
 void frmHosyou::F_SetKataTani(int lRow)
 {
-    Q_UNUSED(lRow);
+    try {
+        const HosyouGlobals &g = hosyouGlobals();
+        bool ok = false;
+        const QString code = productCode(lRow, &ok);
+        if (!ok)
+            return;
+        QStringList kata;
+        qint16 count = 0;
+        platform::text::Money unit;
+        if (!CLS_GAMEN_SINGLE().ZOVFunc_GetKataTani(g.g_Chanel, code, kata, count, unit))
+            return;
+        if (unit == platform::text::Money::fromInteger(1))
+            hosyouGlobals().g_TaniFlag[std::size_t(lRow)] = false;
+        else if (unit == platform::text::Money::fromInteger(10000))
+            hosyouGlobals().g_TaniFlag[std::size_t(lRow)] = true;
+
+        const QString mainCode = productCode(0, &ok);
+        if (!ok)
+            return;
+        // The 180-day kata of HT3 is not sold with the main contracts WS2 and WT2.
+        if ((mainCode == QLatin1String("WS2") || mainCode == QLatin1String("WT2")) && code == QLatin1String("HT3")) {
+            kata.removeAll(QStringLiteral("180日型"));
+            count = qint16(kata.size());
+        }
+        F_CtrlKataHokiHara(cbKei(lRow), kata, count, cbKei(lRow)->text());
+        if (lRow >= RowCount - 1)
+            return;
+
+        const QString today = seams().clock().today().toString(QStringLiteral("yyyyMMdd"));
+        QString riders;
+        if (!CLS_GAMEN_SINGLE().ZOVFunc_ShuTokList(g.g_Chanel, today, g.g_Bunya, QStringLiteral("2"), mainCode,
+                                                   riders, g.g_SetPlanNo))
+            return;
+        for (int i = lRow + 1; i < RowCount; ++i) {
+            cbHokenSyu(i)->clear();
+            cbHokenSyu(i)->setEnabled(false);
+            clearRowFields(i);
+        }
+        // Riders chosen in the rows above are not offered again.
+        for (int i = 1; i < RowCount; ++i) {
+            const QString chosen = cbHokenSyu(i)->text();
+            if (chosen.isEmpty())
+                continue;
+            const qsizetype at = riders.indexOf(chosen);
+            if (at >= 0)
+                riders.remove(at, chosen.size());
+        }
+        QStringList offered;
+        for (const QString &piece : riders.split(u','))
+            if (!piece.isEmpty())
+                offered.append(piece);
+        // With every rider chosen the row offers one blank entry, which names no product.
+        if (offered.isEmpty())
+            offered.append(QStringLiteral(" "));
+        ComboBox *next = cbHokenSyu(lRow + 1);
+        next->setEnabled(true);
+        next->addItems(offered);
+    } catch (const std::exception &) {
+    }
 }
 
 void frmHosyou::F_SetHokenkikan(int lRow)
 {
-    Q_UNUSED(lRow);
+    fillTermLists(lRow, false);
 }
 
 void frmHosyou::F_SetHaraikomikikan(int lRow)
 {
-    Q_UNUSED(lRow);
+    fillTermLists(lRow, true);
+}
+
+bool frmHosyou::termList(bool payment, qint16 kind, const QString &mainCode, const QString &mainKata, int row,
+                         const QString &code, const QString &kata, QStringList &list, qint16 &count) const
+{
+    const HosyouGlobals &g = hosyouGlobals();
+    const CLS_GAMEN_SINGLE single;
+    if (!payment)
+        return single.ZOVFunc_GetHokenkikan(g.g_Chanel, kind, mainCode, mainKata, cbHokenTerm(0)->text(),
+                                            cbHaraiTerm(0)->text(), code, kata, list, count);
+    return single.ZOVFunc_GetHaraikomikikan(g.g_Chanel, kind, mainCode, mainKata, cbHokenTerm(0)->text(),
+                                            cbHaraiTerm(0)->text(), code, kata, cbHokenTerm(row)->text(), list,
+                                            count);
+}
+
+void frmHosyou::fillTermLists(int lRow, bool payment)
+{
+    try {
+        bool ok = false;
+        const QString mainCode = productCode(0, &ok);
+        if (!ok)
+            return;
+        const QString mainKata = kataCode(mainCode, 0);
+        const QString code = productCode(lRow, &ok);
+        if (!ok)
+            return;
+        const QString kata = kataCode(code, lRow);
+        QStringList list;
+        qint16 count = 0;
+        if (!termList(payment, lRow == 0 ? 1 : 2, mainCode, mainKata, lRow, code, kata, list, count))
+            return;
+        auto boxOf = [&](int row) { return payment ? cbHaraiTerm(row) : cbHokenTerm(row); };
+        F_CtrlKataHokiHara(boxOf(lRow), list, count, boxOf(lRow)->text());
+        if (lRow != 0)
+            return;
+        // The riders' terms follow the main contract's.
+        for (int i = 1; i < RowCount; ++i) {
+            if (trimBlanks(cbHokenSyu(i)->text()).isEmpty())
+                continue;
+            const QString riderCode = productCode(i, &ok);
+            if (!ok)
+                break;
+            const QString riderKata = kataCode(riderCode, i);
+            QStringList riderList;
+            qint16 riderCount = 0;
+            if (!termList(payment, 2, mainCode, mainKata, i, riderCode, riderKata, riderList, riderCount)) {
+                riderList = QStringList{QString()};
+                riderCount = 1;
+            }
+            F_CtrlKataHokiHara(boxOf(i), riderList, riderCount, boxOf(i)->text());
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+void frmHosyou::resetHaraiTerm()
+{
+    try {
+        bool ok = false;
+        const QString mainCode = productCode(0, &ok);
+        if (!ok)
+            return;
+        const QString mainKata = kataCode(mainCode, 0);
+        for (int i = 1; i < RowCount; ++i) {
+            if (trimBlanks(cbHokenSyu(i)->text()).isEmpty())
+                continue;
+            const QString code = productCode(i, &ok);
+            if (!ok)
+                break;
+            const QString kata = kataCode(code, i);
+            for (const bool payment : {false, true}) {
+                QStringList list;
+                qint16 count = 0;
+                if (!termList(payment, 2, mainCode, mainKata, i, code, kata, list, count)) {
+                    list = QStringList{QString()};
+                    count = 1;
+                }
+                ComboBox *box = payment ? cbHaraiTerm(i) : cbHokenTerm(i);
+                F_CtrlKataHokiHara(box, list, count, box->text());
+            }
+        }
+    } catch (const std::exception &) {
+    }
+}
+
+void frmHosyou::F_GamenSetting()
+{
+    HosyouGlobals &g = hosyouGlobals();
+    g.g_Bunya = F_GetBunya(cbHokenSyu(0)->text());
+    g.g_ToolId = F_GetToolId();
+    cbHaraikomihouhou_Click();
+    // Terms and premiums have title buttons only for the life products.
+    const bool life = g.g_Bunya == QLatin1String("1");
+    for (QWidget *w : std::initializer_list<QWidget *>{btnHokenTerm, btnHaraiTerm, btnHokenryou})
+        w->setVisible(life);
+    F_YearCheck();
+    F_CtrlNenkinTokuyaku();
+}
+
+void frmHosyou::F_WLM12ReadIni()
+{
+    try {
+        const QString path = session().folders.g_OtherDir + QStringLiteral("/WLM12.ini");
+        if (!QFileInfo(path).isFile())
+            return;
+        auto read = [&](const char *key) {
+            QString v = platform::ini::GetPrivateProfileString(QStringLiteral("WLM12INFO"), QString::fromLatin1(key),
+                                                               QString(), path, 1024);
+            const qsizetype nul = v.indexOf(QChar(0));
+            if (nul >= 0)
+                v.truncate(nul);
+            return v;
+        };
+        auto inRange = [](const QString &v, double low, double high) {
+            const std::optional<double> n = numberOf(v);
+            return n && *n >= low && *n <= high;
+        };
+        // An amount in 万 of a rider: hundreds from 100 to 2000.
+        auto riderAmount = [&](const QString &v) {
+            return v.right(2) == QLatin1String("00") && v.size() < 6 && inRange(v, 100, 2000);
+        };
+
+        const QString type = read("TYPE");
+        if (type.size() == 1 && inRange(type, 1, 4))
+            if (!cbKei(0)->setListIndex(int(*numberOf(type)) - 1))
+                return;
+        const QString payment = read("PAYMENT");
+        if (!payment.isEmpty()) {
+            QString term;
+            if (QStringList{"60", "65", "70", "75"}.contains(payment))
+                term = payment + QStringLiteral("歳");
+            else if (payment == QLatin1String("0"))
+                term = QStringLiteral("終身");
+            if (!term.isEmpty() && !cbHaraiTerm(0)->setText(term))
+                return;
+        }
+        const QString sum = read("S_INSURANCE");
+        if (sum.right(3) == QLatin1String("000") && sum.size() < 6 && inRange(sum, 5000, 30000))
+            txtHokenSum(0)->setText(platform::text::Format(*numberOf(sum), QStringLiteral("#,##0")));
+
+        const QString rider1 = read("TOKUYAKU1").toUpper();
+        if (rider1.isEmpty())
+            return;
+        if (rider1 == QLatin1String("H72")) {
+            if (!cbHokenSyu(1)->setListIndex(0))
+                return;
+        } else if (rider1 == QLatin1String("DH3")) {
+            if (!cbHokenSyu(1)->setListIndex(1))
+                return;
+            const QString amount = read("T1_INSURANCE");
+            if (riderAmount(amount))
+                txtHokenSum(1)->setText(platform::text::Format(*numberOf(amount), QStringLiteral("#,##0万")));
+        }
+        const QString rider2 = read("TOKUYAKU2").toUpper();
+        if (rider2.isEmpty() || rider2 == rider1)
+            return;
+        if (rider2 == QLatin1String("H72")) {
+            cbHokenSyu(2)->setListIndex(0);
+        } else if (rider2 == QLatin1String("DH3")) {
+            if (!cbHokenSyu(2)->setListIndex(0))
+                return;
+            const QString amount = read("T2_INSURANCE");
+            if (riderAmount(amount))
+                txtHokenSum(2)->setText(platform::text::Format(*numberOf(amount), QStringLiteral("#,##0万")));
+        }
+    } catch (const std::exception &) {
+    }
 }
 
 void frmHosyou::F_HokenTerm()
@@ -860,18 +1245,147 @@ void frmHosyou::F_HokenTerm()
 void frmHosyou::F_CtrlKataHokiHara(ComboBox *cbBox, const QStringList &strList, int intListCnt,
                                    const QString &strPreText)
 {
-    Q_UNUSED(cbBox);
-    Q_UNUSED(strList);
-    Q_UNUSED(intListCnt);
-    Q_UNUSED(strPreText);
+    try {
+        cbBox->clear();
+        const int count = qMin(intListCnt, int(strList.size()));
+        if (count > 1) {
+            for (int i = 0; i < count; ++i)
+                cbBox->addItem(strList.at(i));
+            cbBox->setEnabled(true);
+            // The kept value comes back, and its Click runs the next step of the cascade.
+            if (strList.mid(0, count).contains(strPreText))
+                cbBox->setText(strPreText);
+        } else {
+            const QString only = strList.value(0);
+            cbBox->addItem(only);
+            if (!only.isEmpty())
+                cbBox->setText(only);
+            cbBox->setEnabled(false);
+        }
+    } catch (const std::exception &) {
+    }
 }
 
 void frmHosyou::F_CtrlSum()
 {
+    try {
+        const HosyouGlobals &g = hosyouGlobals();
+        for (int i = 0; i < RowCount; ++i) {
+            if (trimBlanks(cbHokenSyu(i)->text()).isEmpty())
+                continue;
+            bool ok = false;
+            const QString code = productCode(i, &ok);
+            if (!ok)
+                return;
+            TextBox *sum = txtHokenSum(i);
+            if (Fixed20000.contains(code)) {
+                sum->setText(platform::text::Format(20000, QStringLiteral("#,##0")));
+                sum->setEnabled(false);
+            } else if (code == QLatin1String("HM3")) {
+                sum->setText(platform::text::Format(30, g.g_TaniFlag[std::size_t(i)] ? QStringLiteral("#,##0万")
+                                                                                     : QStringLiteral("#,##0")));
+                sum->setEnabled(false);
+            } else if (SameAsMain.contains(code)) {
+                sum->setText(platform::text::Format(txtHokenSum(0)->text(), QStringLiteral("#,##0")));
+                sum->setEnabled(false);
+            } else if (code == QLatin1String("HB1")) {
+                // Follows the amount of the HA1 row (the last one when there are several).
+                std::optional<QString> ha1;
+                for (int j = 0; j < RowCount; ++j) {
+                    if (trimBlanks(cbHokenSyu(j)->text()).isEmpty())
+                        continue;
+                    const QString other = productCode(j, &ok);
+                    if (!ok)
+                        return;
+                    if (other == QLatin1String("HA1"))
+                        ha1 = txtHokenSum(j)->text();
+                }
+                if (ha1) {
+                    sum->setText(platform::text::Format(*ha1, QStringLiteral("#,##0")));
+                    sum->setEnabled(false);
+                } else {
+                    sum->setEnabled(true);
+                }
+            } else if (TechnicalFee.contains(code)) {
+                sum->setText(QStringLiteral("技術料"));
+                sum->setEnabled(false);
+            } else {
+                sum->setEnabled(true);
+            }
+        }
+    } catch (const std::exception &) {
+    }
 }
 
 void frmHosyou::SetYuryotai()
 {
+}
+
+// ==== row fields, column titles and their events ====
+
+void frmHosyou::connectRowEvents()
+{
+    for (int i = 0; i < RowCount; ++i) {
+        connect(cbHokenSyu(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentSyu, i); });
+        connect(cbKei(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentKata, i); });
+        connect(cbHokenTerm(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentHoki, i); });
+        connect(cbHaraiTerm(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentHara, i); });
+        onLostFocus(txtHokenSum(i), [this, i] { txtHokenSum_LostFocus(i); });
+        onKeyUp(cbHokenSyu(i), [this, i](QKeyEvent &e) {
+            cbHokenSyu_KeyUp(i, e);
+            return false;
+        });
+        for (ComboBox *box : {cbKei(i), cbHokenTerm(i), cbHaraiTerm(i)})
+            onKeyUp(box, [this, box, i](QKeyEvent &e) {
+                columnKeyUp(box->objectName(), i, e);
+                return false;
+            });
+        onKeyUp(txtHokenSum(i), [this, i](QKeyEvent &e) {
+            txtHokenSum_KeyUp(i, e);
+            return false;
+        });
+    }
+
+    connect(cbHaraikomihouhou, &ComboBox::Click, this, &frmHosyou::cbHaraikomihouhou_Click);
+    onKeyUp(cbHaraikomihouhou, [this](QKeyEvent &e) {
+        if (isEnterKey(e))
+            btnInsurCal->setFocus();
+        return false;
+    });
+    connect(cbYearTokuyaku, &ComboBox::Click, this, &frmHosyou::cbYearTokuyaku_Click);
+    connect(cbUryan, &ComboBox::Click, this, &frmHosyou::cbUryan_Click);
+    for (ComboBox *box : {cbYearTokuyaku, cbUryan})
+        onKeyUp(box, [this](QKeyEvent &e) {
+            if (isEnterKey(e))
+                cbHaraikomihouhou->setFocus();
+            return false;
+        });
+    connect(cbZokugara, &ComboBox::Click, this, &frmHosyou::cbZokugara_Click);
+    connect(optMale, &OptionButton::Click, this, &frmHosyou::optSex_Click);
+    connect(optFemale, &OptionButton::Click, this, &frmHosyou::optSex_Click);
+    new ClickFilter(txtBeforeCnt, [this] { F_ContentChange(ContentBeforeCnt, -1); });
+
+    // Column titles: the text on a title presses the button beneath it.
+    const struct
+    {
+        TextBox *title;
+        QPushButton *button;
+        QString flag;
+    } titles[] = {
+        {txtTitleKata, btnKata, ContentKata},
+        {txtTitleHokenTerm, btnHokenTerm, ContentHoki},
+        {txtTitleHaraiTerm, btnHaraiTerm, ContentHara},
+        {txtTitleHokenryou, btnHokenryou, QStringLiteral("保険料")},
+    };
+    for (const auto &t : titles) {
+        QPushButton *b = t.button;
+        new ClickFilter(t.title, [b] {
+            b->click();
+            b->setFocus();
+        });
+        const QString flag = t.flag;
+        connect(b, &QPushButton::clicked, this, [this, flag] { F_TitleClick(flag); });
+    }
 }
 
 void frmHosyou::F_TitleClick(const QString &strFlag)
@@ -882,16 +1396,69 @@ void frmHosyou::F_TitleClick(const QString &strFlag)
         SaitekiSettei_Click();
 }
 
-void frmHosyou::rowKeyUp(HosyouControl column, int row, QKeyEvent &event)
+void frmHosyou::cbHokenSyu_KeyUp(int row, QKeyEvent &event)
 {
-    Q_UNUSED(column);
-    Q_UNUSED(row);
-    Q_UNUSED(event);
+    if (isEnterKey(event)) {
+        if (row + 1 < RowCount && cbHokenSyu(row + 1)->isEnabled())
+            cbHokenSyu(row + 1)->setFocus();
+        else
+            cbHaraikomihouhou->setFocus();
+    } else if (event.key() == Qt::Key_Delete) {
+        if (row == 0) {
+            // The whole design goes; the main-product list is offered again.
+            cbHokenSyu(0)->clear();
+            F_ClearHokenRow(0);
+            F_SetShohinList();
+        } else {
+            // Rebuilding the row above empties this row and the ones below and
+            // offers the riders not chosen above.
+            F_SetKataTani(row - 1);
+        }
+        F_ClearKingaku();
+        cbHokenSyu(row)->setFocus();
+    }
+}
+
+void frmHosyou::columnKeyUp(const QString &column, int row, QKeyEvent &event)
+{
+    if (!isEnterKey(event))
+        return;
+    const ControlArray<ComboBox> &boxes = column == cbKei.name()        ? cbKei
+                                          : column == cbHokenTerm.name() ? cbHokenTerm
+                                                                         : cbHaraiTerm;
+    for (int i = row + 1; i < RowCount; ++i) {
+        if (boxes(i)->isEnabled()) {
+            boxes(i)->setFocus();
+            return;
+        }
+    }
+    cbHaraikomihouhou->setFocus();
+}
+
+void frmHosyou::txtHokenSum_KeyUp(int row, QKeyEvent &event)
+{
+    if (isEnterKey(event)) {
+        if (row + 1 < RowCount && !cbHokenSyu(row + 1)->text().isEmpty())
+            cbHokenSyu(row + 1)->setFocus();
+        else
+            cbHaraikomihouhou->setFocus();
+    } else if (event.key() == Qt::Key_Delete) {
+        txtHokenSum(row)->setText(QString());
+        F_CtrlSum();
+        F_ClearKingaku();
+    }
 }
 
 void frmHosyou::txtHokenSum_LostFocus(int row)
 {
-    Q_UNUSED(row);
+    F_ContentChange(ContentSum, row);
+    if (txtHokenSum(row)->text().isEmpty())
+        return;
+    // Every amount is shown in its row's unit.
+    const HosyouGlobals &g = hosyouGlobals();
+    for (int i = 0; i < RowCount; ++i)
+        txtHokenSum(i)->setText(platform::text::Format(
+            txtHokenSum(i)->text(), g.g_TaniFlag[std::size_t(i)] ? QStringLiteral("#,##0万") : QStringLiteral("#,##0")));
 }
 
 void frmHosyou::cbHaraikomihouhou_Click()
@@ -903,18 +1470,41 @@ void frmHosyou::cbHaraikomihouhou_Click()
 
 void frmHosyou::cbYearTokuyaku_Click()
 {
+    hosyouGlobals().g_DesignChanged = true;
+    hosyouGlobals().g_SekkeiHenkoFlag = true;
+    F_ClearKingaku();
 }
 
 void frmHosyou::cbUryan_Click()
 {
-}
-
-void frmHosyou::cbZokugara_Click()
-{
+    F_ClearKingaku();
 }
 
 void frmHosyou::optSex_Click()
 {
+    hosyouGlobals().g_DesignChanged = true;
+    hosyouGlobals().g_SekkeiHenkoFlag = true;
+    F_ClearKingaku();
+}
+
+void frmHosyou::cbZokugara_Click()
+{
+    F_CtrlZokugara();
+    // Only when the operator works on this screen: a design being loaded by
+    // the storage dialog leaves the focus where it is.
+    if (QApplication::activeWindow() == this)
+        txtOkyakuName->setFocus();
+    HosyouGlobals &g = hosyouGlobals();
+    g.g_DesignChanged = true;
+    g.g_SekkeiHenkoFlag = true;
+    const QString relation = cbZokugara->text();
+    if (cbHokenSyu(0)->text() == GanIncomeName && GanIncomeKata2.contains(cbKei(0)->text())
+        && (relation == Houjin || relation == Koyounushi) && g.g_DBAccessState != 1) {
+        msgBox(QStringLiteral("ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。"),
+               MsgButtons::OK, MsgIcon::Critical, QStringLiteral("画面遷移エラー"));
+        cbZokugara->setFocus();
+    }
+    F_ClearKingaku();
 }
 
 // ==== HosyouScreenState ====

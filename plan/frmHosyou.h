@@ -133,6 +133,10 @@ public:
     void SaitekiSettei_Click();
 
     // ---- HosyouScreenState ----
+    // The widget's own members of the same names stay reachable.
+    using QWidget::isEnabled;
+    using QWidget::isVisible;
+    using QWidget::setFocus;
     QString toolId() const override;
     QString channelCode() const override;
     QString productGroup() const override;
@@ -158,10 +162,42 @@ public:
 
     // --- customer, date and tax fields (frmHosyou_Customer.cpp) ---
 
-    // Connects the events of these fields; createControls calls it at every load.
+    // Connects the events of these fields and empties the birth-date members;
+    // createControls calls it at every load.
     void connectCustomerFields();
-    // The birth date check after the era, year, month or day changed.
+    // The birth date check after the era, year, month or day changed: converts
+    // the year when the era changed between an era and "西暦", empties a part
+    // outside the era (and the age) and, for a complete valid date, sets
+    // g_HihoBirthday, the age and the members below and clears the premiums.
     void F_YearCheck();
+    // The year box from an era year to the Western year, by m_Nengou.
+    void F_ToSeirekiChange();
+    // The year box from a Western year to the year of the era chosen in cbYear
+    // (unchanged when the year lies outside that era).
+    void F_ToWarekiChange();
+
+    void cbYear_Click();
+    void txtYear_LostFocus();
+    void txtMonth_LostFocus();
+    void txtDay_LostFocus();
+    void txtYears_LostFocus();
+    void txtCalDate_Click();
+    void txtCalDate_LostFocus();
+    void txtZeiRitu_LostFocus();
+    void txtBeforeCnt_LostFocus();
+    // Enter in these boxes moves the focus on; false when the target cannot take it.
+    bool txtCalDate_Enter();
+    bool txtYears_Enter();
+    bool txtZeiRitu_Enter();
+    bool moveFocusTo(QWidget *target);
+
+    // What the year box counts in ("大正" … "西暦"), "" before the first check.
+    QString m_Nengou;
+    // Year, month, day and age at the moment the last complete birth date was accepted.
+    QString m_Year;
+    QString m_Month;
+    QString m_Day;
+    QString m_Years;
 
     // --- premium run, set plans, doors and exit (frmHosyou_Doors.cpp and friends) ---
 
@@ -345,8 +381,25 @@ private:
     void applyTabIndexes();
     void connectEvents();
 
+    // The product code of a row's product (as the list look-up gives it: ""
+    // for a name without a row); *ok false when the look-up failed.
+    QString productCode(int row, bool *ok) const;
+    // The kata code of a row's kata, "0" when it has none.
+    QString kataCode(const QString &code, int row) const;
+    // Kata, terms and amount of a row emptied and locked.
+    void clearRowFields(int row);
+    // Offers or withdraws the single premium by the main product.
+    void adjustSinglePremium();
+    // The insurance-term (or payment-term) list of a row and, for row 0, of every rider.
+    void fillTermLists(int lRow, bool payment);
+    bool termList(bool payment, qint16 kind, const QString &mainCode, const QString &mainKata, int row,
+                  const QString &code, const QString &kata, QStringList &list, qint16 &count) const;
+
     // Row events of the grid.
-    void rowKeyUp(HosyouControl column, int row, QKeyEvent &event);
+    void connectRowEvents();
+    void cbHokenSyu_KeyUp(int row, QKeyEvent &event);
+    void columnKeyUp(const QString &column, int row, QKeyEvent &event);
+    void txtHokenSum_KeyUp(int row, QKeyEvent &event);
     void txtHokenSum_LostFocus(int row);
     void cbHaraikomihouhou_Click();
     void cbYearTokuyaku_Click();

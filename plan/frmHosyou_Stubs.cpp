@@ -7,16 +7,6 @@
 
 namespace plenora {
 
-// TODO: the customer, date and tax fields connect their events here.
-void frmHosyou::connectCustomerFields()
-{
-}
-
-// TODO: the birth date check of the customer fields.
-void frmHosyou::F_YearCheck()
-{
-}
-
 // TODO: the gate of the inverse calculation from a premium.
 void frmHosyou::Gyakuzan_Click()
 {

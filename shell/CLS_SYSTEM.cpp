@@ -3,6 +3,7 @@
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
 
+#include "platform/db/DatabasePool.h"
 #include "platform/db/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/MessageBox.h"
@@ -33,6 +34,15 @@ Database openSystemMdb()
 {
     return Database::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
                           platform::settings::Settings::current().systemMdbPassword());
+}
+
+// The look-ups read System.mdb at every call through a connection kept open
+// between calls (opening a keyed file and reading its schema costs more than
+// the look-up); a row changed by any connection counts at the next call.
+std::shared_ptr<Database> keptSystemMdb()
+{
+    return platform::db::DatabasePool::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
+                                            platform::settings::Settings::current().systemMdbPassword());
 }
 
 // A product code names a file inside the rate folder and nothing else.
@@ -185,32 +195,53 @@ void writeRows(Database &system, const QString &update, const std::vector<Mapped
 
 } // namespace
 
+bool CLS_SYSTEM::resolveDatabase(const QString &strDBType, const QString &strShohinCode,
+                                 QString &path, QString &password) const
+{
+    const std::shared_ptr<Database> system = keptSystemMdb();
+    const Recordset row = system->openRecordset(SelectDatabase, {strDBType});
+    if (row.eof())
+        return false;
+    const QVariant filePath = row.field(QStringLiteral("FilePath"));
+    if (!filePath.isValid())
+        return false;
+    path = filePath.toString();
+    // A folder row: one database per product, named by its code.
+    if (path.endsWith(u'/')) {
+        if (!isPlainFileName(strShohinCode))
+            return false;
+        path += strShohinCode + QStringLiteral(".mdb");
+    }
+    const QVariant storedPassword = row.field(QStringLiteral("Password"));
+    password = storedPassword.isValid() ? storedPassword.toString() : QString();
+    return true;
+}
+
 bool CLS_SYSTEM::ZOVFunc_SetDatabase(std::optional<Database> &dbDataBase, const QString &strDBType,
                                      const QString &strShohinCode) const
 {
     try {
         QString path;
         QString password;
-        {
-            Database system = openSystemMdb();
-            const Recordset row = system.openRecordset(SelectDatabase, {strDBType});
-            if (row.eof())
-                return false;
-            const QVariant filePath = row.field(QStringLiteral("FilePath"));
-            if (!filePath.isValid())
-                return false;
-            path = filePath.toString();
-            // A folder row: one database per product, named by its code.
-            if (path.endsWith(u'/')) {
-                if (!isPlainFileName(strShohinCode))
-                    return false;
-                path += strShohinCode + QStringLiteral(".mdb");
-            }
-            const QVariant storedPassword = row.field(QStringLiteral("Password"));
-            password = storedPassword.isValid() ? storedPassword.toString() : QString();
-        }
+        if (!resolveDatabase(strDBType, strShohinCode, path, password))
+            return false;
         Database opened = Database::open(path, password);
         dbDataBase = std::move(opened);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool CLS_SYSTEM::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, const QString &strDBType,
+                                 const QString &strShohinCode) const
+{
+    try {
+        QString path;
+        QString password;
+        if (!resolveDatabase(strDBType, strShohinCode, path, password))
+            return false;
+        dbDataBase = platform::db::DatabasePool::open(path, password);
         return true;
     } catch (const std::exception &) {
         return false;
@@ -220,8 +251,8 @@ bool CLS_SYSTEM::ZOVFunc_SetDatabase(std::optional<Database> &dbDataBase, const 
 bool CLS_SYSTEM::ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const
 {
     try {
-        Database system = openSystemMdb();
-        const Recordset row = system.openRecordset(SelectFile, {strCategory});
+        const std::shared_ptr<Database> system = keptSystemMdb();
+        const Recordset row = system->openRecordset(SelectFile, {strCategory});
         if (row.eof())
             return false;
         const QVariant fileDir = row.field(QStringLiteral("FileDir"));

@@ -4,14 +4,16 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace plenora {
 
 // Resolves databases and files by category through System.mdb, which lies in
 // the System folder of the installation named by the session object
-// (session().folders.g_SystemDir). Keeps no state: every call opens and closes
-// System.mdb anew, so a changed row counts from the next call on.
+// (session().folders.g_SystemDir). Keeps no state of its own: every look-up
+// reads System.mdb anew (through a connection of platform::db::DatabasePool,
+// kept open between calls), so a changed row counts from the next call on.
 //
 //   std::optional<platform::db::Database> db;
 //   if (CLS_SYSTEM().ZOVFunc_SetDatabase(db, "WorkTable", ""))
@@ -31,6 +33,13 @@ public:
     bool ZOVFunc_SetDatabase(std::optional<platform::db::Database> &dbDataBase,
                              const QString &strDBType, const QString &strShohinCode) const;
 
+    // The same look-up, but the connection comes from this thread's pool of
+    // kept connections (platform::db::DatabasePool) and is shared: for the
+    // databases that are read again and again, such as the rate databases.
+    // System.mdb is still read at every call, so a changed row counts at once.
+    bool setKeptDatabase(std::shared_ptr<platform::db::Database> &dbDataBase,
+                         const QString &strDBType, const QString &strShohinCode) const;
+
     // Puts the stored path of file category `strCategory` into `strDir`. The
     // path is not checked. False when System.mdb or the row cannot be read.
     bool ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const;
@@ -42,6 +51,8 @@ public:
     bool ZOVFunc_SetFilePath() const;
 
 private:
+    bool resolveDatabase(const QString &strDBType, const QString &strShohinCode, QString &path,
+                         QString &password) const;
     QString RebaseFileDir(const QString &category, const QString &fileDir) const;
     QString RebaseFilePath(const QString &category, const QString &filePath) const;
 };

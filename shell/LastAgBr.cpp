@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
@@ -39,41 +40,19 @@ QString decodeFile(const QByteArray &bytes)
     return legacy::decode(bytes).value_or(text);
 }
 
-QString *slotOf(LastAgBrValues &values, const QString &key)
-{
-    if (key == u"BRNAME")
-        return &values.BRNAME;
-    if (key == u"BRADDRESS")
-        return &values.BRADDRESS;
-    if (key == u"BRTEL")
-        return &values.BRTEL;
-    if (key == u"AGENTNO")
-        return &values.AGENTNO;
-    if (key == u"SOSASHA")
-        return &values.SOSASHA;
-    if (key == u"CHANEL")
-        return &values.CHANEL;
-    return nullptr;
-}
-
 QString line(const char *key, const QString &value)
 {
     return QString::fromLatin1(key).leftJustified(KeyWidth, u' ') + u':' + value;
 }
 
-} // namespace
-
-std::optional<QString> resolvePath()
+// The values of `keys` in the file at `path`: a key is the first nine
+// characters of a line, trimmed, compared exactly; its value the trimmed rest
+// from the eleventh character; a later line wins. A line of one of `keys`
+// that is cut before its value ends the reading. Keys without a line are
+// missing from the answer.
+QHash<QString, QString> readKeys(const QString &path, const QStringList &keys)
 {
-    QString path;
-    if (!CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path))
-        return std::nullopt;
-    return path;
-}
-
-LastAgBrValues read(const QString &path)
-{
-    LastAgBrValues values;
+    QHash<QString, QString> values;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return values;
@@ -88,15 +67,50 @@ LastAgBrValues read(const QString &path)
     if (!rows.isEmpty() && rows.last().isEmpty())
         rows.removeLast();
     for (const QString &row : std::as_const(rows)) {
-        QString *slot = slotOf(values, trimBlanks(row.left(KeyWidth)));
-        if (slot == nullptr)
+        const QString key = trimBlanks(row.left(KeyWidth));
+        if (!keys.contains(key))
             continue;
         // A line cut before its colon is the end of what the file holds.
         if (row.size() < ValueStart)
             break;
-        *slot = trimBlanks(row.mid(ValueStart));
+        values.insert(key, trimBlanks(row.mid(ValueStart)));
     }
     return values;
+}
+
+} // namespace
+
+std::optional<QString> resolvePath()
+{
+    QString path;
+    if (!CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path))
+        return std::nullopt;
+    return path;
+}
+
+LastAgBrValues read(const QString &path)
+{
+    const QHash<QString, QString> found =
+        readKeys(path, {QStringLiteral("BRNAME"), QStringLiteral("BRADDRESS"), QStringLiteral("BRTEL"),
+                        QStringLiteral("AGENTNO"), QStringLiteral("SOSASHA"), QStringLiteral("CHANEL")});
+    LastAgBrValues values;
+    values.BRNAME = found.value(QStringLiteral("BRNAME"));
+    values.BRADDRESS = found.value(QStringLiteral("BRADDRESS"));
+    values.BRTEL = found.value(QStringLiteral("BRTEL"));
+    values.AGENTNO = found.value(QStringLiteral("AGENTNO"));
+    values.SOSASHA = found.value(QStringLiteral("SOSASHA"));
+    values.CHANEL = found.value(QStringLiteral("CHANEL"));
+    return values;
+}
+
+QString readTreatment(const QString &path)
+{
+    return readKeys(path, {QStringLiteral("TREATMENT")}).value(QStringLiteral("TREATMENT"));
+}
+
+bool readComMode(const QString &path)
+{
+    return readKeys(path, {QStringLiteral("COMMODE")}).value(QStringLiteral("COMMODE")) == u"TRUE";
 }
 
 std::optional<int> agencyIdOfEntry(const QString &entry)
@@ -148,6 +162,18 @@ LastAgBrValues readInstalled()
 {
     const auto path = resolvePath();
     return path ? read(*path) : LastAgBrValues{};
+}
+
+QString readInstalledTreatment()
+{
+    const auto path = resolvePath();
+    return path ? readTreatment(*path) : QString();
+}
+
+bool readInstalledComMode()
+{
+    const auto path = resolvePath();
+    return path && readComMode(*path);
 }
 
 bool writeInstalled(const LastAgBrInput &input)

@@ -48,6 +48,15 @@ std::optional<QString> resolvePath();
 // read as UTF-8, or as CP932 when its bytes are not UTF-8.
 LastAgBrValues read(const QString &path);
 
+// The handling agent (TREATMENT) and the COM mode (COMMODE), which the menu
+// writes for the report selection, the writers and the second program. Read
+// by the same rules as read(), for that one key: a later line wins, and a line
+// of that key cut before its value ends the reading. An empty text or False
+// when the file or the line is missing. COM mode is on only for the value
+// "TRUE", spelled so.
+QString readTreatment(const QString &path);
+bool readComMode(const QString &path);
+
 // The eight lines in their written order, without line ends.
 QStringList lines(const LastAgBrInput &input);
 
@@ -59,6 +68,10 @@ bool write(const QString &path, const LastAgBrInput &input);
 
 // resolvePath() then read(); empty values when the path does not resolve.
 LastAgBrValues readInstalled();
+// resolvePath() then readTreatment() / readComMode(); empty or False when
+// the path does not resolve.
+QString readInstalledTreatment();
+bool readInstalledComMode();
 // resolvePath() then write(); false when the path does not resolve.
 bool writeInstalled(const LastAgBrInput &input);
 

@@ -25,13 +25,16 @@
 #include "platform/ui/VbColor.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace plenora {
 
@@ -217,6 +220,8 @@ void frmMain::createControls()
     connect(btnHukusunin, &QPushButton::clicked, this, [this] { btnHukusunin_Click(); });
     connect(btnUnitlink, &QPushButton::clicked, this, [this] { btnUnitlink_Click(); });
     connect(cmd_ChangeAg, &QPushButton::clicked, this, [this] { cmd_ChangeAg_Click(); });
+    connect(cmd_Tool0, &QPushButton::clicked, this, [this] { cmd_Tool_Click(0); });
+    connect(cmd_Kestrano, &QPushButton::clicked, this, [this] { cmd_Kestrano_Click(); });
     connect(imgSetup, &QPushButton::clicked, this, [this] { imgSetup_Click(); });
     connect(cmd_Shuryo, &QPushButton::clicked, this, [this] { F_EndAction(); });
 }
@@ -543,6 +548,62 @@ void frmMain::cmd_ChangeAg_Click()
     }
     F_SetInifileData();
     endProcess();
+}
+
+void frmMain::F_SetToolList()
+{
+    const auto tool = filePath(QStringLiteral("Tool"));
+    if (!tool)
+        return;
+    // Templates first, then shortcuts; a shortcut's caption is marked "(*)".
+    QStringList captions;
+    for (const auto &[pattern, mark] : {std::pair{QStringLiteral("*.xlt"), QString()},
+                                        std::pair{QStringLiteral("*.lnk"), QStringLiteral("(*)")}}) {
+        const QStringList names =
+            QDir(*tool).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QString &name : names) {
+            if (!name.contains(QStringLiteral("単数設計")))
+                captions << name.left(name.size() - 4) + mark;
+        }
+    }
+    // The form holds one tool button: the listing ends where the buttons do.
+    QPushButton *const buttons[] = {cmd_Tool0};
+    for (qsizetype i = 0; i < captions.size() && i < qsizetype(std::size(buttons)); ++i) {
+        buttons[i]->setText(captions[i]);
+        buttons[i]->setVisible(true);
+    }
+}
+
+void frmMain::cmd_Tool_Click(int index)
+{
+    Q_UNUSED(index);
+    const auto tool = filePath(QStringLiteral("Tool"));
+    const auto excel = filePath(QStringLiteral("Excel"));
+    if (!tool || !excel)
+        return;
+    const QString caption = cmd_Tool0->text();
+    const QString shortcutMark = QStringLiteral("(*)");
+    const QString file = caption.endsWith(shortcutMark)
+                             ? caption.left(caption.size() - shortcutMark.size()) + QStringLiteral(".lnk")
+                             : caption + QStringLiteral(".xlt");
+    const bool started = startExcel(*excel, *tool + u'/' + file);
+    F_SetInifileData();
+    if (!started)
+        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("EXCELエラー"));
+    endProcess();
+}
+
+void frmMain::cmd_Kestrano_Click()
+{
+    // The maker's own program leaves LASTAGBR.ini as it is.
+    const auto program = filePath(QStringLiteral("Kestrano"));
+    if (program && QFileInfo(*program).isFile()
+        && seams().processLauncher().start(*program, {}, QString()).has_value()) {
+        endProcess();
+        return;
+    }
+    msgBox(QStringLiteral("Kestranoが見つかりません。"), MsgButtons::OK, MsgIcon::Critical,
+           QStringLiteral("Kestrano起動エラー"));
 }
 
 void frmMain::InitExcelPath()

@@ -42,6 +42,10 @@ public:
     bool F_EndAction();
     // Fills the multi-person product list.
     void F_SetHukusuSekei();
+    // Captions and shows the tool button from the first workbook template
+    // (".xlt") or shortcut (".lnk") of the Tool folder whose name does not
+    // hold "単数設計". Nothing calls it: the tool button stays hidden.
+    void F_SetToolList();
     // Sets the installation folders from the program's folder and rewrites the
     // path rows of System.mdb.
     bool Initialize();
@@ -74,6 +78,8 @@ private:
     void btnHukusunin_Click();
     void btnUnitlink_Click();
     void cmd_ChangeAg_Click();
+    void cmd_Tool_Click(int index);
+    void cmd_Kestrano_Click();
     void imgSetup_Click();
     bool startExcel(const QString &excel, const QString &workbook) const;
     void endProcess();

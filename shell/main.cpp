@@ -2,6 +2,7 @@
 // happens inside the main menu, and every way out of it ends the process.
 #include "shell/frmMain.h"
 
+#include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
 
@@ -16,7 +17,9 @@ int main(int argc, char *argv[])
                                                                        QStringLiteral("Plenora2012"));
     if (!lock)
         return 0;
-    plenora::frmMain menu;
-    menu.EmulateModal(nullptr);
+    // The menu exists once in the program: the confirmation sheets read its
+    // agency entry and handling agent through this same instance.
+    platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);
+    platform::ui::Forms::destroyAll();
     return 0;
 }

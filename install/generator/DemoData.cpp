@@ -323,6 +323,15 @@ void addMasters(DatabaseRows &db, const ProductSpec &product)
         r.append(channelValues(product.channels));
         kata.addRow(r);
     }
+    // The accounting split of WQ2 and WV2 follows the rule of kata "0" whatever
+    // the line's kata; the row is offered on no channel, so no list shows it.
+    if (product.code == QLatin1String("WQ2") || product.code == QLatin1String("WV2")) {
+        const QString name = QStringLiteral("（経理処理区分）");
+        QVariantList r = {product.code, QStringLiteral("0"), name, name, name, ++order, kSaleFrom, kSaleTo,
+                          product.katas.first().keiri};
+        r.append(channelValues({}));
+        kata.addRow(r);
+    }
 
     TableRows &limits = db.table("T_NaikiHokenkingaku",
                                  withChannels({"Age", "Yuryotai_From", "Yuryotai_To", "Date_From", "Date_To",

@@ -376,6 +376,14 @@ bool Database::inTransaction() const
     return sqlite3_get_autocommit(handle()) == 0;
 }
 
+bool Database::fileHasMoved() const
+{
+    int moved = 0;
+    const int rc = sqlite3_file_control(handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    // A file the engine cannot ask counts as moved: the caller opens it anew.
+    return rc != SQLITE_OK || moved != 0;
+}
+
 const QString &Database::path() const
 {
     return m_path;

@@ -66,6 +66,10 @@ public:
     // True while a transaction is open on this connection.
     bool inTransaction() const;
 
+    // True when the file at path() is no longer the file this connection has
+    // open: it was deleted, renamed away or replaced by another file.
+    bool fileHasMoved() const;
+
     const QString &path() const;
     bool isOpen() const;
     // Closes now; later calls throw DbError(Closed).

@@ -1,6 +1,7 @@
 #include "calc/CLS_KEIRISHORI.h"
 
 #include "calc/CalcError.h"
+#include "calc/SonkinRates.h"
 
 #include "tests/calc/ValuesFixture.h"
 
@@ -330,7 +331,8 @@ TEST(CLS_KEIRISHORI, wlm03_3WithoutRateRowOrDatabaseBooksNothing)
                                         yen(0), 0, 0.0);
         return o;
     };
-    for (const Booked &o : {run(CLS_KEIRISHORI()), run(CLS_KEIRISHORI(nullptr))}) {
+    plenora::SonkinRates none(nullptr);
+    for (const Booked &o : {run(CLS_KEIRISHORI()), run(CLS_KEIRISHORI(none))}) {
         EXPECT_EQ(o.hozumi, yen(0));
         EXPECT_EQ(o.mae, yen(0));
         EXPECT_EQ(o.shiharai, yen(0));
@@ -349,7 +351,8 @@ TEST(CLS_KEIRISHORI, wlm03_3FaultsReachTheCaller)
             {{QStringLiteral("WM1"), QStringLiteral("P"), 99, 20, 40, 20.0}});
     fx.build();
     platform::db::Database wm1 = fx.open(QStringLiteral("ShohinJyoho"), QStringLiteral("WM1"));
-    const CLS_KEIRISHORI keiri(&wm1);
+    plenora::SonkinRates rates(&wm1);
+    const CLS_KEIRISHORI keiri(rates);
     Booked o;
     const auto run = [&](const QString &label, qint32 zennokaisu) {
         keiri.ZOVFunc_CalcZeimu_Wlm03_3(label, QStringLiteral("1"), yen(1000000), 1, 1, yen(1),

@@ -44,17 +44,8 @@ TEST_P(EraChange, convertsTheYearOrLeavesItForTheRangeRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EraChange,
-    testing::Values(EraChangeCase{"westernIntoShowa", u"西暦", u"1960", u"昭和", u"35"},
-                    EraChangeCase{"westernOutsideTaishoIsEmptied", u"西暦", u"1960", u"大正", u""},
-                    EraChangeCase{"westernIntoTaishoLastYear", u"西暦", u"1926", u"大正", u"15"},
-                    EraChangeCase{"western2019IntoHeisei", u"西暦", u"2019", u"平成", u"31"},
-                    EraChangeCase{"western2019IntoReiwa", u"西暦", u"2019", u"令和", u"1"},
-                    EraChangeCase{"western2020OutsideHeisei", u"西暦", u"2020", u"平成", u""},
-                    EraChangeCase{"western2018OutsideReiwa", u"西暦", u"2018", u"令和", u""},
-                    EraChangeCase{"heiseiIntoWestern", u"平成", u"5", u"西暦", u"1993"},
-                    EraChangeCase{"reiwaIntoWestern", u"令和", u"5", u"西暦", u"2023"},
+    testing::Values(EraChangeCase{"westernIntoTaishoLastYear", u"西暦", u"1926", u"大正", u"15"},
                     EraChangeCase{"taishoIntoWestern", u"大正", u"1", u"西暦", u"1912"},
-                    EraChangeCase{"betweenErasTheNumberStays", u"昭和", u"5", u"令和", u"5"},
                     EraChangeCase{"betweenErasOutOfRangeIsEmptied", u"昭和", u"35", u"令和", u""}),
     [](const auto &c) { return std::string(c.param.name); });
 

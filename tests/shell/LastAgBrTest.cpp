@@ -106,6 +106,59 @@ TEST(LastAgBrReadFile, ReadsAFileInTheLegacyCodePage)
     EXPECT_EQ(plenora::LastAgBr::read(path).BRNAME, QStringLiteral("大阪支社"));
 }
 
+// The two lines the menu writes for the other readers.
+struct OtherReaderCase
+{
+    const char *name;
+    const char16_t *content;
+    const char16_t *treatment;
+    bool comMode;
+};
+
+void PrintTo(const OtherReaderCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LastAgBrOtherReaders : public testing::TestWithParam<OtherReaderCase>
+{};
+
+TEST_P(LastAgBrOtherReaders, ReadTreatmentAndComModeByTheSameRules)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LASTAGBR.ini"));
+    writeBytes(path, QString::fromUtf16(GetParam().content).toUtf8());
+    EXPECT_EQ(plenora::LastAgBr::readTreatment(path), QString::fromUtf16(GetParam().treatment));
+    EXPECT_EQ(plenora::LastAgBr::readComMode(path), GetParam().comMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LastAgBrOtherReaders,
+    testing::Values(
+        OtherReaderCase{"as_the_menu_writes_them",
+                        u"BRNAME   :東京支社\r\nAGENTNO  :12\r\nTREATMENT: 山田 \r\nCOMMODE  :TRUE\r\nCHANEL   :AG\r\n",
+                        u"山田", true},
+        OtherReaderCase{"empty_agent_is_the_full_width_space", u"TREATMENT:　\r\nCOMMODE  :FALSE\r\n", u"　", false},
+        OtherReaderCase{"lines_missing", u"BRNAME   :東京支社\r\n", u"", false},
+        OtherReaderCase{"later_line_wins", u"COMMODE  :TRUE\r\nTREATMENT:a\r\nCOMMODE  :FALSE\r\nTREATMENT:b\r\n", u"b",
+                        false},
+        OtherReaderCase{"value_spelled_otherwise_is_off", u"COMMODE  :True\r\n", u"", false},
+        OtherReaderCase{"lower_case_or_unpadded_key_is_another_key",
+                        u"commode  :TRUE\r\nCOMMODE:TRUE\r\ntreatment:x\r\n", u"", false},
+        OtherReaderCase{"short_line_of_the_key_ends_the_reading",
+                        u"TREATMENT:a\r\nCOMMODE  :TRUE\r\nTREATMENT\r\nCOMMODE\r\nTREATMENT:b\r\nCOMMODE  :FALSE\r\n",
+                        u"a", true},
+        OtherReaderCase{"short_line_of_another_key_is_skipped", u"BRNAME\r\nTREATMENT:a\r\nCOMMODE  :TRUE\r\n", u"a",
+                        true}),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST(LastAgBrReadFile, OtherReadersOfAMissingFileGetNothing)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(plenora::LastAgBr::readTreatment(dir.filePath(QStringLiteral("none.ini"))), QString());
+    EXPECT_FALSE(plenora::LastAgBr::readComMode(dir.filePath(QStringLiteral("none.ini"))));
+}
+
 // --- writing -----------------------------------------------------------------
 
 LastAgBrInput sampleInput()
@@ -211,8 +264,12 @@ TEST(LastAgBrInstalled, UsesTheIniFileCategoryAndWritesNothingWithoutIt)
     writeBytes(path, "CHANEL   :CS\r\n");
     inst.addFileRow(QStringLiteral("IniFile"), path);
     EXPECT_EQ(plenora::LastAgBr::readInstalled().CHANEL, QStringLiteral("CS"));
+    EXPECT_FALSE(plenora::LastAgBr::readInstalledComMode());
     EXPECT_TRUE(plenora::LastAgBr::writeInstalled(sampleInput()));
     EXPECT_EQ(plenora::LastAgBr::read(path).CHANEL, QStringLiteral("AG"));
+    // What the menu wrote reaches the other readers.
+    EXPECT_TRUE(plenora::LastAgBr::readInstalledComMode());
+    EXPECT_EQ(plenora::LastAgBr::readInstalledTreatment(), QStringLiteral("山田"));
 }
 
 // --- agency entries ----------------------------------------------------------

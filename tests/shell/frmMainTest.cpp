@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TextBox.h"
@@ -94,10 +95,13 @@ protected:
 
     void TearDown() override
     {
-        if (menu.isLoaded()) {
+        {
             ScriptedMessageBox quiet;
             ScopedSeam<MessageBox> guard(quiet);
-            menu.unload();
+            if (menu.isLoaded())
+                menu.unload();
+            // The program's one menu, where a test used it.
+            Forms::destroyAll();
         }
         plenora::CoverageScreen::registerScreen({});
         plenora::resetSession();
@@ -507,6 +511,132 @@ TEST_F(MenuFixture, TelephoneBoxRefusalEmptiesTheBox)
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(menu.txt_BrTel, &tab);
     EXPECT_TRUE(menu.txt_BrTel->text().isEmpty());
+}
+
+// The tool button and the Kestrano button are never shown by the menu itself;
+// their handlers still work as designed when code reaches them.
+TEST_F(MenuFixture, ToolListCaptionsTheOneButtonFromTheFirstTemplateOrShortcut)
+{
+    writeIni(QStringLiteral("AG"));
+    const QString excelDir = root + QStringLiteral("/EXCEL/");
+    writeBytes(excelDir + QStringLiteral("単数設計_見積.xlt"), "skipped: the single-design workbooks");
+    writeBytes(excelDir + QStringLiteral("b_tool.lnk"), "shortcut");
+    writeBytes(excelDir + QStringLiteral("c_tool.xlt"), "template");
+    writeBytes(excelDir + QStringLiteral("a_notes.txt"), "not a tool");
+    menu.load();
+    EXPECT_FALSE(menu.cmd_Tool0->isVisibleTo(&menu));
+    menu.F_SetToolList();
+    // Templates come before shortcuts, whatever their names.
+    EXPECT_EQ(menu.cmd_Tool0->text(), QStringLiteral("c_tool"));
+    EXPECT_TRUE(menu.cmd_Tool0->isVisibleTo(&menu));
+
+    menu.cmd_Tool0->click();
+    ASSERT_EQ(launcher.starts().size(), 1u);
+    EXPECT_EQ(launcher.starts()[0].program, spreadsheet);
+    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{excelDir + QStringLiteral("c_tool.xlt")});
+    EXPECT_EQ(readBytes(iniPath()), EightLines);
+    EXPECT_TRUE(exits.ended());
+}
+
+TEST_F(MenuFixture, ToolButtonOfAShortcutStartsTheShortcutAndAFailedStartSaysSo)
+{
+    writeIni(QStringLiteral("AG"));
+    writeBytes(root + QStringLiteral("/EXCEL/b_tool.lnk"), "shortcut");
+    menu.load();
+    menu.F_SetToolList();
+    EXPECT_EQ(menu.cmd_Tool0->text(), QStringLiteral("b_tool(*)"));
+    launcher.setFailing(true);
+    boxes.clear();
+    menu.cmd_Tool0->click();
+    ASSERT_EQ(launcher.starts().size(), 1u);
+    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{root + QStringLiteral("/EXCEL/b_tool.lnk")});
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("EXCELが見つかりません。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("EXCELエラー"));
+    EXPECT_EQ(readBytes(iniPath()), EightLines);
+    EXPECT_TRUE(exits.ended());
+}
+
+struct KestranoCase
+{
+    const char *name;
+    bool installed;
+    bool starts;
+};
+
+void PrintTo(const KestranoCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class KestranoButton : public MenuFixture, public testing::WithParamInterface<KestranoCase>
+{};
+
+TEST_P(KestranoButton, StartsTheProgramWithoutWritingTheFileOrSaysItIsMissing)
+{
+    const KestranoCase &c = GetParam();
+    writeIni(QStringLiteral("AG"));
+    const QString program = dir.filePath(QStringLiteral("Kestrano"));
+    if (c.installed)
+        writeBytes(program, "#!/bin/sh\n");
+    setRow(QStringLiteral("Kestrano"), program);
+    launcher.setFailing(!c.starts);
+    menu.load();
+    menu.txt_BrName->setText(QStringLiteral("新宿支社"));
+    const QByteArray before = readBytes(iniPath());
+    boxes.clear();
+    menu.cmd_Kestrano->click();
+
+    EXPECT_EQ(readBytes(iniPath()), before);
+    const bool ends = c.installed && c.starts;
+    EXPECT_EQ(exits.ended(), ends);
+    EXPECT_EQ(launcher.starts().size(), c.installed ? 1u : 0u);
+    if (c.installed) {
+        EXPECT_EQ(launcher.starts()[0].program, program);
+        EXPECT_TRUE(launcher.starts()[0].arguments.isEmpty());
+    }
+    if (ends) {
+        EXPECT_EQ(boxes.count(), 0u);
+    } else {
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(boxes.last().text, QStringLiteral("Kestranoが見つかりません。"));
+        EXPECT_EQ(boxes.last().title, QStringLiteral("Kestrano起動エラー"));
+        EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KestranoButton,
+                         testing::Values(KestranoCase{"installed", true, true},
+                                         KestranoCase{"missing", false, true},
+                                         KestranoCase{"does_not_start", true, false}),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// Other parts of the program (the confirmation sheets) reach the menu through
+// its one instance, as the program's start does.
+TEST_F(MenuFixture, TheOneMenuInstanceOffersItsAgencyEntryAndHandlingAgent)
+{
+    writeIni(QStringLiteral("AG"));
+    auto &instance = Forms::instance<plenora::frmMain>();
+    EXPECT_EQ(&Forms::instance<plenora::frmMain>(), &instance);
+    // Before the menu is loaded there is nothing to read.
+    EXPECT_EQ(instance.agencyEntryText(), QString());
+    EXPECT_EQ(instance.handlingAgentText(), QString());
+    instance.setProgramFolder(root);
+    instance.load();
+    const auto readBySheet = [] {
+        const auto &theMenu = Forms::instance<plenora::frmMain>();
+        return theMenu.agencyEntryText() + u'|' + theMenu.handlingAgentText();
+    };
+    EXPECT_EQ(readBySheet(), QStringLiteral(" 012_山田_山田保険| 山田"));
+    instance.cmb_AgName->setListIndex(0);
+    EXPECT_EQ(readBySheet(), QStringLiteral(" 003_佐藤_佐藤代理店| 佐藤"));
+    {
+        ScriptedMessageBox quiet;
+        ScopedSeam<MessageBox> guard(quiet);
+        instance.unload();
+    }
+    Forms::destroyAll();
+    EXPECT_FALSE(Forms::exists<plenora::frmMain>());
 }
 
 // The menu as it shows, rendered offscreen. With PLENORA_MENU_SCREENSHOT set

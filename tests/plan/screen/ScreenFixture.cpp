@@ -76,7 +76,7 @@ void ScreenFixture::addMainProduct(const QString &group, const QString &code, co
     m_plan.execute(QStringLiteral("ShohinJyoho"),
                    QStringLiteral("INSERT INTO T_HyojiHokenshurui (ShohinCode, Name_Hyoji, Name_Seishikimeisho, "
                                   "Hyoji_Tani, AG) VALUES (?, ?, ?, ?, 1)"),
-                   {code, name, name, unit}, code);
+                   {code, name, name, qint64(unit) * 10000}, code);
 }
 
 void ScreenFixture::addRider(const QString &group, const QString &mainCode, const QString &code,
@@ -91,7 +91,7 @@ void ScreenFixture::addRider(const QString &group, const QString &mainCode, cons
         m_plan.execute(QStringLiteral("ShohinJyoho"),
                        QStringLiteral("INSERT INTO T_HyojiHokenshurui (ShohinCode, Name_Hyoji, "
                                       "Name_Seishikimeisho, Hyoji_Tani, AG) VALUES (?, ?, ?, ?, 1)"),
-                       {code, name, name, unit}, code);
+                       {code, name, name, qint64(unit) * 10000}, code);
     }
 }
 

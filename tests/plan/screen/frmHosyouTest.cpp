@@ -1,14 +1,25 @@
+#include "Interaction.h"
+#include "Products.h"
 #include "ScreenFixture.h"
 
+#include "plan/CoverageScreenDoor.h"
 #include "plan/HosyouGlobals.h"
 #include "plan/frmHosyou.h"
 
+#include "shell/CoverageScreen.h"
+#include "shell/LegacyCodePage.h"
+
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlArray.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TextBox.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +77,343 @@ TEST(frmHosyou, startsWithItsDefaults)
     EXPECT_TRUE(s.txtZeiRitu->isHidden());
     EXPECT_EQ(hosyouGlobals().g_Chanel, QStringLiteral("AG"));
     EXPECT_EQ(hosyouGlobals().g_Sosasha, QStringLiteral("demo"));
+}
+
+} // namespace
+
+namespace {
+
+using platform::ui::ComboBox;
+
+// ---- LASTAGBR.ini as the screen reads it ----
+
+struct IniCase
+{
+    const char *name;
+    std::vector<const char16_t *> lines;
+    const char16_t *channel;
+    const char16_t *operatorName;
+};
+
+class ChannelLines : public ::testing::TestWithParam<IniCase>
+{
+};
+
+TEST_P(ChannelLines, giveChannelAndOperatorByTheScreensOwnRules)
+{
+    ScreenFixture f;
+    QStringList lines;
+    for (const char16_t *line : GetParam().lines)
+        lines.append(QString::fromUtf16(line));
+    f.writeLastAgBr(lines);
+    f.open();
+    EXPECT_EQ(hosyouGlobals().g_Chanel, QString::fromUtf16(GetParam().channel));
+    EXPECT_EQ(hosyouGlobals().g_Sosasha, QString::fromUtf16(GetParam().operatorName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChannelLines,
+    ::testing::Values(IniCase{"paddedKeys", {u"SOSASHA  :山田", u"CHANEL   :AG"}, u"AG", u"山田"},
+                      IniCase{"valueTrimmed", {u"CHANEL   :  CS  "}, u"CS", u""},
+                      IniCase{"longerKeyIsAnother", {u"CHANELNO :CS", u"SOSASHAID:x"}, u"", u"x"},
+                      IniCase{"keysCompareExactly", {u"chanel   :CS"}, u"", u""},
+                      IniCase{"laterLineWins", {u"CHANEL   :AG", u"CHANEL   :LA"}, u"LA", u""},
+                      IniCase{"shortLineGivesEmptyValue", {u"CHANEL"}, u"", u""},
+                      IniCase{"otherLinesSkipped", {u"BRNAME   :支社", u"", u"CHANEL   :CCI"}, u"CCI", u""}),
+    [](const auto &param) { return std::string(param.param.name); });
+
+TEST(frmHosyou, missingLastAgBrKeepsChannelAndOperatorAndOffersNothingWithoutChannel)
+{
+    ScreenFixture f;
+    f.addMainProduct("3", "WU1", QStringLiteral("入院保障保険（終身型 09）"), 1, 1);
+    f.removeLastAgBr();
+    frmHosyou &s = f.open();
+    EXPECT_EQ(hosyouGlobals().g_Chanel, QString());
+    EXPECT_EQ(s.cbHokenSyu(0)->listCount(), 0);
+    EXPECT_FALSE(s.cbHokenSyu(0)->isEnabled());
+    s.unload();
+
+    hosyouGlobals().g_Chanel = QStringLiteral("AG");
+    hosyouGlobals().g_Sosasha = QStringLiteral("前回");
+    f.open();
+    EXPECT_EQ(hosyouGlobals().g_Sosasha, QStringLiteral("前回"));
+    EXPECT_EQ(entriesOf(s.cbHokenSyu(0)), QStringList{"入院保障保険（終身型 09）"});
+}
+
+TEST(frmHosyou, readsALastAgBrOfAnOldInstallationInItsCodePage)
+{
+    ScreenFixture f;
+    QFile file(f.otherDir() + QStringLiteral("/LASTAGBR.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(plenora::legacy::encode(QStringLiteral("SOSASHA  :山田\r\nCHANEL   :CS\r\n")).value());
+    file.close();
+    f.open();
+    EXPECT_EQ(hosyouGlobals().g_Sosasha, QStringLiteral("山田"));
+    EXPECT_EQ(hosyouGlobals().g_Chanel, QStringLiteral("CS"));
+}
+
+// ---- opening twice ----
+
+TEST(frmHosyou, secondOpeningShowsAnUntitledDesignWithListsFilledOnce)
+{
+    ScreenFixture f;
+    addCascadeProducts(f);
+    frmHosyou &s = f.open();
+    const QStringList products = entriesOf(s.cbHokenSyu(0));
+    ASSERT_TRUE(pick(s.cbHokenSyu(0), QStringLiteral("入院保障保険（終身型 09）")));
+    s.F_SetHosyouCaption(QStringLiteral("山田様プラン"));
+    hosyouGlobals().g_SetPlanNo = 2;
+    s.lbHokenSum->setText(QStringLiteral("4,321"));
+    ASSERT_TRUE(s.unload());
+
+    f.open();
+    EXPECT_EQ(s.windowTitle(), QStringLiteral("保障内容入力画面 Ver3.00.00 - 無題"));
+    EXPECT_EQ(s.m_DesignName, QStringLiteral("無題"));
+    EXPECT_EQ(entriesOf(s.cbHokenSyu(0)), products);
+    EXPECT_EQ(s.cbHokenSyu(0)->text(), QString());
+    EXPECT_EQ(s.cbHaraikomihouhou->listCount(), 16);
+    EXPECT_EQ(s.cbZokugara->listCount(), 9);
+    EXPECT_EQ(s.cbYear->listCount(), 5);
+    EXPECT_EQ(s.cbYearTokuyaku->listCount(), 5);
+    EXPECT_EQ(s.cbUryan->listCount(), 1);
+    EXPECT_EQ(s.lbHokenSum->text(), QStringLiteral("0"));
+    EXPECT_EQ(hosyouGlobals().g_SetPlanNo, 0);
+    EXPECT_FALSE(hosyouGlobals().g_DesignChanged);
+    EXPECT_FALSE(hosyouGlobals().g_SekkeiHenkoFlag);
+    // The product group stays until the next main product is chosen.
+    EXPECT_EQ(hosyouGlobals().g_Bunya, QStringLiteral("3"));
+}
+
+TEST(frmHosyou, calculationDateOfDecemberIsTheFirstOfJanuary)
+{
+    ScreenFixture f;
+    f.clock().setToday(QDate(2026, 12, 10));
+    frmHosyou &s = f.open();
+    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("令和09年1月1日"));
+}
+
+// ---- relationship, payment method, keys ----
+
+TEST(frmHosyou, relationshipShowsTaxRateForCorporateContractsAndNamesForOthers)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("配偶者")));
+    EXPECT_FALSE(s.txtName->isHidden());
+    EXPECT_TRUE(s.txtZeiRitu->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), s.txtOkyakuName);
+    typeInto(s.txtName, QStringLiteral("hanako"));
+
+    ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("法人")));
+    EXPECT_FALSE(s.txtZeiRitu->isHidden());
+    EXPECT_EQ(s.txtZeiRitu->text(), QStringLiteral("33.80"));
+    EXPECT_FALSE(s.lbPer->isHidden());
+    EXPECT_TRUE(s.lbBackImg(2)->isHidden());
+    EXPECT_EQ(s.txtName->text(), QStringLiteral("hanako"));
+
+    ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("本人")));
+    EXPECT_TRUE(s.txtZeiRitu->isHidden());
+    EXPECT_EQ(s.txtZeiRitu->text(), QString());
+    EXPECT_TRUE(s.txtName->isHidden());
+    EXPECT_EQ(s.txtName->text(), QString());
+    EXPECT_FALSE(s.lbBackImg(0)->isHidden());
+    EXPECT_TRUE(hosyouGlobals().g_DesignChanged);
+}
+
+TEST(frmHosyou, cancerIncomeTypeTwoRefusesCorporateContractsUnlessADesignIsBeingLoaded)
+{
+    ScreenFixture f;
+    f.addMainProduct("3", "CI1", QStringLiteral("ガン収入保障保険"), 1, 10000);
+    f.addKata("CI1", "B", QStringLiteral("Ⅱ型"), 1);
+    frmHosyou &s = f.open();
+    ASSERT_TRUE(pick(s.cbHokenSyu(0), QStringLiteral("ガン収入保障保険")));
+    ASSERT_EQ(s.cbKei(0)->text(), QStringLiteral("Ⅱ型"));
+
+    ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("雇用主（個人事業主）")));
+    ASSERT_EQ(f.messages().count(), 1u);
+    EXPECT_EQ(f.messages().last().text,
+              QStringLiteral("ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。"));
+    EXPECT_EQ(f.messages().last().title, QStringLiteral("画面遷移エラー"));
+    EXPECT_EQ(f.messages().last().icon, platform::ui::MsgIcon::Critical);
+    EXPECT_EQ(QApplication::focusWidget(), s.cbZokugara);
+    EXPECT_EQ(s.cbZokugara->text(), QStringLiteral("雇用主（個人事業主）"));
+
+    hosyouGlobals().g_DBAccessState = 1;
+    ASSERT_TRUE(s.cbZokugara->setText(QStringLiteral("法人")));
+    EXPECT_EQ(f.messages().count(), 1u);
+}
+
+struct PaymentCase
+{
+    const char *name;
+    const char16_t *method;
+    bool advanceOpen;
+};
+
+class PaymentMethods : public ::testing::TestWithParam<PaymentCase>
+{
+};
+
+TEST_P(PaymentMethods, openAdvancePaymentsOnlyForAnnualMethods)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    ASSERT_TRUE(pick(s.cbHaraikomihouhou, QStringLiteral("年払（口座振替）")));
+    ASSERT_TRUE(s.txtBeforeCnt->isEnabled());
+    typeInto(s.txtBeforeCnt, QStringLiteral("5"));
+    ASSERT_TRUE(pick(s.cbHaraikomihouhou, QString::fromUtf16(GetParam().method)));
+    EXPECT_EQ(s.txtBeforeCnt->isEnabled(), GetParam().advanceOpen);
+    EXPECT_EQ(s.lbBackImg(3)->isHidden(), GetParam().advanceOpen);
+    EXPECT_EQ(s.txtBeforeCnt->text(), GetParam().advanceOpen ? QStringLiteral("5") : QStringLiteral("0"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PaymentMethods,
+                         ::testing::Values(PaymentCase{"singlePremium", u"一時払", false},
+                                           PaymentCase{"monthlyGroup", u"月払（団体Ａ扱）", false},
+                                           PaymentCase{"halfYearly", u"半年払（振込）", false},
+                                           PaymentCase{"annualInAdvance", u"年払（前納）", true}),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST(frmHosyou, f8RunsThePremiumRunWhereverTheFocusIs)
+{
+    ScreenFixture f;
+    addCascadeProducts(f);
+    frmHosyou &s = f.open();
+    int runs = 0;
+    QObject::connect(s.btnInsurCal, &QPushButton::clicked, s.btnInsurCal, [&runs] { ++runs; });
+    s.cbHokenSyu(0)->setFocus();
+    press(Qt::Key_F8);
+    s.txtCalDate->setFocus();
+    press(Qt::Key_F8);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(frmHosyou, titleTextPressesTheButtonBeneath)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    int presses = 0;
+    QObject::connect(s.btnKata, &QPushButton::clicked, s.btnKata, [&presses] { ++presses; });
+    QTest::mouseClick(s.txtTitleKata, Qt::LeftButton, {}, s.txtTitleKata->rect().center());
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(QApplication::focusWidget(), s.btnKata);
+}
+
+TEST(frmHosyou, tabFollowsTheDesignsOrderThroughTheRows)
+{
+    ScreenFixture f;
+    addCascadeProducts(f);
+    frmHosyou &s = f.open();
+    ASSERT_TRUE(pick(s.cbHokenSyu(0), QStringLiteral("入院保障保険（終身型 09）")));
+    ASSERT_TRUE(pick(s.cbKei(0), QStringLiteral("無事故割引なし")));
+    s.cbKei(0)->setFocus();
+    // The insurance term is locked with its only value: Tab passes over it.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s.cbHaraiTerm(0));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s.txtHokenSum(0));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s.cbHokenSyu(1));
+}
+
+// ---- shared routines ----
+
+struct SuchiCase
+{
+    const char *name;
+    const char16_t *value;
+    const char *mode;
+    QVariant expected;
+};
+
+class FormatSuchi : public ::testing::TestWithParam<SuchiCase>
+{
+};
+
+TEST_P(FormatSuchi, normalisesByMode)
+{
+    const QVariant result = frmHosyou::formatSuchi(QString::fromUtf16(GetParam().value), GetParam().mode);
+    EXPECT_EQ(result.isNull(), GetParam().expected.isNull());
+    EXPECT_EQ(result.toString(), GetParam().expected.toString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatSuchi,
+    ::testing::Values(SuchiCase{"emptyTax", u"", "TAX", QVariant(33.8)},
+                      SuchiCase{"tinyTax", u"0.004", "TAX", QVariant(33.8)},
+                      SuchiCase{"hundredTax", u"100", "TAX", QVariant(QStringLiteral("100.00"))},
+                      SuchiCase{"overHundredTax", u"100.01", "TAX", QVariant(33.8)},
+                      SuchiCase{"negativeZero", u"-1", "ZERO", QVariant(0)},
+                      SuchiCase{"zeroOne", u"0", "ONE", QVariant(1)},
+                      SuchiCase{"lettersBlank", u"abc", "BLANK", QVariant(QString())},
+                      SuchiCase{"groupedBlank", u"1,500", "BLANK", QVariant(1500)},
+                      SuchiCase{"halfToEven", u"2.5", "", QVariant(2)},
+                      SuchiCase{"threeAndHalfToEven", u"3.5", "BLANK", QVariant(4)},
+                      SuchiCase{"otherMode", u"7", "OTHER", QVariant()},
+                      SuchiCase{"beyond32Bits", u"3000000000", "ZERO", QVariant(0)}),
+    [](const auto &param) { return std::string(param.param.name); });
+
+TEST(frmHosyou, productGroupComesFromTheTrimmedDisplayName)
+{
+    EXPECT_EQ(frmHosyou::F_GetBunya(QStringLiteral("TE1")), QStringLiteral("1"));
+    EXPECT_EQ(frmHosyou::F_GetBunya(QStringLiteral(" ガン治療保険 ")), QStringLiteral("3"));
+    EXPECT_EQ(frmHosyou::F_GetBunya(QStringLiteral("無解約払いもどし金型定期保険<ﾌｫﾙﾃ>")), QStringLiteral("1"));
+    EXPECT_EQ(frmHosyou::F_GetBunya(QStringLiteral("養老保険")), QStringLiteral("0"));
+    EXPECT_EQ(frmHosyou::F_GetBunya(QString()), QStringLiteral("0"));
+    hosyouGlobals().g_Bunya = QStringLiteral("0");
+    EXPECT_EQ(frmHosyou::F_GetToolId(), QStringLiteral("MKT1102"));
+    plenora::resetHosyouGlobals();
+}
+
+// ---- the main menu's door ----
+
+TEST(frmHosyou, menuDoorShowsTheScreenModallyAndReturns)
+{
+    ScreenFixture f;
+    plenora::registerCoverageScreen();
+    QWidget menu;
+    menu.resize(640, 560);
+    menu.show();
+    QString seen;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        frmHosyou &s = f.screen();
+        seen = s.windowTitle();
+        modal = s.isModal() && s.isVisible();
+        s.unload();
+    });
+    EXPECT_TRUE(plenora::CoverageScreen::show(&menu));
+    EXPECT_EQ(seen, QStringLiteral("保障内容入力画面 Ver3.00.00 - 無題"));
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(f.screen().isVisible());
+    EXPECT_EQ(f.screen().parentWidget(), &menu);
+    plenora::CoverageScreen::registerScreen({});
+    f.screen().setParent(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(frmHosyou, setPlanTwoAfterThePreventionProductDoesNotOfferItAgain)
+{
+    ScreenFixture f;
+    const QString hayame = QStringLiteral("重症化予防支援＜はやめケアサポート＞");
+    f.addMainProduct("3", "SJ1", hayame, 1, 1);
+    f.addMainProduct("3", "WU1", QStringLiteral("入院保障保険（終身型 09）"), 2, 1);
+    f.plan().execute(QStringLiteral("Tansu3rd"), QStringLiteral("UPDATE T_Hyoji SET Set2 = 1"));
+    frmHosyou &s = f.open();
+    ASSERT_EQ(s.cbHokenSyu(0)->listCount(), 2);
+
+    hosyouGlobals().g_SetPlan[0].hokenKind[0] = hayame;
+    hosyouGlobals().g_SetPlanNo = 2;
+    s.cbHokenSyu(0)->clear();
+    s.F_SetShohinList();
+    EXPECT_EQ(entriesOf(s.cbHokenSyu(0)), QStringList{"入院保障保険（終身型 09）"});
+    hosyouGlobals().g_SetPlanNo = 3;
+    s.cbHokenSyu(0)->clear();
+    s.F_SetShohinList();
+    EXPECT_EQ(s.cbHokenSyu(0)->listCount(), 0);
 }
 
 } // namespace

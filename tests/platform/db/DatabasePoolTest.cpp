@@ -1,0 +1,120 @@
+#include "platform/db/DatabasePool.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::db::Database;
+using platform::db::DatabasePool;
+using platform::db::DbError;
+using platform::db::Transaction;
+
+namespace {
+
+class DatabasePoolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { DatabasePool::clear(); }
+    void TearDown() override { DatabasePool::clear(); }
+
+    // A keyed database holding one value in t(v).
+    QString make(const QString &name, const QString &value, const QString &password = Password)
+    {
+        const QString path = m_dir.filePath(name);
+        Database db = Database::create(path, password);
+        db.executeScript(QStringLiteral("CREATE TABLE t (v TEXT);"));
+        db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {value});
+        return path;
+    }
+
+    static QString valueOf(Database &db)
+    {
+        return db.openRecordset(QStringLiteral("SELECT v FROM t")).field(0).toString();
+    }
+
+    static DbError::Code openError(const QString &path, const QString &password)
+    {
+        try {
+            DatabasePool::open(path, password);
+        } catch (const DbError &e) {
+            return e.code();
+        }
+        ADD_FAILURE() << "open succeeded";
+        return DbError::Code::Sql;
+    }
+
+    static inline const QString Password = QStringLiteral("QIRUM");
+    QTemporaryDir m_dir;
+};
+
+TEST_F(DatabasePoolTest, handsOutTheKeptConnectionOnlyForTheSamePassword)
+{
+    const QString path = make(QStringLiteral("r.mdb"), QStringLiteral("one"));
+    const auto first = DatabasePool::open(path, Password);
+    // Another spelling of the same path is the same file.
+    const auto again = DatabasePool::open(m_dir.path() + QStringLiteral("/./r.mdb"), Password);
+    EXPECT_EQ(first.get(), again.get());
+    EXPECT_EQ(DatabasePool::size(), 1);
+
+    // A kept connection never lets a wrong password in.
+    EXPECT_EQ(openError(path, QStringLiteral("WRONG")), DbError::Code::NotADatabase);
+    EXPECT_EQ(openError(path, QString()), DbError::Code::NotADatabase);
+}
+
+TEST_F(DatabasePoolTest, seesWhatOtherConnectionsWrite)
+{
+    const QString path = make(QStringLiteral("r.mdb"), QStringLiteral("one"));
+    const auto kept = DatabasePool::open(path, Password);
+    ASSERT_EQ(valueOf(*kept), QStringLiteral("one"));
+
+    Database other = Database::open(path, Password);
+    other.execute(QStringLiteral("UPDATE t SET v = 'two'"));
+    other.executeScript(QStringLiteral("ALTER TABLE t ADD COLUMN w TEXT;"));
+    EXPECT_EQ(valueOf(*DatabasePool::open(path, Password)), QStringLiteral("two"));
+    EXPECT_NO_THROW(kept->openRecordset(QStringLiteral("SELECT w FROM t")));
+}
+
+TEST_F(DatabasePoolTest, opensAReplacedOrDeletedFileAnew)
+{
+    const QString path = make(QStringLiteral("r.mdb"), QStringLiteral("old"));
+    const auto old = DatabasePool::open(path, Password);
+
+    // An installation update puts another file at the path.
+    const QString replacement = make(QStringLiteral("new.mdb"), QStringLiteral("new"));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(replacement, path));
+    const auto renewed = DatabasePool::open(path, Password);
+    EXPECT_NE(renewed.get(), old.get());
+    EXPECT_EQ(valueOf(*renewed), QStringLiteral("new"));
+    // The holder of the old connection can still finish with it.
+    EXPECT_EQ(valueOf(*old), QStringLiteral("old"));
+
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(openError(path, Password), DbError::Code::NotFound);
+    EXPECT_EQ(DatabasePool::size(), 0);
+}
+
+TEST_F(DatabasePoolTest, aConnectionInATransactionIsNotSharedAndTheOldestIsDroppedFirst)
+{
+    const QString path = make(QStringLiteral("r.mdb"), QStringLiteral("one"));
+    const auto kept = DatabasePool::open(path, Password);
+    {
+        Transaction transaction(*kept);
+        const auto other = DatabasePool::open(path, Password);
+        EXPECT_NE(other.get(), kept.get());
+    }
+    EXPECT_EQ(DatabasePool::open(path, Password).get(), kept.get());
+
+    for (int i = 0; i < DatabasePool::Capacity; ++i)
+        DatabasePool::open(make(QStringLiteral("f%1.mdb").arg(i), QStringLiteral("x")), Password);
+    EXPECT_EQ(DatabasePool::size(), DatabasePool::Capacity);
+    // r.mdb was used longest ago and is gone from the pool; its holder keeps it.
+    EXPECT_NE(DatabasePool::open(path, Password).get(), kept.get());
+    EXPECT_EQ(valueOf(*kept), QStringLiteral("one"));
+}
+
+} // namespace

@@ -15,3 +15,8 @@ endif()
 if(TARGET plan_dialogs)
     target_link_libraries(plan_screen PUBLIC plan_dialogs)
 endif()
+
+# The main program's menu opens this screen.
+if(TARGET Plenora2012)
+    target_link_libraries(Plenora2012 PRIVATE plan_screen)
+endif()

@@ -557,13 +557,13 @@ void frmMain::F_SetToolList()
         return;
     // Templates first, then shortcuts; a shortcut's caption is marked "(*)".
     QStringList captions;
-    for (const auto &[pattern, mark] : {std::pair{QStringLiteral("*.xlt"), QString()},
+    for (const auto &[pattern, mark] : {std::pair{QStringLiteral("*.xltx"), QString()},
                                         std::pair{QStringLiteral("*.lnk"), QStringLiteral("(*)")}}) {
         const QStringList names =
             QDir(*tool).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString &name : names) {
             if (!name.contains(QStringLiteral("単数設計")))
-                captions << name.left(name.size() - 4) + mark;
+                captions << QFileInfo(name).completeBaseName() + mark;
         }
     }
     // The form holds one tool button: the listing ends where the buttons do.
@@ -585,7 +585,7 @@ void frmMain::cmd_Tool_Click(int index)
     const QString shortcutMark = QStringLiteral("(*)");
     const QString file = caption.endsWith(shortcutMark)
                              ? caption.left(caption.size() - shortcutMark.size()) + QStringLiteral(".lnk")
-                             : caption + QStringLiteral(".xlt");
+                             : caption + QStringLiteral(".xltx");
     const bool started = startExcel(*excel, *tool + u'/' + file);
     F_SetInifileData();
     if (!started)

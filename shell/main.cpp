@@ -2,6 +2,8 @@
 // happens inside the main menu, and every way out of it ends the process.
 #include "shell/frmMain.h"
 
+#include "plan/CoverageScreenDoor.h"
+
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
@@ -17,6 +19,8 @@ int main(int argc, char *argv[])
                                                                        QStringLiteral("Plenora2012"));
     if (!lock)
         return 0;
+    // The menu's button "保障内容入力画面" opens the coverage screen.
+    plenora::registerCoverageScreen();
     // The menu exists once in the program: the confirmation sheets read its
     // agency entry and handling agent through this same instance.
     platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);

@@ -338,7 +338,169 @@ TEST(frmHosyouCustomer, emptyingTheAgeEmptiesTheBirthDate)
     EXPECT_EQ(s.txtYears->text(), QString());
 }
 
+// --- calculation date, advance payments and tax rate ----------------------
+
+TEST(frmHosyouCustomer, clickIntoTheCalculationDateShowsItForEditing)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    ASSERT_EQ(s.txtCalDate->text(), QStringLiteral("令和08年7月1日"));
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("2026/7/1"));
+    // A second click finds the Western form and leaves it.
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("2026/7/1"));
+}
+
+struct NumberCase
+{
+    const char *name;
+    const char *typed;
+    const char *shown;
+};
+
+void PrintTo(const NumberCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AdvancePayments : public testing::TestWithParam<NumberCase>
+{};
+
+TEST_P(AdvancePayments, becomeAWholeNumberOfZeroOrMore)
+{
+    const NumberCase &c = GetParam();
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    // An annual payment method opens the box.
+    chooseFromList(s.cbHaraikomihouhou, QStringLiteral("年払（前納）"));
+    ASSERT_TRUE(s.txtBeforeCnt->isEnabled());
+    hosyouGlobals().g_SetPlanCalculated[0] = true;
+    s.lbHokenSum->setText(QStringLiteral("12,345"));
+
+    typeInto(s.txtBeforeCnt, QString::fromLatin1(c.typed));
+    leaveBox(s);
+    EXPECT_EQ(s.txtBeforeCnt->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(s.lbHokenSum->text(), QStringLiteral("0")) << "the premiums are cleared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdvancePayments,
+                         testing::Values(NumberCase{"whole", "12", "12"},
+                                         NumberCase{"leadingZero", "03", "3"},
+                                         NumberCase{"halfToEvenDown", "2.5", "2"},
+                                         NumberCase{"halfToEvenUp", "3.5", "4"},
+                                         NumberCase{"negative", "-3", "0"},
+                                         NumberCase{"notANumber", "x", "0"},
+                                         NumberCase{"emptied", "", "0"}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+// --- calculation date ------------------------------------------------------
+
+struct CalDateCase
+{
+    const char *name;
+    const char *typed;
+    const char16_t *shown;
+};
+
+void PrintTo(const CalDateCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CalculationDate : public testing::TestWithParam<CalDateCase>
+{};
+
+TEST_P(CalculationDate, isEditedAsWesternDateAndShownInTheEraForm)
+{
+    const CalDateCase &c = GetParam();
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("2026/7/1"));
+    typeInto(s.txtCalDate, QString::fromLatin1(c.typed));
+    leaveBox(s);
+    EXPECT_EQ(s.txtCalDate->text(), QString::fromUtf16(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalculationDate,
+    testing::Values(CalDateCase{"validDate", "2027/1/15", u"令和09年1月15日"},
+                    CalDateCase{"noSuchDate", "2012/13/40", u"令和08年7月1日"},
+                    CalDateCase{"notADate", "abc", u"令和08年7月1日"},
+                    CalDateCase{"emptied", "", u"令和08年7月1日"},
+                    CalDateCase{"lastDayOfHeisei", "2019/4/30", u"平成31年4月30日"}),
+    [](const auto &c) { return std::string(c.param.name); });
+
+TEST(frmHosyouCustomer, newCalculationDateRecomputesTheAge)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    enterBirthDate(s, QStringLiteral("昭和"), QStringLiteral("61"), QStringLiteral("7"), QStringLiteral("1"));
+    ASSERT_EQ(s.txtYears->text(), QStringLiteral("40"));
+    typeInto(s.txtCalDate, QStringLiteral("2026/6/30"));
+    leaveBox(s);
+    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("令和08年6月30日"));
+    EXPECT_EQ(s.txtYears->text(), QStringLiteral("39"));
+}
+
+// --- tax rate ----------------------------------------------------------------
+
+class TaxRate : public testing::TestWithParam<NumberCase>
+{};
+
+TEST_P(TaxRate, showsTwoDecimalsOrFallsBackTo33_8)
+{
+    const NumberCase &c = GetParam();
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    chooseFromList(s.cbZokugara, QStringLiteral("法人"));
+    ASSERT_FALSE(s.txtZeiRitu->isHidden());
+    ASSERT_EQ(s.txtZeiRitu->text(), QStringLiteral("33.80"));
+    typeInto(s.txtZeiRitu, QString::fromLatin1(c.typed));
+    leaveBox(s);
+    EXPECT_EQ(s.txtZeiRitu->text(), QString::fromLatin1(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TaxRate,
+                         testing::Values(NumberCase{"oneDecimal", "12.5", "12.50"},
+                                         NumberCase{"hundred", "100", "100.00"},
+                                         NumberCase{"smallestRate", "0.01", "0.01"},
+                                         NumberCase{"roundsToZero", "0.004", "33.8"},
+                                         NumberCase{"zero", "0", "33.8"},
+                                         NumberCase{"aboveHundred", "150", "33.8"},
+                                         NumberCase{"notANumber", "abc", "33.8"},
+                                         NumberCase{"emptied", "", "33.8"}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
 // --- Enter, focus and the change flags -------------------------------------
+
+TEST(frmHosyouCustomer, enterMovesTheFocusOnByWhatTheRelationshipShows)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    // Under 本人 neither the insured's name nor the tax rate shows: the chosen sex is next.
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    QTest::keyClick(s.txtCalDate, Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("optMale"));
+
+    QTest::mouseClick(s.optFemale, Qt::LeftButton);
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    QTest::keyClick(s.txtCalDate, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(focusName(), QStringLiteral("optFemale"));
+
+    // The relationship shows or hides the insured's name and the tax rate.
+    chooseFromList(s.cbZokugara, QStringLiteral("配偶者"));
+    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    QTest::keyClick(s.txtCalDate, Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("txtName"));
+
+    chooseFromList(s.cbZokugara, QStringLiteral("法人"));
+    ASSERT_FALSE(s.txtZeiRitu->isHidden());
+    QTest::mouseClick(s.txtZeiRitu, Qt::LeftButton);
+    QTest::keyClick(s.txtZeiRitu, Qt::Key_Return);
+    EXPECT_EQ(focusName(), QStringLiteral("txtOkyakuName"));
+}
 
 TEST(frmHosyouCustomer, enterInTheAgeGoesToTheMainProductWhenItCanTakeTheFocus)
 {

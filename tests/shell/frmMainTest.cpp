@@ -519,10 +519,12 @@ TEST_F(MenuFixture, ToolListCaptionsTheOneButtonFromTheFirstTemplateOrShortcut)
 {
     writeIni(QStringLiteral("AG"));
     const QString excelDir = root + QStringLiteral("/EXCEL/");
-    writeBytes(excelDir + QStringLiteral("単数設計_見積.xlt"), "skipped: the single-design workbooks");
+    writeBytes(excelDir + QStringLiteral("単数設計_見積.xltx"), "skipped: the single-design workbooks");
     writeBytes(excelDir + QStringLiteral("b_tool.lnk"), "shortcut");
-    writeBytes(excelDir + QStringLiteral("c_tool.xlt"), "template");
+    writeBytes(excelDir + QStringLiteral("c_tool.xltx"), "template");
     writeBytes(excelDir + QStringLiteral("a_notes.txt"), "not a tool");
+    // Templates are Office Open XML templates now; an old binary one is no tool.
+    writeBytes(excelDir + QStringLiteral("a_old.xlt"), "old binary template");
     menu.load();
     EXPECT_FALSE(menu.cmd_Tool0->isVisibleTo(&menu));
     menu.F_SetToolList();
@@ -533,7 +535,7 @@ TEST_F(MenuFixture, ToolListCaptionsTheOneButtonFromTheFirstTemplateOrShortcut)
     menu.cmd_Tool0->click();
     ASSERT_EQ(launcher.starts().size(), 1u);
     EXPECT_EQ(launcher.starts()[0].program, spreadsheet);
-    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{excelDir + QStringLiteral("c_tool.xlt")});
+    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{excelDir + QStringLiteral("c_tool.xltx")});
     EXPECT_EQ(readBytes(iniPath()), EightLines);
     EXPECT_TRUE(exits.ended());
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "plan/CLS_HOSYOU_INFO.h"
 #include "plan/SetPlanRecord.h"
+#include "plan/ValueWorkbooks.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <memory>
 
 namespace plenora {
 
@@ -44,9 +47,13 @@ struct HosyouGlobals
 
     // --- set-plan records and the design record (set plans and doors) ---
 
-    // The set plans as last shown: plan n at index n - 1. The screen's
-    // start-up leaves them as the previous visit left them.
+    // The set plans as last shown: plan n at index n - 1 (index 3 is never
+    // used). The screen's start-up leaves them as the previous visit left them.
     SetPlanRecords g_SetPlan{};
+    // The current design record, absent when none.
+    std::unique_ptr<CLS_HOSYOU_INFO> g_HosyouInfo;
+    // The value workbooks this run started.
+    ValueWorkbooks valueWorkbooks;
 };
 
 // The one state object of the program. Main thread only.

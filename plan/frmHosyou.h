@@ -15,6 +15,10 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+namespace platform::text {
+class Money;
+}
+
 namespace platform::ui {
 class CheckBox;
 class ComboBox;
@@ -24,6 +28,10 @@ class TextBox;
 } // namespace platform::ui
 
 namespace plenora {
+
+class CLS_GAMEN_MULTI;
+class CLS_GAMEN_SINGLE;
+class CLS_HOSYOU_INFO;
 
 // 保障内容入力画面: the one-insured design screen. The customer, the payment,
 // up to eleven product rows (row 0 the main contract, rows 1 to 10 the riders)
@@ -197,6 +205,80 @@ public:
     // Connects the events of the header buttons, btnInsurCal and the set-plan
     // frame; createControls calls it at every load.
     void connectDoors();
+
+    // The premium run of "保険料計算 (F8)" (frmHosyou_PremiumRun.cpp): clears the
+    // design's work-table rows, applies the rules (the first fault wins and is
+    // shown as "入力項目エラー"), writes the verdict, insured and line rows, has
+    // them priced, shows the premiums, applies the minimum-premium rule and
+    // keeps the set plans in step. A rejection or failure leaves every premium
+    // label "0"; nothing escapes it.
+    void btnInsurCal_Click();
+    // The notices of a priced design on a set plan (or of IA1 without one).
+    void showMsg(const QString &strShohinCode, qint16 nSetNum);
+    // The underwriting rules of every product row against the main contract;
+    // sets `strNgFlag` "*" (and the text) on the first row that fails. Throws
+    // what the rules throw.
+    void F_ChkShohinNaiki(const QString &strShuShohinCode, const QString &strShuKataCode,
+                          const QString &strShuHokiHyoji, const QString &strShuHaraHyoji,
+                          QString &strNgFlag, QString &strNgTxt);
+
+    // Set plans (frmHosyou_SetPlans.cpp).
+
+    // The total of the set plans' premium totals as decimal text, "" on failure.
+    QString F_GetSetPlanTotal() const;
+    // Stores the plan shown into its set-plan record.
+    void F_SaveSetPlanScreen();
+    // Shows set plan `nSetNum` (1 to 3) from its record.
+    void loadSekkeiList(qint16 nSetNum);
+    // The selectors' click: stores the plan shown and shows plan `nSetNo`.
+    void changeSetPlan(qint16 nSetNo);
+    // Opens or locks the customer fields (set plans 2 and 3 share plan 1's).
+    void sekkeiInfo(bool bFlg);
+    // Whether the main product may carry set plans.
+    bool checkSetPlan(const QString &strShohinCode, const platform::text::Money &curS) const;
+    // Rewrites the design's insured and line rows from the screen and has them
+    // priced: no checks, no verdict row, no message, no change on the screen.
+    void setCalP();
+
+    // Application and report doors (frmHosyou_Doors.cpp).
+
+    // Builds the program's design record g_HosyouInfo anew from the screen.
+    void setHosyouInfo();
+    // "申込書作成": the application form of the main product.
+    void btnAppMake_Click();
+    // "設計書印刷": the report selection.
+    void btnListMake_Click();
+
+    // Value workbooks, storage, help and exit (frmHosyou_Storage.cpp).
+
+    // Shows the value workbook "推移情報(年)" or "推移情報(月)".
+    void F_CallSuiiInfo(const QString &strFileName);
+    // Rewrites PLENORAINFO.ini with the design's tool id and product group when it exists.
+    void F_SetPlenoraInfoINIFile();
+    // "データ保存" and "データ読込": the design-storage dialog in save or open mode.
+    void btnDataSave_Click();
+    void btnDataLoad_Click();
+    // "→セットプランの設計方法": the set-plan help document.
+    void lbltxtHelpSetPran_Click();
+    // "メニューに戻る": leaves the screen after the question when the design changed.
+    void btnEnd_Click();
+    void F_ConfirmEnd();
+    // A close by the close box asks the same question; a close that goes on
+    // ends the design and releases the saved application entries.
+    void Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode) override;
+
+private:
+    bool writeInsuredRow(const CLS_GAMEN_MULTI &multi);
+    bool writeProductLine(const CLS_GAMEN_MULTI &multi, const CLS_GAMEN_SINGLE &single, int row, qint16 age,
+                          qint16 annuityYears);
+    void afterPremiumRun(const QString &mainCode, const platform::text::Money &mainAmount);
+    void showPastedCustomer(const CLS_HOSYOU_INFO &info);
+    // A door whose screen is not part of this version says so.
+    void notAvailableYet(const QString &function);
+    // True while a premium run is under way.
+    bool m_premiumRunning = false;
+
+public:
 
     // ---- controls (valid while the screen is loaded) ----
 

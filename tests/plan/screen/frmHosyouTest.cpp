@@ -180,8 +180,9 @@ TEST(frmHosyou, secondOpeningShowsAnUntitledDesignWithListsFilledOnce)
     EXPECT_EQ(hosyouGlobals().g_SetPlanNo, 0);
     EXPECT_FALSE(hosyouGlobals().g_DesignChanged);
     EXPECT_FALSE(hosyouGlobals().g_SekkeiHenkoFlag);
-    // The product group stays until the next main product is chosen.
-    EXPECT_EQ(hosyouGlobals().g_Bunya, QStringLiteral("3"));
+    // Leaving the screen ended the design: no product group until the next
+    // main product is chosen (the start-up itself does not touch it).
+    EXPECT_TRUE(hosyouGlobals().g_Bunya.isEmpty());
 }
 
 TEST(frmHosyou, calculationDateOfDecemberIsTheFirstOfJanuary)

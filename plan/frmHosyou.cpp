@@ -1390,7 +1390,7 @@ void frmHosyou::connectRowEvents()
 
 void frmHosyou::F_TitleClick(const QString &strFlag)
 {
-    if (strFlag == QLatin1String("保険料"))
+    if (strFlag == u"保険料")
         Gyakuzan_Click();
     else
         SaitekiSettei_Click();

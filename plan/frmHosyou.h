@@ -128,7 +128,8 @@ public:
 
     // "保険料" opens the inverse calculation, any other title the optimal setting.
     void F_TitleClick(const QString &strFlag);
-    // The gates of the two plan dialogs (the plan dialogs fill them in).
+    // The gates of the plan dialogs: the message when the design allows none,
+    // otherwise the dialog, modally over the screen (frmHosyou_ColumnTitles.cpp).
     void Gyakuzan_Click();
     void SaitekiSettei_Click();
 

@@ -6,7 +6,7 @@ add_library(plan_screen STATIC
     ${CMAKE_CURRENT_SOURCE_DIR}/CoverageScreenDoor.cpp ${CMAKE_CURRENT_SOURCE_DIR}/CoverageScreenDoor.h
     ${CMAKE_CURRENT_SOURCE_DIR}/HosyouGlobals.cpp ${CMAKE_CURRENT_SOURCE_DIR}/HosyouGlobals.h
     ${CMAKE_CURRENT_SOURCE_DIR}/frmHosyou.cpp ${CMAKE_CURRENT_SOURCE_DIR}/frmHosyou.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/frmHosyou_Stubs.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/frmHosyou_ColumnTitles.cpp
 )
 target_link_libraries(plan_screen PUBLIC plan shell platform_ui platform_ini platform_text Qt6::Widgets)
 if(TARGET plan_rules)

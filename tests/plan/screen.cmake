@@ -5,6 +5,7 @@ if(TARGET plan_screen)
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/screen_test_main.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/ScreenFixture.cpp ${CMAKE_CURRENT_SOURCE_DIR}/screen/ScreenFixture.h
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/CascadeTest.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/screen/ColumnTitlesTest.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/frmHosyouTest.cpp
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/Interaction.cpp ${CMAKE_CURRENT_SOURCE_DIR}/screen/Interaction.h
             ${CMAKE_CURRENT_SOURCE_DIR}/screen/Products.cpp ${CMAKE_CURRENT_SOURCE_DIR}/screen/Products.h

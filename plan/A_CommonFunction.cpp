@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -141,8 +142,8 @@ bool F_ChkGamenKekka(HosyouScreenState &screen)
     }
 
     const QString failure = QStringLiteral("画面遷移エラーが発生しました。");
-    std::optional<platform::db::Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QString())) {
+    std::shared_ptr<platform::db::Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QString())) {
         showBox(failure, MsgIcon::Critical, title);
         return false;
     }
@@ -156,7 +157,7 @@ bool F_ChkGamenKekka(HosyouScreenState &screen)
     }
     const QVariant flag = verdict.field(QStringLiteral("NgFlag"));
     const QVariant text = verdict.field(QStringLiteral("NgText"));
-    db->close();
+    db.reset();
     if (trimmed(flag.isValid() ? flag.toString() : QString()) == Rejected) {
         showBox(text.isValid() ? text.toString() : QString(), MsgIcon::Critical,
                 QStringLiteral("内規エラー"));

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Values.h"
 #include "platform/text/Era.h"
 
@@ -17,6 +18,7 @@
 #include <QDateTime>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -31,12 +33,17 @@ namespace {
 const QString FullBlank = QStringLiteral("\u3000");
 const QString HalfBlank = QStringLiteral(" ");
 
+// The work-table connection of this thread's open batch, if any.
+thread_local std::shared_ptr<Database> *batchConnection = nullptr;
+
 // The database of a category (and product code), or nothing when it cannot be opened.
-std::optional<Database> openDatabase(const QString &category, const QString &productCode = {})
+std::shared_ptr<Database> openDatabase(const QString &category, const QString &productCode = {})
 {
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, productCode))
-        return std::nullopt;
+    if (batchConnection && category == QStringLiteral("WorkTable"))
+        return *batchConnection;
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, category, productCode))
+        return nullptr;
     return db;
 }
 
@@ -166,7 +173,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_InsSettei(const QString &strChanel, bool bIchijiba
                                         Money &curSumDefault, Money &curHyojiTani) const
 {
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
         if (!db)
             return false;
         const QString channel = offeredOn(strChanel);
@@ -242,7 +249,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ComSettei(const QString &strChanel, QStringList &s
 
     bool ok = false;
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("GamenCtrl"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("GamenCtrl"));
         if (db) {
             const QString channel = offeredOn(strChanel);
             Recordset first = db->openRecordset(SelectRyohyo.arg(channel), {QStringLiteral("1")});
@@ -273,7 +280,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ComSettei(const QString &strChanel, QStringList &s
 QString CLS_GAMEN_MULTI::ZOVFunc_GetNgMessage(const QString &strToolId, qint32 lHihokenshaID) const
 {
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return HalfBlank;
         Recordset rs = db->openRecordset(SelectNgText, {strToolId, lHihokenshaID});
@@ -340,7 +347,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetSexCode(const QString &strSexMeisho) const
 QString CLS_GAMEN_MULTI::ZOVFunc_GetShohinMeisho(const QString &strShohinCode) const
 {
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
         if (!db)
             return FullBlank;
         Recordset rs = db->openRecordset(SelectShohinMeisho,
@@ -360,7 +367,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho(const QString &strShohinCode,
 {
     strKataSeishikimeisho = FullBlank;
     strKataMoshikomimeisho = FullBlank;
-    std::optional<Database> db;
+    std::shared_ptr<Database> db;
     try {
         db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
     } catch (const std::exception &) {
@@ -387,7 +394,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetKataCode(const QString &strShohinCode,
                                              const QString &strKataMeisho) const
 {
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
         if (!db)
             return QStringLiteral("0");
         Recordset rs = db->openRecordset(SelectKataCode, {kataKey(strKataMeisho)});
@@ -402,7 +409,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetKataCode(const QString &strShohinCode,
 QString CLS_GAMEN_MULTI::ZOVFunc_GetYuryotaiCode(const QString &strYuryotaiMeisho) const
 {
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("GamenCtrl"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("GamenCtrl"));
         if (!db)
             return QStringLiteral("0");
         Recordset rs = db->openRecordset(SelectYuryotaiCode, {strYuryotaiMeisho});
@@ -419,7 +426,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetSaitekiSettei(const QString &strShohinCode, qin
                                                QString &strKata, QString &strHoki,
                                                QString &strHara) const
 {
-    std::optional<Database> db = openDatabase(QStringLiteral("Kyotsu"));
+    std::shared_ptr<Database> db = openDatabase(QStringLiteral("Kyotsu"));
     if (!db)
         return false;
     Recordset rs;
@@ -443,7 +450,9 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetSaitekiSettei(const QString &strShohinCode, qin
 bool CLS_GAMEN_MULTI::ZOVFunc_DelWorkTableSekkei(const QString &strToolId) const
 {
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+        // The three deletes in one commit.
+        const WorkTableBatch batch;
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
         db->execute(DeleteGamenKekka, {strToolId});
@@ -472,7 +481,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho(
         const QString yuryotai = ZOVFunc_GetYuryotaiCode(strYuryotaiMeisho);
         const QString sexCode = ZOVFunc_GetSexCode(strHiho_SexMeisho);
 
-        std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
         db->execute(InsertHihokensha,
@@ -525,7 +534,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho(const QString &strToolId, qint32
         // The entered sum is in the product's display unit (yen, or 10,000 yen).
         Money sumYen;
         {
-            std::optional<Database> product =
+            std::shared_ptr<Database> product =
                 openDatabase(QStringLiteral("ShohinJyoho"), strHoken_ShohinCode);
             if (!product)
                 return false;
@@ -536,7 +545,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho(const QString &strToolId, qint32
                                           planvalues::moneyOrZero(rs.field(0)));
         }
 
-        std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
         db->execute(InsertSekkei,
@@ -555,7 +564,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetT_GamenKekka(const QString &strToolId, qint32 l
                                               const QString &strNgTxt) const
 {
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
         db->execute(InsertGamenKekka, {strToolId, lHihoID, strNgFlag, strNgTxt});
@@ -582,7 +591,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin(const QString &strToolId,
         if (insuredName.isEmpty())
             insuredName = HalfBlank;
 
-        std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
         db->execute(UpdateKeiyakusha,
@@ -604,7 +613,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho(
     // The position is taken by the interface and never stored.
     Q_UNUSED(strHihoYakushoku);
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
         db->execute(UpdateMoshikomi,
@@ -621,7 +630,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetUpsellKeiyakusha(const QString &strToolId, qint
                                                   const QStringList &strKeiyakushamei) const
 {
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
         for (qint32 i = 1; i <= lMaxHiho; ++i) {
@@ -633,6 +642,46 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetUpsellKeiyakusha(const QString &strToolId, qint
     } catch (const std::exception &) {
         return false;
     }
+}
+
+struct CLS_GAMEN_MULTI::WorkTableBatch::State
+{
+    std::shared_ptr<Database> db;
+    std::optional<platform::db::Transaction> transaction;
+};
+
+CLS_GAMEN_MULTI::WorkTableBatch::WorkTableBatch()
+{
+    if (batchConnection)
+        return;
+    try {
+        auto state = std::make_unique<State>();
+        if (!CLS_SYSTEM().setKeptDatabase(state->db, QStringLiteral("WorkTable"), QString()))
+            return;
+        state->transaction.emplace(*state->db);
+        m_state = std::move(state);
+        batchConnection = &m_state->db;
+    } catch (const std::exception &) {
+        m_state.reset();
+    }
+}
+
+CLS_GAMEN_MULTI::WorkTableBatch::~WorkTableBatch()
+{
+    end();
+}
+
+void CLS_GAMEN_MULTI::WorkTableBatch::end()
+{
+    if (!m_state)
+        return;
+    batchConnection = nullptr;
+    try {
+        m_state->transaction->commit();
+    } catch (const std::exception &) {
+        // The guard rolls back what it could not commit.
+    }
+    m_state.reset();
 }
 
 } // namespace plenora

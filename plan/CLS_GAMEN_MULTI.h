@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <memory>
+
 namespace plenora {
 
 class HosyouScreenState;
@@ -37,6 +39,30 @@ public:
     // `screen`: the coverage screen that ZOVFunc_SetKeiyakushaUketorinin reads
     // (not owned; may be null for the members that do not read the screen).
     explicit CLS_GAMEN_MULTI(const HosyouScreenState *screen = nullptr);
+
+    // While a batch lives, the work-table look-ups and writers of this class
+    // on the same thread share one connection and one transaction, so that a
+    // run of row writes goes to disk in one commit. The batch commits when it
+    // ends, also after a failed write: what was written stays, as with one
+    // commit per row. When the work tables cannot be opened the batch does
+    // nothing and every writer opens its own connection. Batches do not nest;
+    // an inner one does nothing. Other classes' connections do not see the
+    // rows before the batch has ended.
+    class WorkTableBatch
+    {
+    public:
+        WorkTableBatch();
+        ~WorkTableBatch();
+        WorkTableBatch(const WorkTableBatch &) = delete;
+        WorkTableBatch &operator=(const WorkTableBatch &) = delete;
+
+        // Commits now (the destructor then does nothing). Never throws.
+        void end();
+
+    private:
+        struct State;
+        std::unique_ptr<State> m_state;
+    };
 
     // --- list settings ---
 

@@ -19,6 +19,7 @@
 #include "platform/text/Rounding.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -49,11 +50,11 @@ const QString SelectLimits = QStringLiteral(
     "Hokenkingaku_MaxSaisho FROM T_NaikiHokenkingaku "
     "WHERE %1 AND Age = ? AND Date_From <= ? AND Date_To >= ?");
 
-std::optional<Database> openProduct(const QString &productCode)
+std::shared_ptr<Database> openProduct(const QString &productCode)
 {
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("ShohinJyoho"), productCode))
-        return std::nullopt;
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("ShohinJyoho"), productCode))
+        return nullptr;
     return db;
 }
 
@@ -164,7 +165,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
     const qint16 setPlan = m_screen->currentSetPlan();
 
     // 1. The product must be on sale on the channel at the calculation date.
-    std::optional<Database> db = openProduct(strShohinCode);
+    std::shared_ptr<Database> db = openProduct(strShohinCode);
     if (!db)
         return false;
     Recordset product = productRow(*db, strChanel, strShohinCode, date);
@@ -334,7 +335,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
     //     main sum and the rider's limit sum together must stay within it.
     if (strShohinCode == QLatin1String("TW1") || strShohinCode == QLatin1String("TZ1")) {
         db.reset();
-        std::optional<Database> mainDb = openProduct(strShuShohinCode);
+        std::shared_ptr<Database> mainDb = openProduct(strShuShohinCode);
         if (!mainDb)
             return false;
         Recordset mainProduct = productRow(*mainDb, strChanel, strShuShohinCode, date);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -26,11 +27,11 @@ namespace {
 // The screen's list arrays hold entries 1 to 99.
 constexpr int ListCapacity = 99;
 
-std::optional<Database> openDatabase(const QString &category, const QString &productCode = {})
+std::shared_ptr<Database> openDatabase(const QString &category, const QString &productCode = {})
 {
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, productCode))
-        return std::nullopt;
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, category, productCode))
+        return nullptr;
     return db;
 }
 
@@ -124,7 +125,7 @@ bool readTerms(const QString &termColumn, const QString &channel, qint16 kubun,
     if (kubun != 1 && kubun != 2)
         return false;
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), shohinCode);
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), shohinCode);
         if (!db)
             return false;
         QVariantList params = {shohinCode, kataCode};
@@ -167,7 +168,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList(const QString &strChanel, const QStrin
         const bool main = strShuTokuKubun == QStringLiteral("1");
         if (!main && strShuTokuKubun != QStringLiteral("2"))
             return false;
-        std::optional<Database> db = openDatabase(*category);
+        std::shared_ptr<Database> db = openDatabase(*category);
         if (!db)
             return false;
         const QString channel = channelColumn(strChanel);
@@ -193,7 +194,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetKataTani(const QString &strChanel, const QStri
                                            Money &curHyojiTani) const
 {
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
         if (!db)
             return false;
         const QString channel = channelColumn(strChanel);
@@ -250,7 +251,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetNenkinNengaku(qint32 lHokenkingaku, const QStr
 {
     try {
         const int years = F_GetKakuteiNen(strYear);
-        std::optional<Database> db = openDatabase(QStringLiteral("Kyotsu"));
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("Kyotsu"));
         if (!db)
             throw std::runtime_error("common database missing");
         Recordset rs = db->openRecordset(SelectNenkinGenshiritsu, {years});
@@ -285,7 +286,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode(const QString &strChanel, const QSt
     if (!category)
         return false;
     try {
-        std::optional<Database> db = openDatabase(*category);
+        std::shared_ptr<Database> db = openDatabase(*category);
         if (!db)
             return false;
         Recordset rs = db->openRecordset(SelectShohinCode.arg(channelColumn(strChanel)),
@@ -307,7 +308,7 @@ void CLS_GAMEN_SINGLE::ZOVFunc_GetOptionSettei(const QString &strChanel,
     bHaraikataHenko = bHaraizumi = bShokiRisk = bHaraizumiWl = bShushinhenko = false;
     bDummy02 = bDummy03 = false;
     try {
-        std::optional<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
+        std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
         if (!db)
             return;
         Recordset rs =

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -143,11 +144,11 @@ private:
     qint16 m_age;
 };
 
-std::optional<Database> productDatabase(const QString &shohinCode)
+std::shared_ptr<Database> productDatabase(const QString &shohinCode)
 {
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("ShohinJyoho"), shohinCode))
-        return std::nullopt;
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("ShohinJyoho"), shohinCode))
+        return nullptr;
     return db;
 }
 
@@ -164,7 +165,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS(
     if (!m_screen || !dtKijyunbi.isValid())
         return false;
     try {
-        std::optional<Database> shuDb = productDatabase(strShuShohinCode);
+        std::shared_ptr<Database> shuDb = productDatabase(strShuShohinCode);
         if (!shuDb)
             return false;
         const Line shu = lineOf(strShuShohinCode, strShuKataMeisho, strShuHokenkikan,
@@ -195,7 +196,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS(
             return false;
         target -= *mainPremium;
 
-        std::optional<Database> tokDb = productDatabase(strTokShohinCode);
+        std::shared_ptr<Database> tokDb = productDatabase(strTokShohinCode);
         if (!tokDb)
             return false;
         const Line tok = lineOf(strTokShohinCode, strTokKataMeisho, strTokHokenkikan,

@@ -17,6 +17,7 @@
 #include "platform/db/Values.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -48,11 +49,11 @@ const QString SelectMainContract = QStringLiteral(
 const QString PensionError = QStringLiteral("年金払移行の内規でエラーが発生しました。");
 const QString WholeLifeError = QStringLiteral("終身保険への変更の内規でエラーが発生しました。");
 
-std::optional<Database> openDatabase(const QString &category, const QString &productCode = {})
+std::shared_ptr<Database> openDatabase(const QString &category, const QString &productCode = {})
 {
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, productCode))
-        return std::nullopt;
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, category, productCode))
+        return nullptr;
     return db;
 }
 
@@ -201,7 +202,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QSt
                                              const QString &strHaraHyoji,
                                              const Money &curSumHyoji, QString &strNgTxt) const
 {
-    std::optional<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
+    std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
     if (!db)
         return false;
     const qint64 date = dateNumber(strKijyunbi);
@@ -274,7 +275,7 @@ void CLS_GAMEN_SINGLE::ZOVFunc_ChkNenkinbaraiiko(const QString &strChanel,
         bKekka = false;
         strMsg = text;
     };
-    std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return refuse(PensionError);
     const std::optional<Insured> insured = insuredOf(*db, strToolId, lHihoID);
@@ -311,7 +312,7 @@ void CLS_GAMEN_SINGLE::ZOVFunc_ChkShushinhenko(const QString &strToolId, qint32 
         bKekka = false;
         strMsg = text;
     };
-    std::optional<Database> db = openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return refuse(WholeLifeError);
     const std::optional<Insured> insured = insuredOf(*db, strToolId, lHihoID);

@@ -27,6 +27,7 @@
 #include <QPushButton>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -155,28 +156,32 @@ void frmHosyou::btnInsurCal_Click()
         if (flag == RejectedFlag)
             return reject();
 
-        // The accepted verdict, then the insured and one row per product line.
-        if (!multi.ZOVFunc_SetT_GamenKekka(g.g_ToolId, 1, flag, chgNull(text, "SSPACE")))
-            return giveUp();
-        if (!writeInsuredRow(multi))
-            return giveUp();
-        const qint16 age = platform::text::cInt(chgNull(txtYears->text(), "ZERO"));
-        for (int row = 0; row < RowCount; ++row) {
-            if (trimBlanks(cbHokenSyu(row)->text()).isEmpty())
-                break;
-            const qint16 annuityYears = cbHokenSyu(row)->text() == ForteName
-                                            ? qint16(F_GetKakuteiNen(cbYearTokuyaku->text()))
-                                            : qint16(0);
-            if (!writeProductLine(multi, single, row, age, annuityYears))
+        // The accepted verdict, then the insured and one row per product line,
+        // in one commit; it ends before the pricing reads them.
+        {
+            CLS_GAMEN_MULTI::WorkTableBatch batch;
+            if (!multi.ZOVFunc_SetT_GamenKekka(g.g_ToolId, 1, flag, chgNull(text, "SSPACE")))
                 return giveUp();
+            if (!writeInsuredRow(multi))
+                return giveUp();
+            const qint16 age = platform::text::cInt(chgNull(txtYears->text(), "ZERO"));
+            for (int row = 0; row < RowCount; ++row) {
+                if (trimBlanks(cbHokenSyu(row)->text()).isEmpty())
+                    break;
+                const qint16 annuityYears = cbHokenSyu(row)->text() == ForteName
+                                                ? qint16(F_GetKakuteiNen(cbYearTokuyaku->text()))
+                                                : qint16(0);
+                if (!writeProductLine(multi, single, row, age, annuityYears))
+                    return giveUp();
+            }
         }
 
         if (!CLS_CALCP(*this).ZOVFunc_SetPremiumAll(g.g_ToolId))
             return giveUp();
 
         // The premiums as the work tables hold them.
-        std::optional<platform::db::Database> db;
-        if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
+        std::shared_ptr<platform::db::Database> db;
+        if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
             return giveUp();
         auto premiums = db->openRecordset(LinePremiums, {g.g_ToolId});
         if (premiums.eof())
@@ -189,7 +194,6 @@ void frmHosyou::btnInsurCal_Click()
             lbMaeSum->setText(Format(platform::db::asMoney(totals.field(1)), QStringLiteral("#,##0")));
             lbHokenSum->setText(Format(platform::db::asMoney(totals.field(2)), QStringLiteral("#,##0")));
         }
-        db->close();
         db.reset();
 
         // The minimum premium can only be judged on the priced design.

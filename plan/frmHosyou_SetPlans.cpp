@@ -26,6 +26,7 @@
 #include <QPushButton>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -255,13 +256,13 @@ void frmHosyou::setCalP()
         const CLS_GAMEN_MULTI multi(this);
         const CLS_GAMEN_SINGLE single;
         {
-            std::optional<platform::db::Database> db;
-            if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
+            std::shared_ptr<platform::db::Database> db;
+            if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
                 return;
             // The verdict of the last premium run stays: only accepted insured are priced.
             db->execute(QStringLiteral("DELETE FROM T_SekkeiJyoho WHERE Id_Tool = ?"), {g.g_ToolId});
             db->execute(QStringLiteral("DELETE FROM T_HihokenshaJyoho WHERE Id_Tool = ?"), {g.g_ToolId});
-            db->close();
+            db.reset();
         }
         if (!writeInsuredRow(multi))
             return;

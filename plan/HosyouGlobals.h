@@ -34,6 +34,13 @@ struct HosyouGlobals
     bool g_DesignChanged = false;
     // The design changed since an application form took its entries.
     bool g_SekkeiHenkoFlag = false;
+    // Every edit of the design marks it changed for the exit question and for
+    // the application forms.
+    void markDesignChanged()
+    {
+        g_DesignChanged = true;
+        g_SekkeiHenkoFlag = true;
+    }
     // The set plan on screen: 0 none, 1 to 3.
     qint16 g_SetPlanNo = 0;
     // Per set-plan number 0 to 4: priced since last changed (0 belongs to a

@@ -935,8 +935,7 @@ void frmHosyou::clearRowFields(int row)
 void frmHosyou::F_ContentChange(const QString &strContent, int row)
 {
     HosyouGlobals &g = hosyouGlobals();
-    g.g_DesignChanged = true;
-    g.g_SekkeiHenkoFlag = true;
+    g.markDesignChanged();
 
     if (strContent == ContentSyu) {
         if (cbHokenSyu(row)->text().isEmpty()) {
@@ -1464,14 +1463,12 @@ void frmHosyou::txtHokenSum_LostFocus(int row)
 void frmHosyou::cbHaraikomihouhou_Click()
 {
     F_SetMaenouCnt();
-    hosyouGlobals().g_DesignChanged = true;
-    hosyouGlobals().g_SekkeiHenkoFlag = true;
+    hosyouGlobals().markDesignChanged();
 }
 
 void frmHosyou::cbYearTokuyaku_Click()
 {
-    hosyouGlobals().g_DesignChanged = true;
-    hosyouGlobals().g_SekkeiHenkoFlag = true;
+    hosyouGlobals().markDesignChanged();
     F_ClearKingaku();
 }
 
@@ -1482,8 +1479,7 @@ void frmHosyou::cbUryan_Click()
 
 void frmHosyou::optSex_Click()
 {
-    hosyouGlobals().g_DesignChanged = true;
-    hosyouGlobals().g_SekkeiHenkoFlag = true;
+    hosyouGlobals().markDesignChanged();
     F_ClearKingaku();
 }
 
@@ -1495,8 +1491,7 @@ void frmHosyou::cbZokugara_Click()
     if (QApplication::activeWindow() == this)
         txtOkyakuName->setFocus();
     HosyouGlobals &g = hosyouGlobals();
-    g.g_DesignChanged = true;
-    g.g_SekkeiHenkoFlag = true;
+    g.markDesignChanged();
     const QString relation = cbZokugara->text();
     if (cbHokenSyu(0)->text() == GanIncomeName && GanIncomeKata2.contains(cbKei(0)->text())
         && (relation == Houjin || relation == Koyounushi) && g.g_DBAccessState != 1) {

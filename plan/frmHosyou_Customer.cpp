@@ -24,15 +24,6 @@ namespace plenora {
 
 namespace {
 
-// Every edit of the design marks it changed for the exit question and for
-// the application forms.
-void markDesignChanged()
-{
-    HosyouGlobals &g = hosyouGlobals();
-    g.g_DesignChanged = true;
-    g.g_SekkeiHenkoFlag = true;
-}
-
 bool isEnterKey(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -92,8 +83,8 @@ void frmHosyou::connectCustomerFields()
         selectAllOnFocus(txtHokenSum(row));
 
     for (platform::ui::TextBox *box : {txtOkyakuName, txtOkyakuNameKana, txtName, txtNameKana})
-        onLostFocus(box, [] { markDesignChanged(); });
-    connect(chkCredit, &platform::ui::CheckBox::Click, this, [] { markDesignChanged(); });
+        onLostFocus(box, [] { hosyouGlobals().markDesignChanged(); });
+    connect(chkCredit, &platform::ui::CheckBox::Click, this, [] { hosyouGlobals().markDesignChanged(); });
 
     connect(cbYear, &platform::ui::ComboBox::Click, this, &frmHosyou::cbYear_Click);
     onLostFocus(txtYear, [this] { txtYear_LostFocus(); });
@@ -112,7 +103,7 @@ void frmHosyou::connectCustomerFields()
 
 void frmHosyou::F_YearCheck()
 {
-    markDesignChanged();
+    hosyouGlobals().markDesignChanged();
     const QDate today = platform::ui::seams().clock().today();
     const BirthDateCheck check =
         checkBirthDate({cbYear->text(), txtYear->text(), txtMonth->text(), txtDay->text(), m_Nengou}, today);
@@ -155,7 +146,7 @@ void frmHosyou::cbYear_Click()
 
 void frmHosyou::txtYear_LostFocus()
 {
-    markDesignChanged();
+    hosyouGlobals().markDesignChanged();
     const std::optional<QString> year = birthYearOnLeaving(txtYear->text(), cbYear->text());
     if (!year) {
         txtYear->clear();
@@ -167,7 +158,7 @@ void frmHosyou::txtYear_LostFocus()
 
 void frmHosyou::txtMonth_LostFocus()
 {
-    markDesignChanged();
+    hosyouGlobals().markDesignChanged();
     const std::optional<QString> month = birthMonthOnLeaving(txtMonth->text());
     if (!month) {
         txtMonth->clear();
@@ -179,7 +170,7 @@ void frmHosyou::txtMonth_LostFocus()
 
 void frmHosyou::txtDay_LostFocus()
 {
-    markDesignChanged();
+    hosyouGlobals().markDesignChanged();
     const std::optional<QString> day = birthDayOnLeaving(txtDay->text());
     if (!day) {
         txtDay->clear();
@@ -191,7 +182,7 @@ void frmHosyou::txtDay_LostFocus()
 
 void frmHosyou::txtYears_LostFocus()
 {
-    markDesignChanged();
+    hosyouGlobals().markDesignChanged();
     const std::optional<QString> age = ageOnLeaving(txtYears->text());
     if (!age) {
         txtYears->clear();

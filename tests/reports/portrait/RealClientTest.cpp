@@ -31,7 +31,8 @@ bool decrypt(const QString &in, const QString &out, const QString &password)
     const QString script = u"import sys, msoffcrypto\n"
                            u"f = msoffcrypto.OfficeFile(open(sys.argv[1], 'rb'))\n"
                            u"f.load_key(password=sys.argv[3])\n"
-                           u"f.decrypt(open(sys.argv[2], 'wb'), verify_password=True)\n"_s;
+                           u"with open(sys.argv[2], 'wb') as out:\n"
+                           u"    f.decrypt(out)\n"_s;
     return runTool(u"/usr/bin/python3"_s, {u"-c"_s, script, in, out, password}).has_value();
 }
 
@@ -61,6 +62,7 @@ TEST_F(RealClient, illustrationOpensOnlyWithItsPasswordAndRendersItsValues)
     wholeLife(30);
     fx.line({.id = 2, .product = u"H62"_s, .name = u"先進医療特約"_s, .hoki = u"10年"_s,
              .hokiYear = 10, .hara = u"10年"_s, .haraYear = 10, .sum = 5000000, .premium = 4321});
+    fx.matrix(u"H62"_s, QVariant(), u"010000"_s);
     fx.build();
     CLS_CHOHYO chohyo(fx.screen);
     ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(request()));

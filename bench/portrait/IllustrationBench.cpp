@@ -2,7 +2,7 @@
 // month over all 99 years (27 pages), written and saved with its password.
 #include "reports/portrait/CLS_CHOHYO.h"
 
-#include "tests/reports/texts/ReportFixture.h"
+#include "tests/reports/ReportFixture.h"
 
 #include "shell/Session.h"
 

@@ -2,7 +2,7 @@
 
 #include "reports/portrait/CLS_CHOHYO.h"
 
-#include "tests/reports/texts/ReportFixture.h"
+#include "tests/reports/ReportFixture.h"
 
 #include "shell/Session.h"
 

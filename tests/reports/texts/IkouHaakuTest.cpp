@@ -3,7 +3,7 @@
 #include "reports/texts/A_CommonFunction.h"
 #include "reports/texts/SectionKit.h"
 
-#include "tests/reports/texts/ReportFixture.h"
+#include "tests/reports/ReportFixture.h"
 
 #include "shell/Session.h"
 

@@ -1,4 +1,4 @@
-#include "tests/reports/texts/ReportFixture.h"
+#include "tests/reports/ReportFixture.h"
 
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"

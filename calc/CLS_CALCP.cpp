@@ -3,10 +3,10 @@
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
 
-#include "plan/CLS_GAMEN_MULTI.h"
-#include "plan/HosyouScreenState.h"
+#include "plan/screenstate/HosyouScreenState.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/PaymentMethods.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Identifier.h"
@@ -678,7 +678,7 @@ Money CLS_CALCP::ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi,
     TeizoRates pWari{}, sWari{};
     ZOVFunc_GetTeizoKowariRate(strKijyunbi, strShohinCode, limits, pWari, sWari);
 
-    const qint16 payments = CLS_GAMEN_MULTI().ZOVFunc_ChgHaraCode(strHaraikata);
+    const qint16 payments = paymentsPerYear(strHaraikata);
     const double p = curPRitsu.toDouble() / 1000000.0;
 
     // The sum is split over five bands; each band's part earns that band's

@@ -1,6 +1,6 @@
-#include "plan/CLS_HOSYOU_INFO.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
 
-#include "plan/DoorsError.h"
+#include "plan/design/DoorsError.h"
 
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"

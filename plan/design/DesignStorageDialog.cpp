@@ -1,6 +1,6 @@
-#include "plan/DesignStorageDialog.h"
+#include "plan/design/DesignStorageDialog.h"
 
-#include "plan/CLS_HOSYOU_INFO.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
 
 namespace plenora {
 

@@ -1,4 +1,4 @@
-#include "plan/DoorsError.h"
+#include "plan/design/DoorsError.h"
 
 namespace plenora {
 

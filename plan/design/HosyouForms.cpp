@@ -1,4 +1,4 @@
-#include "plan/HosyouForms.h"
+#include "plan/design/HosyouForms.h"
 
 #include <QHash>
 

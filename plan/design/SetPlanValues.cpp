@@ -1,4 +1,4 @@
-#include "plan/SetPlanValues.h"
+#include "plan/design/SetPlanValues.h"
 
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"

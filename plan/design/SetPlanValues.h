@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/SetPlanRecord.h"
+#include "plan/design/SetPlanRecord.h"
 
 #include "platform/text/Money.h"
 

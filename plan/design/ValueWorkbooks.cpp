@@ -1,4 +1,4 @@
-#include "plan/ValueWorkbooks.h"
+#include "plan/design/ValueWorkbooks.h"
 
 #include "shell/MC_SYSTEM.h"
 

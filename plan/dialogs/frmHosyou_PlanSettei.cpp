@@ -1,6 +1,6 @@
-#include "plan/frmHosyou_PlanSettei.h"
+#include "plan/dialogs/frmHosyou_PlanSettei.h"
 
-#include "plan/HosyouScreenState.h"
+#include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/text/Format.h"
 #include "platform/ui/ComboBox.h"

@@ -1,8 +1,8 @@
-#include "plan/frmHosyou_SaitekiSettei.h"
+#include "plan/dialogs/frmHosyou_SaitekiSettei.h"
 
-#include "plan/CLS_GAMEN_MULTI.h"
-#include "plan/CLS_GAMEN_SINGLE.h"
-#include "plan/HosyouScreenState.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/text/Rounding.h"
 #include "platform/ui/ComboBox.h"

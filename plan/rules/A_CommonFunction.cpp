@@ -1,10 +1,10 @@
-#include "plan/A_CommonFunction.h"
+#include "plan/rules/A_CommonFunction.h"
 
-#include "plan/CLS_GAMEN_MULTI.h"
-#include "plan/CLS_GAMEN_SINGLE.h"
-#include "plan/HosyouScreenState.h"
-#include "plan/PlanError.h"
-#include "plan/PlanValues.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "plan/screenstate/HosyouScreenState.h"
+#include "plan/rules/PlanError.h"
+#include "plan/rules/PlanValues.h"
 
 #include "shell/A_CommonFunction.h"
 #include "shell/CLS_COMMON.h"

@@ -1,10 +1,11 @@
-#include "plan/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
 
-#include "plan/HosyouScreenState.h"
-#include "plan/PlanError.h"
-#include "plan/PlanValues.h"
+#include "plan/screenstate/HosyouScreenState.h"
+#include "plan/rules/PlanError.h"
+#include "plan/rules/PlanValues.h"
 
 #include "shell/CLS_COMMON.h"
+#include "shell/PaymentMethods.h"
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Database.h"
@@ -309,28 +310,7 @@ qint16 CLS_GAMEN_MULTI::ZOVFunc_CalcInsage(const QVariant &varDob, const QVarian
 
 qint16 CLS_GAMEN_MULTI::ZOVFunc_ChgHaraCode(const QString &strHaraikata) const
 {
-    static const QStringList yearly = {
-        QStringLiteral("年払（口座振替）"), QStringLiteral("年払（団体Ａ扱）"),
-        QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("年払（集団扱）"),
-        QStringLiteral("年払（振込）"),     QStringLiteral("年払（前納）"),
-        QStringLiteral("一時払"),
-    };
-    static const QStringList halfYearly = {
-        QStringLiteral("半年払（口座振替）"), QStringLiteral("半年払（団体Ａ扱）"),
-        QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("半年払（集団扱）"),
-        QStringLiteral("半年払（振込）"),
-    };
-    static const QStringList monthly = {
-        QStringLiteral("月払（口座振替）"), QStringLiteral("月払（団体Ａ扱）"),
-        QStringLiteral("月払（団体Ｂ扱）"), QStringLiteral("月払（集団扱）"),
-    };
-    if (yearly.contains(strHaraikata))
-        return 1;
-    if (halfYearly.contains(strHaraikata))
-        return 2;
-    if (monthly.contains(strHaraikata))
-        return 12;
-    return 0;
+    return paymentsPerYear(strHaraikata);
 }
 
 QString CLS_GAMEN_MULTI::ZOVFunc_GetSexCode(const QString &strSexMeisho) const

@@ -2,11 +2,11 @@
 // be sold as designed, and whether the number of advance payments is allowed.
 // They live in the library plan_rules because the maximum-sum rule needs the
 // sum factors of the value calculation.
-#include "plan/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
 
-#include "plan/HosyouScreenState.h"
-#include "plan/PlanError.h"
-#include "plan/PlanValues.h"
+#include "plan/screenstate/HosyouScreenState.h"
+#include "plan/rules/PlanError.h"
+#include "plan/rules/PlanValues.h"
 
 #include "calc/CLS_CALCSUII.h"
 #include "shell/CLS_COMMON.h"

@@ -1,4 +1,4 @@
-#include "plan/CLS_GAMEN_SINGLE.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
 
 #include "shell/A_CommonFunction.h"
 #include "shell/CLS_SYSTEM.h"

@@ -1,11 +1,11 @@
 // The inverse calculation of CLS_GAMEN_SINGLE: the sum insured that a total
 // premium buys. It prices trial sums with the premium calculation, so it is
 // built with the plan dialogs rather than with the look-ups of the class.
-#include "plan/CLS_GAMEN_SINGLE.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
 
 #include "calc/CLS_CALCP.h"
 #include "calc/CLS_OTHERRATE.h"
-#include "plan/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 

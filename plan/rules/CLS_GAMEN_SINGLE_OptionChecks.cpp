@@ -3,11 +3,11 @@
 // switch to pension payment or a change to whole life. The sum limits read
 // the sum factors of the value calculation, so the checks are built with the
 // plan dialogs rather than with the look-ups of the class.
-#include "plan/CLS_GAMEN_SINGLE.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
 
 #include "calc/CLS_CALCSUII.h"
-#include "plan/PlanError.h"
-#include "plan/PlanValues.h"
+#include "plan/rules/PlanError.h"
+#include "plan/rules/PlanValues.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 

@@ -1,4 +1,4 @@
-#include "plan/PlanError.h"
+#include "plan/rules/PlanError.h"
 
 namespace plenora {
 

@@ -1,4 +1,4 @@
-#include "plan/PlanValues.h"
+#include "plan/rules/PlanValues.h"
 
 #include "platform/db/Values.h"
 #include "platform/text/TextError.h"

@@ -1,6 +1,6 @@
-#include "plan/CoverageScreenDoor.h"
+#include "plan/screen/CoverageScreenDoor.h"
 
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
 #include "shell/CoverageScreen.h"
 

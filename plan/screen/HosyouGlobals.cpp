@@ -1,4 +1,4 @@
-#include "plan/HosyouGlobals.h"
+#include "plan/screen/HosyouGlobals.h"
 
 namespace plenora {
 

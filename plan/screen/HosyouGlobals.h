@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plan/CLS_HOSYOU_INFO.h"
-#include "plan/SetPlanRecord.h"
-#include "plan/ValueWorkbooks.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/design/SetPlanRecord.h"
+#include "plan/design/ValueWorkbooks.h"
 
 #include <QString>
 #include <QtGlobal>

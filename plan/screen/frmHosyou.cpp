@@ -1,8 +1,8 @@
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
-#include "plan/CLS_GAMEN_MULTI.h"
-#include "plan/CLS_GAMEN_SINGLE.h"
-#include "plan/HosyouGlobals.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "plan/screen/HosyouGlobals.h"
 
 #include "shell/A_CommonFunction.h"
 #include "shell/CLS_COMMON.h"

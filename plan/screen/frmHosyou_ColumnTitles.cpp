@@ -1,12 +1,12 @@
 // The gates behind the column titles of the product grid: which plan dialog a
 // design allows, the message when it allows none, and the dialog itself.
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
-#include "plan/HosyouGlobals.h"
-#include "plan/PlanValues.h"
-#include "plan/frmHosyou_Pgyakuzan.h"
-#include "plan/frmHosyou_PlanSettei.h"
-#include "plan/frmHosyou_SaitekiSettei.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/rules/PlanValues.h"
+#include "plan/dialogs/frmHosyou_Pgyakuzan.h"
+#include "plan/dialogs/frmHosyou_PlanSettei.h"
+#include "plan/dialogs/frmHosyou_SaitekiSettei.h"
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"

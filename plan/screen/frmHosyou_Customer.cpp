@@ -1,10 +1,10 @@
 // The customer, date and tax fields of the coverage screen: the birth date as
 // era or Western year with the age it gives, the age typed instead, the
 // calculation date, the tax rate, the advance payments and the names.
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
-#include "plan/BirthDateEntry.h"
-#include "plan/HosyouGlobals.h"
+#include "plan/rules/BirthDateEntry.h"
+#include "plan/screen/HosyouGlobals.h"
 
 #include "shell/A_CommonFunction.h"
 

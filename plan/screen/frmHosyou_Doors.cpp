@@ -1,12 +1,12 @@
 // The doors of the coverage screen to the application forms and the report
 // selection, the design record they read, and the events of the header
 // buttons, the premium run and the set-plan frame.
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
-#include "plan/A_CommonFunction.h"
-#include "plan/CLS_HOSYOU_INFO.h"
-#include "plan/HosyouForms.h"
-#include "plan/HosyouGlobals.h"
+#include "plan/rules/A_CommonFunction.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/design/HosyouForms.h"
+#include "plan/screen/HosyouGlobals.h"
 
 #include "shell/A_CommonFunction.h"
 

@@ -1,10 +1,10 @@
 // The premium run of the coverage screen: "保険料計算 (F8)".
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
-#include "plan/A_CommonFunction.h"
-#include "plan/CLS_GAMEN_MULTI.h"
-#include "plan/CLS_GAMEN_SINGLE.h"
-#include "plan/HosyouGlobals.h"
+#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "plan/screen/HosyouGlobals.h"
 
 #include "calc/CLS_CALCP.h"
 #include "shell/A_CommonFunction.h"

@@ -1,11 +1,11 @@
 // The set plans of the coverage screen: the selectors, switching between
 // plans, their records and totals, and the quiet recalculation for the doors.
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
-#include "plan/CLS_GAMEN_MULTI.h"
-#include "plan/CLS_GAMEN_SINGLE.h"
-#include "plan/HosyouGlobals.h"
-#include "plan/SetPlanValues.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/design/SetPlanValues.h"
 
 #include "calc/CLS_CALCP.h"
 #include "shell/CLS_SYSTEM.h"

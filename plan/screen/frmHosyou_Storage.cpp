@@ -1,14 +1,14 @@
 // The remaining doors of the coverage screen: the value workbooks, the design
 // storage, the set-plan help, and leaving the screen.
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
-#include "plan/A_CommonFunction.h"
-#include "plan/CLS_HOSYOU_INFO.h"
-#include "plan/DesignStorageDialog.h"
-#include "plan/HosyouForms.h"
-#include "plan/HosyouGlobals.h"
-#include "plan/SetPlanHelp.h"
-#include "plan/ValueWorkbooks.h"
+#include "plan/rules/A_CommonFunction.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/design/DesignStorageDialog.h"
+#include "plan/design/HosyouForms.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/design/SetPlanHelp.h"
+#include "plan/design/ValueWorkbooks.h"
 
 #include "platform/text/Format.h"
 #include "platform/ui/ComboBox.h"

@@ -1,4 +1,4 @@
-#include "plan/HosyouScreenState.h"
+#include "plan/screenstate/HosyouScreenState.h"
 
 namespace plenora {
 

@@ -2,7 +2,7 @@
 // happens inside the main menu, and every way out of it ends the process.
 #include "shell/frmMain.h"
 
-#include "plan/CoverageScreenDoor.h"
+#include "plan/screen/CoverageScreenDoor.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"

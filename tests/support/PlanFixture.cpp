@@ -1,4 +1,4 @@
-#include "PlanFixture.h"
+#include "tests/support/PlanFixture.h"
 
 #include "shell/Session.h"
 

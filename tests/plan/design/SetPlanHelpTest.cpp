@@ -1,4 +1,4 @@
-#include "plan/SetPlanHelp.h"
+#include "plan/design/SetPlanHelp.h"
 
 #include "DoorsFixture.h"
 

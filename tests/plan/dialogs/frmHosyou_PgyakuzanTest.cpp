@@ -2,10 +2,10 @@
 // hand-checkable product, and the dialog driven by real keys and clicks.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "tests/plan/DialogFixture.h"
+#include "tests/support/DialogFixture.h"
 
-#include "plan/CLS_GAMEN_SINGLE.h"
-#include "plan/frmHosyou_Pgyakuzan.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "plan/dialogs/frmHosyou_Pgyakuzan.h"
 #include "plan/testing/FakeHosyouScreen.h"
 
 #include "platform/text/Money.h"

@@ -2,9 +2,9 @@
 // and keys.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "tests/plan/DialogFixture.h"
+#include "tests/support/DialogFixture.h"
 
-#include "plan/frmHosyou_PlanSettei.h"
+#include "plan/dialogs/frmHosyou_PlanSettei.h"
 #include "plan/testing/FakeHosyouScreen.h"
 
 #include "platform/ui/ComboBox.h"

@@ -2,9 +2,9 @@
 // and clicks.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "tests/plan/DialogFixture.h"
+#include "tests/support/DialogFixture.h"
 
-#include "plan/frmHosyou_SaitekiSettei.h"
+#include "plan/dialogs/frmHosyou_SaitekiSettei.h"
 #include "plan/testing/FakeHosyouScreen.h"
 
 #include "platform/ui/ComboBox.h"

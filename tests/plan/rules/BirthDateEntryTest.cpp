@@ -1,4 +1,4 @@
-#include "plan/BirthDateEntry.h"
+#include "plan/rules/BirthDateEntry.h"
 
 #include <gtest/gtest.h>
 

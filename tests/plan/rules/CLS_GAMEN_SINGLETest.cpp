@@ -1,6 +1,6 @@
-#include "PlanFixture.h"
+#include "tests/support/PlanFixture.h"
 
-#include "plan/CLS_GAMEN_SINGLE.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The plan classes on a minimal installation built by the installation builder
 // from the shipped schemas: the columns they read and write exist there.
-#include "plan/CLS_GAMEN_MULTI.h"
-#include "plan/CLS_GAMEN_SINGLE.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
 #include "plan/testing/FakeHosyouScreen.h"
 
 #include "install/builder/InstallationBuilder.h"

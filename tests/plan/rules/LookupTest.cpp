@@ -1,7 +1,7 @@
-#include "PlanFixture.h"
+#include "tests/support/PlanFixture.h"
 
-#include "plan/CLS_GAMEN_MULTI.h"
-#include "plan/PlanError.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "plan/rules/PlanError.h"
 
 #include <QDate>
 

@@ -1,10 +1,10 @@
 // The option-report checks of CLS_GAMEN_SINGLE as tables of cases on one
 // small installation: the sum limits of a row, the pension-switch and the
 // whole-life-change rules of a calculated design.
-#include "tests/plan/DialogFixture.h"
+#include "tests/support/DialogFixture.h"
 
-#include "plan/CLS_GAMEN_SINGLE.h"
-#include "plan/PlanError.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "plan/rules/PlanError.h"
 #include "plan/testing/FakeHosyouScreen.h"
 
 #include "platform/text/Money.h"

@@ -1,10 +1,11 @@
 #include "DemoScreen.h"
 
-#include "plan/HosyouGlobals.h"
+#include "plan/screen/HosyouGlobals.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 
 #include "install/builder/InstallationBuilder.h"
+#include "install/generator/DemoDataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ComboBox.h"
@@ -66,6 +67,7 @@ QString demoInstallation()
         throw std::runtime_error("cannot lock the demo installation");
     if (!QFileInfo::exists(cache + QStringLiteral("/complete"))) {
         QDir(cache).removeRecursively();
+        install::registerDemoData();
         install::BuildOptions options;
         options.sourceDir = install::InstallationBuilder::defaultSourceDir();
         install::InstallationBuilder::build(cache, options);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
 #include "platform/text/Money.h"
 #include "platform/ui/Seams.h"

@@ -1,9 +1,9 @@
 #include "DemoScreen.h"
 
-#include "plan/CLS_HOSYOU_INFO.h"
-#include "plan/DesignStorageDialog.h"
-#include "plan/HosyouForms.h"
-#include "plan/HosyouGlobals.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/design/DesignStorageDialog.h"
+#include "plan/design/HosyouForms.h"
+#include "plan/screen/HosyouGlobals.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"

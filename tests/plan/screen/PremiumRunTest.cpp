@@ -1,6 +1,6 @@
 #include "DemoScreen.h"
 
-#include "plan/HosyouGlobals.h"
+#include "plan/screen/HosyouGlobals.h"
 
 #include "platform/db/Values.h"
 #include "platform/text/Format.h"

@@ -2,10 +2,10 @@
 // with real key and mouse events as an operator would.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "screen/ScreenFixture.h"
+#include "ScreenFixture.h"
 
-#include "plan/HosyouGlobals.h"
-#include "plan/frmHosyou.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/screen/frmHosyou.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"

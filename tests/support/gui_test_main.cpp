@@ -1,8 +1,12 @@
+#include "platform/ui/Forms.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-// The form tests need a widget application; its own main replaces gtest's.
+// The main of every test that drives forms: a widget application around
+// GoogleTest (it replaces gtest's own main). The forms' single instances go
+// before the application does.
 int main(int argc, char **argv)
 {
     // Listing the tests for CTest happens without a display too.
@@ -11,5 +15,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plenora2012"));
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    platform::ui::Forms::destroyAll();
+    return result;
 }

@@ -1,4 +1,4 @@
-#include "tests/plan/DialogFixture.h"
+#include "tests/support/DialogFixture.h"
 
 #include "shell/Session.h"
 

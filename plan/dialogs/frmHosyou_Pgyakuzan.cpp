@@ -13,7 +13,6 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 
 #include <QLabel>
@@ -54,48 +53,35 @@ void frmHosyou_Pgyakuzan::showFor(HosyouScreenState &screen, QWidget *owner)
     form.showModal();
 }
 
+std::span<const ControlSpec> frmHosyou_Pgyakuzan::controlTable()
+{
+    using C = Controls;
+    using K = ControlKind;
+    static const ControlSpec table[] = {
+        {K::Label, u"Label1", slot<&C::Label1>, {},
+         u"保険料から保険金額を逆試算します。\n（前納設定されている場合は前納保険料込みで試算します。）",
+         {300, 240, 5700, 600}},
+        {K::Label, u"Label2", slot<&C::Label2>, {}, u"合計保険料", {900, 1110, 1200, 360}, 0, {}, {}, -1, false,
+         Qt::AlignRight | Qt::AlignVCenter},
+        {K::TextBox, u"txtGokeiHokenryo", slot<&C::txtGokeiHokenryo>, {}, {}, {2250, 1110, 2400, 360}, 0, ImeMode::Off,
+         {}, 0, false, Qt::AlignRight | Qt::AlignVCenter},
+        {K::Label, u"Label3", slot<&C::Label3>, {}, u"円", {4740, 1110, 450, 360}},
+        {K::Button, u"cmdCancel", slot<&C::cmdCancel>, {}, u"キャンセル", {2850, 1860, 1500, 450}, 0, {}, {}, 2},
+        {K::Button, u"cmdSettei", slot<&C::cmdSettei>, {}, u"設    定", {4500, 1860, 1500, 450}, 0, {}, {}, 1},
+    };
+    return table;
+}
+
 void frmHosyou_Pgyakuzan::createControls()
 {
-    setObjectName(QStringLiteral("frmHosyou_Pgyakuzan"));
-    setWindowTitle(QStringLiteral("保険料より保険金額を算出"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(420, 176);
+    buildForm(*this, {u"frmHosyou_Pgyakuzan", u"保険料より保険金額を算出", 6300, 2640}, controlTable(), ui);
     setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    ui.Label2->setBuddy(ui.txtGokeiHokenryo);
 
-    Label1 = new QLabel(QStringLiteral("保険料から保険金額を逆試算します。\n"
-                                       "（前納設定されている場合は前納保険料込みで試算します。）"),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(20, 16, 380, 40);
-    Label2 = new QLabel(QStringLiteral("合計保険料"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(60, 74, 80, 24);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtGokeiHokenryo = new TextBox(this);
-    txtGokeiHokenryo->setObjectName(QStringLiteral("txtGokeiHokenryo"));
-    txtGokeiHokenryo->setGeometry(150, 74, 160, 24);
-    txtGokeiHokenryo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtGokeiHokenryo->setImeMode(ImeMode::Off);
-    Label2->setBuddy(txtGokeiHokenryo);
-    Label3 = new QLabel(QStringLiteral("円"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(316, 74, 30, 24);
-    cmdCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(190, 124, 100, 30);
-    cmdSettei = new QPushButton(QStringLiteral("設    定"), this);
-    cmdSettei->setObjectName(QStringLiteral("cmdSettei"));
-    cmdSettei->setGeometry(300, 124, 100, 30);
-
-    applyTabOrder(this, {{QStringLiteral("txtGokeiHokenryo"), 0},
-                         {QStringLiteral("cmdSettei"), 1},
-                         {QStringLiteral("cmdCancel"), 2}});
-    selectAllOnFocus(txtGokeiHokenryo);
-    connect(txtGokeiHokenryo, &QLineEdit::textChanged, this,
-            [this] { txtGokeiHokenryo_Change(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdSettei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
+    selectAllOnFocus(ui.txtGokeiHokenryo);
+    connect(ui.txtGokeiHokenryo, &QLineEdit::textChanged, this, [this] { txtGokeiHokenryo_Change(); });
+    connect(ui.cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(ui.cmdSettei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
 }
 
 void frmHosyou_Pgyakuzan::Form_QueryUnload(bool &cancel, UnloadMode mode)
@@ -112,11 +98,11 @@ void frmHosyou_Pgyakuzan::txtGokeiHokenryo_Change()
     if (!m_screen)
         return;
     // Keep the box a grouped whole number while typing; anything else empties it.
-    const QString value = m_screen->F_FormatSuchi(txtGokeiHokenryo->text(), QStringLiteral("BLANK"));
+    const QString value = m_screen->F_FormatSuchi(ui.txtGokeiHokenryo->text(), QStringLiteral("BLANK"));
     const QString shown =
         value.isEmpty() ? QString() : platform::text::Format(value.toLongLong(), QStringLiteral("#,##0"));
-    if (shown != txtGokeiHokenryo->text())
-        txtGokeiHokenryo->setText(shown);
+    if (shown != ui.txtGokeiHokenryo->text())
+        ui.txtGokeiHokenryo->setText(shown);
 }
 
 void frmHosyou_Pgyakuzan::cmdCancel_Click()
@@ -128,7 +114,7 @@ void frmHosyou_Pgyakuzan::cmdSettei_Click()
 {
     {
         WaitCursor wait;
-        const std::optional<Money> premium = typedPremium(txtGokeiHokenryo->text());
+        const std::optional<Money> premium = typedPremium(ui.txtGokeiHokenryo->text());
         if (!premium || *premium <= Money()) {
             msgBox(InvalidPremium, MsgButtons::OK);
             return;
@@ -182,7 +168,7 @@ bool frmHosyou_Pgyakuzan::setSums()
 
     Money sum;
     if (!single.ZOVFunc_GetGyakuzanS(
-            kijyunbi, *typedPremium(txtGokeiHokenryo->text()),
+            kijyunbi, *typedPremium(ui.txtGokeiHokenryo->text()),
             screen.text(HosyouControl::cbHaraikomihouhou), zennokaisu, sexCode, age,
             screen.text(HosyouControl::cbUryan), shuCode, rowText(HosyouControl::cbKei, 0),
             rowText(HosyouControl::cbHokenTerm, 0), rowText(HosyouControl::cbHaraiTerm, 0),

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/ControlTable.h"
 #include "platform/ui/Form.h"
+
+#include <span>
 
 class QLabel;
 class QPushButton;
@@ -27,7 +30,21 @@ class frmHosyou_Pgyakuzan : public platform::ui::Form
 {
     Q_OBJECT
 public:
+    // The controls, valid while the dialog is loaded.
+    struct Controls
+    {
+        QLabel *Label1 = nullptr;
+        QLabel *Label2 = nullptr;
+        platform::ui::TextBox *txtGokeiHokenryo = nullptr;
+        QLabel *Label3 = nullptr;
+        QPushButton *cmdCancel = nullptr;
+        QPushButton *cmdSettei = nullptr;
+    };
+
     using Form::Form;
+
+    const Controls &controls() const { return ui; }
+    static std::span<const platform::ui::ControlSpec> controlTable();
 
     // Shows the one instance of the dialog modally over `owner` (centred on
     // it at the first opening) for the design on `screen`, which must outlive
@@ -37,13 +54,6 @@ public:
 
     // The screen the next 設定 works on (not owned).
     void setScreen(HosyouScreenState *screen) { m_screen = screen; }
-
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    platform::ui::TextBox *txtGokeiHokenryo = nullptr;
-    QLabel *Label3 = nullptr;
-    QPushButton *cmdCancel = nullptr;
-    QPushButton *cmdSettei = nullptr;
 
 protected:
     void createControls() override;
@@ -56,6 +66,7 @@ private:
     // Reads the design and writes the sums found; false when nothing was written.
     bool setSums();
 
+    Controls ui;
     HosyouScreenState *m_screen = nullptr;
 };
 

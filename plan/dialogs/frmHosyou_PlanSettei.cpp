@@ -8,7 +8,6 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/OptionButton.h"
-#include "platform/ui/TabOrder.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -75,63 +74,39 @@ void frmHosyou_PlanSettei::showFor(HosyouScreenState &screen, QWidget *owner)
     form.showModal();
 }
 
+std::span<const ControlSpec> frmHosyou_PlanSettei::controlTable()
+{
+    using C = Controls;
+    using K = ControlKind;
+    static const ControlSpec table[] = {
+        {K::Label, u"Label1", slot<&C::Label1>, {}, u"設定するプランを選択してください。", {300, 210, 4800, 330}},
+        {K::Frame, u"Frame1", slot<&C::Frame1>, {}, {}, {300, 630, 4800, 2940}},
+        {K::OptionButton, u"optSimplePlan99", slot<&C::optSimplePlan99>, u"Frame1", u"シンプルプラン　　　　 終身払込", {360, 210, 4200, 360}, 0, {}, {}, 0},
+        {K::OptionButton, u"optSimplePlan60", slot<&C::optSimplePlan60>, u"Frame1", u"シンプルプラン　　　　 60歳払込", {360, 645, 4200, 360}, 0, {}, {}, 1},
+        {K::OptionButton, u"optSeikatsuPlan99", slot<&C::optSeikatsuPlan99>, u"Frame1", u"生活習慣病プラン　   終身払込", {360, 1080, 4200, 360}, 0, {}, {}, 2},
+        {K::OptionButton, u"optSeikatsuPlan60", slot<&C::optSeikatsuPlan60>, u"Frame1", u"生活習慣病プラン　   60歳払込", {360, 1515, 4200, 360}, 0, {}, {}, 3},
+        {K::OptionButton, u"optJyoseiPlan99", slot<&C::optJyoseiPlan99>, u"Frame1", u"女性専用プラン　　　  終身払込", {360, 1950, 4200, 360}, 0, {}, {}, 4},
+        {K::OptionButton, u"optJyoseiPlan60", slot<&C::optJyoseiPlan60>, u"Frame1", u"女性専用プラン　　　  60歳払込", {360, 2385, 4200, 360}, 0, {}, {}, 5},
+        {K::Frame, u"Frame2", slot<&C::Frame2>, {}, {}, {300, 3690, 4800, 1110}},
+        {K::ComboBox, u"cmbSum", slot<&C::cmbSum>, u"Frame2", {}, {360, 360, 4080, 390}, 0, {}, {}, 6},
+        {K::Button, u"cmdCancel", slot<&C::cmdCancel>, {}, u"キャンセル", {1950, 5040, 1500, 450}, 0, {}, {}, 8},
+        {K::Button, u"cmdSettei", slot<&C::cmdSettei>, {}, u"設定", {3600, 5040, 1500, 450}, 0, {}, {}, 7},
+    };
+    return table;
+}
+
 void frmHosyou_PlanSettei::createControls()
 {
-    setObjectName(QStringLiteral("frmHosyou_PlanSettei"));
-    setWindowTitle(QStringLiteral("入院保障保険のプラン設定"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(360, 388);
+    buildForm(*this, {u"frmHosyou_PlanSettei", u"入院保障保険のプラン設定", 5400, 5820}, controlTable(), ui);
     setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
-
-    Label1 = new QLabel(QStringLiteral("設定するプランを選択してください。"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(20, 14, 320, 22);
-
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(20, 42, 320, 196);
-    const auto option = [this](const char *name, const QString &caption, int index) {
-        auto *button = new OptionButton(caption, Frame1);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(24, 14 + index * 29, 280, 24);
-        connect(button, &OptionButton::Click, this, [this] { F_SetSum(); });
-        return button;
-    };
-    optSimplePlan99 = option("optSimplePlan99", QStringLiteral("シンプルプラン　　　　 終身払込"), 0);
-    optSimplePlan60 = option("optSimplePlan60", QStringLiteral("シンプルプラン　　　　 60歳払込"), 1);
-    optSeikatsuPlan99 = option("optSeikatsuPlan99", QStringLiteral("生活習慣病プラン　   終身払込"), 2);
-    optSeikatsuPlan60 = option("optSeikatsuPlan60", QStringLiteral("生活習慣病プラン　   60歳払込"), 3);
-    optJyoseiPlan99 = option("optJyoseiPlan99", QStringLiteral("女性専用プラン　　　  終身払込"), 4);
-    optJyoseiPlan60 = option("optJyoseiPlan60", QStringLiteral("女性専用プラン　　　  60歳払込"), 5);
+    for (OptionButton *plan : {ui.optSimplePlan99, ui.optSimplePlan60, ui.optSeikatsuPlan99, ui.optSeikatsuPlan60,
+                               ui.optJyoseiPlan99, ui.optJyoseiPlan60})
+        connect(plan, &OptionButton::Click, this, [this] { F_SetSum(); });
     // The design's choice, without the Click a choice by code runs.
-    optSimplePlan99->setChecked(true);
+    ui.optSimplePlan99->setChecked(true);
 
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(20, 246, 320, 74);
-    cmbSum = new ComboBox(Frame2);
-    cmbSum->setObjectName(QStringLiteral("cmbSum"));
-    cmbSum->setGeometry(24, 24, 272, 26);
-
-    cmdCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(130, 336, 100, 30);
-    cmdSettei = new QPushButton(QStringLiteral("設定"), this);
-    cmdSettei->setObjectName(QStringLiteral("cmdSettei"));
-    cmdSettei->setGeometry(240, 336, 100, 30);
-
-    applyTabOrder(this, {{QStringLiteral("optSimplePlan99"), 0},
-                         {QStringLiteral("optSimplePlan60"), 1},
-                         {QStringLiteral("optSeikatsuPlan99"), 2},
-                         {QStringLiteral("optSeikatsuPlan60"), 3},
-                         {QStringLiteral("optJyoseiPlan99"), 4},
-                         {QStringLiteral("optJyoseiPlan60"), 5},
-                         {QStringLiteral("cmbSum"), 6},
-                         {QStringLiteral("cmdSettei"), 7},
-                         {QStringLiteral("cmdCancel"), 8}});
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdSettei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
+    connect(ui.cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(ui.cmdSettei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
 }
 
 void frmHosyou_PlanSettei::Form_Load()
@@ -150,19 +125,19 @@ void frmHosyou_PlanSettei::Form_QueryUnload(bool &cancel, UnloadMode mode)
 
 void frmHosyou_PlanSettei::F_SetSum()
 {
-    const QString before = cmbSum->text();
-    cmbSum->clear();
-    if (optSimplePlan99->value() || optSimplePlan60->value()) {
+    const QString before = ui.cmbSum->text();
+    ui.cmbSum->clear();
+    if (ui.optSimplePlan99->value() || ui.optSimplePlan60->value()) {
         for (const Amounts &a : SimpleAmounts)
-            cmbSum->addItem(QString::fromUtf16(a.entry));
-        cmbSum->setText(amountsOf(SimpleAmounts, before) ? before
+            ui.cmbSum->addItem(QString::fromUtf16(a.entry));
+        ui.cmbSum->setText(amountsOf(SimpleAmounts, before) ? before
                                                     : QString::fromUtf16(SimpleAmounts[0].entry));
         return;
     }
     for (const Amounts &a : CombinedAmounts)
-        cmbSum->addItem(QString::fromUtf16(a.entry));
+        ui.cmbSum->addItem(QString::fromUtf16(a.entry));
     // Coming from a plan without a rider, the smallest combination is offered.
-    cmbSum->setText(amountsOf(CombinedAmounts, before) ? before
+    ui.cmbSum->setText(amountsOf(CombinedAmounts, before) ? before
                                                   : QString::fromUtf16(CombinedAmounts[0].entry));
 }
 
@@ -184,10 +159,10 @@ void frmHosyou_PlanSettei::cmdSettei_Click()
 void frmHosyou_PlanSettei::setPlan()
 {
     HosyouScreenState &screen = *m_screen;
-    const bool to60 = optSimplePlan60->value() || optSeikatsuPlan60->value()
-                      || optJyoseiPlan60->value();
+    const bool to60 = ui.optSimplePlan60->value() || ui.optSeikatsuPlan60->value()
+                      || ui.optJyoseiPlan60->value();
     const QString haraiTerm = to60 ? QStringLiteral("60歳") : QStringLiteral("終身");
-    const QString entry = cmbSum->text();
+    const QString entry = ui.cmbSum->text();
     const Amounts *amounts = amountsOf(SimpleAmounts, entry);
     if (!amounts)
         amounts = amountsOf(CombinedAmounts, entry);
@@ -207,12 +182,12 @@ void frmHosyou_PlanSettei::setPlan()
         || !screen.selectEntry(HosyouControl::cbHokenSyu, 2, AdvancedCareRider))
         return;
 
-    if (optSeikatsuPlan99->value() || optSeikatsuPlan60->value()) {
+    if (ui.optSeikatsuPlan99->value() || ui.optSeikatsuPlan60->value()) {
         if (!screen.selectEntry(HosyouControl::cbHokenSyu, 3, LifestyleRider)
             || !screen.selectEntry(HosyouControl::cbKei, 3, LifestyleKata))
             return;
         screen.setText(HosyouControl::txtHokenSum, 3, amountText(amounts->rider));
-    } else if (optJyoseiPlan99->value() || optJyoseiPlan60->value()) {
+    } else if (ui.optJyoseiPlan99->value() || ui.optJyoseiPlan60->value()) {
         if (!screen.selectEntry(HosyouControl::cbHokenSyu, 3, WomenRider))
             return;
         screen.setText(HosyouControl::txtHokenSum, 3, amountText(amounts->rider));

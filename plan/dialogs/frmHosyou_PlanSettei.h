@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/ControlTable.h"
 #include "platform/ui/Form.h"
+
+#include <span>
 
 class QGroupBox;
 class QLabel;
@@ -30,7 +33,27 @@ class frmHosyou_PlanSettei : public platform::ui::Form
 {
     Q_OBJECT
 public:
+    // The controls, valid while the dialog is loaded.
+    struct Controls
+    {
+        QLabel *Label1 = nullptr;
+        QGroupBox *Frame1 = nullptr;
+        platform::ui::OptionButton *optSimplePlan99 = nullptr;
+        platform::ui::OptionButton *optSimplePlan60 = nullptr;
+        platform::ui::OptionButton *optSeikatsuPlan99 = nullptr;
+        platform::ui::OptionButton *optSeikatsuPlan60 = nullptr;
+        platform::ui::OptionButton *optJyoseiPlan99 = nullptr;
+        platform::ui::OptionButton *optJyoseiPlan60 = nullptr;
+        QGroupBox *Frame2 = nullptr;
+        platform::ui::ComboBox *cmbSum = nullptr;
+        QPushButton *cmdCancel = nullptr;
+        QPushButton *cmdSettei = nullptr;
+    };
+
     using Form::Form;
+
+    const Controls &controls() const { return ui; }
+    static std::span<const platform::ui::ControlSpec> controlTable();
 
     // Shows the one instance of the dialog modally over `owner` (centred on
     // it at the first opening) for the design on `screen`, which must outlive
@@ -44,19 +67,6 @@ public:
     // before where the plan offers it.
     void F_SetSum();
 
-    QLabel *Label1 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    platform::ui::OptionButton *optSimplePlan99 = nullptr;
-    platform::ui::OptionButton *optSimplePlan60 = nullptr;
-    platform::ui::OptionButton *optSeikatsuPlan99 = nullptr;
-    platform::ui::OptionButton *optSeikatsuPlan60 = nullptr;
-    platform::ui::OptionButton *optJyoseiPlan99 = nullptr;
-    platform::ui::OptionButton *optJyoseiPlan60 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    platform::ui::ComboBox *cmbSum = nullptr;
-    QPushButton *cmdCancel = nullptr;
-    QPushButton *cmdSettei = nullptr;
-
 protected:
     void createControls() override;
     void Form_Load() override;
@@ -68,6 +78,7 @@ private:
     // Writes the chosen plan into the screen's rows.
     void setPlan();
 
+    Controls ui;
     HosyouScreenState *m_screen = nullptr;
 };
 

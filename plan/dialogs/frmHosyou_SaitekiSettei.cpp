@@ -9,7 +9,6 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/LegacyFonts.h"
-#include "platform/ui/TabOrder.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -51,39 +50,30 @@ void frmHosyou_SaitekiSettei::showFor(HosyouScreenState &screen, QWidget *owner)
     form.showModal();
 }
 
+std::span<const ControlSpec> frmHosyou_SaitekiSettei::controlTable()
+{
+    using C = Controls;
+    using K = ControlKind;
+    static const ControlSpec table[] = {
+        {K::Label, u"lblTitle", slot<&C::lblTitle>, {}, {}, {300, 210, 6000, 720}},
+        {K::Label, u"Label2", slot<&C::Label2>, {}, u"損金区分", {1350, 1230, 1200, 360}, 0, {}, {}, -1, false,
+         Qt::AlignRight | Qt::AlignVCenter},
+        {K::ComboBox, u"cmb_Sonkinkubun", slot<&C::cmb_Sonkinkubun>, {}, {}, {2700, 1230, 2250, 360}, 0, {}, {}, 0},
+        {K::Button, u"cmdCancel", slot<&C::cmdCancel>, {}, u"キャンセル", {3150, 2070, 1500, 450}, 0, {}, {}, 2},
+        {K::Button, u"cmdSettei", slot<&C::cmdSettei>, {}, u"設　　定", {4800, 2070, 1500, 450}, 0, {}, {}, 1},
+    };
+    return table;
+}
+
 void frmHosyou_SaitekiSettei::createControls()
 {
-    setObjectName(QStringLiteral("frmHosyou_SaitekiSettei"));
-    setWindowTitle(QStringLiteral("最適な型・保険期間設定"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(440, 190);
+    buildForm(*this, {u"frmHosyou_SaitekiSettei", u"最適な型・保険期間設定", 6600, 2850}, controlTable(), ui);
     setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    ui.lblTitle->setWordWrap(true);
+    ui.Label2->setBuddy(ui.cmb_Sonkinkubun);
 
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setGeometry(20, 14, 400, 48);
-    lblTitle->setWordWrap(true);
-    Label2 = new QLabel(QStringLiteral("損金区分"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(90, 82, 80, 24);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cmb_Sonkinkubun = new ComboBox(this);
-    cmb_Sonkinkubun->setObjectName(QStringLiteral("cmb_Sonkinkubun"));
-    cmb_Sonkinkubun->setGeometry(180, 82, 150, 24);
-    Label2->setBuddy(cmb_Sonkinkubun);
-    cmdCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setGeometry(210, 138, 100, 30);
-    cmdSettei = new QPushButton(QStringLiteral("設　　定"), this);
-    cmdSettei->setObjectName(QStringLiteral("cmdSettei"));
-    cmdSettei->setGeometry(320, 138, 100, 30);
-
-    applyTabOrder(this, {{QStringLiteral("cmb_Sonkinkubun"), 0},
-                         {QStringLiteral("cmdSettei"), 1},
-                         {QStringLiteral("cmdCancel"), 2}});
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdSettei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
+    connect(ui.cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(ui.cmdSettei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
 }
 
 bool frmHosyou_SaitekiSettei::mainCode(QString &code) const
@@ -101,18 +91,18 @@ void frmHosyou_SaitekiSettei::Form_Load()
     QString code;
     if (!mainCode(code))
         return;
-    cmb_Sonkinkubun->clear();
-    cmb_Sonkinkubun->addItem(QString::fromUtf16(Shares[0].choice));
-    cmb_Sonkinkubun->addItem(QString::fromUtf16(Shares[1].choice));
-    cmb_Sonkinkubun->setText(QString::fromUtf16(Shares[1].choice));
+    ui.cmb_Sonkinkubun->clear();
+    ui.cmb_Sonkinkubun->addItem(QString::fromUtf16(Shares[0].choice));
+    ui.cmb_Sonkinkubun->addItem(QString::fromUtf16(Shares[1].choice));
+    ui.cmb_Sonkinkubun->setText(QString::fromUtf16(Shares[1].choice));
     // The disability term product is recommended for the two larger shares only.
     if (code == QStringLiteral("DI2")) {
-        lblTitle->setText(TitleDI2);
+        ui.lblTitle->setText(TitleDI2);
         return;
     }
-    lblTitle->setText(TitleOther);
-    cmb_Sonkinkubun->addItem(QString::fromUtf16(Shares[2].choice));
-    cmb_Sonkinkubun->addItem(QString::fromUtf16(Shares[3].choice));
+    ui.lblTitle->setText(TitleOther);
+    ui.cmb_Sonkinkubun->addItem(QString::fromUtf16(Shares[2].choice));
+    ui.cmb_Sonkinkubun->addItem(QString::fromUtf16(Shares[3].choice));
 }
 
 void frmHosyou_SaitekiSettei::cmdCancel_Click()
@@ -143,7 +133,7 @@ void frmHosyou_SaitekiSettei::setRecommended()
     HosyouScreenState &screen = *m_screen;
     qint16 share = 0;
     for (const Share &s : Shares)
-        if (cmb_Sonkinkubun->text() == QString::fromUtf16(s.choice))
+        if (ui.cmb_Sonkinkubun->text() == QString::fromUtf16(s.choice))
             share = s.code;
     if (share == 0)
         return;

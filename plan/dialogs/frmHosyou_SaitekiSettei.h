@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/ControlTable.h"
 #include "platform/ui/Form.h"
+
+#include <span>
 
 class QLabel;
 class QPushButton;
@@ -28,7 +31,20 @@ class frmHosyou_SaitekiSettei : public platform::ui::Form
 {
     Q_OBJECT
 public:
+    // The controls, valid while the dialog is loaded.
+    struct Controls
+    {
+        QLabel *lblTitle = nullptr;
+        QLabel *Label2 = nullptr;
+        platform::ui::ComboBox *cmb_Sonkinkubun = nullptr;
+        QPushButton *cmdCancel = nullptr;
+        QPushButton *cmdSettei = nullptr;
+    };
+
     using Form::Form;
+
+    const Controls &controls() const { return ui; }
+    static std::span<const platform::ui::ControlSpec> controlTable();
 
     // Shows the dialog modally over `owner` for the design on `screen`, which
     // must outlive the call; returns when it has closed. The screen is
@@ -37,12 +53,6 @@ public:
 
     // The screen the dialog reads at its load and writes at 設定 (not owned).
     void setScreen(HosyouScreenState *screen) { m_screen = screen; }
-
-    QLabel *lblTitle = nullptr;
-    QLabel *Label2 = nullptr;
-    platform::ui::ComboBox *cmb_Sonkinkubun = nullptr;
-    QPushButton *cmdCancel = nullptr;
-    QPushButton *cmdSettei = nullptr;
 
 protected:
     void createControls() override;
@@ -55,6 +65,7 @@ private:
     void setRecommended();
     bool mainCode(QString &code) const;
 
+    Controls ui;
     HosyouScreenState *m_screen = nullptr;
 };
 

@@ -225,11 +225,11 @@ protected:
     frmHosyou_Pgyakuzan &typeAndSet(const QString &premium)
     {
         frmHosyou_Pgyakuzan &dialog = open();
-        QTest::mouseClick(dialog.txtGokeiHokenryo, Qt::LeftButton);
-        QTest::keyClick(dialog.txtGokeiHokenryo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(dialog.txtGokeiHokenryo, Qt::Key_Delete);
-        QTest::keyClicks(dialog.txtGokeiHokenryo, premium);
-        QTest::mouseClick(dialog.cmdSettei, Qt::LeftButton);
+        QTest::mouseClick(dialog.controls().txtGokeiHokenryo, Qt::LeftButton);
+        QTest::keyClick(dialog.controls().txtGokeiHokenryo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(dialog.controls().txtGokeiHokenryo, Qt::Key_Delete);
+        QTest::keyClicks(dialog.controls().txtGokeiHokenryo, premium);
+        QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
         return dialog;
     }
 
@@ -264,11 +264,11 @@ TEST_F(PgyakuzanDialog, withARiderSetsTheMainContractToFiftyAndTheRidersSum)
 TEST_F(PgyakuzanDialog, groupsThePremiumWhileTypingAndEmptiesAnythingElse)
 {
     frmHosyou_Pgyakuzan &dialog = open();
-    QTest::mouseClick(dialog.txtGokeiHokenryo, Qt::LeftButton);
-    QTest::keyClicks(dialog.txtGokeiHokenryo, QStringLiteral("1234567"));
-    EXPECT_EQ(dialog.txtGokeiHokenryo->text(), QStringLiteral("1,234,567"));
-    QTest::keyClicks(dialog.txtGokeiHokenryo, QStringLiteral("x"));
-    EXPECT_EQ(dialog.txtGokeiHokenryo->text(), QString());
+    QTest::mouseClick(dialog.controls().txtGokeiHokenryo, Qt::LeftButton);
+    QTest::keyClicks(dialog.controls().txtGokeiHokenryo, QStringLiteral("1234567"));
+    EXPECT_EQ(dialog.controls().txtGokeiHokenryo->text(), QStringLiteral("1,234,567"));
+    QTest::keyClicks(dialog.controls().txtGokeiHokenryo, QStringLiteral("x"));
+    EXPECT_EQ(dialog.controls().txtGokeiHokenryo->text(), QString());
 }
 
 struct InvalidPremiumCase
@@ -328,25 +328,25 @@ TEST_F(PgyakuzanDialog, closesAndClearsThePremiumsWhenNothingIsFound)
 TEST_F(PgyakuzanDialog, keepsThePremiumTypedLastAfterCancelAndTheCloseBox)
 {
     frmHosyou_Pgyakuzan &dialog = open();
-    QTest::mouseClick(dialog.txtGokeiHokenryo, Qt::LeftButton);
-    QTest::keyClicks(dialog.txtGokeiHokenryo, QStringLiteral("45000"));
-    QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().txtGokeiHokenryo, Qt::LeftButton);
+    QTest::keyClicks(dialog.controls().txtGokeiHokenryo, QStringLiteral("45000"));
+    QTest::mouseClick(dialog.controls().cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(screen.clearKingakuCount(), 0);
 
     open();
-    EXPECT_EQ(dialog.txtGokeiHokenryo->text(), QStringLiteral("45,000"));
+    EXPECT_EQ(dialog.controls().txtGokeiHokenryo->text(), QStringLiteral("45,000"));
     clickCloseBox(&dialog);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.isLoaded());
 
     open();
-    EXPECT_EQ(dialog.txtGokeiHokenryo->text(), QStringLiteral("45,000"));
+    EXPECT_EQ(dialog.controls().txtGokeiHokenryo->text(), QStringLiteral("45,000"));
     // Arriving in the box selects its whole text, so typing replaces it.
-    dialog.cmdSettei->setFocus();
-    QTest::keyClick(dialog.cmdSettei, Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.txtGokeiHokenryo);
-    EXPECT_EQ(dialog.txtGokeiHokenryo->selectedText(), QStringLiteral("45,000"));
+    dialog.controls().cmdSettei->setFocus();
+    QTest::keyClick(dialog.controls().cmdSettei, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.controls().txtGokeiHokenryo);
+    EXPECT_EQ(dialog.controls().txtGokeiHokenryo->selectedText(), QStringLiteral("45,000"));
 }
 
 TEST_F(PgyakuzanDialog, showForReturnsOnceTheDialogIsHiddenWithTheSumWritten)
@@ -357,9 +357,9 @@ TEST_F(PgyakuzanDialog, showForReturnsOnceTheDialogIsHiddenWithTheSumWritten)
     QTimer::singleShot(0, [] {
         auto &dialog = Forms::instance<frmHosyou_Pgyakuzan>();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        dialog.txtGokeiHokenryo->setFocus();
-        QTest::keyClicks(dialog.txtGokeiHokenryo, QStringLiteral("30000"));
-        QTest::mouseClick(dialog.cmdSettei, Qt::LeftButton);
+        dialog.controls().txtGokeiHokenryo->setFocus();
+        QTest::keyClicks(dialog.controls().txtGokeiHokenryo, QStringLiteral("30000"));
+        QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
     });
     frmHosyou_Pgyakuzan::showFor(screen, &owner);
     EXPECT_EQ(screen.text(HosyouControl::txtHokenSum, 0), QStringLiteral("110"));

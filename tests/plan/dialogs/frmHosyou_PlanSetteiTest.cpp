@@ -91,10 +91,10 @@ protected:
     // Chooses the amount entry `index` of the list with the arrow keys.
     static void chooseAmount(frmHosyou_PlanSettei &dialog, int index)
     {
-        dialog.cmbSum->setFocus();
-        QTest::keyClick(dialog.cmbSum, Qt::Key_Home);
+        dialog.controls().cmbSum->setFocus();
+        QTest::keyClick(dialog.controls().cmbSum, Qt::Key_Home);
         for (int i = 0; i < index; ++i)
-            QTest::keyClick(dialog.cmbSum, Qt::Key_Down);
+            QTest::keyClick(dialog.controls().cmbSum, Qt::Key_Down);
     }
 
     QString text(HosyouControl control, int row) const { return screen.text(control, row); }
@@ -112,39 +112,39 @@ TEST_F(PlanSetteiDialog, opensFirstWithTheSimpleLifelongPlanAndTheSmallestAmount
 {
     frmHosyou_PlanSettei &dialog = open();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("入院保障保険のプラン設定"));
-    EXPECT_TRUE(dialog.optSimplePlan99->value());
-    EXPECT_EQ(entriesOf(dialog.cmbSum), SimpleEntries);
-    EXPECT_EQ(dialog.cmbSum->text(), SimpleEntries[0]);
+    EXPECT_TRUE(dialog.controls().optSimplePlan99->value());
+    EXPECT_EQ(entriesOf(dialog.controls().cmbSum), SimpleEntries);
+    EXPECT_EQ(dialog.controls().cmbSum->text(), SimpleEntries[0]);
 }
 
 TEST_F(PlanSetteiDialog, keepsTheAmountAcrossPlansWherePossible)
 {
     frmHosyou_PlanSettei &dialog = open();
     chooseAmount(dialog, 2);
-    click(dialog.optSeikatsuPlan99);
+    click(dialog.controls().optSeikatsuPlan99);
     // Neither main 5,000 with rider 10,000 nor a rider of 15,000 is offered.
-    EXPECT_EQ(entriesOf(dialog.cmbSum), CombinedEntries);
-    EXPECT_EQ(dialog.cmbSum->text(), CombinedEntries[0]);
+    EXPECT_EQ(entriesOf(dialog.controls().cmbSum), CombinedEntries);
+    EXPECT_EQ(dialog.controls().cmbSum->text(), CombinedEntries[0]);
 
     chooseAmount(dialog, 3);
-    click(dialog.optJyoseiPlan60);
-    EXPECT_EQ(dialog.cmbSum->text(), CombinedEntries[3]);
+    click(dialog.controls().optJyoseiPlan60);
+    EXPECT_EQ(dialog.controls().cmbSum->text(), CombinedEntries[3]);
 
-    click(dialog.optSimplePlan60);
-    EXPECT_EQ(entriesOf(dialog.cmbSum), SimpleEntries);
-    EXPECT_EQ(dialog.cmbSum->text(), SimpleEntries[0]);
+    click(dialog.controls().optSimplePlan60);
+    EXPECT_EQ(entriesOf(dialog.controls().cmbSum), SimpleEntries);
+    EXPECT_EQ(dialog.controls().cmbSum->text(), SimpleEntries[0]);
 
     chooseAmount(dialog, 1);
-    click(dialog.optSimplePlan99);
-    EXPECT_EQ(dialog.cmbSum->text(), SimpleEntries[1]);
+    click(dialog.controls().optSimplePlan99);
+    EXPECT_EQ(dialog.controls().cmbSum->text(), SimpleEntries[1]);
 }
 
 TEST_F(PlanSetteiDialog, writesTheWomensPlanTo60InOrderLeavingTheRiderKataAlone)
 {
     frmHosyou_PlanSettei &dialog = open();
-    click(dialog.optJyoseiPlan60);
+    click(dialog.controls().optJyoseiPlan60);
     chooseAmount(dialog, 4);
-    click(dialog.cmdSettei);
+    click(dialog.controls().cmdSettei);
 
     EXPECT_EQ(log, (QStringList{QStringLiteral("0(0)=入院保障保険（終身型 09）"),
                                 QStringLiteral("1(0)=無事故割引なし"), QStringLiteral("3(0)=60歳"),
@@ -164,9 +164,9 @@ TEST_F(PlanSetteiDialog, writesTheWomensPlanTo60InOrderLeavingTheRiderKataAlone)
 TEST_F(PlanSetteiDialog, writesTheLifestylePlanWithItsRiderKata)
 {
     frmHosyou_PlanSettei &dialog = open();
-    click(dialog.optSeikatsuPlan99);
+    click(dialog.controls().optSeikatsuPlan99);
     chooseAmount(dialog, 1);
-    click(dialog.cmdSettei);
+    click(dialog.controls().cmdSettei);
     EXPECT_EQ(text(HosyouControl::cbHaraiTerm, 0), QStringLiteral("終身"));
     EXPECT_EQ(text(HosyouControl::txtHokenSum, 0), QStringLiteral("10,000"));
     EXPECT_EQ(text(HosyouControl::cbHokenSyu, 3), QStringLiteral("生活習慣病入院給付特約（09）"));
@@ -178,7 +178,7 @@ TEST_F(PlanSetteiDialog, theSimplePlanLeavesTheThirdRiderRowExactlyAsItWas)
 {
     frmHosyou_PlanSettei &dialog = open();
     chooseAmount(dialog, 1);
-    click(dialog.cmdSettei);
+    click(dialog.controls().cmdSettei);
     EXPECT_EQ(text(HosyouControl::cbHaraiTerm, 0), QStringLiteral("終身"));
     EXPECT_EQ(text(HosyouControl::txtHokenSum, 0), QStringLiteral("10,000"));
     EXPECT_EQ(text(HosyouControl::cbHokenSyu, 2), QStringLiteral("先進医療給付特約(12)"));
@@ -190,15 +190,15 @@ TEST_F(PlanSetteiDialog, theSimplePlanLeavesTheThirdRiderRowExactlyAsItWas)
 TEST_F(PlanSetteiDialog, showsThePlanAndAmountChosenLastAtTheNextOpening)
 {
     frmHosyou_PlanSettei &dialog = open();
-    click(dialog.optSeikatsuPlan60);
+    click(dialog.controls().optSeikatsuPlan60);
     chooseAmount(dialog, 2);
-    click(dialog.cmdCancel);
+    click(dialog.controls().cmdCancel);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(log.isEmpty());
 
     open();
-    EXPECT_TRUE(dialog.optSeikatsuPlan60->value());
-    EXPECT_EQ(dialog.cmbSum->text(), CombinedEntries[2]);
+    EXPECT_TRUE(dialog.controls().optSeikatsuPlan60->value());
+    EXPECT_EQ(dialog.controls().cmbSum->text(), CombinedEntries[2]);
 }
 
 TEST_F(PlanSetteiDialog, stopsAtAProductTheScreenDoesNotOfferKeepingItsChoice)
@@ -207,7 +207,7 @@ TEST_F(PlanSetteiDialog, stopsAtAProductTheScreenDoesNotOfferKeepingItsChoice)
     screen.setText(HosyouControl::cbHokenSyu, 0, QStringLiteral("がん保険"));
     screen.setText(HosyouControl::txtHokenSum, 0, QStringLiteral("50"));
     frmHosyou_PlanSettei &dialog = open();
-    click(dialog.cmdSettei);
+    click(dialog.controls().cmdSettei);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(text(HosyouControl::cbHokenSyu, 0), QStringLiteral("がん保険"));
     EXPECT_EQ(text(HosyouControl::txtHokenSum, 0), QStringLiteral("50"));

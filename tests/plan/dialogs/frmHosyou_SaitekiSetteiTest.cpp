@@ -133,9 +133,9 @@ protected:
     // Moves the share list down `steps` entries with the arrow key, as the operator would.
     void chooseDown(frmHosyou_SaitekiSettei &dialog, int steps)
     {
-        dialog.cmb_Sonkinkubun->setFocus();
+        dialog.controls().cmb_Sonkinkubun->setFocus();
         for (int i = 0; i < steps; ++i)
-            QTest::keyClick(dialog.cmb_Sonkinkubun, Qt::Key_Down);
+            QTest::keyClick(dialog.controls().cmb_Sonkinkubun, Qt::Key_Down);
     }
 
     QString row(HosyouControl control, int r) const { return screen.text(control, r); }
@@ -166,10 +166,10 @@ TEST_P(SaitekiSetteiLoad, offersTheSharesOfTheMainProductWithHalfChosen)
 {
     screen.setProductGroup(GetParam().group);
     frmHosyou_SaitekiSettei &dialog = open(GetParam().main);
-    EXPECT_EQ(entriesOf(dialog.cmb_Sonkinkubun), GetParam().shares);
-    EXPECT_EQ(dialog.cmb_Sonkinkubun->text(),
+    EXPECT_EQ(entriesOf(dialog.controls().cmb_Sonkinkubun), GetParam().shares);
+    EXPECT_EQ(dialog.controls().cmb_Sonkinkubun->text(),
               GetParam().shares.isEmpty() ? QString() : QStringLiteral("１／２損金"));
-    EXPECT_EQ(dialog.lblTitle->text(), GetParam().title);
+    EXPECT_EQ(dialog.controls().lblTitle->text(), GetParam().title);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("最適な型・保険期間設定"));
 }
 
@@ -186,8 +186,8 @@ TEST_F(SaitekiSetteiDialog, setsKataThenBothTermsOfTheMainRowForTO3AndIsDiscarde
 {
     frmHosyou_SaitekiSettei &dialog = open(TO3);
     chooseDown(dialog, 2);
-    EXPECT_EQ(dialog.cmb_Sonkinkubun->text(), QStringLiteral("１／４損金"));
-    QTest::mouseClick(dialog.cmdSettei, Qt::LeftButton);
+    EXPECT_EQ(dialog.controls().cmb_Sonkinkubun->text(), QStringLiteral("１／４損金"));
+    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
 
     // The terms come from the lists the screen refilled after the kata.
     EXPECT_EQ(log, (QStringList{QStringLiteral("cbKei(0)=Ｄ型"), QStringLiteral("cbHokenTerm(0)=30年"),
@@ -198,13 +198,13 @@ TEST_F(SaitekiSetteiDialog, setsKataThenBothTermsOfTheMainRowForTO3AndIsDiscarde
 
     // The next opening starts afresh.
     open(TO3);
-    EXPECT_EQ(dialog.cmb_Sonkinkubun->text(), QStringLiteral("１／２損金"));
+    EXPECT_EQ(dialog.controls().cmb_Sonkinkubun->text(), QStringLiteral("１／２損金"));
 }
 
 TEST_F(SaitekiSetteiDialog, setsOnlyTheInsuranceTermOfTheMainRowForDI2)
 {
     frmHosyou_SaitekiSettei &dialog = open(DI2);
-    QTest::mouseClick(dialog.cmdSettei, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
     EXPECT_EQ(log, QStringList{QStringLiteral("cbHokenTerm(0)=28年")});
     EXPECT_EQ(row(HosyouControl::cbKei, 0), QStringLiteral("Ａ型"));
     EXPECT_EQ(row(HosyouControl::cbHaraiTerm, 0), QStringLiteral("10年"));
@@ -227,8 +227,8 @@ TEST_P(SaitekiSetteiRider, setsTheFirstRiderRowOnlyForTZ1AndClearsThePremiumsAny
     frmHosyou_SaitekiSettei &dialog = open(LT5, GetParam().rider);
     chooseDown(dialog, 0);
     // 全額損金 is above the half share.
-    QTest::keyClick(dialog.cmb_Sonkinkubun, Qt::Key_Up);
-    QTest::mouseClick(dialog.cmdSettei, Qt::LeftButton);
+    QTest::keyClick(dialog.controls().cmb_Sonkinkubun, Qt::Key_Up);
+    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
     EXPECT_EQ(log, GetParam().expected);
     EXPECT_EQ(row(HosyouControl::cbKei, 0), QStringLiteral("Ａ型"));
     EXPECT_EQ(screen.clearKingakuCount(), 1);
@@ -250,7 +250,7 @@ TEST_F(SaitekiSetteiDialog, withoutARecommendationSetsNothingButClearsThePremium
     screen.setSeibetsu(QStringLiteral("男性"));
     frmHosyou_SaitekiSettei &dialog = open(TO3);
     chooseDown(dialog, 1);
-    QTest::mouseClick(dialog.cmdSettei, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(screen.clearKingakuCount(), 2);
     EXPECT_EQ(box.count(), 0u);
@@ -261,7 +261,7 @@ TEST_F(SaitekiSetteiDialog, stopsAtAKataTheScreenDoesNotOfferKeepingItsChoice)
     screen.setEntries(HosyouControl::cbKei, 0, {QStringLiteral("Ａ型"), QStringLiteral("Ｂ型")});
     frmHosyou_SaitekiSettei &dialog = open(TO3);
     chooseDown(dialog, 2);
-    QTest::mouseClick(dialog.cmdSettei, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(row(HosyouControl::cbKei, 0), QStringLiteral("Ａ型"));
     EXPECT_EQ(row(HosyouControl::cbHokenTerm, 0), QStringLiteral("10年"));
@@ -272,12 +272,12 @@ TEST_F(SaitekiSetteiDialog, cancelLeavesTheScreenAndItsPremiumsAsTheyWere)
 {
     frmHosyou_SaitekiSettei &dialog = open(TO3);
     chooseDown(dialog, 2);
-    QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(dialog.controls().cmdCancel, Qt::LeftButton);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(screen.clearKingakuCount(), 0);
     EXPECT_FALSE(dialog.isLoaded());
     open(TO3);
-    EXPECT_EQ(dialog.cmb_Sonkinkubun->text(), QStringLiteral("１／２損金"));
+    EXPECT_EQ(dialog.controls().cmb_Sonkinkubun->text(), QStringLiteral("１／２損金"));
 }
 
 } // namespace

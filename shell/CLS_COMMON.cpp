@@ -4,6 +4,7 @@
 #include "shell/ShellError.h"
 
 #include "platform/text/Rounding.h"
+#include "platform/text/StringRules.h"
 #include "platform/text/TextError.h"
 #include "platform/text/Width.h"
 
@@ -74,13 +75,6 @@ qint16 checkedInt16(int value, const QString &context)
     return static_cast<qint16>(value);
 }
 
-// A double as the original's text conversion showed it: at most 15
-// significant digits, the exponent form only for very large or small values.
-QString doubleText(double value)
-{
-    return QString::number(value, 'g', 15).replace(u'e', u'E');
-}
-
 // The smaller (wantSmaller) or larger item of a comma-separated list.
 QString pickItem(const QString &input, bool wantSmaller)
 {
@@ -99,34 +93,7 @@ QString pickItem(const QString &input, bool wantSmaller)
 
 QString CLS_COMMON::ZOVFunc_ChgNull(const QVariant &varTarget, const QString &strChangeType) const
 {
-    const bool isText = varTarget.metaType().id() == QMetaType::QString;
-    const bool empty = !varTarget.isValid() || varTarget.isNull()
-                       || (isText && (varTarget.toString().isEmpty() || varTarget.toString() == u" "));
-    if (empty) {
-        if (strChangeType == u"SSPACE")
-            return QStringLiteral(" ");
-        if (strChangeType == u"DSPACE")
-            return QStringLiteral("\u3000");
-        if (strChangeType == u"ISNULL")
-            return QStringLiteral("Is Null");
-        if (strChangeType == u"ZERO")
-            return QStringLiteral("0");
-        return {};
-    }
-
-    switch (varTarget.metaType().id()) {
-    case QMetaType::Bool:
-        return varTarget.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return doubleText(varTarget.toDouble());
-    case QMetaType::QDate:
-        return varTarget.toDate().toString(QStringLiteral("yyyy/MM/dd"));
-    case QMetaType::QDateTime:
-        return varTarget.toDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
-    default:
-        return varTarget.toString();
-    }
+    return platform::text::ChgNull(varTarget, strChangeType);
 }
 
 QString CLS_COMMON::ZOVFunc_Min(const QString &strInput) const

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ini/Profile.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/StringRules.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/LegacyFonts.h"
@@ -51,17 +52,6 @@ std::optional<QString> filePath(const QString &category)
     if (!CLS_SYSTEM().ZOVFunc_GetFilePath(category, path))
         return std::nullopt;
     return path;
-}
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace
@@ -261,7 +251,7 @@ bool frmMain::fillAgencyList(const QString &agentNo)
         return false;
     }
     bool ok = false;
-    const int wanted = trimBlanks(agentNo).toInt(&ok);
+    const int wanted = platform::text::Trim(agentNo).toInt(&ok);
     int current = -1;
     bool any = false;
     try {
@@ -305,7 +295,7 @@ void frmMain::F_SetInifileData() const
     in.agNameEntry = ui.cmb_AgName->currentIndex() >= 0 ? ui.cmb_AgName->currentText() : QString();
     in.sosashaId = ui.txt_SosashaID->text();
     in.agToriatsukaisha = ui.txt_AgToriatsukaisha->text();
-    in.comMode = platform::settings::Settings::current().isComModeAccessCode(trimBlanks(ui.txt_SosashaPassword->text()));
+    in.comMode = platform::settings::Settings::current().isComModeAccessCode(platform::text::Trim(ui.txt_SosashaPassword->text()));
     in.chanel = ui.lbl_Chanel->text();
     LastAgBr::writeInstalled(in);
 }
@@ -324,9 +314,9 @@ void frmMain::F_SetAgData(int agencyId)
                            "FROM T_DairitenJyoho WHERE ID = ?"),
             {agencyId});
         if (!rows.eof()) {
-            ui.txt_AgAddress->setText(u' ' + trimBlanks(rows.field(0).toString()));
-            ui.txt_AgTel->setText(u' ' + trimBlanks(rows.field(1).toString()));
-            ui.txt_AgToriatsukaisha->setText(u' ' + trimBlanks(rows.field(2).toString()));
+            ui.txt_AgAddress->setText(u' ' + platform::text::Trim(rows.field(0).toString()));
+            ui.txt_AgTel->setText(u' ' + platform::text::Trim(rows.field(1).toString()));
+            ui.txt_AgToriatsukaisha->setText(u' ' + platform::text::Trim(rows.field(2).toString()));
         }
     } catch (const std::exception &) {
         // The boxes stay empty, as for an agency that is gone.
@@ -341,7 +331,7 @@ void frmMain::cmb_AgName_Click()
 
 void frmMain::txt_SosashaPassword_Change()
 {
-    const bool on = platform::settings::Settings::current().isComModeAccessCode(trimBlanks(ui.txt_SosashaPassword->text()));
+    const bool on = platform::settings::Settings::current().isComModeAccessCode(platform::text::Trim(ui.txt_SosashaPassword->text()));
     ui.lbl_ComMode->setText(on ? QStringLiteral("COMモード：ON") : QStringLiteral("COMモード：OFF"));
 }
 
@@ -452,7 +442,7 @@ void frmMain::btnHukusunin_Click()
     try {
         auto rows = db->openRecordset(
             QStringLiteral("SELECT HosyoCode FROM T_Hyoji WHERE AG <> 0 AND ShohinMeisho = ?"),
-            {trimBlanks(ui.cbHukusuSekei->currentText())});
+            {platform::text::Trim(ui.cbHukusuSekei->currentText())});
         if (!rows.eof())
             hosyoCode = rows.field(0).toString();
     } catch (const std::exception &) {

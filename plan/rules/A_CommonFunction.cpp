@@ -16,6 +16,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Money.h"
 #include "platform/text/Rounding.h"
+#include "platform/text/StringRules.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDate>
@@ -40,7 +41,7 @@ const QString SinglePremium = QStringLiteral("一時払");
 
 QString trimmed(const QString &text)
 {
-    return planvalues::trimBlanks(text);
+    return platform::text::Trim(text);
 }
 
 QString textOf(const HosyouScreenState &screen, C control, int row = 0)

@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/db/Values.h"
 #include "platform/text/Era.h"
+#include "platform/text/StringRules.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -287,7 +288,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetNgMessage(const QString &strToolId, qint32 l
         Recordset rs = db->openRecordset(SelectNgText, {strToolId, lHihokenshaID});
         if (rs.eof() || !rs.field(0).isValid())
             return HalfBlank;
-        return planvalues::trimBlanks(rs.field(0).toString());
+        return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &) {
         return HalfBlank;
     }
@@ -334,7 +335,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetShohinMeisho(const QString &strShohinCode) c
                                          {strShohinCode.isEmpty() ? FullBlank : strShohinCode});
         if (rs.eof() || !rs.field(0).isValid())
             return FullBlank;
-        return planvalues::trimBlanks(rs.field(0).toString());
+        return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &) {
         return FullBlank;
     }
@@ -380,7 +381,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetKataCode(const QString &strShohinCode,
         Recordset rs = db->openRecordset(SelectKataCode, {kataKey(strKataMeisho)});
         if (rs.eof() || !rs.field(0).isValid())
             return QStringLiteral("0");
-        return planvalues::trimBlanks(rs.field(0).toString());
+        return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &) {
         return QStringLiteral("0");
     }
@@ -395,7 +396,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetYuryotaiCode(const QString &strYuryotaiMeish
         Recordset rs = db->openRecordset(SelectYuryotaiCode, {strYuryotaiMeisho});
         if (rs.eof() || !rs.field(0).isValid())
             return QStringLiteral("0");
-        return planvalues::trimBlanks(rs.field(0).toString());
+        return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &) {
         return QStringLiteral("0");
     }

@@ -17,6 +17,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/text/Rounding.h"
+#include "platform/text/StringRules.h"
 
 #include <cmath>
 #include <memory>
@@ -289,7 +290,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
     //    master's: WL6 sold alone, WV2 by its main kata, IA1 by the set plan.
     std::optional<Money> minimum;
     if (strShohinCode == QLatin1String("WL6")
-        && planvalues::trimBlanks(m_screen->text(HosyouControl::cbHokenSyu, 1)).isEmpty()) {
+        && platform::text::Trim(m_screen->text(HosyouControl::cbHokenSyu, 1)).isEmpty()) {
         minimum = Money::fromInteger(5000000);
     } else if (strShohinCode == QLatin1String("WV2")) {
         const QString mainKata = m_screen->text(HosyouControl::cbKei, 0);

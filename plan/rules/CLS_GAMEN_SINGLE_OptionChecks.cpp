@@ -15,6 +15,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
+#include "platform/text/StringRules.h"
 
 #include <exception>
 #include <memory>
@@ -186,7 +187,7 @@ QString pensionSwitchRule(const MainContract &main, const Insured &insured, qint
             return QStringLiteral("年金払移行の残す保険金額を50万円以上に設定してください。");
         return QString();
     }
-    return QStringLiteral("このツールでは") + planvalues::trimBlanks(main.shohinMeisho)
+    return QStringLiteral("このツールでは") + platform::text::Trim(main.shohinMeisho)
            + QStringLiteral("の年金払移行帳票は対応していません。");
 }
 

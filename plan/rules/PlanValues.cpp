@@ -1,6 +1,7 @@
 #include "plan/rules/PlanValues.h"
 
 #include "platform/db/Values.h"
+#include "platform/text/StringRules.h"
 #include "platform/text/TextError.h"
 
 #include <limits>
@@ -9,20 +10,9 @@ namespace plenora::planvalues {
 
 using platform::text::Money;
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString trimmedField(const QVariant &value)
 {
-    return value.isValid() ? trimBlanks(value.toString()) : QString();
+    return value.isValid() ? platform::text::Trim(value.toString()) : QString();
 }
 
 Money moneyOrZero(const QVariant &value)

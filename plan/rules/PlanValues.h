@@ -9,10 +9,6 @@ namespace plenora::planvalues {
 
 // Small value helpers shared by the plan classes.
 
-// The text without leading and trailing half-width blanks. Full-width blanks
-// stay: they are the system's placeholder for "nothing", not padding.
-QString trimBlanks(const QString &text);
-
 // The text of a master field, trimmed of half-width blanks; "" for NULL.
 QString trimmedField(const QVariant &value);
 

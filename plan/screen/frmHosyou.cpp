@@ -13,6 +13,7 @@
 #include "platform/ini/Profile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Money.h"
+#include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FieldColors.h"
@@ -108,18 +109,6 @@ const QStringList LifeProducts = {
     QStringLiteral("限定告知型定期保険<ｸﾚｱﾄ>"),
     QStringLiteral("無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"),
 };
-
-// Without leading and trailing half-width blanks, as the original's Trim.
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 // ---- the layout of the screen, in twips ----
 
@@ -578,10 +567,10 @@ void frmHosyou::F_GetIniChanel()
         if (line.endsWith(u'\r'))
             line.chop(1);
         // Key in the first nine characters (padded), the value from the eleventh on.
-        if (trimBlanks(line.left(9)) == QLatin1String("CHANEL"))
-            g.g_Chanel = trimBlanks(line.mid(10));
-        else if (trimBlanks(line.left(7)) == QLatin1String("SOSASHA"))
-            g.g_Sosasha = trimBlanks(line.mid(10));
+        if (platform::text::Trim(line.left(9)) == QLatin1String("CHANEL"))
+            g.g_Chanel = platform::text::Trim(line.mid(10));
+        else if (platform::text::Trim(line.left(7)) == QLatin1String("SOSASHA"))
+            g.g_Sosasha = platform::text::Trim(line.mid(10));
     }
 }
 
@@ -729,7 +718,7 @@ void frmHosyou::F_ClearKingaku()
 
 QString frmHosyou::F_GetBunya(const QString &productName)
 {
-    const QString name = trimBlanks(productName);
+    const QString name = platform::text::Trim(productName);
     if (ThirdSectorProducts.contains(name))
         return QStringLiteral("3");
     if (LifeProducts.contains(name))
@@ -765,7 +754,7 @@ QVariant frmHosyou::formatSuchi(const QString &value, const QString &mode)
     };
     // A number as the original's numeric test took it: blanks around, a sign,
     // digits with thousands separators, one decimal point.
-    QString text = trimBlanks(value);
+    QString text = platform::text::Trim(value);
     if (text.isEmpty())
         return fallback();
     text.remove(u',');
@@ -1105,7 +1094,7 @@ void frmHosyou::fillTermLists(int lRow, bool payment)
             return;
         // The riders' terms follow the main contract's.
         for (int i = 1; i < RowCount; ++i) {
-            if (trimBlanks(cbHokenSyu(i)->text()).isEmpty())
+            if (platform::text::Trim(cbHokenSyu(i)->text()).isEmpty())
                 continue;
             const QString riderCode = productCode(i, &ok);
             if (!ok)
@@ -1132,7 +1121,7 @@ void frmHosyou::resetHaraiTerm()
             return;
         const QString mainKata = kataCode(mainCode, 0);
         for (int i = 1; i < RowCount; ++i) {
-            if (trimBlanks(cbHokenSyu(i)->text()).isEmpty())
+            if (platform::text::Trim(cbHokenSyu(i)->text()).isEmpty())
                 continue;
             const QString code = productCode(i, &ok);
             if (!ok)
@@ -1270,7 +1259,7 @@ void frmHosyou::F_CtrlSum()
     try {
         const HosyouGlobals &g = hosyouGlobals();
         for (int i = 0; i < RowCount; ++i) {
-            if (trimBlanks(cbHokenSyu(i)->text()).isEmpty())
+            if (platform::text::Trim(cbHokenSyu(i)->text()).isEmpty())
                 continue;
             bool ok = false;
             const QString code = productCode(i, &ok);
@@ -1291,7 +1280,7 @@ void frmHosyou::F_CtrlSum()
                 // Follows the amount of the HA1 row (the last one when there are several).
                 std::optional<QString> ha1;
                 for (int j = 0; j < RowCount; ++j) {
-                    if (trimBlanks(cbHokenSyu(j)->text()).isEmpty())
+                    if (platform::text::Trim(cbHokenSyu(j)->text()).isEmpty())
                         continue;
                     const QString other = productCode(j, &ok);
                     if (!ok)

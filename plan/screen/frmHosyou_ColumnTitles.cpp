@@ -8,6 +8,7 @@
 #include "plan/dialogs/frmHosyou_PlanSettei.h"
 #include "plan/dialogs/frmHosyou_SaitekiSettei.h"
 
+#include "platform/text/StringRules.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextBox.h"
@@ -17,7 +18,6 @@ namespace plenora {
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 using platform::ui::msgBox;
-using planvalues::trimBlanks;
 
 namespace {
 
@@ -59,7 +59,7 @@ void frmHosyou::SaitekiSettei_Click()
     }
 
     if (bunya == QLatin1String("1")) {
-        if (trimBlanks(txtYears->text()).isEmpty()) {
+        if (platform::text::Trim(txtYears->text()).isEmpty()) {
             critical(AgeMissing, AgeTitle);
             cbYear->setFocus();
             return;
@@ -75,7 +75,7 @@ void frmHosyou::SaitekiSettei_Click()
 // term rider, the third sector only the nursing-care whole-life product.
 void frmHosyou::Gyakuzan_Click()
 {
-    if (trimBlanks(txtYears->text()).isEmpty()) {
+    if (platform::text::Trim(txtYears->text()).isEmpty()) {
         critical(AgeMissing, AgeTitle);
         cbYear->setFocus();
         return;
@@ -99,7 +99,7 @@ void frmHosyou::Gyakuzan_Click()
             refuse(OnlyWholeLife);
             return;
         }
-        if (!trimBlanks(cbHokenSyu(1)->text()).isEmpty()) {
+        if (!platform::text::Trim(cbHokenSyu(1)->text()).isEmpty()) {
             const QString riderCode = productCode(1, &ok);
             if (!ok) {
                 refuse(ProductNotUsable);
@@ -110,7 +110,7 @@ void frmHosyou::Gyakuzan_Click()
                 return;
             }
         }
-        if (!trimBlanks(cbHokenSyu(2)->text()).isEmpty()) {
+        if (!platform::text::Trim(cbHokenSyu(2)->text()).isEmpty()) {
             refuse(OnlyWholeLife);
             return;
         }

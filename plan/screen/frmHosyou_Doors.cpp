@@ -12,6 +12,7 @@
 
 #include "platform/text/Format.h"
 #include "platform/text/Rounding.h"
+#include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
@@ -32,17 +33,6 @@ using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 
 namespace {
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 // The main products whose application has no form in this version.
 const QStringList UnsupportedApplications = {QStringLiteral("介護終身保険"),
@@ -163,7 +153,7 @@ void frmHosyou::btnAppMake_Click()
         // The record is rebuilt here even when the birth date stops the door.
         setHosyouInfo();
         for (platform::ui::TextBox *box : {txtYear, txtMonth, txtDay}) {
-            if (trimBlanks(box->text()).isEmpty()) {
+            if (platform::text::Trim(box->text()).isEmpty()) {
                 platform::ui::msgBox(QStringLiteral("申込書類を作成するには被保険者生年月日を入力してください"),
                                      MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("画面遷移エラー"));
                 box->setFocus();

@@ -17,6 +17,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Money.h"
 #include "platform/text/Rounding.h"
+#include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Cursors.h"
@@ -50,18 +51,6 @@ const QString LinePremiums = QStringLiteral(
     "SELECT Hoken_Hokenryo FROM T_SekkeiJyoho WHERE Id_Tool = ? ORDER BY Id_Shohin");
 const QString InsuredTotals = QStringLiteral(
     "SELECT Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai FROM T_HihokenshaJyoho WHERE Id_Tool = ?");
-
-// Without leading and trailing half-width blanks, as the original's Trim.
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 QString chgNull(const QString &text, const char *mode)
 {
@@ -166,7 +155,7 @@ void frmHosyou::btnInsurCal_Click()
                 return giveUp();
             const qint16 age = platform::text::cInt(chgNull(txtYears->text(), "ZERO"));
             for (int row = 0; row < RowCount; ++row) {
-                if (trimBlanks(cbHokenSyu(row)->text()).isEmpty())
+                if (platform::text::Trim(cbHokenSyu(row)->text()).isEmpty())
                     break;
                 const qint16 annuityYears = cbHokenSyu(row)->text() == ForteName
                                                 ? qint16(F_GetKakuteiNen(cbYearTokuyaku->text()))
@@ -217,7 +206,7 @@ bool frmHosyou::writeInsuredRow(const CLS_GAMEN_MULTI &multi)
                               ? Money()
                               : Money::fromString(txtZeiRitu->text()) / qint64(100);
     const QString name = cbZokugara->text() == QStringLiteral("本人") ? txtOkyakuName->text() : txtName->text();
-    const QString birthday = trimBlanks(g.g_HihoBirthday).isEmpty()
+    const QString birthday = platform::text::Trim(g.g_HihoBirthday).isEmpty()
                                  ? QStringLiteral(" ")
                                  : Format(g.g_HihoBirthday, QStringLiteral("yyyymmdd"));
     return multi.ZOVFunc_SetWT_HihokenshaJyoho(
@@ -263,7 +252,7 @@ void frmHosyou::F_ChkShohinNaiki(const QString &strShuShohinCode, const QString 
     Money shuHokenkingaku;
 
     for (int row = 0; row < RowCount; ++row) {
-        if (trimBlanks(cbHokenSyu(row)->text()).isEmpty())
+        if (platform::text::Trim(cbHokenSyu(row)->text()).isEmpty())
             break;
         QString code;
         if (!single.ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, cbHokenSyu(row)->text(), code)) {

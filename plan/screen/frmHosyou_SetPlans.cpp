@@ -15,6 +15,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/Money.h"
 #include "platform/text/Rounding.h"
+#include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
@@ -40,17 +41,6 @@ const QString HayameName = QStringLiteral("重症化予防支援＜はやめケ�
 const QString Gijutsuryo = QStringLiteral("技術料");
 const QString DefaultPaymentMethod = QStringLiteral("月払（口座振替）");
 const QString TotalPattern = QStringLiteral("#,##0 円");
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 QString chgNull(const QString &text, const char *mode)
 {
@@ -268,7 +258,7 @@ void frmHosyou::setCalP()
             return;
         const qint16 age = platform::text::cInt(chgNull(txtYears->text(), "ZERO"));
         for (int row = 0; row < RowCount; ++row) {
-            if (trimBlanks(cbHokenSyu(row)->text()).isEmpty())
+            if (platform::text::Trim(cbHokenSyu(row)->text()).isEmpty())
                 break;
             // The annuity-payment years take no part in the quiet recalculation.
             if (!writeProductLine(multi, single, row, age, 0))

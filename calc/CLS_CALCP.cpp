@@ -96,29 +96,13 @@ const QStringList RenewalProducts = {
     QStringLiteral("H50"), QStringLiteral("H82"), QStringLiteral("IC1"),
 };
 
-// The rate column of each payment-method label, after the sex prefix.
-const QHash<QString, QString> &modeColumns()
+// The rate column stem of a payment-method label; besides the sixteen
+// methods the plain monthly premium "普通月払" has a column of its own.
+QString modeColumn(const QString &label)
 {
-    static const QHash<QString, QString> columns = {
-        {QStringLiteral("月払（口座振替）"), QStringLiteral("DantaiBTsukiBaraiPritsu")},
-        {QStringLiteral("月払（団体Ａ扱）"), QStringLiteral("DantaiATsukiBaraiPritsu")},
-        {QStringLiteral("月払（団体Ｂ扱）"), QStringLiteral("DantaiBTsukiBaraiPritsu")},
-        {QStringLiteral("月払（集団扱）"), QStringLiteral("DantaiATsukiBaraiPritsu")},
-        {QStringLiteral("年払（口座振替）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（団体Ａ扱）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（集団扱）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（振込）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（前納）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("半年払（口座振替）"), QStringLiteral("HantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（団体Ａ扱）"), QStringLiteral("DantaiHantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("HantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（集団扱）"), QStringLiteral("DantaiHantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（振込）"), QStringLiteral("HantoshiBaraiPritsu")},
-        {QStringLiteral("一時払"), QStringLiteral("IchijiBaraiPritsu")},
-        {QStringLiteral("普通月払"), QStringLiteral("TsukiBaraiPritsu")},
-    };
-    return columns;
+    if (label == u"普通月払")
+        return QStringLiteral("TsukiBaraiPritsu");
+    return rateColumnStem(label);
 }
 
 // The rate column of a line: the sex prefix and the payment mode of the label.
@@ -128,7 +112,7 @@ QString rateColumn(const QString &sexCode, const QString &label)
 {
     const QString prefix = sexCode == QStringLiteral("1") ? QStringLiteral("M_")
                                                           : QStringLiteral("F_");
-    return Identifier::checked(prefix + modeColumns().value(label));
+    return Identifier::checked(prefix + modeColumn(label));
 }
 
 // The calculation date of the pricing ("yyyy/mm/dd") as a date the validity

@@ -1,6 +1,7 @@
 #include "shell/CLS_COMMON.h"
 
 #include "shell/LegacyCodePage.h"
+#include "shell/PaymentMethods.h"
 #include "shell/ShellError.h"
 
 #include "platform/text/Rounding.h"
@@ -150,27 +151,9 @@ double CLS_COMMON::ZOVFunc_Round(double dblInput, const QString &strType, qint32
 Money CLS_COMMON::ZOVFunc_GetANPAPE(const QString &strHaraikataMeisho, qint16 intHokiYr,
                                     const Money &curHokenryo, const QString &strType) const
 {
-    static const QStringList yearly = {
-        QStringLiteral("年払（口座振替）"), QStringLiteral("年払（団体Ａ扱）"),
-        QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("年払（集団扱）"),
-        QStringLiteral("年払（振込）"),     QStringLiteral("年払（前納）"),
-    };
-    static const QStringList halfYearly = {
-        QStringLiteral("半年払（口座振替）"), QStringLiteral("半年払（団体Ａ扱）"),
-        QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("半年払（集団扱）"),
-        QStringLiteral("半年払（振込）"),
-    };
-    static const QStringList monthly = {
-        QStringLiteral("月払（口座振替）"), QStringLiteral("月払（団体Ａ扱）"),
-        QStringLiteral("月払（団体Ｂ扱）"), QStringLiteral("月払（集団扱）"),
-    };
-
-    if (yearly.contains(strHaraikataMeisho))
-        return curHokenryo;
-    if (halfYearly.contains(strHaraikataMeisho))
-        return curHokenryo * qint64(2);
-    if (monthly.contains(strHaraikataMeisho))
-        return curHokenryo * qint64(12);
+    const PaymentMethod *method = findPaymentMethod(strHaraikataMeisho);
+    if (method && method->cycle != PaymentCycle::Single)
+        return curHokenryo * qint64(method->paymentsPerYear);
     if (strHaraikataMeisho == u"一時払") {
         // A single premium is spread over the term (ANP) or counted at a
         // tenth (APE), in yen.

@@ -51,6 +51,12 @@ QStringList paymentMethodLabels()
     return labels;
 }
 
+QString rateColumnStem(QStringView label)
+{
+    const PaymentMethod *m = findPaymentMethod(label);
+    return m ? m->rateColumnStem.toString() : QString();
+}
+
 qint16 paymentsPerYear(QStringView label)
 {
     const PaymentMethod *m = findPaymentMethod(label);

@@ -33,6 +33,9 @@ const PaymentMethod *findPaymentMethod(QStringView label);
 // The labels, in list order.
 QStringList paymentMethodLabels();
 
+// The rate-column stem of a label; "" for a text that is no payment method.
+QString rateColumnStem(QStringView label);
+
 // Payments a year of a label: 12, 2 or 1; 0 for a text that is no payment
 // method.
 qint16 paymentsPerYear(QStringView label);

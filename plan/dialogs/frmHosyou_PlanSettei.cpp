@@ -1,4 +1,5 @@
 #include "plan/dialogs/frmHosyou_PlanSettei.h"
+#include "shell/ProductNames.h"
 
 #include "plan/screenstate/HosyouScreenState.h"
 
@@ -41,7 +42,7 @@ constexpr Amounts CombinedAmounts[] = {
     {u"主契約 15,000円  特約 10,000円", 15000, 10000},
 };
 
-const QString MainProduct = QStringLiteral("入院保障保険（終身型 09）");
+const QString MainProduct = products::HospitalWholeLife09.toString();
 const QString MainKata = QStringLiteral("無事故割引なし");
 const QString SurgeryRider = QStringLiteral("手術給付特約(09)");
 const QString AdvancedCareRider = QStringLiteral("先進医療給付特約(12)");

@@ -7,8 +7,10 @@
 #include "shell/A_CommonFunction.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/ProductNames.h"
 #include "shell/Session.h"
 #include "shell/LegacyCodePage.h"
+#include "shell/PaymentMethods.h"
 
 #include "platform/ini/Profile.h"
 #include "platform/text/Format.h"
@@ -60,18 +62,11 @@ const QString Honnin = QStringLiteral("本人");
 const QString Houjin = QStringLiteral("法人");
 const QString Koyounushi = QStringLiteral("雇用主（個人事業主）");
 // The only main product that offers the annuity-payment rider.
-const QString ForteName = QStringLiteral("無解約払いもどし金型定期保険<ﾌｫﾙﾃ>");
+constexpr QStringView ForteName = products::NoSurrenderTerm;
 // The set-plan main product that has no application form of its own.
-const QString HayameName = QStringLiteral("重症化予防支援＜はやめケアサポート＞");
+constexpr QStringView HayameName = products::SeverityPrevention;
 
-const QStringList PaymentMethods = {
-    QStringLiteral("月払（口座振替）"), QStringLiteral("月払（団体Ａ扱）"), QStringLiteral("月払（団体Ｂ扱）"),
-    QStringLiteral("月払（集団扱）"),   QStringLiteral("年払（口座振替）"), QStringLiteral("年払（団体Ａ扱）"),
-    QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("年払（集団扱）"),   QStringLiteral("年払（振込）"),
-    QStringLiteral("年払（前納）"),     QStringLiteral("半年払（口座振替）"), QStringLiteral("半年払（団体Ａ扱）"),
-    QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("半年払（集団扱）"), QStringLiteral("半年払（振込）"),
-    QStringLiteral("一時払"),
-};
+const QStringList PaymentMethods = paymentMethodLabels();
 // Advance payments are possible only for these.
 const QStringList AnnualMethods = PaymentMethods.mid(4, 6);
 
@@ -86,29 +81,8 @@ const QStringList AnnuityRiders = {QStringLiteral("なし"), QStringLiteral("3�
 const QStringList BirthEras = {QStringLiteral("大正"), QStringLiteral("昭和"), QStringLiteral("平成"),
                                QStringLiteral("令和"), QStringLiteral("西暦")};
 
-const QStringList ThirdSectorProducts = {
-    QStringLiteral("ガン収入保障保険"),
-    QStringLiteral("ガン治療保険"),
-    QStringLiteral("終身医療(09)(CV有) <ルミエルプラス>"),
-    QStringLiteral("無解約終身医療(09)(CV無) <ルミエル>"),
-    QStringLiteral("入院保障保険（終身型 09）"),
-    QStringLiteral("限定告知型終身医療 <ピオニア(60日)>"),
-    QStringLiteral("介護終身保険"),
-    QStringLiteral("無解約終身医療(12) <ヴェルナ>"),
-    QStringLiteral("重症化予防支援＜はやめケアサポート＞"),
-    QStringLiteral("患者申出療養給付＜ひろがり療養サポート＞"),
-};
-const QStringList LifeProducts = {
-    QStringLiteral("終身保険 (低CV型付)"),
-    QStringLiteral("終身保険"),
-    QStringLiteral("低払いもどし金型定期保険<LTTP>"),
-    QStringLiteral("TE1"),
-    QStringLiteral("初期低払いもどし金型逓増定期保険"),
-    QStringLiteral("非更新型定期保険"),
-    QStringLiteral("生活障害保障型定期保険"),
-    QStringLiteral("限定告知型定期保険<ｸﾚｱﾄ>"),
-    QStringLiteral("無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"),
-};
+const QStringList ThirdSectorProducts = products::thirdSectorProducts();
+const QStringList LifeProducts = products::lifeProducts();
 
 // ---- the layout of the screen, in twips ----
 
@@ -831,7 +805,7 @@ const QString ContentBeforeCnt = QStringLiteral("前納回数");
 const QString VernaName = QStringLiteral("無解約終身医療(12) <ヴェルナ>");
 const QString Ichijibarai = QStringLiteral("一時払");
 // Main products that cannot be paid by a single premium.
-const QStringList NoSinglePremium = {ForteName, QStringLiteral("終身保険")};
+const QStringList NoSinglePremium = {ForteName.toString(), products::WholeLife.toString()};
 const QString GanIncomeName = QStringLiteral("ガン収入保障保険");
 const QStringList GanIncomeKata2 = {QStringLiteral("Ⅱ型"), QStringLiteral("Ⅱ型-第1回倍額")};
 

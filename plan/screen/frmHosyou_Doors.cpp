@@ -9,6 +9,7 @@
 #include "plan/screen/HosyouGlobals.h"
 
 #include "shell/A_CommonFunction.h"
+#include "shell/ProductNames.h"
 
 #include "platform/text/Format.h"
 #include "platform/text/Rounding.h"
@@ -41,23 +42,23 @@ const QStringList UnsupportedApplications = {QStringLiteral("介護終身保険"
 // The application form of each main product that has one.
 struct ApplicationForm
 {
-    const char16_t *product;
+    QStringView product;
     const char *form;
 };
 const ApplicationForm ApplicationForms[] = {
-    {u"ガン収入保障保険", "frmMousikomi_CIS"},
-    {u"ガン治療保険", "frmMousikomi_Gan"},
-    {u"終身医療(09)(CV有) <ルミエルプラス>", "frmMousikomi_IRyouA1"},
-    {u"無解約終身医療(09)(CV無) <ルミエル>", "frmMousikomi_IRyouA1"},
-    {u"無解約終身医療(12) <ヴェルナ>", "frmMousikomi_WLM12"},
-    {u"入院保障保険（終身型 09）", "frmMousikomi_IRyouB"},
-    {u"終身保険 (低CV型付)", "frmMousikomi_LTTP"},
-    {u"終身保険", "frmMousikomi_LTTP"},
-    {u"低払いもどし金型定期保険<LTTP>", "frmMousikomi_LTTP"},
-    {u"限定告知型終身医療 <ピオニア(60日)>", "frmMousikomi_SUW"},
-    {u"生活障害保障型定期保険", "frmMousikomi_DI"},
-    {u"限定告知型定期保険<ｸﾚｱﾄ>", "frmMousikomi_SULTTP"},
-    {u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>", "frmMousikomi_0CV"},
+    {products::CancerIncome, "frmMousikomi_CIS"},
+    {products::CancerTreatment, "frmMousikomi_Gan"},
+    {products::MedicalWholeLife09Cv, "frmMousikomi_IRyouA1"},
+    {products::MedicalWholeLife09NoCv, "frmMousikomi_IRyouA1"},
+    {products::MedicalWholeLife12, "frmMousikomi_WLM12"},
+    {products::HospitalWholeLife09, "frmMousikomi_IRyouB"},
+    {products::WholeLifeLowCv, "frmMousikomi_LTTP"},
+    {products::WholeLife, "frmMousikomi_LTTP"},
+    {products::LowSurrenderTerm, "frmMousikomi_LTTP"},
+    {products::LimitedMedicalWholeLife, "frmMousikomi_SUW"},
+    {products::DisabilityTerm, "frmMousikomi_DI"},
+    {products::LimitedTerm, "frmMousikomi_SULTTP"},
+    {products::NoSurrenderTerm, "frmMousikomi_0CV"},
 };
 
 } // namespace
@@ -169,7 +170,7 @@ void frmHosyou::btnAppMake_Click()
             return;
         }
         for (const ApplicationForm &entry : ApplicationForms) {
-            if (product != QString::fromUtf16(entry.product))
+            if (product != entry.product)
                 continue;
             if (!HosyouForms::show(QString::fromLatin1(entry.form), this))
                 notAvailableYet(QStringLiteral("申込書作成"));

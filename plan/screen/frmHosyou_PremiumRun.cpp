@@ -10,6 +10,7 @@
 #include "shell/A_CommonFunction.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/MC_COMMON.h"
+#include "shell/ProductNames.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -43,7 +44,7 @@ namespace {
 const QString RejectedFlag = QStringLiteral("*");
 const QString Gijutsuryo = QStringLiteral("技術料");
 // The only product whose line carries the years of the annuity-payment rider.
-const QString ForteName = QStringLiteral("無解約払いもどし金型定期保険<ﾌｫﾙﾃ>");
+constexpr QStringView ForteName = products::NoSurrenderTerm;
 // The set-plan product without a minimum amount of its own.
 const QString NoAmountCode = QStringLiteral("IC1");
 

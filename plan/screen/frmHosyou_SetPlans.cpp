@@ -10,6 +10,7 @@
 #include "calc/CLS_CALCP.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/MC_COMMON.h"
+#include "shell/ProductNames.h"
 
 #include "platform/db/Database.h"
 #include "platform/text/Format.h"
@@ -37,7 +38,7 @@ using platform::text::Money;
 
 namespace {
 
-const QString HayameName = QStringLiteral("重症化予防支援＜はやめケアサポート＞");
+constexpr QStringView HayameName = products::SeverityPrevention;
 const QString Gijutsuryo = QStringLiteral("技術料");
 const QString DefaultPaymentMethod = QStringLiteral("月払（口座振替）");
 const QString TotalPattern = QStringLiteral("#,##0 円");

@@ -4,6 +4,7 @@
 #include "calc/CalcError.h"
 
 #include "plan/screenstate/HosyouScreenState.h"
+#include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/PaymentMethods.h"
@@ -273,13 +274,14 @@ bool CLS_CALCP::ZOVFunc_SetPremiumAll(const QString &strToolId) const
         bool priced = false;
         try {
             priced = priceAllInsured(db, strToolId);
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
+            failedOperation("CLS_CALCP::ZOVFunc_SetPremiumAll", error);
             priced = false;
         }
         transaction.commit();
         return priced;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_CALCP::ZOVFunc_SetPremiumAll", error);
     }
 }
 
@@ -487,7 +489,8 @@ bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &str
                                                strYuryotaiFlag);
         }
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCP::ZOVFunc_GetPremium", error);
         if (strPSKubun == QStringLiteral("S"))
             curOutputPremium = Money();
         else if (strPSKubun == QStringLiteral("P"))
@@ -538,7 +541,8 @@ Money CLS_CALCP::ZOVFunc_GetSum(Database &MydbShohin, const QString &strField,
             }
         }
         return Money();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCP::ZOVFunc_GetSum", error);
         return Money();
     }
 }
@@ -640,7 +644,8 @@ bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKij
         if (sharedBands)
             strKataPCode = strKataCode;
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCP::ZOVFunc_GetKataPCode", error);
         strKataPCode = QStringLiteral("0");
         strRitsuTani = QStringLiteral("0");
         strKogakuFlag.clear();
@@ -742,7 +747,8 @@ void CLS_CALCP::ZOVFunc_GetKeisanhouhou(Database &MydbShohin, const QString &str
         bShukeiyakuGassan = platform::db::asBool(rs.field(1));
         bAgeZero = platform::db::asBool(rs.field(2));
         bSTekiyo = platform::db::asBool(rs.field(3));
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCP::ZOVFunc_GetKeisanhouhou", error);
         bTeizoKeisan = false;
         bShukeiyakuGassan = false;
     }

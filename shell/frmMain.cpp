@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/CoverageScreen.h"
 #include "shell/A_CommonFunction.h"
@@ -264,8 +265,8 @@ bool frmMain::fillAgencyList(const QString &agentNo)
             if (!agentNo.isEmpty() && ok && wanted == id)
                 current = ui.cmb_AgName->count() - 1;
         }
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("frmMain::fillAgencyList", error);
     }
     db->close();
     db.reset();
@@ -318,7 +319,8 @@ void frmMain::F_SetAgData(int agencyId)
             ui.txt_AgTel->setText(u' ' + platform::text::Trim(rows.field(1).toString()));
             ui.txt_AgToriatsukaisha->setText(u' ' + platform::text::Trim(rows.field(2).toString()));
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmMain::F_SetAgData", error);
         // The boxes stay empty, as for an agency that is gone.
     }
 }
@@ -416,7 +418,8 @@ void frmMain::F_SetHukusuSekei()
             if (QFileInfo(workbook).isFile())
                 ui.cbHukusuSekei->addItem(rows.field(0).toString());
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmMain::F_SetHukusuSekei", error);
         return;
     }
     db->close();
@@ -445,7 +448,8 @@ void frmMain::btnHukusunin_Click()
             {platform::text::Trim(ui.cbHukusuSekei->currentText())});
         if (!rows.eof())
             hosyoCode = rows.field(0).toString();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmMain::btnHukusunin_Click", error);
         return;
     }
     db->close();

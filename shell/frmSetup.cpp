@@ -1,5 +1,6 @@
 #include "shell/frmSetup.h"
 
+#include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
@@ -48,8 +49,8 @@ bool frmSetup::storeExcelRow(const QString &path)
                                                platform::settings::Settings::current().systemMdbPassword());
         db.execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = 'Excel'"), {path});
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("frmSetup::storeExcelRow", error);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
 #include "plan/screenstate/HosyouScreenState.h"
+#include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 
 #include "platform/text/Era.h"
@@ -37,7 +38,8 @@ std::optional<Money> typedPremium(const QString &text)
         return Money();
     try {
         return Money::fromString(text);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("typedPremium", error);
         return std::nullopt;
     }
 }
@@ -153,8 +155,8 @@ bool frmHosyou_Pgyakuzan::setSums()
     try {
         zennokaisu = platform::text::cInt(screen.text(HosyouControl::txtBeforeCnt));
         age = platform::text::cInt(screen.text(HosyouControl::txtYears));
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("frmHosyou_Pgyakuzan::setSums", error);
     }
     if (!kijyunbi.isValid())
         return false;

@@ -1,5 +1,7 @@
 #include "plan/dialogs/frmHosyou_SaitekiSettei.h"
 
+#include "shell/Boundary.h"
+
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
 #include "plan/screenstate/HosyouScreenState.h"
@@ -117,7 +119,8 @@ void frmHosyou_SaitekiSettei::cmdSettei_Click()
         try {
             if (m_screen)
                 setRecommended();
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
+            failedOperation("frmHosyou_SaitekiSettei::cmdSettei_Click", error);
             // A recommendation table that cannot be read sets nothing; the
             // dialog still closes as after any other miss.
         }

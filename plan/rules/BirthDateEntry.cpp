@@ -1,6 +1,7 @@
 #include "plan/rules/BirthDateEntry.h"
 
 #include "shell/A_CommonFunction.h"
+#include "shell/Boundary.h"
 
 #include "platform/text/Era.h"
 
@@ -144,7 +145,8 @@ QDate westernDate(const BirthDateBoxes &boxes)
     try {
         if (!F_ChkDay(QString::number(year), boxes.month, boxes.day))
             return {};
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("westernDate", error);
         // A month or day that is no number, set by code: no date.
         return {};
     }

@@ -4,6 +4,7 @@
 #include "plan/rules/PlanError.h"
 #include "plan/rules/PlanValues.h"
 
+#include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/PaymentMethods.h"
 #include "shell/CLS_SYSTEM.h"
@@ -220,8 +221,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_InsSettei(const QString &strChanel, bool bIchijiba
         strHaraTxt = haras;
         lHaraListCnt = qint32(haras.size());
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_InsSettei", error);
     }
 }
 
@@ -266,7 +267,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ComSettei(const QString &strChanel, QStringList &s
                 ok = fill(coefficients, true, strSkTxt, lSkListCnt, strSkDefault);
             }
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_ComSettei", error);
         ok = false;
     }
     if (!ok) {
@@ -289,7 +291,8 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetNgMessage(const QString &strToolId, qint32 l
         if (rs.eof() || !rs.field(0).isValid())
             return HalfBlank;
         return platform::text::Trim(rs.field(0).toString());
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetNgMessage", error);
         return HalfBlank;
     }
 }
@@ -336,7 +339,8 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetShohinMeisho(const QString &strShohinCode) c
         if (rs.eof() || !rs.field(0).isValid())
             return FullBlank;
         return platform::text::Trim(rs.field(0).toString());
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetShohinMeisho", error);
         return FullBlank;
     }
 }
@@ -351,7 +355,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho(const QString &strShohinCode,
     std::shared_ptr<Database> db;
     try {
         db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho", error);
         db.reset();
     }
     if (!db)
@@ -363,7 +368,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho(const QString &strShohinCode,
             strKataSeishikimeisho = common.ZOVFunc_ChgNull(rs.field(0), QStringLiteral("DSPACE"));
             strKataMoshikomimeisho = common.ZOVFunc_ChgNull(rs.field(1), QStringLiteral("DSPACE"));
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho", error);
         // A failing query counts as a miss; the database itself was there.
         strKataSeishikimeisho = FullBlank;
         strKataMoshikomimeisho = FullBlank;
@@ -382,7 +388,8 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetKataCode(const QString &strShohinCode,
         if (rs.eof() || !rs.field(0).isValid())
             return QStringLiteral("0");
         return platform::text::Trim(rs.field(0).toString());
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetKataCode", error);
         return QStringLiteral("0");
     }
 }
@@ -397,7 +404,8 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetYuryotaiCode(const QString &strYuryotaiMeish
         if (rs.eof() || !rs.field(0).isValid())
             return QStringLiteral("0");
         return platform::text::Trim(rs.field(0).toString());
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetYuryotaiCode", error);
         return QStringLiteral("0");
     }
 }
@@ -440,8 +448,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_DelWorkTableSekkei(const QString &strToolId) const
         db->execute(DeleteHihokensha, {strToolId});
         db->execute(DeleteSekkei, {strToolId});
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_DelWorkTableSekkei", error);
     }
 }
 
@@ -471,8 +479,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho(
                      QStringLiteral("0"), lNinzu, strHiho_Name, sexCode, strHiho_Dob,
                      int(intHiho_Age), lZennokaisu});
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho", error);
     }
 }
 
@@ -535,8 +543,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho(const QString &strToolId, qint32
                      strHoken_Haraikomikikan_Hyoji, int(haraYears), QVariant::fromValue(sumYen),
                      kataMoshikomi, int(nNenkinbarai)});
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho", error);
     }
 }
 
@@ -550,8 +558,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetT_GamenKekka(const QString &strToolId, qint32 l
             return false;
         db->execute(InsertGamenKekka, {strToolId, lHihoID, strNgFlag, strNgTxt});
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetT_GamenKekka", error);
     }
 }
 
@@ -579,8 +587,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin(const QString &strToolId,
                     {strKeiyakushamei, strKeiyakushaSeibetsuCode, strShibohokenkinUketorinin,
                      strMankikinUketorinin, insuredName, strToolId});
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin", error);
     }
 }
 
@@ -602,8 +610,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho(
                      strHihoShigotonaiyo, strHihoShokugyoCode, strHihoNenshu,
                      strHihoSentakuhouhou, strToolId, lHihoID});
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho", error);
     }
 }
 
@@ -620,8 +628,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetUpsellKeiyakusha(const QString &strToolId, qint
             db->execute(UpdateUpsell, {strKeiyakushamei.at(i - 1), strToolId, i});
         }
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetUpsellKeiyakusha", error);
     }
 }
 
@@ -642,7 +650,8 @@ CLS_GAMEN_MULTI::WorkTableBatch::WorkTableBatch()
         state->transaction.emplace(*state->db);
         m_state = std::move(state);
         batchConnection = &m_state->db;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_MULTI::WorkTableBatch::WorkTableBatch", error);
         m_state.reset();
     }
 }
@@ -659,7 +668,8 @@ void CLS_GAMEN_MULTI::WorkTableBatch::end()
     batchConnection = nullptr;
     try {
         m_state->transaction->commit();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_MULTI::WorkTableBatch::end", error);
         // The guard rolls back what it could not commit.
     }
     m_state.reset();

@@ -1,6 +1,7 @@
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
 
 #include "shell/A_CommonFunction.h"
+#include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Database.h"
@@ -147,8 +148,8 @@ bool readTerms(const QString &termColumn, const QString &channel, qint16 kubun,
         out = terms;
         count = qint16(terms.size());
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("readTerms", error);
     }
 }
 
@@ -184,8 +185,8 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList(const QString &strChanel, const QStrin
         // Every name came with a comma in front; the first one is dropped.
         strShohinList = list.mid(1);
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList", error);
     }
 }
 
@@ -215,8 +216,8 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetKataTani(const QString &strChanel, const QStri
         strKTxt = katas;
         intListCnt = qint16(katas.size());
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetKataTani", error);
     }
 }
 
@@ -271,7 +272,8 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetNenkinNengaku(qint32 lHokenkingaku, const QStr
         lNenkinNengaku = nengaku;
         lNenkinSougaku = sougaku;
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetNenkinNengaku", error);
         lNenkinNengaku = 0;
         lNenkinSougaku = 0;
         return false;
@@ -294,8 +296,8 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode(const QString &strChanel, const QSt
         if (!rs.eof())
             strShohinCode = rs.field(0).toString();
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode", error);
     }
 }
 
@@ -325,7 +327,8 @@ void CLS_GAMEN_SINGLE::ZOVFunc_GetOptionSettei(const QString &strChanel,
         bHaraizumiWl = strShohinCode == QStringLiteral("LU1") || strShohinCode == QStringLiteral("TO3")
                        || strShohinCode == QStringLiteral("DI2");
         bShushinhenko = strShohinCode == QStringLiteral("LT4");
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetOptionSettei", error);
         bHaraikataHenko = bHaraizumi = bShokiRisk = bHaraizumiWl = bShushinhenko = false;
     }
 }

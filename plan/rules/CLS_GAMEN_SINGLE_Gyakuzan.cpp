@@ -6,6 +6,7 @@
 #include "calc/CLS_CALCP.h"
 #include "calc/CLS_OTHERRATE.h"
 #include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 
@@ -202,8 +203,8 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS(
         const Line tok = lineOf(strTokShohinCode, strTokKataMeisho, strTokHokenkikan,
                                 strTokHaraikoimikikan, strYuryotai, intAge);
         return search.bands(*tokDb, tok, target, RiderMainSum, curAnsSum);
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS", error);
     }
 }
 

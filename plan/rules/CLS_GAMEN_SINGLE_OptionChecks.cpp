@@ -8,6 +8,7 @@
 #include "calc/CLS_CALCSUII.h"
 #include "plan/rules/PlanError.h"
 #include "plan/rules/PlanValues.h"
+#include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 
@@ -250,8 +251,8 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QSt
         CLS_CALCSUII(*m_screen).ZOVFunc_GetSRitsu(strKijyunbi, strShohinCode, strKataCode,
                                                  strSexCode, intAge, hoki, hara, factors,
                                                  cvApplies, QStringLiteral("NAIKI"));
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP", error);
     }
     const double peak = common.ZOVFunc_Round(
         curSumHyoji.toDouble() * factors[std::size_t(hoki)] * unit.toDouble(), QStringLiteral("ROUND"), 0);

@@ -5,6 +5,7 @@
 #include "plan/screen/HosyouGlobals.h"
 
 #include "shell/A_CommonFunction.h"
+#include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/ProductNames.h"
@@ -172,10 +173,7 @@ frmHosyou::~frmHosyou() = default;
 void frmHosyou::createControls()
 {
     setObjectName(QStringLiteral("frmHosyou"));
-    // Fixed border, no minimise or maximise box.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(twipsToPixels(13710), twipsToPixels(9405));
+    setFixedDialogBorder(QSize(twipsToPixels(13710), twipsToPixels(9405)));
     setFont(legacyFont(UiFont, 9.75));
     setBackColor(this, vbColor(FormColour));
     setKeyPreview(true);
@@ -512,7 +510,8 @@ void frmHosyou::F_InitHosyou()
         F_ClearFlags();
         F_SetMaenouCnt();
         F_SetHokenryoDisp(0);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::F_InitHosyou", error);
     }
 }
 
@@ -827,7 +826,8 @@ std::optional<double> numberOf(const QString &text)
 {
     try {
         return platform::text::Money::fromString(text).toDouble();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("numberOf", error);
         return std::nullopt;
     }
 }
@@ -1019,7 +1019,8 @@ void frmHosyou::F_SetKataTani(int lRow)
         ComboBox *next = cbHokenSyu(lRow + 1);
         next->setEnabled(true);
         next->addItems(offered);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::F_SetKataTani", error);
     }
 }
 
@@ -1082,7 +1083,8 @@ void frmHosyou::fillTermLists(int lRow, bool payment)
             }
             F_CtrlKataHokiHara(boxOf(i), riderList, riderCount, boxOf(i)->text());
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::fillTermLists", error);
     }
 }
 
@@ -1112,7 +1114,8 @@ void frmHosyou::resetHaraiTerm()
                 F_CtrlKataHokiHara(box, list, count, box->text());
             }
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::resetHaraiTerm", error);
     }
 }
 
@@ -1196,7 +1199,8 @@ void frmHosyou::F_WLM12ReadIni()
             if (riderAmount(amount))
                 txtHokenSum(2)->setText(platform::text::Format(*numberOf(amount), QStringLiteral("#,##0万")));
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::F_WLM12ReadIni", error);
     }
 }
 
@@ -1224,7 +1228,8 @@ void frmHosyou::F_CtrlKataHokiHara(ComboBox *cbBox, const QStringList &strList, 
                 cbBox->setText(only);
             cbBox->setEnabled(false);
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::F_CtrlKataHokiHara", error);
     }
 }
 
@@ -1275,7 +1280,8 @@ void frmHosyou::F_CtrlSum()
                 sum->setEnabled(true);
             }
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::F_CtrlSum", error);
     }
 }
 

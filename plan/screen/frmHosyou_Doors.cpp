@@ -9,6 +9,7 @@
 #include "plan/screen/HosyouGlobals.h"
 
 #include "shell/A_CommonFunction.h"
+#include "shell/Boundary.h"
 #include "shell/ProductNames.h"
 
 #include "platform/text/Format.h"
@@ -176,7 +177,8 @@ void frmHosyou::btnAppMake_Click()
                 notAvailableYet(QStringLiteral("申込書作成"));
             return;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::btnAppMake_Click", error);
         // A value the door cannot read ends it; nothing opens.
     }
 }
@@ -191,7 +193,8 @@ void frmHosyou::btnListMake_Click()
             setCalP();
         if (!HosyouForms::show(QStringLiteral("frmHosyou_PrintCtrl"), this))
             notAvailableYet(QStringLiteral("設計書印刷"));
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::btnListMake_Click", error);
         // The gate could not read the verdict; nothing opens.
     }
 }

@@ -8,6 +8,7 @@
 
 #include "calc/CLS_CALCP.h"
 #include "shell/A_CommonFunction.h"
+#include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/MC_COMMON.h"
 #include "shell/ProductNames.h"
@@ -192,7 +193,8 @@ void frmHosyou::btnInsurCal_Click()
             return reject();
 
         afterPremiumRun(mainCode, mainAmount);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::btnInsurCal_Click", error);
         return giveUp();
     }
     wait.reset();

@@ -8,6 +8,7 @@
 #include "plan/design/SetPlanValues.h"
 
 #include "calc/CLS_CALCP.h"
+#include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/MC_COMMON.h"
 #include "shell/ProductNames.h"
@@ -266,7 +267,8 @@ void frmHosyou::setCalP()
                 return;
         }
         CLS_CALCP(*this).ZOVFunc_SetPremiumAll(g.g_ToolId);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::setCalP", error);
         // Quiet by design: the report that follows reads the work tables as they are.
     }
 }

@@ -2,6 +2,8 @@
 // storage, the set-plan help, and leaving the screen.
 #include "plan/screen/frmHosyou.h"
 
+#include "shell/Boundary.h"
+
 #include "plan/rules/A_CommonFunction.h"
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/design/DesignStorageDialog.h"
@@ -38,7 +40,8 @@ void frmHosyou::F_CallSuiiInfo(const QString &strFileName)
             setCalP();
         F_SetPlenoraInfoINIFile();
         g.valueWorkbooks.start(strFileName);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::F_CallSuiiInfo", error);
         // The gate could not read the verdict; no workbook starts.
     }
 }
@@ -73,7 +76,8 @@ void frmHosyou::btnDataSave_Click()
             m_DesignName = dialog->keyword();
             F_SetHosyouCaption(m_DesignName);
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::btnDataSave_Click", error);
         // A value the door cannot read ends it.
     }
 }
@@ -108,7 +112,8 @@ void frmHosyou::btnDataLoad_Click()
         default:
             break;
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmHosyou::btnDataLoad_Click", error);
         // A value the door cannot read ends it.
     }
 }

@@ -509,7 +509,7 @@ TEST_F(MenuFixture, TelephoneBoxRefusalEmptiesTheBox)
     menu.controls().txt_BrTel->setFocus();
     menu.controls().txt_BrTel->setText(QStringLiteral("03 1234"));
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(menu.txt_BrTel, &tab);
+    QApplication::sendEvent(menu.controls().txt_BrTel, &tab);
     EXPECT_TRUE(menu.controls().txt_BrTel->text().isEmpty());
 }
 
@@ -630,7 +630,7 @@ TEST_F(MenuFixture, TheOneMenuInstanceOffersItsAgencyEntryAndHandlingAgent)
         return theMenu.agencyEntryText() + u'|' + theMenu.handlingAgentText();
     };
     EXPECT_EQ(readBySheet(), QStringLiteral(" 012_山田_山田保険| 山田"));
-    instance.cmb_AgName->setListIndex(0);
+    instance.controls().cmb_AgName->setListIndex(0);
     EXPECT_EQ(readBySheet(), QStringLiteral(" 003_佐藤_佐藤代理店| 佐藤"));
     {
         ScriptedMessageBox quiet;

@@ -246,7 +246,7 @@ TEST_F(SaitekiSetteiDialog, withoutARecommendationSetsNothingButClearsThePremium
 {
     // No row for a woman, nor for share 3 of TO3.
     screen.setSeibetsu(QStringLiteral("女性"));
-    QTest::mouseClick(open(TO3).cmdSettei, Qt::LeftButton);
+    QTest::mouseClick(open(TO3).controls().cmdSettei, Qt::LeftButton);
     screen.setSeibetsu(QStringLiteral("男性"));
     frmHosyou_SaitekiSettei &dialog = open(TO3);
     chooseDown(dialog, 1);

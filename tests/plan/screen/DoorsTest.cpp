@@ -1,4 +1,4 @@
-#include "DemoScreen.h"
+#include "tests/support/DemoScreen.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/design/DesignStorageDialog.h"

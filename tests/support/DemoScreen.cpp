@@ -1,4 +1,4 @@
-#include "DemoScreen.h"
+#include "tests/support/DemoScreen.h"
 
 #include "plan/screen/HosyouGlobals.h"
 #include "shell/CLS_SYSTEM.h"

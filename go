@@ -7,6 +7,8 @@
 #   ./go bench   build and run the benchmarks under bench/
 #   ./go build   install missing packages and build
 #   ./go setup   install missing Debian packages only
+#   ./go format        format every tracked C++ file with .clang-format
+#   ./go format-check  list the tracked C++ files that ./go format would change
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -40,6 +42,8 @@ setup() {
 configure() { # $1 build dir, rest: cmake options
     local dir=$1; shift
     mkdir -p "$dir"
+    # CI builds treat every compiler warning as an error.
+    if [ "${CI:-}" = true ]; then set -- "$@" -DPLENORA_WARNINGS_AS_ERRORS=ON; fi
     # Configure every time: folders are picked up when their CMakeLists.txt
     # appears, which changes no file that CMake watches.
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir/configure.log" 2>&1 \
@@ -56,9 +60,21 @@ run_tests() { # $1 build dir
     (cd "$1" && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600)
 }
 
+cpp_files() {
+    git ls-files -z -- '*.cpp' '*.h'
+}
+
 cmd=${1:-build}
 case "$cmd" in
     setup) setup ;;
+    format)
+        setup
+        cpp_files | xargs -0 -r clang-format -i --style=file
+        ;;
+    format-check)
+        setup
+        cpp_files | xargs -0 -r clang-format --dry-run --Werror --style=file
+        ;;
     build) build ;;
     test)
         build
@@ -82,5 +98,5 @@ case "$cmd" in
         exec "$BUILD/bin/Plenora2012" "${@:2}"
         ;;
     *)
-        sed -n '2,10p' "$0"; exit 2 ;;
+        sed -n '2,12p' "$0"; exit 2 ;;
 esac

@@ -3,10 +3,11 @@
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
 
-#include "plan/CLS_GAMEN_MULTI.h"
-#include "plan/HosyouScreenState.h"
+#include "plan/screenstate/HosyouScreenState.h"
+#include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/PaymentMethods.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Identifier.h"
@@ -96,29 +97,13 @@ const QStringList RenewalProducts = {
     QStringLiteral("H50"), QStringLiteral("H82"), QStringLiteral("IC1"),
 };
 
-// The rate column of each payment-method label, after the sex prefix.
-const QHash<QString, QString> &modeColumns()
+// The rate column stem of a payment-method label; besides the sixteen
+// methods the plain monthly premium "普通月払" has a column of its own.
+QString modeColumn(const QString &label)
 {
-    static const QHash<QString, QString> columns = {
-        {QStringLiteral("月払（口座振替）"), QStringLiteral("DantaiBTsukiBaraiPritsu")},
-        {QStringLiteral("月払（団体Ａ扱）"), QStringLiteral("DantaiATsukiBaraiPritsu")},
-        {QStringLiteral("月払（団体Ｂ扱）"), QStringLiteral("DantaiBTsukiBaraiPritsu")},
-        {QStringLiteral("月払（集団扱）"), QStringLiteral("DantaiATsukiBaraiPritsu")},
-        {QStringLiteral("年払（口座振替）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（団体Ａ扱）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（集団扱）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（振込）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（前納）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("半年払（口座振替）"), QStringLiteral("HantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（団体Ａ扱）"), QStringLiteral("DantaiHantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("HantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（集団扱）"), QStringLiteral("DantaiHantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（振込）"), QStringLiteral("HantoshiBaraiPritsu")},
-        {QStringLiteral("一時払"), QStringLiteral("IchijiBaraiPritsu")},
-        {QStringLiteral("普通月払"), QStringLiteral("TsukiBaraiPritsu")},
-    };
-    return columns;
+    if (label == u"普通月払")
+        return QStringLiteral("TsukiBaraiPritsu");
+    return rateColumnStem(label);
 }
 
 // The rate column of a line: the sex prefix and the payment mode of the label.
@@ -128,7 +113,7 @@ QString rateColumn(const QString &sexCode, const QString &label)
 {
     const QString prefix = sexCode == QStringLiteral("1") ? QStringLiteral("M_")
                                                           : QStringLiteral("F_");
-    return Identifier::checked(prefix + modeColumns().value(label));
+    return Identifier::checked(prefix + modeColumn(label));
 }
 
 // The calculation date of the pricing ("yyyy/mm/dd") as a date the validity
@@ -289,13 +274,14 @@ bool CLS_CALCP::ZOVFunc_SetPremiumAll(const QString &strToolId) const
         bool priced = false;
         try {
             priced = priceAllInsured(db, strToolId);
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
+            failedOperation("CLS_CALCP::ZOVFunc_SetPremiumAll", error);
             priced = false;
         }
         transaction.commit();
         return priced;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_CALCP::ZOVFunc_SetPremiumAll", error);
     }
 }
 
@@ -503,7 +489,8 @@ bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &str
                                                strYuryotaiFlag);
         }
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCP::ZOVFunc_GetPremium", error);
         if (strPSKubun == QStringLiteral("S"))
             curOutputPremium = Money();
         else if (strPSKubun == QStringLiteral("P"))
@@ -554,7 +541,8 @@ Money CLS_CALCP::ZOVFunc_GetSum(Database &MydbShohin, const QString &strField,
             }
         }
         return Money();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCP::ZOVFunc_GetSum", error);
         return Money();
     }
 }
@@ -656,7 +644,8 @@ bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKij
         if (sharedBands)
             strKataPCode = strKataCode;
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCP::ZOVFunc_GetKataPCode", error);
         strKataPCode = QStringLiteral("0");
         strRitsuTani = QStringLiteral("0");
         strKogakuFlag.clear();
@@ -678,7 +667,7 @@ Money CLS_CALCP::ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi,
     TeizoRates pWari{}, sWari{};
     ZOVFunc_GetTeizoKowariRate(strKijyunbi, strShohinCode, limits, pWari, sWari);
 
-    const qint16 payments = CLS_GAMEN_MULTI().ZOVFunc_ChgHaraCode(strHaraikata);
+    const qint16 payments = paymentsPerYear(strHaraikata);
     const double p = curPRitsu.toDouble() / 1000000.0;
 
     // The sum is split over five bands; each band's part earns that band's
@@ -758,7 +747,8 @@ void CLS_CALCP::ZOVFunc_GetKeisanhouhou(Database &MydbShohin, const QString &str
         bShukeiyakuGassan = platform::db::asBool(rs.field(1));
         bAgeZero = platform::db::asBool(rs.field(2));
         bSTekiyo = platform::db::asBool(rs.field(3));
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCP::ZOVFunc_GetKeisanhouhou", error);
         bTeizoKeisan = false;
         bShukeiyakuGassan = false;
     }

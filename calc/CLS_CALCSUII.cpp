@@ -4,6 +4,7 @@
 #include "calc/CalcError.h"
 #include "calc/ProjectionPremiums.h"
 
+#include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 
@@ -633,7 +634,8 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
                                          strCalcType, henko, intHenkoNendo);
                 Money curtax;
                 ok = projection.project(curtax) && ZOVFunc_SetSuii_Next(*work, outToolId, curtax);
-            } catch (const std::exception &) {
+            } catch (const std::exception &error) {
+                failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", error);
                 ok = false;
             }
             if (ok)
@@ -641,7 +643,8 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
         }
         run.commit();
         return ok;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", error);
         // The transaction itself failed (the engine refused the deletion or
         // the commit): take the rows of the output tool id away on their own.
         try {
@@ -649,7 +652,8 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
             work->execute(DeleteTemp, {outToolId});
             work->execute(DeleteTotals, {outToolId});
             cleanup.commit();
-        } catch (const std::exception &) {
+        } catch (const std::exception &cleanupError) {
+            failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", cleanupError);
         }
         return false;
     }
@@ -718,8 +722,8 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii_Next(Database &MydbWorkTable, const QString &
         }
         MydbWorkTable.executeMany(insertTotals(), rows);
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii_Next", error);
     }
 }
 

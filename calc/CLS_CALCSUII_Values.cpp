@@ -8,6 +8,7 @@
 #include "calc/CalcError.h"
 #include "calc/CLS_CALCSUII_Kept.h"
 
+#include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 
@@ -279,7 +280,8 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
             }
         }
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCSUII::ZOVFunc_GetCv", error);
         // The range the call covers becomes 0; indices beyond the caller's
         // array are skipped.
         int firstMonth = 0;
@@ -317,7 +319,8 @@ bool CLS_CALCSUII::ZOVFunc_GetVRate(Database &Mydb, qint16 intAge, const QString
         for (qint32 i = 1; i <= intHokenkikan; ++i)
             slot(dblVRate, i) = cell(rs, prefix + twoDigits(i - 1)) / scale;
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCSUII::ZOVFunc_GetVRate", error);
         for (qint32 i = 1; i <= intHokenkikan && i < qint32(dblVRate.size()); ++i)
             dblVRate[size_t(i)] = 0.0;
         return false;
@@ -338,7 +341,8 @@ double CLS_CALCSUII::ZOVFunc_GetSekijyun(qint32 intMonth, const QString & /*strS
         if (!std::isfinite(reserve))
             return 0.0;
         return reserve;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCSUII::ZOVFunc_GetSekijyun", error);
         return 0.0;
     }
 }
@@ -507,7 +511,8 @@ bool CLS_CALCSUII::ZOVFunc_GetTsukiZennoritsu(qint32 lYear, qint32 lMonth, qint3
             dblZennoRate = 0.0;
         }
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_CALCSUII::ZOVFunc_GetTsukiZennoritsu", error);
         dblZennoRate = 0.0;
         return false;
     }

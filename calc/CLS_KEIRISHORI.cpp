@@ -4,6 +4,7 @@
 #include "calc/SonkinRates.h"
 
 #include "shell/CLS_COMMON.h"
+#include "shell/PaymentMethods.h"
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Database.h"
@@ -20,30 +21,6 @@ using platform::text::Money;
 
 namespace {
 
-// The rate column of Wlm03_3 for each payment-method label, after the sex
-// prefix.
-const QHash<QString, QString> &sonkinColumns()
-{
-    static const QHash<QString, QString> columns = {
-        {QStringLiteral("月払（口座振替）"), QStringLiteral("DantaiBTsukiBaraiPritsu")},
-        {QStringLiteral("月払（団体Ｂ扱）"), QStringLiteral("DantaiBTsukiBaraiPritsu")},
-        {QStringLiteral("月払（団体Ａ扱）"), QStringLiteral("DantaiATsukiBaraiPritsu")},
-        {QStringLiteral("月払（集団扱）"), QStringLiteral("DantaiATsukiBaraiPritsu")},
-        {QStringLiteral("年払（口座振替）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（団体Ａ扱）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（集団扱）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（振込）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("年払（前納）"), QStringLiteral("NenBaraiPritsu")},
-        {QStringLiteral("半年払（口座振替）"), QStringLiteral("HantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("HantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（振込）"), QStringLiteral("HantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（団体Ａ扱）"), QStringLiteral("DantaiHantoshiBaraiPritsu")},
-        {QStringLiteral("半年払（集団扱）"), QStringLiteral("DantaiHantoshiBaraiPritsu")},
-        {QStringLiteral("一時払"), QStringLiteral("IchijiBaraiPritsu")},
-    };
-    return columns;
-}
 
 // Whole yen, rounded down (towards zero) or to the nearest.
 double down(double value)
@@ -352,7 +329,7 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Wlm03_3(
     // the look-up fails and so does the split.
     const QString column = (strSexCode == QStringLiteral("1") ? QStringLiteral("M_")
                                                               : QStringLiteral("F_"))
-                           + sonkinColumns().value(strHaraikata);
+                           + rateColumnStem(strHaraikata);
     const std::optional<double> found = rates->rate(column, intHoki, intHara, intAge);
     // Without the database or its row nothing is booked.
     if (!found) {

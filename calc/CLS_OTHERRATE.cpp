@@ -2,6 +2,7 @@
 
 #include "calc/CalcError.h"
 
+#include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Database.h"
@@ -88,7 +89,8 @@ bool CLS_OTHERRATE::ZOVFunc_GetZennoRate(const QDate &dtKijyunbi, RateTable &dbl
             rs.moveNext();
         }
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_OTHERRATE::ZOVFunc_GetZennoRate", error);
         zeroFrom1(dblRate, 99);
         return false;
     }
@@ -102,7 +104,8 @@ bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(const QString &strShohinCode,
         const std::shared_ptr<Database> db = openCommonRates();
         return ZOVFunc_GetKashuSumRate(*db, strShohinCode, strKataCode, intHokenkikan,
                                        intHaraikomikikan, dblRate);
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_OTHERRATE::ZOVFunc_GetKashuSumRate", error);
         zeroFrom1(dblRate, 99);
         return false;
     }
@@ -120,7 +123,8 @@ bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(Database &common, const QString &str
         for (; !rs.eof(); rs.moveNext())
             dblRate[size_t(indexOf(rs.field(0), 99))] = fourPlaces(rs.field(1));
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_OTHERRATE::ZOVFunc_GetKashuSumRate", error);
         zeroFrom1(dblRate, 99);
         return false;
     }
@@ -140,7 +144,8 @@ bool CLS_OTHERRATE::ZOVFunc_GetTeizoSumRate(const QString &strShohinCode,
             dblRate[size_t(year)] = fourPlaces(rs.field(column));
         }
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_OTHERRATE::ZOVFunc_GetTeizoSumRate", error);
         zeroFrom1(dblRate, 64);
         return false;
     }

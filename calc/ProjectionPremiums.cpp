@@ -3,29 +3,13 @@
 #include "calc/CalcError.h"
 
 #include "shell/CLS_COMMON.h"
-
-#include <QStringList>
+#include "shell/PaymentMethods.h"
 
 namespace plenora {
 
 using platform::text::Money;
 
 namespace {
-
-const QStringList AnnualLabels = {
-    QStringLiteral("年払（口座振替）"), QStringLiteral("年払（団体Ａ扱）"),
-    QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("年払（集団扱）"),
-    QStringLiteral("年払（振込）"),     QStringLiteral("年払（前納）"),
-};
-const QStringList HalfYearlyLabels = {
-    QStringLiteral("半年払（口座振替）"), QStringLiteral("半年払（団体Ａ扱）"),
-    QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("半年払（集団扱）"),
-    QStringLiteral("半年払（振込）"),
-};
-const QStringList MonthlyLabels = {
-    QStringLiteral("月払（口座振替）"), QStringLiteral("月払（団体Ａ扱）"),
-    QStringLiteral("月払（団体Ｂ扱）"), QStringLiteral("月払（集団扱）"),
-};
 
 Money rounded(double value, const char *mode, qint32 decimals)
 {
@@ -36,11 +20,16 @@ Money rounded(double value, const char *mode, qint32 decimals)
 
 bool isPaymentMonth(const QString &label, qint32 month)
 {
-    if (AnnualLabels.contains(label))
-        return month == 1;
-    if (HalfYearlyLabels.contains(label))
-        return month == 1 || month == 7;
-    return MonthlyLabels.contains(label);
+    const PaymentMethod *method = findPaymentMethod(label);
+    if (!method)
+        return false;
+    switch (method->cycle) {
+    case PaymentCycle::Yearly: return month == 1;
+    case PaymentCycle::HalfYearly: return month == 1 || month == 7;
+    case PaymentCycle::Monthly: return true;
+    case PaymentCycle::Single: return false;
+    }
+    return false;
 }
 
 ProjectionPremiums projectionPremiums(const ProjectionPremiumInput &in)

@@ -1,5 +1,6 @@
 #include "shell/A_CommonFunction.h"
 
+#include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Database.h"
@@ -107,7 +108,8 @@ void F_DelTempMultiple()
             return;
         database->execute(QStringLiteral("DELETE FROM T_MultipleTempBase"));
         database->execute(QStringLiteral("DELETE FROM T_MultipleTempDetail"));
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("F_DelTempMultiple", error);
         // Nothing to report: the launch that asked goes on either way.
     }
 }

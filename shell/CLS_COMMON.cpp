@@ -1,9 +1,11 @@
 #include "shell/CLS_COMMON.h"
 
 #include "shell/LegacyCodePage.h"
+#include "shell/PaymentMethods.h"
 #include "shell/ShellError.h"
 
 #include "platform/text/Rounding.h"
+#include "platform/text/StringRules.h"
 #include "platform/text/TextError.h"
 #include "platform/text/Width.h"
 
@@ -74,13 +76,6 @@ qint16 checkedInt16(int value, const QString &context)
     return static_cast<qint16>(value);
 }
 
-// A double as the original's text conversion showed it: at most 15
-// significant digits, the exponent form only for very large or small values.
-QString doubleText(double value)
-{
-    return QString::number(value, 'g', 15).replace(u'e', u'E');
-}
-
 // The smaller (wantSmaller) or larger item of a comma-separated list.
 QString pickItem(const QString &input, bool wantSmaller)
 {
@@ -99,34 +94,7 @@ QString pickItem(const QString &input, bool wantSmaller)
 
 QString CLS_COMMON::ZOVFunc_ChgNull(const QVariant &varTarget, const QString &strChangeType) const
 {
-    const bool isText = varTarget.metaType().id() == QMetaType::QString;
-    const bool empty = !varTarget.isValid() || varTarget.isNull()
-                       || (isText && (varTarget.toString().isEmpty() || varTarget.toString() == u" "));
-    if (empty) {
-        if (strChangeType == u"SSPACE")
-            return QStringLiteral(" ");
-        if (strChangeType == u"DSPACE")
-            return QStringLiteral("\u3000");
-        if (strChangeType == u"ISNULL")
-            return QStringLiteral("Is Null");
-        if (strChangeType == u"ZERO")
-            return QStringLiteral("0");
-        return {};
-    }
-
-    switch (varTarget.metaType().id()) {
-    case QMetaType::Bool:
-        return varTarget.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return doubleText(varTarget.toDouble());
-    case QMetaType::QDate:
-        return varTarget.toDate().toString(QStringLiteral("yyyy/MM/dd"));
-    case QMetaType::QDateTime:
-        return varTarget.toDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
-    default:
-        return varTarget.toString();
-    }
+    return platform::text::ChgNull(varTarget, strChangeType);
 }
 
 QString CLS_COMMON::ZOVFunc_Min(const QString &strInput) const
@@ -183,27 +151,9 @@ double CLS_COMMON::ZOVFunc_Round(double dblInput, const QString &strType, qint32
 Money CLS_COMMON::ZOVFunc_GetANPAPE(const QString &strHaraikataMeisho, qint16 intHokiYr,
                                     const Money &curHokenryo, const QString &strType) const
 {
-    static const QStringList yearly = {
-        QStringLiteral("年払（口座振替）"), QStringLiteral("年払（団体Ａ扱）"),
-        QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("年払（集団扱）"),
-        QStringLiteral("年払（振込）"),     QStringLiteral("年払（前納）"),
-    };
-    static const QStringList halfYearly = {
-        QStringLiteral("半年払（口座振替）"), QStringLiteral("半年払（団体Ａ扱）"),
-        QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("半年払（集団扱）"),
-        QStringLiteral("半年払（振込）"),
-    };
-    static const QStringList monthly = {
-        QStringLiteral("月払（口座振替）"), QStringLiteral("月払（団体Ａ扱）"),
-        QStringLiteral("月払（団体Ｂ扱）"), QStringLiteral("月払（集団扱）"),
-    };
-
-    if (yearly.contains(strHaraikataMeisho))
-        return curHokenryo;
-    if (halfYearly.contains(strHaraikataMeisho))
-        return curHokenryo * qint64(2);
-    if (monthly.contains(strHaraikataMeisho))
-        return curHokenryo * qint64(12);
+    const PaymentMethod *method = findPaymentMethod(strHaraikataMeisho);
+    if (method && method->cycle != PaymentCycle::Single)
+        return curHokenryo * qint64(method->paymentsPerYear);
     if (strHaraikataMeisho == u"一時払") {
         // A single premium is spread over the term (ANP) or counted at a
         // tenth (APE), in yen.

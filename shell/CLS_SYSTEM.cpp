@@ -1,5 +1,6 @@
 #include "shell/CLS_SYSTEM.h"
 
+#include "shell/Boundary.h"
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
 
@@ -228,8 +229,8 @@ bool CLS_SYSTEM::ZOVFunc_SetDatabase(std::optional<Database> &dbDataBase, const 
         Database opened = Database::open(path, password);
         dbDataBase = std::move(opened);
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_SYSTEM::ZOVFunc_SetDatabase", error);
     }
 }
 
@@ -243,8 +244,8 @@ bool CLS_SYSTEM::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, const QS
             return false;
         dbDataBase = platform::db::DatabasePool::open(path, password);
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_SYSTEM::setKeptDatabase", error);
     }
 }
 
@@ -260,8 +261,8 @@ bool CLS_SYSTEM::ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir
             return false;
         strDir = fileDir.toString();
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("CLS_SYSTEM::ZOVFunc_GetFilePath", error);
     }
 }
 
@@ -281,7 +282,8 @@ bool CLS_SYSTEM::ZOVFunc_SetFilePath() const
         writeRows(system, UpdateDatabase,
                   mapRows(system, SelectAllDatabases, QStringLiteral("FilePath"), rebasePath));
         done = true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("CLS_SYSTEM::ZOVFunc_SetFilePath", error);
         done = false;
     }
     if (!done) {

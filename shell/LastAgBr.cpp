@@ -1,5 +1,7 @@
 #include "shell/LastAgBr.h"
 
+#include "platform/text/StringRules.h"
+
 #include "shell/CLS_SYSTEM.h"
 #include "shell/LegacyCodePage.h"
 #include "shell/MC_COMMON.h"
@@ -17,18 +19,6 @@ namespace {
 
 constexpr qsizetype KeyWidth = 9;
 constexpr qsizetype ValueStart = 10; // zero-based: the value follows the colon in the tenth place
-
-// The original's Trim: half-width blanks only, a full-width space stays.
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 QString decodeFile(const QByteArray &bytes)
 {
@@ -67,13 +57,13 @@ QHash<QString, QString> readKeys(const QString &path, const QStringList &keys)
     if (!rows.isEmpty() && rows.last().isEmpty())
         rows.removeLast();
     for (const QString &row : std::as_const(rows)) {
-        const QString key = trimBlanks(row.left(KeyWidth));
+        const QString key = platform::text::Trim(row.left(KeyWidth));
         if (!keys.contains(key))
             continue;
         // A line cut before its colon is the end of what the file holds.
         if (row.size() < ValueStart)
             break;
-        values.insert(key, trimBlanks(row.mid(ValueStart)));
+        values.insert(key, platform::text::Trim(row.mid(ValueStart)));
     }
     return values;
 }
@@ -117,7 +107,7 @@ std::optional<int> agencyIdOfEntry(const QString &entry)
 {
     const QString digits = F_ChgNull(entry.mid(1, 3), QStringLiteral("ZERO"));
     bool ok = false;
-    const int id = trimBlanks(digits).toInt(&ok);
+    const int id = platform::text::Trim(digits).toInt(&ok);
     if (!ok)
         return std::nullopt;
     return id;
@@ -125,7 +115,7 @@ std::optional<int> agencyIdOfEntry(const QString &entry)
 
 QString agencyEntry(int id, const QString &toriatsukaisha, const QString &dairitenmei)
 {
-    return u' ' + QStringLiteral("%1").arg(id, 3, 10, QChar(u'0')) + u'_' + trimBlanks(toriatsukaisha)
+    return u' ' + QStringLiteral("%1").arg(id, 3, 10, QChar(u'0')) + u'_' + platform::text::Trim(toriatsukaisha)
            + u'_' + dairitenmei;
 }
 

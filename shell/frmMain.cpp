@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/CoverageScreen.h"
 #include "shell/A_CommonFunction.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ini/Profile.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/StringRules.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/LegacyFonts.h"
@@ -20,7 +22,6 @@
 #include "platform/ui/ProcessLauncher.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SystemIdentity.h"
-#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/VbColor.h"
 
@@ -46,40 +47,6 @@ const QString VersionLabel = QStringLiteral("MKT3001");
 const QString Version = QStringLiteral("Ver3.00.00");
 const QString FirstHukusuEntry = QStringLiteral("保険種類を選択してください");
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &rect)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(rect);
-    return l;
-}
-
-TextBox *textBox(QWidget *parent, const char *name, const QRect &rect, int maxLength = 0)
-{
-    auto *t = new TextBox(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(rect);
-    if (maxLength > 0)
-        t->setMaxLength(maxLength);
-    return t;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &rect)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(rect);
-    return b;
-}
-
-QGroupBox *frame(QWidget *parent, const char *name, const QString &title, const QRect &rect)
-{
-    auto *f = new QGroupBox(title, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(rect);
-    return f;
-}
-
 std::optional<QString> filePath(const QString &category)
 {
     QString path;
@@ -88,159 +55,140 @@ std::optional<QString> filePath(const QString &category)
     return path;
 }
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 } // namespace
+
+std::span<const ControlSpec> frmMain::controlTable()
+{
+    using C = Controls;
+    using K = ControlKind;
+    using S = ControlState;
+    constexpr ImeMode Off = ImeMode::Off;
+    constexpr ImeMode Hiragana = ImeMode::Hiragana;
+    static const ControlSpec table[] = {
+        {K::Label, u"Label7", slot<&C::Label7>, {}, u"ゾヴ生命設計書ツール ", {300, 150, 4950, 510}},
+        {K::Label, u"lblPlenora2008", slot<&C::lblPlenora2008>, {}, u" (Plenora 2012)", {5100, 270, 3450, 390}, 0, {},
+         {}, -1, false, Qt::AlignRight | Qt::AlignVCenter},
+        {K::Button, u"imgSetup", slot<&C::imgSetup>, {}, u"⚙", {8910, 150, 510, 510}, 0, {}, {}, -1, true, {},
+         u"Plenora2012 セットアップ"},
+
+        {K::Frame, u"Frame1", slot<&C::Frame1>, {}, u" 操作者設定 ", {300, 780, 9000, 930}},
+        {K::Label, u"lbl_SosashaID", slot<&C::lbl_SosashaID>, u"Frame1", u"ユーザーID", {180, 390, 1050, 330}},
+        {K::TextBox, u"txt_SosashaID", slot<&C::txt_SosashaID>, u"Frame1", {}, {1275, 360, 1950, 360}, 0, Off, {}, 0},
+        {K::Label, u"lbl_SosashaPassword", slot<&C::lbl_SosashaPassword>, u"Frame1", u"パスワード",
+         {3480, 390, 1050, 330}},
+        {K::TextBox, u"txt_SosashaPassword", slot<&C::txt_SosashaPassword>, u"Frame1", {}, {4530, 360, 1950, 360}, 0,
+         Off, {}, 1},
+        {K::Label, u"lbl_ComMode", slot<&C::lbl_ComMode>, u"Frame1", u"COMモード：OFF", {6750, 390, 2100, 330}},
+
+        {K::Frame, u"fraTool(0)", slot<&C::fraTool>, {}, u" 単数設計 ", {300, 1830, 4350, 1560}},
+        {K::Button, u"btnHosyou", slot<&C::btnHosyou>, u"fraTool(0)", u"保障内容入力画面", {225, 360, 3900, 540}, 0, {},
+         {}, 2, true},
+        {K::Button, u"btnUnitlink", slot<&C::btnUnitlink>, u"fraTool(0)", u"投資性商品", {225, 990, 3900, 420}, 0, {},
+         {}, 3, true},
+        {K::Button, u"cmd_Tool(0)", slot<&C::cmd_Tool>, u"fraTool(0)", {}, {225, 990, 3900, 420}, 0, {}, S::Hidden},
+
+        {K::Frame, u"fraTool_Multi", slot<&C::fraTool_Multi>, {}, u" 複数人 設計 ", {4950, 1830, 4350, 1560}},
+        {K::Label, u"Label1", slot<&C::Label1>, u"fraTool_Multi", u"設計種類", {180, 420, 900, 330}},
+        {K::ComboBox, u"cbHukusuSekei", slot<&C::cbHukusuSekei>, u"fraTool_Multi", {}, {1125, 390, 3000, 360}, 0, {},
+         {}, 4},
+        {K::Button, u"btnHukusunin", slot<&C::btnHukusunin>, u"fraTool_Multi", u"複数人設計入力画面",
+         {225, 900, 3900, 510}, 0, {}, {}, 5, true},
+
+        {K::Frame, u"fraBr", slot<&C::fraBr>, {}, u" 取扱営業店 ", {300, 3510, 9000, 1680}},
+        {K::Label, u"lbl_BrName", slot<&C::lbl_BrName>, u"fraBr", u"営業店名", {180, 390, 1050, 330}},
+        {K::TextBox, u"txt_BrName", slot<&C::txt_BrName>, u"fraBr", {}, {1275, 360, 7500, 360}, 64, Hiragana, {}, 6},
+        {K::Label, u"lbl_BrAddress", slot<&C::lbl_BrAddress>, u"fraBr", u"住所", {180, 810, 1050, 330}},
+        {K::TextBox, u"txt_BrAddress", slot<&C::txt_BrAddress>, u"fraBr", {}, {1275, 780, 7500, 360}, 64, Hiragana, {},
+         7},
+        {K::Label, u"lbl_BrTel", slot<&C::lbl_BrTel>, u"fraBr", u"TEL", {180, 1230, 1050, 330}},
+        {K::TextBox, u"txt_BrTel", slot<&C::txt_BrTel>, u"fraBr", {}, {1275, 1200, 2400, 360}, 13, Off, {}, 8},
+
+        {K::Frame, u"fraAg", slot<&C::fraAg>, {}, u" 募集代理店 ", {300, 5310, 9000, 2400}},
+        {K::Label, u"lbl_AgName", slot<&C::lbl_AgName>, u"fraAg", u"代理店名", {180, 390, 1050, 330}},
+        {K::ComboBox, u"cmb_AgName", slot<&C::cmb_AgName>, u"fraAg", {}, {1275, 360, 7500, 360}, 0, {}, {}, 9},
+        {K::Label, u"lbl_AgAddress", slot<&C::lbl_AgAddress>, u"fraAg", u"住所", {180, 810, 1050, 330}},
+        {K::TextBox, u"txt_AgAddress", slot<&C::txt_AgAddress>, u"fraAg", {}, {1275, 780, 7500, 360}, 64, {},
+         S::Disabled, 10},
+        {K::Label, u"lbl_AgTel", slot<&C::lbl_AgTel>, u"fraAg", u"TEL", {180, 1230, 1050, 330}},
+        {K::TextBox, u"txt_AgTel", slot<&C::txt_AgTel>, u"fraAg", {}, {1275, 1200, 2400, 360}, 13, {}, S::Disabled, 11},
+        {K::Label, u"lbl_AgToriatsukaisha", slot<&C::lbl_AgToriatsukaisha>, u"fraAg", u"取扱者", {180, 1650, 1050, 330}},
+        {K::TextBox, u"txt_AgToriatsukaisha", slot<&C::txt_AgToriatsukaisha>, u"fraAg", {}, {1275, 1620, 3600, 360}, 32,
+         {}, S::Disabled, 12},
+        {K::Button, u"cmd_ChangeAg", slot<&C::cmd_ChangeAg>, u"fraAg", u"新規登録・変更・削除", {5925, 1200, 2850, 780},
+         0, {}, {}, 13, true},
+        {K::Label, u"lbl_AgGuard1", slot<&C::lbl_AgGuard1>, u"fraAg", u"※", {180, 2040, 210, 300}},
+        {K::Label, u"lbl_AgGuard2", slot<&C::lbl_AgGuard2>, u"fraAg",
+         u"代理店情報を登録・変更する場合は、新規登録・変更・削除ボタンをクリックしてください", {390, 2040, 8550, 300}},
+
+        {K::Button, u"cmd_Kestrano", slot<&C::cmd_Kestrano>, {}, u"Kestranoを起動する", {4950, 7800, 2400, 480}, 0, {},
+         S::Hidden, -1, true},
+        {K::Button, u"cmd_Shuryo", slot<&C::cmd_Shuryo>, {}, u"終了する", {7500, 7800, 1800, 480}, 0, {}, {}, 14, true},
+        {K::Label, u"lbl_Version", slot<&C::lbl_Version>, {}, {}, {300, 7800, 3000, 240}},
+        {K::Label, u"lbl_Chanel", slot<&C::lbl_Chanel>, {}, {}, {300, 8070, 3000, 240}},
+        {K::Label, u"lbl_GetSystemInfo", slot<&C::lbl_GetSystemInfo>, {}, u"システム情報の取得", {3450, 7800, 1800, 240}},
+        {K::Label, u"Label3", {}, {}, {}, {3450, 8070, 1500, 240}},
+    };
+    return table;
+}
 
 void frmMain::createControls()
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral(" ゾヴ生命設計書(Plenora2012) メインメニュー画面"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(640, 560);
+    buildForm(*this, {u"frmMain", u" ゾヴ生命設計書(Plenora2012) メインメニュー画面", 9600, 8400}, controlTable(), ui);
     setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     setBackColor(this, vbColor(u"&H00FFC0C0&"));
 
-    Label7 = label(this, "Label7", QStringLiteral("ゾヴ生命設計書ツール "), QRect(20, 10, 330, 34));
-    Label7->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 18, true));
-    lblPlenora2008 = label(this, "lblPlenora2008", QStringLiteral(" (Plenora 2012)"), QRect(340, 18, 230, 26));
-    lblPlenora2008->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblPlenora2008->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
-    imgSetup = button(this, "imgSetup", QStringLiteral("⚙"), QRect(594, 10, 34, 34));
-    imgSetup->setFlat(true);
-    imgSetup->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
-    imgSetup->setToolTip(QStringLiteral("Plenora2012 セットアップ"));
-
-    Frame1 = frame(this, "Frame1", QStringLiteral(" 操作者設定 "), QRect(20, 52, 600, 62));
-    lbl_SosashaID = label(Frame1, "lbl_SosashaID", QStringLiteral("ユーザーID"), QRect(12, 26, 70, 22));
-    txt_SosashaID = textBox(Frame1, "txt_SosashaID", QRect(85, 24, 130, 24));
-    txt_SosashaID->setImeMode(ImeMode::Off);
-    lbl_SosashaPassword = label(Frame1, "lbl_SosashaPassword", QStringLiteral("パスワード"), QRect(232, 26, 70, 22));
-    txt_SosashaPassword = textBox(Frame1, "txt_SosashaPassword", QRect(302, 24, 130, 24));
-    txt_SosashaPassword->setEchoMode(QLineEdit::Password);
-    txt_SosashaPassword->setImeMode(ImeMode::Off);
-    lbl_ComMode = label(Frame1, "lbl_ComMode", QStringLiteral("COMモード：OFF"), QRect(450, 26, 140, 22));
-
-    fraTool0 = frame(this, "fraTool(0)", QStringLiteral(" 単数設計 "), QRect(20, 122, 290, 104));
-    btnHosyou = button(fraTool0, "btnHosyou", QStringLiteral("保障内容入力画面"), QRect(15, 24, 260, 36));
-    btnUnitlink = button(fraTool0, "btnUnitlink", QStringLiteral("投資性商品"), QRect(15, 66, 260, 28));
-    cmd_Tool0 = button(fraTool0, "cmd_Tool(0)", QString(), QRect(15, 66, 260, 28));
-    cmd_Tool0->setVisible(false);
-
-    fraTool_Multi = frame(this, "fraTool_Multi", QStringLiteral(" 複数人 設計 "), QRect(330, 122, 290, 104));
-    Label1 = label(fraTool_Multi, "Label1", QStringLiteral("設計種類"), QRect(12, 28, 60, 22));
-    cbHukusuSekei = new ComboBox(fraTool_Multi);
-    cbHukusuSekei->setObjectName(QStringLiteral("cbHukusuSekei"));
-    cbHukusuSekei->setGeometry(75, 26, 200, 24);
-    btnHukusunin = button(fraTool_Multi, "btnHukusunin", QStringLiteral("複数人設計入力画面"), QRect(15, 60, 260, 34));
-
-    fraBr = frame(this, "fraBr", QStringLiteral(" 取扱営業店 "), QRect(20, 234, 600, 112));
-    lbl_BrName = label(fraBr, "lbl_BrName", QStringLiteral("営業店名"), QRect(12, 26, 70, 22));
-    txt_BrName = textBox(fraBr, "txt_BrName", QRect(85, 24, 500, 24), 64);
-    txt_BrName->setImeMode(ImeMode::Hiragana);
-    lbl_BrAddress = label(fraBr, "lbl_BrAddress", QStringLiteral("住所"), QRect(12, 54, 70, 22));
-    txt_BrAddress = textBox(fraBr, "txt_BrAddress", QRect(85, 52, 500, 24), 64);
-    txt_BrAddress->setImeMode(ImeMode::Hiragana);
-    lbl_BrTel = label(fraBr, "lbl_BrTel", QStringLiteral("TEL"), QRect(12, 82, 70, 22));
-    txt_BrTel = textBox(fraBr, "txt_BrTel", QRect(85, 80, 160, 24), 13);
-    txt_BrTel->setImeMode(ImeMode::Off);
-
-    fraAg = frame(this, "fraAg", QStringLiteral(" 募集代理店 "), QRect(20, 354, 600, 160));
-    lbl_AgName = label(fraAg, "lbl_AgName", QStringLiteral("代理店名"), QRect(12, 26, 70, 22));
-    cmb_AgName = new ComboBox(fraAg);
-    cmb_AgName->setObjectName(QStringLiteral("cmb_AgName"));
-    cmb_AgName->setGeometry(85, 24, 500, 24);
-    lbl_AgAddress = label(fraAg, "lbl_AgAddress", QStringLiteral("住所"), QRect(12, 54, 70, 22));
-    txt_AgAddress = textBox(fraAg, "txt_AgAddress", QRect(85, 52, 500, 24), 64);
-    txt_AgAddress->setEnabled(false);
-    lbl_AgTel = label(fraAg, "lbl_AgTel", QStringLiteral("TEL"), QRect(12, 82, 70, 22));
-    txt_AgTel = textBox(fraAg, "txt_AgTel", QRect(85, 80, 160, 24), 13);
-    txt_AgTel->setEnabled(false);
-    lbl_AgToriatsukaisha = label(fraAg, "lbl_AgToriatsukaisha", QStringLiteral("取扱者"), QRect(12, 110, 70, 22));
-    txt_AgToriatsukaisha = textBox(fraAg, "txt_AgToriatsukaisha", QRect(85, 108, 240, 24), 32);
-    txt_AgToriatsukaisha->setEnabled(false);
-    cmd_ChangeAg = button(fraAg, "cmd_ChangeAg", QStringLiteral("新規登録・変更・削除"), QRect(395, 80, 190, 52));
-    lbl_AgGuard1 = label(fraAg, "lbl_AgGuard1", QStringLiteral("※"), QRect(12, 136, 14, 20));
-    lbl_AgGuard2 = label(fraAg, "lbl_AgGuard2",
-                         QStringLiteral("代理店情報を登録・変更する場合は、新規登録・変更・削除ボタンをクリックしてください"),
-                         QRect(26, 136, 570, 20));
-
-    cmd_Kestrano = button(this, "cmd_Kestrano", QStringLiteral("Kestranoを起動する"), QRect(330, 520, 160, 32));
-    cmd_Kestrano->setVisible(false);
-    cmd_Shuryo = button(this, "cmd_Shuryo", QStringLiteral("終了する"), QRect(500, 520, 120, 32));
+    ui.Label7->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 18, true));
+    ui.lblPlenora2008->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
+    ui.imgSetup->setFlat(true);
+    ui.imgSetup->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
+    ui.txt_SosashaPassword->setEchoMode(QLineEdit::Password);
     const VbColor grey = vbColor(u"&H00808080&");
-    lbl_Version = label(this, "lbl_Version", QString(), QRect(20, 520, 200, 16));
-    setForeColor(lbl_Version, grey);
-    lbl_Chanel = label(this, "lbl_Chanel", QString(), QRect(20, 538, 200, 16));
-    setForeColor(lbl_Chanel, grey);
-    lbl_GetSystemInfo = label(this, "lbl_GetSystemInfo", QStringLiteral("システム情報の取得"), QRect(230, 520, 120, 16));
-    QFont underlined = lbl_GetSystemInfo->font();
+    setForeColor(ui.lbl_Version, grey);
+    setForeColor(ui.lbl_Chanel, grey);
+    QFont underlined = ui.lbl_GetSystemInfo->font();
     underlined.setUnderline(true);
-    lbl_GetSystemInfo->setFont(underlined);
-    setForeColor(lbl_GetSystemInfo, grey);
-    label(this, "Label3", QString(), QRect(230, 538, 100, 16));
+    ui.lbl_GetSystemInfo->setFont(underlined);
+    setForeColor(ui.lbl_GetSystemInfo, grey);
 
-    applyTabOrder(this, {{QStringLiteral("txt_SosashaID"), 0},        {QStringLiteral("txt_SosashaPassword"), 1},
-                         {QStringLiteral("btnHosyou"), 2},            {QStringLiteral("btnUnitlink"), 3},
-                         {QStringLiteral("cbHukusuSekei"), 4},        {QStringLiteral("btnHukusunin"), 5},
-                         {QStringLiteral("txt_BrName"), 6},           {QStringLiteral("txt_BrAddress"), 7},
-                         {QStringLiteral("txt_BrTel"), 8},            {QStringLiteral("cmb_AgName"), 9},
-                         {QStringLiteral("txt_AgAddress"), 10},       {QStringLiteral("txt_AgTel"), 11},
-                         {QStringLiteral("txt_AgToriatsukaisha"), 12}, {QStringLiteral("cmd_ChangeAg"), 13},
-                         {QStringLiteral("cmd_Shuryo"), 14}});
-
-    for (TextBox *box : {txt_SosashaID, txt_SosashaPassword, txt_BrName, txt_BrAddress, txt_BrTel,
-                         txt_AgToriatsukaisha})
+    for (TextBox *box : {ui.txt_SosashaID, ui.txt_SosashaPassword, ui.txt_BrName, ui.txt_BrAddress, ui.txt_BrTel,
+                         ui.txt_AgToriatsukaisha})
         selectAllOnFocus(box);
-    setHandCursor({QStringLiteral("btnHosyou"), QStringLiteral("btnHukusunin"), QStringLiteral("btnUnitlink"),
-                   QStringLiteral("cmd_ChangeAg"), QStringLiteral("cmd_Kestrano"), QStringLiteral("cmd_Shuryo"),
-                   QStringLiteral("imgSetup")});
 
-    connect(txt_SosashaPassword, &QLineEdit::textChanged, this, [this] { txt_SosashaPassword_Change(); });
-    connect(cmb_AgName, &ComboBox::Click, this, [this] { cmb_AgName_Click(); });
-    connect(cbHukusuSekei, &ComboBox::Click, this, [this] { cbHukusuSekei_Click(); });
-    onValidate(txt_BrTel, [this](bool &cancel) {
+    connect(ui.txt_SosashaPassword, &QLineEdit::textChanged, this, [this] { txt_SosashaPassword_Change(); });
+    connect(ui.cmb_AgName, &ComboBox::Click, this, [this] { cmb_AgName_Click(); });
+    connect(ui.cbHukusuSekei, &ComboBox::Click, this, [this] { cbHukusuSekei_Click(); });
+    onValidate(ui.txt_BrTel, [this](bool &cancel) {
         // A refused number is emptied and keeps the focus, without a message.
-        if (!F_ChkTelInput(txt_BrTel->text())) {
-            txt_BrTel->clear();
+        if (!F_ChkTelInput(ui.txt_BrTel->text())) {
+            ui.txt_BrTel->clear();
             cancel = true;
         }
     });
-    connect(btnHosyou, &QPushButton::clicked, this, [this] { btnHosyou_Click(); });
-    connect(btnHukusunin, &QPushButton::clicked, this, [this] { btnHukusunin_Click(); });
-    connect(btnUnitlink, &QPushButton::clicked, this, [this] { btnUnitlink_Click(); });
-    connect(cmd_ChangeAg, &QPushButton::clicked, this, [this] { cmd_ChangeAg_Click(); });
-    connect(cmd_Tool0, &QPushButton::clicked, this, [this] { cmd_Tool_Click(0); });
-    connect(cmd_Kestrano, &QPushButton::clicked, this, [this] { cmd_Kestrano_Click(); });
-    connect(imgSetup, &QPushButton::clicked, this, [this] { imgSetup_Click(); });
-    connect(cmd_Shuryo, &QPushButton::clicked, this, [this] { F_EndAction(); });
+    connect(ui.btnHosyou, &QPushButton::clicked, this, [this] { btnHosyou_Click(); });
+    connect(ui.btnHukusunin, &QPushButton::clicked, this, [this] { btnHukusunin_Click(); });
+    connect(ui.btnUnitlink, &QPushButton::clicked, this, [this] { btnUnitlink_Click(); });
+    connect(ui.cmd_ChangeAg, &QPushButton::clicked, this, [this] { cmd_ChangeAg_Click(); });
+    connect(ui.cmd_Tool(0), &QPushButton::clicked, this, [this] { cmd_Tool_Click(0); });
+    connect(ui.cmd_Kestrano, &QPushButton::clicked, this, [this] { cmd_Kestrano_Click(); });
+    connect(ui.imgSetup, &QPushButton::clicked, this, [this] { imgSetup_Click(); });
+    connect(ui.cmd_Shuryo, &QPushButton::clicked, this, [this] { F_EndAction(); });
 }
 
 void frmMain::Form_Load()
 {
     Initialize();
-    lbl_Version->setText(VersionLabel + u'/' + Version);
+    ui.lbl_Version->setText(VersionLabel + u'/' + Version);
     InitExcelPath();
     InitOption();
     F_SetHukusuSekei();
 
     std::array<QString, 7> values;
     F_GetInifileData(values);
-    txt_BrName->setText(values[1]);
-    txt_BrAddress->setText(values[2]);
-    txt_BrTel->setText(values[3]);
-    txt_SosashaID->setText(values[5]);
-    lbl_Chanel->setText(values[6]);
+    ui.txt_BrName->setText(values[1]);
+    ui.txt_BrAddress->setText(values[2]);
+    ui.txt_BrTel->setText(values[3]);
+    ui.txt_SosashaID->setText(values[5]);
+    ui.lbl_Chanel->setText(values[6]);
     setUpChannel(values[6], values[4]);
 }
 
@@ -253,28 +201,28 @@ bool frmMain::Initialize()
 
 void frmMain::setOperatorFromUser()
 {
-    txt_SosashaPassword->clear();
-    txt_SosashaPassword->setEnabled(false);
-    txt_SosashaID->setText(seams().systemIdentity().userName());
-    txt_SosashaID->setEnabled(false);
+    ui.txt_SosashaPassword->clear();
+    ui.txt_SosashaPassword->setEnabled(false);
+    ui.txt_SosashaID->setText(seams().systemIdentity().userName());
+    ui.txt_SosashaID->setEnabled(false);
 }
 
 void frmMain::setUpChannel(const QString &chanel, const QString &agentNo)
 {
     if (chanel == u"LA" || chanel == u"CCI") {
-        lblPlenora2008->setVisible(false);
-        for (QWidget *w : {static_cast<QWidget *>(lbl_SosashaID), static_cast<QWidget *>(lbl_SosashaPassword),
-                           static_cast<QWidget *>(lbl_ComMode), static_cast<QWidget *>(lbl_AgName),
-                           static_cast<QWidget *>(lbl_AgAddress), static_cast<QWidget *>(lbl_AgTel),
-                           static_cast<QWidget *>(cmb_AgName), static_cast<QWidget *>(txt_AgAddress),
-                           static_cast<QWidget *>(txt_AgTel)})
+        ui.lblPlenora2008->setVisible(false);
+        for (QWidget *w : {static_cast<QWidget *>(ui.lbl_SosashaID), static_cast<QWidget *>(ui.lbl_SosashaPassword),
+                           static_cast<QWidget *>(ui.lbl_ComMode), static_cast<QWidget *>(ui.lbl_AgName),
+                           static_cast<QWidget *>(ui.lbl_AgAddress), static_cast<QWidget *>(ui.lbl_AgTel),
+                           static_cast<QWidget *>(ui.cmb_AgName), static_cast<QWidget *>(ui.txt_AgAddress),
+                           static_cast<QWidget *>(ui.txt_AgTel)})
             w->setEnabled(false);
-        fraAg->setTitle(QStringLiteral("代理店・取扱者情報"));
-        lbl_AgGuard1->setVisible(false);
-        lbl_AgGuard2->setVisible(false);
-        cmd_ChangeAg->setVisible(false);
+        ui.fraAg->setTitle(QStringLiteral("代理店・取扱者情報"));
+        ui.lbl_AgGuard1->setVisible(false);
+        ui.lbl_AgGuard2->setVisible(false);
+        ui.cmd_ChangeAg->setVisible(false);
         // Without the agency list the handling agent is typed in here.
-        txt_AgToriatsukaisha->setEnabled(true);
+        ui.txt_AgToriatsukaisha->setEnabled(true);
         setOperatorFromUser();
         return;
     }
@@ -284,10 +232,10 @@ void frmMain::setUpChannel(const QString &chanel, const QString &agentNo)
         const auto zovUser = filePath(QStringLiteral("ZovUser"));
         // The company's own machines carry the ZovUser file: COM mode on, operator fixed.
         if (zovUser && QFileInfo(*zovUser).isFile()) {
-            txt_SosashaPassword->setText(platform::settings::Settings::current().comModeAccessCode());
-            txt_SosashaPassword->setEnabled(false);
-            txt_SosashaID->setText(seams().systemIdentity().userName());
-            txt_SosashaID->setEnabled(false);
+            ui.txt_SosashaPassword->setText(platform::settings::Settings::current().comModeAccessCode());
+            ui.txt_SosashaPassword->setEnabled(false);
+            ui.txt_SosashaID->setText(seams().systemIdentity().userName());
+            ui.txt_SosashaID->setEnabled(false);
         }
         return;
     }
@@ -304,7 +252,7 @@ bool frmMain::fillAgencyList(const QString &agentNo)
         return false;
     }
     bool ok = false;
-    const int wanted = trimBlanks(agentNo).toInt(&ok);
+    const int wanted = platform::text::Trim(agentNo).toInt(&ok);
     int current = -1;
     bool any = false;
     try {
@@ -313,17 +261,17 @@ bool frmMain::fillAgencyList(const QString &agentNo)
         for (; !rows.eof(); rows.moveNext()) {
             any = true;
             const int id = rows.field(0).toInt();
-            cmb_AgName->addItem(LastAgBr::agencyEntry(id, rows.field(1).toString(), rows.field(2).toString()));
+            ui.cmb_AgName->addItem(LastAgBr::agencyEntry(id, rows.field(1).toString(), rows.field(2).toString()));
             if (!agentNo.isEmpty() && ok && wanted == id)
-                current = cmb_AgName->count() - 1;
+                current = ui.cmb_AgName->count() - 1;
         }
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("frmMain::fillAgencyList", error);
     }
     db->close();
     db.reset();
     if (current >= 0)
-        cmb_AgName->setListIndex(current);
+        ui.cmb_AgName->setListIndex(current);
     return any;
 }
 
@@ -339,25 +287,25 @@ void frmMain::F_GetInifileData(std::array<QString, 7> &values) const
 
 void frmMain::F_SetInifileData() const
 {
-    if (!isLoaded() || txt_BrName == nullptr)
+    if (!isLoaded() || ui.txt_BrName == nullptr)
         return;
     LastAgBrInput in;
-    in.brName = txt_BrName->text();
-    in.brAddress = txt_BrAddress->text();
-    in.brTel = txt_BrTel->text();
-    in.agNameEntry = cmb_AgName->currentIndex() >= 0 ? cmb_AgName->currentText() : QString();
-    in.sosashaId = txt_SosashaID->text();
-    in.agToriatsukaisha = txt_AgToriatsukaisha->text();
-    in.comMode = platform::settings::Settings::current().isComModeAccessCode(trimBlanks(txt_SosashaPassword->text()));
-    in.chanel = lbl_Chanel->text();
+    in.brName = ui.txt_BrName->text();
+    in.brAddress = ui.txt_BrAddress->text();
+    in.brTel = ui.txt_BrTel->text();
+    in.agNameEntry = ui.cmb_AgName->currentIndex() >= 0 ? ui.cmb_AgName->currentText() : QString();
+    in.sosashaId = ui.txt_SosashaID->text();
+    in.agToriatsukaisha = ui.txt_AgToriatsukaisha->text();
+    in.comMode = platform::settings::Settings::current().isComModeAccessCode(platform::text::Trim(ui.txt_SosashaPassword->text()));
+    in.chanel = ui.lbl_Chanel->text();
     LastAgBr::writeInstalled(in);
 }
 
 void frmMain::F_SetAgData(int agencyId)
 {
-    txt_AgAddress->clear();
-    txt_AgTel->clear();
-    txt_AgToriatsukaisha->clear();
+    ui.txt_AgAddress->clear();
+    ui.txt_AgTel->clear();
+    ui.txt_AgToriatsukaisha->clear();
     std::optional<platform::db::Database> db;
     if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("UserData"), QString()))
         return;
@@ -367,36 +315,37 @@ void frmMain::F_SetAgData(int agencyId)
                            "FROM T_DairitenJyoho WHERE ID = ?"),
             {agencyId});
         if (!rows.eof()) {
-            txt_AgAddress->setText(u' ' + trimBlanks(rows.field(0).toString()));
-            txt_AgTel->setText(u' ' + trimBlanks(rows.field(1).toString()));
-            txt_AgToriatsukaisha->setText(u' ' + trimBlanks(rows.field(2).toString()));
+            ui.txt_AgAddress->setText(u' ' + platform::text::Trim(rows.field(0).toString()));
+            ui.txt_AgTel->setText(u' ' + platform::text::Trim(rows.field(1).toString()));
+            ui.txt_AgToriatsukaisha->setText(u' ' + platform::text::Trim(rows.field(2).toString()));
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmMain::F_SetAgData", error);
         // The boxes stay empty, as for an agency that is gone.
     }
 }
 
 void frmMain::cmb_AgName_Click()
 {
-    const auto id = LastAgBr::agencyIdOfEntry(cmb_AgName->currentText());
+    const auto id = LastAgBr::agencyIdOfEntry(ui.cmb_AgName->currentText());
     F_SetAgData(id.value_or(-1));
 }
 
 void frmMain::txt_SosashaPassword_Change()
 {
-    const bool on = platform::settings::Settings::current().isComModeAccessCode(trimBlanks(txt_SosashaPassword->text()));
-    lbl_ComMode->setText(on ? QStringLiteral("COMモード：ON") : QStringLiteral("COMモード：OFF"));
+    const bool on = platform::settings::Settings::current().isComModeAccessCode(platform::text::Trim(ui.txt_SosashaPassword->text()));
+    ui.lbl_ComMode->setText(on ? QStringLiteral("COMモード：ON") : QStringLiteral("COMモード：OFF"));
 }
 
 QString frmMain::agencyEntryText() const
 {
-    return (isLoaded() && cmb_AgName != nullptr && cmb_AgName->currentIndex() >= 0) ? cmb_AgName->currentText()
+    return (isLoaded() && ui.cmb_AgName != nullptr && ui.cmb_AgName->currentIndex() >= 0) ? ui.cmb_AgName->currentText()
                                                                                       : QString();
 }
 
 QString frmMain::handlingAgentText() const
 {
-    return (isLoaded() && txt_AgToriatsukaisha != nullptr) ? txt_AgToriatsukaisha->text() : QString();
+    return (isLoaded() && ui.txt_AgToriatsukaisha != nullptr) ? ui.txt_AgToriatsukaisha->text() : QString();
 }
 
 void frmMain::endProcess()
@@ -452,14 +401,14 @@ void frmMain::imgSetup_Click()
 
 void frmMain::F_SetHukusuSekei()
 {
-    cbHukusuSekei->clear();
+    ui.cbHukusuSekei->clear();
     std::optional<platform::db::Database> db;
     if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("Hukusu"), QString()))
         return;
     try {
         auto rows = db->openRecordset(QStringLiteral(
             "SELECT ShohinMeisho, HosyoCode FROM T_Hyoji WHERE AG <> 0 ORDER BY HyojiJyun"));
-        cbHukusuSekei->addItem(FirstHukusuEntry);
+        ui.cbHukusuSekei->addItem(FirstHukusuEntry);
         const auto tool = filePath(QStringLiteral("Tool"));
         if (!tool)
             return;
@@ -467,18 +416,19 @@ void frmMain::F_SetHukusuSekei()
             const QString workbook = *tool + QStringLiteral("/複数人_") + rows.field(1).toString() + QStringLiteral(".xls");
             // A product whose workbook is not installed is not offered.
             if (QFileInfo(workbook).isFile())
-                cbHukusuSekei->addItem(rows.field(0).toString());
+                ui.cbHukusuSekei->addItem(rows.field(0).toString());
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmMain::F_SetHukusuSekei", error);
         return;
     }
     db->close();
-    cbHukusuSekei->setListIndex(0);
+    ui.cbHukusuSekei->setListIndex(0);
 }
 
 void frmMain::cbHukusuSekei_Click()
 {
-    btnHukusunin->setEnabled(cbHukusuSekei->currentIndex() != 0);
+    ui.btnHukusunin->setEnabled(ui.cbHukusuSekei->currentIndex() != 0);
 }
 
 bool frmMain::startExcel(const QString &excel, const QString &workbook) const
@@ -495,10 +445,11 @@ void frmMain::btnHukusunin_Click()
     try {
         auto rows = db->openRecordset(
             QStringLiteral("SELECT HosyoCode FROM T_Hyoji WHERE AG <> 0 AND ShohinMeisho = ?"),
-            {trimBlanks(cbHukusuSekei->currentText())});
+            {platform::text::Trim(ui.cbHukusuSekei->currentText())});
         if (!rows.eof())
             hosyoCode = rows.field(0).toString();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        failedOperation("frmMain::btnHukusunin_Click", error);
         return;
     }
     db->close();
@@ -567,7 +518,7 @@ void frmMain::F_SetToolList()
         }
     }
     // The form holds one tool button: the listing ends where the buttons do.
-    QPushButton *const buttons[] = {cmd_Tool0};
+    QPushButton *const buttons[] = {ui.cmd_Tool(0)};
     for (qsizetype i = 0; i < captions.size() && i < qsizetype(std::size(buttons)); ++i) {
         buttons[i]->setText(captions[i]);
         buttons[i]->setVisible(true);
@@ -581,7 +532,7 @@ void frmMain::cmd_Tool_Click(int index)
     const auto excel = filePath(QStringLiteral("Excel"));
     if (!tool || !excel)
         return;
-    const QString caption = cmd_Tool0->text();
+    const QString caption = ui.cmd_Tool(0)->text();
     const QString shortcutMark = QStringLiteral("(*)");
     const QString file = caption.endsWith(shortcutMark)
                              ? caption.left(caption.size() - shortcutMark.size()) + QStringLiteral(".lnk")

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/ControlTable.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
 
 #include <array>
+#include <span>
 
 class QGroupBox;
 class QLabel;
@@ -25,7 +28,56 @@ class frmMain : public platform::ui::Form
 {
     Q_OBJECT
 public:
+    // The controls, valid while the menu is loaded, named as designed.
+    struct Controls
+    {
+        QLabel *Label7 = nullptr;
+        QLabel *lblPlenora2008 = nullptr;
+        QPushButton *imgSetup = nullptr;
+        QGroupBox *Frame1 = nullptr;
+        QLabel *lbl_SosashaID = nullptr;
+        platform::ui::TextBox *txt_SosashaID = nullptr;
+        QLabel *lbl_SosashaPassword = nullptr;
+        platform::ui::TextBox *txt_SosashaPassword = nullptr;
+        QLabel *lbl_ComMode = nullptr;
+        platform::ui::ControlArray<QGroupBox> fraTool;
+        QPushButton *btnHosyou = nullptr;
+        QPushButton *btnUnitlink = nullptr;
+        platform::ui::ControlArray<QPushButton> cmd_Tool;
+        QGroupBox *fraTool_Multi = nullptr;
+        QLabel *Label1 = nullptr;
+        platform::ui::ComboBox *cbHukusuSekei = nullptr;
+        QPushButton *btnHukusunin = nullptr;
+        QGroupBox *fraBr = nullptr;
+        QLabel *lbl_BrName = nullptr;
+        platform::ui::TextBox *txt_BrName = nullptr;
+        QLabel *lbl_BrAddress = nullptr;
+        platform::ui::TextBox *txt_BrAddress = nullptr;
+        QLabel *lbl_BrTel = nullptr;
+        platform::ui::TextBox *txt_BrTel = nullptr;
+        QGroupBox *fraAg = nullptr;
+        QLabel *lbl_AgName = nullptr;
+        platform::ui::ComboBox *cmb_AgName = nullptr;
+        QLabel *lbl_AgAddress = nullptr;
+        platform::ui::TextBox *txt_AgAddress = nullptr;
+        QLabel *lbl_AgTel = nullptr;
+        platform::ui::TextBox *txt_AgTel = nullptr;
+        QLabel *lbl_AgToriatsukaisha = nullptr;
+        platform::ui::TextBox *txt_AgToriatsukaisha = nullptr;
+        QLabel *lbl_AgGuard1 = nullptr;
+        QLabel *lbl_AgGuard2 = nullptr;
+        QPushButton *cmd_ChangeAg = nullptr;
+        QPushButton *cmd_Kestrano = nullptr;
+        QPushButton *cmd_Shuryo = nullptr;
+        QLabel *lbl_Version = nullptr;
+        QLabel *lbl_Chanel = nullptr;
+        QLabel *lbl_GetSystemInfo = nullptr;
+    };
+
     using Form::Form;
+
+    const Controls &controls() const { return ui; }
+    static std::span<const platform::ui::ControlSpec> controlTable();
 
     // Shows the menu and runs its own loop until the menu closes.
     void EmulateModal(QWidget *owner);
@@ -84,52 +136,10 @@ private:
     bool startExcel(const QString &excel, const QString &workbook) const;
     void endProcess();
 
+    Controls ui;
     QString m_programFolder;
     bool m_closing = false;
 
-public:
-    // Controls (valid while the menu is loaded), named as designed.
-    QLabel *Label7 = nullptr;
-    QLabel *lblPlenora2008 = nullptr;
-    QPushButton *imgSetup = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLabel *lbl_SosashaID = nullptr;
-    platform::ui::TextBox *txt_SosashaID = nullptr;
-    QLabel *lbl_SosashaPassword = nullptr;
-    platform::ui::TextBox *txt_SosashaPassword = nullptr;
-    QLabel *lbl_ComMode = nullptr;
-    QGroupBox *fraTool0 = nullptr;
-    QPushButton *btnHosyou = nullptr;
-    QPushButton *btnUnitlink = nullptr;
-    QPushButton *cmd_Tool0 = nullptr;
-    QGroupBox *fraTool_Multi = nullptr;
-    QLabel *Label1 = nullptr;
-    platform::ui::ComboBox *cbHukusuSekei = nullptr;
-    QPushButton *btnHukusunin = nullptr;
-    QGroupBox *fraBr = nullptr;
-    QLabel *lbl_BrName = nullptr;
-    platform::ui::TextBox *txt_BrName = nullptr;
-    QLabel *lbl_BrAddress = nullptr;
-    platform::ui::TextBox *txt_BrAddress = nullptr;
-    QLabel *lbl_BrTel = nullptr;
-    platform::ui::TextBox *txt_BrTel = nullptr;
-    QGroupBox *fraAg = nullptr;
-    QLabel *lbl_AgName = nullptr;
-    platform::ui::ComboBox *cmb_AgName = nullptr;
-    QLabel *lbl_AgAddress = nullptr;
-    platform::ui::TextBox *txt_AgAddress = nullptr;
-    QLabel *lbl_AgTel = nullptr;
-    platform::ui::TextBox *txt_AgTel = nullptr;
-    QLabel *lbl_AgToriatsukaisha = nullptr;
-    platform::ui::TextBox *txt_AgToriatsukaisha = nullptr;
-    QLabel *lbl_AgGuard1 = nullptr;
-    QLabel *lbl_AgGuard2 = nullptr;
-    QPushButton *cmd_ChangeAg = nullptr;
-    QPushButton *cmd_Kestrano = nullptr;
-    QPushButton *cmd_Shuryo = nullptr;
-    QLabel *lbl_Version = nullptr;
-    QLabel *lbl_Chanel = nullptr;
-    QLabel *lbl_GetSystemInfo = nullptr;
 };
 
 } // namespace plenora

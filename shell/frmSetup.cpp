@@ -1,5 +1,6 @@
 #include "shell/frmSetup.h"
 
+#include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
@@ -11,12 +12,10 @@
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/VbColor.h"
 
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QPushButton>
 
 namespace plenora {
@@ -50,75 +49,62 @@ bool frmSetup::storeExcelRow(const QString &path)
                                                platform::settings::Settings::current().systemMdbPassword());
         db.execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = 'Excel'"), {path});
         return true;
-    } catch (const std::exception &) {
-        return false;
+    } catch (const std::exception &error) {
+        return failedOperation("frmSetup::storeExcelRow", error);
     }
+}
+
+std::span<const ControlSpec> frmSetup::controlTable()
+{
+    using C = Controls;
+    using K = ControlKind;
+    static const ControlSpec table[] = {
+        {K::Button, u"btnClose", slot<&C::btnClose>, {}, u"キャンセル", {5100, 2640, 1500, 450}, 0, {}, {}, 0},
+        {K::Frame, u"fra1", {}, {}, u"Excel.EXEファイルパス指定", {240, 150, 6420, 1050}},
+        {K::TextBox, u"txtExcelPath", slot<&C::txtExcelPath>, u"fra1", {}, {180, 420, 4650, 360}, 0, {}, {}, 1},
+        {K::Button, u"btnGetExcelPath", slot<&C::btnGetExcelPath>, u"fra1", u"自動取得", {4950, 390, 1290, 420}, 0,
+         {}, {}, 2},
+        {K::Frame, u"fra2", {}, {}, u"オプション", {240, 1320, 6420, 1050}},
+        {K::CheckBox, u"ChkPrintDlg", slot<&C::ChkPrintDlg>, u"fra2", u"印刷ダイアログを表示する",
+         {180, 450, 4500, 360}, 0, {}, {}, 3},
+        {K::Button, u"btnSetup", slot<&C::btnSetup>, {}, u"OK", {3450, 2640, 1500, 450}, 0, {}, {}, 4},
+    };
+    return table;
 }
 
 void frmSetup::createControls()
 {
-    setObjectName(QStringLiteral("frmSetup"));
-    setWindowTitle(QStringLiteral("Plenora2012 セットアップ"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
-    setFixedSize(460, 220);
+    buildForm(*this, {u"frmSetup", u"Plenora2012 セットアップ", 6900, 3300}, controlTable(), ui);
     setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     setBackColor(this, vbColor(u"&H00FFC0C0&"));
 
-    btnClose = new QPushButton(QStringLiteral("キャンセル"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setGeometry(340, 176, 100, 30);
-    auto *fra1 = new QGroupBox(QStringLiteral("Excel.EXEファイルパス指定"), this);
-    fra1->setObjectName(QStringLiteral("fra1"));
-    fra1->setGeometry(16, 10, 428, 70);
-    txtExcelPath = new TextBox(fra1);
-    txtExcelPath->setObjectName(QStringLiteral("txtExcelPath"));
-    txtExcelPath->setGeometry(12, 28, 310, 24);
-    btnGetExcelPath = new QPushButton(QStringLiteral("自動取得"), fra1);
-    btnGetExcelPath->setObjectName(QStringLiteral("btnGetExcelPath"));
-    btnGetExcelPath->setGeometry(330, 26, 86, 28);
-    auto *fra2 = new QGroupBox(QStringLiteral("オプション"), this);
-    fra2->setObjectName(QStringLiteral("fra2"));
-    fra2->setGeometry(16, 88, 428, 70);
-    ChkPrintDlg = new CheckBox(fra2);
-    ChkPrintDlg->setObjectName(QStringLiteral("ChkPrintDlg"));
-    ChkPrintDlg->setText(QStringLiteral("印刷ダイアログを表示する"));
-    ChkPrintDlg->setGeometry(12, 30, 300, 24);
-    btnSetup = new QPushButton(QStringLiteral("OK"), this);
-    btnSetup->setObjectName(QStringLiteral("btnSetup"));
-    btnSetup->setGeometry(230, 176, 100, 30);
-
-    applyTabOrder(this, {{QStringLiteral("btnClose"), 0},
-                         {QStringLiteral("txtExcelPath"), 1},
-                         {QStringLiteral("btnGetExcelPath"), 2},
-                         {QStringLiteral("ChkPrintDlg"), 3},
-                         {QStringLiteral("btnSetup"), 4}});
-    connect(btnClose, &QPushButton::clicked, this, [this] { unload(); });
-    connect(btnGetExcelPath, &QPushButton::clicked, this, [this] { txtExcelPath->setText(spreadsheetExecutable()); });
-    connect(btnSetup, &QPushButton::clicked, this, [this] { btnSetup_Click(); });
+    connect(ui.btnClose, &QPushButton::clicked, this, [this] { unload(); });
+    connect(ui.btnGetExcelPath, &QPushButton::clicked, this,
+            [this] { ui.txtExcelPath->setText(spreadsheetExecutable()); });
+    connect(ui.btnSetup, &QPushButton::clicked, this, [this] { btnSetup_Click(); });
 }
 
 void frmSetup::Form_Load()
 {
-    btnClose->setFocus();
+    ui.btnClose->setFocus();
     const auto file = setupFile();
     if (!file)
         return;
     const QString path = platform::ini::GetPrivateProfileString(Section, QStringLiteral("EXCELPATH"), QString(), *file, 1024);
     if (!path.isEmpty()) {
-        txtExcelPath->setText(path);
+        ui.txtExcelPath->setText(path);
     } else {
         QString row;
         if (!CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("Excel"), row))
             return;
-        txtExcelPath->setText(row);
+        ui.txtExcelPath->setText(row);
     }
-    ChkPrintDlg->setValue(session().g_PrintDlg ? 1 : 0);
+    ui.ChkPrintDlg->setValue(session().g_PrintDlg ? 1 : 0);
 }
 
 void frmSetup::btnSetup_Click()
 {
-    const QString path = txtExcelPath->text();
+    const QString path = ui.txtExcelPath->text();
     // The spreadsheet program's executable, spelled exactly.
     const QString ending = u'/' + QString::fromUtf16(SpreadsheetExecutableName);
     if (!QFileInfo(path).isFile() || !path.endsWith(ending, Qt::CaseSensitive)) {
@@ -136,8 +122,8 @@ void frmSetup::F_PlenoraSetup()
         msgBox(failed, MsgButtons::OK, MsgIcon::None);
         return;
     }
-    const QString path = txtExcelPath->text();
-    const bool printDlg = ChkPrintDlg->value() == 1;
+    const QString path = ui.txtExcelPath->text();
+    const bool printDlg = ui.ChkPrintDlg->value() == 1;
     if (!platform::ini::WritePrivateProfileString(Section, QStringLiteral("EXCELPATH"), path, *file)
         || !storeExcelRow(path)
         || !platform::ini::WritePrivateProfileString(Section, QStringLiteral("PRINTDLG"),

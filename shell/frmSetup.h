@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/ui/ControlTable.h"
 #include "platform/ui/Form.h"
 
-class QGroupBox;
+#include <span>
+
 class QPushButton;
 
 namespace platform::ui {
@@ -19,7 +21,20 @@ class frmSetup : public platform::ui::Form
 {
     Q_OBJECT
 public:
+    // The controls, valid while the dialog is loaded.
+    struct Controls
+    {
+        QPushButton *btnClose = nullptr;
+        platform::ui::TextBox *txtExcelPath = nullptr;
+        QPushButton *btnGetExcelPath = nullptr;
+        platform::ui::CheckBox *ChkPrintDlg = nullptr;
+        QPushButton *btnSetup = nullptr;
+    };
+
     using Form::Form;
+
+    const Controls &controls() const { return ui; }
+    static std::span<const platform::ui::ControlSpec> controlTable();
 
     // Saves the dialog's settings, reports the outcome in a message box and
     // closes the dialog on success.
@@ -29,18 +44,14 @@ public:
     // System.mdb. False when System.mdb cannot be opened or written.
     static bool storeExcelRow(const QString &path);
 
-    platform::ui::TextBox *txtExcelPath = nullptr;
-    platform::ui::CheckBox *ChkPrintDlg = nullptr;
-    QPushButton *btnClose = nullptr;
-    QPushButton *btnGetExcelPath = nullptr;
-    QPushButton *btnSetup = nullptr;
-
 protected:
     void createControls() override;
     void Form_Load() override;
 
 private:
     void btnSetup_Click();
+
+    Controls ui;
 };
 
 } // namespace plenora

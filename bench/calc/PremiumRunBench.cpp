@@ -7,6 +7,7 @@
 #include "shell/Session.h"
 
 #include "install/builder/InstallationBuilder.h"
+#include "install/generator/DemoDataSource.h"
 #include "platform/db/Database.h"
 #include "platform/text/Money.h"
 
@@ -66,6 +67,7 @@ void writeDesign()
 void BM_PremiumRunOfElevenLines(benchmark::State &state)
 {
     QTemporaryDir dir;
+    install::registerDemoData();
     install::BuildOptions options;
     options.sourceDir = install::InstallationBuilder::defaultSourceDir();
     install::InstallationBuilder::build(dir.path(), options);

@@ -10,6 +10,7 @@
 #include "shell/Session.h"
 
 #include "install/builder/InstallationBuilder.h"
+#include "install/generator/DemoDataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Money.h"
@@ -86,6 +87,7 @@ qint64 projectedRows()
 void BM_MonthlyProjectionOfElevenWholeLifeLines(benchmark::State &state)
 {
     QTemporaryDir dir;
+    install::registerDemoData();
     install::BuildOptions options;
     options.sourceDir = install::InstallationBuilder::defaultSourceDir();
     install::InstallationBuilder::build(dir.path(), options);

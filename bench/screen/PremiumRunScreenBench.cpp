@@ -1,10 +1,11 @@
 // "保険料計算 (F8)" on the coverage screen: a man of 30 with whole life and nine
 // riders on the demo installation, from the key press to the premiums shown.
-#include "plan/HosyouGlobals.h"
-#include "plan/frmHosyou.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/screen/frmHosyou.h"
 #include "shell/Session.h"
 
 #include "install/builder/InstallationBuilder.h"
+#include "install/generator/DemoDataSource.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
@@ -61,6 +62,7 @@ void put(platform::ui::ComboBox *list, const QString &text)
 void BM_F8OnTenLines(benchmark::State &state)
 {
     QTemporaryDir dir;
+    install::registerDemoData();
     install::BuildOptions options;
     options.sourceDir = install::InstallationBuilder::defaultSourceDir();
     install::InstallationBuilder::build(dir.path(), options);

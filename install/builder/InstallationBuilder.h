@@ -96,10 +96,11 @@ public:
     static QString defaultSourceDir();
 
     // Adds a data source that every build runs (unless it opts out), in the
-    // order of their names. Libraries call it from a static initialiser:
-    //   static const bool registered = install::InstallationBuilder::registerDataSource(
-    //       QStringLiteral("demo"), [](install::InstallationWriter &w) { … });
-    // Returns true. A second source under the same name replaces the first.
+    // order of their names. A library offers a function that registers its
+    // source (install::registerDemoData()), and the programs and tests that
+    // want it call that function before they build; no source registers
+    // itself. Returns true. A second source under the same name replaces the
+    // first.
     static bool registerDataSource(const QString &name, DataSource source);
     static QStringList registeredDataSources();
 

@@ -1,5 +1,5 @@
-// plenora-install: builds an installation folder (the demo installation when
-// the demo data library is linked in).
+// plenora-install: builds an installation folder, the demo installation
+// unless --minimal is given.
 //
 //   plenora-install [--minimal] [--source <install folder>] <target folder>
 //
@@ -10,6 +10,7 @@
 
 #include "install/builder/InstallError.h"
 #include "install/builder/InstallationBuilder.h"
+#include "install/generator/DemoDataSource.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
 
@@ -21,6 +22,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    install::registerDemoData();
     QStringList args = app.arguments().mid(1);
     install::BuildOptions options;
     QString target;

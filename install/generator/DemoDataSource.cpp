@@ -12,15 +12,10 @@ void write(InstallationWriter &writer, const DatabaseRows &db)
         writer.insert(TableData{db.category, db.productCode, t.table, t.columns, t.rows});
 }
 
-// Every installation the builder makes carries the demo data unless the build
-// opts out of the registered sources.
-const bool registered = InstallationBuilder::registerDataSource(QStringLiteral("demo"), &writeDemoData);
-
 } // namespace
 
 void writeDemoData(InstallationWriter &writer)
 {
-    (void)registered;
     const RateModel model;
     // One database at a time, so that the rows of all products are never held at once.
     for (const ProductSpec &p : demoProducts())
@@ -34,6 +29,11 @@ void writeDemoData(InstallationWriter &writer)
 DataSource demoDataSource()
 {
     return &writeDemoData;
+}
+
+void registerDemoData()
+{
+    InstallationBuilder::registerDataSource(QStringLiteral("demo"), &writeDemoData);
 }
 
 } // namespace install

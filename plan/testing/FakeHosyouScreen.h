@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/HosyouScreenState.h"
+#include "plan/screenstate/HosyouScreenState.h"
 
 #include <QHash>
 #include <QList>

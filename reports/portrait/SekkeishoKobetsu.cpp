@@ -7,7 +7,7 @@
 #include "reports/texts/A_CommonFunction.h"
 #include "reports/texts/ReportError.h"
 
-#include "plan/HosyouScreenState.h"
+#include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"

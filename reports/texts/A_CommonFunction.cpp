@@ -3,7 +3,7 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
-#include "plan/HosyouScreenState.h"
+#include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"

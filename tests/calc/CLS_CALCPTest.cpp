@@ -444,7 +444,8 @@ TEST_P(SharedKataBands, keepTheirOwnKataButCarryTheHighAmountMark)
     EXPECT_EQ(a.kogaku, QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(CLS_CALCP, SharedKataBands, ::testing::Values("WO1", "WU1"));
+INSTANTIATE_TEST_SUITE_P(CLS_CALCP, SharedKataBands, ::testing::Values("WO1", "WU1"),
+                         [](const ::testing::TestParamInfo<const char *> &p) { return std::string(p.param); });
 
 TEST(CLS_CALCP, otherProductsAreBandedOnlyWithinTheirKata)
 {

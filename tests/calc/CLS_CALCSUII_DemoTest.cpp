@@ -7,6 +7,7 @@
 #include "shell/Session.h"
 
 #include "install/builder/InstallationBuilder.h"
+#include "install/generator/DemoDataSource.h"
 #include "install/generator/ProductDefinition.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -31,6 +32,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_dir = std::make_unique<QTemporaryDir>();
+        install::registerDemoData();
         install::BuildOptions options;
         options.sourceDir = install::InstallationBuilder::defaultSourceDir();
         install::InstallationBuilder::build(s_dir->path(), options);

@@ -163,22 +163,22 @@ TEST_F(MenuFixture, ReadsTheFileByItsRulesAndWritesTheEightLinesOnQuit)
                           "BRTEL    :03-1234\r\nAGENTNO  :12\r\nBRADDRESS:東京都\r\nBRNAME   :東京支社\r\n"
                           "COMMODE  :TRUE\r\n");
     menu.load();
-    EXPECT_EQ(menu.txt_BrName->text(), QStringLiteral("東京支社"));
-    EXPECT_EQ(menu.txt_BrAddress->text(), QStringLiteral("東京都"));
-    EXPECT_EQ(menu.txt_SosashaID->text(), QStringLiteral("op7"));
-    EXPECT_EQ(menu.lbl_Chanel->text(), QStringLiteral("AG"));
+    EXPECT_EQ(menu.controls().txt_BrName->text(), QStringLiteral("東京支社"));
+    EXPECT_EQ(menu.controls().txt_BrAddress->text(), QStringLiteral("東京都"));
+    EXPECT_EQ(menu.controls().txt_SosashaID->text(), QStringLiteral("op7"));
+    EXPECT_EQ(menu.controls().lbl_Chanel->text(), QStringLiteral("AG"));
     EXPECT_EQ(menu.agencyEntryText(), QStringLiteral(" 012_山田_山田保険"));
-    EXPECT_EQ(menu.txt_AgAddress->text(), QStringLiteral(" 東京都"));
-    EXPECT_EQ(menu.txt_AgTel->text(), QStringLiteral(" 03-2"));
+    EXPECT_EQ(menu.controls().txt_AgAddress->text(), QStringLiteral(" 東京都"));
+    EXPECT_EQ(menu.controls().txt_AgTel->text(), QStringLiteral(" 03-2"));
     EXPECT_EQ(menu.handlingAgentText(), QStringLiteral(" 山田"));
-    EXPECT_EQ(menu.lbl_Version->text(), QStringLiteral("MKT3001/Ver3.00.00"));
+    EXPECT_EQ(menu.controls().lbl_Version->text(), QStringLiteral("MKT3001/Ver3.00.00"));
     EXPECT_TRUE(plenora::session().g_PrintDlg);
     const QByteArray before = readBytes(iniPath());
 
     // Cancel on the quit question changes nothing.
     boxes.clear();
     boxes.addAnswer(MsgAnswer::Cancel);
-    menu.cmd_Shuryo->click();
+    menu.controls().cmd_Shuryo->click();
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_EQ(boxes.last().text, QStringLiteral("ツールを終了します。\nよろしいですか？"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("ツールの終了"));
@@ -188,7 +188,7 @@ TEST_F(MenuFixture, ReadsTheFileByItsRulesAndWritesTheEightLinesOnQuit)
 
     // OK writes the eight lines, then ends the process.
     boxes.addAnswer(MsgAnswer::OK);
-    menu.cmd_Shuryo->click();
+    menu.controls().cmd_Shuryo->click();
     EXPECT_EQ(readBytes(iniPath()), EightLines);
     EXPECT_EQ(exits.codes(), std::vector<int>{0});
 }
@@ -197,7 +197,7 @@ TEST_F(MenuFixture, CloseBoxWritesWithoutAQuestion)
 {
     writeIni(QStringLiteral("AG"));
     menu.load();
-    menu.txt_BrName->setText(QStringLiteral("新宿支社"));
+    menu.controls().txt_BrName->setText(QStringLiteral("新宿支社"));
     boxes.clear();
     closeByCloseBox();
     EXPECT_EQ(boxes.count(), 0u);
@@ -211,7 +211,7 @@ TEST_F(MenuFixture, LeavingWithoutTheFileCreatesNone)
     menu.load();
     QFile::remove(iniPath());
     boxes.addAnswer(MsgAnswer::OK);
-    menu.cmd_Shuryo->click();
+    menu.controls().cmd_Shuryo->click();
     EXPECT_FALSE(QFile::exists(iniPath()));
     EXPECT_TRUE(exits.ended());
 }
@@ -248,22 +248,22 @@ TEST_P(ChannelSetUp, SetsUpTheMenuForTheChannel)
     if (c.zovUser)
         writeBytes(zovUser, "");
     menu.load();
-    EXPECT_EQ(menu.lblPlenora2008->isVisibleTo(&menu), c.productLabelVisible);
-    EXPECT_EQ(menu.txt_SosashaID->isEnabled(), c.idEnabled);
-    EXPECT_EQ(menu.txt_SosashaID->text(), QString::fromUtf16(c.idText));
-    EXPECT_EQ(menu.txt_SosashaPassword->isEnabled(), c.passwordEnabled);
-    EXPECT_EQ(menu.lbl_ComMode->text(), QString::fromUtf16(c.comMode));
-    EXPECT_EQ(menu.fraAg->title(), QString::fromUtf16(c.agencyFrame));
-    EXPECT_EQ(menu.cmd_ChangeAg->isVisibleTo(&menu), c.registrationVisible);
-    EXPECT_EQ(menu.lbl_AgGuard2->isVisibleTo(&menu), c.registrationVisible);
-    EXPECT_EQ(menu.txt_AgToriatsukaisha->isEnabled(), c.agentEnabled);
-    EXPECT_EQ(menu.cmb_AgName->isEnabled(), c.listEnabled);
-    EXPECT_EQ(menu.lbl_AgName->isEnabled(), c.listEnabled);
-    EXPECT_EQ(menu.cmb_AgName->count(), c.agencies);
-    EXPECT_FALSE(menu.txt_AgAddress->isEnabled());
-    EXPECT_FALSE(menu.txt_AgTel->isEnabled());
+    EXPECT_EQ(menu.controls().lblPlenora2008->isVisibleTo(&menu), c.productLabelVisible);
+    EXPECT_EQ(menu.controls().txt_SosashaID->isEnabled(), c.idEnabled);
+    EXPECT_EQ(menu.controls().txt_SosashaID->text(), QString::fromUtf16(c.idText));
+    EXPECT_EQ(menu.controls().txt_SosashaPassword->isEnabled(), c.passwordEnabled);
+    EXPECT_EQ(menu.controls().lbl_ComMode->text(), QString::fromUtf16(c.comMode));
+    EXPECT_EQ(menu.controls().fraAg->title(), QString::fromUtf16(c.agencyFrame));
+    EXPECT_EQ(menu.controls().cmd_ChangeAg->isVisibleTo(&menu), c.registrationVisible);
+    EXPECT_EQ(menu.controls().lbl_AgGuard2->isVisibleTo(&menu), c.registrationVisible);
+    EXPECT_EQ(menu.controls().txt_AgToriatsukaisha->isEnabled(), c.agentEnabled);
+    EXPECT_EQ(menu.controls().cmb_AgName->isEnabled(), c.listEnabled);
+    EXPECT_EQ(menu.controls().lbl_AgName->isEnabled(), c.listEnabled);
+    EXPECT_EQ(menu.controls().cmb_AgName->count(), c.agencies);
+    EXPECT_FALSE(menu.controls().txt_AgAddress->isEnabled());
+    EXPECT_FALSE(menu.controls().txt_AgTel->isEnabled());
     // The access code itself is never shown: the box hides what it holds.
-    EXPECT_EQ(menu.txt_SosashaPassword->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(menu.controls().txt_SosashaPassword->echoMode(), QLineEdit::Password);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,10 +300,10 @@ TEST_F(MenuFixture, ComModeWritesTrueAndFollowsThePasswordBox)
     writeIni(QStringLiteral("CS"));
     QFile::remove(zovUser);
     menu.load();
-    menu.txt_SosashaPassword->setText(u"  "_qs + platform::settings::Settings::current().comModeAccessCode() + u" "_qs);
-    EXPECT_EQ(menu.lbl_ComMode->text(), QStringLiteral("COMモード：ON"));
-    menu.txt_SosashaPassword->setText(QStringLiteral("PELMUG"));
-    EXPECT_EQ(menu.lbl_ComMode->text(), QStringLiteral("COMモード：OFF"));
+    menu.controls().txt_SosashaPassword->setText(u"  "_qs + platform::settings::Settings::current().comModeAccessCode() + u" "_qs);
+    EXPECT_EQ(menu.controls().lbl_ComMode->text(), QStringLiteral("COMモード：ON"));
+    menu.controls().txt_SosashaPassword->setText(QStringLiteral("PELMUG"));
+    EXPECT_EQ(menu.controls().lbl_ComMode->text(), QStringLiteral("COMモード：OFF"));
 }
 
 TEST_F(MenuFixture, ChannelLaWritesNoAgencyAndAFullWidthAgent)
@@ -344,17 +344,17 @@ TEST_F(MenuFixture, MissingAgencyDatabaseWithCancelLeavesTheOperatorBoxesAsDesig
     });
     menu.load();
     EXPECT_FALSE(exits.ended());
-    EXPECT_TRUE(menu.txt_SosashaID->isEnabled());
-    EXPECT_TRUE(menu.txt_SosashaPassword->isEnabled());
-    EXPECT_EQ(menu.txt_SosashaID->text(), QStringLiteral("op7"));
-    EXPECT_EQ(menu.cmb_AgName->count(), 0);
+    EXPECT_TRUE(menu.controls().txt_SosashaID->isEnabled());
+    EXPECT_TRUE(menu.controls().txt_SosashaPassword->isEnabled());
+    EXPECT_EQ(menu.controls().txt_SosashaID->text(), QStringLiteral("op7"));
+    EXPECT_EQ(menu.controls().cmb_AgName->count(), 0);
 }
 
 TEST_F(MenuFixture, CoverageButtonWritesTheFileBeforeTheScreenAndKeepsTheMenu)
 {
     writeIni(QStringLiteral("AG"));
     menu.load();
-    menu.txt_BrName->setText(QStringLiteral("横浜支社"));
+    menu.controls().txt_BrName->setText(QStringLiteral("横浜支社"));
     QByteArray seenByScreen;
     int shown = 0;
     plenora::CoverageScreen::registerScreen([&](QWidget *owner) {
@@ -362,10 +362,10 @@ TEST_F(MenuFixture, CoverageButtonWritesTheFileBeforeTheScreenAndKeepsTheMenu)
         seenByScreen = readBytes(iniPath());
         ++shown;
     });
-    menu.btnHosyou->click();
+    menu.controls().btnHosyou->click();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(seenByScreen.startsWith("BRNAME   :横浜支社\r\n"));
-    EXPECT_EQ(menu.txt_BrName->text(), QStringLiteral("横浜支社"));
+    EXPECT_EQ(menu.controls().txt_BrName->text(), QStringLiteral("横浜支社"));
     EXPECT_EQ(menu.agencyEntryText(), QStringLiteral(" 012_山田_山田保険"));
     EXPECT_TRUE(menu.isLoaded());
     EXPECT_FALSE(exits.ended());
@@ -376,7 +376,7 @@ TEST_F(MenuFixture, CoverageButtonWithoutAScreenSaysSo)
     writeIni(QStringLiteral("AG"));
     menu.load();
     boxes.clear();
-    menu.btnHosyou->click();
+    menu.controls().btnHosyou->click();
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_EQ(boxes.last().text, QStringLiteral("保障内容入力画面はまだ利用できません。"));
     EXPECT_FALSE(exits.ended());
@@ -386,13 +386,13 @@ TEST_F(MenuFixture, MultiPersonListOffersInstalledProductsInOrder)
 {
     writeIni(QStringLiteral("AG"));
     menu.load();
-    ASSERT_EQ(menu.cbHukusuSekei->count(), 2);
-    EXPECT_EQ(menu.cbHukusuSekei->itemText(0), QStringLiteral("保険種類を選択してください"));
-    EXPECT_EQ(menu.cbHukusuSekei->itemText(1), QStringLiteral("終身保険"));
-    EXPECT_EQ(menu.cbHukusuSekei->currentIndex(), 0);
-    EXPECT_FALSE(menu.btnHukusunin->isEnabled());
-    menu.cbHukusuSekei->setListIndex(1);
-    EXPECT_TRUE(menu.btnHukusunin->isEnabled());
+    ASSERT_EQ(menu.controls().cbHukusuSekei->count(), 2);
+    EXPECT_EQ(menu.controls().cbHukusuSekei->itemText(0), QStringLiteral("保険種類を選択してください"));
+    EXPECT_EQ(menu.controls().cbHukusuSekei->itemText(1), QStringLiteral("終身保険"));
+    EXPECT_EQ(menu.controls().cbHukusuSekei->currentIndex(), 0);
+    EXPECT_FALSE(menu.controls().btnHukusunin->isEnabled());
+    menu.controls().cbHukusuSekei->setListIndex(1);
+    EXPECT_TRUE(menu.controls().btnHukusunin->isEnabled());
 }
 
 TEST_F(MenuFixture, MultiPersonLaunchEmptiesTablesWritesAndStartsTheWorkbook)
@@ -404,8 +404,8 @@ TEST_F(MenuFixture, MultiPersonLaunchEmptiesTablesWritesAndStartsTheWorkbook)
         ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("TempMultiple"), QString()));
         db->execute(QStringLiteral("INSERT INTO T_MultipleTempBase (Id_Tool, Id_Hihokensha, Naiyo) VALUES ('x', 1, 'y')"));
     }
-    menu.cbHukusuSekei->setListIndex(1);
-    menu.btnHukusunin->click();
+    menu.controls().cbHukusuSekei->setListIndex(1);
+    menu.controls().btnHukusunin->click();
     ASSERT_EQ(launcher.starts().size(), 1u);
     EXPECT_EQ(launcher.starts()[0].program, spreadsheet);
     EXPECT_EQ(launcher.starts()[0].arguments, QStringList{root + QStringLiteral("/EXCEL/複数人_SH.xls")});
@@ -424,10 +424,10 @@ TEST_F(MenuFixture, MultiPersonLaunchWithoutItsWorkbookTouchesNothing)
         db->execute(QStringLiteral("INSERT INTO T_MultipleTempBase (Id_Tool, Id_Hihokensha, Naiyo) VALUES ('x', 1, 'y')"));
     }
     const QByteArray before = readBytes(iniPath());
-    menu.cbHukusuSekei->setListIndex(1);
+    menu.controls().cbHukusuSekei->setListIndex(1);
     QFile::remove(root + QStringLiteral("/EXCEL/複数人_SH.xls"));
     boxes.clear();
-    menu.btnHukusunin->click();
+    menu.controls().btnHukusunin->click();
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_EQ(boxes.last().text, QStringLiteral("EXCELが見つかりません。"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("EXCELエラー"));
@@ -443,12 +443,12 @@ TEST_F(MenuFixture, LaunchesThatCannotStartTheProgramSaySo)
     writeIni(QStringLiteral("AG"));
     menu.load();
     launcher.setFailing(true);
-    menu.cbHukusuSekei->setListIndex(1);
+    menu.controls().cbHukusuSekei->setListIndex(1);
     boxes.clear();
-    menu.btnHukusunin->click();
-    menu.cmd_ChangeAg->click();
+    menu.controls().btnHukusunin->click();
+    menu.controls().cmd_ChangeAg->click();
     EXPECT_FALSE(exits.ended());
-    menu.btnUnitlink->click();
+    menu.controls().btnUnitlink->click();
     ASSERT_EQ(boxes.count(), 3u);
     for (const auto &box : boxes.shown())
         EXPECT_EQ(box.title, QStringLiteral("EXCELエラー"));
@@ -461,7 +461,7 @@ TEST_F(MenuFixture, InvestmentLaunchDoesNotTestForItsWorkbook)
     writeIni(QStringLiteral("AG"));
     QFile::remove(root + QStringLiteral("/EXCEL/単数設計　投資性商品.xls"));
     menu.load();
-    menu.btnUnitlink->click();
+    menu.controls().btnUnitlink->click();
     ASSERT_EQ(launcher.starts().size(), 1u);
     EXPECT_EQ(launcher.starts()[0].program, spreadsheet);
     EXPECT_EQ(launcher.starts()[0].arguments, QStringList{root + QStringLiteral("/EXCEL/単数設計　投資性商品.xls")});
@@ -478,7 +478,7 @@ TEST_F(MenuFixture, AgencyRegistrationWithoutItsRowStillWritesAndEnds)
                                                platform::settings::Settings::current().systemMdbPassword());
         db.execute(QStringLiteral("DELETE FROM T_FILEDIR WHERE Category = 'AgJyoho'"));
     }
-    menu.cmd_ChangeAg->click();
+    menu.controls().cmd_ChangeAg->click();
     EXPECT_TRUE(launcher.starts().empty());
     EXPECT_EQ(readBytes(iniPath()), EightLines);
     EXPECT_TRUE(exits.ended());
@@ -506,11 +506,11 @@ TEST_F(MenuFixture, TelephoneBoxRefusalEmptiesTheBox)
     writeIni(QStringLiteral("AG"));
     menu.load();
     menu.showModeless();
-    menu.txt_BrTel->setFocus();
-    menu.txt_BrTel->setText(QStringLiteral("03 1234"));
+    menu.controls().txt_BrTel->setFocus();
+    menu.controls().txt_BrTel->setText(QStringLiteral("03 1234"));
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(menu.txt_BrTel, &tab);
-    EXPECT_TRUE(menu.txt_BrTel->text().isEmpty());
+    QApplication::sendEvent(menu.controls().txt_BrTel, &tab);
+    EXPECT_TRUE(menu.controls().txt_BrTel->text().isEmpty());
 }
 
 // The tool button and the Kestrano button are never shown by the menu itself;
@@ -526,13 +526,13 @@ TEST_F(MenuFixture, ToolListCaptionsTheOneButtonFromTheFirstTemplateOrShortcut)
     // Templates are Office Open XML templates now; an old binary one is no tool.
     writeBytes(excelDir + QStringLiteral("a_old.xlt"), "old binary template");
     menu.load();
-    EXPECT_FALSE(menu.cmd_Tool0->isVisibleTo(&menu));
+    EXPECT_FALSE(menu.controls().cmd_Tool(0)->isVisibleTo(&menu));
     menu.F_SetToolList();
     // Templates come before shortcuts, whatever their names.
-    EXPECT_EQ(menu.cmd_Tool0->text(), QStringLiteral("c_tool"));
-    EXPECT_TRUE(menu.cmd_Tool0->isVisibleTo(&menu));
+    EXPECT_EQ(menu.controls().cmd_Tool(0)->text(), QStringLiteral("c_tool"));
+    EXPECT_TRUE(menu.controls().cmd_Tool(0)->isVisibleTo(&menu));
 
-    menu.cmd_Tool0->click();
+    menu.controls().cmd_Tool(0)->click();
     ASSERT_EQ(launcher.starts().size(), 1u);
     EXPECT_EQ(launcher.starts()[0].program, spreadsheet);
     EXPECT_EQ(launcher.starts()[0].arguments, QStringList{excelDir + QStringLiteral("c_tool.xltx")});
@@ -546,10 +546,10 @@ TEST_F(MenuFixture, ToolButtonOfAShortcutStartsTheShortcutAndAFailedStartSaysSo)
     writeBytes(root + QStringLiteral("/EXCEL/b_tool.lnk"), "shortcut");
     menu.load();
     menu.F_SetToolList();
-    EXPECT_EQ(menu.cmd_Tool0->text(), QStringLiteral("b_tool(*)"));
+    EXPECT_EQ(menu.controls().cmd_Tool(0)->text(), QStringLiteral("b_tool(*)"));
     launcher.setFailing(true);
     boxes.clear();
-    menu.cmd_Tool0->click();
+    menu.controls().cmd_Tool(0)->click();
     ASSERT_EQ(launcher.starts().size(), 1u);
     EXPECT_EQ(launcher.starts()[0].arguments, QStringList{root + QStringLiteral("/EXCEL/b_tool.lnk")});
     ASSERT_EQ(boxes.count(), 1u);
@@ -584,10 +584,10 @@ TEST_P(KestranoButton, StartsTheProgramWithoutWritingTheFileOrSaysItIsMissing)
     setRow(QStringLiteral("Kestrano"), program);
     launcher.setFailing(!c.starts);
     menu.load();
-    menu.txt_BrName->setText(QStringLiteral("新宿支社"));
+    menu.controls().txt_BrName->setText(QStringLiteral("新宿支社"));
     const QByteArray before = readBytes(iniPath());
     boxes.clear();
-    menu.cmd_Kestrano->click();
+    menu.controls().cmd_Kestrano->click();
 
     EXPECT_EQ(readBytes(iniPath()), before);
     const bool ends = c.installed && c.starts;
@@ -630,7 +630,7 @@ TEST_F(MenuFixture, TheOneMenuInstanceOffersItsAgencyEntryAndHandlingAgent)
         return theMenu.agencyEntryText() + u'|' + theMenu.handlingAgentText();
     };
     EXPECT_EQ(readBySheet(), QStringLiteral(" 012_山田_山田保険| 山田"));
-    instance.cmb_AgName->setListIndex(0);
+    instance.controls().cmb_AgName->setListIndex(0);
     EXPECT_EQ(readBySheet(), QStringLiteral(" 003_佐藤_佐藤代理店| 佐藤"));
     {
         ScriptedMessageBox quiet;

@@ -124,10 +124,10 @@ TEST_P(SetupSave, SavesAValidPathIntoFileAndRowOrRefusesIt)
         dropSetupFileRow();
     setup.load();
     const QString path = dir.filePath(QStringLiteral("office/") + QLatin1String(c.program));
-    setup.txtExcelPath->setText(path);
-    setup.ChkPrintDlg->setValue(c.printDialog ? 1 : 0);
+    setup.controls().txtExcelPath->setText(path);
+    setup.controls().ChkPrintDlg->setValue(c.printDialog ? 1 : 0);
     boxes.clear();
-    setup.btnSetup->click();
+    setup.controls().btnSetup->click();
 
     ASSERT_EQ(boxes.count(), 1u);
     EXPECT_EQ(boxes.last().text, *c.message);
@@ -165,11 +165,11 @@ TEST_F(SetupFixture, LoadShowsTheFilesPathOrElseThePathRowAndTheOption)
 {
     plenora::session().g_PrintDlg = true;
     setup.load();
-    EXPECT_EQ(setup.txtExcelPath->text(), QStringLiteral("/old/soffice"));
-    EXPECT_EQ(setup.ChkPrintDlg->value(), 1);
+    EXPECT_EQ(setup.controls().txtExcelPath->text(), QStringLiteral("/old/soffice"));
+    EXPECT_EQ(setup.controls().ChkPrintDlg->value(), 1);
     // Cancel closes the dialog and saves nothing.
-    setup.txtExcelPath->setText(dir.filePath(QStringLiteral("office/soffice")));
-    setup.btnClose->click();
+    setup.controls().txtExcelPath->setText(dir.filePath(QStringLiteral("office/soffice")));
+    setup.controls().btnClose->click();
     EXPECT_FALSE(setup.isLoaded());
     EXPECT_EQ(ini(QStringLiteral("EXCELPATH")), QStringLiteral("/old/soffice"));
 
@@ -178,16 +178,16 @@ TEST_F(SetupFixture, LoadShowsTheFilesPathOrElseThePathRowAndTheOption)
     setExcelRow(QStringLiteral("/row/soffice"));
     plenora::session().g_PrintDlg = false;
     setup.load();
-    EXPECT_EQ(setup.txtExcelPath->text(), QStringLiteral("/row/soffice"));
-    EXPECT_EQ(setup.ChkPrintDlg->value(), 0);
+    EXPECT_EQ(setup.controls().txtExcelPath->text(), QStringLiteral("/row/soffice"));
+    EXPECT_EQ(setup.controls().ChkPrintDlg->value(), 0);
     setup.unload();
 
     // Without the settings file's row the path box stays empty, the option unticked.
     dropSetupFileRow();
     plenora::session().g_PrintDlg = true;
     setup.load();
-    EXPECT_EQ(setup.txtExcelPath->text(), QString());
-    EXPECT_EQ(setup.ChkPrintDlg->value(), 0);
+    EXPECT_EQ(setup.controls().txtExcelPath->text(), QString());
+    EXPECT_EQ(setup.controls().ChkPrintDlg->value(), 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The underwriting rules of one product row against its product's master data.
 #include "RulesFixture.h"
 
-#include "plan/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
 
 #include "platform/text/Money.h"
 

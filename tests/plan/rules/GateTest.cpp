@@ -2,8 +2,8 @@
 // application form, the storage or a value workbook.
 #include "RulesFixture.h"
 
-#include "plan/A_CommonFunction.h"
-#include "plan/CLS_GAMEN_MULTI.h"
+#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
 
 #include <QFile>
 

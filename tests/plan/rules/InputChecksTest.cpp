@@ -1,8 +1,8 @@
 // The completeness checks that open the premium run of the coverage screen.
 #include "RulesFixture.h"
 
-#include "plan/A_CommonFunction.h"
-#include "plan/CLS_GAMEN_MULTI.h"
+#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
 
 #include <functional>
 

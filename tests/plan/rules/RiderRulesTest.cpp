@@ -4,7 +4,7 @@
 // annuity limit and the children's death limit.
 #include "RulesFixture.h"
 
-#include "plan/A_CommonFunction.h"
+#include "plan/rules/A_CommonFunction.h"
 
 using namespace rulestest;
 using C = HosyouControl;

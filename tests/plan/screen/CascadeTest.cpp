@@ -2,8 +2,8 @@
 #include "Products.h"
 #include "ScreenFixture.h"
 
-#include "plan/HosyouGlobals.h"
-#include "plan/frmHosyou.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/screen/frmHosyou.h"
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"

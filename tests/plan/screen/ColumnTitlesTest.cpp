@@ -2,7 +2,7 @@
 #include "Interaction.h"
 #include "ScreenFixture.h"
 
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"

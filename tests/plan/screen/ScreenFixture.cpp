@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
 
-#include "plan/HosyouGlobals.h"
+#include "plan/screen/HosyouGlobals.h"
 
 #include "shell/Session.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../PlanFixture.h"
+#include "tests/support/PlanFixture.h"
 
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"

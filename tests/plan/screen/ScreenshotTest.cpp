@@ -2,7 +2,7 @@
 #include "Products.h"
 #include "ScreenFixture.h"
 
-#include "plan/frmHosyou.h"
+#include "plan/screen/frmHosyou.h"
 
 #include "shell/Session.h"
 

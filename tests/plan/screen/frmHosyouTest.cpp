@@ -2,9 +2,9 @@
 #include "Products.h"
 #include "ScreenFixture.h"
 
-#include "plan/CoverageScreenDoor.h"
-#include "plan/HosyouGlobals.h"
-#include "plan/frmHosyou.h"
+#include "plan/screen/CoverageScreenDoor.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/screen/frmHosyou.h"
 
 #include "shell/CoverageScreen.h"
 #include "shell/LegacyCodePage.h"

@@ -136,7 +136,13 @@ TEST_P(TwipsToPixels, convertAtFifteenTwipsPerPixelRoundingToTheNearest)
 INSTANTIATE_TEST_SUITE_P(Values, TwipsToPixels,
                          ::testing::Values(TwipsCase{0, 0}, TwipsCase{15, 1}, TwipsCase{7, 0}, TwipsCase{8, 1},
                                            TwipsCase{315, 21}, TwipsCase{13710, 914}, TwipsCase{9405, 627},
-                                           TwipsCase{-15, -1}, TwipsCase{80000, 5333}));
+                                           TwipsCase{-15, -1}, TwipsCase{80000, 5333}),
+                         [](const ::testing::TestParamInfo<TwipsCase> &p) {
+                             // "twips315", "twipsMinus15"
+                             const int t = p.param.twips;
+                             return (t < 0 ? std::string("twipsMinus") : std::string("twips"))
+                                    + std::to_string(t < 0 ? -t : t);
+                         });
 
 TEST(TwipsToPixels, rectangleOfADesign)
 {

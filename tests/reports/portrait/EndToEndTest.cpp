@@ -2,7 +2,7 @@
 // installation: a design entered and priced with F8, projected as the report
 // selection does, then the driver with the report selection's flags; the work
 // file as real clients see it.
-#include "tests/plan/doors/DemoScreen.h"
+#include "tests/support/DemoScreen.h"
 
 #include "reports/portrait/CLS_CHOHYO.h"
 

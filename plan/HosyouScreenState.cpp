@@ -1,7 +1,0 @@
-#include "plan/HosyouScreenState.h"
-
-namespace plenora {
-
-HosyouScreenState::~HosyouScreenState() = default;
-
-} // namespace plenora

@@ -1,0 +1,77 @@
+#include "plan/design/ValueWorkbooks.h"
+
+#include "shell/MC_SYSTEM.h"
+
+#include "platform/ui/Seams.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace plenora {
+
+using platform::ui::MsgButtons;
+using platform::ui::MsgIcon;
+using platform::ui::seams;
+
+bool ValueWorkbooks::bringToFront(const QString &strFileName)
+{
+    const auto found = m_started.constFind(strFileName);
+    if (found == m_started.constEnd())
+        return false;
+    if (!seams().processLauncher().isRunning(found->pid)) {
+        m_started.remove(strFileName);
+        return false;
+    }
+    // The desktop decides whether another program's window may come forward;
+    // the request is made all the same, and the workbook counts as open.
+    seams().windowFinder().activateDocument(found->document);
+    return true;
+}
+
+void ValueWorkbooks::start(const QString &strFileName)
+{
+    QString excel;
+    if (!F_GetFilePath(QStringLiteral("Excel"), excel))
+        return;
+    QString templateDir;
+    if (!F_GetFilePath(QStringLiteral("Template"), templateDir)) {
+        seams().messageBox().show({QStringLiteral("ファイルは存在しません"), QStringLiteral("ファイルエラー"),
+                                   MsgIcon::Critical, MsgButtons::OK});
+        return;
+    }
+    // The workbook is one argument of its own, never part of a command line.
+    const QString document = templateDir + QStringLiteral("/") + strFileName + QStringLiteral(".xlsx");
+    const auto pid = seams().processLauncher().start(excel, {document});
+    if (pid)
+        m_started.insert(strFileName, Started{*pid, document});
+}
+
+QByteArray ValueWorkbooks::plenoraInfoContent(const QString &toolId, const QString &bunya)
+{
+    // The key fills the first nine columns and the colon stands in column 10,
+    // as in the agency file that the workbooks also read.
+    const QString text = QStringLiteral("TOOLID   :") + toolId + QStringLiteral("\r\n")
+                         + QStringLiteral("BUNYA    :") + bunya + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
+
+void ValueWorkbooks::F_SetPlenoraInfoINIFile(const QString &toolId, const QString &bunya)
+{
+    QString path;
+    if (!F_GetFilePath(QStringLiteral("PlenoraInfoINIFile"), path))
+        return;
+    // The file belongs to the workbooks' installation: it is rewritten, never
+    // created.
+    if (!QFileInfo(path).isFile())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    if (file.write(plenoraInfoContent(toolId, bunya)) < 0) {
+        file.cancelWriting();
+        return;
+    }
+    file.commit();
+}
+
+} // namespace plenora

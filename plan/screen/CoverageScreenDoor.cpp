@@ -1,0 +1,22 @@
+#include "plan/screen/CoverageScreenDoor.h"
+
+#include "plan/screen/frmHosyou.h"
+
+#include "shell/CoverageScreen.h"
+
+#include "platform/ui/Forms.h"
+
+namespace plenora {
+
+void registerCoverageScreen()
+{
+    CoverageScreen::registerScreen([](QWidget *owner) {
+        frmHosyou &screen = platform::ui::Forms::instance<frmHosyou>();
+        // Owned by the menu while it shows: centred on it and kept in front of it.
+        if (owner && screen.parentWidget() != owner)
+            screen.setParent(owner, screen.windowFlags());
+        screen.showModal();
+    });
+}
+
+} // namespace plenora

@@ -1,0 +1,7 @@
+#include "plan/screenstate/HosyouScreenState.h"
+
+namespace plenora {
+
+HosyouScreenState::~HosyouScreenState() = default;
+
+} // namespace plenora

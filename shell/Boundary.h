@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+#include <exception>
+
+namespace plenora {
+
+// The logging category of the operations that answer False (or nothing) on
+// any failure, as the system's routines do: "plenora.boundary". Qt sends its
+// messages where Qt's logging goes (standard error unless a message handler
+// or QT_LOGGING_RULES say otherwise).
+Q_DECLARE_LOGGING_CATEGORY(lcBoundary)
+
+// The one boundary of such an operation: logs the operation's name and the
+// error's message as a warning of lcBoundary and answers false. The error
+// types of the layers carry a code and their context (a path, a table, a
+// field, an input), never a password or key.
+//     } catch (const std::exception &error) {
+//         return failedOperation("CLS_SYSTEM::ZOVFunc_GetFilePath", error);
+//     }
+bool failedOperation(const char *operation, const std::exception &error);
+
+} // namespace plenora

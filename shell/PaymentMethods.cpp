@@ -1,0 +1,66 @@
+#include "shell/PaymentMethods.h"
+
+#include <QStringList>
+
+namespace plenora {
+
+namespace {
+
+using C = PaymentCycle;
+
+constexpr PaymentMethod Methods[] = {
+    {u"月払（口座振替）", 12, u"DantaiBTsukiBaraiPritsu", C::Monthly},
+    {u"月払（団体Ａ扱）", 12, u"DantaiATsukiBaraiPritsu", C::Monthly},
+    {u"月払（団体Ｂ扱）", 12, u"DantaiBTsukiBaraiPritsu", C::Monthly},
+    {u"月払（集団扱）", 12, u"DantaiATsukiBaraiPritsu", C::Monthly},
+    {u"年払（口座振替）", 1, u"NenBaraiPritsu", C::Yearly},
+    {u"年払（団体Ａ扱）", 1, u"NenBaraiPritsu", C::Yearly},
+    {u"年払（団体Ｂ扱）", 1, u"NenBaraiPritsu", C::Yearly},
+    {u"年払（集団扱）", 1, u"NenBaraiPritsu", C::Yearly},
+    {u"年払（振込）", 1, u"NenBaraiPritsu", C::Yearly},
+    {u"年払（前納）", 1, u"NenBaraiPritsu", C::Yearly},
+    {u"半年払（口座振替）", 2, u"HantoshiBaraiPritsu", C::HalfYearly},
+    {u"半年払（団体Ａ扱）", 2, u"DantaiHantoshiBaraiPritsu", C::HalfYearly},
+    {u"半年払（団体Ｂ扱）", 2, u"HantoshiBaraiPritsu", C::HalfYearly},
+    {u"半年払（集団扱）", 2, u"DantaiHantoshiBaraiPritsu", C::HalfYearly},
+    {u"半年払（振込）", 2, u"HantoshiBaraiPritsu", C::HalfYearly},
+    {u"一時払", 1, u"IchijiBaraiPritsu", C::Single},
+};
+
+} // namespace
+
+std::span<const PaymentMethod> paymentMethods()
+{
+    return Methods;
+}
+
+const PaymentMethod *findPaymentMethod(QStringView label)
+{
+    for (const PaymentMethod &m : Methods) {
+        if (m.label == label)
+            return &m;
+    }
+    return nullptr;
+}
+
+QStringList paymentMethodLabels()
+{
+    QStringList labels;
+    for (const PaymentMethod &m : Methods)
+        labels << m.label.toString();
+    return labels;
+}
+
+QString rateColumnStem(QStringView label)
+{
+    const PaymentMethod *m = findPaymentMethod(label);
+    return m ? m->rateColumnStem.toString() : QString();
+}
+
+qint16 paymentsPerYear(QStringView label)
+{
+    const PaymentMethod *m = findPaymentMethod(label);
+    return m ? m->paymentsPerYear : 0;
+}
+
+} // namespace plenora

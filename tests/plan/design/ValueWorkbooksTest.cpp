@@ -1,0 +1,132 @@
+#include "plan/design/ValueWorkbooks.h"
+
+#include "DoorsFixture.h"
+
+#include "platform/ui/Seams.h"
+#include "platform/ui/testing/RecordingProcessLauncher.h"
+#include "platform/ui/testing/ScriptedMessageBox.h"
+#include "platform/ui/testing/ScriptedWindowFinder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using plenora::ValueWorkbooks;
+using platform::ui::MsgIcon;
+using platform::ui::ScopedSeam;
+using platform::ui::doubles::RecordingProcessLauncher;
+using platform::ui::doubles::ScriptedMessageBox;
+using platform::ui::doubles::ScriptedWindowFinder;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class ValueWorkbooksTest : public ::testing::Test
+{
+protected:
+    QString iniPath() const { return install.otherDir() + QStringLiteral("/PLENORAINFO.ini"); }
+
+    DoorsInstallation install;
+    RecordingProcessLauncher launcher;
+    ScriptedWindowFinder windows;
+    ScriptedMessageBox boxes;
+    ScopedSeam<platform::ui::ProcessLauncher> launcherSeam{launcher};
+    ScopedSeam<platform::ui::WindowFinder> windowSeam{windows};
+    ScopedSeam<platform::ui::MessageBox> boxSeam{boxes};
+};
+
+} // namespace
+
+TEST_F(ValueWorkbooksTest, rewritesAnExistingInfoFileWithExactlyTwoCrLfLines)
+{
+    QFile file(iniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("TOOLID   :OLD\r\nBUNYA    :9\r\nLEFTOVER LINE OF AN OLDER WRITER\r\n");
+    file.close();
+
+    ValueWorkbooks::F_SetPlenoraInfoINIFile(QStringLiteral("MKT1102"), QStringLiteral("3"));
+
+    EXPECT_EQ(readAll(iniPath()), QByteArray("TOOLID   :MKT1102\r\nBUNYA    :3\r\n"));
+}
+
+TEST_F(ValueWorkbooksTest, neverCreatesTheInfoFile)
+{
+    ASSERT_TRUE(QFile::remove(iniPath()));
+    ValueWorkbooks::F_SetPlenoraInfoINIFile(QStringLiteral("MKT1101"), QStringLiteral("1"));
+    EXPECT_FALSE(QFileInfo::exists(iniPath()));
+
+    // Without its path row nothing is written either.
+    QFile file(iniPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    install.dropFileCategory(QStringLiteral("PlenoraInfoINIFile"));
+    ValueWorkbooks::F_SetPlenoraInfoINIFile(QStringLiteral("MKT1101"), QStringLiteral("1"));
+    EXPECT_EQ(readAll(iniPath()), QByteArray("kept"));
+}
+
+TEST_F(ValueWorkbooksTest, startsTheSpreadsheetProgramWithTheWorkbookAsItsOneArgument)
+{
+    ValueWorkbooks books;
+    books.start(QStringLiteral("推移情報(年)"));
+    books.start(QStringLiteral("推移情報(月)"));
+
+    ASSERT_EQ(launcher.starts().size(), 2u);
+    EXPECT_EQ(launcher.starts()[0].program, "/usr/lib/libreoffice/program/soffice");
+    EXPECT_EQ(launcher.starts()[0].arguments,
+              QStringList{install.templateDir() + QStringLiteral("/推移情報(年).xlsx")});
+    EXPECT_EQ(launcher.starts()[1].arguments,
+              QStringList{install.templateDir() + QStringLiteral("/推移情報(月).xlsx")});
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+TEST_F(ValueWorkbooksTest, aWorkbookComesToTheFrontOnlyWhileItsProgramRuns)
+{
+    ValueWorkbooks books;
+    const QString year = QStringLiteral("推移情報(年)");
+    EXPECT_FALSE(books.bringToFront(year));
+
+    books.start(year);
+    EXPECT_TRUE(books.bringToFront(year));
+    ASSERT_EQ(windows.asked().size(), 1u);
+    EXPECT_EQ(windows.asked()[0], install.templateDir() + QStringLiteral("/推移情報(年).xlsx"));
+    // The other workbook was not started: it is not open.
+    EXPECT_FALSE(books.bringToFront(QStringLiteral("推移情報(月)")));
+
+    launcher.endProcess(1000);
+    EXPECT_FALSE(books.bringToFront(year));
+    EXPECT_EQ(windows.asked().size(), 1u);
+}
+
+TEST_F(ValueWorkbooksTest, missingProgramPathStopsSilentlyMissingTemplateFolderSaysSo)
+{
+    ValueWorkbooks books;
+    install.dropFileCategory(QStringLiteral("Template"));
+    books.start(QStringLiteral("推移情報(年)"));
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, "ファイルは存在しません");
+    EXPECT_EQ(boxes.last().title, "ファイルエラー");
+    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(launcher.starts().empty());
+
+    install.dropFileCategory(QStringLiteral("Excel"));
+    books.start(QStringLiteral("推移情報(年)"));
+    EXPECT_EQ(boxes.count(), 1u);
+    EXPECT_TRUE(launcher.starts().empty());
+}
+
+TEST_F(ValueWorkbooksTest, aFailedStartLeavesNothingToBringForward)
+{
+    ValueWorkbooks books;
+    launcher.setFailing(true);
+    books.start(QStringLiteral("推移情報(年)"));
+    EXPECT_EQ(launcher.starts().size(), 1u);
+    EXPECT_EQ(boxes.count(), 0u);
+    EXPECT_FALSE(books.bringToFront(QStringLiteral("推移情報(年)")));
+}

@@ -1,0 +1,219 @@
+#include "tests/support/DemoScreen.h"
+
+#include "plan/screen/HosyouGlobals.h"
+
+#include "platform/db/Values.h"
+#include "platform/text/Format.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/TextBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using platform::text::Format;
+using platform::text::Money;
+using platform::ui::MsgIcon;
+
+namespace {
+
+const QString WholeLife = QStringLiteral("終身保険");
+const QString TermRider = QStringLiteral("非更新型定期保険特約");
+const QString AccidentRider = QStringLiteral("災害割増特約");
+const QString Cancer = QStringLiteral("ガン治療保険");
+const QString CarcinomaRider = QStringLiteral("上皮内新生物治療給付特約");
+const QString PatientRequest = QStringLiteral("患者申出療養給付＜ひろがり療養サポート＞");
+
+// 終身保険 1,000万 paid to 60 with a 10-year term rider of 2,000万 and an
+// accident rider of 1,000万.
+const QList<DesignRow> WholeLifeWithTwoRiders = {
+    {WholeLife, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("1000")},
+    {TermRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("2000")},
+    {AccidentRider, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("1000")},
+};
+const QList<qint64> WholeLifeSums = {10000000, 20000000, 10000000};
+
+// The cancer cover with the rider it requires, both of `sum` 万.
+QList<DesignRow> cancerDesign(const QString &sum)
+{
+    return {{Cancer, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), sum},
+            {CarcinomaRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), sum}};
+}
+
+QString yen(const Money &amount)
+{
+    return Format(amount, QStringLiteral("#,##0"));
+}
+
+QStringList allZero()
+{
+    return QStringList(plenora::frmHosyou::RowCount + 3, QStringLiteral("0"));
+}
+
+} // namespace
+
+// The premiums of a whole-life design with two riders, as the work tables
+// hold them and as the rate rows give them. With PLENORA_COVERAGE_SCREENSHOT
+// set to a PNG path, the priced screen is also rendered into that file (the
+// picture of the documentation).
+TEST_F(DemoScreen, f8ShowsThePremiumsTheWorkTablesHoldAndTheRatesGive)
+{
+    plenora::frmHosyou &s = open();
+    enterCustomer();
+    enterDesign(WholeLifeWithTwoRiders);
+    ASSERT_EQ(s.txtYears->text(), "30");
+    messages.clear();
+    pressF8();
+    for (const auto &box : messages.shown()) {
+        ADD_FAILURE() << "box: " << box.title.toStdString() << ": " << box.text.toStdString();
+    }
+
+    const auto lines = workRows(QStringLiteral(
+        "SELECT Id_Shohin, Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Year, "
+        "Hoken_Hokenkingaku, Hoken_Hokenryo FROM T_SekkeiJyoho WHERE Id_Tool = 'MKT1101' ORDER BY Id_Shohin"));
+    ASSERT_EQ(lines.size(), 3);
+    const QStringList codes = {QStringLiteral("WL6"), QStringLiteral("TW1"), QStringLiteral("AD2")};
+    Money total;
+    for (int i = 0; i < 3; ++i) {
+        const QVariantList &line = lines.at(i);
+        EXPECT_EQ(line.at(1).toString(), codes.at(i));
+        EXPECT_EQ(platform::db::asMoney(line.at(5)), Money::fromInteger(WholeLifeSums.at(i))) << i;
+        const Money premium = platform::db::asMoney(line.at(6));
+        EXPECT_EQ(premium, premiumFromRates(line.at(1).toString(), line.at(2).toString(), line.at(3).toInt(),
+                                            line.at(4).toInt(), 30, WholeLifeSums.at(i), WholeLifeSums.at(0)))
+            << codes.at(i).toStdString();
+        EXPECT_GT(premium, Money());
+        EXPECT_EQ(s.lbKingaku(i)->text(), yen(premium));
+        total += premium;
+    }
+    for (int i = 3; i < plenora::frmHosyou::RowCount; ++i)
+        EXPECT_EQ(s.lbKingaku(i)->text(), "0");
+
+    const auto insured = workRows(QStringLiteral(
+        "SELECT Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai, Hihokensha_Age FROM T_HihokenshaJyoho "
+        "WHERE Id_Tool = 'MKT1101'"));
+    ASSERT_EQ(insured.size(), 1);
+    EXPECT_EQ(platform::db::asMoney(insured[0][0]), total);
+    EXPECT_EQ(s.lbSyokaiSum->text(), yen(total));
+    EXPECT_EQ(s.lbMaeSum->text(), "0");
+    EXPECT_EQ(s.lbHokenSum->text(), yen(platform::db::asMoney(insured[0][2])));
+    EXPECT_EQ(insured[0][3].toInt(), 30);
+
+    const auto verdicts = workRows(QStringLiteral("SELECT NgFlag FROM T_GamenKekka WHERE Id_Tool = 'MKT1101'"));
+    ASSERT_EQ(verdicts.size(), 1);
+    EXPECT_EQ(verdicts[0][0].toString(), "　");
+    // A whole-life design carries no set plans: the design itself is calculated.
+    EXPECT_EQ(plenora::hosyouGlobals().g_SetPlanNo, 0);
+    EXPECT_TRUE(plenora::hosyouGlobals().g_SetPlanCalculated[0]);
+
+    const QString target = qEnvironmentVariable("PLENORA_COVERAGE_SCREENSHOT");
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(platform::ui::saveScreenshot(&s, target));
+    }
+}
+
+TEST_F(DemoScreen, designBelowItsMinimumPremiumIsRejectedAfterPricing)
+{
+    plenora::frmHosyou &s = open();
+    enterCustomer();
+    enterDesign(cancerDesign(QStringLiteral("10")));
+    messages.clear();
+    pressF8();
+
+    ASSERT_GE(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, "保険料が1,000円未満です。");
+    EXPECT_EQ(messages.last().title, "入力項目エラー");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
+    EXPECT_EQ(premiumLabels(), allZero());
+    // The accepted verdict of the pricing and the rejection after it.
+    const auto verdicts = workRows(QStringLiteral(
+        "SELECT NgFlag, NgText FROM T_GamenKekka WHERE Id_Tool = 'MKT1102' ORDER BY rowid"));
+    ASSERT_EQ(verdicts.size(), 2);
+    EXPECT_EQ(verdicts[0][0].toString(), "　");
+    EXPECT_EQ(verdicts[1][0].toString(), "*");
+    EXPECT_EQ(verdicts[1][1].toString(), "保険料が1,000円未満です。");
+    EXPECT_FALSE(plenora::hosyouGlobals().g_SetPlanCalculated[std::size_t(plenora::hosyouGlobals().g_SetPlanNo)]);
+    // The gate of every door stops the rejected design.
+    messages.clear();
+    click(s.btnListMake);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "画面遷移エラー");
+}
+
+TEST_F(DemoScreen, designWithAnUnpricedLineIsNotCalculated)
+{
+    // The accident rider has no monthly rate for anyone.
+    executeOnRates(QStringLiteral("AD2"), QStringLiteral("UPDATE CMSTM0005 SET M_DantaiBTsukiBaraiPritsu = NULL"));
+    plenora::frmHosyou &s = open();
+    enterCustomer();
+    enterDesign(WholeLifeWithTwoRiders);
+    messages.clear();
+    pressF8();
+
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_EQ(premiumLabels(), allZero());
+    const auto verdicts = workRows(QStringLiteral("SELECT NgFlag, NgText FROM T_GamenKekka WHERE Id_Tool = 'MKT1101'"));
+    ASSERT_EQ(verdicts.size(), 1);
+    EXPECT_EQ(verdicts[0][0].toString(), "0");
+    EXPECT_EQ(verdicts[0][1].toString(), "保険料の計算に失敗しました。");
+
+    click(s.btnListMake);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, "保険料を計算してください。");
+    EXPECT_EQ(messages.last().title, "画面遷移エラー");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
+}
+
+TEST_F(DemoScreen, switchingSetPlansKeepsEachPlansPremiums)
+{
+    // A technical-fee row is judged by the rules as one yen: the demo's
+    // patient-request cover, whose limits are set in units of 10,000 yen,
+    // must then accept one yen as its unit and minimum.
+    executeOnRates(QStringLiteral("IC1"), QStringLiteral("UPDATE T_HyojiHokenshurui SET Naiki_Tani = ?"),
+                   {QVariant::fromValue(Money::fromInteger(1))});
+    executeOnRates(QStringLiteral("IC1"), QStringLiteral("UPDATE T_NaikiHokenkingaku SET Hokenkingaku_Min = ?"),
+                   {QVariant::fromValue(Money::fromInteger(1))});
+    plenora::frmHosyou &s = open();
+    // A man of 55, whose cancer cover costs more than the minimum.
+    enterCustomer(QStringLiteral("昭和"), QStringLiteral("46"));
+    enterDesign(cancerDesign(QStringLiteral("100")));
+    pressF8();
+    auto &g = plenora::hosyouGlobals();
+    ASSERT_EQ(g.g_SetPlanNo, 1);
+    ASSERT_TRUE(g.g_SetPlanCalculated[1]);
+    const QStringList plan1 = premiumLabels();
+    ASSERT_NE(plan1, allZero());
+    EXPECT_TRUE(s.btnTotalDgn2->isEnabled());
+    EXPECT_FALSE(s.btnTotalDgn3->isEnabled());
+
+    click(s.btnTotalDgn2);
+    ASSERT_EQ(g.g_SetPlanNo, 2);
+    EXPECT_EQ(premiumLabels(), allZero());
+    // Plan 2 shares the customer of plan 1.
+    EXPECT_FALSE(s.txtOkyakuName->isEnabled());
+    EXPECT_FALSE(s.btnAppMake->isEnabled());
+    enterDesign({{PatientRequest, QStringLiteral("基本型"), QStringLiteral("5年"), QStringLiteral("5年"), QString()}});
+    messages.clear();
+    pressF8();
+    ASSERT_EQ(messages.count(), 1u) << messages.last().text.toStdString();
+    EXPECT_EQ(messages.last().title, "ご注意ください");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Information);
+    ASSERT_TRUE(g.g_SetPlanCalculated[2]);
+    const QStringList plan2 = premiumLabels();
+    ASSERT_NE(plan2, allZero());
+    // A third plan follows only the early-care product or a main sum of 5 or more.
+    EXPECT_FALSE(s.btnTotalDgn3->isEnabled());
+    const qint64 total = QString(plan1.last()).remove(u',').toLongLong() + QString(plan2.last()).remove(u',').toLongLong();
+    EXPECT_EQ(s.txtSetPlanPTotal->text(), Format(total, QStringLiteral("#,##0 円")));
+
+    click(s.btnTotalDgn1);
+    EXPECT_EQ(g.g_SetPlanNo, 1);
+    EXPECT_EQ(s.cbHokenSyu(0)->text(), Cancer);
+    EXPECT_EQ(premiumLabels(), plan1);
+    EXPECT_TRUE(s.txtOkyakuName->isEnabled());
+    click(s.btnTotalDgn2);
+    EXPECT_EQ(s.cbHokenSyu(0)->text(), PatientRequest);
+    EXPECT_EQ(premiumLabels(), plan2);
+    EXPECT_TRUE(g.g_SetPlanCalculated[1]);
+    EXPECT_TRUE(g.g_SetPlanCalculated[2]);
+}

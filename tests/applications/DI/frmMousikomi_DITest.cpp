@@ -26,6 +26,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/OptionButton.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Seams.h"
@@ -432,6 +433,101 @@ TEST_F(DIForm, screenshotsOfTheThreePagesOfACorporateDesign)
         if (page < 3)
             click(form().controls().btnNext);
     }
+}
+
+} // namespace
+
+namespace {
+
+// From the entry form through "申込書印刷" and the print control to a copy of the
+// workbook, as the operator makes it for a corporate contract; the copy is
+// then read by the real clients.
+class DIOutput : public DIForm
+{
+protected:
+    void SetUp() override
+    {
+        DIForm::SetUp();
+        hosyouGlobals().g_HosyouInfo = design(QStringLiteral("法人"));
+    }
+    platform::ui::doubles::ScriptedSaveFileDialog saveDialog{{}};
+    ScopedSeam<SaveFileDialog> saveSeam{saveDialog};
+
+    // Shows the print control from "申込書印刷"; `act` runs inside it, then it closes.
+    void throughPrintControl(std::function<void(frmMousikomi_PrintCtrl &)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto &control = Forms::instance<frmMousikomi_PrintCtrl>();
+            act(control);
+            control.unload();
+        });
+        click(form().controls().chkOutput);
+    }
+};
+
+using DIRealClient = DIOutput;
+
+TEST_F(DIRealClient, corporateApplicationWithBothConfirmationsIsCopiedAndReadByTheRealClients)
+{
+    open();
+    const auto &ui = form().controls();
+    ui.txtYubin1->setText(QStringLiteral("100"));
+    ui.txtYubin2->setText(QStringLiteral("0005"));
+    ui.txtName->setText(QStringLiteral("代表 一郎"));
+    const QString target = dir.filePath(QStringLiteral("DI.xlsx"));
+    saveDialog.addAnswer(target);
+    throughPrintControl([](frmMousikomi_PrintCtrl &control) {
+        const auto &c = control.controls();
+        EXPECT_TRUE(c.chkZeimu->isEnabled());
+        EXPECT_EQ(c.chkZeimu->value(), 0);
+        c.chkIkou->setValue(1);
+        c.optKeiyaku70Up->setChecked(true);
+        c.chkZeimu->setValue(1);
+        QTest::keyClick(c.cmdPrint, Qt::Key_E, Qt::ControlModifier);
+    });
+    ASSERT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(saveDialog.requests().back().fileName, QStringLiteral("20260615_DI_申込書.xlsx"));
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
+
+    QProcess client;
+    client.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(PLENORA_SOURCE_DIR "/tests/applications/real_client.py"), target,
+                  platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf"))});
+    ASSERT_TRUE(client.waitForFinished(240000));
+    const QString out = QString::fromUtf8(client.readAllStandardOutput());
+    ASSERT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("WRONG-PASSWORD-REFUSED")));
+    EXPECT_TRUE(out.contains(QStringLiteral("SHEETS=申込書_生活障害保障型定期保険,保険契約者控,被保険控,"
+                                            "意向確認書_保険社用,意向確認書_契約者控,保険商品ご説明_保険社用,"
+                                            "保険商品ご説明_契約者控,税務確認書_法人,税務確認書_法人2")))
+        << out.left(300).toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("生活障害保障型定期保険")));
+    EXPECT_TRUE(out.contains(QStringLiteral("ゾヴ商事株式会社")));
+    EXPECT_TRUE(out.contains(QStringLiteral("代表 一郎")));
+    EXPECT_TRUE(out.contains(QStringLiteral("●")));
+}
+
+TEST_F(DIOutput, printingSendsOneJobWithEverySheet)
+{
+    platform::print::doubles::RecordingPrintSink sink;
+    platform::print::ScopedPrintSink sinkGuard{sink};
+    QTemporaryDir tools;
+    const QString script = tools.filePath(QStringLiteral("soffice"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nout=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
+            "name=$(basename \"$last\" .xlsx)\nprintf '%%PDF-1.4\\n%%%%EOF\\n' > \"$out/$name.pdf\"\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    platform::excel::SpreadsheetProgram::setExecutable(script);
+    open();
+    messages.addAnswer(MsgAnswer::OK);
+    throughPrintControl([](frmMousikomi_PrintCtrl &control) { control.controls().cmdPrint->click(); });
+    platform::excel::SpreadsheetProgram::setExecutable(QString());
+    ASSERT_EQ(sink.jobs().size(), 1u);
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
+    // The work file holds the three application sheets.
+    EXPECT_TRUE(QFileInfo::exists(mousikomiWorkFile()));
 }
 
 } // namespace

@@ -587,7 +587,9 @@ TEST_F(TorihoOutput, exportCancelledWritesNothingButSavesTheScreen)
 // The exported workbook as a real client sees it: it opens only with the
 // workbook password, holds the one protected sheet, and LibreOffice's PDF of
 // it shows the entered texts and the marks.
-TEST_F(TorihoOutput, exportedWorkbookOpensOnlyWithItsPasswordAndShowsTheEntries)
+using TorihoRealClient = TorihoOutput;
+
+TEST_F(TorihoRealClient, exportedWorkbookOpensOnlyWithItsPasswordAndShowsTheEntries)
 {
     open(kDI, reportWithNames());
     const auto &ui = form().controls();

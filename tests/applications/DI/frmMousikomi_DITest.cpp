@@ -522,7 +522,10 @@ TEST_F(DIOutput, printingSendsOneJobWithEverySheet)
     platform::excel::SpreadsheetProgram::setExecutable(script);
     open();
     messages.addAnswer(MsgAnswer::OK);
-    throughPrintControl([](frmMousikomi_PrintCtrl &control) { control.controls().cmdPrint->click(); });
+    throughPrintControl([](frmMousikomi_PrintCtrl &control) {
+        EXPECT_TRUE(saveScreenshot(&control, QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-print-control.png")));
+        control.controls().cmdPrint->click();
+    });
     platform::excel::SpreadsheetProgram::setExecutable(QString());
     ASSERT_EQ(sink.jobs().size(), 1u);
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));

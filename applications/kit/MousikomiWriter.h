@@ -12,6 +12,7 @@ class Application;
 namespace plenora {
 
 class ApplicationBag;
+class HosyouScreenState;
 
 // What the application print control knows of a product's writer: its one
 // operation. `objExcel` is the print control's application, `strSaveFileName`
@@ -33,6 +34,9 @@ public:
 struct WriterContext
 {
     std::function<bool()> creditCard;
+    // The coverage screen itself, for the confirmation sheets' check items
+    // (null when there is none).
+    const HosyouScreenState *screen = nullptr;
 };
 
 using MousikomiWriterFactory = std::function<std::unique_ptr<MousikomiWriter>(const WriterContext &)>;

@@ -3,6 +3,7 @@
 #include "shell/frmMain.h"
 
 #include "plan/screen/CoverageScreenDoor.h"
+#include "applications/DI/frmMousikomi_DI.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
         return 0;
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
+    // The coverage screen's "申込書作成" opens the DI application form.
+    plenora::registerDI();
     // The menu exists once in the program: the confirmation sheets read its
     // agency entry and handling agent through this same instance.
     platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);

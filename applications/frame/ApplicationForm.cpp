@@ -1,0 +1,861 @@
+#include "applications/frame/ApplicationForm.h"
+
+#include "applications/common/ApplicationBag.h"
+#include "applications/common/ApplicationError.h"
+#include "applications/common/HensyuSlots.h"
+#include "applications/frame/ApplicationRules.h"
+#include "applications/kit/PaperPicture.h"
+#include "applications/printctrl/frmMousikomi_PrintCtrl.h"
+#include "applications/toriho/frmToriho.h"
+
+#include "plan/CLS_HOSYOU_INFO.h"
+#include "plan/HosyouGlobals.h"
+#include "plan/HosyouScreenState.h"
+#include "shell/A_CommonFunction.h"
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/FieldColors.h"
+#include "platform/ui/LegacyFonts.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/TabOrder.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/VbColor.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+namespace plenora {
+
+using namespace platform::ui;
+using C = ApplicationForm::Controls;
+using M = CLS_MOUSIKOMIHENSYU;
+
+namespace {
+
+constexpr TwipsPlace px(int x, int y, int w, int h)
+{
+    return {x * 15, y * 15, w * 15, h * 15};
+}
+
+constexpr auto Hira = ImeMode::Hiragana;
+constexpr auto HalfKana = ImeMode::KatakanaHalf;
+constexpr auto Kata = ImeMode::Katakana;
+constexpr auto None = ImeMode::NoControl;
+constexpr auto Open = ControlState::Open;
+constexpr auto Locked = ControlState::Locked;
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr ControlKind Text = ControlKind::TextBox;
+constexpr ControlKind List = ControlKind::ComboBox;
+constexpr ControlKind Button = ControlKind::Button;
+
+// The spine and pages 1 and 3, the same in every application form. The page
+// frames' heights are the product's; the table gives their places.
+const ControlSpec Table[] = {
+    {Button, u"chkOutput", slot<&C::chkOutput>, {}, u"申込書印刷", {0, 0, 1800, 370}, 0, {}, {}, 120, true},
+    {Button, u"btnClear", slot<&C::btnClear>, {}, u"全ページリセット", {1800, 0, 1800, 370}, 0, {}, {}, 121, true},
+    {Button, u"btnToriho", slot<&C::btnToriho>, {}, u"取扱者報告書作成", {3600, 0, 1800, 370}, 0, {}, {}, 122, true},
+    {Button, u"btnEnd", slot<&C::btnEnd>, {}, u"戻る", {5400, 0, 1800, 370}, 0, {}, {}, 123, true},
+    {ControlKind::Label, u"lbTitle", slot<&C::lbTitle>, {}, {}, {800, 420, 6450, 330}, 0, {}, {}, -1, false, Centre},
+    {ControlKind::Label, u"lblPage", slot<&C::lblPage>, {}, u"1 / 3", {11100, 420, 1800, 330}, 0, {}, {}, -1, false, Right},
+    {ControlKind::Panel, u"Frame1(0)", slot<&C::Frame1>, {}, {}, {800, 800, 12120, 7900}},
+    {ControlKind::Panel, u"Frame1(1)", slot<&C::Frame1>, {}, {}, {800, 800, 12120, 7140}},
+    {ControlKind::Panel, u"Frame1(2)", slot<&C::Frame1>, {}, {}, {800, 800, 12120, 3495}},
+
+    // Page 1: the contractor, the contractor's parent or guardian, the insured.
+    {Text, u"txtYubin1", slot<&C::txtYubin1>, u"Frame1(0)", {}, px(90, 24, 40, 22), 3, None, Open, 0, false, Centre},
+    {Text, u"txtYubin2", slot<&C::txtYubin2>, u"Frame1(0)", {}, px(140, 24, 50, 22), 4, None, Open, 1, false, Centre},
+    {Text, u"txtJuusyoHurigana", {}, u"Frame1(0)", {}, px(90, 50, 700, 22), 48, HalfKana, Open, 2, false, Left, u"住所（半角カナ）　48文字まで"},
+    {Text, u"txtJuusyo1", slot<&C::txtJuusyo1>, u"Frame1(0)", {}, px(90, 76, 700, 22), 52, Hira, Open, 3, false, Left, u"住所（漢字）　52文字まで"},
+    {Text, u"txtTel", slot<&C::txtTel>, u"Frame1(0)", {}, px(560, 24, 140, 22), 13, None, Open, 4, false, Left},
+    {Text, u"txtNameHurigana", {}, u"Frame1(0)", {}, px(90, 102, 300, 22), 35, HalfKana, Locked, 5, false, Left},
+    {Text, u"txtHozinName", {}, u"Frame1(0)", {}, px(480, 102, 310, 22), 24, None, Locked, 6, false, Left},
+    {Text, u"txtName", slot<&C::txtName>, u"Frame1(0)", {}, px(90, 128, 300, 22), 24, Hira, Locked, 7, false, Left, u"代表者等の氏名"},
+    {List, u"cbKankei", slot<&C::cbKankei>, u"Frame1(0)", {}, px(480, 128, 170, 22), 0, {}, Locked, 8},
+    {Text, u"txtKankei", slot<&C::txtKankei>, u"Frame1(0)", {}, px(660, 128, 80, 22), 4, Hira, Locked, 9, false, Left},
+    {List, u"cbSeibetu", slot<&C::cbSeibetu>, u"Frame1(0)", {}, px(90, 154, 80, 22), 0, {}, Open, 10},
+    {List, u"cbBirthNengou", slot<&C::cbBirthNengou>, u"Frame1(0)", {}, px(260, 154, 80, 22), 0, {}, Open, 11},
+    {Text, u"txtBirthYear", slot<&C::txtBirthYear>, u"Frame1(0)", {}, px(350, 154, 30, 22), 2, None, Open, 12, false, Centre},
+    {Text, u"txtBirthMonth", slot<&C::txtBirthMonth>, u"Frame1(0)", {}, px(400, 154, 30, 22), 2, None, Open, 13, false, Centre},
+    {Text, u"txtBirthDate", slot<&C::txtBirthDate>, u"Frame1(0)", {}, px(450, 154, 30, 22), 2, None, Open, 14, false, Centre},
+    {List, u"cbKoukenninKankei", slot<&C::cbKoukenninKankei>, u"Frame1(0)", {}, px(90, 180, 100, 22), 0, {}, Open, 15},
+    {Text, u"txtKoukenninKankei", slot<&C::txtKoukenninKankei>, u"Frame1(0)", {}, px(200, 180, 80, 22), 4, Hira, Locked, 16, false, Left},
+    {Text, u"txtHihokensyaYubin1", slot<&C::txtHihokensyaYubin1>, u"Frame1(0)", {}, px(90, 232, 40, 22), 3, None, Open, 17, false, Centre},
+    {Text, u"txtHihokensyaYubin2", slot<&C::txtHihokensyaYubin2>, u"Frame1(0)", {}, px(140, 232, 50, 22), 4, None, Open, 18, false, Centre},
+    {Text, u"txtHihoukensyaJuusyo2", slot<&C::txtHihoukensyaJuusyo2>, u"Frame1(0)", {}, px(90, 258, 620, 22), 52, Hira, Open, 19, false, Left, u"住所（漢字）　52文字まで"},
+    {Text, u"txtHihoukensyaTel", slot<&C::txtHihoukensyaTel>, u"Frame1(0)", {}, px(560, 232, 140, 22), 13, None, Open, 20, false, Left},
+    {Button, u"btnAddressCopy", slot<&C::btnAddressCopy>, u"Frame1(0)", {}, px(720, 226, 70, 40), 0, {}, {}, 21, true},
+    {Text, u"txtHihoukensyaNameHuri", {}, u"Frame1(0)", {}, px(90, 284, 300, 22), 20, Kata, Locked, 22, false, Left},
+    {Text, u"txtHihoukensyaName", {}, u"Frame1(0)", {}, px(90, 310, 300, 22), 20, Hira, Locked, 23, false, Left},
+    {List, u"cbHihoukensyaSeibetu", slot<&C::cbHihoukensyaSeibetu>, u"Frame1(0)", {}, px(90, 336, 80, 22), 0, {}, Locked, 24},
+    {List, u"cbHihoukensyaNengou", slot<&C::cbHihoukensyaNengou>, u"Frame1(0)", {}, px(260, 336, 80, 22), 0, {}, Locked, 25},
+    {Text, u"txtHihoukensyaBirthYear", {}, u"Frame1(0)", {}, px(350, 336, 30, 22), 2, None, Locked, 26, false, Centre},
+    {Text, u"txtHihoukensyaBirthMonth", {}, u"Frame1(0)", {}, px(400, 336, 30, 22), 2, None, Locked, 27, false, Centre},
+    {Text, u"txtHihoukensyaBirthDate", {}, u"Frame1(0)", {}, px(450, 336, 30, 22), 2, None, Locked, 28, false, Centre},
+    {Text, u"txtKeiyakuNenrei", {}, u"Frame1(0)", {}, px(620, 336, 40, 22), 3, None, Locked, 29, false, Right},
+
+    // Page 3: the company-use block, upper-case letters and digits only.
+    {List, u"cbSelectType", slot<&C::cbSelectType>, u"Frame1(2)", {}, px(90, 8, 180, 22), 0, {}, Open, 38},
+    {List, u"cbKshoukenryokubunchk", slot<&C::cbKshoukenryokubunchk>, u"Frame1(2)", {}, px(400, 8, 80, 22), 0, {}, Open, 87},
+    {Text, u"txtKssyokugyocode", {}, u"Frame1(2)", {}, px(90, 40, 40, 22), 3, None, Open, 88, false, Left},
+    {Text, u"txtKstoriatukaisyaiti", {}, u"Frame1(2)", {}, px(90, 64, 90, 22), 8, None, Open, 89, false, Left},
+    {Text, u"txtKstoitiwariai", {}, u"Frame1(2)", {}, px(90, 88, 40, 22), 3, None, Open, 90, false, Left},
+    {Text, u"txtKstoriatukaisyani", {}, u"Frame1(2)", {}, px(90, 112, 90, 22), 8, None, Open, 91, false, Left},
+    {Text, u"txtKstoniwariai", {}, u"Frame1(2)", {}, px(90, 136, 40, 22), 3, None, Open, 92, false, Left},
+    {Text, u"txtKskeijoucha", {}, u"Frame1(2)", {}, px(90, 160, 24, 22), 1, None, Open, 93, false, Left},
+    {Text, u"txtKskeijou", {}, u"Frame1(2)", {}, px(90, 184, 24, 22), 1, None, Open, 94, false, Left},
+    {Text, u"txtKssanjoukai", {}, u"Frame1(2)", {}, px(90, 208, 60, 22), 5, None, Open, 95, false, Left},
+    {Text, u"txtKssyokaitairiten", {}, u"Frame1(2)", {}, px(290, 40, 90, 22), 8, None, Open, 96, false, Left},
+    {Text, u"txtKssyokanten", {}, u"Frame1(2)", {}, px(290, 64, 40, 22), 3, None, Open, 97, false, Left},
+    {Text, u"txtKsmousikomikeiro", {}, u"Frame1(2)", {}, px(290, 88, 24, 22), 1, None, Open, 98, false, Left},
+    {Text, u"txtKssyukinten", {}, u"Frame1(2)", {}, px(290, 112, 40, 22), 3, None, Open, 99, false, Left},
+    {Text, u"txtKsumukubun", {}, u"Frame1(2)", {}, px(290, 136, 24, 22), 1, None, Open, 100, false, Left},
+    {Text, u"txtKshanbaipuran", {}, u"Frame1(2)", {}, px(290, 160, 30, 22), 2, None, Open, 101, false, Left},
+    {Text, u"txtKskokakubangou", {}, u"Frame1(2)", {}, px(290, 184, 60, 22), 5, None, Open, 102, false, Left},
+    {Text, u"txtKshosokubangou", {}, u"Frame1(2)", {}, px(290, 208, 40, 22), 3, None, Open, 103, false, Left},
+    {Text, u"txtKsknyuukinbangou", {}, u"Frame1(2)", {}, px(490, 40, 40, 22), 3, None, Open, 104, false, Left},
+    {Text, u"txtKszimusyoiti", {}, u"Frame1(2)", {}, px(490, 64, 60, 22), 5, None, Open, 105, false, Left},
+    {Text, u"txtKszimusyoni", {}, u"Frame1(2)", {}, px(490, 88, 60, 22), 5, None, Open, 106, false, Left},
+    {Text, u"txtKszimusyosan", {}, u"Frame1(2)", {}, px(490, 112, 110, 22), 10, None, Open, 107, false, Left},
+    {Text, u"txtKskanyusyabangou", {}, u"Frame1(2)", {}, px(490, 136, 120, 22), 11, None, Open, 108, false, Left},
+    {Text, u"txtKsokyakusama", {}, u"Frame1(2)", {}, px(490, 160, 110, 22), 10, None, Open, 109, false, Left},
+    {Text, u"txtKsmousikomikeitai", {}, u"Frame1(2)", {}, px(490, 184, 24, 22), 1, None, Open, 110, false, Left},
+    {Text, u"txtKskeiyaku", {}, u"Frame1(2)", {}, px(490, 208, 24, 22), 1, None, Open, 111, false, Left},
+    {Text, u"txtKsjuusyokubun", {}, u"Frame1(2)", {}, px(700, 40, 24, 22), 1, None, Open, 112, false, Left},
+    {Text, u"txtKsjuusyocode", {}, u"Frame1(2)", {}, px(700, 64, 100, 22), 10, None, Open, 113, false, Left},
+    {Text, u"txtKskarikeiyakukouza1", {}, u"Frame1(2)", {}, px(700, 88, 40, 22), 3, None, Open, 114, false, Left},
+    {Text, u"txtKskarikeiyakukouza2", {}, u"Frame1(2)", {}, px(700, 112, 70, 22), 6, None, Open, 115, false, Left},
+    {Text, u"txtKskarikeiyakusyoken1", {}, u"Frame1(2)", {}, px(700, 136, 40, 22), 3, None, Open, 116, false, Left},
+    {Text, u"txtKskarikeiyakusyoken2", {}, u"Frame1(2)", {}, px(700, 160, 70, 22), 6, None, Open, 117, false, Left},
+    {Text, u"txtKshubi", {}, u"Frame1(2)", {}, px(700, 184, 24, 22), 1, None, Open, 118, false, Left},
+
+    {Button, u"btnBefore", slot<&C::btnBefore>, {}, u"前へ", {800, 8800, 1800, 370}, 0, {}, ControlState::Disabled, 86, true},
+    {ControlKind::Label, u"lblOsirese1", {}, {}, u"※　未入力の項目は空欄で印刷されます。出力後、帳票で直接記入してください。", {2700, 8750, 8300, 240}},
+    {ControlKind::Label, u"lblOsirese2", {}, {}, u"※　この入力画面では各項目の整合性をチェックしていませんのでご注意ください。", {2700, 9000, 8300, 240}},
+    {Button, u"btnNext", slot<&C::btnNext>, {}, u"次へ", {11100, 8800, 1800, 370}, 0, {}, {}, 119, true},
+    {Button, u"btnReadClipboard", slot<&C::btnReadClipboard>, {}, u"貼り付け", {7200, 0, 1200, 370}, 0, {}, ControlState::Hidden, 124},
+};
+
+// How a page-1 or page-3 box is stored in the common data.
+enum class Stored {
+    Trimmed,        // the text without blanks around it
+    Position,       // a list's position
+    PositionText,   // a list's position as decimal text (the insured's era)
+    ZeroPad2,       // trimmed, one character padded with "0"
+};
+
+// When a field is written: always, or only under its list's choice.
+enum class When { Always, KankeiOther, GuardianOther, EraChosen };
+
+struct Binding
+{
+    const char16_t *control;
+    Stored stored;
+    QString (M::*text)() const = nullptr;
+    void (M::*setText)(const QString &) = nullptr;
+    qint16 (M::*integer)() const = nullptr;
+    void (M::*setInteger)(qint16) = nullptr;
+    When when = When::Always;
+};
+
+constexpr Binding text(const char16_t *control, QString (M::*get)() const, void (M::*set)(const QString &),
+                       Stored stored = Stored::Trimmed, When when = When::Always)
+{
+    return {control, stored, get, set, nullptr, nullptr, when};
+}
+constexpr Binding position(const char16_t *control, qint16 (M::*get)() const, void (M::*set)(qint16))
+{
+    return {control, Stored::Position, nullptr, nullptr, get, set, When::Always};
+}
+
+// Page 1 in the order of saving and restoring.
+const Binding Page1[] = {
+    text(u"txtYubin1", &M::keiyakusyayubin1, &M::setKeiyakusyayubin1),
+    text(u"txtYubin2", &M::keiyakusyayubin2, &M::setKeiyakusyayubin2),
+    text(u"txtJuusyoHurigana", &M::keiyakusyaadhurigana, &M::setKeiyakusyaadhurigana),
+    text(u"txtJuusyo1", &M::keiyakusyaad1, &M::setKeiyakusyaad1),
+    text(u"txtTel", &M::keiyakusyaadtel, &M::setKeiyakusyaadtel),
+    text(u"txtNameHurigana", &M::keiyakusyanmhurigana, &M::setKeiyakusyanmhurigana),
+    text(u"txtHozinName", &M::keiyakuhozinnm, &M::setKeiyakuhozinnm),
+    text(u"txtName", &M::keiyakusyanm, &M::setKeiyakusyanm),
+    position(u"cbKankei", &M::keiyakusyakankei, &M::setKeiyakusyakankei),
+    text(u"txtKankei", &M::keiyakusyakankei2, &M::setKeiyakusyakankei2, Stored::Trimmed, When::KankeiOther),
+    position(u"cbSeibetu", &M::keiyakusyaseibetu, &M::setKeiyakusyaseibetu),
+    position(u"cbBirthNengou", &M::keiyakusyaseinen, &M::setKeiyakusyaseinen),
+    text(u"txtBirthYear", &M::keiyasyaseinen1, &M::setKeiyasyaseinen1, Stored::ZeroPad2, When::EraChosen),
+    text(u"txtBirthMonth", &M::keiyasyaseinen2, &M::setKeiyasyaseinen2, Stored::ZeroPad2, When::EraChosen),
+    text(u"txtBirthDate", &M::keiyasyaseinen3, &M::setKeiyasyaseinen3, Stored::ZeroPad2, When::EraChosen),
+    position(u"cbKoukenninKankei", &M::keiyakusyahukenc, &M::setKeiyakusyahukenc),
+    text(u"txtKoukenninKankei", &M::keiyakusyahukenc2, &M::setKeiyakusyahukenc2, Stored::Trimmed, When::GuardianOther),
+    text(u"txtHihokensyaYubin1", &M::hikeiyakuyubin1, &M::setHikeiyakuyubin1),
+    text(u"txtHihokensyaYubin2", &M::hikeiyakuyubin2, &M::setHikeiyakuyubin2),
+    text(u"txtHihoukensyaJuusyo2", &M::hikeiyakuad2, &M::setHikeiyakuad2),
+    text(u"txtHihoukensyaTel", &M::hikeiyakusyaadtel, &M::setHikeiyakusyaadtel),
+    text(u"txtHihoukensyaNameHuri", &M::hikeiyakunmhurigana, &M::setHikeiyakunmhurigana),
+    text(u"txtHihoukensyaName", &M::hikeiyakunm, &M::setHikeiyakunm),
+    position(u"cbHihoukensyaSeibetu", &M::hikeiyakusyaseibetu, &M::setHikeiyakusyaseibetu),
+    text(u"cbHihoukensyaNengou", &M::hikeiyakusyaseinenu, &M::setHikeiyakusyaseinenu, Stored::PositionText),
+    text(u"txtHihoukensyaBirthYear", &M::hikeiyakuseinen1, &M::setHikeiyakuseinen1, Stored::ZeroPad2),
+    text(u"txtHihoukensyaBirthMonth", &M::hikeiyakuseinen2, &M::setHikeiyakuseinen2, Stored::ZeroPad2),
+    text(u"txtHihoukensyaBirthDate", &M::hikeiyakuseinen3, &M::setHikeiyakuseinen3, Stored::ZeroPad2),
+    text(u"txtKeiyakuNenrei", &M::hikeiyakurennei, &M::setHikeiyakurennei),
+};
+
+// Page 3: the two lists, then the 31 codes in their tab order.
+const Binding Page3[] = {
+    position(u"cbSelectType", &M::kskokutichk, &M::setKskokutichk),
+    position(u"cbKshoukenryokubunchk", &M::kshoukenryokubunchk, &M::setKshoukenryokubunchk),
+    text(u"txtKssyokugyocode", &M::kssyokugyocode, &M::setKssyokugyocode),
+    text(u"txtKstoriatukaisyaiti", &M::kstoriatukaisyaiti, &M::setKstoriatukaisyaiti),
+    text(u"txtKstoitiwariai", &M::kstoitiwariai, &M::setKstoitiwariai),
+    text(u"txtKstoriatukaisyani", &M::kstoriatukaisyani, &M::setKstoriatukaisyani),
+    text(u"txtKstoniwariai", &M::kstoniwariai, &M::setKstoniwariai),
+    text(u"txtKskeijoucha", &M::kskeijoucha, &M::setKskeijoucha),
+    text(u"txtKskeijou", &M::kskeijou, &M::setKskeijou),
+    text(u"txtKssanjoukai", &M::kssanjoukai, &M::setKssanjoukai),
+    text(u"txtKssyokaitairiten", &M::kssyokaitairiten, &M::setKssyokaitairiten),
+    text(u"txtKssyokanten", &M::kssyokanten, &M::setKssyokanten),
+    text(u"txtKsmousikomikeiro", &M::ksmousikomikeiro, &M::setKsmousikomikeiro),
+    text(u"txtKssyukinten", &M::kssyukinten, &M::setKssyukinten),
+    text(u"txtKsumukubun", &M::ksumukubun, &M::setKsumukubun),
+    text(u"txtKshanbaipuran", &M::kshanbaipuran, &M::setKshanbaipuran),
+    text(u"txtKskokakubangou", &M::kskokakubangou, &M::setKskokakubangou),
+    text(u"txtKshosokubangou", &M::kshosokubangou, &M::setKshosokubangou),
+    text(u"txtKsknyuukinbangou", &M::ksknyuukinbangou, &M::setKsknyuukinbangou),
+    text(u"txtKszimusyoiti", &M::kszimusyoiti, &M::setKszimusyoiti),
+    text(u"txtKszimusyoni", &M::kszimusyoni, &M::setKszimusyoni),
+    text(u"txtKszimusyosan", &M::kszimusyosan, &M::setKszimusyosan),
+    text(u"txtKskanyusyabangou", &M::kskanyusyabangou, &M::setKskanyusyabangou),
+    text(u"txtKsokyakusama", &M::ksokyakusama, &M::setKsokyakusama),
+    text(u"txtKsmousikomikeitai", &M::ksmousikomikeitai, &M::setKsmousikomikeitai),
+    text(u"txtKskeiyaku", &M::kskeiyaku, &M::setKskeiyaku),
+    text(u"txtKsjuusyokubun", &M::ksjuusyokubun, &M::setKsjuusyokubun),
+    text(u"txtKsjuusyocode", &M::ksjuusyocode, &M::setKsjuusyocode),
+    text(u"txtKskarikeiyakukouza1", &M::kskarikeiyakukouza1, &M::setKskarikeiyakukouza1),
+    text(u"txtKskarikeiyakukouza2", &M::Kskarikeiyakukouza2, &M::setKskarikeiyakukouza2),
+    text(u"txtKskarikeiyakusyoken1", &M::kskarikeiyakusyoken1, &M::setKskarikeiyakusyoken1),
+    text(u"txtKskarikeiyakusyoken2", &M::kskarikeiyakusyoken2, &M::setKskarikeiyakusyoken2),
+    text(u"txtKshubi", &M::kshubi, &M::setKshubi),
+};
+
+// The printed page 1 and page 3 behind their boxes.
+const kit::PrintedText Paper1[] = {
+    {0, 2, 808, 18, kit::Ink::Section, u"ご契約者"},
+    {8, 24, 80, 22, kit::Ink::Label, u"郵便番号"},
+    {132, 24, 8, 22, kit::Ink::Codes, u"-"},
+    {480, 24, 76, 22, kit::Ink::Label, u"電話番号"},
+    {8, 50, 80, 22, kit::Ink::Label, u"住所カナ"},
+    {8, 76, 80, 22, kit::Ink::Label, u"住所"},
+    {8, 102, 80, 22, kit::Ink::Label, u"フリガナ"},
+    {400, 102, 76, 22, kit::Ink::Label, u"法人名"},
+    {8, 128, 80, 22, kit::Ink::Label, u"氏名"},
+    {400, 128, 76, 22, kit::Ink::Label, u"続柄"},
+    {8, 154, 80, 22, kit::Ink::Label, u"性別"},
+    {180, 154, 76, 22, kit::Ink::Label, u"生年月日"},
+    {382, 154, 16, 22, kit::Ink::Codes, u"年"},
+    {432, 154, 16, 22, kit::Ink::Codes, u"月"},
+    {482, 154, 16, 22, kit::Ink::Codes, u"日"},
+    {8, 180, 80, 22, kit::Ink::Label, u"親権者等"},
+    {0, 210, 808, 18, kit::Ink::Section, u"被保険者"},
+    {8, 232, 80, 22, kit::Ink::Label, u"郵便番号"},
+    {132, 232, 8, 22, kit::Ink::Codes, u"-"},
+    {480, 232, 76, 22, kit::Ink::Label, u"電話番号"},
+    {8, 258, 80, 22, kit::Ink::Label, u"住所"},
+    {8, 284, 80, 22, kit::Ink::Label, u"フリガナ"},
+    {8, 310, 80, 22, kit::Ink::Label, u"氏名"},
+    {8, 336, 80, 22, kit::Ink::Label, u"性別"},
+    {180, 336, 76, 22, kit::Ink::Label, u"生年月日"},
+    {382, 336, 16, 22, kit::Ink::Codes, u"年"},
+    {432, 336, 16, 22, kit::Ink::Codes, u"月"},
+    {482, 336, 16, 22, kit::Ink::Codes, u"日"},
+    {540, 336, 76, 22, kit::Ink::Label, u"契約年齢"},
+    {664, 336, 20, 22, kit::Ink::Codes, u"歳"},
+};
+
+const kit::PrintedText Paper3[] = {
+    {8, 8, 80, 22, kit::Ink::Label, u"選択方法"},
+    {310, 8, 86, 22, kit::Ink::Label, u"保険料区分"},
+    {8, 40, 80, 22, kit::Ink::Codes, u"職業コード"}, {8, 64, 80, 22, kit::Ink::Codes, u"取扱者1"},
+    {8, 88, 80, 22, kit::Ink::Codes, u"割合1"}, {8, 112, 80, 22, kit::Ink::Codes, u"取扱者2"},
+    {8, 136, 80, 22, kit::Ink::Codes, u"割合2"}, {8, 160, 80, 22, kit::Ink::Codes, u"計上チャネル"},
+    {8, 184, 80, 22, kit::Ink::Codes, u"計上"}, {8, 208, 80, 22, kit::Ink::Codes, u"賛助会"},
+    {208, 40, 80, 22, kit::Ink::Codes, u"紹介代理店"}, {208, 64, 80, 22, kit::Ink::Codes, u"所管店"},
+    {208, 88, 80, 22, kit::Ink::Codes, u"申込経路"}, {208, 112, 80, 22, kit::Ink::Codes, u"集金店"},
+    {208, 136, 80, 22, kit::Ink::Codes, u"有無区分"}, {208, 160, 80, 22, kit::Ink::Codes, u"販売プラン"},
+    {208, 184, 80, 22, kit::Ink::Codes, u"顧客番号"}, {208, 208, 80, 22, kit::Ink::Codes, u"補足番号"},
+    {408, 40, 80, 22, kit::Ink::Codes, u"入金番号"}, {408, 64, 80, 22, kit::Ink::Codes, u"事務所1"},
+    {408, 88, 80, 22, kit::Ink::Codes, u"事務所2"}, {408, 112, 80, 22, kit::Ink::Codes, u"事務所3"},
+    {408, 136, 80, 22, kit::Ink::Codes, u"加入者番号"}, {408, 160, 80, 22, kit::Ink::Codes, u"お客様番号"},
+    {408, 184, 80, 22, kit::Ink::Codes, u"申込書形態"}, {408, 208, 80, 22, kit::Ink::Codes, u"質契約"},
+    {618, 40, 80, 22, kit::Ink::Codes, u"住所区分"}, {618, 64, 80, 22, kit::Ink::Codes, u"住所コード"},
+    {618, 88, 80, 22, kit::Ink::Codes, u"借契約口座1"}, {618, 112, 80, 22, kit::Ink::Codes, u"借契約口座2"},
+    {618, 136, 80, 22, kit::Ink::Codes, u"借契約証券1"}, {618, 160, 80, 22, kit::Ink::Codes, u"借契約証券2"},
+    {618, 184, 80, 22, kit::Ink::Codes, u"不備区分"},
+};
+
+QString textOf(QWidget *w)
+{
+    if (auto *box = qobject_cast<TextBox *>(w))
+        return box->text();
+    return {};
+}
+
+const QString kKankei[] = {QString(), QStringLiteral("本人"), QStringLiteral("配偶者"), QStringLiteral("父母"),
+                           QStringLiteral("子"), QStringLiteral("兄弟姉妹"), QStringLiteral("祖父母・孫"),
+                           QStringLiteral("法人"), QStringLiteral("その他"), QStringLiteral("雇用主（個人事業主）")};
+
+} // namespace
+
+ApplicationForm::ApplicationForm(ApplicationProduct product, QWidget *owner)
+    : Form(owner)
+    , m_product(std::move(product))
+{}
+
+ApplicationForm::~ApplicationForm() = default;
+
+void ApplicationForm::setToriho(std::shared_ptr<CLS_TORIHO> paramToriho)
+{
+    m_toriho = std::move(paramToriho);
+}
+
+const CLS_HOSYOU_INFO *ApplicationForm::design() const
+{
+    return hosyouGlobals().g_HosyouInfo.get();
+}
+
+bool ApplicationForm::creditCardTicked() const
+{
+    return m_screen && m_screen->value(HosyouControl::chkCredit) == 1;
+}
+
+void ApplicationForm::createControls()
+{
+    // The controls of an earlier load are gone.
+    m_tabStops.clear();
+    buildForm(*this, {u"", u"", 13710, 9405}, Table, ui);
+    setObjectName(QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
+    setWindowTitle(m_product.caption);
+    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    setBackColor(this, VbColor::fromValue(0x00FECCCCu));
+    for (int page = 0; page < 3; ++page) {
+        QFrame *frame = ui.Frame1[page];
+        frame->resize(frame->width(), m_product.frameHeights[size_t(page)] / 15);
+        auto *picture = new QLabel(frame);
+        picture->setObjectName(QStringLiteral("imgPage%1").arg(page + 1));
+        picture->setGeometry(0, 0, frame->width(), frame->height());
+        if (page != 1)
+            picture->setPixmap(page == 0 ? kit::paperPicture(Paper1, frame->size()) : kit::paperPicture(Paper3, frame->size()));
+        picture->lower();
+    }
+    ui.lbTitle->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 14.25, true));
+    ui.lbTitle->setAutoFillBackground(true);
+    setBackColor(ui.lbTitle, VbColor::fromValue(0x00A95C00u));
+    setForeColor(ui.lbTitle, VbColor::fromValue(0x00FFFFFFu));
+    const QFont bold = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true);
+    ui.lblPage->setFont(bold);
+    for (const char16_t *note : {u"lblOsirese1", u"lblOsirese2"}) {
+        auto *label = findChild<QLabel *>(QString::fromUtf16(note));
+        label->setFont(bold);
+        setForeColor(label, VbColor::fromValue(0x000000FFu));
+    }
+    for (const ControlSpec &row : Table) {
+        if (row.tabIndex >= 0)
+            if (QWidget *w = findChild<QWidget *>(row.name.toString()))
+                m_tabStops.emplace_back(w, row.tabIndex);
+    }
+    createProductControls();
+    connectFrame();
+}
+
+void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table)
+{
+    panel->setParent(ui.Frame1[1]);
+    panel->move(0, 0);
+    panel->resize(ui.Frame1[1]->size());
+    panel->show();
+    for (const ControlSpec &row : table) {
+        if (row.tabIndex >= 0)
+            if (QWidget *w = findChild<QWidget *>(row.name.toString()))
+                m_tabStops.emplace_back(w, row.tabIndex);
+    }
+    applyTabOrder(m_tabStops);
+}
+
+void ApplicationForm::fillLists()
+{
+    ui.btnAddressCopy->setText(QStringLiteral("契約者\nコピー"));
+    const auto fill = [](ComboBox *list, const QStringList &entries) {
+        list->clear();
+        list->addItems(entries);
+    };
+    QStringList sexes = {QString(), QStringLiteral("男"), QStringLiteral("女")};
+    if (design() && design()->zokugara() == u"法人")
+        sexes << QStringLiteral("法人");
+    fill(ui.cbSeibetu, sexes);
+    // 令和 follows 平成 in both era lists.
+    fill(ui.cbBirthNengou, {QString(), QStringLiteral("大正"), QStringLiteral("昭和"), QStringLiteral("平成"),
+                            QStringLiteral("令和")});
+    fill(ui.cbKankei, QStringList(std::begin(kKankei), std::end(kKankei)));
+    fill(ui.cbKoukenninKankei, {QString(), QStringLiteral("父"), QStringLiteral("母"), QStringLiteral("後見人")});
+    fill(ui.cbHihoukensyaSeibetu, {QString(), QStringLiteral("男"), QStringLiteral("女")});
+    fill(ui.cbHihoukensyaNengou, {QString(), QStringLiteral("昭和"), QStringLiteral("平成"), QStringLiteral("令和")});
+    fill(ui.cbSelectType, m_product.selectTypes);
+    fill(ui.cbKshoukenryokubunchk, m_product.premiumClasses);
+    fillProductLists();
+}
+
+void ApplicationForm::Form_Load()
+{
+    m_page = 0;
+    showPage(0);
+    fillLists();
+    const CLS_HOSYOU_INFO *info = design();
+    ui.lbTitle->setText(info ? info->hokenKind(0).trimmed() : QString());
+    std::shared_ptr<ApplicationBag> *slot = hensyuSlots().find(m_product.slot);
+    const std::shared_ptr<ApplicationBag> saved = slot ? *slot : nullptr;
+    m_initialised = false;
+    try {
+        if (!saved || hosyouGlobals().g_SekkeiHenkoFlag) {
+            restoreAll(nullptr);
+            if (!InitFromPlan()) {
+                msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
+                       QStringLiteral("申込書エラー"));
+                m_toriho.reset();
+                return;
+            }
+            m_toriho = std::make_shared<CLS_TORIHO>();
+            m_toriho->setTxtContractor(info->keiyakushaName().trimmed());
+            m_toriho->setTxtInsured(info->hihokenshaName().trimmed());
+        } else {
+            restoreAll(saved.get());
+            m_toriho = saved->cTor();
+        }
+        m_initialised = true;
+    } catch (const std::exception &error) {
+        // The pages are left cleared, never half restored.
+        qCWarning(lcApplication) << "opening" << m_product.caption << "failed:" << error.what();
+        try {
+            restoreAll(nullptr);
+        } catch (const std::exception &) {
+        }
+        m_toriho.reset();
+        msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("申込書エラー"));
+    }
+}
+
+void ApplicationForm::restoreAll(const ApplicationBag *bag)
+{
+    restoreCommonData(bag);
+    restoreProductData(bag);
+    restoreCompanyUseData(bag);
+}
+
+namespace {
+
+// A stored position outside its list leaves the list without a selection.
+void selectPosition(ComboBox *list, int position)
+{
+    if (!list->setListIndex(position))
+        list->setListIndex(-1);
+}
+
+void restoreBindings(QWidget *form, std::span<const Binding> bindings, const CLS_MOUSIKOMIHENSYU *record)
+{
+    for (const Binding &b : bindings) {
+        QWidget *control = form->findChild<QWidget *>(QString::fromUtf16(b.control));
+        if (auto *list = qobject_cast<ComboBox *>(control)) {
+            int position = 0;
+            if (record)
+                position = b.stored == Stored::PositionText ? (record->*b.text)().toInt() : (record->*b.integer)();
+            selectPosition(list, position);
+        } else if (auto *box = qobject_cast<TextBox *>(control)) {
+            box->setText(record ? (record->*b.text)() : QString());
+        }
+    }
+}
+
+} // namespace
+
+void ApplicationForm::restoreCommonData(const ApplicationBag *bag)
+{
+    restoreBindings(this, Page1, bag ? &bag->cMkh() : nullptr);
+    if (!bag)
+        setFieldOpen(ui.txtKoukenninKankei, false);
+    relationshipRule();
+    EnableBirthDate(!(ui.cbBirthNengou->listIndex() == 0 || ui.cbKankei->listIndex() == 1));
+}
+
+void ApplicationForm::restoreCompanyUseData(const ApplicationBag *bag)
+{
+    restoreBindings(this, Page3, bag ? &bag->cMkh() : nullptr);
+}
+
+// The relationship after a restore or a clear decides the contractor's own boxes.
+void ApplicationForm::relationshipRule()
+{
+    const QString relationship = ui.cbKankei->text().trimmed();
+    if (relationship == u"本人") {
+        setFieldOpen(ui.cbBirthNengou, false);
+        setFieldOpen(ui.cbSeibetu, false);
+    } else if (relationship == u"法人") {
+        setFieldOpen(ui.cbSeibetu, false);
+        setFieldOpen(ui.cbBirthNengou, false);
+        corporateContractor();
+    } else {
+        setFieldOpen(ui.cbBirthNengou, true);
+        setFieldOpen(ui.cbSeibetu, true);
+    }
+}
+
+void ApplicationForm::EnableBirthDate(bool enable)
+{
+    for (TextBox *box : {ui.txtBirthDate, ui.txtBirthMonth, ui.txtBirthYear})
+        setFieldOpen(box, enable);
+}
+
+void ApplicationForm::ChkContractorBirthDate()
+{
+    const application::BirthBox box = application::checkEraBirthDate(
+        ui.cbBirthNengou->listIndex(), ui.txtBirthYear->text(), ui.txtBirthMonth->text(), ui.txtBirthDate->text(),
+        seams().clock().today());
+    switch (box) {
+    case application::BirthBox::Year: ui.txtBirthYear->setText(QString()); break;
+    case application::BirthBox::Month: ui.txtBirthMonth->setText(QString()); break;
+    case application::BirthBox::Day: ui.txtBirthDate->setText(QString()); break;
+    case application::BirthBox::None: break;
+    }
+}
+
+bool ApplicationForm::InitFromPlan()
+{
+    try {
+        const CLS_HOSYOU_INFO *info = design();
+        if (!info)
+            return false;
+        auto box = [this](const char16_t *name) { return findChild<TextBox *>(QString::fromUtf16(name)); };
+        box(u"txtNameHurigana")->setText(info->keiyakushaNameKana());
+        const QString relationship = info->zokugara();
+        if (relationship.isEmpty())
+            ui.cbKankei->setListIndex(0);
+        else
+            ui.cbKankei->setText(relationship);
+        const application::EraParts era = application::eraPartsOf(info->birthday());
+        const auto chooseEra = [&era](ComboBox *list) {
+            for (int i = 0; i < list->listCount(); ++i) {
+                if (list->list(i) == era.era) {
+                    list->setListIndex(i);
+                    return;
+                }
+            }
+        };
+        const auto insuredFromDesign = [&] {
+            box(u"txtHihoukensyaNameHuri")->setText(info->hihokenshaNameKana());
+            box(u"txtHihoukensyaName")->setText(info->hihokenshaName());
+            ui.cbHihoukensyaSeibetu->setListIndex(info->sex());
+            chooseEra(ui.cbHihoukensyaNengou);
+            box(u"txtHihoukensyaBirthYear")->setText(era.year);
+            box(u"txtHihoukensyaBirthMonth")->setText(era.month);
+            box(u"txtHihoukensyaBirthDate")->setText(era.day);
+        };
+        if (relationship == u"本人") {
+            ui.txtName->setText(info->keiyakushaName());
+            ui.cbSeibetu->setListIndex(info->sex());
+            box(u"txtHihoukensyaName")->setText(QStringLiteral("契約者と同一"));
+            chooseEra(ui.cbBirthNengou);
+            ui.cbHihoukensyaSeibetu->setListIndex(0);
+            ui.cbHihoukensyaNengou->setListIndex(0);
+            ui.txtBirthYear->setText(era.year);
+            ui.txtBirthMonth->setText(era.month);
+            ui.txtBirthDate->setText(era.day);
+            setFieldOpen(ui.cbSeibetu, false);
+            setFieldOpen(ui.cbBirthNengou, false);
+            EnableBirthDate(false);
+        } else if (relationship == u"法人") {
+            box(u"txtHozinName")->setText(info->keiyakushaName());
+            ui.cbSeibetu->setListIndex(3);
+            insuredFromDesign();
+            setFieldOpen(ui.cbBirthNengou, false);
+            corporateContractor();
+        } else {
+            ui.txtName->setText(info->keiyakushaName());
+            insuredFromDesign();
+        }
+        box(u"txtKeiyakuNenrei")->setText(QString::number(info->yearsOld()));
+        return initProductFromPlan(*info);
+    } catch (const std::exception &error) {
+        qCWarning(lcApplication) << "initialising" << m_product.caption << "from the design failed:" << error.what();
+        return false;
+    }
+}
+
+void ApplicationForm::saveCommonData(ApplicationBag &bag)
+{
+    CLS_MOUSIKOMIHENSYU &record = bag.cMkh();
+    for (const Binding &b : Page1) {
+        if (b.when == When::KankeiOther && ui.cbKankei->listIndex() != 8)
+            continue;
+        if (b.when == When::GuardianOther && ui.cbKoukenninKankei->listIndex() != 3)
+            continue;
+        if (b.when == When::EraChosen && ui.cbBirthNengou->listIndex() == 0)
+            continue;
+        QWidget *control = findChild<QWidget *>(QString::fromUtf16(b.control));
+        if (auto *list = qobject_cast<ComboBox *>(control)) {
+            if (b.stored == Stored::PositionText)
+                (record.*b.setText)(QString::number(list->listIndex()));
+            else
+                (record.*b.setInteger)(qint16(list->listIndex()));
+        } else {
+            const QString value = textOf(control);
+            (record.*b.setText)(b.stored == Stored::ZeroPad2 ? application::ZeroPad2(value) : value.trimmed());
+        }
+    }
+}
+
+void ApplicationForm::saveCompanyUseData(ApplicationBag &bag)
+{
+    CLS_MOUSIKOMIHENSYU &record = bag.cMkh();
+    for (const Binding &b : Page3) {
+        QWidget *control = findChild<QWidget *>(QString::fromUtf16(b.control));
+        if (auto *list = qobject_cast<ComboBox *>(control))
+            (record.*b.setInteger)(qint16(list->listIndex()));
+        else
+            (record.*b.setText)(textOf(control).trimmed());
+    }
+    const CLS_HOSYOU_INFO *info = design();
+    record.setKeisankijunbi1(info ? info->calDate() : QString());
+    record.setKeisankijunbi2(seams().clock().today().toString(QStringLiteral("yyyy/MM/dd")));
+    record.setPlenoraver(QStringLiteral("3.00.00"));
+}
+
+bool ApplicationForm::SaveAll()
+{
+    try {
+        std::shared_ptr<ApplicationBag> bag = newBag();
+        saveCommonData(*bag);
+        saveProductData(*bag);
+        saveCompanyUseData(*bag);
+        if (!m_toriho)
+            m_toriho = std::make_shared<CLS_TORIHO>();
+        bag->setCTor(m_toriho);
+        std::shared_ptr<ApplicationBag> *slot = hensyuSlots().find(m_product.slot);
+        if (!slot)
+            throw ApplicationError(ApplicationError::Code::NoEntries, m_product.slot);
+        *slot = std::move(bag);
+        return true;
+    } catch (const std::exception &error) {
+        qCWarning(lcApplication) << "saving" << m_product.caption << "failed:" << error.what();
+        return false;
+    }
+}
+
+// --- spine -----------------------------------------------------------------------
+
+void ApplicationForm::connectFrame()
+{
+    connect(ui.btnNext, &QPushButton::clicked, this, &ApplicationForm::btnNext_Click);
+    connect(ui.btnBefore, &QPushButton::clicked, this, &ApplicationForm::btnBefore_Click);
+    connect(ui.btnClear, &QPushButton::clicked, this, &ApplicationForm::btnClear_Click);
+    connect(ui.btnAddressCopy, &QPushButton::clicked, this, &ApplicationForm::btnAddressCopy_Click);
+    connect(ui.btnToriho, &QPushButton::clicked, this, &ApplicationForm::btnToriho_Click);
+    connect(ui.chkOutput, &QPushButton::clicked, this, &ApplicationForm::chkOutput_Click);
+    connect(ui.btnEnd, &QPushButton::clicked, this, [this] {
+        if (closeWithSave())
+            unload();
+    });
+
+    // Dependent fields of page 1.
+    connect(ui.cbKankei, &ComboBox::Click, this, [this] { setFieldOpen(ui.txtKankei, ui.cbKankei->listIndex() == 8); });
+    connect(ui.cbSeibetu, &ComboBox::Click, this, [this] {
+        const bool corporation = ui.cbSeibetu->listIndex() == 3;
+        setFieldOpen(ui.txtName, corporation);
+        setFieldOpen(ui.cbSeibetu, !corporation);
+    });
+    connect(ui.cbKoukenninKankei, &ComboBox::Click, this,
+            [this] { setFieldOpen(ui.txtKoukenninKankei, ui.cbKoukenninKankei->listIndex() == 3); });
+    connect(ui.cbBirthNengou, &ComboBox::Click, this, [this] {
+        EnableBirthDate(ui.cbBirthNengou->listIndex() != 0);
+        ChkContractorBirthDate();
+    });
+    for (TextBox *box : {ui.txtBirthYear, ui.txtBirthMonth, ui.txtBirthDate})
+        onLostFocus(box, [this] { ChkContractorBirthDate(); });
+
+    // Field checks: a refused box is emptied and keeps the focus.
+    const auto check = [this](TextBox *box, std::function<bool(const QString &)> accepts) {
+        onValidate(box, [box, accepts](bool &cancel) {
+            if (!accepts(box->text())) {
+                box->setText(QString());
+                cancel = true;
+            }
+        });
+    };
+    const auto postal = [](int n) {
+        return [n](const QString &t) { return F_ChkNumeric(t) && F_ChkLength(t, n); };
+    };
+    check(ui.txtYubin1, postal(3));
+    check(ui.txtYubin2, postal(4));
+    check(ui.txtHihokensyaYubin1, postal(3));
+    check(ui.txtHihokensyaYubin2, postal(4));
+    check(ui.txtTel, [](const QString &t) { return F_ChkTelNo(t); });
+    check(ui.txtHihoukensyaTel, [](const QString &t) { return F_ChkTelNo(t); });
+    check(ui.txtBirthYear, [](const QString &t) { return F_ChkNumRange(t, 1, 99); });
+    check(ui.txtBirthMonth, [](const QString &t) { return F_ChkNumRange(t, 1, 12); });
+    check(ui.txtBirthDate, [](const QString &t) { return F_ChkNumRange(t, 1, 31); });
+    for (const Binding &b : std::span(Page3).subspan(2))
+        check(findChild<TextBox *>(QString::fromUtf16(b.control)), [](const QString &t) { return F_ChkEisu(t); });
+
+    // Select-all on entry.
+    for (const char16_t *name : {u"txtYubin1", u"txtYubin2", u"txtTel", u"txtBirthYear", u"txtBirthMonth",
+                                 u"txtBirthDate", u"txtHihokensyaYubin1", u"txtHihokensyaYubin2", u"txtHihoukensyaTel",
+                                 u"txtJuusyoHurigana", u"txtJuusyo1", u"txtName", u"txtKankei", u"txtKoukenninKankei",
+                                 u"txtHihoukensyaJuusyo2"})
+        selectAllOnFocus(findChild<QWidget *>(QString::fromUtf16(name)));
+    for (const Binding &b : std::span(Page3).subspan(2))
+        selectAllOnFocus(findChild<QWidget *>(QString::fromUtf16(b.control)));
+}
+
+void ApplicationForm::showPage(int page)
+{
+    for (int i = 0; i < 3; ++i)
+        ui.Frame1[i]->setVisible(i == page);
+    ui.lblPage->setText(QStringLiteral("%1 / 3").arg(page + 1));
+}
+
+namespace {
+
+// The first control of a page that can take the focus (a disabled first
+// control hands it to the next enabled one).
+void focusFirst(QWidget *first)
+{
+    QWidget *target = first;
+    while (target && !(target->isEnabled() && target->isVisible())) {
+        target = target->nextInFocusChain();
+        if (target == first)
+            return;
+    }
+    if (target)
+        target->setFocus();
+}
+
+} // namespace
+
+void ApplicationForm::btnNext_Click()
+{
+    if (m_page >= 2)
+        return;
+    ++m_page;
+    showPage(m_page);
+    ui.btnBefore->setEnabled(true);
+    if (m_page == 2)
+        ui.btnNext->setEnabled(false);
+    focusFirst(m_page == 1 ? firstOfPage2() : ui.cbSelectType);
+}
+
+void ApplicationForm::btnBefore_Click()
+{
+    if (m_page <= 0)
+        return;
+    --m_page;
+    showPage(m_page);
+    ui.btnNext->setEnabled(true);
+    if (m_page == 0)
+        ui.btnBefore->setEnabled(false);
+    focusFirst(m_page == 0 ? static_cast<QWidget *>(ui.txtYubin1) : firstOfPage2());
+}
+
+void ApplicationForm::btnClear_Click()
+{
+    if (msgBox(QStringLiteral("入力内容をクリアします。\nよろしいですか？"), MsgButtons::OKCancel, MsgIcon::Question,
+               QStringLiteral("申込書入力"))
+        != MsgAnswer::OK)
+        return;
+    bool ok = false;
+    try {
+        restoreAll(nullptr);
+        ok = InitFromPlan();
+    } catch (const std::exception &error) {
+        qCWarning(lcApplication) << "the reset failed:" << error.what();
+    }
+    if (!ok) {
+        msgBox(QStringLiteral("クリアに失敗しました。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("申込書エラー"));
+        return;
+    }
+    m_initialised = true;
+}
+
+void ApplicationForm::btnAddressCopy_Click()
+{
+    ui.txtHihokensyaYubin1->setText(ui.txtYubin1->text().trimmed());
+    ui.txtHihokensyaYubin2->setText(ui.txtYubin2->text().trimmed());
+    ui.txtHihoukensyaJuusyo2->setText(ui.txtJuusyo1->text().trimmed());
+    ui.txtHihoukensyaTel->setText(ui.txtTel->text().trimmed());
+}
+
+void ApplicationForm::btnToriho_Click()
+{
+    if (!m_toriho)
+        m_toriho = std::make_shared<CLS_TORIHO>();
+    frmToriho::showFor(this, m_product.productName, m_toriho);
+}
+
+void ApplicationForm::chkOutput_Click()
+{
+    // Half-filled pages of a failed opening are never published.
+    if (!m_initialised) {
+        msgBox(QStringLiteral("申込書の出力に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("申込書出力エラー"));
+        return;
+    }
+    bool saved = false;
+    {
+        WaitCursor wait;
+        saved = SaveAll();
+    }
+    if (!saved) {
+        msgBox(QStringLiteral("申込書の出力に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("申込書出力エラー"));
+        return;
+    }
+    const CLS_HOSYOU_INFO *info = design();
+    frmMousikomi_PrintCtrl::showFor(this, info ? info->hokenKind(0).trimmed() : m_product.productName,
+                                    WriterContext{[this] { return creditCardTicked(); }, m_screen});
+}
+
+bool ApplicationForm::closeWithSave()
+{
+    if (!m_initialised) {
+        // A failed opening closes without publishing its pages; the design
+        // stays marked as changed.
+        m_closingSaved = true;
+        return true;
+    }
+    if (!SaveAll()) {
+        msgBox(QStringLiteral("終了に失敗しました。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("申込書エラー"));
+        return false;
+    }
+    m_toriho.reset();
+    hosyouGlobals().g_HosyouInfo.reset();
+    hosyouGlobals().g_SekkeiHenkoFlag = false;
+    m_closingSaved = true;
+    return true;
+}
+
+void ApplicationForm::Form_QueryUnload(bool &cancel, UnloadMode mode)
+{
+    if (mode == UnloadMode::ControlMenu && !m_closingSaved) {
+        if (!closeWithSave()) {
+            cancel = true;
+            return;
+        }
+    }
+    m_closingSaved = false;
+}
+
+} // namespace plenora

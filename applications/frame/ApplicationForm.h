@@ -1,0 +1,185 @@
+#pragma once
+
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/ControlTable.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <span>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace platform::ui {
+class CheckBox;
+class ComboBox;
+class TextBox;
+} // namespace platform::ui
+
+namespace plenora {
+
+class ApplicationBag;
+class CLS_HOSYOU_INFO;
+class CLS_TORIHO;
+class HosyouScreenState;
+
+// What a product brings to the application-form frame.
+struct ApplicationProduct
+{
+    // The product's display name: the hand-back name of its handling report
+    // and the print control's writer row ("生活障害保障型定期保険").
+    QString productName;
+    // The window's caption ("申込書_生活障害保障型定期保険").
+    QString caption;
+    // Heights of the three page frames in twips (each 12120 wide).
+    std::array<int, 3> frameHeights{};
+    // The saved entries of the product ("g_Hensyu_DI").
+    QString slot;
+    // The entries of page 3's two lists (the product's selection methods and
+    // premium classes).
+    QStringList selectTypes;
+    QStringList premiumClasses;
+};
+
+// The application-form frame: what every application entry form of the main
+// program is (frmMousikomi_DI …). A product form is the frame plus its page-2
+// control table and its own rules.
+//
+// The frame holds the spine (the buttons 申込書印刷, 全ページリセット,
+// 取扱者報告書作成, 戻る, 前へ, 次へ, the title, the page label, three page
+// frames over pictures of the paper form), pages 1 (contractor and insured)
+// and 3 (company use), which are the same in every form, the load (restore
+// the saved entries while the design is unchanged, else clear and
+// initialise from the design), paging, reset, address copy, the two doors
+// (handling report, print control) and closing, which saves.
+//
+// A product implements the page-2 hooks below; everything else is the
+// frame's.
+class ApplicationForm : public platform::ui::Form
+{
+    Q_OBJECT
+public:
+    struct Controls
+    {
+        QPushButton *chkOutput = nullptr;
+        QPushButton *btnClear = nullptr;
+        QPushButton *btnToriho = nullptr;
+        QPushButton *btnEnd = nullptr;
+        QPushButton *btnBefore = nullptr;
+        QPushButton *btnNext = nullptr;
+        QPushButton *btnAddressCopy = nullptr;
+        QPushButton *btnReadClipboard = nullptr;
+        QLabel *lbTitle = nullptr;
+        QLabel *lblPage = nullptr;
+        platform::ui::ControlArray<QFrame> Frame1{QStringLiteral("Frame1")};
+        // Page 1.
+        platform::ui::TextBox *txtYubin1 = nullptr;
+        platform::ui::TextBox *txtYubin2 = nullptr;
+        platform::ui::TextBox *txtJuusyo1 = nullptr;
+        platform::ui::TextBox *txtTel = nullptr;
+        platform::ui::TextBox *txtName = nullptr;
+        platform::ui::TextBox *txtKankei = nullptr;
+        platform::ui::TextBox *txtBirthYear = nullptr;
+        platform::ui::TextBox *txtBirthMonth = nullptr;
+        platform::ui::TextBox *txtBirthDate = nullptr;
+        platform::ui::TextBox *txtKoukenninKankei = nullptr;
+        platform::ui::TextBox *txtHihokensyaYubin1 = nullptr;
+        platform::ui::TextBox *txtHihokensyaYubin2 = nullptr;
+        platform::ui::TextBox *txtHihoukensyaJuusyo2 = nullptr;
+        platform::ui::TextBox *txtHihoukensyaTel = nullptr;
+        platform::ui::ComboBox *cbKankei = nullptr;
+        platform::ui::ComboBox *cbSeibetu = nullptr;
+        platform::ui::ComboBox *cbBirthNengou = nullptr;
+        platform::ui::ComboBox *cbKoukenninKankei = nullptr;
+        platform::ui::ComboBox *cbHihoukensyaSeibetu = nullptr;
+        platform::ui::ComboBox *cbHihoukensyaNengou = nullptr;
+        // Page 3.
+        platform::ui::ComboBox *cbSelectType = nullptr;
+        platform::ui::ComboBox *cbKshoukenryokubunchk = nullptr;
+    };
+
+    ApplicationForm(ApplicationProduct product, QWidget *owner);
+    ~ApplicationForm() override;
+
+    // Makes `paramToriho` the form's handling report (the handling-report
+    // screen hands its report back here).
+    void setToriho(std::shared_ptr<CLS_TORIHO> paramToriho);
+    const std::shared_ptr<CLS_TORIHO> &toriho() const { return m_toriho; }
+    // The coverage screen the form reads the credit-card box of.
+    void setScreen(const HosyouScreenState *screen) { m_screen = screen; }
+
+    const Controls &controls() const { return ui; }
+    const ApplicationProduct &product() const { return m_product; }
+    int page() const { return m_page; }
+    // False after a failed opening until a reset succeeds.
+    bool isInitialised() const { return m_initialised; }
+
+    // Saves the three pages into a new bag and makes it the product's saved
+    // entries; false (logged) when a step failed (the previous entries stay).
+    bool SaveAll();
+
+protected:
+    // --- what a product brings: page 2 ---------------------------------
+    // Its page-2 control table, built on its own panel, which the frame lays
+    // into Frame1(1) (the table's first row).
+    virtual void createProductControls() = 0;
+    virtual std::shared_ptr<ApplicationBag> newBag() const = 0;
+    virtual void fillProductLists() = 0;
+    // Restores page 2 from `bag`, or clears it when `bag` is null.
+    virtual void restoreProductData(const ApplicationBag *bag) = 0;
+    virtual bool initProductFromPlan(const CLS_HOSYOU_INFO &info) = 0;
+    virtual void saveProductData(ApplicationBag &bag) = 0;
+    // The first control of page 2, which takes the focus when it is turned to.
+    virtual QWidget *firstOfPage2() const = 0;
+    // Page 1's relationship rule ticks "付加しない" for a corporate contractor.
+    virtual void corporateContractor() {}
+
+    // The first-premium credit-card box of the coverage screen (ticked: true).
+    bool creditCardTicked() const;
+    // The design record, null when none.
+    const CLS_HOSYOU_INFO *design() const;
+
+    void createControls() override;
+    void Form_Load() override;
+    void Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode) override;
+
+    // Lays a product's panel into page 2 and chains the whole tab order.
+    void placeProductPanel(QWidget *panel, std::span<const platform::ui::ControlSpec> table);
+
+private:
+    void connectFrame();
+    void fillLists();
+    void restoreCommonData(const ApplicationBag *bag);
+    void restoreCompanyUseData(const ApplicationBag *bag);
+    void restoreAll(const ApplicationBag *bag);
+    bool InitFromPlan();
+    void saveCommonData(ApplicationBag &bag);
+    void saveCompanyUseData(ApplicationBag &bag);
+    void relationshipRule();
+    void EnableBirthDate(bool enable);
+    void ChkContractorBirthDate();
+    void showPage(int page);
+    void btnNext_Click();
+    void btnBefore_Click();
+    void btnClear_Click();
+    void btnAddressCopy_Click();
+    void btnToriho_Click();
+    void chkOutput_Click();
+    bool closeWithSave();
+
+    ApplicationProduct m_product;
+    Controls ui;
+    std::vector<std::pair<QWidget *, int>> m_tabStops;
+    std::shared_ptr<CLS_TORIHO> m_toriho;
+    const HosyouScreenState *m_screen = nullptr;
+    int m_page = 0;
+    bool m_initialised = true;
+    bool m_closingSaved = false;
+};
+
+} // namespace plenora

@@ -1,0 +1,109 @@
+#include "applications/frame/ApplicationRules.h"
+
+#include "shell/A_CommonFunction.h"
+
+#include <array>
+
+namespace plenora::application {
+
+QString ZeroPad2(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.size() == 1 ? u'0' + trimmed : trimmed;
+}
+
+namespace {
+
+std::optional<int> numberOf(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The first and last day of an era in its own years: {first year's month,
+// first year's day, last year, last year's month, last year's day}.
+struct EraSpan
+{
+    int base;        // Western year of era year 0
+    int firstMonth;  // the era begins on this month and day of its year 1
+    int firstDay;
+    int lastYear;
+    int lastMonth;
+    int lastDay;
+};
+
+std::optional<EraSpan> spanOf(int eraPosition, const QDate &today)
+{
+    switch (eraPosition) {
+    case 1: return EraSpan{1911, 7, 30, 15, 12, 25};
+    case 2: return EraSpan{1925, 12, 25, 64, 1, 7};
+    case 3: return EraSpan{1988, 1, 8, 31, 4, 30};
+    case 4: return EraSpan{2018, 5, 1, today.year() - 2018, today.month(), today.day()};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+BirthBox checkEraBirthDate(int eraPosition, const QString &year, const QString &month, const QString &day,
+                           const QDate &today)
+{
+    const std::optional<EraSpan> span = spanOf(eraPosition, today);
+    if (!span)
+        return BirthBox::None;
+    const std::optional<int> y = numberOf(year);
+    const std::optional<int> m = numberOf(month);
+    const std::optional<int> d = numberOf(day);
+    if (y && (*y < 1 || *y > span->lastYear))
+        return BirthBox::Year;
+    if (y && m) {
+        if (*y == 1 && *m < span->firstMonth)
+            return BirthBox::Month;
+        if (*y == span->lastYear && *m > span->lastMonth)
+            return BirthBox::Month;
+    }
+    if (y && m && d) {
+        if (*y == 1 && *m == span->firstMonth && *d < span->firstDay)
+            return BirthBox::Day;
+        if (*y == span->lastYear && *m == span->lastMonth && *d > span->lastDay)
+            return BirthBox::Day;
+        if (!F_ChkDay(QString::number(*y + span->base), QString::number(*m), QString::number(*d)))
+            return BirthBox::Day;
+    }
+    return BirthBox::None;
+}
+
+std::optional<PaymentPositions> paymentPositions(const QString &haraikomihouhou)
+{
+    struct Row
+    {
+        const char16_t *label;
+        PaymentPositions positions;
+    };
+    static const Row rows[] = {
+        {u"月払（口座振替）", {3, 3}}, {u"月払（団体Ａ扱）", {3, 2}}, {u"月払（団体Ｂ扱）", {3, 2}},
+        {u"月払（集団扱）", {3, 2}},   {u"年払（口座振替）", {1, 3}}, {u"年払（団体Ａ扱）", {1, 2}},
+        {u"年払（団体Ｂ扱）", {1, 2}}, {u"年払（集団扱）", {1, 2}},   {u"年払（振込）", {1, 4}},
+        {u"年払（前納）", {1, 1}},     {u"半年払（口座振替）", {2, 3}}, {u"半年払（団体Ａ扱）", {2, 2}},
+        {u"半年払（団体Ｂ扱）", {2, 2}}, {u"半年払（集団扱）", {2, 2}}, {u"半年払（振込）", {2, 4}},
+    };
+    for (const Row &row : rows) {
+        if (haraikomihouhou == QStringView(row.label))
+            return row.positions;
+    }
+    return std::nullopt;
+}
+
+EraParts eraPartsOf(const QString &birthday)
+{
+    EraParts parts;
+    const QString era = F_GetWarekiDate(birthday, QStringLiteral("NEXT1ST"));
+    parts.era = era.left(2);
+    parts.year = era.mid(2, 2);
+    parts.month = birthday.mid(5, 2);
+    parts.day = birthday.mid(8, 2);
+    return parts;
+}
+
+} // namespace plenora::application

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "applications/kit/MousikomiWriter.h"
+#include "applications/printctrl/MousikomiWorkbook.h"
+
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+class QGroupBox;
+class QPushButton;
+
+namespace platform::ui {
+class CheckBox;
+class OptionButton;
+} // namespace platform::ui
+
+namespace plenora {
+
+// The application print control "印刷制御画面": which documents go into the
+// application workbook (申込書, 意向確認書 with the contractor's age, 税務確認書
+// for a corporate or employer contractor), then the print ("印刷") or the copy
+// to a file (Ctrl+E / Alt+E) of the work file OTHER/申込書.xlsx that
+// MakeMousikomiWorkbook builds from the product's saved entries.
+//
+//   frmMousikomi_PrintCtrl::showFor(form, productName, context);
+class frmMousikomi_PrintCtrl : public platform::ui::Form
+{
+    Q_OBJECT
+public:
+    struct Controls
+    {
+        QGroupBox *Frame1 = nullptr;
+        platform::ui::CheckBox *chkMousikomi = nullptr;
+        platform::ui::CheckBox *chkIkou = nullptr;
+        platform::ui::CheckBox *chkZeimu = nullptr;
+        platform::ui::OptionButton *optKeiyaku70Dn = nullptr;
+        platform::ui::OptionButton *optKeiyaku70Up = nullptr;
+        QPushButton *cmdPrint = nullptr;
+        QPushButton *cmdClose = nullptr;
+        QPushButton *cmdFileout = nullptr;
+    };
+
+    explicit frmMousikomi_PrintCtrl(QWidget *owner = nullptr);
+    ~frmMousikomi_PrintCtrl() override;
+
+    // The one program-wide dialog: the product name and what the writer may
+    // read at writing time, then shown modally over `owner`.
+    static void showFor(QWidget *owner, const QString &productName, WriterContext context);
+
+    void setCnstInsName(const QString &paramName) { m_productName = paramName; }
+    void setWriterContext(WriterContext context) { m_context = std::move(context); }
+    const Controls &controls() const { return ui; }
+
+    // The choice as the dialog shows it.
+    MousikomiChoice choice() const;
+
+protected:
+    void createControls() override;
+    void Form_Load() override;
+    bool Form_KeyDown(QKeyEvent &event) override;
+    bool previewsShortcut(const QKeyEvent &event) const override;
+
+private:
+    bool ChkOutputItems();
+    bool MakeMousikomiWorkbook();
+    void cmdPrint_Click();
+    void OutputToExcelFile();
+
+    Controls ui;
+    QString m_productName;
+    WriterContext m_context;
+};
+
+// The confirmation sheets of the main program: the design record, the main
+// menu's agency and handling agent, the bag's cMkh and the design's check items.
+ConfirmationSteps mainProgramConfirmationSteps(const WriterContext &context);
+
+} // namespace plenora

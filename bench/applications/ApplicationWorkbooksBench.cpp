@@ -1,0 +1,89 @@
+// The two workbooks of the application forms as the operator waits for them:
+// the handling report with every field filled (target < 150 ms) and the DI
+// application with the four intention and two tax sheets, blank sheets
+// removed, saved with the workbook password (target < 300 ms).
+#include "applications/DI/CLS_MOUSIKOMIDI.h"
+#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/common/CLS_TORIHO.h"
+#include "applications/common/HensyuSlots.h"
+#include "applications/printctrl/MousikomiWorkbook.h"
+#include "applications/toriho/MakeExcelToriho.h"
+#include "reports/confirmation/ConfirmationSheets.h"
+
+#include "shell/Session.h"
+#include "tests/shell/TestInstallation.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace plenora;
+
+struct Installation
+{
+    Installation()
+    {
+        install.useAsSession();
+        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
+    }
+    QTemporaryDir dir;
+    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
+};
+
+void torihoWorkbook(benchmark::State &state)
+{
+    Installation installation;
+    CLS_TORIHO report;
+    for (const auto &property : CLS_TORIHO::properties()) {
+        if (property.kind == PropertyKind::Integer)
+            (report.*property.setInteger)(-1);
+        else
+            (report.*property.setText)(QStringLiteral("1234567"));
+    }
+    report.setTxtFATCA(QStringLiteral("3"));
+    for (auto _ : state) {
+        if (!MakeTorihoWorkbook(report))
+            state.SkipWithError("the work file was not written");
+    }
+}
+BENCHMARK(torihoWorkbook)->Unit(benchmark::kMillisecond);
+
+void diWorkbook(benchmark::State &state)
+{
+    Installation installation;
+    MousikomiWriters::registerWriter(QString::fromUtf16(DIProductName), diWriterFactory());
+    auto bag = std::make_shared<CLS_MOUSIKOMIDIHENSYU>();
+    bag->cMkh().setKeiyakusyakankei(7);
+    bag->cMkh().setKeiyakuhozinnm(QStringLiteral("ゾヴ商事株式会社"));
+    bag->setContract01payMon(QStringLiteral("100000"));
+    bag->setPremiumtotal(QStringLiteral("12345"));
+    hensyuSlots().g_Hensyu_DI = bag;
+    ConfirmationSteps steps;
+    steps.ikou = [](platform::excel::Application &app, const ApplicationBag &, const QString &product,
+                    const QString &target, bool under70) {
+        confirmation::IkouInputs in;
+        in.productName = product;
+        in.relationship = QStringLiteral("法人");
+        in.under70 = under70;
+        return confirmation::writeIkouSheets(app, target, in);
+    };
+    steps.zeimu = [](platform::excel::Application &app, const ApplicationBag &, const QString &target) {
+        return confirmation::writeZeimuSheets(app, target, {QStringLiteral("法人"), {}, {}, {}});
+    };
+    MousikomiChoice choice;
+    choice.ikou = true;
+    choice.under70 = false;
+    choice.zeimu = true;
+    for (auto _ : state) {
+        if (!MakeMousikomiWorkbook(QString::fromUtf16(DIProductName), choice, {}, steps))
+            state.SkipWithError("the work file was not written");
+    }
+    resetHensyuSlots();
+}
+BENCHMARK(diWorkbook)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

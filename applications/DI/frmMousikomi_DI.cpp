@@ -8,9 +8,9 @@
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/toriho/TorihoHandBack.h"
 
-#include "plan/CLS_HOSYOU_INFO.h"
-#include "plan/HosyouForms.h"
-#include "plan/HosyouScreenState.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/design/HosyouForms.h"
+#include "plan/screenstate/HosyouScreenState.h"
 #include "shell/A_CommonFunction.h"
 
 #include "platform/ui/CheckBox.h"

@@ -8,9 +8,9 @@
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"
 #include "applications/toriho/frmToriho.h"
 
-#include "plan/CLS_HOSYOU_INFO.h"
-#include "plan/HosyouGlobals.h"
-#include "plan/HosyouScreenState.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/screenstate/HosyouScreenState.h"
 #include "shell/A_CommonFunction.h"
 
 #include "platform/ui/CheckBox.h"

@@ -5,9 +5,9 @@
 #include "applications/kit/WorkFileOutput.h"
 #include "reports/confirmation/ConfirmationSheets.h"
 
-#include "plan/CLS_HOSYOU_INFO.h"
-#include "plan/HosyouGlobals.h"
-#include "plan/HosyouScreenState.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/screenstate/HosyouScreenState.h"
 #include "reports/texts/A_CommonFunction.h"
 #include "shell/frmMain.h"
 

@@ -8,7 +8,7 @@
 #include "applications/toriho/TorihoHandBack.h"
 #include "applications/toriho/TorihoPages.h"
 
-#include "plan/HosyouGlobals.h"
+#include "plan/screen/HosyouGlobals.h"
 #include "shell/A_CommonFunction.h"
 
 #include "platform/ui/CheckBox.h"

@@ -11,8 +11,8 @@
 #include "applications/toriho/TorihoHandBack.h"
 #include "applications/toriho/frmToriho.h"
 
-#include "plan/CLS_HOSYOU_INFO.h"
-#include "plan/HosyouGlobals.h"
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/screen/HosyouGlobals.h"
 #include "plan/testing/FakeHosyouScreen.h"
 #include "shell/Session.h"
 #include "tests/shell/TestInstallation.h"

@@ -6,7 +6,7 @@
 #include "applications/toriho/MakeExcelToriho.h"
 #include "applications/toriho/TorihoHandBack.h"
 
-#include "plan/HosyouGlobals.h"
+#include "plan/screen/HosyouGlobals.h"
 #include "shell/Session.h"
 #include "tests/shell/TestInstallation.h"
 

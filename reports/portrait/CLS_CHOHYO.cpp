@@ -4,10 +4,10 @@
 #include "reports/texts/ReportError.h"
 
 #include "platform/excel/Application.h"
+#include "platform/excel/Constants.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace plenora::reports {
@@ -81,9 +81,10 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryoku(const SekkeishoRequest &request)
         if (runSections(app, request, bobunbango, saveFileName)) {
             output.deleteSheetsLike(u"Sheet*"_s);
             output.Sheets(1).Select();
-            output.SaveAs(saveFile, request.strFilePassword);
-            // The work file carries the customer's data: its owner only.
-            QFile::setPermissions(saveFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            // The work file carries the customer's data: its owner only, from
+            // the moment it exists.
+            output.SaveAs(saveFile, platform::excel::xlWorkbookDefault, request.strFilePassword,
+                          platform::excel::FileAccess::OwnerOnly);
             result = true;
         }
     } catch (const std::exception &error) {

@@ -129,7 +129,7 @@ bool CLS_COMMISSION::ZOVFunc_SetCommissionAll(const QString &strToolId,
         }
 
         std::optional<Database> work = options::openDatabase(QStringLiteral("WorkTable"));
-        std::optional<Database> common = options::openDatabase(QStringLiteral("Kyotsu"));
+        std::shared_ptr<Database> common = options::keptDatabase(QStringLiteral("Kyotsu"));
         if (!work || !common)
             return false;
         const CLS_COMMON value;
@@ -232,7 +232,7 @@ bool CLS_COMMISSION::ZOVFunc_GetCommissionRate_AG(
     Money &Output_ShonendoTaisen, Money &Output_JinendoRitsu, Money &Output_JinendoTaisen) const
 {
     try {
-        std::optional<Database> db = options::openDatabase(QStringLiteral("Kyotsu"));
+        std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("Kyotsu"));
         if (!db)
             return false;
         bool byMethod = false;

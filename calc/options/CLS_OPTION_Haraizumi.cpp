@@ -271,7 +271,7 @@ bool CLS_OPTION::ZOVFunc_GetHaraizumi(const QString &strHaraizumishurui, qint16 
         return false;
     };
     try {
-        std::optional<Database> db = options::openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
+        std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
         if (!db)
             return fail(QStringLiteral("no rate database"));
         Recordset master = db->openRecordset(SelectMinimum, {strShohinCode});

@@ -141,7 +141,7 @@ bool CLS_OPTION::ZOVFunc_GetLttpShushinHenko(qint16 intSexCode, qint16 intAge,
         else
             return fail(QStringLiteral("sex code %1").arg(intSexCode));
 
-        std::optional<Database> db = options::openDatabase(QStringLiteral("ShohinJyoho"), WholeLife);
+        std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("ShohinJyoho"), WholeLife);
         if (!db)
             return fail(QStringLiteral("no rate database of WL6"));
         Recordset master = db->openRecordset(SelectMinimum, {WholeLife});

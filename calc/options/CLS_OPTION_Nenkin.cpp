@@ -145,7 +145,7 @@ bool CLS_OPTION::ZOVFunc_GetNenkinRitsu(const QString &strType, bool b06Flag, bo
                                         double &dbl15NenKakutei, double &dbl20NenKakutei,
                                         double &dblShushin) const
 {
-    std::optional<Database> db = options::openDatabase(QStringLiteral("Kyotsu"));
+    std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("Kyotsu"));
     if (!db)
         return false;
     QString rateClass;

@@ -25,6 +25,17 @@ std::optional<Database> openDatabase(const QString &category, const QString &pro
     return db;
 }
 
+std::shared_ptr<Database> keptDatabase(const QString &category, const QString &productCode)
+{
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, category, productCode)) {
+        qCWarning(lcOptions) << "database of category" << category << productCode
+                             << "cannot be opened";
+        return nullptr;
+    }
+    return db;
+}
+
 namespace {
 bool isBlank(const QVariant &value)
 {

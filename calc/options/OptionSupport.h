@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace plenora::options {
@@ -20,6 +21,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcOptions)
 // nothing when it cannot be opened.
 std::optional<platform::db::Database> openDatabase(const QString &category,
                                                    const QString &productCode = QString());
+
+// A rate database (product or common) from this thread's pool of kept
+// connections, so that a trial that looks rates up line after line does not
+// open the same file again; nullptr when it cannot be opened.
+std::shared_ptr<platform::db::Database> keptDatabase(const QString &category,
+                                                     const QString &productCode = QString());
 
 // A money field; NULL (and an empty text) reads as 0, as the original's
 // ZOVFunc_ChgNull with "ZERO" did before it converted.

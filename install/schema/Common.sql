@@ -527,3 +527,13 @@ CREATE TABLE CMSTM0039 (
     JinendoTaisenGendogaku INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IX_CMSTM0039_Key ON CMSTM0039 (RyouritsuType, ShouhinCode);
+
+-- Notes of the preferred-rate riders, by note number ID (1 to 10) and Category
+-- ('Sekkeisho' for the individual illustration), printed in HyojiJyun order.
+CREATE TABLE T_YuryotaiMongon (
+    ID INTEGER NOT NULL,
+    Category TEXT NOT NULL,
+    HyojiJyun INTEGER NOT NULL,
+    Mongon1 TEXT,
+    Mongon2 TEXT
+);

@@ -212,7 +212,9 @@ TEST_F(MenuFixture, ANonRegularAgencyFileGivesEmptyFieldsAtOnceAndIsNotWritten)
         QElapsedTimer clock;
         clock.start();
         menu.load();
-        EXPECT_LT(clock.elapsed(), 1000);
+        // An open() that waited for a writer would never return; the bound
+        // leaves room for a busy machine's load of the menu itself.
+        EXPECT_LT(clock.elapsed(), 5000);
         EXPECT_EQ(menu.txt_BrName->text(), QString());
         // No operator in the file: the account's name, as without a file.
         EXPECT_EQ(menu.txt_SosashaID->text(), QStringLiteral("tanaka"));

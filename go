@@ -19,6 +19,20 @@ JOBS=${PLENORA_JOBS:-$(nproc)}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
+# With PLENORA_PHASE_LOG set, each phase appends "name seconds [note]" to that
+# file (bench/ci-time reads it).
+phase() { # $1 name, rest: the command
+    local name=$1 start rc=0
+    shift
+    start=$(date +%s)
+    "$@" || rc=$?
+    if [ -n "${PLENORA_PHASE_LOG:-}" ]; then
+        echo "$name $(( $(date +%s) - start ))${PHASE_NOTE:+ $PHASE_NOTE}" >> "$PLENORA_PHASE_LOG"
+    fi
+    PHASE_NOTE=
+    return $rc
+}
+
 as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -51,13 +65,22 @@ configure() { # $1 build dir, rest: cmake options
 }
 
 build() {
-    setup
-    configure "$BUILD"
-    cmake --build "$BUILD" -j "$JOBS"
+    phase setup setup
+    phase configure configure "$BUILD"
+    phase build cmake --build "$BUILD" -j "$JOBS"
 }
 
-run_tests() { # $1 build dir
-    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600)
+# The GoogleTest cases the last ctest run of build folder $1 ran.
+cases_run() {
+    grep -ho '^\[==========\] [0-9]* tests\? from .* ran' "$1/Testing/Temporary/LastTest.log" 2>/dev/null \
+        | awk '{ n += $2 } END { print n + 0 }'
+}
+
+run_tests() { # $1 build dir, $2 phase name
+    local rc=0
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600) || rc=$?
+    PHASE_NOTE="$(cases_run "$1") cases"
+    return $rc
 }
 
 cpp_files() {
@@ -78,13 +101,13 @@ case "$cmd" in
     build) build ;;
     test)
         build
-        run_tests "$BUILD"
+        phase test run_tests "$BUILD"
         ;;
     asan)
-        setup
-        configure "$BUILD-asan" -DPLENORA_SANITIZE=ON -DPLENORA_BENCH=OFF
-        cmake --build "$BUILD-asan" -j "$JOBS"
-        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$BUILD-asan"
+        phase asan-setup setup
+        phase asan-configure configure "$BUILD-asan" -DPLENORA_SANITIZE=ON -DPLENORA_BENCH=OFF
+        phase asan-build cmake --build "$BUILD-asan" -j "$JOBS"
+        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 phase asan-test run_tests "$BUILD-asan"
         ;;
     bench)
         build

@@ -6,10 +6,10 @@
 #include "shell/LegacyCodePage.h"
 #include "shell/MC_COMMON.h"
 
-#include <QFile>
+#include "platform/fs/SafeFile.h"
+
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -43,11 +43,18 @@ QString line(const char *key, const QString &value)
 QHash<QString, QString> readKeys(const QString &path, const QStringList &keys)
 {
     QHash<QString, QString> values;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // Only a regular file is read, never waited on: a FIFO or a folder in its
+    // place reads as a missing file.
+    std::optional<QByteArray> bytes;
+    try {
+        if (!path.isEmpty())
+            bytes = platform::fs::readRegularFile(path);
+    } catch (const platform::fs::FsError &error) {
+        qWarning("LASTAGBR: %s", error.what());
+    }
+    if (!bytes)
         return values;
-    QString text = decodeFile(file.readAll());
-    file.close();
+    QString text = decodeFile(*bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -140,12 +147,14 @@ bool write(const QString &path, const LastAgBrInput &input)
     // The file is only ever rewritten: an installation without it keeps none.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QString content = lines(input).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    file.write(content.toUtf8());
-    return file.commit();
+    try {
+        platform::fs::replaceFile(path, content.toUtf8());
+        return true;
+    } catch (const platform::fs::FsError &error) {
+        qWarning("LASTAGBR: %s", error.what());
+        return false;
+    }
 }
 
 LastAgBrValues readInstalled()

@@ -44,7 +44,8 @@ std::optional<QString> resolvePath();
 // Reads the six keys the programs use from the file at `path`. Keys compare
 // exactly (a lower-case key is another key); a later line wins; a line of one
 // of the six keys with fewer than 10 characters ends the reading. A missing
-// or unreadable file gives empty values; nothing is reported. The file is
+// or unreadable file, or anything but a regular file in its place (a FIFO is
+// never waited on), gives empty values; the user is told nothing. The file is
 // read as UTF-8, or as CP932 when its bytes are not UTF-8.
 LastAgBrValues read(const QString &path);
 
@@ -63,7 +64,8 @@ QStringList lines(const LastAgBrInput &input);
 // Rewrites the file at `path` with lines(input), CR LF ended, in UTF-8. Only
 // an existing file is rewritten: false, and nothing created, when it is
 // missing. The new content replaces the old one whole or not at all (false
-// on any failure, old file kept). Silent.
+// on any failure, old file kept), and the file keeps its owner, group and
+// mode (platform::fs::replaceFile). Silent to the user.
 bool write(const QString &path, const LastAgBrInput &input);
 
 // resolvePath() then read(); empty values when the path does not resolve.

@@ -42,26 +42,66 @@ QString readText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-// ${Name} placeholders of a seed script, replaced by folder paths written as
-// the inside of an SQL string literal (a "'" doubled).
-QString substitute(const QString &script, const QMap<QString, QString> &values, const QString &origin)
+// The ${Name} placeholders of one text, each replaced once by its value.
+QString substitute(const QString &text, const QMap<QString, QString> &values, const QString &origin)
 {
     static const QRegularExpression placeholder(QStringLiteral(R"(\$\{([A-Za-z]+)\})"));
     QString out;
     qsizetype last = 0;
-    auto it = placeholder.globalMatch(script);
+    auto it = placeholder.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         const auto value = values.constFind(m.captured(1));
         if (value == values.constEnd())
             throw InstallError(InstallError::Code::Source,
                                QStringLiteral("%1: unknown placeholder %2").arg(origin, m.captured(0)));
-        out += script.mid(last, m.capturedStart() - last);
-        out += QString(*value).replace(u'\'', QStringLiteral("''"));
+        out += text.mid(last, m.capturedStart() - last) + *value;
         last = m.capturedEnd();
     }
-    out += script.mid(last);
-    return out;
+    return out + text.mid(last);
+}
+
+// The ${Name} placeholders that the seed rows of System.mdb hold in their
+// texts, replaced by the folder paths after the script has run: the paths go
+// in as bound values, never into SQL text (a folder name may hold anything).
+// Throws InstallError for a placeholder without a value.
+void fillPlaceholders(Database &db, const QMap<QString, QString> &values, const QString &origin)
+{
+    platform::db::Transaction transaction(db);
+    QStringList tables;
+    for (auto rs = db.openRecordset(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'"));
+         !rs.eof(); rs.moveNext())
+        tables.append(rs.field(0).toString());
+    for (const QString &table : std::as_const(tables)) {
+        const QString name = Identifier::bracketed(table);
+        QStringList columns;
+        for (auto rs = db.openRecordset(QStringLiteral("PRAGMA table_info(%1)").arg(name)); !rs.eof(); rs.moveNext())
+            columns.append(Identifier::bracketed(rs.field(1).toString()));
+        for (const QString &column : std::as_const(columns)) {
+            QList<QVariantList> updates;
+            for (auto rs = db.openRecordset(
+                     QStringLiteral("SELECT rowid, %2 FROM %1 WHERE instr(%2, '${') > 0").arg(name, column));
+                 !rs.eof(); rs.moveNext())
+                updates.append({substitute(rs.field(1).toString(), values, origin), rs.field(0)});
+            if (!updates.isEmpty())
+                db.executeMany(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(name, column), updates);
+        }
+    }
+    transaction.commit();
+}
+
+// A folder name with a line break or another control character would end up
+// in every path row and every file the programs write; it is refused.
+void checkTargetName(const QString &root)
+{
+    for (const QChar c : root) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            throw InstallError(InstallError::Code::Target,
+                               QStringLiteral("the target folder's name holds a control character "
+                                              "(U+%1, such as a line break or a tab): choose another folder")
+                                   .arg(c.unicode(), 4, 16, QChar(u'0')));
+    }
 }
 
 void renameOver(const QString &from, const QString &to)
@@ -106,7 +146,8 @@ public:
         Database &db = createDatabase(path, password);
         runScript(db, schemaFile(QStringLiteral("System")), true);
         const QString seedPath = seedFile(QStringLiteral("System"));
-        db.executeScript(substitute(readText(seedPath), m_folders.placeholders(), seedPath));
+        db.executeScript(readText(seedPath));
+        fillPlaceholders(db, m_folders.placeholders(), seedPath);
 
         platform::db::Recordset rs = db.openRecordset(
             QStringLiteral("SELECT Category, FilePath, Password FROM T_SYSTEM ORDER BY rowid"));
@@ -399,6 +440,7 @@ QStringList InstallationBuilder::registeredDataSources()
 void InstallationBuilder::build(const QString &targetRoot, const BuildOptions &options)
 {
     const Folders folders = Folders::of(targetRoot);
+    checkTargetName(folders.root);
     for (const QString &folder : {folders.root, folders.excel, folders.other, folders.templates,
                                   folders.system, folders.rate}) {
         if (!QDir().mkpath(folder))

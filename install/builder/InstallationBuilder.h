@@ -21,7 +21,8 @@ struct Folders
     QString root, excel, mdb, rate, system, other, templates;
 
     static Folders of(const QString &root);
-    // The placeholders of the seed files: ${RootDir} → root, ${ExcelDir}, ${MdbDir},
+    // The placeholders that the seed rows of System.mdb hold in their texts,
+    // replaced by bound values once the seed has run: ${RootDir} → root, ${ExcelDir}, ${MdbDir},
     // ${RateDir}, ${SystemDir}, ${OtherDir}, ${TemplateDir}.
     QMap<QString, QString> placeholders() const;
 };

@@ -2,10 +2,10 @@
 
 #include "shell/MC_SYSTEM.h"
 
+#include "platform/fs/SafeFile.h"
 #include "platform/ui/Seams.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace plenora {
 
@@ -64,14 +64,12 @@ void ValueWorkbooks::F_SetPlenoraInfoINIFile(const QString &toolId, const QStrin
     // created.
     if (!QFileInfo(path).isFile())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (file.write(plenoraInfoContent(toolId, bunya)) < 0) {
-        file.cancelWriting();
-        return;
+    try {
+        platform::fs::replaceFile(path, plenoraInfoContent(toolId, bunya));
+    } catch (const platform::fs::FsError &error) {
+        // The workbooks then read the previous tool id; the user is not told.
+        qWarning("PLENORAINFO: %s", error.what());
     }
-    file.commit();
 }
 
 } // namespace plenora

@@ -39,7 +39,8 @@ public:
     // exactly two lines, each ended by CR LF: "TOOLID   :" + tool id and
     // "BUNYA    :" + product group. Only when the path is known and the file
     // exists; the old content is replaced as a whole (the file is never left
-    // half written). Failures are silent.
+    // half written) and the file keeps its owner, group and mode. Failures are
+    // silent to the user.
     static void F_SetPlenoraInfoINIFile(const QString &toolId, const QString &bunya);
 
     // The two lines of PLENORAINFO.ini as bytes.

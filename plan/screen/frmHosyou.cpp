@@ -13,6 +13,7 @@
 #include "shell/LegacyCodePage.h"
 #include "shell/PaymentMethods.h"
 
+#include "platform/fs/SafeFile.h"
 #include "platform/ini/Profile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Money.h"
@@ -32,7 +33,6 @@
 #include "platform/ui/VbColor.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -518,14 +518,18 @@ void frmHosyou::F_InitHosyou()
 void frmHosyou::F_GetIniChanel()
 {
     QString path;
-    if (!CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path) || !QFileInfo(path).isFile())
+    if (!CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path))
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file, never waited on (a FIFO in its place reads as none).
+    std::optional<QByteArray> read;
+    try {
+        read = platform::fs::readRegularFile(path);
+    } catch (const platform::fs::FsError &error) {
+        qWarning("LASTAGBR: %s", error.what());
+    }
+    if (!read)
         return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
+    const QByteArray &bytes = *read;
     // Written in UTF-8 by this system; a file from an old installation is CP932.
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);

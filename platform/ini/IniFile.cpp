@@ -2,8 +2,9 @@
 
 #include "platform/ini/IniError.h"
 
+#include "platform/fs/SafeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -67,15 +68,15 @@ bool sameName(const QString &a, const QString &b)
 
 IniFile IniFile::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = fs::readRegularFile(path);
+    } catch (const fs::FsError &error) {
+        throw IniError(IniError::Code::ReadFailed, QString::fromLocal8Bit(error.what()));
+    }
+    if (!bytes)
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw IniError(IniError::Code::ReadFailed, path + QStringLiteral(": ") + file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IniError(IniError::Code::ReadFailed, path + QStringLiteral(": ") + file.errorString());
-    return fromText(decode(bytes, path));
+    return fromText(decode(*bytes, path));
 }
 
 IniFile IniFile::fromText(const QString &text)
@@ -244,12 +245,11 @@ QString IniFile::toText() const
 
 void IniFile::save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IniError(IniError::Code::WriteFailed, path + QStringLiteral(": ") + file.errorString());
-    const QByteArray bytes = toText().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw IniError(IniError::Code::WriteFailed, path + QStringLiteral(": ") + file.errorString());
+    try {
+        fs::replaceFile(path, toText().toUtf8());
+    } catch (const fs::FsError &error) {
+        throw IniError(IniError::Code::WriteFailed, QString::fromLocal8Bit(error.what()));
+    }
 }
 
 } // namespace platform::ini

@@ -26,8 +26,9 @@ class IniFile
 {
 public:
     // Reads `path`: UTF-8 (an initial byte-order mark is skipped), or CP932 when
-    // the bytes are not valid UTF-8. A missing file gives an empty document.
-    // Throws IniError(ReadFailed) when the file exists but cannot be read.
+    // the bytes are not valid UTF-8. A missing file, or anything but a regular
+    // file (a folder, FIFO or device, never waited on), gives an empty document.
+    // Throws IniError(ReadFailed) when a regular file exists but cannot be read.
     static IniFile load(const QString &path);
     // Reads the text of a file already decoded.
     static IniFile fromText(const QString &text);
@@ -50,9 +51,10 @@ public:
 
     // The document as text, in the line ending the file had ("\n" for a new one).
     QString toText() const;
-    // Writes the document in UTF-8 to `path` through a temporary file renamed over
-    // the old one, so that a failure leaves the old file whole. Throws
-    // IniError(WriteFailed).
+    // Writes the document in UTF-8 to `path` through platform::fs::replaceFile: a
+    // failure leaves the old file whole, and the file keeps its owner, group and
+    // mode. Throws IniError(WriteFailed), also for a path that is not a regular
+    // file.
     void save(const QString &path) const;
 
 private:

@@ -24,7 +24,9 @@ QString GetPrivateProfileString(const std::optional<QString> &section, const std
 // Writes `value` as `key` of `section` in `fileName`, creating the file and the
 // section when needed; a null `value` deletes the key, a null `key` the whole
 // section (deleting from a missing file creates nothing). The file is written in
-// UTF-8, through a temporary file renamed over the old one. Returns false, and
+// UTF-8 through platform::fs::replaceFile (owner, group and mode kept). A
+// folder, FIFO or device in the file's place reads as a missing file and is
+// never written. Returns false, and
 // leaves the file as it was, when the file cannot be read or written, the folder
 // does not exist, `section` is null, or a name or value cannot be stored
 // (a line break in it, "=" in a key, brackets in a section). Never throws.

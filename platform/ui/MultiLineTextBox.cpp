@@ -1,8 +1,12 @@
 #include "platform/ui/MultiLineTextBox.h"
 
+#include "platform/ui/EditMenu.h"
 #include "platform/ui/Seams.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QTextDocumentFragment>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -91,6 +95,23 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
         return;
     }
     QPlainTextEdit::inputMethodEvent(event);
+}
+
+void MultiLineTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QTextCursor cursor = textCursor();
+    EditMenuTarget target;
+    target.readOnly = isReadOnly();
+    target.canUndo = document()->isUndoAvailable();
+    target.hasSelection = cursor.hasSelection();
+    target.hasText = !document()->isEmpty();
+    target.selectedText = cursor.selection().toPlainText();
+    target.undo = [this] { undo(); };
+    target.removeSelection = [this] { textCursor().removeSelectedText(); };
+    target.typeText = [this](const QString &pasted) { typeText(pasted); };
+    target.selectAll = [this] { selectAll(); };
+    createEditMenu(this, target)->popup(event->globalPos());
+    event->accept();
 }
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData *source)

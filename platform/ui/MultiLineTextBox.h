@@ -9,7 +9,8 @@ namespace platform::ui {
 // A multi-line text box that wraps its text. Tab moves the focus (it does
 // not insert a tab); Enter starts a new line. Its maximum length (a line
 // break counts as one character) limits typing, input-method entry, pastes
-// and drops only; code may set a longer text.
+// and drops only; code may set a longer text. The context menu is the kit's
+// (EditMenu.h): Japanese, its paste through the clipboard seam.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    // The kit's edit menu (EditMenu.h).
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     int room() const;

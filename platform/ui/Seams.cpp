@@ -173,7 +173,7 @@ SingleInstance &Seams::singleInstance() const
     if (m_singleInstance)
         return *m_singleInstance;
     // Created on first use, so a program pays only for the seams it uses.
-    static SocketSingleInstance real;
+    static LockFileSingleInstance real;
     return real;
 }
 

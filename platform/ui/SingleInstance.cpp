@@ -1,62 +1,116 @@
 #include "platform/ui/SingleInstance.h"
 
-#include "platform/ui/UiError.h"
-
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::ui {
 
 namespace {
 
-class SocketLock final : public InstanceLock
+class FileLock final : public InstanceLock
 {
 public:
-    explicit SocketLock(int fd) : m_fd(fd) {}
-    ~SocketLock() override { ::close(m_fd); }
-    SocketLock(const SocketLock &) = delete;
-    SocketLock &operator=(const SocketLock &) = delete;
+    explicit FileLock(int fd) : m_fd(fd) {}
+    // Closing the last descriptor drops the flock.
+    ~FileLock() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
 
 private:
     int m_fd;
 };
 
+QString systemError(const char *what, int error)
+{
+    return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Opens `path` as a folder that belongs to this user and that nobody else may
+// write (not a link); -1 otherwise.
+int openPrivateFolder(const QString &path)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return -1;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The folder of this user's lock files, opened; -1 when there is none.
+int lockFolder()
+{
+    if (const int fd = openPrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR")); fd >= 0)
+        return fd;
+    const QString home = QDir::homePath();
+    if (home.isEmpty() || home == QDir::rootPath())
+        return -1;
+    const QString cache = home + QStringLiteral("/.cache");
+    const QString folder = cache + QStringLiteral("/plenora");
+    ::mkdir(QFile::encodeName(cache).constData(), 0700);
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return openPrivateFolder(folder);
+}
+
 } // namespace
 
-std::unique_ptr<InstanceLock> SocketSingleInstance::tryAcquire(const QString &installationDir,
-                                                               const QString &program)
+std::unique_ptr<InstanceLock> LockFileSingleInstance::tryAcquire(const QString &installationDir,
+                                                                 const QString &program)
 {
     QString folder = QFileInfo(installationDir).canonicalFilePath();
     if (folder.isEmpty())
         folder = QFileInfo(installationDir).absoluteFilePath();
-    const QByteArray key = QByteArray::number(::geteuid()) + '\n' + folder.toUtf8() + '\n' + program.toUtf8();
-    const QByteArray name = "plenora-instance-"
-        + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(40);
+    const QByteArray key = folder.toUtf8() + '\n' + program.toUtf8();
+    const QByteArray name = "instance-" + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(40)
+                            + ".lock";
 
+    // Where the lock cannot be had, the start goes ahead: better two instances
+    // than a program that cannot start.
+    const auto withoutLock = [](const QString &why) {
+        qWarning("single-instance lock: %s; starting without it", qPrintable(why));
+        return std::make_unique<InstanceLock>();
+    };
+    const int dir = lockFolder();
+    if (dir < 0)
+        return withoutLock(QStringLiteral("no private folder"));
     // CLOEXEC: a program started from here (the spreadsheet program) must not
     // keep the lock after this one has ended.
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int openError = errno;
+    ::close(dir);
     if (fd < 0)
-        throw UiError(UiError::Code::SystemCall, QStringLiteral("socket: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    // The leading NUL puts the name in the abstract namespace.
-    std::memcpy(address.sun_path + 1, name.constData(), static_cast<std::size_t>(name.size()));
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
+        return withoutLock(systemError("open", openError));
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return withoutLock(QStringLiteral("not a regular file"));
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);
-        if (error == EADDRINUSE)
+        if (error == EWOULDBLOCK)
             return nullptr;
-        throw UiError(UiError::Code::SystemCall, QStringLiteral("bind: %1").arg(QString::fromLocal8Bit(std::strerror(error))));
+        return withoutLock(systemError("flock", error));
     }
-    return std::make_unique<SocketLock>(fd);
+    return std::make_unique<FileLock>(fd);
 }
 
 } // namespace platform::ui

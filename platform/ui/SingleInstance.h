@@ -27,11 +27,14 @@ public:
                                                      const QString &program) = 0;
 };
 
-// An abstract-namespace local socket named after the user, the canonical
-// installation folder and the program: nothing is written to disk, and the
-// kernel frees the name when the holder dies. Programs this one starts do not
-// inherit the lock.
-class SocketSingleInstance final : public SingleInstance
+// A lock file per user, installation and program, locked with flock(2) in a
+// folder only this user may write: $XDG_RUNTIME_DIR when it is this user's
+// private folder, otherwise "~/.cache/plenora" (created 0700). Another
+// account can neither take nor plant the lock, so it cannot stop a start; the
+// kernel drops the lock when its holder dies in any way, and programs started
+// from this one do not inherit it. Where no private folder can be had, the
+// start goes ahead without a lock (with a warning); tryAcquire never throws.
+class LockFileSingleInstance final : public SingleInstance
 {
 public:
     std::unique_ptr<InstanceLock> tryAcquire(const QString &installationDir,

@@ -1,14 +1,15 @@
 #include "platform/ui/TextBox.h"
 
+#include "platform/ui/EditMenu.h"
 #include "platform/ui/Seams.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
 #include <climits>
+#include <limits>
 
 namespace platform::ui {
 
@@ -16,7 +17,9 @@ TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {
     setAcceptDrops(false);
-    QLineEdit::setMaxLength(32767);
+    // Qt's own limit (32,767 by default) would cut texts set by code; the
+    // box's maximum length is checked on typing and pasting instead.
+    QLineEdit::setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TextBox::setMaxLength(int characters)
@@ -94,16 +97,19 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
-    // The menu's paste must obey the limit like the keyboard's.
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            action->disconnect();
-            connect(action, &QAction::triggered, this, [this] { typeText(seams().clipboard().text()); });
-        }
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    EditMenuTarget target;
+    target.readOnly = isReadOnly();
+    target.canUndo = isUndoAvailable();
+    target.hasSelection = hasSelectedText();
+    target.hasText = !text().isEmpty();
+    target.allowCopy = echoMode() == QLineEdit::Normal;
+    target.selectedText = selectedText();
+    target.undo = [this] { undo(); };
+    target.removeSelection = [this] { del(); };
+    target.typeText = [this](const QString &pasted) { typeText(pasted); };
+    target.selectAll = [this] { selectAll(); };
+    createEditMenu(this, target)->popup(event->globalPos());
+    event->accept();
 }
 
 } // namespace platform::ui

@@ -7,9 +7,11 @@
 namespace platform::ui {
 
 // A single-line text box. Its maximum length limits typing only: code may
-// set a longer text (restored entries, design values, pasted records), and
-// typing, input-method entry and keyboard or menu pastes then stop at the
-// limit (a paste is cut to what fits). Drops are not accepted.
+// set a longer text of any length (restored entries, design values, pasted
+// records), and typing, input-method entry and keyboard or menu pastes then
+// stop at the limit (a paste is cut to what fits). Drops are not accepted.
+// The context menu is the kit's (EditMenu.h): Japanese entries, cut, copy and
+// paste through the clipboard seam.
 class TextBox : public QLineEdit
 {
     Q_OBJECT

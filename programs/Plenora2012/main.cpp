@@ -8,6 +8,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/Translations.h"
 
 #include <QApplication>
 
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
                                                                        QStringLiteral("Plenora2012"));
     if (!lock)
         return 0;
+    // Qt's standard dialogs and texts in Japanese, like the rest of the system.
+    platform::ui::installQtTranslations(app);
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // The coverage screen's "申込書作成" opens the DI application form.

@@ -363,15 +363,38 @@ TEST_F(BuilderTest, failedBuildLeavesThePreviousInstallation)
     EXPECT_FALSE(QFileInfo::exists(fresh.path() + QStringLiteral("/MDB/System/System.mdb")));
 }
 
-TEST_F(BuilderTest, folderNamesWithApostrophesAreWrittenExactly)
+TEST_F(BuilderTest, folderNamesWithApostrophesOrWhatLooksLikeSqlAreWrittenExactly)
 {
-    const QString folder = m_dir.filePath(QStringLiteral("O'Brien's 保険"));
-    install::makeMinimalInstallation(folder);
-    const QString r = Folders::of(folder).root;
-    EXPECT_EQ(rowsByCategory(r, QStringLiteral("T_FILEDIR")).value(QStringLiteral("IniFile")),
-              QStringList{r + QStringLiteral("/OTHER/LASTAGBR.ini")});
-    EXPECT_EQ(rowsByCategory(r, QStringLiteral("T_SYSTEM")).value(QStringLiteral("ShohinJyoho")),
-              QStringList{r + QStringLiteral("/MDB/Rate/")});
+    for (const QString &name : {QStringLiteral("O'Brien's 保険"),
+                                QStringLiteral("x'); DELETE FROM T_FILEDIR; -- ${RootDir} */")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString folder = m_dir.filePath(name);
+        install::makeMinimalInstallation(folder);
+        const QString r = Folders::of(folder).root;
+        EXPECT_EQ(rowsByCategory(r, QStringLiteral("T_FILEDIR")).value(QStringLiteral("IniFile")),
+                  QStringList{r + QStringLiteral("/OTHER/LASTAGBR.ini")});
+        EXPECT_EQ(rowsByCategory(r, QStringLiteral("T_SYSTEM")).value(QStringLiteral("ShohinJyoho")),
+                  QStringList{r + QStringLiteral("/MDB/Rate/")});
+    }
+}
+
+TEST_F(BuilderTest, folderNamesWithControlCharactersAreRefusedBeforeAnythingIsWritten)
+{
+    // A line break would once have ended a comment of the seed script.
+    for (const QString &name : {QStringLiteral("a\nDROP TABLE T_SYSTEM; --"), QStringLiteral("tab\there"),
+                                QStringLiteral("cr\r"), QStringLiteral("del\x7f"),
+                                QStringLiteral("ls\u2028")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString folder = m_dir.filePath(name);
+        try {
+            install::makeMinimalInstallation(folder);
+            ADD_FAILURE() << "built";
+        } catch (const InstallError &e) {
+            EXPECT_EQ(e.code(), InstallError::Code::Target);
+            EXPECT_TRUE(e.context().contains(QStringLiteral("control character"))) << e.what();
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
 }
 
 TEST_F(BuilderTest, systemMdbTakesThePasswordOfTheBuild)

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +34,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform::ui;
 using namespace Qt::StringLiterals;
@@ -191,6 +194,59 @@ TEST_F(MenuFixture, ReadsTheFileByItsRulesAndWritesTheEightLinesOnQuit)
     menu.controls().cmd_Shuryo->click();
     EXPECT_EQ(readBytes(iniPath()), EightLines);
     EXPECT_EQ(exits.codes(), std::vector<int>{0});
+}
+
+// Something other than a file where LASTAGBR.ini belongs (a FIFO nobody
+// writes to, a folder): the menu comes up at once with empty fields, and the
+// exit leaves it as it is.
+TEST_F(MenuFixture, ANonRegularAgencyFileGivesEmptyFieldsAtOnceAndIsNotWritten)
+{
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "folder");
+        QFile::remove(iniPath());
+        QDir(iniPath()).removeRecursively();
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(iniPath()).constData(), 0666), 0);
+        else
+            ASSERT_TRUE(QDir().mkdir(iniPath()));
+        QElapsedTimer clock;
+        clock.start();
+        menu.load();
+        // An open() that waited for a writer would never return; the bound
+        // leaves room for a busy machine's load of the menu itself.
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(menu.txt_BrName->text(), QString());
+        // No operator in the file: the account's name, as without a file.
+        EXPECT_EQ(menu.txt_SosashaID->text(), QStringLiteral("tanaka"));
+        EXPECT_EQ(menu.lbl_Chanel->text(), QString());
+        boxes.addAnswer(MsgAnswer::OK);
+        menu.cmd_Shuryo->click();
+        const QFileInfo after(iniPath());
+        EXPECT_TRUE(after.exists() && !after.isFile());
+        menu.unload();
+    }
+}
+
+// The exit's save keeps the file's owner, group and mode: an installation run
+// once by root stays its users' own.
+TEST_F(MenuFixture, ExitSaveKeepsTheOwnerGroupAndModeOfTheAgencyFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the file to another account";
+    writeIni(QStringLiteral("AG"));
+    const QByteArray path = QFile::encodeName(iniPath());
+    ASSERT_EQ(::chown(path.constData(), 61001, 61000), 0);
+    ASSERT_EQ(::chmod(path.constData(), 0664), 0);
+    menu.load();
+    boxes.addAnswer(MsgAnswer::OK);
+    menu.cmd_Shuryo->click();
+    EXPECT_EQ(exits.codes(), std::vector<int>{0});
+    struct stat st{};
+    ASSERT_EQ(::stat(path.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 61001u);
+    EXPECT_EQ(st.st_gid, 61000u);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+    EXPECT_TRUE(readBytes(iniPath()).startsWith("BRNAME   :東京支社\r\n"));
 }
 
 TEST_F(MenuFixture, CloseBoxWritesWithoutAQuestion)

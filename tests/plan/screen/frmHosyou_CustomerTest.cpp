@@ -10,11 +10,14 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/Seams.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/testing/MemoryClipboard.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,6 +83,32 @@ void enterBirthDate(frmHosyou &s, const QString &era, const QString &year, const
     typeInto(s.txtMonth, month);
     typeInto(s.txtDay, day);
     leaveBox(s);
+}
+
+// --- the contractor's name through the context menu ------------------------
+
+TEST(ContractorName, contextMenuPasteOfThirtySixLettersLeavesTwentyFourFromAJapaneseMenu)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij");
+    platform::ui::doubles::MemoryClipboard clipboard(letters);
+    platform::ui::ScopedSeam<platform::ui::Clipboard> guard(clipboard);
+    QTest::mouseClick(s.txtOkyakuName, Qt::LeftButton);
+    QTest::mouseClick(s.txtOkyakuName, Qt::RightButton, {}, QPoint(5, 5));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text();
+    }
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("元に戻す(&U)"), QStringLiteral("切り取り(&T)"),
+                                    QStringLiteral("コピー(&C)"), QStringLiteral("貼り付け(&P)"),
+                                    QStringLiteral("削除(&D)"), QStringLiteral("すべて選択(&A)")}));
+    QTest::keyClick(menu, Qt::Key_P);
+    EXPECT_EQ(s.txtOkyakuName->text(), letters.left(24));
+    EXPECT_GT(clipboard.reads(), 0);
 }
 
 // --- the eras' first and last days -----------------------------------------

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::ini::GetPrivateProfileString;
@@ -247,6 +249,35 @@ TEST_F(Profile, rewriteKeepsTheFilesPermissions)
     ASSERT_TRUE(QFile::setPermissions(path(), ownerOnly));
     ASSERT_TRUE(WritePrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"0"_qs, path()));
     EXPECT_EQ(QFile::permissions(path()) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
+}
+
+TEST_F(Profile, rewriteByRootKeepsTheOwnerAndGroupOfAnotherAccountsFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the file to another account";
+    writeBytes(path(), Sample);
+    const QByteArray native = QFile::encodeName(path());
+    ASSERT_EQ(::chown(native.constData(), 61001, 61000), 0);
+    ASSERT_EQ(::chmod(native.constData(), 0664), 0);
+    ASSERT_TRUE(WritePrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"0"_qs, path()));
+    struct stat st{};
+    ASSERT_EQ(::stat(native.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 61001u);
+    EXPECT_EQ(st.st_gid, 61000u);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+}
+
+TEST_F(Profile, aFifoOrFolderInTheFilesPlaceReadsAsMissingAtOnceAndIsNotWritten)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(u"fifo.ini"_qs)).constData(), 0666), 0);
+    ASSERT_TRUE(QDir().mkdir(path(u"folder.ini"_qs)));
+    for (const QString &name : {u"fifo.ini"_qs, u"folder.ini"_qs}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(GetPrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"dflt"_qs, path(name), 255),
+                  u"dflt"_qs);
+        EXPECT_FALSE(WritePrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"0"_qs, path(name)));
+        EXPECT_FALSE(QFileInfo(path(name)).isFile());
+    }
 }
 
 } // namespace

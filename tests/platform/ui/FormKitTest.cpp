@@ -5,8 +5,10 @@
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
+#include "platform/ui/Translations.h"
 #include "platform/ui/testing/MemoryClipboard.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
@@ -14,6 +16,7 @@
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +254,28 @@ class TypingLimit : public FormKit, public ::testing::WithParamInterface<LimitCa
 
 const QString twenty = QStringLiteral("一二三四五六七八九十一二三四五六七八九十");
 
+// Opens the box's context menu with a right click, as the user does; the
+// menu that pops up, or nullptr.
+QMenu *rightClickMenu(QWidget *box)
+{
+    auto *area = qobject_cast<QAbstractScrollArea *>(box);
+    QWidget *target = area ? area->viewport() : box;
+    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu)
+        (void)QTest::qWaitForWindowExposed(menu);
+    return menu;
+}
+
+// Chooses an entry of the box's context menu by its mnemonic letter.
+void chooseFromMenu(QWidget *box, Qt::Key mnemonic)
+{
+    QMenu *menu = rightClickMenu(box);
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    QTest::keyClick(menu, mnemonic);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 TEST_P(TypingLimit, codeMaySetALongerTextWhileTypingAndPastingStopAtTheLimit)
@@ -306,8 +331,59 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   QStringLiteral("abcd\nefg")},
         LimitCase{"multiLinePasteIsCut", true, QStringLiteral("12345"),
-                  [](QWidget *b) { QTest::keySequence(b, QKeySequence::Paste); }, QStringLiteral("12345ABC")}),
+                  [](QWidget *b) { QTest::keySequence(b, QKeySequence::Paste); }, QStringLiteral("12345ABC")},
+        LimitCase{"menuPasteReadsTheClipboardSeamAndIsCutToWhatFits", false, QStringLiteral("0123456789"),
+                  [](QWidget *b) { chooseFromMenu(b, Qt::Key_P); }, QStringLiteral("0123456789AB")},
+        LimitCase{"multiLineMenuPasteIsCut", true, QStringLiteral("12345"),
+                  [](QWidget *b) { chooseFromMenu(b, Qt::Key_P); }, QStringLiteral("12345ABC")},
+        LimitCase{"codeSetsATextBeyondQtsOwnLimitAndKeepsItWhole", false, QString(40000, u'x'),
+                  [](QWidget *b) { QTest::keyClicks(b, QStringLiteral("y")); }, QString(40000, u'x')},
+        LimitCase{"codeSetsATextBeyondQtsOwnLimitIntoABoxWithoutLimit", true, QString(70000, u'z'),
+                  [](QWidget *) {}, QString(70000, u'z')}),
     [](const ::testing::TestParamInfo<LimitCase> &p) { return std::string(p.param.name); });
+
+TEST_F(FormKit, contextMenuIsTheKitsJapaneseEditMenuAndCutsAndCopiesThroughTheClipboardSeam)
+{
+    doubles::MemoryClipboard clipboard;
+    ScopedSeam<Clipboard> guard(clipboard);
+    for (QWidget *box : std::initializer_list<QWidget *>{form->txtName, form->txtBiko}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        giveFocus(box);
+        QMenu *menu = rightClickMenu(box);
+        ASSERT_NE(menu, nullptr);
+        QStringList entries;
+        for (const QAction *action : menu->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        EXPECT_EQ(entries, (QStringList{QStringLiteral("元に戻す(&U)"), QStringLiteral("-"), QStringLiteral("切り取り(&T)"),
+                                        QStringLiteral("コピー(&C)"), QStringLiteral("貼り付け(&P)"),
+                                        QStringLiteral("削除(&D)"), QStringLiteral("-"), QStringLiteral("すべて選択(&A)")}));
+        menu->close();
+    }
+
+    giveFocus(form->txtName);
+    form->txtName->setText(QStringLiteral("山田太郎"));
+    form->txtName->setSelection(0, 2);
+    chooseFromMenu(form->txtName, Qt::Key_C);
+    EXPECT_EQ(clipboard.text(), QStringLiteral("山田"));
+    form->txtName->setSelection(2, 2);
+    chooseFromMenu(form->txtName, Qt::Key_T);
+    EXPECT_EQ(clipboard.text(), QStringLiteral("太郎"));
+    EXPECT_EQ(form->txtName->text(), QStringLiteral("山田"));
+    chooseFromMenu(form->txtName, Qt::Key_U);
+    EXPECT_EQ(form->txtName->text(), QStringLiteral("山田太郎"));
+
+    // A password box's text never leaves it.
+    form->txtName->setEchoMode(QLineEdit::Password);
+    form->txtName->selectAll();
+    QMenu *menu = rightClickMenu(form->txtName);
+    ASSERT_NE(menu, nullptr);
+    for (const QAction *action : menu->actions()) {
+        if (action->objectName() == u"edit-copy" || action->objectName() == u"edit-cut") {
+            EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+        }
+    }
+    menu->close();
+}
 
 TEST_F(FormKit, listClickRunsNestedWhenCodeSetsThePositionOrTheTextAndNeverOnFilling)
 {
@@ -527,4 +603,14 @@ TEST(FormInstances, innerModalFormHandsAValueBackAndEveryShowRunsTheOpeningAgain
     EXPECT_FALSE(outer.isLoaded());
     Forms::destroyAll();
     EXPECT_FALSE(Forms::exists<frmOuter>());
+}
+
+TEST(QtTranslations, qtsOwnTextsSpeakJapaneseOnceInstalled)
+{
+    QTranslator *translator = installQtTranslations(*qApp);
+    ASSERT_NE(translator, nullptr) << "qtbase_ja.qm missing: install qt6-translations-l10n";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("保存"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
 }

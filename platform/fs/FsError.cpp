@@ -1,0 +1,39 @@
+#include "platform/fs/FsError.h"
+
+#include <cstring>
+
+namespace platform::fs {
+
+namespace {
+
+const char *describe(FsError::Code code)
+{
+    switch (code) {
+    case FsError::Code::ReadFailed:
+        return "cannot read file";
+    case FsError::Code::WriteFailed:
+        return "cannot save file";
+    case FsError::Code::NotRegularFile:
+        return "not a regular file";
+    }
+    return "file error";
+}
+
+std::string message(FsError::Code code, const QString &path, int error)
+{
+    std::string text = std::string(describe(code)) + ": " + path.toStdString();
+    if (error != 0)
+        text += std::string(": ") + std::strerror(error);
+    return text;
+}
+
+} // namespace
+
+FsError::FsError(Code code, const QString &path, int error)
+    : std::runtime_error(message(code, path, error))
+    , m_code(code)
+    , m_path(path)
+    , m_error(error)
+{}
+
+} // namespace platform::fs

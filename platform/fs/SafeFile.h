@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/fs/FsError.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <sys/types.h>
+
+// Saving and reading the text files and workbooks of the system.
+//
+// Every file the system writes (INI files, the agency file, work files,
+// workbooks) is saved through replaceFile(), so that a crash, a kill or a full
+// disk never leaves a half-written file and a save by one account never takes
+// the file away from its owner:
+//
+//   platform::fs::replaceFile(path, text.toUtf8());          // throws FsError
+//   const auto bytes = platform::fs::readRegularFile(path);  // nullopt: missing
+//
+// The rules (docs/text-and-ini.md, "Saving a file"):
+// - The new content goes to a temporary file beside the target, is flushed to
+//   disk and renamed over the target. An existing target's owner, group, mode
+//   and access control list are given to the new file first.
+// - Where the process may not give them (another account's file, a file shared
+//   through its group), the target is rewritten in place instead: the complete
+//   new content is first kept beside it as a redo file, then written over the
+//   old, flushed and cut to its new length, then the redo file is removed. A
+//   save interrupted in between is completed by the next save, and readers take
+//   the redo file's content meanwhile, so every reader sees the old or the new
+//   content, never a mixture.
+// - A target the process may not write at all makes the save fail with the
+//   operating system's answer; nothing is put in its place.
+// - Temporary files left by an interrupted save are removed by the next save of
+//   the same file (never one that another save is still writing).
+// - A symbolic link is followed: the file it points to is replaced, the link
+//   stays. A target that is not a regular file (folder, FIFO, device) is
+//   refused.
+//
+// Functions are safe to call from several threads and processes at once: two
+// saves of one file at the same moment leave one of the two contents whole.
+
+namespace platform::fs {
+
+struct ReplaceOptions
+{
+    // Mode of a file that does not exist yet; the process's umask applies.
+    // An existing file always keeps its own mode.
+    mode_t newFileMode = 0666;
+};
+
+// Saves `bytes` as the content of the file at `path` (created when missing;
+// its folder must exist). Throws FsError(WriteFailed) with the operating
+// system's answer when the content could not be saved; the file then still
+// holds its previous content.
+void replaceFile(const QString &path, const QByteArray &bytes, const ReplaceOptions &options = {});
+
+// The content of the regular file at `path`, or nullopt when there is none: a
+// missing path, a folder, FIFO, device or socket (opened without blocking, so
+// a FIFO never hangs the caller). A link is followed. Throws FsError(ReadFailed)
+// when a regular file exists but cannot be opened or read.
+std::optional<QByteArray> readRegularFile(const QString &path);
+
+// The name prefix of the temporary and redo files beside `fileName`
+// (".LASTAGBR.ini.~"): such files are the file layer's own.
+QString helperFilePrefix(const QString &fileName);
+
+} // namespace platform::fs

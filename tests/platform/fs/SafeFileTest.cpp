@@ -1,0 +1,382 @@
+#include "platform/fs/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform::fs;
+
+namespace {
+
+// Accounts of the tests with two users: A owns the files, B shares A's group,
+// C is a stranger. Numeric ids need no entry in the user database.
+constexpr uid_t Root = 0;
+constexpr uid_t UserA = 61001;
+constexpr uid_t UserB = 61002;
+constexpr uid_t UserC = 61003;
+constexpr gid_t Staff = 61000;
+constexpr gid_t Others = 61004;
+
+struct HelperRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+struct Owner
+{
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool operator==(const Owner &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Owner &o)
+{
+    return os << o.uid << ':' << o.gid << " 0" << std::oct << o.mode << std::dec;
+}
+
+// A folder under /tmp that every account may pass through, with the helper
+// program copied in (the build folder may be closed to other accounts).
+class SafeFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "the tests with several accounts run as root (as CI does)";
+        char name[] = "/tmp/plenora-fs-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        m_dir = QString::fromLocal8Bit(name);
+        ::chmod(name, 0755);
+        m_helper = m_dir + QStringLiteral("/.bin/fs_save_helper");
+        ASSERT_TRUE(QDir().mkpath(m_dir + QStringLiteral("/.bin")));
+        ::chmod(QFile::encodeName(m_dir + QStringLiteral("/.bin")).constData(), 0755);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FS_SAVE_HELPER), m_helper));
+        ::chmod(QFile::encodeName(m_helper).constData(), 0755);
+    }
+
+    void TearDown() override
+    {
+        if (!m_dir.isEmpty())
+            QDir(m_dir).removeRecursively();
+    }
+
+    QString path(const QString &name) const { return m_dir + u'/' + name; }
+
+    // A folder owned by `uid`:`gid` with `mode`.
+    QString folder(const QString &name, uid_t uid, gid_t gid, mode_t mode) const
+    {
+        const QString p = path(name);
+        EXPECT_TRUE(QDir().mkpath(p));
+        EXPECT_EQ(::chown(QFile::encodeName(p).constData(), uid, gid), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(p).constData(), mode), 0);
+        return p;
+    }
+
+    static void file(const QString &p, const QByteArray &content, uid_t uid, gid_t gid, mode_t mode)
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        ASSERT_EQ(::chown(QFile::encodeName(p).constData(), uid, gid), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), mode), 0);
+    }
+
+    static Owner owner(const QString &p)
+    {
+        struct stat st{};
+        EXPECT_EQ(::lstat(QFile::encodeName(p).constData(), &st), 0) << p.toStdString();
+        return {st.st_uid, st.st_gid, st.st_mode & 07777};
+    }
+
+    static QByteArray content(const QString &p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+
+    // The file layer's temporary and redo files beside `p`.
+    static QStringList helperFiles(const QString &p)
+    {
+        const QFileInfo info(p);
+        return QDir(info.absolutePath())
+            .entryList({helperFilePrefix(info.fileName()) + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    }
+
+    // Runs the helper as `uid`:`gid`, member of `groups` too.
+    QStringList command(uid_t uid, gid_t gid, const QList<gid_t> &groups, const QStringList &args) const
+    {
+        if (uid == Root)
+            return QStringList{m_helper} + args;
+        QStringList ids;
+        for (gid_t g : groups)
+            ids << QString::number(g);
+        QStringList cmd{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(uid),
+                        QStringLiteral("--regid=%1").arg(gid)};
+        cmd << (groups.isEmpty() ? QStringLiteral("--clear-groups") : QStringLiteral("--groups=") + ids.join(u','));
+        return cmd << m_helper << args;
+    }
+
+    HelperRun run(uid_t uid, gid_t gid, const QList<gid_t> &groups, const QStringList &args) const
+    {
+        const QStringList cmd = command(uid, gid, groups, args);
+        QProcess process;
+        process.start(cmd.first(), cmd.mid(1));
+        EXPECT_TRUE(process.waitForFinished(30000)) << cmd.join(u' ').toStdString();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    HelperRun save(uid_t uid, gid_t gid, const QList<gid_t> &groups, const QString &p, const QByteArray &text) const
+    {
+        return run(uid, gid, groups, {QStringLiteral("save"), p, QString::fromUtf8(text)});
+    }
+
+    // Kills a helper that saves `first` and `second` in turn at random points,
+    // `rounds` times; after each kill the file reads as one of the two and
+    // keeps `expected` as its owner, group and mode.
+    void killWhileSaving(uid_t uid, gid_t gid, const QList<gid_t> &groups, const QString &p,
+                         const Owner &expected, int rounds)
+    {
+        // Different lengths, so that a torn rewrite would show.
+        const QByteArray first = QByteArray("BRNAME   :").append(QByteArray(3000, 'a'));
+        const QByteArray second = QByteArray("BRNAME   :").append(QByteArray(40, 'b'));
+        const QByteArray start = content(p);
+        bool saved = false;
+        QRandomGenerator random(20260);
+        for (int round = 0; round < rounds; ++round) {
+            const QStringList cmd = command(uid, gid, groups, {QStringLiteral("loop"), p, QString::fromUtf8(first),
+                                                               QString::fromUtf8(second)});
+            QProcess process;
+            process.start(cmd.first(), cmd.mid(1));
+            ASSERT_TRUE(process.waitForReadyRead(10000));
+            QThread::usleep(random.bounded(1, 20000));
+            process.kill();
+            process.waitForFinished(10000);
+            const auto now = readRegularFile(p);
+            ASSERT_TRUE(now.has_value());
+            // The first content stays until a save has gone through, never after.
+            ASSERT_TRUE(*now == first || *now == second || (!saved && *now == start))
+                << "round " << round << ": " << now->size() << " bytes";
+            saved = *now != start;
+            ASSERT_EQ(owner(p), expected) << "round " << round;
+        }
+        // The next save leaves no temporary or redo file behind.
+        ASSERT_EQ(save(uid, gid, groups, p, "last").exitCode, 0);
+        EXPECT_EQ(content(p), "last");
+        EXPECT_EQ(owner(p), expected);
+        EXPECT_EQ(helperFiles(p), QStringList());
+    }
+
+    QString m_dir;
+    QString m_helper;
+};
+
+TEST_F(SafeFile, newFileGetsTheContentAndTheRequestedModeUnderTheUmask)
+{
+    const QString p = path(QStringLiteral("new.ini"));
+    const mode_t previous = ::umask(022);
+    replaceFile(p, "one");
+    ReplaceOptions ownerOnly;
+    ownerOnly.newFileMode = 0600;
+    replaceFile(path(QStringLiteral("private.xlsx")), "two", ownerOnly);
+    ::umask(previous);
+    EXPECT_EQ(content(p), "one");
+    EXPECT_EQ(owner(p).mode, 0644u);
+    EXPECT_EQ(owner(path(QStringLiteral("private.xlsx"))).mode, 0600u);
+    EXPECT_EQ(helperFiles(p), QStringList());
+}
+
+TEST_F(SafeFile, existingFileKeepsItsOwnerGroupModeAndAccessListWhenRootSavesIt)
+{
+    const QString p = path(QStringLiteral("LASTAGBR.ini"));
+    for (const mode_t mode : {0600u, 0640u, 0664u, 0444u}) {
+        SCOPED_TRACE(mode);
+        file(p, "old", UserA, Staff, mode);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:61003:r"), p}), 0);
+        // The access list's mask shows in the group bits.
+        const Owner before = owner(p);
+        replaceFile(p, "new");
+        EXPECT_EQ(content(p), "new");
+        EXPECT_EQ(owner(p), before);
+        QProcess getfacl;
+        getfacl.start(QStringLiteral("getfacl"), {QStringLiteral("-c"), QStringLiteral("-n"), p});
+        getfacl.waitForFinished();
+        EXPECT_TRUE(getfacl.readAllStandardOutput().contains("user:61003:r--"));
+    }
+}
+
+TEST_F(SafeFile, aRootRunLeavesTheFileToItsOwnerWhoseNextSaveIsKept)
+{
+    const QString dir = folder(QStringLiteral("home"), UserA, UserA, 0755);
+    const QString p = dir + QStringLiteral("/LASTAGBR.ini");
+    file(p, "first", UserA, UserA, 0644);
+    ASSERT_EQ(save(Root, Root, {}, p, "by root").exitCode, 0);
+    EXPECT_EQ(owner(p), (Owner{UserA, UserA, 0644}));
+    const HelperRun a = save(UserA, UserA, {}, p, "by its owner");
+    EXPECT_EQ(a.exitCode, 0) << a.err.constData();
+    EXPECT_EQ(content(p), "by its owner");
+    EXPECT_EQ(owner(p), (Owner{UserA, UserA, 0644}));
+    EXPECT_EQ(helperFiles(p), QStringList());
+}
+
+TEST_F(SafeFile, bothMembersOfAGroupSharedInstallationSaveAndTheFileKeepsItsOwner)
+{
+    const QString dir = folder(QStringLiteral("shared"), Root, Staff, 0775);
+    const QString p = dir + QStringLiteral("/PlenoraSetupINIFile.ini");
+    file(p, "shipped", UserA, Staff, 0664);
+    struct Step
+    {
+        uid_t uid;
+        QByteArray text;
+    };
+    for (const Step &step : {Step{UserB, "B's exit"}, Step{UserA, "A's exit"}, Step{UserB, "B again, shorter"},
+                             Step{Root, "root"}, Step{UserB, "B"}}) {
+        SCOPED_TRACE(step.text.constData());
+        const HelperRun r = save(step.uid, step.uid == Root ? Root : step.uid, {Staff}, p, step.text);
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_EQ(content(p), step.text);
+        EXPECT_EQ(owner(p), (Owner{UserA, Staff, 0664}));
+        EXPECT_EQ(helperFiles(p), QStringList());
+    }
+}
+
+TEST_F(SafeFile, aSaveTheAccountMayNotMakeFailsWithTheSystemsAnswerAndChangesNothing)
+{
+    const QString shared = folder(QStringLiteral("shared"), Root, Staff, 0775);
+    // A's own file in a folder B may write: B must not replace it.
+    file(shared + QStringLiteral("/a.ini"), "A's", UserA, Staff, 0644);
+    // A file A may write in a folder A may not: rewritten in place.
+    const QString closed = folder(QStringLiteral("closed"), Root, Root, 0755);
+    file(closed + QStringLiteral("/a.ini"), "A's long old content", UserA, Staff, 0644);
+    // No right at all.
+    file(closed + QStringLiteral("/root.ini"), "root's", Root, Root, 0644);
+
+    const HelperRun b = save(UserB, UserB, {Staff}, shared + QStringLiteral("/a.ini"), "B's");
+    EXPECT_EQ(b.exitCode, 1);
+    EXPECT_TRUE(b.err.contains("Permission denied")) << b.err.constData();
+    EXPECT_EQ(content(shared + QStringLiteral("/a.ini")), "A's");
+    EXPECT_EQ(owner(shared + QStringLiteral("/a.ini")), (Owner{UserA, Staff, 0644}));
+
+    const HelperRun a = save(UserA, UserA, {}, closed + QStringLiteral("/a.ini"), "A's new");
+    EXPECT_EQ(a.exitCode, 0) << a.err.constData();
+    EXPECT_EQ(content(closed + QStringLiteral("/a.ini")), "A's new");
+
+    const HelperRun c = save(UserC, Others, {}, closed + QStringLiteral("/root.ini"), "C's");
+    EXPECT_EQ(c.exitCode, 1);
+    EXPECT_EQ(content(closed + QStringLiteral("/root.ini")), "root's");
+
+    const HelperRun missing = save(Root, Root, {}, path(QStringLiteral("no/such/folder.ini")), "x");
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("No such file")) << missing.err.constData();
+}
+
+TEST_F(SafeFile, killedSavesLeaveTheOldOrTheNewContentWithItsOwnerAndTheNextSaveCleansUp)
+{
+    // The owner's own save replaces the file; the other member's rewrites it in place.
+    const QString own = folder(QStringLiteral("own"), UserA, UserA, 0755) + QStringLiteral("/LASTAGBR.ini");
+    file(own, "start", UserA, UserA, 0640);
+    killWhileSaving(UserA, UserA, {}, own, Owner{UserA, UserA, 0640}, 40);
+
+    const QString shared = folder(QStringLiteral("shared"), Root, Staff, 0775) + QStringLiteral("/LASTAGBR.ini");
+    file(shared, "start", UserA, Staff, 0664);
+    killWhileSaving(UserB, UserB, {Staff}, shared, Owner{UserA, Staff, 0664}, 40);
+}
+
+TEST_F(SafeFile, leftOverTemporariesGoAtTheNextSaveButOneStillBeingWrittenStays)
+{
+    const QString p = path(QStringLiteral("PLENORAINFO.ini"));
+    file(p, "old", Root, Root, 0644);
+    const QString prefix = path(helperFilePrefix(QStringLiteral("PLENORAINFO.ini")));
+    file(prefix + QStringLiteral("dead1.tmp"), "half", Root, Root, 0600);
+    file(prefix + QStringLiteral("dead2.tmp"), "half", Root, Root, 0600);
+    file(prefix + QStringLiteral("busy.tmp"), "being written", Root, Root, 0600);
+    // Another file's temporaries are not this save's business.
+    file(path(QStringLiteral(".other.ini.~x.tmp")), "other", Root, Root, 0600);
+    const int busy = ::open(QFile::encodeName(prefix + QStringLiteral("busy.tmp")).constData(), O_RDONLY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    replaceFile(p, "new");
+    EXPECT_EQ(content(p), "new");
+    EXPECT_EQ(helperFiles(p), QStringList{helperFilePrefix(QStringLiteral("PLENORAINFO.ini")) + QStringLiteral("busy.tmp")});
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral(".other.ini.~x.tmp"))));
+    ::close(busy);
+    replaceFile(p, "newer");
+    EXPECT_EQ(helperFiles(p), QStringList());
+}
+
+TEST_F(SafeFile, anInterruptedInPlaceRewriteReadsAsItsNewContentAndTheNextSaveCompletesIt)
+{
+    const QString p = path(QStringLiteral("LASTAGBR.ini"));
+    // What a member killed after the old content was half overwritten leaves.
+    file(p, "NEW CONTENTold tail", UserA, Staff, 0664);
+    file(path(helperFilePrefix(QStringLiteral("LASTAGBR.ini")) + QStringLiteral("redo")), "NEW CONTENT", UserB,
+         Staff, 0664);
+    EXPECT_EQ(readRegularFile(p), QByteArray("NEW CONTENT"));
+    const HelperRun b = run(UserB, UserB, {Staff}, {QStringLiteral("read"), p});
+    EXPECT_EQ(b.out, "NEW CONTENT");
+    replaceFile(p, "next");
+    EXPECT_EQ(content(p), "next");
+    EXPECT_EQ(helperFiles(p), QStringList());
+}
+
+TEST_F(SafeFile, readersSeeOnlyRegularFilesAndNeverWaitOnAFifo)
+{
+    const QString fifo = path(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("folder.ini"))));
+    file(path(QStringLiteral("real.ini")), "real", Root, Root, 0644);
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("real.ini")), path(QStringLiteral("link.ini"))));
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(readRegularFile(fifo), std::nullopt);
+    EXPECT_EQ(readRegularFile(path(QStringLiteral("folder.ini"))), std::nullopt);
+    EXPECT_EQ(readRegularFile(QStringLiteral("/dev/zero")), std::nullopt);
+    EXPECT_EQ(readRegularFile(path(QStringLiteral("missing.ini"))), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(readRegularFile(path(QStringLiteral("link.ini"))), QByteArray("real"));
+
+    // A regular file the account may not read is an error, not "missing".
+    file(path(QStringLiteral("closed.ini")), "secret", Root, Root, 0600);
+    const HelperRun c = run(UserC, Others, {}, {QStringLiteral("read"), path(QStringLiteral("closed.ini"))});
+    EXPECT_EQ(c.exitCode, 1);
+    EXPECT_TRUE(c.err.contains("Permission denied")) << c.err.constData();
+}
+
+TEST_F(SafeFile, savesReplaceWhatALinkNamesAndRefuseAnythingButARegularFile)
+{
+    file(path(QStringLiteral("real.ini")), "old", UserA, Staff, 0640);
+    ASSERT_TRUE(QFile::link(QStringLiteral("real.ini"), path(QStringLiteral("link.ini"))));
+    replaceFile(path(QStringLiteral("link.ini")), "through the link");
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.ini"))).isSymLink());
+    EXPECT_EQ(content(path(QStringLiteral("real.ini"))), "through the link");
+    EXPECT_EQ(owner(path(QStringLiteral("real.ini"))), (Owner{UserA, Staff, 0640}));
+
+    const QString fifo = path(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    try {
+        replaceFile(fifo, "x");
+        ADD_FAILURE() << "a FIFO was replaced";
+    } catch (const FsError &error) {
+        EXPECT_EQ(error.code(), FsError::Code::NotRegularFile);
+    }
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    EXPECT_EQ(helperFiles(fifo), QStringList());
+}
+
+} // namespace

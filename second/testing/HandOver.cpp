@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace quorin::testing {
+namespace quorin::fixture {
 
 void writeTextFile(const QString &path, const QString &text)
 {
@@ -22,4 +22,4 @@ void writeHandOver(const QString &path, const QString &root, const QString &kind
                                               tcount));
 }
 
-} // namespace quorin::testing
+} // namespace quorin::fixture

@@ -4,7 +4,7 @@
 
 // Hand-over files for the second program's tests, written as the
 // multi-person illustration workbook writes them before it starts Quorin.
-namespace quorin::testing {
+namespace quorin::fixture {
 
 // Writes APPMULTIPLE.ini of the demo group design of `kind` (CS3, WU1, WT2,
 // WS2, WV2, DI2, TF1) to `path`, for the installation rooted at `root` (its
@@ -17,4 +17,4 @@ void writeHandOver(const QString &path, const QString &root, const QString &kind
 // Writes `text` as the file at `path` (UTF-8). Throws std::runtime_error.
 void writeTextFile(const QString &path, const QString &text);
 
-} // namespace quorin::testing
+} // namespace quorin::fixture

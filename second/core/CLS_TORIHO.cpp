@@ -2,18 +2,14 @@
 
 #include "second/core/A_Sheet.h"
 
-#include "shell/CLS_SYSTEM.h"
+#include "applications/kit/TemplateRun.h"
 
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/settings/Settings.h"
 
-#include <QLoggingCategory>
-
 #include <array>
-
-Q_LOGGING_CATEGORY(lcQuorinToriho, "quorin.toriho")
 
 namespace quorin {
 
@@ -138,33 +134,18 @@ QString fatcaCode(const QString &position)
 
 bool CLS_TORIHO::MakeExcelToriho(platform::excel::Application &objExcel, const QString &strSaveFileName) const
 {
-    QString folder;
-    if (!plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("Template"), folder)) {
-        qCWarning(lcQuorinToriho) << "the Template folder does not resolve";
-        return false;
-    }
-    platform::excel::Workbook *templateBook = nullptr;
-    try {
-        templateBook = &objExcel.Workbooks().Open(folder + QStringLiteral("/一括契約取扱者報告書.xls"));
+    // The template's one sheet is active as it opens; the filled sheet goes,
+    // protected with the sheet password, after the last sheet of the target.
+    plenora::kit::TemplateJob job;
+    job.fileName = QStringLiteral("一括契約取扱者報告書.xls");
+    job.fill = [&](platform::excel::Workbook &) {
         fillSheet(*this, objExcel);
-        objExcel.Sheets(QStringLiteral("一括契約取扱者報告書")).Select();
-        objExcel.ActiveSheet().Cells(1, 1).Select();
-        objExcel.ActiveSheet().Protect(platform::settings::sheetPassword());
-        platform::excel::Workbook &target = objExcel.Workbooks(strSaveFileName);
-        objExcel.ActiveSheet().CopyAfter(target.Sheets(target.Sheets().Count()));
-        templateBook->Close(false);
         return true;
-    } catch (const std::exception &e) {
-        qCWarning(lcQuorinToriho) << "the handling report was not written:" << e.what();
-        if (templateBook && !templateBook->isClosed()) {
-            try {
-                templateBook->Close(false);
-            } catch (const std::exception &) {
-                // Closing unsaved after a failed fill cannot fail in a way that matters.
-            }
-        }
-        return false;
-    }
+    };
+    job.handOver = {{QStringLiteral("一括契約取扱者報告書"), std::nullopt}};
+    job.password = platform::settings::sheetPassword();
+    job.failure = plenora::kit::OnFailure::CloseOnly;
+    return plenora::kit::runTemplate(objExcel, strSaveFileName, job);
 }
 
 } // namespace quorin

@@ -158,6 +158,13 @@ bool copyReplacing(const QString &from, const QString &to)
     return true;
 }
 
+void saveWorkFile(platform::excel::Workbook &book, const QString &path)
+{
+    book.SaveAs(path, platform::settings::workbookPassword());
+    // The work files hold a customer's entries: the owner alone may read them.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers)
 {
     return key == Qt::Key_E && (modifiers & (Qt::ControlModifier | Qt::AltModifier));

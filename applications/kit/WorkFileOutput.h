@@ -7,6 +7,10 @@
 
 class QWidget;
 
+namespace platform::excel {
+class Workbook;
+}
+
 // The two ways a produced workbook leaves the program (the application print
 // control and the handling-report screen): printed, or copied to a file the
 // operator picks. Both first build the work file under OTHER (saved with the
@@ -55,6 +59,10 @@ void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &
 // leaves `to` as it was. The copy is readable by its owner only. False on any
 // failure (logged).
 bool copyReplacing(const QString &from, const QString &to);
+
+// Saves `book` as the work file `path` with the workbook password as its
+// password to open, readable by its owner only. Raises ExcelError.
+void saveWorkFile(platform::excel::Workbook &book, const QString &path);
 
 // True for the export key: E with Ctrl or Alt held (Shift allowed).
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers);

@@ -2,20 +2,16 @@
 
 #include "second/core/CLS_TORIHO.h"
 
-#include <memory>
+#include "applications/common/ApplicationBag.h"
 
 namespace quorin {
 
-// What every representative-application data bag of the second program
-// owns besides its own members: the handling report `cTor` (a shared
-// reference: reading it gives the same object). A new bag has a new, empty
-// report. The product bags derive from it.
-class RepresentativeBag
+// The base of the second program's representative-application bags: the
+// common application data cMkh() (the shared record, of which Quorin uses 52
+// properties) and the corporate handling report cTor(). A new bag holds a
+// new, empty record and report.
+class RepresentativeBag : public plenora::BasicApplicationBag<CLS_TORIHO>
 {
-public:
-    virtual ~RepresentativeBag() = default;
-
-    std::shared_ptr<CLS_TORIHO> cTor = std::make_shared<CLS_TORIHO>();
 };
 
 } // namespace quorin

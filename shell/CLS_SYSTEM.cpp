@@ -90,7 +90,7 @@ constexpr FixedPlace FilePlaces[] = {
     {u"IniFile", Base::Other, u"LASTAGBR.ini"},
     {u"Tool", Base::Excel, nullptr},
     {u"Template", Base::Template, nullptr},
-    {u"PreSekkeisho", Base::Other, u"設計書.xls"},
+    {u"PreSekkeisho", Base::Other, u"設計書.xlsx"},
     {u"BobunBango", Base::Other, u"BOBUNBANGO.ini"},
     {u"PreMoshikomisho", Base::Other, u"一括申込書.xls"},
     {u"PreCommisson", Base::Other, u"手数料試算書.xls"},

@@ -27,7 +27,7 @@ INSERT INTO T_FILEDIR (Category, FileDir, Remark) VALUES
     ('IniFile', '${OtherDir}/LASTAGBR.ini', 'branch, operator and agency data'),
     ('Tool', '${ExcelDir}', 'multi-person and investment-type workbooks'),
     ('Template', '${TemplateDir}', 'workbook templates'),
-    ('PreSekkeisho', '${OtherDir}/設計書.xls', 'illustration work file'),
+    ('PreSekkeisho', '${OtherDir}/設計書.xlsx', 'illustration work file'),
     ('BobunBango', '${OtherDir}/BOBUNBANGO.ini', 'document number of the cover sheet'),
     ('PreMoshikomisho', '${OtherDir}/一括申込書.xls', 'batch application work file'),
     ('PreCommisson', '${OtherDir}/手数料試算書.xls', 'commission estimate work file'),

@@ -257,7 +257,7 @@ const PathRow FileRows[] = {
     {u"IniFile", u"@OLD/OTHER/LASTAGBR.ini", u"@NEW/OTHER/LASTAGBR.ini"},
     {u"Tool", u"@OLD/EXCEL", u"@NEW/EXCEL"},
     {u"Template", u"@OLD/TEMPLATE", u"@NEW/TEMPLATE"},
-    {u"PreSekkeisho", u"@OLD/OTHER/設計書.xls", u"@NEW/OTHER/設計書.xls"},
+    {u"PreSekkeisho", u"@OLD/OTHER/設計書.xls", u"@NEW/OTHER/設計書.xlsx"},
     {u"BobunBango", u"/old/place/BOBUNBANGO.ini", u"@NEW/OTHER/BOBUNBANGO.ini"},
     {u"PreMoshikomisho", u"@OLD/OTHER/一括申込書.xls", u"@NEW/OTHER/一括申込書.xls"},
     {u"PreCommisson", u"@OLD/OTHER/手数料試算書.xls", u"@NEW/OTHER/手数料試算書.xls"},

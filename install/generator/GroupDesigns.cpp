@@ -2,7 +2,10 @@
 
 #include "install/builder/InstallError.h"
 
+#include "platform/db/Recordset.h"
+
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
 namespace install {
@@ -224,6 +227,37 @@ void writeGroupDesigns(InstallationWriter &writer)
     }
     writer.insert(insured);
     writer.insert(lines);
+
+    // The intention items of the riders that only group designs carry; the
+    // products the screens offer have their rows already.
+    platform::db::Database &work = writer.database(QStringLiteral("WorkTable"));
+    TableData matrix{QStringLiteral("WorkTable"), QString(), QStringLiteral("T_IkouHaakuMatrix"),
+                     {QStringLiteral("SyohinCode"), QStringLiteral("Text1"), QStringLiteral("Text2"),
+                      QStringLiteral("Text3"), QStringLiteral("Text4"), QStringLiteral("Text5"), QStringLiteral("Text6")},
+                     {}};
+    QSet<QString> done;
+    for (const GroupDesign &d : groupDesigns()) {
+        for (const GroupLine &l : d.lines) {
+            if (done.contains(l.code))
+                continue;
+            done.insert(l.code);
+            const auto present = work.openRecordset(
+                QStringLiteral("SELECT COUNT(*) AS n FROM T_IkouHaakuMatrix WHERE SyohinCode = ?"), {l.code});
+            if (present.field(0).toInt() > 0)
+                continue;
+            // Items: 1 death, 2 medical, 3 illness, 4 cancer, 5 savings, 6 income.
+            const bool cancer = QStringList{QStringLiteral("H42"), QStringLiteral("H50"), QStringLiteral("CB4"),
+                                            QStringLiteral("CC4"), QStringLiteral("CS3")}
+                                    .contains(l.code);
+            const bool income = l.code == QLatin1String("TO1");
+            const bool death = l.code == QLatin1String("DI2") || l.code == QLatin1String("TF1");
+            const bool medical = !cancer && !income && !death;
+            matrix.rows.append({l.code, int(death), int(medical), int(l.code == QLatin1String("H13")), int(cancer), 0,
+                                int(income || l.code == QLatin1String("DI2"))});
+        }
+    }
+    if (!matrix.rows.isEmpty())
+        writer.insert(matrix);
 
     // The multi-person workbook of WU1 has just handed its design over.
     QSaveFile file(writer.folders().other + QStringLiteral("/APPMULTIPLE.ini"));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QFile>
 
@@ -49,6 +51,12 @@ struct CountCase
     bool accepted;
     int riders;
 };
+
+// Printed as its name, so that a case reads as its row of the table.
+void PrintTo(const CountCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class RiderCount : public HandOverFile, public testing::WithParamInterface<CountCase>
 {
@@ -93,6 +101,12 @@ struct PrintDlgCase
     const char16_t *file;
     bool shown;
 };
+
+// Printed as its name, so that a case reads as its row of the table.
+void PrintTo(const PrintDlgCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PrintDialogOption : public HandOverFile, public testing::WithParamInterface<PrintDlgCase>
 {

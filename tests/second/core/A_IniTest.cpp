@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +24,12 @@ struct NumberCase
     std::optional<qint16> integer;
     std::optional<int> count;
 };
+
+// Printed as its name, so that a case reads as its row of the table.
+void PrintTo(const NumberCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 // Val's reading of the leading number, then CInt's halves to even.
 const NumberCase kNumbers[] = {

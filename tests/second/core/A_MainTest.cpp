@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QFile>
 
@@ -84,6 +86,12 @@ struct StartCase
     const char16_t *folder = u"/OTHER"; // below the root; an absolute "/OTHER" when `rootless`
     bool rootless = false;
 };
+
+// Printed as its name, so that a case reads as its row of the table.
+void PrintTo(const StartCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 void lastAgBr(const QuorinInstallation &inst, const QString &agentNoLine)
 {
@@ -216,6 +224,12 @@ struct AgencyCase
     const char16_t *agentNo;
     const char16_t *agencyName;
 };
+
+// Printed as its name, so that a case reads as its row of the table.
+void PrintTo(const AgencyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class Agency : public StartFixture, public testing::WithParamInterface<AgencyCase>
 {

@@ -151,11 +151,58 @@ std::unique_ptr<Drawing> Drawing::fromXml(const QByteArray &bytes, const QString
     if (std::strcmp(xml::localName(drawing->root()), "wsDr") != 0)
         throw ExcelError(ExcelErrorCode::BadPackage, partName);
     drawing->m_media = media;
+    drawing->dropUnkeptObjects();
     int maxId = 1;
     for (pugi::xml_node shape : drawing->shapes())
         maxId = std::max(maxId, drawingXml::cNvPr(shape).attribute("id").as_int());
     drawing->m_nextId = maxId + 1;
     return drawing;
+}
+
+void Drawing::dropUnkeptObjects()
+{
+    // An anchor whose object refers to a relationship we do not write (a chart, an
+    // embedded object, a linked picture) goes whole: a kept reference would dangle.
+    std::vector<pugi::xml_node> doomed;
+    for (pugi::xml_node a = root().first_child(); a; a = a.next_sibling()) {
+        if (!isAnchor(a))
+            continue;
+        bool dangling = false;
+        std::vector<pugi::xml_node> stack{a};
+        while (!stack.empty() && !dangling) {
+            pugi::xml_node n = stack.back();
+            stack.pop_back();
+            // A shape's link loses its dead address; the shape stays.
+            const char *elementName = xml::localName(n);
+            const bool link = !std::strcmp(elementName, "hlinkClick") || !std::strcmp(elementName, "hlinkHover");
+            for (pugi::xml_attribute at = n.first_attribute(); at && !dangling;) {
+                const pugi::xml_attribute nextAttribute = at.next_attribute();
+                const char *name = at.name();
+                const char *colon = std::strchr(name, ':');
+                if (!colon || std::strncmp(name, "xmlns", 5) == 0) {
+                    at = nextAttribute;
+                    continue;
+                }
+                const char *local = colon + 1;
+                if ((!std::strcmp(local, "embed") || !std::strcmp(local, "link") || !std::strcmp(local, "id")
+                     || !std::strcmp(local, "pict"))
+                    && at.value()[0] && !m_media.count(QString::fromUtf8(at.value()))) {
+                    if (link)
+                        n.remove_attribute(at);
+                    else
+                        dangling = true;
+                }
+                at = nextAttribute;
+            }
+            for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element)
+                    stack.push_back(c);
+        }
+        if (dangling)
+            doomed.push_back(a);
+    }
+    for (pugi::xml_node a : doomed)
+        root().remove_child(a);
 }
 
 QByteArray Drawing::toXml() const

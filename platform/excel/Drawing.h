@@ -87,6 +87,7 @@ private:
     std::map<QString, std::unique_ptr<pugi::xml_document>> m_stash;
 
     pugi::xml_node root() const;
+    void dropUnkeptObjects();
     pugi::xml_node newAnchor(const SheetData &sheet, const ShapeBox &box);
 };
 

@@ -76,12 +76,16 @@ QByteArray write(const Workbook &book, bool asTemplate)
         types.overrides[QLatin1Char('/') + sheetPath] = contentType::worksheet;
 
         QString drawingRelId;
+        RelationshipsPart sheetRels;
+        std::map<QString, QString> linkIds;
+        for (const auto &[oldId, target] : ws.data().kept.hyperlinkTargets) {
+            linkIds[oldId] = sheetRels.add(relType::hyperlink, target);
+            sheetRels.relationships.back().external = true;
+        }
         const Drawing *drawing = ws.data().drawing.get();
         if (drawing && drawing->count() > 0) {
             const QString drawingPath = QStringLiteral("xl/drawings/drawing%1.xml").arg(++drawingNo);
-            RelationshipsPart sheetRels;
             drawingRelId = sheetRels.add(relType::drawing, QStringLiteral("../drawings/drawing%1.xml").arg(drawingNo));
-            zip.setEntry(RelationshipsPart::relsNameFor(sheetPath), sheetRels.toXml());
             types.overrides[QLatin1Char('/') + drawingPath] = contentType::drawing;
 
             RelationshipsPart drawingRels;
@@ -96,7 +100,9 @@ QByteArray write(const Workbook &book, bool asTemplate)
             if (!drawingRels.relationships.empty())
                 zip.setEntry(RelationshipsPart::relsNameFor(drawingPath), drawingRels.toXml());
         }
-        zip.setEntry(sheetPath, worksheetPart::toXml(ws, sst, drawingRelId));
+        if (!sheetRels.relationships.empty())
+            zip.setEntry(RelationshipsPart::relsNameFor(sheetPath), sheetRels.toXml());
+        zip.setEntry(sheetPath, worksheetPart::toXml(ws, sst, drawingRelId, linkIds));
     }
 
     bookRels.add(relType::styles, QStringLiteral("styles.xml"));
@@ -150,14 +156,19 @@ bool read(const QByteArray &bytes, Workbook &book)
             throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("sheet without part: ") + entry.name);
         const QString sheetPath = RelationshipsPart::resolve(bookPath, rel->target);
         Worksheet &ws = book.insertSheet(entry.name);
+        ws.data().visibility = entry.visibility;
         sheets.push_back(&ws);
         if (rel->type != relType::worksheet)
             continue; // chart sheets and the like come in as empty sheets
         const QString drawingId = worksheetPart::fromXml(zip.entry(sheetPath), sheetPath, ws, sst, styleMap);
-        if (drawingId.isEmpty())
-            continue;
         const QString sheetRelsPath = RelationshipsPart::relsNameFor(sheetPath);
         const RelationshipsPart sheetRels = RelationshipsPart::fromXml(zip.entry(sheetRelsPath), sheetRelsPath);
+        // External hyperlinks keep their addresses; the links themselves are kept XML.
+        for (const Relationship &r : sheetRels.relationships)
+            if (r.type == relType::hyperlink && r.external)
+                ws.data().kept.hyperlinkTargets[r.id] = r.target;
+        if (drawingId.isEmpty())
+            continue;
         const Relationship *dr = sheetRels.find(drawingId);
         if (!dr)
             continue;

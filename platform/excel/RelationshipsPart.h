@@ -43,6 +43,7 @@ inline const QString worksheet = QStringLiteral("http://schemas.openxmlformats.o
 inline const QString styles = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles");
 inline const QString sharedStrings = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings");
 inline const QString drawing = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing");
+inline const QString hyperlink = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink");
 inline const QString image = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 } // namespace relType
 

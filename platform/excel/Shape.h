@@ -104,7 +104,9 @@ public:
     bool Visible() const;
     void setVisible(bool visible);
 
-    // Position and size in points from the sheet's top-left corner.
+    // Position and size in points from the sheet's top-left corner, with the columns
+    // measured as LibreOffice measures them (SheetData.h, FontMetrics.h): what LibreOffice
+    // shows and prints. Setting one keeps the others; a negative value raises BadAddress.
     double Top() const;
     double Left() const;
     double Width() const;

@@ -58,6 +58,24 @@ struct PageSetupData
     QString leftFooter, centerFooter, rightFooter;
 };
 
+// What a sheet read from a file carries that the engine keeps without modelling it:
+// each element's XML as read (attributes of unknown namespaces and extension lists left
+// out, so that what is written stays well-formed), written back in its place.
+struct KeptSheetXml
+{
+    QByteArray autoFilter;                   // <autoFilter>
+    std::vector<QByteArray> conditionalFormats; // every <conditionalFormatting>
+    QByteArray dataValidations;              // <dataValidations>
+    QByteArray hyperlinks;                   // <hyperlinks>; r:id refers to hyperlinkTargets
+    QByteArray rowBreaks, colBreaks;         // manual page breaks
+    std::map<QString, QString> hyperlinkTargets; // relationship id → external address
+    bool empty() const
+    {
+        return autoFilter.isEmpty() && conditionalFormats.empty() && dataValidations.isEmpty() && hyperlinks.isEmpty()
+               && rowBreaks.isEmpty() && colBreaks.isEmpty();
+    }
+};
+
 struct SheetData
 {
     SheetData();
@@ -77,6 +95,7 @@ struct SheetData
     bool tabSelected = false;
     SheetVisibility visibility = SheetVisibility::Visible;
     QRgb tabColor = 0;                  // 0: no tab colour
+    KeptSheetXml kept;
     CellRect selection;                 // the selected cells (A1 by default)
     // The workbook's formats, whose default font sets the column unit (null: a sheet
     // outside a workbook, measured with the engine's default font).

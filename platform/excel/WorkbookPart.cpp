@@ -27,6 +27,10 @@ QByteArray toXml(const Workbook &book, const std::vector<QString> &sheetRelIds)
         pugi::xml_node s = list.append_child("sheet");
         s.append_attribute("name") = xml::utf8(sheets[i]->Name()).c_str();
         s.append_attribute("sheetId") = int(i + 1);
+        if (sheets[i]->data().visibility == SheetVisibility::Hidden)
+            s.append_attribute("state") = "hidden";
+        else if (sheets[i]->data().visibility == SheetVisibility::VeryHidden)
+            s.append_attribute("state") = "veryHidden";
         s.append_attribute("r:id") = xml::utf8(sheetRelIds[i]).c_str();
     }
     if (!book.definedNames().empty()) {
@@ -52,7 +56,13 @@ Info fromXml(const QByteArray &bytes, const QString &partName)
     const pugi::xml_node wb = xml::child(doc, "workbook");
     Info info;
     for (pugi::xml_node s = xml::child(xml::child(wb, "sheets"), "sheet"); s; s = s.next_sibling())
-        info.sheets.push_back({xml::text(s.attribute("name")), xml::text(xml::attribute(s, "id"))});
+    {
+        const QString state = xml::text(s.attribute("state"));
+        info.sheets.push_back({xml::text(s.attribute("name")), xml::text(xml::attribute(s, "id")),
+                               state == QLatin1String("hidden")       ? SheetVisibility::Hidden
+                               : state == QLatin1String("veryHidden") ? SheetVisibility::VeryHidden
+                                                                      : SheetVisibility::Visible});
+    }
     if (info.sheets.empty())
         throw ExcelError(ExcelErrorCode::BadPackage, partName + QStringLiteral(": no sheet"));
     for (pugi::xml_node n = xml::child(xml::child(wb, "definedNames"), "definedName"); n; n = n.next_sibling()) {

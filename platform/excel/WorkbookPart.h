@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/excel/Constants.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,6 +19,7 @@ struct SheetEntry
 {
     QString name;
     QString relId;
+    SheetVisibility visibility = SheetVisibility::Visible;
 };
 
 struct NameEntry

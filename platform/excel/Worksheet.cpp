@@ -159,6 +159,8 @@ Worksheet &Worksheet::copyTo(Workbook &target, int position)
     d.defaultColumnWidth = m_data.defaultColumnWidth;
     d.showGridLines = m_data.showGridLines;
     d.selection = m_data.selection;
+    d.tabColor = m_data.tabColor;
+    d.kept = m_data.kept;
 
     // Names that belong to the sheet travel with it: its own names stay its own; the
     // workbook's names that point at it stay workbook-wide unless the target already

@@ -1,6 +1,7 @@
 #include "platform/excel/WorksheetPart.h"
 
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/Palette.h"
 #include "platform/excel/SharedStringsPart.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/XmlUtil.h"
@@ -24,6 +25,50 @@ std::string num(double v)
 std::string cellRef(int row, int column)
 {
     return (columnLetters(column) + QString::number(row)).toStdString();
+}
+
+// The element as XML for keeping: attributes and elements of namespaces other than the
+// sheet's own and the relationships' are left out, and so are extension lists, so that
+// the element can be written back into a part that declares only those two.
+QByteArray keep(pugi::xml_node node)
+{
+    pugi::xml_document copy;
+    pugi::xml_node root = copy.append_copy(node);
+    std::vector<pugi::xml_node> stack{root};
+    while (!stack.empty()) {
+        pugi::xml_node n = stack.back();
+        stack.pop_back();
+        for (pugi::xml_attribute a = n.first_attribute(); a;) {
+            pugi::xml_attribute next = a.next_attribute();
+            const char *colon = std::strchr(a.name(), ':');
+            if (colon && std::strncmp(a.name(), "r:", 2) != 0 && std::strncmp(a.name(), "xml:", 4) != 0)
+                n.remove_attribute(a);
+            a = next;
+        }
+        for (pugi::xml_node c = n.first_child(); c;) {
+            pugi::xml_node next = c.next_sibling();
+            if (c.type() == pugi::node_element
+                && (std::strchr(c.name(), ':') || std::strcmp(c.name(), "extLst") == 0))
+                n.remove_child(c);
+            else if (c.type() == pugi::node_element)
+                stack.push_back(c);
+            c = next;
+        }
+    }
+    struct Writer : pugi::xml_writer
+    {
+        QByteArray out;
+        void write(const void *data, size_t size) override { out.append(static_cast<const char *>(data), qsizetype(size)); }
+    } writer;
+    root.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return writer.out;
+}
+
+// Appends a kept element to parent.
+void restore(pugi::xml_node parent, const QByteArray &xml)
+{
+    if (!xml.isEmpty())
+        parent.append_buffer(xml.constData(), size_t(xml.size()), pugi::parse_default, pugi::encoding_utf8);
 }
 
 } // namespace
@@ -72,7 +117,8 @@ void splitHeaderFooter(const QString &text, QString &left, QString &center, QStr
     }
 }
 
-QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &drawingRelId)
+QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &drawingRelId,
+                 const std::map<QString, QString> &linkIds)
 {
     const SheetData &d = sheet.data();
     pugi::xml_document doc;
@@ -80,8 +126,14 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
     ws.append_attribute("xmlns") = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
     ws.append_attribute("xmlns:r") = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
-    if (d.pageSetup.fitToPage)
-        ws.append_child("sheetPr").append_child("pageSetUpPr").append_attribute("fitToPage") = 1;
+    if (d.pageSetup.fitToPage || d.tabColor) {
+        pugi::xml_node pr = ws.append_child("sheetPr");
+        if (d.tabColor)
+            pr.append_child("tabColor").append_attribute("rgb") =
+                QStringLiteral("FF%1").arg(d.tabColor & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper().toStdString().c_str();
+        if (d.pageSetup.fitToPage)
+            pr.append_child("pageSetUpPr").append_attribute("fitToPage") = 1;
+    }
 
     int lastRow = 1, lastColumn = 1;
     for (const auto &[r, row] : d.rows)
@@ -203,6 +255,7 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
             p.append_attribute(xml::utf8(name).c_str()) = xml::utf8(value).c_str();
     }
 
+    restore(ws, d.kept.autoFilter);
     if (!d.merges.empty()) {
         pugi::xml_node mc = ws.append_child("mergeCells");
         mc.append_attribute("count") = int(d.merges.size());
@@ -210,6 +263,24 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
             mc.append_child("mergeCell").append_attribute("ref") = xml::utf8(formatAddress(m)).c_str();
     }
 
+    for (const QByteArray &cf : d.kept.conditionalFormats)
+        restore(ws, cf);
+    restore(ws, d.kept.dataValidations);
+    if (!d.kept.hyperlinks.isEmpty()) {
+        restore(ws, d.kept.hyperlinks);
+        // External links point at the sheet's relationships by their new ids; a link whose
+        // relationship is gone loses its id (it stays as an internal link or a plain cell).
+        for (pugi::xml_node h = ws.last_child().first_child(); h; h = h.next_sibling()) {
+            pugi::xml_attribute id = h.attribute("r:id");
+            if (!id)
+                continue;
+            const auto it = linkIds.find(xml::text(id));
+            if (it == linkIds.end())
+                h.remove_attribute(id);
+            else
+                id.set_value(xml::utf8(it->second).c_str());
+        }
+    }
     const PageSetupData &p = d.pageSetup;
     if (p.centerHorizontally || p.centerVertically) {
         pugi::xml_node po = ws.append_child("printOptions");
@@ -243,6 +314,8 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
         if (!footer.isEmpty())
             xml::setEscapedText(hf.append_child("oddFooter"), footer);
     }
+    restore(ws, d.kept.rowBreaks);
+    restore(ws, d.kept.colBreaks);
     if (!drawingRelId.isEmpty())
         ws.append_child("drawing").append_attribute("r:id") = xml::utf8(drawingRelId).c_str();
     return xml::serialize(doc);
@@ -264,6 +337,27 @@ QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &she
 
     if (pugi::xml_node pr = xml::child(xml::child(ws, "sheetPr"), "pageSetUpPr"))
         d.pageSetup.fitToPage = pr.attribute("fitToPage").as_bool();
+    if (pugi::xml_node tab = xml::child(xml::child(ws, "sheetPr"), "tabColor")) {
+        if (tab.attribute("rgb"))
+            d.tabColor = 0xFF000000u | (xml::text(tab.attribute("rgb")).right(6).toUInt(nullptr, 16) & 0xFFFFFFu);
+        else if (tab.attribute("indexed"))
+            d.tabColor = paletteColor(tab.attribute("indexed").as_int() - 7);
+    }
+    for (pugi::xml_node c = ws.first_child(); c; c = c.next_sibling()) {
+        const char *l = xml::localName(c);
+        if (!std::strcmp(l, "autoFilter"))
+            d.kept.autoFilter = keep(c);
+        else if (!std::strcmp(l, "conditionalFormatting"))
+            d.kept.conditionalFormats.push_back(keep(c));
+        else if (!std::strcmp(l, "dataValidations"))
+            d.kept.dataValidations = keep(c);
+        else if (!std::strcmp(l, "hyperlinks"))
+            d.kept.hyperlinks = keep(c);
+        else if (!std::strcmp(l, "rowBreaks"))
+            d.kept.rowBreaks = keep(c);
+        else if (!std::strcmp(l, "colBreaks"))
+            d.kept.colBreaks = keep(c);
+    }
     if (pugi::xml_node view = xml::child(xml::child(ws, "sheetViews"), "sheetView")) {
         d.tabSelected = view.attribute("tabSelected").as_bool();
         d.showGridLines = view.attribute("showGridLines").empty() || view.attribute("showGridLines").as_bool();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 namespace platform::excel {
@@ -16,7 +17,10 @@ namespace worksheetPart {
 
 // The sheet's XML; texts go into sst; drawingRelId names the sheet's drawing relationship
 // (empty: the sheet has no drawing).
-QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &drawingRelId);
+// linkIds maps the relationship ids of the kept hyperlinks to the ids they have in the
+// sheet's relationships as written.
+QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &drawingRelId,
+                 const std::map<QString, QString> &linkIds = {});
 
 // Fills sheet from its XML; styleMap turns the file's cell format numbers into the
 // workbook's StyleTable indexes. Returns the relationship id of the sheet's drawing

@@ -4,6 +4,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,18 +20,27 @@ using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
 
 } // namespace
 
+// The zip a package was read from, open for inflating its entries on demand.
+struct ZipArchive::Source
+{
+    QByteArray bytes; // libzip reads from these; they live as long as the archive
+    ArchivePtr archive;
+};
+
 ZipArchive ZipArchive::fromBytes(const QByteArray &bytes)
 {
+    auto source = std::make_shared<Source>();
+    source->bytes = bytes;
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
-    if (!source) {
+    zip_source_t *data = zip_source_buffer_create(source->bytes.constData(), zip_uint64_t(source->bytes.size()), 0, &error);
+    if (!data) {
         zip_error_fini(&error);
         throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("zip buffer"));
     }
-    ArchivePtr archive(zip_open_from_source(source, ZIP_RDONLY, &error));
-    if (!archive) {
-        zip_source_free(source);
+    source->archive.reset(zip_open_from_source(data, ZIP_RDONLY, &error));
+    if (!source->archive) {
+        zip_source_free(data);
         const QString why = QString::fromUtf8(zip_error_strerror(&error));
         zip_error_fini(&error);
         throw ExcelError(ExcelErrorCode::BadPackage, why);
@@ -38,27 +48,42 @@ ZipArchive ZipArchive::fromBytes(const QByteArray &bytes)
     zip_error_fini(&error);
 
     ZipArchive result;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    result.m_source = source;
+    zip_t *archive = source->archive.get();
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    qint64 inflated = 0, compressed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !st.name)
             throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("zip entry %1").arg(i));
         const QString name = QString::fromUtf8(st.name);
         if (name.endsWith(QLatin1Char('/')))
             continue;
-        if (st.size > zip_uint64_t(512) * 1024 * 1024)
-            throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("entry too large: ") + name);
-        QByteArray data(qsizetype(st.size), Qt::Uninitialized);
-        zip_file_t *file = zip_fopen_index(archive.get(), zip_uint64_t(i), 0);
-        if (!file)
-            throw ExcelError(ExcelErrorCode::BadPackage, name);
-        const zip_int64_t read = zip_fread(file, data.data(), st.size);
-        zip_fclose(file);
-        if (read < 0 || zip_uint64_t(read) != st.size)
-            throw ExcelError(ExcelErrorCode::BadPackage, name);
-        result.m_entries[name] = data;
+        // The sizes the directory declares bound what inflating may give: libzip stops
+        // with an error at an entry that inflates beyond its declared size.
+        if (st.size > zip_uint64_t(kMaxInflatedBytes) || inflated + qint64(st.size) > kMaxInflatedBytes)
+            throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("the parts inflate to more than %1 MB")
+                                                             .arg(kMaxInflatedBytes / (1024 * 1024)));
+        inflated += qint64(st.size);
+        compressed += (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : qint64(st.size);
+        Entry e;
+        e.inflated = false;
+        e.index = i;
+        e.size = qint64(st.size);
+        result.m_entries[name] = e;
     }
+    if (inflated > kRatioFloorBytes && inflated > kMaxRatio * std::max<qint64>(compressed, 1))
+        throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("the parts inflate %1 times their size")
+                                                         .arg(inflated / std::max<qint64>(compressed, 1)));
     return result;
+}
+
+void ZipArchive::setEntry(const QString &name, const QByteArray &bytes)
+{
+    Entry e;
+    e.bytes = bytes;
+    e.size = bytes.size();
+    m_entries[name] = e;
 }
 
 QByteArray ZipArchive::toBytes() const
@@ -88,16 +113,22 @@ QByteArray ZipArchive::toBytes() const
     };
 
     // Readers look for the content types first; keep it the first entry.
-    std::vector<const std::pair<const QString, QByteArray> *> order;
+    std::vector<const std::pair<const QString, Entry> *> order;
     const auto ct = m_entries.find(QStringLiteral("[Content_Types].xml"));
     if (ct != m_entries.end())
         order.push_back(&*ct);
     for (const auto &e : m_entries)
         if (&e != (ct != m_entries.end() ? &*ct : nullptr))
             order.push_back(&e);
+    // Every entry is written, also those nobody asked for.
+    std::vector<QByteArray> contents;
+    contents.reserve(order.size());
+    for (const auto *e : order)
+        contents.push_back(entry(e->first));
 
-    for (const auto *e : order) {
-        zip_source_t *data = zip_source_buffer(archive, e->second.constData(), zip_uint64_t(e->second.size()), 0);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const auto *e = order[k];
+        zip_source_t *data = zip_source_buffer(archive, contents[k].constData(), zip_uint64_t(contents[k].size()), 0);
         if (!data)
             fail(e->first);
         const zip_int64_t index = zip_file_add(archive, e->first.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
@@ -131,7 +162,25 @@ QByteArray ZipArchive::toBytes() const
 QByteArray ZipArchive::entry(const QString &name) const
 {
     const auto it = m_entries.find(name);
-    return it == m_entries.end() ? QByteArray() : it->second;
+    if (it == m_entries.end())
+        return QByteArray();
+    const Entry &e = it->second;
+    if (e.inflated)
+        return e.bytes;
+    QByteArray data(qsizetype(e.size), Qt::Uninitialized);
+    zip_file_t *file = zip_fopen_index(m_source->archive.get(), zip_uint64_t(e.index), 0);
+    if (!file)
+        throw ExcelError(ExcelErrorCode::BadPackage, name);
+    const zip_int64_t read = e.size ? zip_fread(file, data.data(), zip_uint64_t(e.size)) : 0;
+    // One byte more must not come: the entry is not larger than the directory says.
+    char extra = 0;
+    const zip_int64_t beyond = zip_fread(file, &extra, 1);
+    zip_fclose(file);
+    if (read < 0 || read != e.size || beyond != 0)
+        throw ExcelError(ExcelErrorCode::BadPackage, name);
+    e.bytes = data;
+    e.inflated = true;
+    return e.bytes;
 }
 
 QStringList ZipArchive::names() const

@@ -5,17 +5,28 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 
 namespace platform::excel {
 
 // The zip container of a package, held in memory: part name ("xl/workbook.xml")
 // → bytes. Reading and writing go through libzip; nothing touches the disk here,
 // so that an encrypting layer can wrap the bytes.
+//
+// A package read from bytes inflates a part only when it is asked for, so parts that
+// nothing refers to cost nothing. A package is refused at once, before anything is
+// inflated, when its parts would inflate to more than kMaxInflatedBytes together, or
+// to more than kMaxRatio times their compressed size when that is over kRatioFloorBytes:
+// a small file that claims to hold hundreds of megabytes is a zip bomb, not a workbook.
 class ZipArchive
 {
 public:
-    // Reads every entry of a zip held in bytes. Throws ExcelError(BadPackage) when
-    // the bytes are not a readable zip.
+    static constexpr qint64 kMaxInflatedBytes = qint64(256) * 1024 * 1024;
+    static constexpr qint64 kRatioFloorBytes = qint64(32) * 1024 * 1024;
+    static constexpr qint64 kMaxRatio = 200;
+
+    // Reads the directory of a zip held in bytes. Throws ExcelError(BadPackage) when the
+    // bytes are not a readable zip or break the limits above.
     static ZipArchive fromBytes(const QByteArray &bytes);
 
     // The zip as bytes (entries deflated, in name order with [Content_Types].xml first).
@@ -23,13 +34,23 @@ public:
     QByteArray toBytes() const;
 
     bool contains(const QString &name) const { return m_entries.count(name) != 0; }
-    // The bytes of an entry; empty when there is none.
+    // The bytes of an entry (inflated now when it was read and not asked for before);
+    // empty when there is none. Throws ExcelError(BadPackage) when the entry is damaged.
     QByteArray entry(const QString &name) const;
-    void setEntry(const QString &name, const QByteArray &bytes) { m_entries[name] = bytes; }
+    void setEntry(const QString &name, const QByteArray &bytes);
     QStringList names() const;
 
 private:
-    std::map<QString, QByteArray> m_entries;
+    struct Source;
+    struct Entry
+    {
+        mutable QByteArray bytes;
+        mutable bool inflated = true;
+        qint64 index = -1; // in the source zip
+        qint64 size = 0;
+    };
+    std::shared_ptr<Source> m_source;
+    std::map<QString, Entry> m_entries;
 };
 
 } // namespace platform::excel

@@ -17,3 +17,33 @@ TEST(SheetProtection, differentPasswordsGiveDifferentHashes)
     EXPECT_NE(sheetProtectionHash(QStringLiteral("abc")), sheetProtectionHash(QStringLiteral("abd")));
     EXPECT_NE(sheetProtectionHash(QStringLiteral("ab")), sheetProtectionHash(QStringLiteral("ba")));
 }
+
+namespace {
+
+TEST(SheetProtection, protectWritesTheModernRecordBesideTheLegacyHashAndBothCheckThePassword)
+{
+    platform::excel::SheetProtection p;
+    p.enabled = true;
+    p.setPassword(QStringLiteral("秘密2024"));
+    EXPECT_EQ(p.passwordHash, sheetProtectionHash(QStringLiteral("秘密2024")));
+    EXPECT_EQ(p.algorithmName, QStringLiteral("SHA-512"));
+    EXPECT_EQ(p.spinCount, 100000u);
+    EXPECT_EQ(QByteArray::fromBase64(p.saltValue.toLatin1()).size(), 16);
+    EXPECT_EQ(QByteArray::fromBase64(p.hashValue.toLatin1()).size(), 64);
+    EXPECT_TRUE(p.accepts(QStringLiteral("秘密2024")));
+    EXPECT_FALSE(p.accepts(QStringLiteral("秘密2025")));
+    // A password whose legacy hash collides is still refused by the modern record.
+    platform::excel::SheetProtection modern = p;
+    modern.passwordHash.clear();
+    EXPECT_TRUE(modern.accepts(QStringLiteral("秘密2024")));
+    EXPECT_FALSE(modern.accepts(QString()));
+
+    platform::excel::SheetProtection unknown = p;
+    unknown.algorithmName = QStringLiteral("RIPEMD-128");
+    EXPECT_FALSE(unknown.accepts(QStringLiteral("秘密2024"))) << "an algorithm we cannot check refuses";
+    platform::excel::SheetProtection hostile = p;
+    hostile.spinCount = 4000000000u;
+    EXPECT_FALSE(hostile.accepts(QStringLiteral("秘密2024"))) << "refused at once, not spun for hours";
+}
+
+} // namespace

@@ -127,3 +127,60 @@ TEST(TemplateBuilder, sameShapeNameOnTwoSheetsIsAllowed)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TemplateBuilder, ovalsRectanglesLinesAndFragmentsIncludedTwiceAtTheirPlaces)
+{
+    Application app;
+    Workbook &book = TemplateBuilder::build(app, QStringLiteral(PLENORA_TEST_DATA_DIR "/shapes-and-fragments.xlsx.json"));
+    Worksheet &ws = book.Sheets(1);
+    EXPECT_EQ(ws.Shapes(QStringLiteral("ovlSex2")).Type(), ShapeType::Oval);
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("ovlSex2")).Left(), 340, 0.001);
+    EXPECT_TRUE(ws.Shapes(QStringLiteral("ovlSex1")).Line().Visible());
+    EXPECT_FALSE(ws.Shapes(QStringLiteral("ovlSex1")).Fill().Visible());
+    EXPECT_FALSE(ws.Shapes(QStringLiteral("rctMask")).Line().Visible());
+    EXPECT_TRUE(ws.Shapes(QStringLiteral("rctMask")).Fill().Visible());
+    EXPECT_TRUE(ws.Shapes(QStringLiteral("rctShade")).Line().Visible());
+    EXPECT_TRUE(ws.Shapes(QStringLiteral("rctShade")).Fill().Visible());
+    EXPECT_EQ(ws.Shapes(QStringLiteral("linCut")).Type(), ShapeType::Line);
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("linCut")).Width(), 500, 0.001);
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("linCut")).Height(), 0, 0.001);
+
+    // The fragment twice: moved, prefixed, its cells shifted the second time.
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("txtBirthDigit3")).Left(), 100 + 28, 0.001);
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("txtPostDigit1")).Top(), 80, 0.001);
+    EXPECT_FALSE(ws.Shapes(QStringLiteral("txtPostMark")).Visible());
+    EXPECT_EQ(ws.TextBoxes().Count(), 6);
+    EXPECT_EQ(ws.Range(QStringLiteral("A1")).Value().toString(), QStringLiteral("枠"));
+    EXPECT_EQ(ws.Range(QStringLiteral("C11")).Value().toString(), QStringLiteral("枠"));
+    EXPECT_TRUE(ws.Range(QStringLiteral("C11")).MergeCells());
+}
+
+TEST(TemplateBuilder, aFragmentThatIncludesItselfOrRepeatsANameIsRefused)
+{
+    QTemporaryDir dir;
+    auto write = [&](const char *name, const QByteArray &text) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+    };
+    write("loop.json", R"({"include": ["loop.json"]})");
+    write("box.json", R"({"shapes": [{"name": "txtA", "left": 1, "top": 1, "width": 5, "height": 5}]})");
+    write("self.xlsx.json", R"({"sheets": [{"name": "S", "include": ["loop.json"]}]})");
+    write("twice.xlsx.json", R"({"sheets": [{"name": "S", "include": ["box.json", "box.json"]}]})");
+    const std::pair<const char *, ExcelErrorCode> cases[] = {{"self.xlsx.json", ExcelErrorCode::BadTemplate},
+                                                             {"twice.xlsx.json", ExcelErrorCode::DuplicateShapeName}};
+    for (const auto &[source, code] : cases) {
+        SCOPED_TRACE(source);
+        try {
+            TemplateBuilder::buildFile(dir.filePath(QString::fromLatin1(source)), dir.filePath(QStringLiteral("out.xlsx")));
+            ADD_FAILURE() << "built";
+        } catch (const ExcelError &e) {
+            EXPECT_EQ(e.code(), code) << e.context().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.xlsx"))));
+    }
+}
+
+} // namespace

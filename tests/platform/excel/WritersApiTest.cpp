@@ -1,0 +1,165 @@
+// What the writers of application forms and illustrations call: SaveAs with a format, a
+// password and owner-only access, the TextBoxes collection, and an application that has
+// quit.
+#include "platform/excel/Application.h"
+#include "platform/excel/Drawing.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/excel/ZipArchive.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace platform::excel;
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st{};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st.st_mode & 0777;
+}
+
+TEST(SaveAs, ownerOnlyWorkFilesAreMode0600NewOrReplacedAndSaveKeepsPasswordAndMode)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("申込書.xlsx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                   | QFileDevice::ReadOther));
+    const mode_t umaskBefore = ::umask(022);
+    {
+        Application app;
+        app.setDisplayAlerts(false);
+        Workbook &book = app.Workbooks().Add();
+        book.Sheets(1).Range(QStringLiteral("A1")).setValue(QStringLiteral("顧客"));
+        book.SaveAs(path, xlWorkbookDefault, QStringLiteral("pw"), FileAccess::OwnerOnly);
+        EXPECT_EQ(modeOf(path), mode_t(0600));
+        QFile::remove(path);
+        book.Sheets(1).Range(QStringLiteral("A2")).setValue(1);
+        book.Save();
+        EXPECT_EQ(modeOf(path), mode_t(0600)) << "Save keeps the access of SaveAs";
+        EXPECT_THROW(app.Workbooks().Open(path), ExcelError) << "and its password";
+
+        const QString plain = dir.filePath(QStringLiteral("plain.xlsx"));
+        book.SaveAs(plain, xlWorkbookDefault, QString());
+        EXPECT_EQ(modeOf(plain), mode_t(0644)) << "Default access follows the umask";
+        book.Close(false);
+    }
+    ::umask(umaskBefore);
+    Application app;
+    EXPECT_EQ(app.Workbooks().Open(path, QStringLiteral("pw")).Sheets(1).Range(QStringLiteral("A2")).Value(), QVariant(1.0));
+}
+
+TEST(SaveAs, theTemplateFormatWritesATemplateAndOtherFormatsAWorkbook)
+{
+    QTemporaryDir dir;
+    Application app;
+    app.setDisplayAlerts(false);
+    Workbook &book = app.Workbooks().Add();
+    const QString tpl = dir.filePath(QStringLiteral("form.xltx"));
+    const QString old = dir.filePath(QStringLiteral("sheet.xls"));
+    book.SaveAs(tpl, xlOpenXMLTemplate, QString());
+    book.SaveAs(old, xlWorkbookNormal, QString());
+    auto typeOf = [](const QString &path) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return ZipArchive::fromBytes(f.readAll()).entry(QStringLiteral("[Content_Types].xml"));
+    };
+    EXPECT_TRUE(typeOf(tpl).contains("spreadsheetml.template.main+xml"));
+    EXPECT_TRUE(typeOf(old).contains("spreadsheetml.sheet.main+xml"));
+}
+
+TEST(TextBoxes, countAndItemsAreTheTextBoxesOnlyInDrawingOrder)
+{
+    Application app;
+    Workbook &book = app.Workbooks().Add();
+    Worksheet &ws = book.Sheets(1);
+    Drawing &d = ws.drawing();
+    d.addTextBox(ws.data(), QStringLiteral("txtA"), {10, 10, 50, 14});
+    d.addShape(ws.data(), QStringLiteral("ovlMark"), {70, 10, 14, 14}, ShapeType::Oval);
+    d.addTextBox(ws.data(), QStringLiteral("txtB"), {90, 10, 50, 14});
+    d.addShape(ws.data(), QStringLiteral("linCut"), {10, 40, 100, 0}, ShapeType::Line);
+    ASSERT_EQ(ws.TextBoxes().Count(), 2);
+    EXPECT_EQ(ws.Shapes().Count(), 4);
+    ws.TextBoxes(1).setText(QStringLiteral("一"));
+    ws.TextBoxes(2).Characters().setText(QStringLiteral("二"));
+    EXPECT_EQ(ws.Shapes(QStringLiteral("txtA")).TextFrame().Characters().Text(), QStringLiteral("一"));
+    EXPECT_EQ(ws.TextBoxes(QStringLiteral("TXTB")).Text(), QStringLiteral("二"));
+    EXPECT_EQ(ws.Shapes(QStringLiteral("ovlMark")).Type(), ShapeType::Oval);
+    EXPECT_EQ(ws.Shapes(QStringLiteral("linCut")).Type(), ShapeType::Line);
+    try {
+        ws.TextBoxes(3);
+        ADD_FAILURE() << "TextBoxes(3) of 2";
+    } catch (const ExcelError &e) {
+        EXPECT_EQ(e.code(), ExcelErrorCode::IndexOutOfRange);
+    }
+    try {
+        ws.TextBoxes(QStringLiteral("ovlMark"));
+        ADD_FAILURE() << "an oval is no text box";
+    } catch (const ExcelError &e) {
+        EXPECT_EQ(e.code(), ExcelErrorCode::ShapeNotFound);
+    }
+}
+
+TEST(Shapes, outlineAndFillOfOvalsAndRectanglesSwitchSeparatelyAndComeBackAsTheyWere)
+{
+    Application app;
+    Worksheet &ws = app.Workbooks().Add().Sheets(1);
+    ws.drawing().addShape(ws.data(), QStringLiteral("rctBox"), {10, 10, 40, 20}, ShapeType::Rectangle);
+    ws.drawing().setFillColor(ws.Shapes(QStringLiteral("rctBox")).node(), qRgb(0xFF, 0xFF, 0x99));
+    Shape box = ws.Shapes(QStringLiteral("rctBox"));
+    EXPECT_TRUE(box.Line().Visible());
+    EXPECT_TRUE(box.Fill().Visible());
+    box.Line().setVisible(false);
+    EXPECT_FALSE(box.Line().Visible());
+    EXPECT_TRUE(box.Fill().Visible()) << "the fill does not follow the outline";
+    box.Fill().setVisible(false);
+    box.Line().setVisible(true);
+    box.Fill().setVisible(true);
+    const pugi::xml_node spPr = box.node().child("xdr:spPr");
+    EXPECT_STREQ(spPr.child("a:solidFill").child("a:srgbClr").attribute("val").value(), "FFFF99");
+    EXPECT_STREQ(spPr.child("a:ln").child("a:solidFill").child("a:srgbClr").attribute("val").value(), "000000");
+    EXPECT_EQ(spPr.child("a:ln").attribute("w").as_int(), 9525);
+}
+
+TEST(Application, afterQuitUseIsRefusedButCleanUpStaysHarmless)
+{
+    Application app;
+    Workbook &book = app.Workbooks().Add();
+    Worksheet &sheet = book.Sheets(1);
+    app.Quit(); // what a writer handed the application might do
+    auto code = [](const std::function<void()> &call) {
+        try {
+            call();
+        } catch (const ExcelError &e) {
+            return e.code();
+        }
+        return ExcelErrorCode::BadPackage; // stands for "no error"
+    };
+    EXPECT_EQ(code([&] { app.ActiveWorkbook(); }), ExcelErrorCode::ApplicationQuit);
+    EXPECT_EQ(code([&] { app.ActiveSheet(); }), ExcelErrorCode::ApplicationQuit);
+    EXPECT_EQ(code([&] { app.Workbooks(1); }), ExcelErrorCode::ApplicationQuit);
+    EXPECT_EQ(code([&] { app.Workbooks(QStringLiteral("Book1")); }), ExcelErrorCode::ApplicationQuit);
+    EXPECT_EQ(code([&] { app.Range(QStringLiteral("A1")); }), ExcelErrorCode::ApplicationQuit);
+    EXPECT_EQ(code([&] { app.Selection(); }), ExcelErrorCode::ApplicationQuit);
+    EXPECT_EQ(code([&] { app.Workbooks().Add(); }), ExcelErrorCode::ApplicationQuit);
+    EXPECT_EQ(code([&] { sheet.Range(QStringLiteral("A1")).setValue(1); }), ExcelErrorCode::WorkbookClosed);
+    // The caller's clean-up.
+    EXPECT_NO_THROW(book.Close(false));
+    EXPECT_NO_THROW(app.setDisplayAlerts(true));
+    EXPECT_NO_THROW(app.Quit());
+    EXPECT_EQ(app.Workbooks().Count(), 0);
+}
+
+} // namespace

@@ -102,6 +102,9 @@ const QStringList LifeProducts = {
     QStringLiteral("終身保険"),
     QStringLiteral("低払いもどし金型定期保険<LTTP>"),
     QStringLiteral("TE1"),
+    // The product list shows TE1 under its display name; the code itself is
+    // kept for designs that name it so.
+    QStringLiteral("定期保険"),
     QStringLiteral("初期低払いもどし金型逓増定期保険"),
     QStringLiteral("非更新型定期保険"),
     QStringLiteral("生活障害保障型定期保険"),

@@ -81,7 +81,10 @@ QString folderOf(const InstallFolders &folders, Base base)
     return {};
 }
 
-// The file categories with a fixed place in the installation. ZovUser and
+// The file categories with a fixed place in the installation. The work files
+// this system writes are Office Open XML workbooks (".xlsx", also for a row an
+// old installation stored as ".xls"); the agency registration workbook is only
+// opened by the spreadsheet application and keeps its name. ZovUser and
 // Kestrano keep what the installation stored; Excel follows the spreadsheet
 // application; every other category moves by the folder rule.
 constexpr FixedPlace FilePlaces[] = {
@@ -90,13 +93,13 @@ constexpr FixedPlace FilePlaces[] = {
     {u"IniFile", Base::Other, u"LASTAGBR.ini"},
     {u"Tool", Base::Excel, nullptr},
     {u"Template", Base::Template, nullptr},
-    {u"PreSekkeisho", Base::Other, u"設計書.xls"},
+    {u"PreSekkeisho", Base::Other, u"設計書.xlsx"},
     {u"BobunBango", Base::Other, u"BOBUNBANGO.ini"},
-    {u"PreMoshikomisho", Base::Other, u"一括申込書.xls"},
-    {u"PreCommisson", Base::Other, u"手数料試算書.xls"},
+    {u"PreMoshikomisho", Base::Other, u"一括申込書.xlsx"},
+    {u"PreCommisson", Base::Other, u"手数料試算書.xlsx"},
     {u"Tabrino", Base::Other, u"Tabrino.exe"},
     {u"BobunBangoUl1", Base::Other, u"BOBUNBANGO_UL1.ini"},
-    {u"PreMoshikomishoHikae", Base::Other, u"一括申込書控.xls"},
+    {u"PreMoshikomishoHikae", Base::Other, u"一括申込書控.xlsx"},
     {u"ChanelCorp", Base::Other, u"Corp.ini"},
     {u"PlenoraInfoINIFile", Base::Other, u"PLENORAINFO.ini"},
     {u"PlenoraSetupINIFile", Base::Other, u"PlenoraSetupINIFile.ini"},
@@ -227,6 +230,21 @@ bool CLS_SYSTEM::ZOVFunc_SetDatabase(std::optional<Database> &dbDataBase, const 
             return false;
         Database opened = Database::open(path, password);
         dbDataBase = std::move(opened);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool CLS_SYSTEM::attachDatabase(Database &db, const QString &alias, const QString &strDBType) const
+{
+    try {
+        QString path;
+        QString password;
+        // A category of per-product files names no single file to attach.
+        if (!resolveDatabase(strDBType, QStringLiteral(" "), path, password) || path.endsWith(QStringLiteral("/ .mdb")))
+            return false;
+        db.attach(alias, path, password);
         return true;
     } catch (const std::exception &) {
         return false;

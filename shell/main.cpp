@@ -1,5 +1,6 @@
 // Plenora2012: the main program. One instance per installation; everything
 // happens inside the main menu, and every way out of it ends the process.
+#include "shell/StartupSettings.h"
 #include "shell/frmMain.h"
 
 #include "plan/CoverageScreenDoor.h"
@@ -19,6 +20,11 @@ int main(int argc, char *argv[])
                                                                        QStringLiteral("Plenora2012"));
     if (!lock)
         return 0;
+    // The installation's secrets (database and workbook passwords, the COM-mode
+    // code) hold for everything that follows; a secrets file that is not
+    // private, or malformed, stops the start with its message.
+    if (!plenora::loadStartupSettings(QCoreApplication::applicationDirPath()))
+        return 1;
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // The menu exists once in the program: the confirmation sheets read its

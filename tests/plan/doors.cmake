@@ -17,7 +17,8 @@ if(TARGET plan_screen AND TARGET install_generator)
             ${CMAKE_CURRENT_LIST_DIR}/doors/DemoScreen.cpp ${CMAKE_CURRENT_LIST_DIR}/doors/DemoScreen.h
             ${CMAKE_CURRENT_LIST_DIR}/doors/DoorsTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/doors/PremiumRunTest.cpp
-        LIBS plan_screen platform_ui_testing install_builder "$<LINK_LIBRARY:WHOLE_ARCHIVE,install_generator>"
+            ${CMAKE_CURRENT_LIST_DIR}/doors/CatalogueTest.cpp
+        LIBS plan_screen calc platform_ui_testing install_builder "$<LINK_LIBRARY:WHOLE_ARCHIVE,install_generator>"
             Qt6::Test)
     target_compile_definitions(tests_plan_doors_screen PRIVATE
         PLENORA_DOORS_CACHE_DIR="${CMAKE_BINARY_DIR}/tests/doors-demo")

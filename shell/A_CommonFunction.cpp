@@ -5,12 +5,14 @@
 #include "platform/db/Database.h"
 #include "platform/text/Era.h"
 #include "platform/text/Rounding.h"
+#include "platform/text/Width.h"
 #include "platform/ui/Seams.h"
 
 #include <QDate>
 
 #include <array>
 #include <exception>
+#include <limits>
 
 namespace plenora {
 
@@ -171,3 +173,126 @@ bool F_ChkDay(const QString &strYear, const QString &strMonth, const QString &st
 }
 
 } // namespace plenora
+
+namespace plenora {
+
+namespace {
+
+// Not empty and made of half-width and full-width spaces only.
+bool isBlank(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c != u' ' && c != u'\u3000')
+            return false;
+    }
+    return true;
+}
+
+// The empty text passes, a blank one fails, otherwise every character must pass.
+template <class Predicate>
+bool everyCharacter(const QString &text, Predicate inClass)
+{
+    if (text.isEmpty())
+        return true;
+    if (isBlank(text))
+        return false;
+    for (const QChar c : text) {
+        if (!inClass(c))
+            return false;
+    }
+    return true;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+bool F_ChkEisu(const QString &strText)
+{
+    return everyCharacter(strText, [](QChar c) { return isDigit(c) || (c >= u'A' && c <= u'Z'); });
+}
+
+bool F_ChkTelNo(const QString &strText)
+{
+    return everyCharacter(strText, [](QChar c) { return isDigit(c) || c == u'-'; });
+}
+
+bool F_ChkHankaku(const QString &strText)
+{
+    if (strText.isEmpty())
+        return true;
+    if (isBlank(strText))
+        return false;
+    return platform::text::legacyByteLength(strText) == strText.size();
+}
+
+bool F_ChkLength(const QString &strText, qint32 lngLength)
+{
+    if (strText.isEmpty())
+        return true;
+    if (isBlank(strText))
+        return false;
+    return strText.size() == lngLength;
+}
+
+bool F_ChkNumRange(const QString &strText, qint32 lngMin, qint32 lngMax)
+{
+    if (strText.isEmpty())
+        return true;
+    if (!F_ChkNumeric(strText))
+        return false;
+    // Leading zeros may make the text long; the value itself must fit 32 bits.
+    qint64 value = 0;
+    for (const QChar c : strText) {
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::numeric_limits<qint32>::max())
+            return false;
+    }
+    return lngMin <= value && value <= lngMax;
+}
+
+QString F_CutByte(const QString &strText, qint16 intByte)
+{
+    if (platform::text::legacyByteLength(strText) <= intByte)
+        return strText;
+    return platform::text::cutToLegacyBytes(strText, intByte);
+}
+
+QString F_ChgKakko(const QString &strText)
+{
+    QString result = strText;
+    result.replace(u'（', u'(');
+    result.replace(u'）', u')');
+    return result;
+}
+
+QString F_DelKanmaMan(const QString &strText)
+{
+    QString result = strText;
+    result.remove(u',');
+    result.remove(u'万');
+    return result;
+}
+
+QString F_GetKetaMoji(const QString &strKingaku, qint16 intKeta, qint16 intPos, qint16 intTani)
+{
+    QString amount = F_DelKanmaMan(strKingaku);
+    if (intTani > 1) {
+        // The amount is a whole number of yen; the unit (10, 1000 …) shows it in
+        // tens or thousands, keeping a fraction when it does not divide evenly.
+        const qint32 whole = platform::text::cLng(amount);
+        amount = QString::number(double(whole) / double(intTani), 'g', 15);
+    }
+    const qsizetype offset = qsizetype(intKeta) - amount.size();
+    if (intPos < offset)
+        return {};
+    return amount.left(intPos - offset);
+}
+
+} // namespace plenora
+

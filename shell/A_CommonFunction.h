@@ -56,3 +56,40 @@ bool F_ChkNumeric(const QString &strText);
 bool F_ChkDay(const QString &strYear, const QString &strMonth, const QString &strDay);
 
 } // namespace plenora
+
+namespace plenora {
+
+// The single-box checks of the application entry screens. Each answers true
+// for the empty text (whether a box may stay empty is the screen's rule) and
+// false for a blank text (spaces only, half- or full-width). Never fails.
+
+// Only the upper-case letters A to Z and the digits 0 to 9 (company-use codes).
+bool F_ChkEisu(const QString &strText);
+// Only the digits 0 to 9 and "-", in any number and place (telephone boxes).
+bool F_ChkTelNo(const QString &strText);
+// Only single-byte characters of the legacy encoding (ASCII, half-width kana).
+bool F_ChkHankaku(const QString &strText);
+// Exactly `lngLength` characters (characters, not bytes; nothing trimmed).
+bool F_ChkLength(const QString &strText, qint32 lngLength);
+// Half-width digits (leading zeros allowed) read as a 32-bit whole number
+// within `lngMin` to `lngMax`, both inclusive; beyond 2147483647 false.
+bool F_ChkNumRange(const QString &strText, qint32 lngMin, qint32 lngMax);
+
+// The text cut to at most `intByte` legacy bytes (double-byte characters count
+// 2 and are never split, so the result may be one byte shorter). Unchanged when
+// it already fits.
+QString F_CutByte(const QString &strText, qint16 intByte);
+// Full-width "（" and "）" made half-width; nothing else changes.
+QString F_ChgKakko(const QString &strText);
+// Every half-width "," and every "万" removed (a full-width comma stays).
+QString F_DelKanmaMan(const QString &strText);
+
+// What falls into boxes 1 to `intPos` of a row of `intKeta` boxes when the
+// amount is written right-aligned, one character a box: the amount without
+// "," and "万", divided by `intTani` when that is above 1 (the quotient as a
+// decimal of up to 15 significant digits, "15.5"). 12,345 in 7 boxes: position
+// 2 gives "", 3 gives "1", 7 gives "12345". An amount that is no whole number
+// with a unit above 1 throws platform::text::TextError, for the caller.
+QString F_GetKetaMoji(const QString &strKingaku, qint16 intKeta, qint16 intPos, qint16 intTani);
+
+} // namespace plenora

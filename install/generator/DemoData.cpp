@@ -1,5 +1,7 @@
 #include "install/generator/DemoData.h"
 
+#include "install/generator/ReportTables.h"
+
 #include <QMap>
 #include <QSet>
 
@@ -587,6 +589,7 @@ DatabaseRows generateProductDatabase(const ProductSpec &product, const RateModel
     addTermCombinations(db, product);
     addBands(db, product);
     addRatesAndValues(db, product, model);
+    addProductNotes(db, product);
     return db;
 }
 
@@ -748,6 +751,7 @@ DatabaseRows generateCommonDatabase(const RateModel &model)
             }
         }
     }
+    addPreferredRateNotes(db);
     return db;
 }
 
@@ -789,7 +793,8 @@ DatabaseRows productList(const QString &category, int group)
 DatabaseRows screenControl()
 {
     DatabaseRows db{QStringLiteral("GamenCtrl"), QString(), {}};
-    db.table("T_YURYOTAI", {"Yuryotai_Hyojimeisho", "Yuryotai_Code"}).addRow({QStringLiteral("標準"), QStringLiteral("0")});
+    db.table("T_YURYOTAI", {"Yuryotai_Hyojimeisho", "Yuryotai_Code", "Yuryotai_Seishikimeisho"})
+        .addRow({QStringLiteral("標準"), QStringLiteral("0"), QStringLiteral("標準体料率")});
     TableRows &tables = db.table("T_GAMEN_RYOHYO", withChannels({"Category", "Ryohyo_Hyoji", "Default", "Hyojijyun"}));
     const QList<std::tuple<QString, QString, int, int>> rateTables = {
         {"1", "第1分野料率表Ａ", 1, 1},
@@ -863,6 +868,8 @@ DatabaseRows generateDemoDatabase(const QString &category, const QString &produc
         return multiPerson();
     } else if (category == QLatin1String("UserData")) {
         return agencies();
+    } else if (category == QLatin1String("WorkTable")) {
+        return generateReportWorkTables();
     }
     throw std::invalid_argument("no demo database " + category.toStdString() + " " + productCode.toStdString());
 }
@@ -878,6 +885,7 @@ QList<DatabaseRows> generateDemoData(const RateModel &model)
     all.append(productList(QStringLiteral("Tansu3rd"), 3));
     all.append(multiPerson());
     all.append(agencies());
+    all.append(generateReportWorkTables());
     return all;
 }
 

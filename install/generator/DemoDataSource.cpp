@@ -26,7 +26,8 @@ void writeDemoData(InstallationWriter &writer)
     for (const ProductSpec &p : demoProducts())
         write(writer, generateProductDatabase(p, model));
     for (const QString &category : {QStringLiteral("Kyotsu"), QStringLiteral("GamenCtrl"), QStringLiteral("Tansu1st"),
-                                    QStringLiteral("Tansu3rd"), QStringLiteral("Hukusu"), QStringLiteral("UserData")})
+                                    QStringLiteral("Tansu3rd"), QStringLiteral("Hukusu"), QStringLiteral("UserData"),
+                                    QStringLiteral("WorkTable")})
         write(writer, generateDemoDatabase(category, QString(), model));
 }
 

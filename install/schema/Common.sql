@@ -467,3 +467,13 @@ CREATE TABLE T_SaitekiSettei (
 );
 CREATE INDEX IX_T_SaitekiSettei_Key ON T_SaitekiSettei (ShohinCode, SonkinType, Seibetsu, Nenrei);
 
+
+-- Notes of the preferred-rate riders, by note number ID (1 to 10) and Category
+-- ('Sekkeisho' for the individual illustration), printed in HyojiJyun order.
+CREATE TABLE T_YuryotaiMongon (
+    ID INTEGER NOT NULL,
+    Category TEXT NOT NULL,
+    HyojiJyun INTEGER NOT NULL,
+    Mongon1 TEXT,
+    Mongon2 TEXT
+);

@@ -1,10 +1,12 @@
 -- Screen-control database MDB/System/GamenCtrl.mdb. Conventions as in Rate.sql.
 -- "Default" is a keyword of SQL: statements must quote it.
 
--- Preferred-risk classes: display name and code.
+-- Preferred-risk classes: display name, code and the formal name the
+-- illustrations print.
 CREATE TABLE T_YURYOTAI (
     Yuryotai_Hyojimeisho TEXT NOT NULL,
-    Yuryotai_Code TEXT NOT NULL
+    Yuryotai_Code TEXT NOT NULL,
+    Yuryotai_Seishikimeisho TEXT
 );
 
 -- Commission rate tables offered by the commission estimate: Category '1' first

@@ -3058,3 +3058,17 @@ CREATE TABLE T_SonkinRate (
 );
 CREATE INDEX IX_T_SonkinRate_Key ON T_SonkinRate (ShouhinCode, PritsuyouKataCode, RyouritsuTokuyakuCode, HokenKikan, HaraikomiKikan, HihokenshaNenrei);
 
+
+-- Printed notes of the product by kata: Category 'Sekkeisho' the notes of the
+-- individual illustration, 'Yuryotai' the preferred-rate note whose Mongon1 is
+-- the number (0 to 10) of the common preferred-rate notes to print; valid from
+-- Date_From to Date_To (INTEGER yyyymmdd), printed in HyojiJyun order.
+CREATE TABLE T_Mongon (
+    KataCode TEXT NOT NULL,
+    Category TEXT NOT NULL,
+    Date_From INTEGER NOT NULL,
+    Date_To INTEGER NOT NULL,
+    HyojiJyun INTEGER NOT NULL,
+    Mongon1 TEXT,
+    Mongon2 TEXT
+);

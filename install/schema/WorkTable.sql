@@ -136,3 +136,48 @@ CREATE TABLE T_SuiiJyoho (
     Jisshitsuhenreiritsu REAL
 );
 CREATE UNIQUE INDEX UX_SuiiJyoho_Key ON T_SuiiJyoho (Id_Tool, Id_Hihokensha, Year, Month);
+
+-- Static tables delivered with the database; no part of the system writes them.
+
+-- Which of the six check statements of the intention-grasp sheet apply to a
+-- design holding a product (main products and riders alike). CI1 has two rows,
+-- told apart by SyohinKata "A" and "B"; the other products one row each.
+CREATE TABLE T_IkouHaakuMatrix (
+    SyohinCode TEXT NOT NULL,
+    SyohinKata TEXT,
+    Text1 INTEGER NOT NULL DEFAULT 0,
+    Text2 INTEGER NOT NULL DEFAULT 0,
+    Text3 INTEGER NOT NULL DEFAULT 0,
+    Text4 INTEGER NOT NULL DEFAULT 0,
+    Text5 INTEGER NOT NULL DEFAULT 0,
+    Text6 INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_IkouHaakuMatrix_Code ON T_IkouHaakuMatrix (SyohinCode, SyohinKata);
+
+-- Intention-confirmation items 1 to 9 that a product and kata bring to the
+-- individual illustration's foot line ("意向確認書：1,3,").
+CREATE TABLE T_Ikokakunin (
+    ShohinCode TEXT NOT NULL,
+    KataCode TEXT NOT NULL,
+    Flag01 INTEGER NOT NULL DEFAULT 0,
+    Flag02 INTEGER NOT NULL DEFAULT 0,
+    Flag03 INTEGER NOT NULL DEFAULT 0,
+    Flag04 INTEGER NOT NULL DEFAULT 0,
+    Flag05 INTEGER NOT NULL DEFAULT 0,
+    Flag06 INTEGER NOT NULL DEFAULT 0,
+    Flag07 INTEGER NOT NULL DEFAULT 0,
+    Flag08 INTEGER NOT NULL DEFAULT 0,
+    Flag09 INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_Ikokakunin_Key ON T_Ikokakunin (ShohinCode, KataCode);
+
+-- The policy years a one-page value table lists: per layout Type (the first
+-- page's row count, 25 or 19) and term in years (99 less the age for whole
+-- life), the years in display order Row.
+CREATE TABLE T_Hyojinen (
+    Type INTEGER NOT NULL,
+    Hokenkikan INTEGER NOT NULL,
+    Year INTEGER NOT NULL,
+    Row INTEGER NOT NULL
+);
+CREATE INDEX IX_Hyojinen_Key ON T_Hyojinen (Type, Hokenkikan, Row);

@@ -165,7 +165,7 @@ const PlaceCase placeCases[] = {
     {"T_FILEDIR", "IniFile", "OTHER/LASTAGBR.ini"},
     {"T_FILEDIR", "Tool", "EXCEL"},
     {"T_FILEDIR", "Template", "TEMPLATE"},
-    {"T_FILEDIR", "PreSekkeisho", "OTHER/設計書.xls"},
+    {"T_FILEDIR", "PreSekkeisho", "OTHER/設計書.xlsx"},
     {"T_FILEDIR", "BobunBango", "OTHER/BOBUNBANGO.ini"},
     {"T_FILEDIR", "PreMoshikomisho", "OTHER/一括申込書.xls"},
     {"T_FILEDIR", "PreCommisson", "OTHER/手数料試算書.xls"},

@@ -264,3 +264,138 @@ TEST(ChkDay, passesAConversionErrorToItsCaller)
 }
 
 } // namespace
+
+// --- box checks of the application forms ---------------------------------
+
+enum class Check { Eisu, TelNo, Hankaku, Length3, Range1To12, Range1To100 };
+
+struct BoxCheckCase
+{
+    const char *name;
+    Check check;
+    const char16_t *text;
+    bool expected;
+};
+
+void PrintTo(const BoxCheckCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BoxChecks : public testing::TestWithParam<BoxCheckCase>
+{};
+
+TEST_P(BoxChecks, acceptOnlyTheirClass)
+{
+    const BoxCheckCase &c = GetParam();
+    const QString text = QString::fromUtf16(c.text);
+    bool result = false;
+    switch (c.check) {
+    case Check::Eisu: result = plenora::F_ChkEisu(text); break;
+    case Check::TelNo: result = plenora::F_ChkTelNo(text); break;
+    case Check::Hankaku: result = plenora::F_ChkHankaku(text); break;
+    case Check::Length3: result = plenora::F_ChkLength(text, 3); break;
+    case Check::Range1To12: result = plenora::F_ChkNumRange(text, 1, 12); break;
+    case Check::Range1To100: result = plenora::F_ChkNumRange(text, 1, 100); break;
+    }
+    EXPECT_EQ(result, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxChecks,
+    testing::Values(
+        BoxCheckCase{"eisuEmpty", Check::Eisu, u"", true},
+        BoxCheckCase{"eisuUpperAndDigits", Check::Eisu, u"AB12", true},
+        BoxCheckCase{"eisuLowerCase", Check::Eisu, u"ab12", false},
+        BoxCheckCase{"eisuFullWidth", Check::Eisu, u"ＡＢ", false},
+        BoxCheckCase{"eisuTwoSpaces", Check::Eisu, u"  ", false},
+        BoxCheckCase{"telEmpty", Check::TelNo, u"", true},
+        BoxCheckCase{"telWithHyphens", Check::TelNo, u"03-1234-5678", true},
+        BoxCheckCase{"telDigitsOnly", Check::TelNo, u"0312345678", true},
+        BoxCheckCase{"telHyphensOnly", Check::TelNo, u"---", true},
+        BoxCheckCase{"telParentheses", Check::TelNo, u"(03)1234", false},
+        BoxCheckCase{"telBlankInside", Check::TelNo, u"03 1234", false},
+        BoxCheckCase{"telFullWidthDash", Check::TelNo, u"03－1234", false},
+        BoxCheckCase{"telFullWidthSpace", Check::TelNo, u"\u3000", false},
+        BoxCheckCase{"hankakuEmpty", Check::Hankaku, u"", true},
+        BoxCheckCase{"hankakuAscii", Check::Hankaku, u"AB-12 x", true},
+        BoxCheckCase{"hankakuHalfWidthKana", Check::Hankaku, u"ｱｲｳ", true},
+        BoxCheckCase{"hankakuFullWidthCharacter", Check::Hankaku, u"AB１", false},
+        BoxCheckCase{"hankakuTwoSpaces", Check::Hankaku, u"  ", false},
+        BoxCheckCase{"lengthEmpty", Check::Length3, u"", true},
+        BoxCheckCase{"lengthThreeFullWidth", Check::Length3, u"一二三", true},
+        BoxCheckCase{"lengthTwoDigits", Check::Length3, u"12", false},
+        BoxCheckCase{"lengthFullWidthSpace", Check::Length3, u"\u3000", false},
+        BoxCheckCase{"lengthThreeSpaces", Check::Length3, u"   ", false},
+        BoxCheckCase{"rangeEmpty", Check::Range1To12, u"", true},
+        BoxCheckCase{"rangeZero", Check::Range1To12, u"0", false},
+        BoxCheckCase{"rangeThirteen", Check::Range1To12, u"13", false},
+        BoxCheckCase{"rangeLowerBound", Check::Range1To12, u"1", true},
+        BoxCheckCase{"rangeUpperBound", Check::Range1To12, u"12", true},
+        BoxCheckCase{"rangeLeadingZero", Check::Range1To12, u"012", true},
+        BoxCheckCase{"rangeManyLeadingZeros", Check::Range1To12, u"000000000000007", true},
+        BoxCheckCase{"rangeHundredInShare", Check::Range1To100, u"100", true},
+        BoxCheckCase{"rangeBeyond32Bits", Check::Range1To100, u"2147483648", false},
+        BoxCheckCase{"rangeMinus", Check::Range1To12, u"-1", false},
+        BoxCheckCase{"rangeTwoSpaces", Check::Range1To12, u"  ", false}),
+    [](const auto &c) { return std::string(c.param.name); });
+
+TEST(CutByte, keepsWholeCharactersWithinTheByteLimit)
+{
+    EXPECT_EQ(plenora::F_CutByte(QStringLiteral("あいうえお"), 5), QStringLiteral("あい"));
+    EXPECT_EQ(plenora::F_CutByte(QStringLiteral("Aあ"), 2), QStringLiteral("A"));
+    EXPECT_EQ(plenora::F_CutByte(QStringLiteral("ｱｲｳｴｵ"), 5), QStringLiteral("ｱｲｳｴｵ"));
+    EXPECT_EQ(plenora::F_CutByte(QStringLiteral("abc"), 16), QStringLiteral("abc"));
+    EXPECT_EQ(plenora::F_CutByte(QString(), 12), QString());
+}
+
+TEST(TextTransforms, parenthesesAndAmountSeparators)
+{
+    EXPECT_EQ(plenora::F_ChgKakko(QStringLiteral("終身保険（低CV型付）")), QStringLiteral("終身保険(低CV型付)"));
+    EXPECT_EQ(plenora::F_ChgKakko(QStringLiteral("(a)")), QStringLiteral("(a)"));
+    EXPECT_EQ(plenora::F_DelKanmaMan(QStringLiteral("1,000万")), QStringLiteral("1000"));
+    EXPECT_EQ(plenora::F_DelKanmaMan(QStringLiteral("1，000")), QStringLiteral("1，000"));
+    EXPECT_EQ(plenora::F_DelKanmaMan(QString()), QString());
+}
+
+struct KetaCase
+{
+    const char *name;
+    const char16_t *amount;
+    qint16 keta;
+    qint16 pos;
+    qint16 tani;
+    const char16_t *expected;
+};
+
+void PrintTo(const KetaCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class GetKetaMoji : public testing::TestWithParam<KetaCase>
+{};
+
+TEST_P(GetKetaMoji, givesWhatFallsIntoTheFirstBoxes)
+{
+    const KetaCase &c = GetParam();
+    EXPECT_EQ(plenora::F_GetKetaMoji(QString::fromUtf16(c.amount), c.keta, c.pos, c.tani),
+              QString::fromUtf16(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GetKetaMoji,
+    testing::Values(KetaCase{"beforeTheFirstDigit", u"12,345", 7, 2, 1, u""},
+                    KetaCase{"firstDigitOnly", u"12,345", 7, 3, 1, u"1"},
+                    KetaCase{"threeDigits", u"12,345", 7, 5, 1, u"123"},
+                    KetaCase{"wholeRow", u"12,345", 7, 7, 1, u"12345"},
+                    KetaCase{"inTens", u"1,500", 7, 7, 10, u"150"},
+                    KetaCase{"inTensWithAFraction", u"155", 7, 7, 10, u"15.5"},
+                    KetaCase{"longerThanTheRow", u"123456789", 7, 1, 1, u"123"}),
+    [](const auto &c) { return std::string(c.param.name); });
+
+TEST(GetKetaMoji, amountThatIsNoNumberReachesTheCallerWhenDivided)
+{
+    EXPECT_THROW(plenora::F_GetKetaMoji(QStringLiteral("abc"), 7, 7, 10), platform::text::TextError);
+    EXPECT_EQ(plenora::F_GetKetaMoji(QStringLiteral("abc"), 7, 7, 1), QStringLiteral("abc"));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+#include <stdexcept>
+
+namespace plenora {
+
+// The one error type of the application forms, their writers and the box kit.
+// The public operations that the forms call answer False instead and log the
+// error through their category; nothing of it is shown to the operator.
+class ApplicationError : public std::runtime_error
+{
+public:
+    enum class Code {
+        TemplateMissing, // the template folder or file is not found
+        FillFailed,      // a fill step of a writer failed
+        CopyFailed,      // a sheet could not be handed over to the output workbook
+        NoWriter,        // no writer is registered for the product
+        NoEntries,       // the product has no saved entries
+        WorkFile,        // the work file could not be saved, reopened or copied
+    };
+
+    ApplicationError(Code code, const QString &context);
+
+    Code code() const { return m_code; }
+
+private:
+    Code m_code;
+};
+
+// The logging category of the application forms, writers and print controls:
+// a failure that an operation answers with False is logged here (where and
+// why; never a password or a personal entry).
+Q_DECLARE_LOGGING_CATEGORY(lcApplication)
+
+} // namespace plenora

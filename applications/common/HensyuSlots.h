@@ -1,0 +1,64 @@
+#pragma once
+
+#include "applications/common/ApplicationBag.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <memory>
+
+namespace plenora {
+
+// The saved application entries of the main program: one slot per product
+// (g_Hensyu_DI for 生活障害保障型定期保険 …), holding the bag that the product's
+// entry form saved last, or nothing. A slot is filled on every successful save
+// of its form, read when the form opens again (while the design is unchanged)
+// and by the print control, and emptied with all the others when the coverage
+// screen is left. Nothing of it is ever written to disk.
+//
+//   hensyuSlots().g_Hensyu_DI = bag;                       // the form's save
+//   auto di = savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_DI);
+//   resetHensyuSlots();                                    // the screen is left
+//
+// Main thread only.
+struct HensyuSlots
+{
+    std::shared_ptr<ApplicationBag> g_Hensyu_CIS;
+    std::shared_ptr<ApplicationBag> g_Hensyu_CT;
+    std::shared_ptr<ApplicationBag> g_Hensyu_09A1;
+    std::shared_ptr<ApplicationBag> g_Hensyu_09A2;
+    std::shared_ptr<ApplicationBag> g_Hensyu_WLM12;
+    std::shared_ptr<ApplicationBag> g_Hensyu_09B;
+    std::shared_ptr<ApplicationBag> g_Hensyu_LTTP;
+    std::shared_ptr<ApplicationBag> g_Hensyu_LCVWL;
+    std::shared_ptr<ApplicationBag> g_Hensyu_WL;
+    std::shared_ptr<ApplicationBag> g_Hensyu_SUW;
+    std::shared_ptr<ApplicationBag> g_Hensyu_SULTTP;
+    std::shared_ptr<ApplicationBag> g_Hensyu_0CV;
+    std::shared_ptr<ApplicationBag> g_Hensyu_DI;
+    std::shared_ptr<ApplicationBag> g_Hensyu_ITP;
+
+    static constexpr int Count = 14;
+    // The slots' names ("g_Hensyu_DI" …) in the order above.
+    static const std::array<QStringView, Count> &names();
+    // The slot of that name, nullptr for an unknown name.
+    std::shared_ptr<ApplicationBag> *find(QStringView name);
+    // Empties every slot.
+    void reset();
+};
+
+// The one set of slots of the program.
+HensyuSlots &hensyuSlots();
+// Empties every slot (what leaving the coverage screen does; tests too).
+void resetHensyuSlots();
+
+// The bag of a slot as its product's type; null when the slot is empty or
+// holds another product's bag.
+template <class Bag>
+std::shared_ptr<Bag> savedBag(const std::shared_ptr<ApplicationBag> &slot)
+{
+    return std::dynamic_pointer_cast<Bag>(slot);
+}
+
+} // namespace plenora

@@ -1,0 +1,243 @@
+#include "applications/kit/BoxKit.h"
+#include "applications/kit/BoxRows.h"
+
+#include "platform/excel/Shape.h"
+#include "platform/excel/Worksheet.h"
+
+namespace plenora::kit {
+
+QString boxName(const QString &base, int count, int box)
+{
+    return count == 1 ? base : base + QString::number(box);
+}
+
+void setShapeText(excel::Worksheet &sheet, const QString &name, const QString &text)
+{
+    sheet.Shapes(name).TextFrame().Characters().setText(text);
+}
+
+void setShapeFontSize(excel::Worksheet &sheet, const QString &name, double points)
+{
+    sheet.Shapes(name).TextFrame().Characters().Font().setSize(points);
+}
+
+void clearBoxes(excel::Worksheet &sheet, const QString &base, int count)
+{
+    for (int box = 1; box <= count; ++box)
+        setShapeText(sheet, boxName(base, count, box), QString());
+}
+
+bool isBlankText(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c != u' ')
+            return false;
+    }
+    return true;
+}
+
+void writeWhole(excel::Worksheet &sheet, const QString &name, const QString &text, WholeWhen when)
+{
+    setShapeText(sheet, name, QString());
+    if (when == WholeWhen::NotBlank && isBlankText(text))
+        return;
+    if (!text.isEmpty())
+        setShapeText(sheet, name, text);
+}
+
+namespace {
+
+// The common start of a box row: nothing for n < 1; one box takes the whole
+// text as a single field does; more boxes are emptied and the caller writes
+// them (true).
+bool startBoxRow(excel::Worksheet &sheet, const QString &base, const QString &text, int count)
+{
+    if (count < 1)
+        return false;
+    if (count == 1) {
+        writeWhole(sheet, base, text);
+        return false;
+    }
+    clearBoxes(sheet, base, count);
+    return true;
+}
+
+} // namespace
+
+void writeLeftBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count,
+                    LeftFit fit)
+{
+    if (!startBoxRow(sheet, base, text, count))
+        return;
+    if (fit == LeftFit::Exact && (text.size() != count || isBlankText(text)))
+        return;
+    if (fit == LeftFit::AtMost && (text.size() > count || isBlankText(text)))
+        return;
+    const int filled = int(std::min<qsizetype>(count, text.size()));
+    for (int box = 1; box <= filled; ++box)
+        setShapeText(sheet, boxName(base, count, box), QString(text.at(box - 1)));
+}
+
+QString PadStar(QString &text, int count, bool starsInFront, bool cut)
+{
+    if (text.size() >= count) {
+        if (cut)
+            text = text.left(count);
+        return text;
+    }
+    const QString stars(count - text.size(), u'*');
+    return starsInFront ? stars + text : text + stars;
+}
+
+void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count,
+                     RightFit fit)
+{
+    if (!startBoxRow(sheet, base, text, count))
+        return;
+    if (fit == RightFit::EmptyWhenLonger && (text.size() > count || isBlankText(text)))
+        return;
+    QString value = text;
+    const QString padded = PadStar(value, count, true, fit == RightFit::Cut);
+    for (int box = 1; box <= count && box <= padded.size(); ++box) {
+        const QChar c = padded.at(box - 1);
+        if (c != u'*')
+            setShapeText(sheet, boxName(base, count, box), QString(c));
+    }
+}
+
+void writeBoxesFromRight(excel::Worksheet &sheet, const QString &base, const QString &text,
+                         int count)
+{
+    clearBoxes(sheet, base, count);
+    const qsizetype length = text.size();
+    for (int box = count; box >= 2; --box) {
+        // Box j holds the (count - j + 1)-th character from the end.
+        const qsizetype fromEnd = count - box + 1;
+        if (length >= fromEnd)
+            setShapeText(sheet, boxName(base, count, box), QString(text.at(length - fromEnd)));
+    }
+    if (count >= 1 && length >= count)
+        setShapeText(sheet, boxName(base, count, 1), QString(text.at(0)));
+}
+
+void writeMark(excel::Worksheet &sheet, const QString &base, int count, int box)
+{
+    clearBoxes(sheet, base, count);
+    if (box >= 1 && box <= count)
+        setShapeText(sheet, boxName(base, count, box), QString(MarkCharacter));
+}
+
+void writeOvalMark(excel::Worksheet &sheet, const QString &base, int count, int box)
+{
+    for (int i = 1; i <= count; ++i)
+        sheet.Shapes(boxName(base, count, i)).Line().setVisible(false);
+    if (box >= 1 && box <= count) {
+        excel::Shape shape = sheet.Shapes(boxName(base, count, box));
+        shape.Line().setVisible(true);
+        shape.Fill().setVisible(false);
+    }
+}
+
+void setPictureVisible(excel::Worksheet &sheet, const QString &name, bool visible)
+{
+    sheet.Shapes(name).setVisible(visible);
+}
+
+void renameWritten(excel::Worksheet &sheet, const QString &name)
+{
+    excel::Shape shape = sheet.Shapes(name);
+    shape.setName(shape.Name() + u'_');
+}
+
+// --- rows ------------------------------------------------------------------
+
+int CodeMap::boxOf(int code, int count) const
+{
+    for (const auto &[from, box] : extra) {
+        if (from == code)
+            return box;
+    }
+    if (identity && code >= 1 && code <= count)
+        return code;
+    return 0;
+}
+
+namespace {
+
+// A code read from its text; nullopt for a text that is no whole number.
+std::optional<int> codeOf(const QString &value)
+{
+    bool ok = false;
+    const int code = value.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(code) : std::nullopt;
+}
+
+} // namespace
+
+void writeRow(excel::Worksheet &sheet, const RowSpec &spec, const QString &value)
+{
+    switch (spec.rule) {
+    case Rule::Clear:
+        clearBoxes(sheet, spec.shape, spec.count);
+        return;
+    case Rule::Whole:
+        writeWhole(sheet, spec.shape, value, spec.whole);
+        if (spec.fontSize > 0) {
+            const bool written = !value.isEmpty()
+                                 && !(spec.whole == WholeWhen::NotBlank && isBlankText(value));
+            if (written || !spec.fontOnlyWhenWritten)
+                setShapeFontSize(sheet, spec.shape, spec.fontSize);
+        }
+        return;
+    case Rule::LeftBoxes:
+        writeLeftBoxes(sheet, spec.shape, value, spec.count, spec.left);
+        return;
+    case Rule::RightBoxes:
+        writeRightBoxes(sheet, spec.shape, value, spec.count, spec.right);
+        return;
+    case Rule::BoxesFromRight:
+        writeBoxesFromRight(sheet, spec.shape, value, spec.count);
+        return;
+    case Rule::Mark:
+    case Rule::OvalMark: {
+        const std::optional<int> code = codeOf(value);
+        const int box = code ? spec.codes.boxOf(*code, spec.count) : 0;
+        if (spec.rule == Rule::Mark)
+            writeMark(sheet, spec.shape, spec.count, box);
+        else
+            writeOvalMark(sheet, spec.shape, spec.count, box);
+        return;
+    }
+    case Rule::MarkWhenOne:
+    case Rule::MarkWhenNotZero: {
+        const std::optional<int> code = codeOf(value);
+        const bool marked = code && (spec.rule == Rule::MarkWhenOne ? *code == 1 : *code != 0);
+        setShapeText(sheet, spec.shape, QString());
+        if (marked)
+            setShapeText(sheet, spec.shape, QString(MarkCharacter));
+        return;
+    }
+    case Rule::FixedMark:
+        writeMark(sheet, spec.shape, spec.count, spec.fixedBox);
+        return;
+    case Rule::Picture:
+        setPictureVisible(sheet, spec.shape, codeOf(value) == 1);
+        return;
+    case Rule::Rename:
+        renameWritten(sheet, spec.shape);
+        return;
+    case Rule::Mapped: {
+        QString text;
+        for (const auto &[from, to] : spec.texts) {
+            if (from == value) {
+                text = to;
+                break;
+            }
+        }
+        setShapeText(sheet, spec.shape, text);
+        return;
+    }
+    }
+}
+
+} // namespace plenora::kit

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform::excel {
+class Application;
+class Workbook;
+class Worksheet;
+}
+
+// How a writer runs its template (both programs): look up the template
+// folder, open the template in the caller's spreadsheet application, fill
+// its sheets, hand the filled sheets over to the caller's output workbook
+// (each selected, its cell A1 selected, protected, copied), close the
+// template unsaved. The template file itself is never changed.
+//
+//   kit::TemplateJob job;
+//   job.fileName = u"申込書_生活障害保障型定期保険.xls"_s;
+//   job.fill = [&](excel::Workbook &tpl) { return fillMainSheet(tpl, bag) && fillCopies(tpl, bag); };
+//   job.handOver = {{u"申込書_生活障害保障型定期保険"_s, 1}, {u"保険契約者控"_s, 2}};
+//   job.password = settings::workbookPassword();
+//   job.failure = kit::OnFailure::CloseAndQuit;
+//   return kit::runTemplate(objExcel, strSaveFileName, job);
+namespace plenora::kit {
+
+namespace excel = platform::excel;
+
+// What a failing fill or hand-over does beyond answering False.
+enum class OnFailure {
+    // The application writers: the template is closed unsaved and the
+    // spreadsheet application is quit; errors while the template is opened,
+    // activated or closed at the end are not caught and reach the caller (the
+    // print control treats the run as failed).
+    CloseAndQuit,
+    // The handling report and the confirmation sheets: every failure answers
+    // False, the template is closed unsaved on every path and the application
+    // keeps running for the caller.
+    CloseOnly,
+};
+
+// One filled sheet handed over: copied after sheet `after` of the output
+// workbook, or after its last sheet when `after` is empty.
+struct HandOver
+{
+    QString sheet;
+    std::optional<int> after;
+};
+
+struct TemplateJob
+{
+    // The template's name as the writers know it ("取扱者報告書.xlt"); the
+    // workbook engine opens the ".xltx"/".xlsx" of that name.
+    QString fileName;
+    // Fills the open template; false or an exception takes the failure path.
+    std::function<bool(excel::Workbook &)> fill;
+    std::vector<HandOver> handOver;
+    // The password the handed-over sheets are protected with.
+    QString password;
+    OnFailure failure = OnFailure::CloseAndQuit;
+};
+
+// The folder of file category "Template" (CLS_SYSTEM); nullopt when the
+// look-up fails.
+std::optional<QString> templateFolder();
+
+// Runs the job against the output workbook named `targetName` (a workbook
+// name, not a path) open in `app`. True when every sheet was filled and
+// handed over. False when the template folder is not found (nothing opened,
+// the application left running) or, after the policy's clean-up, when a step
+// failed; every failure is logged under lcApplication.
+bool runTemplate(excel::Application &app, const QString &targetName, const TemplateJob &job);
+
+// The hand-over of one sheet of `tpl`: select it, select A1, protect with
+// `password`, copy after sheet `after` (or the last) of the workbook named
+// `targetName`. Raises ExcelError.
+void handOverSheet(excel::Application &app, excel::Workbook &tpl, const QString &targetName,
+                   const HandOver &handOver, const QString &password);
+
+} // namespace plenora::kit

@@ -1,0 +1,173 @@
+#include "applications/kit/WorkFileOutput.h"
+
+#include "applications/common/ApplicationError.h"
+
+#include "shell/Session.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/print/CommonDialogs.h"
+#include "platform/print/PrintSession.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Cursors.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <exception>
+#include <optional>
+
+namespace plenora::kit {
+
+using platform::ui::MsgButtons;
+using platform::ui::MsgIcon;
+
+namespace {
+
+void showFailed(const OutputTexts &texts)
+{
+    platform::ui::msgBox(texts.failed, MsgButtons::OK,
+                         texts.failedIsCritical ? MsgIcon::Critical : MsgIcon::Exclamation, texts.failedTitle);
+}
+
+void showDone(const OutputTexts &texts)
+{
+    platform::ui::msgBox(texts.done, MsgButtons::OK, MsgIcon::Information, texts.doneTitle);
+}
+
+// Opens the work file in a fresh application and prints every sheet as one job.
+void printSheets(const QString &workFile, const platform::print::PrinterSettings *devMode)
+{
+    platform::excel::Application app;
+    platform::excel::Workbook &book = app.Workbooks().Open(workFile, platform::settings::workbookPassword());
+    book.Sheets(1).Select(true);
+    for (int i = 2; i <= book.Sheets().Count(); ++i)
+        book.Sheets(i).Select(false);
+    if (devMode)
+        book.PrintOut(devMode->copies, devMode->deviceName, devMode->collate);
+    else
+        book.PrintOut();
+    book.Close(false);
+}
+
+} // namespace
+
+void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
+                   const std::function<bool()> &build, const std::function<void()> &beforeBuild)
+{
+    if (platform::ui::msgBox(texts.question, MsgButtons::OKCancel, MsgIcon::Question, texts.questionTitle)
+        != platform::ui::MsgAnswer::OK)
+        return;
+
+    platform::print::CommonDialogs dialogs;
+    platform::print::PrinterSettings devMode;
+    const bool withDialog = session().g_PrintDlg;
+    bool settingsChanged = false;
+    // The program's job settings go back to what they were before the dialog.
+    const auto restore = [&] {
+        if (!settingsChanged)
+            return;
+        settingsChanged = false;
+        auto &print = platform::print::PrintSession::instance();
+        dialogs.setPrinterDevMode(print.currentPrinter(), print.g_SavedDevMode);
+    };
+
+    try {
+        if (withDialog) {
+            platform::print::PrintDialogRecord record;
+            if (!dialogs.showPrintDialog(owner, devMode, record))
+                return;
+            settingsChanged = true;
+        }
+        if (beforeBuild)
+            beforeBuild();
+        platform::ui::WaitCursor wait;
+        if (!build()) {
+            restore();
+            showFailed(texts);
+            return;
+        }
+        printSheets(workFile, withDialog ? &devMode : nullptr);
+        restore();
+    } catch (const std::exception &error) {
+        qCWarning(lcApplication) << "printing" << workFile << "failed:" << error.what();
+        try {
+            restore();
+        } catch (const std::exception &restoreError) {
+            qCWarning(lcApplication) << "restoring the job settings failed:" << restoreError.what();
+        }
+        showFailed(texts);
+        return;
+    }
+    showDone(texts);
+}
+
+void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
+                    const QString &filter, const QString &defaultName, const std::function<bool()> &build)
+{
+    platform::ui::WaitCursor wait;
+    bool ok = false;
+    try {
+        const QString target = platform::print::CommonDialogs().showSaveDialog(owner, filter, defaultName);
+        if (target.isEmpty())
+            return;
+        ok = build() && copyReplacing(workFile, target);
+    } catch (const std::exception &error) {
+        qCWarning(lcApplication) << "exporting" << workFile << "failed:" << error.what();
+        ok = false;
+    }
+    if (ok)
+        showDone(texts);
+    else
+        showFailed(texts);
+}
+
+bool copyReplacing(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        qCWarning(lcApplication) << "cannot read the work file" << from << source.errorString();
+        return false;
+    }
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly)) {
+        qCWarning(lcApplication) << "cannot write" << to << target.errorString();
+        return false;
+    }
+    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 16);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
+            target.cancelWriting();
+            qCWarning(lcApplication) << "reading the work file failed" << source.errorString();
+            return false;
+        }
+        if (target.write(chunk) != chunk.size()) {
+            target.cancelWriting();
+            qCWarning(lcApplication) << "writing" << to << "failed" << target.errorString();
+            return false;
+        }
+    }
+    if (!target.commit()) {
+        qCWarning(lcApplication) << "replacing" << to << "failed" << target.errorString();
+        return false;
+    }
+    return true;
+}
+
+void saveWorkFile(platform::excel::Workbook &book, const QString &path)
+{
+    book.SaveAs(path, platform::settings::workbookPassword());
+    // The work files hold a customer's entries: the owner alone may read them.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool isExportKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    return key == Qt::Key_E && (modifiers & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace plenora::kit

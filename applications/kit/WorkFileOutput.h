@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform::excel {
+class Workbook;
+}
+
+// The two ways a produced workbook leaves the program (the application print
+// control and the handling-report screen): printed, or copied to a file the
+// operator picks. Both first build the work file under OTHER (saved with the
+// workbook password); printing reopens it and prints all its sheets as one
+// job, the export copies it byte for byte, so the copy too opens only with the
+// password.
+//
+//   kit::OutputTexts texts{…};
+//   kit::printWorkFile(this, workFile, texts, [&] { return MakeTorihoWorkbook(); },
+//                      [&] { SaveTorihoData(*m_Toriho); });
+//   kit::exportWorkFile(this, workFile, texts, filter, defaultName, [&] { return MakeTorihoWorkbook(); });
+namespace plenora::kit {
+
+// The messages of one output screen.
+struct OutputTexts
+{
+    QString question;      // asked before printing (OK / Cancel, question icon)
+    QString questionTitle;
+    QString done;          // after a print or an export (information icon)
+    QString doneTitle;
+    QString failed;        // every failure (icon `failedIcon`)
+    QString failedTitle;
+    bool failedIsCritical = true; // critical (stop) icon, else the exclamation icon
+};
+
+// The print: the question; the print dialog when the program's option is on
+// (cancelled: nothing else happens); `beforeBuild` (may be empty); the wait
+// cursor; `build` (true when the work file was written); the work file opened
+// with the workbook password in a fresh application, all its sheets selected
+// and printed as one job with the dialog's printer (full name), copies and
+// collation, or the program's current printer without the dialog; closed
+// unsaved. The printer's job settings are restored on every way out once the
+// dialog changed them. Any failure shows only `texts.failed`.
+void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
+                   const std::function<bool()> &build, const std::function<void()> &beforeBuild = {});
+
+// The export: the wait cursor; the save dialog with `filter` and
+// `defaultName` (cancelled: nothing else happens); `build`; the work file
+// copied to the chosen path (copyReplacing). Shows `texts.done` or
+// `texts.failed`.
+void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
+                    const QString &filter, const QString &defaultName, const std::function<bool()> &build);
+
+// Copies `from` to `to` byte for byte through a temporary file beside `to`,
+// which replaces `to` only when the whole copy was written: a failed copy
+// leaves `to` as it was. The copy is readable by its owner only. False on any
+// failure (logged).
+bool copyReplacing(const QString &from, const QString &to);
+
+// Saves `book` as the work file `path` with the workbook password as its
+// password to open, readable by its owner only. Raises ExcelError.
+void saveWorkFile(platform::excel::Workbook &book, const QString &path);
+
+// True for the export key: E with Ctrl or Alt held (Shift allowed).
+bool isExportKey(int key, Qt::KeyboardModifiers modifiers);
+
+} // namespace plenora::kit

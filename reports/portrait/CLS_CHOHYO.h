@@ -1,0 +1,139 @@
+#pragma once
+
+#include "reports/portrait/PortraitSections.h"
+
+#include "shell/CLS_COMMON.h"
+#include "shell/CLS_SYSTEM.h"
+
+#include <QString>
+
+namespace platform::excel {
+class Application;
+}
+
+namespace plenora {
+class HosyouScreenState;
+}
+
+namespace plenora::reports {
+
+// What the report selection asks of one portrait illustration run: the
+// driver's twenty arguments by name.
+struct SekkeishoRequest
+{
+    QString strToolId;
+    QString strSosasha;
+    QString strVersion;
+    QString strFilePassword;
+    QString strSheetPassword;
+    QString strKeikaType = QStringLiteral("ALL"); // "ALL" or "ICHIMAI"
+    QString strHyojiType = QStringLiteral("YEAR"); // "YEAR" or "MONTH"
+    bool bTaxtype = false;
+    bool bHyoshi = true;
+    bool bKeiyakugaiyo = false;
+    bool bGokeihyo = false;
+    bool bMeisai = false;
+    bool bKobetsu = true;
+    bool bKeirishori = false;
+    bool bHaraizumi = false;
+    bool bHaraikataHenko = false;
+    bool bShokiRisk = false;
+    bool bHaraizumiM = false;
+    bool bLttpShushinHenko = false;
+    bool bHaraizumiWl = false;
+};
+
+// The portrait illustration workbook (設計書) of a calculated, projected design.
+//
+// Reads: the work tables of the tool id (T_HihokenshaJyoho, T_SekkeiJyoho,
+// T_SuiiJyoho and the option rows the report selection's trials left),
+// T_IkouHaakuMatrix, T_Ikokakunin, T_Hyojinen, the notes of the product
+// databases, LASTAGBR.ini, BOBUNBANGO.ini, UserData.mdb; the coverage screen
+// given at construction (relationship, names, birth date, cbHokenSyu(0),
+// cbKei(0), txtBeforeCnt).
+// Fills: the templates of the Template folder, one section after another, in
+// its own engine instance (no spreadsheet program runs).
+// Writes: the work file of category PreSekkeisho (OTHER/設計書.xlsx), encrypted
+// with the workbook password, readable by its owner only; nothing else.
+// A False leaves the work file of an earlier run as it was; the instance is
+// always quit before the driver returns.
+//
+//   CLS_CHOHYO chohyo(screen);
+//   SekkeishoRequest request;
+//   request.strToolId = screen.toolId();
+//   request.strFilePassword = platform::settings::workbookPassword();
+//   …
+//   if (!chohyo.ZOVFunc_SekkeishoShutsuryoku(request))
+//       show("帳票の出力に失敗しました。" + chohyo.lastErrorDescription());
+class CLS_CHOHYO
+{
+public:
+    explicit CLS_CHOHYO(const HosyouScreenState &screen);
+
+    // Slot 1, the driver: builds and saves the workbook. True when every
+    // requested section succeeded and the file was written. Never throws:
+    // a section's error is logged and kept in lastErrorDescription().
+    bool ZOVFunc_SekkeishoShutsuryoku(const SekkeishoRequest &request);
+    // The same with the twenty arguments in their order.
+    bool ZOVFunc_SekkeishoShutsuryoku(
+        const QString &strToolId, const QString &strSosasha, const QString &strVersion,
+        const QString &strFilePassword, const QString &strSheetPassword,
+        const QString &strKeikaType, const QString &strHyojiType, bool bTaxtype, bool bHyoshi,
+        bool bKeiyakugaiyo, bool bGokeihyo, bool bMeisai, bool bKobetsu, bool bKeirishori,
+        bool bHaraizumi, bool bHaraikataHenko, bool bShokiRisk, bool bHaraizumiM,
+        bool bLttpShushinHenko, bool bHaraizumiWl);
+
+    // Why the last run of the driver answered False ("" after a success, or
+    // when a rule of a section answered False without an error).
+    const QString &lastErrorDescription() const { return m_lastError; }
+
+    // The sections, each adding its sheets behind the last sheet of the
+    // output workbook `strSaveFileName` inside `objExcel` (see
+    // PortraitSections.h). Errors they do not turn into False pass as
+    // exceptions (ReportError, ExcelError, DbError).
+    // Slot 2: the cover sheet "表紙".
+    bool ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objExcel,
+                                      const QString &strToolId, const QString &strVersion,
+                                      const QString &strBobunbango,
+                                      const QString &strSaveFileName,
+                                      const QString &strSheetPassword,
+                                      const QString &strSosasha);
+    // Slot 3: the contract-overview sheets of 契約概要<main code>.xlt.
+    bool ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application &objExcel,
+                                            const QString &strToolId, const QString &strVersion,
+                                            const QString &strBobunbango,
+                                            const QString &strSaveFileName,
+                                            const QString &strSheetPassword);
+    // Slot 4: the contract details "ご契約明細".
+    bool ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Application &objExcel,
+                                             const QString &strToolId, const QString &strVersion,
+                                             const QString &strBobunbango,
+                                             const QString &strSaveFileName,
+                                             const QString &strSheetPassword,
+                                             const QString &strSosasha);
+    // Slot 5: the individual illustration, one or more pages per insured.
+    bool ZOVFunc_TransSekkeishoKobetsusekkeisho(
+        platform::excel::Application &objExcel, const QString &strToolId,
+        const QString &strVersion, const QString &strBobunbango, const QString &strSaveFileName,
+        const QString &strSheetPassword, const QString &strNensuType, const QString &strHyojiType,
+        bool bTaxHyoji, const QString &strSosasha);
+    // Slots 6 to 13: the registered writers (PortraitSections.h).
+    bool callSection(PortraitSlot slot, const PortraitSectionArgs &args);
+
+private:
+    PortraitSectionArgs sectionArgs(platform::excel::Application &objExcel,
+                                    const QString &strToolId, const QString &strVersion,
+                                    const QString &strBobunbango,
+                                    const QString &strSaveFileName,
+                                    const QString &strSheetPassword,
+                                    const QString &strSosasha) const;
+    bool runSections(platform::excel::Application &app, const SekkeishoRequest &request,
+                     const QString &bobunbango, const QString &saveFileName);
+
+    const HosyouScreenState &m_screen;
+    CLS_SYSTEM m_system;
+    CLS_COMMON m_common;
+    QString m_lastError;
+};
+
+} // namespace plenora::reports

@@ -1,0 +1,40 @@
+#include "reports/texts/ReportError.h"
+
+namespace plenora::reports {
+
+namespace {
+
+const char *codeText(ReportError::Code code)
+{
+    switch (code) {
+    case ReportError::Code::Path:
+        return "path";
+    case ReportError::Code::Database:
+        return "database";
+    case ReportError::Code::Template:
+        return "template";
+    case ReportError::Code::MissingData:
+        return "missing data";
+    case ReportError::Code::Layout:
+        return "layout";
+    case ReportError::Code::Input:
+        return "input";
+    }
+    return "error";
+}
+
+} // namespace
+
+ReportError::ReportError(Code code, const QString &context)
+    : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
+    , m_code(code)
+    , m_context(context)
+{
+}
+
+QString ReportError::description() const
+{
+    return QString::fromUtf8(what());
+}
+
+} // namespace plenora::reports

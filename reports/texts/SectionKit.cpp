@@ -1,0 +1,266 @@
+#include "reports/texts/SectionKit.h"
+
+#include "reports/texts/ReportError.h"
+
+#include "shell/CLS_SYSTEM.h"
+#include "shell/LegacyCodePage.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/excel/Application.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/text/Format.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace plenora::reports {
+
+Q_LOGGING_CATEGORY(lcReports, "plenora.reports")
+
+using namespace Qt::StringLiterals;
+
+QString identificationLine(const QString &version, const QString &bobunbango,
+                           const QString &sosasha)
+{
+    return u"MKT3001/"_s + version + u' ' + bobunbango + u' ' + sosasha;
+}
+
+QString identificationLine(const SectionArgs &args)
+{
+    return identificationLine(args.strVersion, args.strBobunbango, args.strSosasha);
+}
+
+QString eraDate(const QDate &date, EraForm form)
+{
+    if (!date.isValid() || date < QDate(1868, 1, 25))
+        return {};
+    switch (form) {
+    case EraForm::Long:
+        return platform::text::Format(date, u"ggge年m月d日"_s);
+    case EraForm::Padded:
+        return platform::text::Format(date, u"ggge年mm月dd日"_s);
+    case EraForm::Birth:
+        return platform::text::Format(date, u"ggge年m月d日生"_s);
+    }
+    return {};
+}
+
+QDate workTableDate(const QString &yyyymmdd)
+{
+    if (yyyymmdd.size() != 8)
+        return {};
+    for (const QChar c : yyyymmdd) {
+        if (c < u'0' || c > u'9')
+            return {};
+    }
+    return QDate(yyyymmdd.left(4).toInt(), yyyymmdd.mid(4, 2).toInt(), yyyymmdd.right(2).toInt());
+}
+
+QString enteredOrEmpty(const QString &text)
+{
+    return text.contains(u"入力"_s) ? QString() : text;
+}
+
+QString safeSheetName(const QString &prefix, const QString &name, const QString &suffix)
+{
+    constexpr qsizetype kMaxSheetName = 31;
+    QString cleaned = name;
+    for (const QChar bad : {u':', u'\\', u'/', u'?', u'*', u'[', u']'})
+        cleaned.replace(bad, u'_');
+    const qsizetype room = qMax<qsizetype>(0, kMaxSheetName - prefix.size() - suffix.size());
+    if (cleaned.size() > room) {
+        cleaned.truncate(room);
+        // Never leave half of a surrogate pair at the cut.
+        if (!cleaned.isEmpty() && cleaned.back().isHighSurrogate())
+            cleaned.chop(1);
+    }
+    return prefix + cleaned + suffix;
+}
+
+QString filePath(const QString &category)
+{
+    QString path;
+    if (!CLS_SYSTEM().ZOVFunc_GetFilePath(category, path))
+        throw ReportError(ReportError::Code::Path, u"file category "_s + category);
+    return path;
+}
+
+QString templateFolder()
+{
+    return filePath(u"Template"_s);
+}
+
+platform::db::Database openDatabase(const QString &category, const QString &shohinCode)
+{
+    std::optional<platform::db::Database> db;
+    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, shohinCode))
+        throw ReportError(ReportError::Code::Database, u"database category "_s + category);
+    return std::move(*db);
+}
+
+SectionTemplate::SectionTemplate(platform::excel::Application &app, const QString &folder,
+                                 const QString &fileName)
+    : m_app(app)
+{
+    m_book = &m_app.Workbooks().Open(folder + u'/' + fileName);
+    m_book->Activate();
+}
+
+SectionTemplate::~SectionTemplate()
+{
+    try {
+        close();
+    } catch (const std::exception &error) {
+        qCWarning(lcReports) << "closing a template failed:" << error.what();
+    }
+}
+
+platform::excel::Worksheet &SectionTemplate::selectSheet(const QString &name)
+{
+    m_book->Activate();
+    platform::excel::Worksheet &sheet = m_book->Sheets(name);
+    sheet.Select();
+    return sheet;
+}
+
+void SectionTemplate::close()
+{
+    if (m_book == nullptr)
+        return;
+    platform::excel::Workbook *book = m_book;
+    m_book = nullptr;
+    if (!book->isClosed() && !m_app.hasQuit())
+        book->Close(false);
+}
+
+platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet,
+                                        platform::excel::Application &app,
+                                        const QString &saveFileName, const QString &sheetPassword)
+{
+    sheet.Cells(1, 1).Select();
+    sheet.Protect(sheetPassword);
+    platform::excel::Workbook &output = app.Workbooks(saveFileName);
+    return sheet.CopyAfter(output.Sheets(output.Sheets().Count()));
+}
+
+platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet, const SectionArgs &args)
+{
+    return finishSheet(sheet, args.objExcel, args.strSaveFileName, args.strSheetPassword);
+}
+
+int BranchData::agentNo() const
+{
+    if (AGENTNO.isEmpty())
+        return 0;
+    bool ok = false;
+    const int number = AGENTNO.toInt(&ok);
+    if (!ok)
+        throw ReportError(ReportError::Code::Input, u"AGENTNO of LASTAGBR.ini is no number"_s);
+    return number;
+}
+
+namespace {
+
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return legacy::decode(bytes).value_or(text);
+}
+
+} // namespace
+
+QString readTextFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        throw ReportError(ReportError::Code::Path, u"no readable file at "_s + path);
+    return decodeText(file.readAll());
+}
+
+void RowTable::addRow(QVariantList row)
+{
+    row.resize(m_columns);
+    m_rows.append(std::move(row));
+}
+
+QVariant RowTable::field(int index) const
+{
+    if (eof() || index < 0 || index >= m_columns)
+        return {};
+    return m_rows[m_next][index];
+}
+
+QString trimBlanks(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+BranchData readBranchData(const QString &path)
+{
+    BranchData data;
+    const QString text = readTextFile(path);
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        // A final line end gives no line of its own.
+        if (line.isEmpty() && i == lines.size() - 1)
+            break;
+        const QString key = trimBlanks(line.left(9));
+        const QString value = trimBlanks(line.mid(10));
+        if (key == u"BRNAME")
+            data.BRNAME = value;
+        else if (key == u"BRADDRESS")
+            data.BRADDRESS = value;
+        else if (key == u"BRTEL")
+            data.BRTEL = value;
+        else if (key == u"AGENTNO")
+            data.AGENTNO = value;
+        else if (key == u"CHANEL")
+            data.CHANEL = value;
+        else if (key == u"TREATMENT")
+            data.TREATMENT = value;
+        else if (key == u"SOSASHA")
+            data.SOSASHA = value;
+    }
+    return data;
+}
+
+BranchData readInstalledBranchData()
+{
+    return readBranchData(filePath(u"IniFile"_s));
+}
+
+std::optional<AgencyRow> findAgency(int id)
+{
+    platform::db::Database db = openDatabase(u"UserData"_s);
+    platform::db::Recordset rs = db.openRecordset(
+        u"SELECT Dairitenmei, Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
+        u"FROM T_DairitenJyoho WHERE ID = ?"_s,
+        {id});
+    if (rs.eof())
+        return std::nullopt;
+    return AgencyRow{rs.field(u"Dairitenmei"_s), rs.field(u"Dairitenjyusho"_s),
+                     rs.field(u"Dairitendenwabango"_s), rs.field(u"Dairitentoriatsukaisha"_s)};
+}
+
+QString trimmedText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    return trimBlanks(value.toString());
+}
+
+} // namespace plenora::reports

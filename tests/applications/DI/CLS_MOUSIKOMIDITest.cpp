@@ -1,0 +1,255 @@
+#include "applications/DI/CLS_MOUSIKOMIDI.h"
+
+#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+
+#include "shell/Session.h"
+#include "tests/shell/TestInstallation.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/Shape.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
+#include "platform/excel/Worksheet.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace excel = platform::excel;
+using plenora::CLS_MOUSIKOMIDI;
+using plenora::CLS_MOUSIKOMIDIHENSYU;
+
+namespace {
+
+// The demo installation's templates and an output workbook of three blank
+// sheets, as the print control makes it.
+class DIWriter : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        install.useAsSession();
+        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
+        app.setSheetsInNewWorkbook(3);
+        out = &app.Workbooks().Add();
+    }
+    void TearDown() override { plenora::resetSession(); }
+
+    bool write(bool credit = false)
+    {
+        CLS_MOUSIKOMIDI writer({[credit] { return credit; }});
+        return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
+    }
+    QStringList sheetNames()
+    {
+        QStringList names;
+        for (int i = 1; i <= out->Sheets().Count(); ++i)
+            names << out->Sheets(i).Name();
+        return names;
+    }
+    QString text(int sheet, const QString &shape)
+    {
+        return out->Sheets(sheet).Shapes(shape).TextFrame().Characters().Text();
+    }
+    QStringList boxes(int sheet, const QString &base, int count)
+    {
+        QStringList texts;
+        for (int i = 1; i <= count; ++i)
+            texts << text(sheet, base + QString::number(i));
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
+    excel::Application app;
+    excel::Workbook *out = nullptr;
+    CLS_MOUSIKOMIDIHENSYU bag;
+};
+
+const QString kMain = QStringLiteral("申込書_生活障害保障型定期保険");
+
+QStringList marked(int box, int count)
+{
+    QStringList texts(count, QString());
+    if (box > 0)
+        texts[box - 1] = QStringLiteral("●");
+    return texts;
+}
+
+struct SheetsCase
+{
+    const char *name;
+    qint16 relationship;
+    int box;          // the relationship mark, 0: none
+    bool insuredCopy;
+};
+
+void PrintTo(const SheetsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DIWriterSheets : public DIWriter, public testing::WithParamInterface<SheetsCase>
+{};
+
+TEST_P(DIWriterSheets, copyTheSheetsTheRelationshipAsksForBehindTheFirstSheet)
+{
+    const SheetsCase &c = GetParam();
+    bag.cMkh().setKeiyakusyakankei(c.relationship);
+    ASSERT_TRUE(write());
+    QStringList expected = {QStringLiteral("Sheet1"), kMain, QStringLiteral("保険契約者控")};
+    if (c.insuredCopy)
+        expected << QStringLiteral("被保険控");
+    expected << QStringLiteral("Sheet2") << QStringLiteral("Sheet3");
+    EXPECT_EQ(sheetNames(), expected);
+    EXPECT_EQ(boxes(2, QStringLiteral("txtRelationship0"), 8), marked(c.box, 8));
+    EXPECT_TRUE(out->Sheets(2).ProtectContents());
+    EXPECT_EQ(app.Workbooks().Count(), 1);
+    EXPECT_FALSE(app.hasQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DIWriterSheets,
+                         testing::Values(SheetsCase{"self", 1, 1, false}, SheetsCase{"corporation", 7, 7, true},
+                                         SheetsCase{"employerMarksTheBoxOfSeven", 9, 7, true},
+                                         SheetsCase{"other", 8, 8, false}, SheetsCase{"blank", 0, 0, false},
+                                         SheetsCase{"nothingChosen", -1, 0, false},
+                                         SheetsCase{"beyondTheList", 10, 0, false}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+TEST_F(DIWriter, newBagPrintsEmptyBoxesAndOnlyTheFixedMarks)
+{
+    ASSERT_TRUE(write());
+    EXPECT_EQ(boxes(2, QStringLiteral("txtInsuranceSelect"), 6), marked(4, 6));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtKshoukenryokubunchk"), 2), marked(1, 2));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPolicyholderGenderType0"), 3), marked(0, 3));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumTotal"), 9), QStringList(9, QString()));
+    EXPECT_EQ(text(2, QStringLiteral("txtContractDateYes")), QString());
+    // The copy has no company-use block and no insured's copy is made.
+    EXPECT_THROW(out->Sheets(3).Shapes(QStringLiteral("txtkshubi")), excel::ExcelError);
+}
+
+TEST_F(DIWriter, writesBoxesRightAlignedAndLeftToRight)
+{
+    bag.setContract01payMon(QStringLiteral("1234"));
+    bag.setPremiumtotal(QStringLiteral("1234567890"));
+    bag.setPremiumcom(QStringLiteral("5*00"));
+    bag.cMkh().setKeiyakusyayubin1(QStringLiteral("12"));
+    bag.cMkh().setHikeiyakuyubin2(QStringLiteral("456789"));
+    bag.cMkh().setKstoitiwariai(QStringLiteral("50"));
+    ASSERT_TRUE(write());
+    EXPECT_EQ(boxes(2, QStringLiteral("txtContract01payMon"), 7), QString::fromUtf16(u"|||1|2|3|4").split(u'|'));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumTotal"), 9), QString::fromUtf16(u"1|2|3|4|5|6|7|8|9").split(u'|'));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumCom"), 9), QString::fromUtf16(u"|||||5||0|0").split(u'|'));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPolicyholderPostNum0"), 3), QString::fromUtf16(u"1|2|").split(u'|'));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtInsuredPostNum1"), 4), QString::fromUtf16(u"4|5|6|7").split(u'|'));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtkstoitiwariai"), 3), QString::fromUtf16(u"|5|0").split(u'|'));
+}
+
+struct EraCase
+{
+    const char *name;
+    qint16 contractorEra;
+    const char16_t *insuredEra;
+    int contractorBox;
+    int insuredBox;
+};
+
+void PrintTo(const EraCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DIWriterEras : public DIWriter, public testing::WithParamInterface<EraCase>
+{};
+
+TEST_P(DIWriterEras, markTheEraBoxesReiwaIncluded)
+{
+    const EraCase &c = GetParam();
+    bag.cMkh().setKeiyakusyaseinen(c.contractorEra);
+    bag.cMkh().setHikeiyakusyaseinenu(QString::fromUtf16(c.insuredEra));
+    ASSERT_TRUE(write());
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPolicyholderYearType0"), 4), marked(c.contractorBox, 4));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtInsuredYearType0"), 3), marked(c.insuredBox, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DIWriterEras,
+                         testing::Values(EraCase{"taishoAndShowa", 1, u"1", 1, 1}, EraCase{"heisei", 3, u"2", 3, 2},
+                                         EraCase{"reiwa", 4, u"3", 4, 3}, EraCase{"blank", 0, u"0", 0, 0},
+                                         EraCase{"nothingChosen", -1, u"-1", 0, 0},
+                                         EraCase{"noNumber", 5, u"x", 0, 0}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+TEST_F(DIWriter, copiesCarryTheNamesAndTheCreditPicturesFollowTheScreen)
+{
+    bag.cMkh().setKeiyakusyakankei(7);
+    bag.cMkh().setKeiyakusyaseibetu(3);
+    bag.cMkh().setKeiyakuhozinnm(QStringLiteral("ゾヴ商事株式会社"));
+    bag.cMkh().setKeiyakusyanm(QStringLiteral("代表 一郎"));
+    bag.cMkh().setHikeiyakunm(QStringLiteral("山田太郎"));
+    bag.cMkh().setKeiyakusyakankei2(QStringLiteral("叔父"));
+    ASSERT_TRUE(write(true));
+    for (int sheet : {3, 4}) {
+        EXPECT_EQ(text(sheet, QStringLiteral("txtPolicyholderName1")), QStringLiteral("ゾヴ商事株式会社"));
+        EXPECT_EQ(text(sheet, QStringLiteral("txtPolicyholderName2")), QStringLiteral("代表 一郎"));
+        EXPECT_EQ(text(sheet, QStringLiteral("txtInsuredName")), QStringLiteral("山田太郎"));
+    }
+    EXPECT_TRUE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
+    EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
+    EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
+    EXPECT_EQ(out->Sheets(2).Shapes(QStringLiteral("txtRelationshipOtherTx")).TextFrame().Characters().Font().Size(), 7.0);
+}
+
+TEST_F(DIWriter, withoutTheCreditCardThePicturesAreHidden_andTheCorporationOnlyForSexThree)
+{
+    bag.cMkh().setKeiyakusyaseibetu(1);
+    bag.cMkh().setKeiyakuhozinnm(QStringLiteral("ゾヴ商事株式会社"));
+    ASSERT_TRUE(write(false));
+    EXPECT_FALSE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
+    EXPECT_FALSE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
+    EXPECT_EQ(text(3, QStringLiteral("txtPolicyholderName1")), QString());
+}
+
+TEST_F(DIWriter, baseDatesAreWrittenThenRenamed)
+{
+    bag.cMkh().setKeisankijunbi1(QStringLiteral("2026/07/01"));
+    bag.cMkh().setKeisankijunbi2(QStringLiteral("2026/06/15"));
+    bag.cMkh().setPlenoraver(QStringLiteral("3.00.00"));
+    ASSERT_TRUE(write());
+    for (int sheet : {2, 3}) {
+        EXPECT_EQ(text(sheet, QStringLiteral("txtkeisankijunbi1_")), QStringLiteral("2026/07/01"));
+        EXPECT_EQ(text(sheet, QStringLiteral("txtplenoraver_")), QStringLiteral("3.00.00"));
+        EXPECT_THROW(out->Sheets(sheet).Shapes(QStringLiteral("txtkeisankijunbi2")), excel::ExcelError);
+    }
+}
+
+TEST_F(DIWriter, failuresFollowTheirThreeWays)
+{
+    // Folder missing: False, the application still running.
+    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR"));
+    EXPECT_FALSE(write());
+    EXPECT_FALSE(app.hasQuit());
+    // An open error reaches the caller.
+    install.addFileRow(QStringLiteral("Template"), dir.filePath(QStringLiteral("nothing")));
+    EXPECT_THROW(write(), excel::ExcelError);
+    // Another product's bag: False.
+    class OtherBag : public plenora::ApplicationBag
+    {};
+    OtherBag other;
+    CLS_MOUSIKOMIDI writer;
+    EXPECT_FALSE(writer.ZOVFunc_TransMousikomi(app, out->Name(), other));
+}
+
+TEST_F(DIWriter, failingCopyClosesTheTemplateAndQuits)
+{
+    EXPECT_FALSE([&] {
+        CLS_MOUSIKOMIDI writer;
+        return writer.ZOVFunc_TransMousikomi(app, QStringLiteral("NoSuchBook"), bag);
+    }());
+    EXPECT_TRUE(app.hasQuit());
+}
+
+} // namespace

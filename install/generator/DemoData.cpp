@@ -1,8 +1,10 @@
 #include "install/generator/DemoData.h"
 
+#include "install/generator/DemoDesigns.h"
 #include "install/generator/ReportTables.h"
 
 #include <QMap>
+#include <QSysInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -870,6 +872,8 @@ DatabaseRows generateDemoDatabase(const QString &category, const QString &produc
         return agencies();
     } else if (category == QLatin1String("WorkTable")) {
         return generateReportWorkTables();
+    } else if (category == QLatin1String("InsurancePlan") || category == QLatin1String("InsuranceSetPlan")) {
+        return savedDesignRows(category, QSysInfo::machineHostName());
     }
     throw std::invalid_argument("no demo database " + category.toStdString() + " " + productCode.toStdString());
 }

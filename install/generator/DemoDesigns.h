@@ -1,5 +1,7 @@
 #pragma once
 
+#include "install/generator/TableRows.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,5 +25,12 @@ struct DesignLine
 // hospital riders, care, care benefit and the advanced-medical rider), eleven
 // lines that pass every underwriting and rider rule on the demo data.
 const QList<DesignLine> &elevenLineDesign();
+
+// Saved designs of the demo installation, stored for the computer `ownerId`
+// (the building computer's name): "見本 セットプラン" with set plans 2 and 3,
+// "見本 販売終了" holding a discontinued product (the design storage refuses to
+// open it) and "見本 旧商品名" stored under an old product name. `category` is
+// "InsurancePlan" or "InsuranceSetPlan"; the names are stored masked.
+DatabaseRows savedDesignRows(const QString &category, const QString &ownerId);
 
 } // namespace install

@@ -6,6 +6,8 @@
 #include "shell/Session.h"
 
 #include "install/builder/InstallationBuilder.h"
+#include "install/generator/DemoDesigns.h"
+#include "install/generator/ProductFixture.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
@@ -313,4 +315,38 @@ TEST_F(Store, unavailableStoreFailsAndOnlyTheListingShowsItsBox)
     EXPECT_EQ(boxes.last().icon, platform::ui::MsgIcon::Critical);
     // The existence test alone opens InsurancePlan only.
     EXPECT_EQ(store.existsDesign(QStringLiteral("a"), Owner), std::optional<bool>(false));
+}
+
+// The demo installation's saved designs, as the store lists and opens them.
+TEST(DemoSavedDesigns, listAndOpenForTheirOwner)
+{
+    QTemporaryDir dir;
+    QList<install::TableData> rows;
+    for (const QString &category : {QStringLiteral("InsurancePlan"), QStringLiteral("InsuranceSetPlan")}) {
+        const install::DatabaseRows db = install::savedDesignRows(category, Owner);
+        for (const install::TableRows &t : db.tables)
+            rows.append(install::TableData{db.category, db.productCode, t.table, t.columns, t.rows});
+    }
+    install::makeMinimalInstallation(dir.path(), rows);
+    plenora::resetSession();
+    plenora::session().folders = plenora::InstallFolders::fromRoot(dir.path());
+    const DesignStore store;
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("見本 旧商品名"), QStringLiteral("見本 販売終了"),
+                                QStringLiteral("見本 セットプラン")}));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("＊")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("      3,379")));
+
+    CLS_HOSYOU_INFO loaded;
+    SetPlanRecords plans{};
+    ASSERT_TRUE(store.F_LoadDesign(QStringLiteral("見本 セットプラン"), Owner, loaded, plans));
+    EXPECT_EQ(loaded.hokenKind(1), QStringLiteral("上皮内新生物治療給付特約"));
+    EXPECT_EQ(plans[1].hokenSum[0], QStringLiteral("技術料"));
+    EXPECT_EQ(plans[2].hokenKind[0], QStringLiteral("重症化予防支援＜はやめケアサポート＞"));
+    ASSERT_TRUE(store.F_LoadDesign(QStringLiteral("見本 販売終了"), Owner, loaded, plans));
+    EXPECT_EQ(loaded.hokenKind(1), QStringLiteral("ガン先進医療給付特約"));
+    ASSERT_TRUE(store.F_LoadDesign(QStringLiteral("見本 旧商品名"), Owner, loaded, plans));
+    EXPECT_EQ(loaded.hokenKind(0), QStringLiteral("無配当終身保険"));
+    plenora::resetSession();
 }

@@ -18,8 +18,15 @@ Application::~Application()
     Quit();
 }
 
+void Application::checkRunning(const char *operation) const
+{
+    if (m_quit)
+        throw ExcelError(ExcelErrorCode::ApplicationQuit, QString::fromLatin1(operation));
+}
+
 Workbook &Application::ActiveWorkbook()
 {
+    checkRunning("ActiveWorkbook");
     if (!m_active)
         throw ExcelError(ExcelErrorCode::NoActiveWorkbook, QStringLiteral("ActiveWorkbook"));
     return *m_active;
@@ -32,11 +39,13 @@ Worksheet &Application::ActiveSheet()
 
 Window Application::Windows(const QString &name)
 {
+    checkRunning("Windows");
     return Window(m_workbooks.Item(name));
 }
 
 excel::Selection Application::Selection()
 {
+    checkRunning("Selection");
     Worksheet &ws = ActiveSheet();
     return excel::Selection(ws, ws.selectedShape(), ws.data().selection);
 }
@@ -68,6 +77,7 @@ excel::Range Application::Rows(const QString &rows)
 
 void Application::setSheetsInNewWorkbook(int count)
 {
+    checkRunning("SheetsInNewWorkbook");
     if (count < 1 || count > 255)
         throw ExcelError(ExcelErrorCode::IndexOutOfRange, QStringLiteral("SheetsInNewWorkbook %1").arg(count));
     m_sheetsInNewWorkbook = count;

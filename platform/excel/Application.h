@@ -53,9 +53,10 @@ public:
     Application(const Application &) = delete;
     Application &operator=(const Application &) = delete;
 
+    // The collection stays usable after Quit (Count is 0, Add and Open raise ApplicationQuit).
     excel::Workbooks &Workbooks() { return m_workbooks; }
-    Workbook &Workbooks(const QString &name) { return m_workbooks.Item(name); }
-    Workbook &Workbooks(int index) { return m_workbooks.Item(index); }
+    Workbook &Workbooks(const QString &name) { checkRunning("Workbooks"); return m_workbooks.Item(name); }
+    Workbook &Workbooks(int index) { checkRunning("Workbooks"); return m_workbooks.Item(index); }
 
     // NoActiveWorkbook when no workbook is open.
     Workbook &ActiveWorkbook();
@@ -80,10 +81,22 @@ public:
     int SheetsInNewWorkbook() const { return m_sheetsInNewWorkbook; }
     void setSheetsInNewWorkbook(int count);
 
-    // Closes every workbook without saving. Calling it again does nothing; afterwards
-    // adding or opening workbooks raises ApplicationQuit.
+    // Closes every workbook without saving. Afterwards the application refuses further
+    // use: Workbooks(name/index), ActiveWorkbook, ActiveSheet, Windows, Selection, the
+    // shortcuts on the active sheet, setSheetsInNewWorkbook, Workbooks().Add and Open
+    // raise ApplicationQuit; workbook and sheet references held from before raise
+    // WorkbookClosed. What a clean-up calls stays harmless: Quit again, Close on any of its
+    // workbooks, setDisplayAlerts and the destructor do nothing. So a writer that quits
+    // an application it was handed cannot break its caller's clean-up:
+    //
+    //   platform::excel::Application app;
+    //   const bool ok = writer.run(bag, app);     // may call app.Quit() itself
+    //   book.Close(false);                        // no error, whatever the writer did
+    //   app.Quit();
     void Quit();
     bool hasQuit() const { return m_quit; }
+    // Raises ApplicationQuit naming the operation when the application has quit.
+    void checkRunning(const char *operation) const;
 
     // The folder of the spreadsheet application (see SpreadsheetProgram::folder()).
     QString Path() const;

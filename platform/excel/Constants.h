@@ -83,8 +83,22 @@ enum class FileFormat { WorkbookDefault = 51, OpenXMLWorkbook = 51, OpenXMLTempl
 inline constexpr FileFormat xlWorkbookDefault = FileFormat::WorkbookDefault;
 inline constexpr FileFormat xlOpenXMLWorkbook = FileFormat::OpenXMLWorkbook;
 inline constexpr FileFormat xlWorkbookNormal = FileFormat::WorkbookNormal;
+inline constexpr FileFormat xlOpenXMLTemplate = FileFormat::OpenXMLTemplate;
+inline constexpr FileFormat xlExcel8 = FileFormat::Excel8;
 
-// What kind of drawing object a Shape is.
-enum class ShapeType { TextBox, Picture, Other };
+// Who may read a file the engine saves. Work files that carry customer data are saved
+// OwnerOnly: mode 0600 whatever the umask, also when an existing file is replaced.
+enum class FileAccess { Default, OwnerOnly };
+
+// What kind of drawing object a Shape is. A rectangle that carries a text body is a
+// TextBox; Rectangle and Oval are the template builder's outline and fill shapes.
+enum class ShapeType { TextBox, Picture, Other, Rectangle, Oval, Line, Group };
+
+// Whether a sheet's tab shows (Worksheet::Visible); very hidden sheets are shown again
+// only by code, never from the spreadsheet program's menu.
+enum class SheetVisibility { Visible = -1, Hidden = 0, VeryHidden = 2 };
+inline constexpr SheetVisibility xlSheetVisible = SheetVisibility::Visible;
+inline constexpr SheetVisibility xlSheetHidden = SheetVisibility::Hidden;
+inline constexpr SheetVisibility xlSheetVeryHidden = SheetVisibility::VeryHidden;
 
 } // namespace platform::excel

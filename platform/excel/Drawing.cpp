@@ -93,7 +93,7 @@ pugi::xml_node cNvPr(pugi::xml_node shape)
 
 QString name(pugi::xml_node shape)
 {
-    return QString::fromUtf8(cNvPr(shape).attribute("name").value());
+    return xml::unescapeText(QString::fromUtf8(cNvPr(shape).attribute("name").value()));
 }
 
 ShapeType type(pugi::xml_node shape)
@@ -101,8 +101,21 @@ ShapeType type(pugi::xml_node shape)
     const char *l = xml::localName(shape);
     if (std::strcmp(l, "pic") == 0)
         return ShapeType::Picture;
-    if (std::strcmp(l, "sp") == 0 && xml::child(shape, "txBody"))
+    if (std::strcmp(l, "grpSp") == 0)
+        return ShapeType::Group;
+    if (std::strcmp(l, "cxnSp") == 0)
+        return ShapeType::Line;
+    if (std::strcmp(l, "sp") != 0)
+        return ShapeType::Other;
+    const char *prst = xml::child(xml::child(shape, "spPr"), "prstGeom").attribute("prst").value();
+    if (std::strcmp(prst, "ellipse") == 0)
+        return ShapeType::Oval;
+    if (std::strcmp(prst, "line") == 0 || std::strcmp(prst, "straightConnector1") == 0)
+        return ShapeType::Line;
+    if (xml::child(shape, "txBody"))
         return ShapeType::TextBox;
+    if (std::strcmp(prst, "rect") == 0)
+        return ShapeType::Rectangle;
     return ShapeType::Other;
 }
 
@@ -206,7 +219,7 @@ pugi::xml_node Drawing::addTextBox(const SheetData &sheet, const QString &name, 
     pugi::xml_node nv = sp.append_child("xdr:nvSpPr");
     pugi::xml_node c = nv.append_child("xdr:cNvPr");
     c.append_attribute("id") = m_nextId++;
-    c.append_attribute("name") = xml::utf8(name).c_str();
+    c.append_attribute("name") = xml::utf8(xml::escapeText(name)).c_str();
     nv.append_child("xdr:cNvSpPr").append_attribute("txBox") = 1;
     pugi::xml_node spPr = sp.append_child("xdr:spPr");
     appendXfrm(spPr, box);
@@ -235,6 +248,49 @@ pugi::xml_node Drawing::addTextBox(const SheetData &sheet, const QString &name, 
     return sp;
 }
 
+pugi::xml_node Drawing::addShape(const SheetData &sheet, const QString &name, const ShapeBox &box, ShapeType kind)
+{
+    const char *geometry = kind == ShapeType::Oval ? "ellipse" : kind == ShapeType::Line ? "line" : "rect";
+    pugi::xml_node anchor = newAnchor(sheet, box);
+    pugi::xml_node sp = anchor.append_child("xdr:sp");
+    sp.append_attribute("macro") = "";
+    sp.append_attribute("textlink") = "";
+    pugi::xml_node nv = sp.append_child("xdr:nvSpPr");
+    pugi::xml_node c = nv.append_child("xdr:cNvPr");
+    c.append_attribute("id") = m_nextId++;
+    c.append_attribute("name") = xml::utf8(xml::escapeText(name)).c_str();
+    nv.append_child("xdr:cNvSpPr");
+    pugi::xml_node spPr = sp.append_child("xdr:spPr");
+    appendXfrm(spPr, box);
+    xml::child(spPr, "prstGeom").attribute("prst").set_value(geometry);
+    spPr.append_child("a:noFill");
+    pugi::xml_node ln = spPr.append_child("a:ln");
+    ln.append_attribute("w") = 9525;
+    ln.append_child("a:solidFill").append_child("a:srgbClr").append_attribute("val") = "000000";
+    anchor.append_child("xdr:clientData");
+    invalidateIndex();
+    return sp;
+}
+
+void Drawing::setFillColor(pugi::xml_node shape, QRgb color)
+{
+    pugi::xml_node spPr = xml::child(shape, "spPr");
+    pugi::xml_node after;
+    for (pugi::xml_node c = spPr.first_child(); c;) {
+        pugi::xml_node next = c.next_sibling();
+        const char *l = xml::localName(c);
+        if (!std::strcmp(l, "xfrm") || !std::strcmp(l, "prstGeom") || !std::strcmp(l, "custGeom"))
+            after = c;
+        else if (!std::strcmp(l, "noFill") || !std::strcmp(l, "solidFill") || !std::strcmp(l, "gradFill")
+                 || !std::strcmp(l, "pattFill") || !std::strcmp(l, "blipFill") || !std::strcmp(l, "grpFill"))
+            spPr.remove_child(c);
+        c = next;
+    }
+    pugi::xml_node fill = after ? spPr.insert_child_after("a:solidFill", after) : spPr.prepend_child("a:solidFill");
+    const QString hex = QStringLiteral("%1").arg(color & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+    fill.append_child("a:srgbClr").append_attribute("val") = xml::utf8(hex).c_str();
+}
+
 pugi::xml_node Drawing::addPicture(const SheetData &sheet, const QString &name, const ShapeBox &box,
                                    const MediaItem &media)
 {
@@ -249,7 +305,7 @@ pugi::xml_node Drawing::addPicture(const SheetData &sheet, const QString &name, 
     pugi::xml_node nv = pic.append_child("xdr:nvPicPr");
     pugi::xml_node c = nv.append_child("xdr:cNvPr");
     c.append_attribute("id") = m_nextId++;
-    c.append_attribute("name") = xml::utf8(name).c_str();
+    c.append_attribute("name") = xml::utf8(xml::escapeText(name)).c_str();
     nv.append_child("xdr:cNvPicPr").append_child("a:picLocks").append_attribute("noChangeAspect") = 1;
     pugi::xml_node fill = pic.append_child("xdr:blipFill");
     fill.append_child("a:blip").append_attribute("r:embed") = xml::utf8(rId).c_str();

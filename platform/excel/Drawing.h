@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QRgb>
 #include <QString>
 
 #include <pugixml.hpp>
@@ -62,6 +63,11 @@ public:
     pugi::xml_node addTextBox(const SheetData &sheet, const QString &name, const ShapeBox &box);
     pugi::xml_node addPicture(const SheetData &sheet, const QString &name, const ShapeBox &box,
                               const MediaItem &media);
+    // A rectangle or an oval (outlined with a black 0.75 pt line, not filled) or a line from
+    // the box's top-left to its bottom-right corner; kind is Rectangle, Oval or Line.
+    pugi::xml_node addShape(const SheetData &sheet, const QString &name, const ShapeBox &box, ShapeType kind);
+    // Fills a shape with a solid colour (replacing its fill).
+    void setFillColor(pugi::xml_node shape, QRgb color);
 
     // Position of a shape in points, and moving/resizing it.
     ShapeBox box(const SheetData &sheet, pugi::xml_node shape) const;

@@ -17,7 +17,7 @@ enum class ExcelErrorCode {
     BadAddress,           // an address such as "A1:C3", "20:21" or "B:C" that cannot be read
     SheetNameEmpty,       // renaming a sheet to the empty text
     SheetNameTooLong,     // renaming a sheet to more than 31 characters
-    SheetNameInvalid,     // a sheet name with : \ / ? * [ ] or a leading/trailing apostrophe
+    SheetNameInvalid,     // a sheet name with : \ / ? * [ ], a control character or a leading/trailing apostrophe
     SheetNameDuplicate,   // a sheet name that another sheet of the workbook already carries
     OnlySheet,            // deleting the only (last) sheet of a workbook
     SheetDeleted,         // using a sheet after it was deleted

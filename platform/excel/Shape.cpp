@@ -164,7 +164,7 @@ QString Characters::Text() const
         for (pugi::xml_node c = p.first_child(); c; c = c.next_sibling()) {
             const char *l = xml::localName(c);
             if (!std::strcmp(l, "r") || !std::strcmp(l, "fld"))
-                text += xml::text(xml::child(c, "t"));
+                text += xml::escapedText(xml::child(c, "t"));
             else if (!std::strcmp(l, "br"))
                 text += QLatin1Char('\n');
         }
@@ -213,7 +213,7 @@ void Characters::setText(const QString &text)
             pugi::xml_node t = r.append_child((a + "t").c_str());
             if (line.front().isSpace() || line.back().isSpace())
                 t.append_attribute("xml:space") = "preserve";
-            t.text().set(xml::utf8(line).c_str());
+            xml::setEscapedText(t, line);
         }
         p.append_copy(rPr).set_name((a + "endParaRPr").c_str());
     }
@@ -320,7 +320,7 @@ void Shape::setName(const QString &name)
     pugi::xml_attribute a = c.attribute("name");
     if (!a)
         a = c.append_attribute("name");
-    a.set_value(xml::utf8(name).c_str());
+    a.set_value(xml::utf8(xml::escapeText(name)).c_str());
     m_sheet->drawing().invalidateIndex();
 }
 
@@ -379,6 +379,12 @@ excel::TextFrame Shape::TextFrame() const
     return excel::TextFrame(m_sheet, m_shape);
 }
 
+bool Shape::HasTextFrame() const
+{
+    m_sheet->checkAlive();
+    return static_cast<bool>(xml::child(m_shape, "txBody"));
+}
+
 void Shape::Select() const
 {
     m_sheet->checkAlive();
@@ -405,6 +411,40 @@ excel::Shape Shapes::Item(int index) const
 excel::Shape Shapes::Item(const QString &name) const
 {
     return m_sheet->Shapes(name);
+}
+
+// TextBoxes -----------------------------------------------------------------------
+
+std::vector<pugi::xml_node> TextBoxes::list() const
+{
+    m_sheet->checkAlive();
+    std::vector<pugi::xml_node> boxes;
+    if (m_sheet->data().drawing)
+        for (pugi::xml_node s : m_sheet->data().drawing->shapes())
+            if (drawingXml::type(s) == ShapeType::TextBox)
+                boxes.push_back(s);
+    return boxes;
+}
+
+int TextBoxes::Count() const
+{
+    return int(list().size());
+}
+
+excel::TextBox TextBoxes::Item(int index) const
+{
+    const auto boxes = list();
+    if (index < 1 || index > int(boxes.size()))
+        throw ExcelError(ExcelErrorCode::IndexOutOfRange, QStringLiteral("TextBoxes(%1)").arg(index));
+    return excel::TextBox(*m_sheet, boxes[size_t(index - 1)]);
+}
+
+excel::TextBox TextBoxes::Item(const QString &name) const
+{
+    const excel::Shape shape = m_sheet->Shapes(name);
+    if (shape.Type() != ShapeType::TextBox)
+        throw ExcelError(ExcelErrorCode::ShapeNotFound, m_sheet->Name() + QStringLiteral("!TextBoxes(") + name + QLatin1Char(')'));
+    return excel::TextBox(*m_sheet, shape.node());
 }
 
 } // namespace platform::excel

@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <vector>
+
 namespace platform::excel {
 
 class Worksheet;
@@ -114,6 +116,8 @@ public:
 
     // The text of a text box. Raises WrongSelection on a picture or other shape.
     excel::TextFrame TextFrame() const;
+    // True when the shape carries a text body (text boxes, and rectangles and ovals given one).
+    bool HasTextFrame() const;
     excel::LineFormat Line() const { return excel::LineFormat(m_sheet, m_shape, false); }
     excel::FillFormat Fill() const { return excel::FillFormat(m_sheet, m_shape, true); }
 
@@ -126,6 +130,40 @@ public:
 private:
     excel::Worksheet *m_sheet;
     pugi::xml_node m_shape;
+};
+
+// A text box of the sheet's TextBoxes collection: a Shape with its characters at hand.
+//   ws.TextBoxes(i).Characters().setText(QString());
+class TextBox : public Shape
+{
+public:
+    TextBox(excel::Worksheet &sheet, pugi::xml_node shape) : Shape(sheet, shape) {}
+    excel::Characters Characters() const { return TextFrame().Characters(); }
+    QString Text() const { return Characters().Text(); }
+    void setText(const QString &text) { Characters().setText(text); }
+};
+
+// The text boxes of a sheet in drawing order (the shapes of type TextBox; pictures,
+// ovals, rectangles and lines are not among them): Worksheet::TextBoxes(). Count and
+// Item look at the sheet as it is now.
+//
+//   const int n = ws.TextBoxes().Count();                 // counted once
+//   for (int i = 1; i <= n; ++i)
+//       ws.TextBoxes(i).Characters().setText(QString());  // empties every box
+class TextBoxes
+{
+public:
+    int Count() const;
+    // 1-based; beyond Count raises IndexOutOfRange.
+    excel::TextBox Item(int index) const;
+    // Case-insensitive; a missing name, or a shape that is no text box, raises ShapeNotFound.
+    excel::TextBox Item(const QString &name) const;
+
+private:
+    friend class Worksheet;
+    explicit TextBoxes(Worksheet &sheet) : m_sheet(&sheet) {}
+    std::vector<pugi::xml_node> list() const;
+    Worksheet *m_sheet;
 };
 
 // The shapes of a sheet: Worksheet::Shapes().

@@ -30,7 +30,7 @@ QByteArray SharedStringsPart::toXml() const
         // Leading or trailing blanks and line feeds survive only when marked.
         if (!s.isEmpty() && (s.front().isSpace() || s.back().isSpace() || s.contains(QLatin1Char('\n'))))
             t.append_attribute("xml:space") = "preserve";
-        t.text().set(xml::utf8(s).c_str());
+        xml::setEscapedText(t, s);
     }
     return xml::serialize(doc);
 }
@@ -45,9 +45,9 @@ std::vector<QString> SharedStringsPart::fromXml(const QByteArray &bytes)
         for (pugi::xml_node c = si.first_child(); c; c = c.next_sibling()) {
             const char *name = xml::localName(c);
             if (std::strcmp(name, "t") == 0)
-                text += xml::text(c);
+                text += xml::escapedText(c);
             else if (std::strcmp(name, "r") == 0)
-                text += xml::text(xml::child(c, "t"));
+                text += xml::escapedText(xml::child(c, "t"));
         }
         strings.push_back(text);
     }

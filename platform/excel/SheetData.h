@@ -5,6 +5,7 @@
 #include "platform/excel/Constants.h"
 #include "platform/excel/SheetProtection.h"
 
+#include <QRgb>
 #include <QString>
 
 #include <map>
@@ -14,6 +15,7 @@
 namespace platform::excel {
 
 class Drawing;
+class StyleTable;
 
 // The storage behind a Worksheet, shared by the part modules (reader, writer) and the
 // template builder. Writers use the automation members of Worksheet, Range and Shape.
@@ -73,7 +75,12 @@ struct SheetData
     double defaultColumnWidth = 9.140625; // 64 pixels: the usual default column
     bool showGridLines = true;
     bool tabSelected = false;
+    SheetVisibility visibility = SheetVisibility::Visible;
+    QRgb tabColor = 0;                  // 0: no tab colour
     CellRect selection;                 // the selected cells (A1 by default)
+    // The workbook's formats, whose default font sets the column unit (null: a sheet
+    // outside a workbook, measured with the engine's default font).
+    const StyleTable *styleTable = nullptr;
 
     // The cell at (row, column), created when missing.
     Cell &cell(int row, int column) { return rows[row].cells[column]; }
@@ -87,10 +94,15 @@ struct SheetData
 
 namespace platform::excel {
 
-// Layout of a sheet in points, for placing shapes on cells. Hidden rows and columns
-// keep their size here: the spreadsheet client collapses them itself.
+// Layout of a sheet in points, for placing shapes on cells, as the renderer lays it out:
+// a column is its width in characters times the default font's digit width, in whole
+// twips (FontMetrics.h); a row is its height in points. Hidden rows and columns keep
+// their size here: the spreadsheet client collapses them itself. Columns and rows beyond
+// the sheet's limits count as the last one.
 namespace layout {
 inline constexpr double kEmuPerPoint = 12700.0;
+// The column unit of the sheet in twips.
+int digitTwips(const SheetData &sheet);
 double columnPoints(const SheetData &sheet, int column); // width of one column
 double rowPoints(const SheetData &sheet, int row);       // height of one row
 // Point position of a cell edge plus an offset (0-based column/row as the package counts).

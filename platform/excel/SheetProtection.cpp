@@ -1,6 +1,83 @@
 #include "platform/excel/SheetProtection.h"
 
+#include "platform/excel/crypto/CryptoError.h"
+#include "platform/excel/crypto/Primitives.h"
+
+#include <QCryptographicHash>
+#include <QHash>
+#include <QMutex>
+
 namespace platform::excel {
+
+namespace {
+
+namespace primitives = platform::excel::crypto::primitives;
+
+constexpr quint32 kSpinCount = 100000;
+// A record asking for more rounds than this is refused rather than computed: a hostile
+// file could otherwise keep Unprotect busy for hours.
+constexpr quint32 kMaxSpinCount = 10000000;
+
+struct ModernRecord
+{
+    QByteArray salt;
+    QByteArray hash;
+};
+
+// The record of a password, computed once per process (keyed by a digest of the
+// password, never the password itself).
+ModernRecord recordFor(const QString &password)
+{
+    static QMutex mutex;
+    static QHash<QByteArray, ModernRecord> cache;
+    const QByteArray key = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
+    const QMutexLocker lock(&mutex);
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    ModernRecord r;
+    r.salt = primitives::randomBytes(16);
+    r.hash = primitives::protectionPasswordHash(primitives::HashAlgorithm::Sha512, r.salt, password, kSpinCount);
+    cache.insert(key, r);
+    return r;
+}
+
+} // namespace
+
+void SheetProtection::setPassword(const QString &password)
+{
+    passwordHash = sheetProtectionHash(password);
+    if (password.isEmpty()) {
+        algorithmName.clear();
+        hashValue.clear();
+        saltValue.clear();
+        spinCount = 0;
+        return;
+    }
+    const ModernRecord r = recordFor(password);
+    algorithmName = QStringLiteral("SHA-512");
+    hashValue = QString::fromLatin1(r.hash.toBase64());
+    saltValue = QString::fromLatin1(r.salt.toBase64());
+    spinCount = kSpinCount;
+}
+
+bool SheetProtection::accepts(const QString &password) const
+{
+    if (!hashValue.isEmpty()) {
+        if (spinCount > kMaxSpinCount)
+            return false;
+        try {
+            const auto algorithm = primitives::hashAlgorithmByName(algorithmName);
+            const QByteArray salt = QByteArray::fromBase64(saltValue.toLatin1());
+            const QByteArray expected = QByteArray::fromBase64(hashValue.toLatin1());
+            return primitives::equalConstantTime(primitives::protectionPasswordHash(algorithm, salt, password, spinCount),
+                                                 expected);
+        } catch (const crypto::CryptoError &) {
+            return false;
+        }
+    }
+    return passwordHash.compare(sheetProtectionHash(password), Qt::CaseInsensitive) == 0;
+}
 
 QString sheetProtectionHash(const QString &password)
 {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace platform::excel {
 
-// The protection state of one worksheet as the package stores it. The password
-// itself is never kept: only its standard 16-bit sheet-protection hash.
+// The protection state of one worksheet as the package stores it. The password itself
+// is never kept: only the legacy 16-bit sheet-protection hash and the modern record.
 struct SheetProtection
 {
     bool enabled = false;
@@ -13,6 +15,26 @@ struct SheetProtection
     // What stays protected besides the locked cells (the automation's defaults).
     bool drawingObjects = true;
     bool scenarios = true;
+    // The modern record of the password: a salted hash repeated spinCount times with
+    // algorithmName ("SHA-512"), hash and salt in base 64. Kept as read, and written by
+    // Protect beside the legacy hash so that current programs check the password too.
+    QString algorithmName;
+    QString hashValue;
+    QString saltValue;
+    quint32 spinCount = 0;
+    // The other switches of the record as read (formatCells="0", selectLockedCells="1" …),
+    // written back unchanged.
+    QList<QPair<QString, QString>> options;
+
+    // Sets the record for a password: the legacy hash and the modern SHA-512 record
+    // (100 000 rounds, a random salt drawn once per password and process, so that a
+    // writer protecting many sheets pays for the rounds once). The empty password
+    // clears both hashes.
+    void setPassword(const QString &password);
+    // True when password opens the protection: checked against the modern record when
+    // there is one (an algorithm we do not know, or a spin count beyond 10 000 000,
+    // refuses every password), otherwise against the legacy hash.
+    bool accepts(const QString &password) const;
 };
 
 // The standard sheet-protection hash of a password as four upper-case hex digits

@@ -1,5 +1,7 @@
 #include "platform/excel/StyleTable.h"
 
+#include "platform/excel/FontMetrics.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -75,8 +77,16 @@ const CellFormat &StyleTable::at(int index) const
     return m_formats[size_t(index)];
 }
 
+int StyleTable::digitTwips() const
+{
+    if (!m_digitTwips)
+        m_digitTwips = fontMetrics::digitTwips(m_formats.front().font.name, m_formats.front().font.size);
+    return m_digitTwips;
+}
+
 void StyleTable::setNormal(const CellFormat &format)
 {
+    m_digitTwips = 0;
     m_index.remove(m_formats.front().key());
     m_formats.front() = format;
     m_index.insert(format.key(), 0);

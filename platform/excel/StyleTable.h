@@ -24,7 +24,11 @@ public:
     // Replaces the normal format (index 0), for a workbook read from a file or a template.
     void setNormal(const CellFormat &format);
 
+    // The sheets' column unit: the default font's digit width in twips (FontMetrics.h).
+    int digitTwips() const;
+
 private:
+    mutable int m_digitTwips = 0; // 0: not measured yet
     std::vector<CellFormat> m_formats;
     QHash<QString, int> m_index;
 };

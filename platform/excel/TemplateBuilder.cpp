@@ -25,10 +25,7 @@ namespace {
 class SourceReader
 {
 public:
-    SourceReader(Application &app, const QString &sourcePath) : m_app(app), m_path(sourcePath)
-    {
-        m_folder = QFileInfo(sourcePath).absolutePath();
-    }
+    SourceReader(Application &app, const QString &sourcePath) : m_app(app), m_path(sourcePath) {}
 
     Workbook &run()
     {
@@ -80,9 +77,10 @@ public:
 private:
     Application &m_app;
     QString m_path;
-    QString m_folder;
     Workbook *m_book = nullptr;
     QHash<QString, QJsonObject> m_styles;
+    QHash<QString, QString> m_shapeNames; // the sheet's shape names so far: folded → as written
+    QStringList m_includes;               // the fragments being read, outermost first
 
     [[noreturn]] void fail(const QString &what, ExcelErrorCode code = ExcelErrorCode::BadTemplate) const
     {
@@ -264,7 +262,7 @@ private:
         const QString name = o.value(QLatin1String("name")).toString();
         const QString where = QStringLiteral("sheet %1 \"%2\"").arg(index + 1).arg(name);
         allow(o, {"name", "gridLines", "defaultRowHeight", "defaultColumnWidth", "columns", "rows", "cells", "merge",
-                  "names", "shapes", "pageSetup"},
+                  "names", "shapes", "include", "pageSetup"},
               where);
         Worksheet *wsp = nullptr;
         try {
@@ -278,6 +276,38 @@ private:
         d.defaultRowHeight = number(o, "defaultRowHeight", where, d.defaultRowHeight);
         d.defaultColumnWidth = number(o, "defaultColumnWidth", where, d.defaultColumnWidth);
 
+        m_shapeNames.clear();
+        m_includes.clear();
+        readContent(ws, o, where, Placement(), m_path);
+        if (o.contains(QLatin1String("pageSetup")))
+            readPageSetup(ws, o.value(QLatin1String("pageSetup")).toObject(), where);
+    }
+
+    // Where an included fragment lands: shapes move by dx/dy points and take a name
+    // prefix; cells, merged areas and names move by rows/columns.
+    struct Placement
+    {
+        double dx = 0, dy = 0;
+        int rows = 0, columns = 0;
+        QString prefix;
+    };
+
+    CellRect shifted(CellRect r, const Placement &place, const QString &where) const
+    {
+        r.firstRow += place.rows;
+        r.lastRow += place.rows;
+        r.firstColumn += place.columns;
+        r.lastColumn += place.columns;
+        if (r.firstRow < 1 || r.firstColumn < 1 || r.lastRow > kMaxRows || r.lastColumn > kMaxColumns)
+            fail(where + QStringLiteral(": the cell offset moves a range off the sheet"));
+        return r;
+    }
+
+    // The content of a sheet or of a fragment it includes: columns, rows, cells, merged
+    // areas, names, shapes and further fragments.
+    void readContent(Worksheet &ws, const QJsonObject &o, const QString &where, const Placement &place,
+                     const QString &sourcePath)
+    {
         for (const QJsonValue &v : o.value(QLatin1String("columns")).toArray()) {
             const QJsonObject c = v.toObject();
             allow(c, {"range", "width", "hidden"}, where + QStringLiteral(" columns"));
@@ -305,7 +335,7 @@ private:
             allow(c, {"ref", "value", "style", "font", "numberFormat", "align", "valign", "wrap", "shrink", "locked",
                       "fill", "border"},
                   at);
-            Range range(ws, address(c.value(QLatin1String("ref")), at));
+            Range range(ws, shifted(address(c.value(QLatin1String("ref")), at), place, at));
             applyStyle(range, c, at);
             const QJsonValue value = c.value(QLatin1String("value"));
             if (value.isString())
@@ -318,7 +348,7 @@ private:
                 fail(at + QStringLiteral(": value must be a text, a number or true/false"));
         }
         for (const QJsonValue &v : o.value(QLatin1String("merge")).toArray())
-            Range(ws, address(v, where + QStringLiteral(" merge"))).Merge();
+            Range(ws, shifted(address(v, where + QStringLiteral(" merge")), place, where)).Merge();
         for (const QJsonValue &v : o.value(QLatin1String("names")).toArray()) {
             const QJsonObject n = v.toObject();
             allow(n, {"name", "ref", "scope"}, where + QStringLiteral(" names"));
@@ -328,50 +358,120 @@ private:
             const QString scope = n.value(QLatin1String("scope")).toString(QStringLiteral("workbook"));
             if (scope != QLatin1String("workbook") && scope != QLatin1String("sheet"))
                 fail(where + QStringLiteral(": scope must be workbook or sheet"));
-            m_book->addName(nm, ws, address(n.value(QLatin1String("ref")), where + QStringLiteral(" name ") + nm),
+            m_book->addName(nm, ws, shifted(address(n.value(QLatin1String("ref")), where + QStringLiteral(" name ") + nm), place, where),
                             scope == QLatin1String("sheet") ? &ws : nullptr);
         }
-        readShapes(ws, o.value(QLatin1String("shapes")).toArray(), where);
-        if (o.contains(QLatin1String("pageSetup")))
-            readPageSetup(ws, o.value(QLatin1String("pageSetup")).toObject(), where);
+        readShapes(ws, o.value(QLatin1String("shapes")).toArray(), where, place, QFileInfo(sourcePath).absolutePath());
+        readIncludes(ws, o.value(QLatin1String("include")), where, place, sourcePath);
     }
 
-    void readShapes(Worksheet &ws, const QJsonArray &shapes, const QString &where)
+    // A fragment is a JSON file of sheet content shared by several sources (a page frame,
+    // a box grid): {"styles": {…}, "columns": […], "rows": […], "cells": […], "merge": […],
+    // "names": […], "shapes": […], "include": […]}, included as "file.json" or as
+    // {"file": "file.json", "left": dx, "top": dy, "cellOffset": [rows, columns], "prefix": "p"}.
+    void readIncludes(Worksheet &ws, const QJsonValue &includes, const QString &where, const Placement &outer,
+                      const QString &sourcePath)
     {
-        QHash<QString, QString> seen; // folded name → name as written
+        if (includes.isUndefined())
+            return;
+        if (!includes.isArray())
+            fail(where + QStringLiteral(": include is a list of fragments"));
+        for (const QJsonValue &v : includes.toArray()) {
+            const QJsonObject entry = v.isString() ? QJsonObject{{QStringLiteral("file"), v}} : v.toObject();
+            const QString at = where + QStringLiteral(" include ") + entry.value(QLatin1String("file")).toString();
+            allow(entry, {"file", "left", "top", "cellOffset", "prefix"}, at);
+            const QString file = entry.value(QLatin1String("file")).toString();
+            if (file.isEmpty())
+                fail(at + QStringLiteral(": a fragment needs a file"));
+            const QString path = QFileInfo(QDir(QFileInfo(sourcePath).absolutePath()).filePath(file)).absoluteFilePath();
+            if (m_includes.contains(path))
+                fail(at + QStringLiteral(": the fragment includes itself"));
+            if (m_includes.size() >= 8)
+                fail(at + QStringLiteral(": fragments nest deeper than 8"));
+            Placement place = outer;
+            place.dx += number(entry, "left", at);
+            place.dy += number(entry, "top", at);
+            place.prefix = outer.prefix + entry.value(QLatin1String("prefix")).toString();
+            const QJsonArray offset = entry.value(QLatin1String("cellOffset")).toArray();
+            if (entry.contains(QLatin1String("cellOffset")) && offset.size() != 2)
+                fail(at + QStringLiteral(": cellOffset is [rows, columns]"));
+            if (offset.size() == 2) {
+                place.rows += offset.at(0).toInt();
+                place.columns += offset.at(1).toInt();
+            }
+            QFile in(path);
+            if (!in.open(QIODevice::ReadOnly))
+                fail(at + QStringLiteral(": cannot read the fragment ") + path);
+            QJsonParseError error;
+            const QJsonDocument doc = QJsonDocument::fromJson(in.readAll(), &error);
+            if (error.error != QJsonParseError::NoError || !doc.isObject())
+                fail(at + QStringLiteral(": JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+            const QJsonObject fragment = doc.object();
+            allow(fragment, {"styles", "columns", "rows", "cells", "merge", "names", "shapes", "include"}, at);
+            const QJsonObject styles = fragment.value(QLatin1String("styles")).toObject();
+            for (auto it = styles.begin(); it != styles.end(); ++it) {
+                if (m_styles.contains(it.key()) && m_styles.value(it.key()) != it.value().toObject())
+                    fail(at + QStringLiteral(": style \"") + it.key() + QStringLiteral("\" differs from the one defined before"));
+                m_styles.insert(it.key(), it.value().toObject());
+            }
+            m_includes.append(path);
+            readContent(ws, fragment, at, place, path);
+            m_includes.removeLast();
+        }
+    }
+
+    void readShapes(Worksheet &ws, const QJsonArray &shapes, const QString &where, const Placement &place,
+                    const QString &folder)
+    {
+        // Shape names are unique on a sheet, ignoring case, across its fragments too.
         auto claim = [&](const QString &name) {
             if (name.isEmpty())
                 fail(where + QStringLiteral(": a shape without a name"));
             const QString key = name.toCaseFolded();
-            if (seen.contains(key))
+            if (m_shapeNames.contains(key))
                 fail(where + QStringLiteral(": shape names \"%1\" and \"%2\" differ only in case or repeat")
-                                 .arg(seen.value(key), name),
+                                 .arg(m_shapeNames.value(key), name),
                      ExcelErrorCode::DuplicateShapeName);
-            seen.insert(key, name);
+            m_shapeNames.insert(key, name);
         };
         for (const QJsonValue &v : shapes) {
             const QJsonObject s = v.toObject();
-            const QString base = s.value(QLatin1String("name")).toString();
+            const QString base = place.prefix + s.value(QLatin1String("name")).toString();
             const QString at = where + QStringLiteral(" shape ") + base;
-            allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "text", "font", "align",
-                      "valign", "line", "fill", "visible", "file"},
-                  at);
             const QString type = s.value(QLatin1String("type")).toString(QStringLiteral("textbox"));
-            if (type != QLatin1String("textbox") && type != QLatin1String("picture"))
-                fail(at + QStringLiteral(": type must be textbox or picture"));
+            const bool textBox = type == QLatin1String("textbox");
+            const bool picture = type == QLatin1String("picture");
+            const bool outlined = type == QLatin1String("rectangle") || type == QLatin1String("oval");
+            const bool line = type == QLatin1String("line");
+            if (!textBox && !picture && !outlined && !line)
+                fail(at + QStringLiteral(": type must be textbox, picture, rectangle, oval or line"));
+            if (textBox)
+                allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "text", "font", "align",
+                          "valign", "line", "fill", "visible"},
+                      at);
+            else if (picture)
+                allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "visible", "file"}, at);
+            else if (outlined)
+                allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "line", "fill", "visible"}, at);
+            else
+                allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "visible"}, at);
             const int count = s.value(QLatin1String("count")).toInt(0);
             if (count < 0 || count > 200)
                 fail(at + QStringLiteral(": count must be 0 … 200"));
             const QJsonArray step = s.value(QLatin1String("step")).toArray();
             const double dx = step.size() > 0 ? step.at(0).toDouble() : number(s, "width", at);
             const double dy = step.size() > 1 ? step.at(1).toDouble() : 0;
-            ShapeBox box{number(s, "left", at), number(s, "top", at), number(s, "width", at), number(s, "height", at)};
-            if (box.left < 0 || box.top < 0 || box.width <= 0 || box.height <= 0)
-                fail(at + QStringLiteral(": left/top must be ≥ 0, width/height > 0"));
+            ShapeBox box{number(s, "left", at) + place.dx, number(s, "top", at) + place.dy, number(s, "width", at),
+                         number(s, "height", at)};
+            // A line runs from (left, top) to (left + width, top + height): one of the two may be 0.
+            if (box.left < 0 || box.top < 0 || box.width < 0 || box.height < 0
+                || (line ? box.width == 0 && box.height == 0 : box.width == 0 || box.height == 0))
+                fail(at + (line ? QStringLiteral(": left/top/width/height must be ≥ 0 and the line longer than 0")
+                                : QStringLiteral(": left/top must be ≥ 0, width/height > 0")));
 
             MediaItem media;
-            if (type == QLatin1String("picture")) {
-                const QString fileName = QDir(m_folder).filePath(s.value(QLatin1String("file")).toString());
+            if (picture) {
+                const QString fileName = QDir(folder).filePath(s.value(QLatin1String("file")).toString());
                 QFile file(fileName);
                 if (s.value(QLatin1String("file")).toString().isEmpty() || !file.open(QIODevice::ReadOnly))
                     fail(at + QStringLiteral(": picture file missing: ") + fileName);
@@ -380,6 +480,9 @@ private:
                 if (media.extension == QLatin1String("jpg"))
                     media.extension = QStringLiteral("jpeg");
             }
+            QRgb fillColor = 0;
+            if (outlined && s.value(QLatin1String("fill")).isDouble())
+                fillColor = colorIndex(s.value(QLatin1String("fill")), at + QStringLiteral(" fill"));
             // A row of n boxes is named base1 … basen, box 1 leftmost.
             const int n = std::max(count, 1);
             for (int i = 0; i < n; ++i) {
@@ -388,14 +491,29 @@ private:
                 ShapeBox b = box;
                 b.left += dx * i;
                 b.top += dy * i;
-                if (type == QLatin1String("picture")) {
-                    ws.drawing().addPicture(ws.data(), name, b, media);
+                pugi::xml_node node;
+                if (picture) {
+                    node = ws.drawing().addPicture(ws.data(), name, b, media);
+                } else if (textBox) {
+                    node = ws.drawing().addTextBox(ws.data(), name, b);
+                    setUpTextBox(Shape(ws, node), s, at);
                 } else {
-                    ws.drawing().addTextBox(ws.data(), name, b);
-                    setUpTextBox(ws.Shapes(name), s, at);
+                    const ShapeType kind = line ? ShapeType::Line
+                                                : type == QLatin1String("oval") ? ShapeType::Oval : ShapeType::Rectangle;
+                    node = ws.drawing().addShape(ws.data(), name, b, kind);
+                    Shape shape(ws, node);
+                    if (outlined) {
+                        // Outlined unless "line": false; filled when "fill" is true (white) or a colour.
+                        if (!s.value(QLatin1String("line")).toBool(true))
+                            shape.Line().setVisible(false);
+                        if (fillColor)
+                            ws.drawing().setFillColor(node, fillColor);
+                        else if (s.value(QLatin1String("fill")).toBool(false))
+                            shape.Fill().setVisible(true);
+                    }
                 }
                 if (!s.value(QLatin1String("visible")).toBool(true))
-                    ws.Shapes(name).setVisible(false);
+                    Shape(ws, node).setVisible(false);
             }
         }
     }

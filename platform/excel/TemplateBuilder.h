@@ -10,14 +10,26 @@ class Workbook;
 // Builds template workbooks from their readable sources (JSON, see docs/workbook-engine.md
 // and install/templates/README.md): sheets, cells with values and styles, borders, merged
 // areas, fonts, column widths and row heights, defined names, named text boxes (single or
-// numbered box rows) and pictures at positions in points, and page setup.
+// numbered box rows), rectangles and ovals with an outline and a fill that writers switch
+// separately, lines and pictures at positions in points, page setup, and fragments: files
+// of shared content (a page frame, a box grid) that several sources include, each
+// placement moved and its shape names prefixed.
+//
+//   "shapes": [{"type": "oval", "name": "ovlSex", "count": 2, "step": [40, 0], "left": 300,
+//               "top": 120, "width": 18, "height": 18, "visible": false},
+//              {"type": "rectangle", "name": "rctMask", "left": 20, "top": 300, "width": 100,
+//               "height": 30, "line": false, "fill": true},
+//              {"type": "line", "name": "linCut", "left": 20, "top": 400, "width": 500, "height": 0}],
+//   "include": ["fragments/page-frame.json",
+//               {"file": "fragments/digit-boxes.json", "left": 200, "top": 80, "prefix": "Birth"}]
 //
 //   platform::excel::TemplateBuilder::buildFile(
 //       "install/templates/取扱者報告書.xltx.json", "build/bin/TEMPLATE/取扱者報告書.xltx");
 //
 // Every fault of a source is an ExcelError: BadTemplate (unreadable JSON, an unknown key,
-// a missing picture file, a bad address or value) or DuplicateShapeName (two shapes of one
-// sheet whose names differ at most in case), with the source file and the place in it.
+// a missing picture or fragment file, a fragment that includes itself, a bad address or
+// value) or DuplicateShapeName (two shapes of one sheet, fragments included, whose names
+// differ at most in case), with the source file and the place in it.
 class TemplateBuilder
 {
 public:

@@ -91,18 +91,29 @@ void Workbook::Activate()
 
 void Workbook::SaveAs(const QString &fileName, FileFormat format)
 {
-    checkOpen();
-    Q_UNUSED(format); // Every format is written as the Office Open XML workbook.
+    SaveAs(fileName, format, QString(), FileAccess::Default);
+}
+
+void Workbook::SaveAs(const QString &fileName, const QString &password)
+{
+    SaveAs(fileName, FileFormat::WorkbookDefault, password, FileAccess::Default);
+}
+
+void Workbook::writeFile(const QString &fileName, const QByteArray &bytes, FileAccess access) const
+{
     const QFileInfo info(fileName);
     if (info.exists() && m_app->DisplayAlerts())
         throw ExcelError(ExcelErrorCode::FileExists, fileName);
     if (info.exists() && !info.isFile())
         throw ExcelError(ExcelErrorCode::FileWrite, fileName);
-    const QByteArray bytes = toPackageBytes(false);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
         throw ExcelError(ExcelErrorCode::FileWrite, fileName);
-    markSavedAs(info.absoluteFilePath());
+    // The temporary file gets the mode before any byte of the workbook is in it.
+    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
 }
 
 void Workbook::Save()
@@ -114,7 +125,7 @@ void Workbook::Save()
     // Saving over the workbook's own file is never a question.
     m_app->setDisplayAlerts(false);
     try {
-        SaveAs(FullName(), m_password);
+        SaveAs(FullName(), FileFormat::WorkbookDefault, m_password, m_access);
     } catch (...) {
         m_app->setDisplayAlerts(alerts);
         throw;
@@ -132,7 +143,8 @@ void Workbook::markSavedAs(const QString &fullPath)
 
 void Workbook::Close(bool saveChanges)
 {
-    checkOpen();
+    if (m_closed)
+        return;
     if (saveChanges)
         Save();
     m_app->Workbooks().remove(*this);

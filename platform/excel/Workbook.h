@@ -57,8 +57,9 @@ public:
     // Makes this the application's active workbook (what Windows(name).Activate does).
     void Activate();
 
-    // Writes the workbook to fileName as an Office Open XML workbook (whatever the file
-    // format asked for), through a temporary file so that a failure leaves no half file.
+    // Writes the workbook to fileName as an Office Open XML workbook, through a temporary
+    // file so that a failure leaves no half file. xlOpenXMLTemplate writes a template;
+    // every other format (also the old binary codes and an ".xls" name) the workbook.
     // An existing file is replaced when DisplayAlerts is off and raises FileExists when on.
     // Afterwards Name is the file name and Saved is true. FileWrite on failure.
     void SaveAs(const QString &fileName, FileFormat format = FileFormat::WorkbookDefault);
@@ -66,7 +67,15 @@ public:
     // the standard agile scheme) and Save keeps the password. An empty password saves
     // without one. FileExists and FileWrite as above; a failure leaves no half file.
     void SaveAs(const QString &fileName, const QString &password);
-    // Writes to the workbook's file; NotSavedYet when it has none.
+    // Both at once, as the automation's SaveAs FileName, FileFormat, Password; access
+    // OwnerOnly saves the file readable and writable by its owner only (mode 0600), which
+    // Save keeps for the workbook's later saves.
+    //
+    //   wb.SaveAs(workFolder + "/申込書.xlsx", xlWorkbookDefault, workbookPassword, FileAccess::OwnerOnly);
+    void SaveAs(const QString &fileName, FileFormat format, const QString &password,
+                FileAccess access = FileAccess::Default);
+    // Writes to the workbook's file with the password and access of its last SaveAs (or
+    // Open); NotSavedYet when it has none.
     void Save();
 
     // Prints the selected sheets as one job: copies (unset: the printer's job settings or
@@ -76,7 +85,9 @@ public:
     // and PrintFailed when rendering or the print system fails.
     void PrintOut(std::optional<int> copies = std::nullopt, const QString &activePrinter = QString(),
                   std::optional<bool> collate = std::nullopt);
-    // Closes the workbook, saving first when saveChanges is true.
+    // Closes the workbook, saving first when saveChanges is true. Closing a workbook that
+    // is already closed (by Close or by the application's Quit) does nothing, so that a
+    // caller's clean-up stays safe after a writer quit the application.
     void Close(bool saveChanges = false);
     bool isClosed() const { return m_closed; }
 
@@ -114,9 +125,12 @@ public:
     void detach();
 
 private:
+    // Writes bytes to fileName through a temporary file (FileExists / FileWrite as SaveAs).
+    void writeFile(const QString &fileName, const QByteArray &bytes, FileAccess access) const;
     friend class Workbooks;
     // The password to open that SaveAs(path, password) or Open(path, password) used; Save keeps it.
     QString m_password;
+    FileAccess m_access = FileAccess::Default;
     excel::Application *m_app;
     QString m_name;
     QString m_path;

@@ -32,25 +32,25 @@ ExcelError toExcelError(const crypto::CryptoError &e, const QString &fileName, E
 
 } // namespace
 
-void Workbook::SaveAs(const QString &fileName, const QString &password)
+void Workbook::SaveAs(const QString &fileName, FileFormat format, const QString &password, FileAccess access)
 {
-    if (password.isEmpty()) {
-        SaveAs(fileName);
-        return;
-    }
     checkOpen();
-    const QFileInfo info(fileName);
-    if (info.exists() && Application().DisplayAlerts())
+    // Refuse before the work of writing and encrypting.
+    if (QFileInfo::exists(fileName) && Application().DisplayAlerts())
         throw ExcelError(ExcelErrorCode::FileExists, fileName);
-    if (info.exists() && !info.isFile())
-        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
-    try {
-        crypto::writeEncryptedFile(fileName, toPackageBytes(false), password);
-    } catch (const crypto::CryptoError &e) {
-        throw toExcelError(e, fileName, ExcelErrorCode::FileWrite);
+    const QByteArray package = toPackageBytes(format == FileFormat::OpenXMLTemplate);
+    QByteArray bytes = package;
+    if (!password.isEmpty()) {
+        try {
+            bytes = crypto::encryptPackage(package, password);
+        } catch (const crypto::CryptoError &e) {
+            throw toExcelError(e, fileName, ExcelErrorCode::FileWrite);
+        }
     }
-    markSavedAs(info.absoluteFilePath());
+    writeFile(fileName, bytes, access);
+    markSavedAs(QFileInfo(fileName).absoluteFilePath());
     m_password = password;
+    m_access = access;
 }
 
 Workbook &Workbooks::Open(const QString &fileName, const QString &password)

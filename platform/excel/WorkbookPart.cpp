@@ -38,7 +38,7 @@ QByteArray toXml(const Workbook &book, const std::vector<QString> &sheetRelIds)
                 dn.append_attribute("localSheetId") = n.scope->Index() - 1;
             if (n.hidden)
                 dn.append_attribute("hidden") = 1;
-            dn.text().set(xml::utf8(n.refersTo()).c_str());
+            xml::setEscapedText(dn, n.refersTo());
         }
     }
     wb.append_child("calcPr").append_attribute("calcId") = 0;
@@ -59,7 +59,7 @@ Info fromXml(const QByteArray &bytes, const QString &partName)
         NameEntry e;
         e.name = xml::text(n.attribute("name"));
         e.localSheet = n.attribute("localSheetId") ? n.attribute("localSheetId").as_int() : -1;
-        e.formula = xml::text(n);
+        e.formula = xml::escapedText(n);
         e.hidden = n.attribute("hidden").as_bool();
         info.names.push_back(e);
     }

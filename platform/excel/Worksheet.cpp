@@ -13,7 +13,10 @@ namespace {
 constexpr int kMaxSheetNameLength = 31;
 }
 
-Worksheet::Worksheet(Workbook &book, const QString &name) : m_book(&book), m_name(name) {}
+Worksheet::Worksheet(Workbook &book, const QString &name) : m_book(&book), m_name(name)
+{
+    m_data.styleTable = &book.styles();
+}
 
 void Worksheet::checkName(const QString &name)
 {
@@ -22,8 +25,9 @@ void Worksheet::checkName(const QString &name)
     if (name.size() > kMaxSheetNameLength)
         throw ExcelError(ExcelErrorCode::SheetNameTooLong, name);
     static const QString forbidden = QStringLiteral(":\\/?*[]");
+    // Control characters could not be written into the package's sheet list.
     for (QChar ch : name)
-        if (forbidden.contains(ch))
+        if (forbidden.contains(ch) || ch.unicode() < 0x20 || ch.unicode() == 0xFFFE || ch.unicode() == 0xFFFF)
             throw ExcelError(ExcelErrorCode::SheetNameInvalid, name);
     // References quote sheet names with apostrophes; one at either end cannot be quoted.
     if (name.startsWith(QLatin1Char('\'')) || name.endsWith(QLatin1Char('\'')))
@@ -192,8 +196,9 @@ void Worksheet::Protect(const QString &password)
     checkAlive();
     if (m_data.protection.enabled)
         return;
+    m_data.protection = SheetProtection();
     m_data.protection.enabled = true;
-    m_data.protection.passwordHash = sheetProtectionHash(password);
+    m_data.protection.setPassword(password);
     m_data.protection.drawingObjects = true;
     m_data.protection.scenarios = true;
 }
@@ -203,7 +208,7 @@ void Worksheet::Unprotect(const QString &password)
     checkAlive();
     if (!m_data.protection.enabled)
         return;
-    if (m_data.protection.passwordHash.compare(sheetProtectionHash(password), Qt::CaseInsensitive) != 0)
+    if (!m_data.protection.accepts(password))
         throw ExcelError(ExcelErrorCode::WrongPassword, m_name);
     m_data.protection = SheetProtection();
 }

@@ -72,6 +72,10 @@ public:
     // Case-insensitive lookup; a missing name raises ShapeNotFound.
     excel::Shape Shapes(const QString &name);
     excel::Shapes Shapes();
+    // The sheet's text boxes (see TextBoxes): TextBoxes().Count(), TextBoxes(i).
+    excel::TextBoxes TextBoxes() { return excel::TextBoxes(*this); }
+    excel::TextBox TextBoxes(int index) { return excel::TextBoxes(*this).Item(index); }
+    excel::TextBox TextBoxes(const QString &name) { return excel::TextBoxes(*this).Item(name); }
     excel::PageSetup PageSetup() { return excel::PageSetup(*this); }
 
     // Engine internals for the part modules and the builder.

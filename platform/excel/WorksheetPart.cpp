@@ -6,6 +6,9 @@
 #include "platform/excel/XmlUtil.h"
 
 #include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -153,11 +156,11 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
             if (!cell.formula.isEmpty()) {
                 if (cell.value.kind() == CellValue::Kind::Text)
                     cn.append_attribute("t") = "str";
-                cn.append_child("f").text().set(xml::utf8(cell.formula).c_str());
+                xml::setEscapedText(cn.append_child("f"), cell.formula);
                 if (cell.value.kind() == CellValue::Kind::Number)
                     cn.append_child("v").text().set(xml::utf8(cell.value.numberText()).c_str());
                 else if (cell.value.kind() == CellValue::Kind::Text)
-                    cn.append_child("v").text().set(xml::utf8(cell.value.text()).c_str());
+                    xml::setEscapedText(cn.append_child("v"), cell.value.text());
                 continue;
             }
             switch (cell.value.kind()) {
@@ -190,6 +193,14 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
             p.append_attribute("objects") = 1;
         if (d.protection.scenarios)
             p.append_attribute("scenarios") = 1;
+        if (!d.protection.hashValue.isEmpty()) {
+            p.append_attribute("algorithmName") = xml::utf8(d.protection.algorithmName).c_str();
+            p.append_attribute("hashValue") = xml::utf8(d.protection.hashValue).c_str();
+            p.append_attribute("saltValue") = xml::utf8(d.protection.saltValue).c_str();
+            p.append_attribute("spinCount") = d.protection.spinCount;
+        }
+        for (const auto &[name, value] : d.protection.options)
+            p.append_attribute(xml::utf8(name).c_str()) = xml::utf8(value).c_str();
     }
 
     if (!d.merges.empty()) {
@@ -228,9 +239,9 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
     if (!header.isEmpty() || !footer.isEmpty()) {
         pugi::xml_node hf = ws.append_child("headerFooter");
         if (!header.isEmpty())
-            hf.append_child("oddHeader").text().set(xml::utf8(header).c_str());
+            xml::setEscapedText(hf.append_child("oddHeader"), header);
         if (!footer.isEmpty())
-            hf.append_child("oddFooter").text().set(xml::utf8(footer).c_str());
+            xml::setEscapedText(hf.append_child("oddFooter"), footer);
     }
     if (!drawingRelId.isEmpty())
         ws.append_child("drawing").append_attribute("r:id") = xml::utf8(drawingRelId).c_str();
@@ -309,7 +320,7 @@ QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &she
             const QString type = xml::text(c.attribute("t"));
             const QString v = xml::text(xml::child(c, "v"));
             if (pugi::xml_node f = xml::child(c, "f"))
-                cell.formula = xml::text(f);
+                cell.formula = xml::escapedText(f);
             if (type == QLatin1String("s")) {
                 const size_t i = v.toUInt();
                 cell.value = CellValue(i < sst.size() ? sst[i] : QString());
@@ -318,13 +329,13 @@ QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &she
                 const pugi::xml_node is = xml::child(c, "is");
                 for (pugi::xml_node part = is.first_child(); part; part = part.next_sibling()) {
                     if (!std::strcmp(xml::localName(part), "t"))
-                        text += xml::text(part);
+                        text += xml::escapedText(part);
                     else if (!std::strcmp(xml::localName(part), "r"))
-                        text += xml::text(xml::child(part, "t"));
+                        text += xml::escapedText(xml::child(part, "t"));
                 }
                 cell.value = CellValue(text);
             } else if (type == QLatin1String("str")) {
-                cell.value = CellValue(v);
+                cell.value = CellValue(xml::unescapeText(v));
             } else if (type == QLatin1String("b")) {
                 cell.value = CellValue(v == QLatin1String("1"));
             } else if (type == QLatin1String("e")) {
@@ -339,6 +350,20 @@ QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &she
         d.protection.passwordHash = xml::text(p.attribute("password")).toUpper();
         d.protection.drawingObjects = p.attribute("objects").as_bool();
         d.protection.scenarios = p.attribute("scenarios").as_bool();
+        d.protection.algorithmName = xml::text(p.attribute("algorithmName"));
+        d.protection.hashValue = xml::text(p.attribute("hashValue"));
+        d.protection.saltValue = xml::text(p.attribute("saltValue"));
+        d.protection.spinCount = p.attribute("spinCount").as_uint();
+        static const char *const modelled[] = {"sheet", "password", "objects", "scenarios", "algorithmName",
+                                               "hashValue", "saltValue", "spinCount"};
+        for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
+            const bool known = std::any_of(std::begin(modelled), std::end(modelled),
+                                           [&](const char *m) { return std::strcmp(m, a.name()) == 0; });
+            // Only plain switch names: an attribute name is written back as it was read.
+            static const QRegularExpression plain(QStringLiteral("^[A-Za-z]{1,40}$"));
+            if (!known && plain.match(QString::fromLatin1(a.name())).hasMatch())
+                d.protection.options.append({QString::fromLatin1(a.name()), xml::text(a)});
+        }
     }
     for (pugi::xml_node m = xml::child(xml::child(ws, "mergeCells"), "mergeCell"); m; m = m.next_sibling())
         if (const auto rect = parseAddress(xml::text(m.attribute("ref"))))
@@ -365,8 +390,8 @@ QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &she
         p.fitToPagesTall = ps.attribute("fitToHeight").as_int(1);
     }
     if (pugi::xml_node hf = xml::child(ws, "headerFooter")) {
-        splitHeaderFooter(xml::text(xml::child(hf, "oddHeader")), p.leftHeader, p.centerHeader, p.rightHeader);
-        splitHeaderFooter(xml::text(xml::child(hf, "oddFooter")), p.leftFooter, p.centerFooter, p.rightFooter);
+        splitHeaderFooter(xml::escapedText(xml::child(hf, "oddHeader")), p.leftHeader, p.centerHeader, p.rightHeader);
+        splitHeaderFooter(xml::escapedText(xml::child(hf, "oddFooter")), p.leftFooter, p.centerFooter, p.rightFooter);
     }
     return xml::text(xml::attribute(xml::child(ws, "drawing"), "id"));
 }

@@ -44,6 +44,85 @@ QString text(const pugi::xml_node &node)
     return QString::fromUtf8(node.child_value());
 }
 
+namespace {
+
+bool xmlCannotCarry(char16_t u)
+{
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
+}
+
+bool isHex(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
+// True when text holds "_xHHHH_" at i.
+bool escapeAt(const QString &text, qsizetype i)
+{
+    if (i + 7 > text.size() || text[i] != QLatin1Char('_') || (text[i + 1] != QLatin1Char('x') && text[i + 1] != QLatin1Char('X'))
+        || text[i + 6] != QLatin1Char('_'))
+        return false;
+    for (qsizetype k = i + 2; k < i + 6; ++k)
+        if (!isHex(text[k]))
+            return false;
+    return true;
+}
+
+QString hex4(char16_t u)
+{
+    return QStringLiteral("_x%1_").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("_X"), QLatin1String("_x"));
+}
+
+} // namespace
+
+QString escapeText(const QString &text)
+{
+    qsizetype i = 0;
+    for (; i < text.size(); ++i)
+        if (xmlCannotCarry(text[i].unicode()) || escapeAt(text, i))
+            break;
+    if (i == text.size())
+        return text;
+    QString out = text.left(i);
+    out.reserve(text.size() + 16);
+    for (; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (xmlCannotCarry(u) || escapeAt(text, i))
+            out += hex4(u);
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+QString unescapeText(const QString &text)
+{
+    if (!text.contains(QLatin1Char('_')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (escapeAt(text, i)) {
+            out += QChar(char16_t(text.mid(i + 2, 4).toUInt(nullptr, 16)));
+            i += 6;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+QString escapedText(const pugi::xml_node &node)
+{
+    return unescapeText(text(node));
+}
+
+void setEscapedText(pugi::xml_node node, const QString &value)
+{
+    node.text().set(utf8(escapeText(value)).c_str());
+}
+
 void parse(pugi::xml_document &doc, const QByteArray &bytes, const QString &partName)
 {
     const pugi::xml_parse_result result = doc.load_buffer(bytes.constData(), size_t(bytes.size()),

@@ -18,6 +18,20 @@ pugi::xml_attribute attribute(const pugi::xml_node &node, const char *name);
 
 QString text(const pugi::xml_attribute &attr);
 QString text(const pugi::xml_node &node); // the node's child text
+
+// Texts of cells, shared strings, text boxes and headers as the package carries them.
+// XML cannot hold U+0000 … U+001F other than tab, line feed and carriage return, nor
+// U+FFFE and U+FFFF, not even as character references: the format writes them as
+// "_xHHHH_" (U+000B, a line break pasted from other programs, is "_x000B_"). An
+// underscore that would start such an escape is itself written "_x005F_", so that a
+// literal "_x0041_" reads back as itself.
+QString escapeText(const QString &text);
+// The reverse: every "_xHHHH_" becomes its character.
+QString unescapeText(const QString &text);
+// The child text of node, unescaped.
+QString escapedText(const pugi::xml_node &node);
+// Sets node's child text to text, escaped.
+void setEscapedText(pugi::xml_node node, const QString &text);
 inline std::string utf8(const QString &s) { return s.toStdString(); }
 
 // Parses bytes into doc; throws ExcelError(BadPackage) naming the part on failure.

@@ -139,33 +139,53 @@ QByteArray hash(HashAlgorithm algorithm, std::initializer_list<QByteArrayView> p
     return out;
 }
 
-QByteArray iteratedPasswordHash(HashAlgorithm algorithm, QByteArrayView salt,
-                                const QString &password, std::uint32_t spinCount)
+namespace {
+
+// H0 = H(salt + password in UTF-16LE); every round hashes the previous hash with the
+// round number as 32-bit LE before it (encryption) or after it (sheet protection).
+QByteArray spunHash(HashAlgorithm algorithm, QByteArrayView salt, const QString &password, std::uint32_t spinCount,
+                    bool roundFirst)
 {
     const EVP_MD *md = digest(algorithm);
     const int size = EVP_MD_get_size(md);
     MdCtx ctx(EVP_MD_CTX_new());
     if (!ctx)
         fail("digest context");
-    // One buffer holds the round number followed by the previous hash, so that
-    // every round is one update of 4 + size bytes.
+    // One buffer holds the round number and the previous hash, so that every round is
+    // one update of 4 + size bytes.
     QByteArray buffer(4 + size, '\0');
     auto *bytes = reinterpret_cast<unsigned char *>(buffer.data());
+    unsigned char *hashPart = roundFirst ? bytes + 4 : bytes;
+    unsigned char *roundPart = roundFirst ? bytes : bytes + size;
     const QByteArray pw = utf16le(password);
     EVP_DigestInit_ex2(ctx.get(), md, nullptr);
     EVP_DigestUpdate(ctx.get(), salt.data(), static_cast<size_t>(salt.size()));
     EVP_DigestUpdate(ctx.get(), pw.constData(), static_cast<size_t>(pw.size()));
-    EVP_DigestFinal_ex(ctx.get(), bytes + 4, nullptr);
+    EVP_DigestFinal_ex(ctx.get(), hashPart, nullptr);
     for (std::uint32_t i = 0; i < spinCount; ++i) {
-        bytes[0] = static_cast<unsigned char>(i);
-        bytes[1] = static_cast<unsigned char>(i >> 8);
-        bytes[2] = static_cast<unsigned char>(i >> 16);
-        bytes[3] = static_cast<unsigned char>(i >> 24);
+        roundPart[0] = static_cast<unsigned char>(i);
+        roundPart[1] = static_cast<unsigned char>(i >> 8);
+        roundPart[2] = static_cast<unsigned char>(i >> 16);
+        roundPart[3] = static_cast<unsigned char>(i >> 24);
         EVP_DigestInit_ex2(ctx.get(), md, nullptr);
         EVP_DigestUpdate(ctx.get(), bytes, static_cast<size_t>(4 + size));
-        EVP_DigestFinal_ex(ctx.get(), bytes + 4, nullptr);
+        EVP_DigestFinal_ex(ctx.get(), hashPart, nullptr);
     }
-    return buffer.mid(4);
+    return QByteArray(reinterpret_cast<const char *>(hashPart), size);
+}
+
+} // namespace
+
+QByteArray iteratedPasswordHash(HashAlgorithm algorithm, QByteArrayView salt,
+                                const QString &password, std::uint32_t spinCount)
+{
+    return spunHash(algorithm, salt, password, spinCount, true);
+}
+
+QByteArray protectionPasswordHash(HashAlgorithm algorithm, QByteArrayView salt, const QString &password,
+                                  std::uint32_t spinCount)
+{
+    return spunHash(algorithm, salt, password, spinCount, false);
 }
 
 QByteArray aesCbcEncrypt(QByteArrayView key, QByteArrayView iv, QByteArrayView data)

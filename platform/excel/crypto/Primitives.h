@@ -29,6 +29,10 @@ QByteArray hash(HashAlgorithm algorithm, std::initializer_list<QByteArrayView> p
 // UTF-16LE), then spinCount rounds of Hn = H(round number as 32-bit LE + Hn-1).
 QByteArray iteratedPasswordHash(HashAlgorithm algorithm, QByteArrayView salt,
                                 const QString &password, std::uint32_t spinCount);
+// The same with the round number after the previous hash, as sheet and workbook
+// protection records compute it: Hn = H(Hn-1 + round number as 32-bit LE).
+QByteArray protectionPasswordHash(HashAlgorithm algorithm, QByteArrayView salt, const QString &password,
+                                  std::uint32_t spinCount);
 
 // AES in CBC mode without padding; data must be a whole number of 16-byte blocks,
 // the key 16, 24 or 32 bytes, the IV 16 bytes.

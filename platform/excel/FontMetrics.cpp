@@ -1,0 +1,98 @@
+#include "platform/excel/FontMetrics.h"
+
+#include <QHash>
+#include <QMutex>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+
+namespace platform::excel::fontMetrics {
+
+namespace {
+
+// The font file and face index fontconfig picks for a family name.
+bool matchFont(const QString &family, QByteArray &file, int &index)
+{
+    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(""));
+    if (!pattern)
+        return false;
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return false;
+    FcChar8 *path = nullptr;
+    int faceIndex = 0;
+    const bool found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path;
+    if (found) {
+        file = QByteArray(reinterpret_cast<const char *>(path));
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch)
+            faceIndex = 0;
+        index = faceIndex;
+    }
+    FcPatternDestroy(match);
+    return found;
+}
+
+double measure(const QString &family)
+{
+    QByteArray file;
+    int index = 0;
+    if (!matchFont(family, file, index))
+        return 0.5;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0)
+        return 0.5;
+    double widest = 0;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.constData(), index, &face) == 0) {
+        if (face->units_per_EM > 0)
+            for (char digit = '0'; digit <= '9'; ++digit)
+                if (FT_Load_Char(face, FT_ULong(digit), FT_LOAD_NO_SCALE) == 0)
+                    widest = std::max(widest, double(face->glyph->metrics.horiAdvance) / face->units_per_EM);
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return widest > 0 ? widest : 0.5;
+}
+
+} // namespace
+
+double digitEm(const QString &family)
+{
+    static QMutex mutex;
+    static QHash<QString, double> cache;
+    const QMutexLocker lock(&mutex);
+    const auto it = cache.constFind(family);
+    if (it != cache.constEnd())
+        return it.value();
+    const double em = measure(family);
+    cache.insert(family, em);
+    return em;
+}
+
+int digitTwips(const QString &family, double points)
+{
+    // The renderer asks for the font at a height given in twips on a device whose logic
+    // unit is 1/100 mm at 8640 dots an inch; the font is set at whole device pixels, the
+    // digit measured in whole pixels and converted back to whole logic units.
+    constexpr double dpi = 8640.0, logicPerInch = 2540.0;
+    const auto round = [](double v) { return std::floor(v + 0.5); };
+    const double heightPixels = round(points * 20.0 * dpi / logicPerInch);
+    const double digitPixels = round(heightPixels * digitEm(family));
+    return std::max(1, int(round(digitPixels * logicPerInch / dpi)));
+}
+
+int columnTwips(double width, int digitTwips)
+{
+    return int(std::floor(width * digitTwips + 0.5));
+}
+
+} // namespace platform::excel::fontMetrics

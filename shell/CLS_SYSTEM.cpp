@@ -82,7 +82,10 @@ QString folderOf(const InstallFolders &folders, Base base)
     return {};
 }
 
-// The file categories with a fixed place in the installation. ZovUser and
+// The file categories with a fixed place in the installation. The work files
+// this system writes are Office Open XML workbooks (".xlsx", also for a row an
+// old installation stored as ".xls"); the agency registration workbook is only
+// opened by the spreadsheet application and keeps its name. ZovUser and
 // Kestrano keep what the installation stored; Excel follows the spreadsheet
 // application; every other category moves by the folder rule.
 constexpr FixedPlace FilePlaces[] = {
@@ -93,11 +96,11 @@ constexpr FixedPlace FilePlaces[] = {
     {u"Template", Base::Template, nullptr},
     {u"PreSekkeisho", Base::Other, u"設計書.xlsx"},
     {u"BobunBango", Base::Other, u"BOBUNBANGO.ini"},
-    {u"PreMoshikomisho", Base::Other, u"一括申込書.xls"},
+    {u"PreMoshikomisho", Base::Other, u"一括申込書.xlsx"},
     {u"PreCommisson", Base::Other, u"手数料試算書.xlsx"},
     {u"Tabrino", Base::Other, u"Tabrino.exe"},
     {u"BobunBangoUl1", Base::Other, u"BOBUNBANGO_UL1.ini"},
-    {u"PreMoshikomishoHikae", Base::Other, u"一括申込書控.xls"},
+    {u"PreMoshikomishoHikae", Base::Other, u"一括申込書控.xlsx"},
     {u"ChanelCorp", Base::Other, u"Corp.ini"},
     {u"PlenoraInfoINIFile", Base::Other, u"PLENORAINFO.ini"},
     {u"PlenoraSetupINIFile", Base::Other, u"PlenoraSetupINIFile.ini"},
@@ -231,6 +234,21 @@ bool CLS_SYSTEM::ZOVFunc_SetDatabase(std::optional<Database> &dbDataBase, const 
         return true;
     } catch (const std::exception &error) {
         return failedOperation("CLS_SYSTEM::ZOVFunc_SetDatabase", error);
+    }
+}
+
+bool CLS_SYSTEM::attachDatabase(Database &db, const QString &alias, const QString &strDBType) const
+{
+    try {
+        QString path;
+        QString password;
+        // A category of per-product files names no single file to attach.
+        if (!resolveDatabase(strDBType, QStringLiteral(" "), path, password) || path.endsWith(QStringLiteral("/ .mdb")))
+            return false;
+        db.attach(alias, path, password);
+        return true;
+    } catch (const std::exception &) {
+        return false;
     }
 }
 

@@ -40,6 +40,12 @@ public:
     bool setKeptDatabase(std::shared_ptr<platform::db::Database> &dbDataBase,
                          const QString &strDBType, const QString &strShohinCode) const;
 
+    // Attaches the database of category `strDBType` (a category that names one
+    // file) to the open connection `db` under `alias`, so that one transaction
+    // spans both files. False, with nothing attached, on the same failures as
+    // ZOVFunc_SetDatabase.
+    bool attachDatabase(platform::db::Database &db, const QString &alias, const QString &strDBType) const;
+
     // Puts the stored path of file category `strCategory` into `strDir`. The
     // path is not checked. False when System.mdb or the row cannot be read.
     bool ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const;

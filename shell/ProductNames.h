@@ -25,6 +25,9 @@ inline constexpr QStringView WholeLifeLowCv = u"終身保険 (低CV型付)";
 inline constexpr QStringView WholeLife = u"終身保険";
 inline constexpr QStringView LowSurrenderTerm = u"低払いもどし金型定期保険<LTTP>";
 inline constexpr QStringView Te1 = u"TE1";
+// The product list shows TE1 under its display name; the code itself is kept
+// for designs that name it so.
+inline constexpr QStringView Term = u"定期保険";
 inline constexpr QStringView IncreasingTerm = u"初期低払いもどし金型逓増定期保険";
 inline constexpr QStringView NonRenewableTerm = u"非更新型定期保険";
 inline constexpr QStringView DisabilityTerm = u"生活障害保障型定期保険";
@@ -46,7 +49,7 @@ inline QStringList thirdSectorProducts()
 inline QStringList lifeProducts()
 {
     QStringList names;
-    for (QStringView name : {WholeLifeLowCv, WholeLife, LowSurrenderTerm, Te1, IncreasingTerm, NonRenewableTerm,
+    for (QStringView name : {WholeLifeLowCv, WholeLife, LowSurrenderTerm, Te1, Term, IncreasingTerm, NonRenewableTerm,
                              DisabilityTerm, LimitedTerm, NoSurrenderTerm})
         names << name.toString();
     return names;

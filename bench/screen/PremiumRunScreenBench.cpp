@@ -1,11 +1,13 @@
-// "保険料計算 (F8)" on the coverage screen: a man of 30 with whole life and nine
-// riders on the demo installation, from the key press to the premiums shown.
+// "保険料計算 (F8)" on the coverage screen: a man of 30 with the demo's
+// eleven-line design (whole life and ten riders), chosen through the screen's
+// lists, from the key press to the premiums shown.
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
 #include "shell/Session.h"
 
 #include "install/builder/InstallationBuilder.h"
 #include "install/generator/DemoDataSource.h"
+#include "install/generator/DemoDesigns.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
@@ -21,45 +23,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <iterator>
 
 namespace {
 
-struct Row
+// Chooses an entry as the operator does: the list must offer it, so the
+// product-line cascade decides what each row may hold.
+bool choose(platform::ui::ComboBox *list, const QString &text)
 {
-    const char16_t *product;
-    const char16_t *kata;
-    const char16_t *hokenTerm;
-    const char16_t *haraiTerm;
-    const char16_t *sum;
-};
-
-// Whole life paid to 60 with term, increasing-term, accident, hospital and
-// care riders: ten lines, the most the demo products allow together (the
-// decreasing-term rider and the two care covers exclude one another).
-const Row Design[] = {
-    {u"終身保険", u"基本型", u"終身", u"60歳", u"1,000万"},
-    {u"非更新型定期保険特約", u"基本型", u"10年", u"10年", u"2,000万"},
-    {u"逓増定期特約(08)", u"5倍型", u"10年", u"10年", u"500万"},
-    {u"災害割増特約", u"基本型", u"終身", u"60歳", u"500万"},
-    {u"傷害特約", u"基本型", u"終身", u"60歳", u"500万"},
-    {u"災害入院特約", u"基本型", u"10年", u"10年", u"5,000"},
-    {u"疾病入院特約", u"基本型", u"10年", u"10年", u"5,000"},
-    {u"成人病入院特約", u"基本型", u"10年", u"10年", u"5,000"},
-    {u"介護終身保険特約(CVなし)", u"基本型", u"終身", u"60歳", u"300万"},
-    {u"介護終身給付特約", u"基本型", u"終身", u"60歳", u"300万"},
-};
-
-// Chooses an entry as the operator does; an entry the list does not offer
-// (a list the product-line cascade has not filled) is added first.
-void put(platform::ui::ComboBox *list, const QString &text)
-{
+    if (list->text() == text)
+        return true;
     if (list->findText(text) < 0)
-        list->addItem(text);
+        return false;
     list->setText(text);
+    return true;
 }
 
-void BM_F8OnTenLines(benchmark::State &state)
+void BM_F8OnElevenLines(benchmark::State &state)
 {
     QTemporaryDir dir;
     install::registerDemoData();
@@ -89,18 +68,19 @@ void BM_F8OnTenLines(benchmark::State &state)
     screen.txtYears->setText(QStringLiteral("30"));
     auto &g = plenora::hosyouGlobals();
     g.g_HihoBirthday = QStringLiteral("平成08年1月1日");
-    for (int row = 0; row < int(std::size(Design)); ++row) {
-        const Row &r = Design[row];
-        put(screen.cbHokenSyu(row), QString::fromUtf16(r.product));
-        put(screen.cbKei(row), QString::fromUtf16(r.kata));
-        put(screen.cbHokenTerm(row), QString::fromUtf16(r.hokenTerm));
-        put(screen.cbHaraiTerm(row), QString::fromUtf16(r.haraiTerm));
-        screen.txtHokenSum(row)->setText(QString::fromUtf16(r.sum));
+    const QList<install::DesignLine> &design = install::elevenLineDesign();
+    for (int row = 0; row < design.size(); ++row) {
+        const install::DesignLine &line = design.at(row);
+        if (!choose(screen.cbHokenSyu(row), line.product) || !choose(screen.cbKei(row), line.kata)
+            || !choose(screen.cbHokenTerm(row), line.hokenTerm) || !choose(screen.cbHaraiTerm(row), line.haraiTerm)) {
+            state.SkipWithError(QStringLiteral("row %1 does not offer its choice").arg(row).toStdString().c_str());
+            platform::ui::Forms::destroyAll();
+            return;
+        }
+        if (!line.sum.isEmpty())
+            screen.txtHokenSum(row)->setText(line.sum);
     }
-    // The product group and tool id of a life main product.
-    g.g_Bunya = QStringLiteral("1");
-    g.g_ToolId = QStringLiteral("MKT1101");
-    screen.txtHokenSum(int(std::size(Design)) - 1)->setFocus();
+    screen.txtHokenSum(0)->setFocus();
     if (!QApplication::focusWidget()) {
         state.SkipWithError("the coverage screen did not get the focus");
         platform::ui::Forms::destroyAll();
@@ -112,7 +92,7 @@ void BM_F8OnTenLines(benchmark::State &state)
         QApplication::sendEvent(QApplication::focusWidget(), &press);
     };
     pressF8();
-    if (screen.lbHokenSum->text() == QStringLiteral("0") || screen.lbKingaku(int(std::size(Design)) - 1)->text() == QStringLiteral("0")) {
+    if (screen.lbHokenSum->text() == QStringLiteral("0") || screen.lbKingaku(int(design.size()) - 1)->text() == QStringLiteral("0")) {
         const QString why = messages.count() ? messages.last().text : QStringLiteral("no premium");
         state.SkipWithError(why.toStdString().c_str());
         platform::ui::Forms::destroyAll();
@@ -124,7 +104,7 @@ void BM_F8OnTenLines(benchmark::State &state)
     plenora::resetHosyouGlobals();
     plenora::resetSession();
 }
-BENCHMARK(BM_F8OnTenLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F8OnElevenLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

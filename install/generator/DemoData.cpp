@@ -1,9 +1,11 @@
 #include "install/generator/DemoData.h"
 
 #include "install/generator/OptionData.h"
+#include "install/generator/DemoDesigns.h"
 #include "install/generator/ReportTables.h"
 
 #include <QMap>
+#include <QSysInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -387,7 +389,19 @@ void addTermCombinations(DatabaseRows &db, const ProductSpec &product)
     // codes IA1 takes by amount, those WQ2 and WV2 take by payment term), so that
     // the term rule finds its row whichever code a line ends up with.
     if (product.main) {
-        for (const QString &code : rateKataCodes(product)) {
+        // The main row of IA1 is checked with the kata code of its list entry
+        // as the main contract's and the code its amount maps to as its own:
+        // those pairs have rows too.
+        QList<std::pair<QString, QString>> pairs;
+        for (const QString &code : rateKataCodes(product))
+            pairs.append({code, code});
+        for (const KataSpec &k : product.katas) {
+            for (const QString &alias : k.aliases) {
+                if (!pairs.contains(std::make_pair(k.code, alias)))
+                    pairs.append({k.code, alias});
+            }
+        }
+        for (const auto &[shuCode, code] : pairs) {
             for (const TermSpec &t : terms) {
                 QList<bool> ages(100, false);
                 bool any = false;
@@ -396,7 +410,7 @@ void addTermCombinations(DatabaseRows &db, const ProductSpec &product)
                     any = any || ages[a];
                 }
                 if (any)
-                    addRow(product.code, code, t, code, t, ages, product.channels);
+                    addRow(product.code, shuCode, t, code, t, ages, product.channels);
             }
         }
         return;
@@ -681,13 +695,19 @@ DatabaseRows generateCommonDatabase(const RateModel &model)
                                                 "NenKinKaisiNenrei", "NenkinGenshiritsu_M", "NenkinGenshiritsu_F"});
     if (const ProductSpec *ci1 = findDemoProduct(QStringLiteral("CI1"))) {
         auto factor = [&](int years) { return roundTo(model.annuityCertain(years), 4); };
-        for (const QString &kata : {QStringLiteral("A"), QStringLiteral("C")})
+        // Kata E to H are A to D with the first annuity doubled; they share the
+        // guarantee periods of their plain kata.
+        for (const QString &kata : {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("E"), QStringLiteral("G")})
             annuity.addRow({ci1->code, kata, 5, 5, 0, factor(5), factor(5)});
-        for (int n = 1; n <= 99; ++n)
-            annuity.addRow({ci1->code, QStringLiteral("D"), n, n, 0, factor(n), factor(n)});
-        for (int n = 1; n <= 99; ++n) {
-            for (int age = ci1->minAge; age <= ci1->maxAge && age + n <= 99; ++age)
-                annuity.addRow({ci1->code, QStringLiteral("B"), n, n, age + 1, factor(n), factor(n)});
+        for (const QString &kata : {QStringLiteral("D"), QStringLiteral("H")}) {
+            for (int n = 1; n <= 99; ++n)
+                annuity.addRow({ci1->code, kata, n, n, 0, factor(n), factor(n)});
+        }
+        for (const QString &kata : {QStringLiteral("B"), QStringLiteral("F")}) {
+            for (int n = 1; n <= 99; ++n) {
+                for (int age = ci1->minAge; age <= ci1->maxAge && age + n <= 99; ++age)
+                    annuity.addRow({ci1->code, kata, n, n, age + 1, factor(n), factor(n)});
+            }
         }
     }
 
@@ -867,6 +887,8 @@ DatabaseRows generateDemoDatabase(const QString &category, const QString &produc
         return agencies();
     } else if (category == QLatin1String("WorkTable")) {
         return generateReportWorkTables();
+    } else if (category == QLatin1String("InsurancePlan") || category == QLatin1String("InsuranceSetPlan")) {
+        return savedDesignRows(category, QSysInfo::machineHostName());
     }
     throw std::invalid_argument("no demo database " + category.toStdString() + " " + productCode.toStdString());
 }

@@ -1,6 +1,9 @@
 #include "install/generator/DemoDataSource.h"
 
 #include "install/generator/DemoData.h"
+#include "install/generator/DemoDesigns.h"
+
+#include <QSysInfo>
 
 namespace install {
 
@@ -24,6 +27,11 @@ void writeDemoData(InstallationWriter &writer)
                                     QStringLiteral("Tansu3rd"), QStringLiteral("Hukusu"), QStringLiteral("UserData"),
                                     QStringLiteral("WorkTable")})
         write(writer, generateDemoDatabase(category, QString(), model));
+    // Saved designs of the computer the installation is built on (its name is
+    // the owner id the design storage lists by).
+    const QString owner = QSysInfo::machineHostName();
+    for (const QString &category : {QStringLiteral("InsurancePlan"), QStringLiteral("InsuranceSetPlan")})
+        write(writer, savedDesignRows(category, owner));
 }
 
 DataSource demoDataSource()

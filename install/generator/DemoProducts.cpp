@@ -36,10 +36,10 @@ QList<ProductSpec> buildProducts()
 
     // Life products (product group 1), in display order.
     p.append({.code = "WK3", .name = "終身保険 (低CV型付)", .risk = Risk::Death,
-              .katas = {{"A", "55歳低払いもどし期間型", wl, 1.0, 55},
-                        {"B", "60歳低払いもどし期間型", wl, 1.0, 60},
-                        {"C", "65歳低払いもどし期間型", wl, 1.0, 65},
-                        {"U", "15年低払いもどし期間型", wl, 1.0, 0, 15}},
+              .katas = {{"A", "55歳低CV型", wl, 1.0, 55},
+                        {"B", "60歳低CV型", wl, 1.0, 60},
+                        {"C", "65歳低CV型", wl, 1.0, 65},
+                        {"U", "15年低CV型", wl, 1.0, 0, 15}},
               .terms = sameTerms("終身", {"60歳", "65歳", "70歳", "15年", "20年", "終身"}),
               .minSumYen = 3000000, .defaultSum = 500, .cashValue = true, .maturityAtEnd = true,
               .highAmountBands = true, .hyojiJyun = 1, .haraizumi = true, .haraikatahenko = true,
@@ -58,18 +58,21 @@ QList<ProductSpec> buildProducts()
         terms.append(TermSpec{"95歳", "70歳"});
         const QString ltpa = QStringLiteral("Ltpa");
         p.append({.code = "LT4", .name = "低払いもどし金型定期保険<LTTP>", .risk = Risk::Death,
-                  .katas = {{"A", "55歳低払いもどし期間型", ltpa, 1.0, 55},
-                            {"B", "60歳低払いもどし期間型", ltpa, 1.0, 60},
-                            {"C", "65歳低払いもどし期間型", ltpa, 1.0, 65},
-                            {"D", "70歳低払いもどし期間型", ltpa, 1.0, 70},
-                            {"N", "10年低払いもどし期間型", ltpa, 1.0, 0, 10},
-                            {"U", "15年低払いもどし期間型", ltpa, 1.0, 0, 15},
-                            {"V", "20年低払いもどし期間型", ltpa, 1.0, 0, 20}},
+                  .katas = {{"M", "54歳低CV型", ltpa, 1.0, 54},
+                            {"A", "55歳低CV型", ltpa, 1.0, 55},
+                            {"E", "59歳低CV型", ltpa, 1.0, 59},
+                            {"B", "60歳低CV型", ltpa, 1.0, 60},
+                            {"F", "64歳低CV型", ltpa, 1.0, 64},
+                            {"C", "65歳低CV型", ltpa, 1.0, 65},
+                            {"G", "69歳低CV型", ltpa, 1.0, 69},
+                            {"D", "70歳低CV型", ltpa, 1.0, 70},
+                            {"U", "15年低CV型", ltpa, 1.0, 0, 15},
+                            {"V", "20年低CV型", ltpa, 1.0, 0, 20}},
                   .terms = terms, .minAge = 15, .maxAge = 75, .minYears = 10, .minSumYen = 3000000,
                   .defaultSum = 1000, .cashValue = true, .highAmountBands = true, .hyojiJyun = 3,
                   .nenkinbaraiiko = true, .haraikatahenko = true, .shokirisk = true});
     }
-    p.append({.code = "TE1", .name = "TE1", .risk = Risk::Death,
+    p.append({.code = "TE1", .name = "定期保険", .risk = Risk::Death,
               .katas = {{"A", "定期保険", tp}},
               .terms = levelTerms({"10年", "15年", "20年", "30年"}), .minSumYen = 3000000,
               .defaultSum = 1000, .cashValue = true, .channels = {"AG", "CS"}, .hyojiJyun = 4});
@@ -90,9 +93,9 @@ QList<ProductSpec> buildProducts()
               .katas = {{"A", "定額型", tp}},
               .terms = levelTerms({"10年", "15年", "20年", "25年", "30年", "60歳", "65歳", "70歳", "80歳"}),
               .minAge = 15, .maxAge = 70, .minSumYen = 3000000, .defaultSum = 1000, .cashValue = true,
-              .hyojiJyun = 7, .haraizumi = true, .ikkatsumoshikomi = true});
+              .hyojiJyun = 7, .haraizumi = true, .haraikatahenko = true, .ikkatsumoshikomi = true});
     p.append({.code = "LU1", .name = "限定告知型定期保険<ｸﾚｱﾄ>", .risk = Risk::Death, .load = 1.6,
-              .katas = {{"A", "基本型", tp}},
+              .katas = {{"A", "70歳低CV型", tp, 1.0, 70}, {"U", "15年低CV型", tp, 1.0, 0, 15}},
               .terms = levelTerms({"10年", "80歳", "90歳"}), .minAge = 40, .maxAge = 80,
               .minSumYen = 1000000, .maxSumYen = 30000000, .defaultSum = 300, .cashValue = true,
               .channels = {"AG", "LA", "CCI"}, .hyojiJyun = 8, .haraizumi = true});
@@ -113,11 +116,17 @@ QList<ProductSpec> buildProducts()
     p.append({.code = "IC1", .name = "患者申出療養給付＜ひろがり療養サポート＞", .group = 3,
               .risk = Risk::TechnicalFee, .load = 0.6, .unitYen = 1,
               .katas = {{"A", "基本型", expense}}, .terms = levelTerms({"5年"}), .minYears = 5,
-              .naikiTaniYen = 10000, .minSumYen = 10000, .maxSumYen = 10000, .defaultSum = 10000,
+              .naikiTaniYen = 1, .minSumYen = 1, .maxSumYen = 10000, .defaultSum = 10000,
               .koshinAge = 95, .renewTerm = 5, .setPlans = true, .hyojiJyun = 2});
     p.append({.code = "CI1", .name = "ガン収入保障保険", .group = 3, .risk = Risk::CancerIncome,
-              .katas = {{"A", "Ⅰ型", expense, 1.0}, {"B", "Ⅰ型-第1回倍額", expense, 1.2},
-                        {"C", "Ⅱ型", expense, 1.1}, {"D", "Ⅱ型-第1回倍額", expense, 1.3}},
+              .katas = {{"A", "Ⅰ型", expense, 1.0},
+                        {"B", "Ⅱ型", expense, 1.05},
+                        {"C", "Ⅲ型", expense, 1.1},
+                        {"D", "Ⅳ型", expense, 1.15},
+                        {"E", "Ⅰ型-第1回倍額", expense, 1.2},
+                        {"F", "Ⅱ型-第1回倍額", expense, 1.25},
+                        {"G", "Ⅲ型-第1回倍額", expense, 1.3},
+                        {"H", "Ⅳ型-第1回倍額", expense, 1.35}},
               .terms = levelTerms({"10年", "15年", "20年", "60歳", "65歳", "70歳"}), .minAge = 20,
               .maxAge = 70, .minSumYen = 600000, .maxSumYen = 6000000, .defaultSum = 100,
               .haraZeroKeys = true, .hyojiJyun = 3});
@@ -177,7 +186,10 @@ QList<ProductSpec> buildProducts()
               .terms = sameTerms("終身", {"10年", "60歳", "65歳", "終身"}), .naikiTaniYen = 1000,
               .minSumYen = 3000, .maxSumYen = 30000, .defaultSum = 5000});
 
-    // Riders of the life products.
+    // Riders of the life products. The accident and hospital riders are
+    // limited by the ordinary death benefit of the design, which only the
+    // whole-life, LTTP and TE1 covers (and the term riders) count: they attach
+    // to those main contracts only.
     auto lifeRider = [](ProductSpec r) {
         r.main = false;
         return r;
@@ -197,7 +209,7 @@ QList<ProductSpec> buildProducts()
                         .terms = levelTerms({"60歳", "65歳", "70歳"}), .minAge = 15, .maxAge = 65,
                         .naikiTaniYen = 10000, .minSumYen = 100000, .maxSumYen = 100000000,
                         .defaultSum = 50}));
-    p.append(lifeRider({.code = "AD2", .name = "災害割増特約", .mains = {"WL6", "WK3", "LT4", "TE1", "TN1", "TO3", "DI2", "TF1"},
+    p.append(lifeRider({.code = "AD2", .name = "災害割増特約", .mains = {"WL6", "WK3", "LT4", "TE1"},
                         .risk = Risk::AccidentDeath, .katas = {{"A", "基本型", expense}},
                         .riderTerms = RiderTerms::SameAsMain, .minSumYen = 1000000, .maxSumYen = 50000000,
                         .defaultSum = 500}));
@@ -206,11 +218,11 @@ QList<ProductSpec> buildProducts()
                         .riderTerms = RiderTerms::SameAsMain, .minSumYen = 1000000, .maxSumYen = 50000000,
                         .defaultSum = 500}));
     const QList<TermSpec> hospitalRiderTerms = levelTerms({"10年", "80歳"});
-    p.append(lifeRider({.code = "HA2", .name = "災害入院特約", .mains = {"WL6", "WK3", "LT4", "TE1", "TN1"},
+    p.append(lifeRider({.code = "HA2", .name = "災害入院特約", .mains = {"WL6", "WK3", "LT4", "TE1"},
                         .risk = Risk::AccidentHospital, .unitYen = 1, .ritsutani = 3,
                         .katas = {{"A", "基本型", expense}}, .terms = hospitalRiderTerms,
                         .naikiTaniYen = 500, .minSumYen = 2000, .maxSumYen = 30000, .defaultSum = 5000}));
-    p.append(lifeRider({.code = "HB2", .name = "疾病入院特約", .mains = {"WL6", "WK3", "LT4", "TE1", "TN1"},
+    p.append(lifeRider({.code = "HB2", .name = "疾病入院特約", .mains = {"WL6", "WK3", "LT4", "TE1"},
                         .risk = Risk::Hospital, .load = 0.8, .unitYen = 1, .ritsutani = 3,
                         .katas = {{"A", "基本型", expense}}, .terms = hospitalRiderTerms,
                         .naikiTaniYen = 500, .minSumYen = 2000, .maxSumYen = 30000, .defaultSum = 5000}));
@@ -218,14 +230,16 @@ QList<ProductSpec> buildProducts()
                         .risk = Risk::Hospital, .load = 0.5, .unitYen = 1, .ritsutani = 3,
                         .katas = {{"A", "基本型", expense}}, .terms = hospitalRiderTerms,
                         .naikiTaniYen = 500, .minSumYen = 2000, .maxSumYen = 30000, .defaultSum = 5000}));
+    // Whole-life care covers attach to the whole-life products only: a term
+    // main contract ends before them.
     const QList<TermSpec> careTerms = sameTerms("終身", {"60歳", "65歳", "終身"});
-    p.append(lifeRider({.code = "CB4", .name = "介護終身保険特約(CVなし)", .mains = {"WL6", "WK3", "LT4"},
+    p.append(lifeRider({.code = "CB4", .name = "介護終身保険特約(CVなし)", .mains = {"WL6", "WK3"},
                         .risk = Risk::Care, .katas = {{"A", "基本型", expense}}, .terms = careTerms,
                         .minAge = 20, .maxAge = 70, .defaultSum = 300, .maturityAtEnd = true}));
-    p.append(lifeRider({.code = "CC4", .name = "介護終身保険特約(CVあり)", .mains = {"WL6", "WK3", "LT4"},
+    p.append(lifeRider({.code = "CC4", .name = "介護終身保険特約(CVあり)", .mains = {"WL6", "WK3"},
                         .risk = Risk::Care, .katas = {{"A", "基本型", wl}}, .terms = careTerms, .minAge = 20,
                         .maxAge = 70, .defaultSum = 300, .cashValue = true, .maturityAtEnd = true}));
-    p.append(lifeRider({.code = "CF4", .name = "介護終身給付特約", .mains = {"WL6", "WK3", "LT4"},
+    p.append(lifeRider({.code = "CF4", .name = "介護終身給付特約", .mains = {"WL6", "WK3"},
                         .risk = Risk::Care, .load = 0.5, .katas = {{"A", "基本型", expense}},
                         .terms = careTerms, .minAge = 20, .maxAge = 70, .defaultSum = 300}));
 
@@ -244,19 +258,19 @@ QList<ProductSpec> buildProducts()
                     .riderTerms = RiderTerms::SameAsMain, .minYears = 1, .naikiTaniYen = 1000,
                     .minSumYen = 3000, .maxSumYen = 20000, .defaultSum = 5000, .koshinAge = 90,
                     .renewTerm = 10}));
-    p.append(rider({.code = "H62", .name = "ガン先進医療給付特約(12)", .mains = {"CS3"}, .risk = Risk::TechnicalFee,
+    p.append(rider({.code = "H82", .name = "ガン先進医療給付特約(12)", .mains = {"CS3"}, .risk = Risk::TechnicalFee,
                     .load = 0.5, .unitYen = 1, .katas = {{"A", "基本型", expense}},
-                    .riderTerms = RiderTerms::SameAsMain, .minYears = 1, .naikiTaniYen = 10000,
-                    .minSumYen = 10000, .maxSumYen = 10000, .defaultSum = 10000}));
+                    .riderTerms = RiderTerms::SameAsMain, .minYears = 1, .naikiTaniYen = 1, .minSumYen = 1,
+                    .maxSumYen = 10000, .defaultSum = 10000, .koshinAge = 90, .renewTerm = 10}));
     const QStringList medicalMains = {"WT2", "WS2"};
     p.append(rider({.code = "HY1", .name = "手術給付特約(09)", .mains = {"WU1", "WT2", "WS2"}, .risk = Risk::Surgery,
                     .unitYen = 1, .ritsutani = 3, .katas = {{"A", "基本型", expense}},
                     .riderTerms = RiderTerms::SameAsMain, .naikiTaniYen = 1000, .minSumYen = 3000,
                     .maxSumYen = 30000, .defaultSum = 5000}));
-    p.append(rider({.code = "H72", .name = "先進医療給付特約(12)", .mains = {"WV2", "WU1", "WT2", "WS2"},
+    p.append(rider({.code = "H72", .name = "先進医療給付特約(12)", .mains = {"WV2", "WU1", "WT2", "WS2", "WL6"},
                     .risk = Risk::TechnicalFee, .unitYen = 1, .katas = {{"A", "基本型", expense}},
-                    .terms = levelTerms({"10年"}), .minYears = 10, .naikiTaniYen = 10000,
-                    .minSumYen = 10000, .maxSumYen = 10000, .defaultSum = 10000, .waiverRates = true,
+                    .terms = levelTerms({"10年"}), .minYears = 10, .naikiTaniYen = 1,
+                    .minSumYen = 1, .maxSumYen = 10000, .defaultSum = 10000, .waiverRates = true,
                     .premiumIsRate = true}));
     p.append(rider({.code = "DH3", .name = "3大疾病保障終身保険特約(12)", .mains = {"WV2"}, .risk = Risk::MajorIllness,
                     .katas = {{"A", "基本型", medical}}, .riderTerms = RiderTerms::SameAsMain,
@@ -279,10 +293,16 @@ QList<ProductSpec> buildProducts()
                     .load = 0.3, .unitYen = 1, .ritsutani = 3, .katas = {{"A", "基本型", expense}},
                     .riderTerms = RiderTerms::SameAsMain, .naikiTaniYen = 1000, .minSumYen = 3000,
                     .maxSumYen = 30000, .defaultSum = 5000}));
-    p.append(rider({.code = "H82", .name = "限定告知型先進医療給付特約", .mains = {"WQ2"}, .risk = Risk::TechnicalFee,
+    p.append(rider({.code = "H62", .name = "限定告知型先進医療給付特約", .mains = {"WQ2"}, .risk = Risk::TechnicalFee,
                     .load = 1.3, .unitYen = 1, .katas = {{"A", "基本型", expense}}, .terms = levelTerms({"10年"}),
-                    .minAge = 40, .minYears = 10, .naikiTaniYen = 10000, .minSumYen = 10000,
-                    .maxSumYen = 10000, .defaultSum = 10000, .koshinAge = 90, .renewTerm = 10}));
+                    .minAge = 40, .minYears = 10, .naikiTaniYen = 1, .minSumYen = 1, .maxSumYen = 10000,
+                    .defaultSum = 10000, .koshinAge = 90, .renewTerm = 10}));
+    // A whole-life death cover of the limited-declaration medical product, its
+    // sum in units of 10,000 yen like the life products.
+    p.append(rider({.code = "WR3", .name = "限定告知型終身保険特約", .mains = {"WQ2"}, .risk = Risk::Death,
+                    .load = 1.6, .katas = {{"A", "基本型", medical}}, .riderTerms = RiderTerms::SameAsMain,
+                    .minAge = 40, .maxAge = 80, .naikiTaniYen = 100000, .minSumYen = 500000,
+                    .maxSumYen = 3000000, .defaultSum = 100, .maturityAtEnd = true}));
     return p;
 }
 

@@ -29,14 +29,14 @@ INSERT INTO T_FILEDIR (Category, FileDir, Remark) VALUES
     ('Template', '${TemplateDir}', 'workbook templates'),
     ('PreSekkeisho', '${OtherDir}/設計書.xlsx', 'illustration work file'),
     ('BobunBango', '${OtherDir}/BOBUNBANGO.ini', 'document number of the cover sheet'),
-    ('PreMoshikomisho', '${OtherDir}/一括申込書.xls', 'batch application work file'),
+    ('PreMoshikomisho', '${OtherDir}/一括申込書.xlsx', 'batch application work file'),
     ('PreCommisson', '${OtherDir}/手数料試算書.xlsx', 'commission estimate work file'),
     ('ZovUser', '/etc/plenora2012/ZovUser', 'marker file outside the installation; kept by the rewrite'),
     ('Excel', '/usr/lib/libreoffice/program/soffice', 'the spreadsheet application'),
     ('Tabrino', '${OtherDir}/Tabrino.exe', 'not read by the system'),
     ('Kestrano', '/opt/Kestrano/Kestrano', 'the maker''s separate program; kept by the rewrite'),
     ('BobunBangoUl1', '${OtherDir}/BOBUNBANGO_UL1.ini', 'document number of the investment-type illustration'),
-    ('PreMoshikomishoHikae', '${OtherDir}/一括申込書控.xls', 'batch application copy work file'),
+    ('PreMoshikomishoHikae', '${OtherDir}/一括申込書控.xlsx', 'batch application copy work file'),
     ('ChanelCorp', '${OtherDir}/Corp.ini', 'marker file of the corporate channel (absent by default)'),
     ('PlenoraInfoINIFile', '${OtherDir}/PLENORAINFO.ini', 'tool id and product group for the value workbooks'),
     ('PlenoraSetupINIFile', '${OtherDir}/PlenoraSetupINIFile.ini', 'spreadsheet path and print-dialog option'),
@@ -45,4 +45,4 @@ INSERT INTO T_FILEDIR (Category, FileDir, Remark) VALUES
     ('SetPlanHelpFile', '${OtherDir}/セットプランの設計方法.pdf', 'set-plan help document'),
     ('UpsellData', '${OtherDir}/Upsell', 'upsell tool folder'),
     ('UpSellFlag', '${OtherDir}/UpsellFlag.ini', 'upsell hand-over file'),
-    ('PreUpsellList', '${OtherDir}/アップセルリスト.xls', 'upsell list workbook');
+    ('PreUpsellList', '${OtherDir}/アップセルリスト.xlsx', 'upsell list workbook');

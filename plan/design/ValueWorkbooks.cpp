@@ -13,19 +13,32 @@ using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 using platform::ui::seams;
 
+QString ValueWorkbooks::documentPath(const QString &strFileName)
+{
+    const QString file = strFileName + QStringLiteral(".xlsx");
+    QString templateDir;
+    if (!F_GetFilePath(QStringLiteral("Template"), templateDir))
+        return file;
+    return templateDir + QStringLiteral("/") + file;
+}
+
 bool ValueWorkbooks::bringToFront(const QString &strFileName)
 {
+    // A workbook this program started counts as open while its program runs,
+    // even before the program shows the workbook.
     const auto found = m_started.constFind(strFileName);
-    if (found == m_started.constEnd())
-        return false;
-    if (!seams().processLauncher().isRunning(found->pid)) {
+    if (found != m_started.constEnd()) {
+        if (seams().processLauncher().isRunning(found->pid)) {
+            // The desktop decides whether another program's window may come
+            // forward; the request is made all the same.
+            seams().windowFinder().activateDocument(found->document);
+            return true;
+        }
         m_started.remove(strFileName);
-        return false;
     }
-    // The desktop decides whether another program's window may come forward;
-    // the request is made all the same, and the workbook counts as open.
-    seams().windowFinder().activateDocument(found->document);
-    return true;
+    // A copy opened otherwise (by an earlier run of this program, or by hand):
+    // a process of this user whose command line names the workbook.
+    return seams().windowFinder().activateDocument(documentPath(strFileName));
 }
 
 void ValueWorkbooks::start(const QString &strFileName)
@@ -40,7 +53,7 @@ void ValueWorkbooks::start(const QString &strFileName)
         return;
     }
     // The workbook is one argument of its own, never part of a command line.
-    const QString document = templateDir + QStringLiteral("/") + strFileName + QStringLiteral(".xlsx");
+    const QString document = documentPath(strFileName);
     const auto pid = seams().processLauncher().start(excel, {document});
     if (pid)
         m_started.insert(strFileName, Started{*pid, document});

@@ -10,8 +10,7 @@ namespace plenora {
 // outside the system that read the design's tool id and product group from
 // PLENORAINFO.ini and compute the values themselves. The coverage screen hands
 // them that file and starts the spreadsheet program with the workbook; a
-// workbook this program started and whose program still runs is only brought
-// forward.
+// workbook that is already open is only brought forward, never started twice.
 //
 //   ValueWorkbooks &books = ...;           // the program-wide instance
 //   if (books.bringToFront("推移情報(年)")) return;
@@ -24,10 +23,15 @@ namespace plenora {
 class ValueWorkbooks
 {
 public:
-    // True when this program started the workbook `strFileName` and the
-    // program showing it still runs; it is then asked to come to the front.
-    // False when it was never started or its program has ended.
+    // True when the workbook `strFileName` is open: this program started it
+    // and its program still runs, or the window seam finds a process of this
+    // user whose command line names it (started by an earlier run or by hand).
+    // It is then asked to come to the front. False when it is not open.
     bool bringToFront(const QString &strFileName);
+
+    // "<template folder>/<strFileName>.xlsx", or the file name alone when the
+    // template folder is not known.
+    static QString documentPath(const QString &strFileName);
 
     // Starts the spreadsheet program (path of category "Excel") with the one
     // argument "<template folder>/<strFileName>.xlsx" and does not wait. No

@@ -12,6 +12,7 @@
 #include "plan/design/SetPlanHelp.h"
 #include "plan/design/ValueWorkbooks.h"
 
+#include "platform/text/Era.h"
 #include "platform/text/Format.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MessageBox.h"
@@ -138,13 +139,21 @@ void frmHosyou::showPastedCustomer(const CLS_HOSYOU_INFO &info)
     txtNameKana->setText(info.hihokenshaNameKana());
 
     // The pasted birth date is shown as a Western date and checked as if typed.
-    g.g_HihoBirthday = info.birthday().isEmpty() ? QString()
-                                                 : Format(info.birthday(), QStringLiteral("GGGEE年M月D日"));
-    cbYear->setText(QStringLiteral("西暦"));
-    txtYear->setText(Format(info.birthday(), QStringLiteral("YYYY")));
-    txtMonth->setText(Format(info.birthday(), QStringLiteral("M")));
-    txtDay->setText(Format(info.birthday(), QStringLiteral("D")));
-    F_YearCheck();
+    // A text that is no date ("1975/13/01", "abc") leaves the boxes empty.
+    const QDate birthday = platform::text::parseDate(info.birthday());
+    if (birthday.isValid()) {
+        g.g_HihoBirthday = Format(birthday, QStringLiteral("GGGEE年M月D日"));
+        cbYear->setText(QStringLiteral("西暦"));
+        txtYear->setText(Format(birthday, QStringLiteral("YYYY")));
+        txtMonth->setText(Format(birthday, QStringLiteral("M")));
+        txtDay->setText(Format(birthday, QStringLiteral("D")));
+        F_YearCheck();
+    } else {
+        g.g_HihoBirthday.clear();
+        txtYear->setText(QString());
+        txtMonth->setText(QString());
+        txtDay->setText(QString());
+    }
     if (txtYear->text().isEmpty() || txtMonth->text().isEmpty() || txtDay->text().isEmpty())
         cbYear->setText(QStringLiteral("昭和"));
 

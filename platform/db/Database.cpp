@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTime>
 
 #define SQLITE_HAS_CODEC 1
@@ -363,6 +364,49 @@ void Database::executeScript(const QString &script)
         sqlite3_free(message);
         sqlite3_exec(db, "ROLLBACK TO plenora_script; RELEASE plenora_script;", nullptr, nullptr, nullptr);
         throw DbError(DbError::Code::Sql, QStringLiteral("script failed in %1: %2").arg(m_path, text));
+    }
+}
+
+void Database::attach(const QString &alias, const QString &path, const QString &password)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,63}$"));
+    if (!identifier.match(alias).hasMatch() || alias.compare(u"main", Qt::CaseInsensitive) == 0
+        || alias.compare(u"temp", Qt::CaseInsensitive) == 0)
+        throw DbError(DbError::Code::InvalidParameter, QStringLiteral("attach alias ") + alias.left(64));
+    // ATTACH would create a missing file; the system's databases are never
+    // created by a connection.
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw DbError(DbError::Code::NotFound, path);
+    if (!info.isFile() || info.size() == 0)
+        throw DbError(DbError::Code::NotADatabase, path);
+    // The key goes in as a bound value like every other, as the cipher's raw
+    // key text, so no passphrase is derived again.
+    const QByteArray key = password.isEmpty() ? QByteArray() : KeyDerivation::keyLiteral(password);
+    sqlite3 *db = handle();
+    const QString sql = QStringLiteral("ATTACH DATABASE ? AS ") + alias + QStringLiteral(" KEY ?");
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        const QByteArray nativePath = QFile::encodeName(path);
+        sqlite3_bind_text(stmt, 1, nativePath.constData(), int(nativePath.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(stmt, 2, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_OK)
+        throwFor(rc, db, QStringLiteral("cannot attach ") + path);
+    // As for open: one read of the schema checks the key and the file now.
+    try {
+        openRecordset(QStringLiteral("SELECT count(*) FROM ") + alias + QStringLiteral(".sqlite_master"));
+    } catch (const DbError &e) {
+        const QString detach = QStringLiteral("DETACH DATABASE ") + alias;
+        sqlite3_exec(db, detach.toUtf8().constData(), nullptr, nullptr, nullptr);
+        if (e.code() == DbError::Code::Busy)
+            throw;
+        throw DbError(DbError::Code::NotADatabase, path);
     }
 }
 

@@ -60,6 +60,15 @@ public:
     // installation. Nothing of it stays when a statement fails.
     void executeScript(const QString &script);
 
+    // Attaches a second existing database file to this connection under
+    // `alias`, so that one transaction spans both files; its tables are then
+    // named "<alias>.<table>". `alias` must be a plain identifier (letters,
+    // digits, "_", not starting with a digit); the file must exist (it is never
+    // created) and open with `password` (empty: an unencrypted file). Throws
+    // DbError(InvalidParameter) for a bad alias, DbError(NotFound) for a missing
+    // file, DbError(NotADatabase) for a wrong password or a damaged file.
+    void attach(const QString &alias, const QString &path, const QString &password);
+
     // The row id of the last row inserted through this connection.
     qint64 lastInsertId() const;
 

@@ -1,5 +1,6 @@
 // Plenora2012: the main program. One instance per installation; everything
 // happens inside the main menu, and every way out of it ends the process.
+#include "shell/StartupSettings.h"
 #include "shell/frmMain.h"
 
 #include "plan/screen/CoverageScreenDoor.h"
@@ -23,6 +24,11 @@ int main(int argc, char *argv[])
         return 0;
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.
     platform::ui::installQtTranslations(app);
+    // The installation's secrets (database and workbook passwords, the COM-mode
+    // code) hold for everything that follows; a secrets file that is not
+    // private, or malformed, stops the start with its message.
+    if (!plenora::loadStartupSettings(QCoreApplication::applicationDirPath()))
+        return 1;
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // The coverage screen's "申込書作成" opens the DI application form.

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListedName{"SeriousIllness", "Tansu3rd", "重症化予防支援＜はやめケアサポート＞"},
                     ListedName{"PatientRequested", "Tansu3rd", "患者申出療養給付＜ひろがり療養サポート＞"},
                     ListedName{"LCVWL", "Tansu1st", "終身保険 (低CV型付)"}, ListedName{"WL", "Tansu1st", "終身保険"},
-                    ListedName{"LTTP", "Tansu1st", "低払いもどし金型定期保険<LTTP>"}, ListedName{"TE1", "Tansu1st", "TE1"},
+                    ListedName{"LTTP", "Tansu1st", "低払いもどし金型定期保険<LTTP>"}, ListedName{"TE1", "Tansu1st", "定期保険"},
                     ListedName{"ITP", "Tansu1st", "初期低払いもどし金型逓増定期保険"}, ListedName{"NonRenewableTerm", "Tansu1st", "非更新型定期保険"},
                     ListedName{"DI", "Tansu1st", "生活障害保障型定期保険"}, ListedName{"SULTTP", "Tansu1st", "限定告知型定期保険<ｸﾚｱﾄ>"},
                     ListedName{"ZeroCV", "Tansu1st", "無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"}),

@@ -86,22 +86,34 @@ TEST_F(ValueWorkbooksTest, startsTheSpreadsheetProgramWithTheWorkbookAsItsOneArg
     EXPECT_EQ(boxes.count(), 0u);
 }
 
-TEST_F(ValueWorkbooksTest, aWorkbookComesToTheFrontOnlyWhileItsProgramRuns)
+TEST_F(ValueWorkbooksTest, aWorkbookIsOpenWhileItsProgramRunsOrAProcessOfTheUserShowsIt)
 {
     ValueWorkbooks books;
     const QString year = QStringLiteral("推移情報(年)");
+    const QString yearPath = install.templateDir() + QStringLiteral("/推移情報(年).xlsx");
     EXPECT_FALSE(books.bringToFront(year));
+    // Not started here: the window seam is asked for the workbook's path.
+    ASSERT_EQ(windows.asked().size(), 1u);
+    EXPECT_EQ(windows.asked()[0], yearPath);
 
     books.start(year);
+    // Started here and still running: open, even before a window shows it.
     EXPECT_TRUE(books.bringToFront(year));
-    ASSERT_EQ(windows.asked().size(), 1u);
-    EXPECT_EQ(windows.asked()[0], install.templateDir() + QStringLiteral("/推移情報(年).xlsx"));
-    // The other workbook was not started: it is not open.
+    EXPECT_EQ(windows.asked().back(), yearPath);
     EXPECT_FALSE(books.bringToFront(QStringLiteral("推移情報(月)")));
 
     launcher.endProcess(1000);
     EXPECT_FALSE(books.bringToFront(year));
-    EXPECT_EQ(windows.asked().size(), 1u);
+
+    // Opened by an earlier run of the program or by hand: open as well.
+    windows.setOpen(yearPath);
+    EXPECT_TRUE(books.bringToFront(year));
+    EXPECT_EQ(launcher.starts().size(), 1u);
+
+    // Without a template folder the workbook is looked for by its file name.
+    install.dropFileCategory(QStringLiteral("Template"));
+    EXPECT_FALSE(books.bringToFront(QStringLiteral("推移情報(月)")));
+    EXPECT_EQ(windows.asked().back(), QStringLiteral("推移情報(月).xlsx"));
 }
 
 TEST_F(ValueWorkbooksTest, missingProgramPathStopsSilentlyMissingTemplateFolderSaysSo)

@@ -171,12 +171,21 @@ TEST_F(PricedDesign, valueWorkbookStartsOnceAndIsThenBroughtForward)
     // While its program runs, a second press only brings it forward.
     click(s.btnSuiijyohoYear);
     EXPECT_EQ(launcher.starts().size(), 1u);
-    ASSERT_EQ(windows.asked().size(), 1u);
-    EXPECT_EQ(windows.asked()[0], workbook);
+    ASSERT_FALSE(windows.asked().empty());
+    EXPECT_EQ(windows.asked().back(), workbook);
     // The monthly workbook is another one.
+    const QString month = root() + QStringLiteral("/TEMPLATE/推移情報(月).xlsx");
     click(s.btnSuiijyohoMonth);
     ASSERT_EQ(launcher.starts().size(), 2u);
-    EXPECT_EQ(launcher.starts()[1].arguments, QStringList{root() + QStringLiteral("/TEMPLATE/推移情報(月).xlsx")});
+    EXPECT_EQ(launcher.starts()[1].arguments, QStringList{month});
+
+    // A copy this program did not start (an earlier run, or opened by hand)
+    // is found by the window seam: no second copy starts.
+    launcher.endProcess(1000);
+    windows.setOpen(workbook);
+    click(s.btnSuiijyohoYear);
+    EXPECT_EQ(launcher.starts().size(), 2u);
+    EXPECT_EQ(windows.asked().back(), workbook);
 }
 
 TEST_F(PricedDesign, saveDoorHandsTheDesignRecordToTheDialogAndTakesItsName)

@@ -255,6 +255,60 @@ TEST_F(DatabaseTest, transactionRollsBackUnlessCommitted)
     EXPECT_EQ(count(), 2);
 }
 
+// A second keyed file attached to the connection takes part in the same
+// transaction: a rollback undoes the writes in both files.
+TEST_F(DatabaseTest, attachedFileSharesTheTransactionOfTheConnection)
+{
+    const QString first = makeKeyed(QStringLiteral("a.mdb"), QStringLiteral("Pw-A"));
+    const QString second = makeKeyed(QStringLiteral("b.mdb"), QStringLiteral("Pw-B"));
+    Database db = Database::open(first, QStringLiteral("Pw-A"));
+    db.attach(QStringLiteral("other"), second, QStringLiteral("Pw-B"));
+    {
+        Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO t VALUES (2, 'two')"));
+        db.execute(QStringLiteral("INSERT INTO other.t VALUES (2, 'zwei')"));
+    }
+    EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT count(*) FROM t")).field(0).toInt(), 1);
+    EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT count(*) FROM other.t")).field(0).toInt(), 1);
+    {
+        Transaction t(db);
+        db.execute(QStringLiteral("INSERT INTO t VALUES (3, 'three')"));
+        db.execute(QStringLiteral("INSERT INTO other.t VALUES (3, 'drei')"));
+        t.commit();
+    }
+    db.close();
+    // Each file keeps its own key and its own rows.
+    Database reopened = Database::open(second, QStringLiteral("Pw-B"));
+    EXPECT_EQ(reopened.openRecordset(QStringLiteral("SELECT v FROM t WHERE id = 3")).field(0).toString(), "drei");
+}
+
+TEST_F(DatabaseTest, attachRefusesABadAliasAMissingFileAndAWrongPassword)
+{
+    const QString first = makeKeyed(QStringLiteral("a.mdb"), QStringLiteral("Pw-A"));
+    const QString second = makeKeyed(QStringLiteral("b.mdb"), QStringLiteral("Pw-B"));
+    Database db = Database::open(first, QStringLiteral("Pw-A"));
+    auto attachError = [&](const QString &alias, const QString &path, const QString &password) {
+        try {
+            db.attach(alias, path, password);
+        } catch (const DbError &e) {
+            EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("Pw-"))) << e.what();
+            return e.code();
+        }
+        ADD_FAILURE() << "attach succeeded";
+        return DbError::Code::Sql;
+    };
+    EXPECT_EQ(attachError(QStringLiteral("x; DROP TABLE t"), second, QStringLiteral("Pw-B")),
+              DbError::Code::InvalidParameter);
+    EXPECT_EQ(attachError(QStringLiteral("main"), second, QStringLiteral("Pw-B")), DbError::Code::InvalidParameter);
+    EXPECT_EQ(attachError(QStringLiteral("other"), file(QStringLiteral("none.mdb")), QStringLiteral("Pw-B")),
+              DbError::Code::NotFound);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("none.mdb"))));
+    EXPECT_EQ(attachError(QStringLiteral("other"), second, QStringLiteral("wrong")), DbError::Code::NotADatabase);
+    // The refused attach leaves the alias free for the right password.
+    db.attach(QStringLiteral("other"), second, QStringLiteral("Pw-B"));
+    EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT v FROM other.t")).field(0).toString(), "one");
+}
+
 TEST_F(DatabaseTest, scriptIsAllOrNothing)
 {
     Database db = Database::create(file(QStringLiteral("s.mdb")), QString());

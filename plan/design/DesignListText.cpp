@@ -1,0 +1,95 @@
+#include "plan/design/DesignListText.h"
+
+#include "platform/text/Era.h"
+#include "platform/text/Format.h"
+#include "platform/text/Width.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/SystemIdentity.h"
+
+namespace plenora::design_text {
+
+using platform::text::legacyByteLength;
+
+QString F_GetUserId()
+{
+    return platform::ui::seams().systemIdentity().computerName();
+}
+
+QString F_RemoveSpaces(const QString &text)
+{
+    QString out = text.trimmed();
+    out.remove(u'\u3000');
+    out.remove(u' ');
+    return out;
+}
+
+QString F_MaskName(const QString &name)
+{
+    const QString s = F_RemoveSpaces(name);
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        // Positions counted from 1: the odd ones stay.
+        if (i % 2 == 0)
+            out += c;
+        else
+            out += legacyByteLength(QString(c)) == 2 ? QStringLiteral("ｘ") : QStringLiteral("x");
+    }
+    return out;
+}
+
+QString F_FitWidth(const QString &text, int width, const QString &pad)
+{
+    QString out = platform::text::cutToLegacyBytes(text, width);
+    if (pad.isEmpty())
+        return out;
+    while (legacyByteLength(out) < width)
+        out += pad;
+    return out;
+}
+
+QString F_PadLeft(const QString &text, int count, const QString &pad)
+{
+    QString out = text;
+    if (!pad.isEmpty()) {
+        while (out.size() < count)
+            out = pad + out;
+    }
+    return out.left(count);
+}
+
+QString eraShortDate(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const QDate date = platform::text::parseDate(text);
+    const auto eraYear = date.isValid() ? platform::text::toEraYear(date) : std::nullopt;
+    if (!eraYear)
+        return text;
+    return QStringLiteral("%1%2/%3/%4")
+        .arg(eraYear->era->initial)
+        .arg(eraYear->year, 2, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString listLine(const ListLine &line)
+{
+    const QString sp = QStringLiteral(" ");
+    QString out;
+    out += F_FitWidth(line.id, 16) + sp.repeated(2);
+    out += F_FitWidth(eraShortDate(line.updateDate.left(10)), 12) + sp;
+    out += (line.hasSetPlans ? QStringLiteral("＊") : QStringLiteral("　")) + sp.repeated(4);
+    out += F_FitWidth(line.hihoName, 12) + sp.repeated(3);
+    out += (line.sex == 1 ? QStringLiteral("男性") : QStringLiteral("女性")) + sp.repeated(3);
+    out += F_FitWidth(eraShortDate(line.birthday), 9) + sp;
+    out += F_PadLeft(line.yearsOld, 4) + QStringLiteral("歳") + sp.repeated(4);
+    out += F_FitWidth(eraShortDate(line.calDate), 9) + sp.repeated(4);
+    out += F_FitWidth(line.mainProduct, 22) + sp.repeated(2);
+    out += F_FitWidth(line.haraikomihouhou, 18);
+    out += F_PadLeft(platform::text::Format(line.total, QStringLiteral("#,##0")), 11);
+    return out;
+}
+
+} // namespace plenora::design_text

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "plan/design/SetPlanRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace plenora {
+
+class CLS_HOSYOU_INFO;
+
+// The saved-design store of the design storage dialog: designs of the coverage
+// screen kept under a save name in InsurancePlan.mdb (the design and the rows
+// of set plan 1) and InsuranceSetPlan.mdb (set plans 2 and 3), every row
+// keyed by the save name and the owner id (the computer name). The owner id
+// is a filter, not an access control: a computer lists, opens, overwrites and
+// deletes only its own designs, but anyone who can open the files can read
+// them. Names and kana are stored masked (design_text::F_MaskName).
+//
+//   DesignStore store;
+//   if (store.F_ExistsDesign(name, owner) ...)
+//       store.F_UpdateDesign(name, owner, record, setPlans, calculated);
+//
+// Each operation opens the databases through CLS_SYSTEM and closes them
+// before it returns; an insert, an overwrite and a delete run in one
+// transaction over both files, so a failure leaves the stored design as it
+// was. One clock stamp ("yyyy/MM/dd hh:mm:ss", from the clock seam) serves
+// every date column an operation writes. Values are always bound. Failures
+// are logged (never a name) and answered false; only the listing shows a box.
+class DesignStore
+{
+public:
+    // Calculated flags per set-plan number (index 0 to 4), as the screen keeps them.
+    using CalculatedFlags = std::array<bool, 5>;
+
+    // Appends one line per stored design of `ownerId` (the last saved first)
+    // to `lines`, its save name to `strIdList` and its stored insured name to
+    // `strHihoNameList`. No design: nothing appended, true. On failure shows
+    // "データ読込に失敗しました。" / "DBの設定を確認してください。" (critical,
+    // "DB接続エラー") and answers false; lines appended before stay.
+    bool F_LoadDesignList(const QString &ownerId, QStringList &lines, QStringList &strIdList,
+                          QStringList &strHihoNameList) const;
+
+    // Whether a design of this save name and owner is stored; no value when
+    // the store cannot be read.
+    std::optional<bool> existsDesign(const QString &name, const QString &ownerId) const;
+    // The same, a failure counting as "not stored".
+    bool F_ExistsDesign(const QString &name, const QString &ownerId) const;
+
+    // Stores the design: the record, set plan 1's record and the calculated
+    // set plans 2 and 3 (3 only after 2).
+    bool F_InsertDesign(const QString &name, const QString &ownerId, const CLS_HOSYOU_INFO &record,
+                        const SetPlanRecords &setPlans, const CalculatedFlags &calculated) const;
+    // Overwrites the stored design of the pair: the base row keeps its first
+    // owner and time, the set plans and rows are written anew.
+    bool F_UpdateDesign(const QString &name, const QString &ownerId, const CLS_HOSYOU_INFO &record,
+                        const SetPlanRecords &setPlans, const CalculatedFlags &calculated) const;
+    // Removes every row of the pair from the four tables; true also when
+    // nothing matched.
+    bool F_DeleteDesign(const QString &name, const QString &ownerId) const;
+
+    // Reads the stored design into `record` (cleared first) and the set-plan
+    // records (all emptied, set plans 2 and 3 filled). On false they may be
+    // partly filled: callers load into records of their own and commit them
+    // only on success.
+    bool F_LoadDesign(const QString &name, const QString &ownerId, CLS_HOSYOU_INFO &record,
+                      SetPlanRecords &setPlans) const;
+
+    // Empties every property of the record (sex and age 0, credit flag "0").
+    static void ClearHosyouInfo(CLS_HOSYOU_INFO &cHoInfo);
+
+private:
+    enum class Write { Insert, Update };
+    bool write(Write kind, const QString &name, const QString &ownerId, const CLS_HOSYOU_INFO &record,
+               const SetPlanRecords &setPlans, const CalculatedFlags &calculated) const;
+};
+
+} // namespace plenora

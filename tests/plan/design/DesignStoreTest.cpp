@@ -1,0 +1,352 @@
+// The saved-design store on an installation built from the shipped schemas.
+#include "plan/design/DesignStore.h"
+
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "shell/CLS_SYSTEM.h"
+#include "shell/Session.h"
+
+#include "install/builder/InstallationBuilder.h"
+#include "install/generator/DemoDesigns.h"
+#include "install/generator/ProductFixture.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/testing/FixedClock.h"
+#include "platform/ui/testing/ScriptedMessageBox.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using plenora::CLS_HOSYOU_INFO;
+using plenora::DesignStore;
+using plenora::SetPlanRecord;
+using plenora::SetPlanRecords;
+
+namespace {
+
+const QString Owner = QStringLiteral("PC-OWNER");
+const QString Other = QStringLiteral("PC-OTHER");
+
+// One priced row of a set plan.
+void putRow(SetPlanRecord &plan, int row, const QString &product, const QString &sum, const QString &premium)
+{
+    const std::size_t r = std::size_t(row);
+    plan.hokenKind[r] = product;
+    plan.hokenType[r] = QStringLiteral("基本型");
+    plan.hokenTerm[r] = QStringLiteral("終身");
+    plan.haraiTerm[r] = QStringLiteral("60歳");
+    plan.hokenSum[r] = sum;
+    plan.kingaku[r] = premium;
+}
+
+class Store : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        install::makeMinimalInstallation(m_dir.path());
+        plenora::resetSession();
+        plenora::session().folders = plenora::InstallFolders::fromRoot(m_dir.path());
+
+        record.setZokugara(QStringLiteral("本人"));
+        record.setKeiyakushaName(QStringLiteral("山田 太郎"));
+        record.setKeiyakushaNameKana(QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ"));
+        record.setHihokenshaName(QStringLiteral("山田　花子"));
+        record.setHihokenshaNameKana(QStringLiteral("ﾔﾏﾀﾞ ﾊﾅｺ"));
+        record.setSex(2);
+        record.setBirthday(QStringLiteral("1996/01/01"));
+        record.setYearsOld(30);
+        record.setCalDate(QStringLiteral("2026/07/01"));
+        record.setZeiRitu(QStringLiteral("33.8"));
+        record.setYuryou(QStringLiteral("標準"));
+        record.setYearkinBarai(QStringLiteral("なし"));
+        record.setBunya(QStringLiteral("1"));
+        record.setToolID(QStringLiteral("MKT1101"));
+
+        SetPlanRecord &plan1 = setPlans[0];
+        putRow(plan1, 0, QStringLiteral("終身保険"), QStringLiteral("1,000万"), QStringLiteral("21,440"));
+        putRow(plan1, 1, QStringLiteral("災害割増特約"), QStringLiteral("500万"), QStringLiteral("310"));
+        plan1.hokenTot = QStringLiteral("21,750");
+        plan1.syokaiSum = QStringLiteral("21,750");
+        plan1.maeSum = QStringLiteral("0");
+        plan1.haraikomihouhou = QStringLiteral("月払（口座振替）");
+        plan1.creditChk = true;
+        SetPlanRecord &plan2 = setPlans[1];
+        putRow(plan2, 0, QStringLiteral("患者申出療養給付＜ひろがり療養サポート＞"), QStringLiteral("技術料"),
+               QStringLiteral("150"));
+        plan2.hokenTot = QStringLiteral("150");
+        plan2.haraikomihouhou = QStringLiteral("月払（口座振替）");
+        SetPlanRecord &plan3 = setPlans[2];
+        putRow(plan3, 0, QStringLiteral("重症化予防支援＜はやめケアサポート＞"), QStringLiteral("10"),
+               QStringLiteral("1,200"));
+        putRow(plan3, 1, QStringLiteral("患者申出療養給付＜ひろがり療養サポート＞"), QStringLiteral("技術料"),
+               QStringLiteral("150"));
+        plan3.hokenTot = QStringLiteral("1,350");
+        calculated = {false, true, true, true, false};
+    }
+    void TearDown() override { plenora::resetSession(); }
+
+    static platform::db::Database open(const QString &category)
+    {
+        std::optional<platform::db::Database> db;
+        if (!plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, QStringLiteral(" ")))
+            throw std::runtime_error("store database cannot be opened");
+        return std::move(*db);
+    }
+    static int count(const QString &category, const QString &sql, const QVariantList &params)
+    {
+        return open(category).openRecordset(sql, params).field(0).toInt();
+    }
+
+    QTemporaryDir m_dir;
+    platform::ui::doubles::FixedClock clock{QDateTime(QDate(2026, 6, 15), QTime(10, 20, 30))};
+    platform::ui::ScopedSeam<platform::ui::Clock> clockSeam{clock};
+    platform::ui::doubles::ScriptedMessageBox boxes;
+    platform::ui::ScopedSeam<platform::ui::MessageBox> boxSeam{boxes};
+    CLS_HOSYOU_INFO record;
+    SetPlanRecords setPlans{};
+    DesignStore::CalculatedFlags calculated{};
+    DesignStore store;
+};
+
+} // namespace
+
+// A save and an open give back the design with masked names, set plans 2 and
+// 3 and one stamp on every row.
+TEST_F(Store, savedDesignOpensWithMaskedNamesAndItsSetPlans)
+{
+    const QString name = QStringLiteral("テスト'01");
+    ASSERT_TRUE(store.F_InsertDesign(name, Owner, record, setPlans, calculated));
+    EXPECT_EQ(store.existsDesign(name, Owner), std::optional<bool>(true));
+
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    auto base = plan.openRecordset(QStringLiteral("SELECT KEIYAKUSHANAME, HIHOKENSHANAMEKANA, TEMP1, CREATEDATE, "
+                                                  "UPDATEDATE, CREATEID FROM T_HokenInfoBase WHERE ID = ?"),
+                                   {name});
+    ASSERT_FALSE(base.eof());
+    EXPECT_EQ(base.field(0).toString(), QStringLiteral("山ｘ太ｘ"));
+    EXPECT_EQ(base.field(1).toString(), QStringLiteral("ﾔxﾀxﾊxｺ"));
+    EXPECT_EQ(base.field(2).toInt(), 1);
+    EXPECT_EQ(base.field(3).toString(), QStringLiteral("2026/06/15 10:20:30"));
+    EXPECT_EQ(base.field(4).toString(), base.field(3).toString());
+    EXPECT_EQ(base.field(5).toString(), Owner);
+    EXPECT_EQ(count(QStringLiteral("InsuranceSetPlan"),
+                    QStringLiteral("SELECT count(*) FROM T_HokenInfoSetPlanDetail WHERE ID = ? AND UPDATEDATE = ?"),
+                    {name, QStringLiteral("2026/06/15 10:20:30")}),
+              3);
+
+    CLS_HOSYOU_INFO loaded;
+    SetPlanRecords plans{};
+    ASSERT_TRUE(store.F_LoadDesign(name, Owner, loaded, plans));
+    EXPECT_EQ(loaded.keiyakushaName(), QStringLiteral("山ｘ太ｘ"));
+    EXPECT_EQ(loaded.hihokenshaName(), QStringLiteral("山ｘ花ｘ"));
+    EXPECT_EQ(loaded.sex(), 2);
+    EXPECT_EQ(loaded.yearsOld(), 30);
+    EXPECT_EQ(loaded.creditChk(), QStringLiteral("1"));
+    EXPECT_EQ(loaded.hokenKind(1), QStringLiteral("災害割増特約"));
+    EXPECT_EQ(loaded.HokenSum(0), QStringLiteral("1,000万"));
+    EXPECT_TRUE(loaded.hokenKind(2).isEmpty());
+    // Set plan 1's record is left to the dialog; 2 and 3 come back.
+    EXPECT_TRUE(plans[0].hokenKind[0].isEmpty());
+    EXPECT_EQ(plans[1].hokenKind[0], setPlans[1].hokenKind[0]);
+    EXPECT_EQ(plans[2].hokenKind[1], setPlans[2].hokenKind[1]);
+    EXPECT_TRUE(plans[2].hokenKind[2].isEmpty());
+    EXPECT_EQ(plans[2].hokenTot, QStringLiteral("1,350"));
+
+    // The list line: the set-plan mark and the total of the three plans.
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(ids, QStringList{name});
+    EXPECT_EQ(names, QStringList{QStringLiteral("山ｘ花ｘ")});
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" ＊    山ｘ花ｘ")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("     23,250")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("女性")));
+
+    ASSERT_TRUE(store.F_DeleteDesign(name, Owner));
+    EXPECT_EQ(store.existsDesign(name, Owner), std::optional<bool>(false));
+    EXPECT_EQ(count(QStringLiteral("InsuranceSetPlan"), QStringLiteral("SELECT count(*) FROM T_HokenInfoSetPlanBase"),
+                    {}),
+              0);
+}
+
+// Each computer sees and changes only its own designs, under any name.
+TEST_F(Store, anotherOwnersDesignOfTheSameNameIsNeitherSeenNorChanged)
+{
+    const QString name = QStringLiteral("共通");
+    ASSERT_TRUE(store.F_InsertDesign(name, Other, record, setPlans, calculated));
+    QStringList lines, ids = {QStringLiteral("previous")}, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(ids, QStringList{QStringLiteral("previous")});
+    EXPECT_FALSE(store.F_ExistsDesign(name, Owner));
+    EXPECT_FALSE(store.F_UpdateDesign(name, Owner, record, setPlans, calculated));
+
+    setPlans[0].hokenTot = QStringLiteral("1");
+    ASSERT_TRUE(store.F_InsertDesign(name, Owner, record, setPlans, calculated));
+    ASSERT_TRUE(store.F_DeleteDesign(name, Owner));
+    CLS_HOSYOU_INFO loaded;
+    SetPlanRecords plans{};
+    ASSERT_TRUE(store.F_LoadDesign(name, Other, loaded, plans));
+    EXPECT_EQ(loaded.hokenTot(), QStringLiteral("21,750"));
+    EXPECT_EQ(count(QStringLiteral("InsurancePlan"),
+                    QStringLiteral("SELECT count(*) FROM T_HokenInfoBase WHERE HOKENTOT = '21,750'"), {}),
+              1);
+}
+
+// An overwrite keeps the first save's owner and time, renews the rest and
+// drops a set plan that is no longer calculated; set plan 3 never goes alone.
+TEST_F(Store, overwriteRenewsTheDesignAndStoresOnlyCalculatedSetPlansInOrder)
+{
+    const QString name = QStringLiteral("上書き");
+    ASSERT_TRUE(store.F_InsertDesign(name, Owner, record, setPlans, calculated));
+    clock.setNow(QDateTime(QDate(2026, 6, 16), QTime(8, 0, 0)));
+    calculated[3] = false;
+    ASSERT_TRUE(store.F_UpdateDesign(name, Owner, record, setPlans, calculated));
+    auto base = open(QStringLiteral("InsurancePlan"))
+                    .openRecordset(QStringLiteral("SELECT CREATEDATE, UPDATEDATE FROM T_HokenInfoBase WHERE ID = ?"),
+                                   {name});
+    EXPECT_EQ(base.field(0).toString(), QStringLiteral("2026/06/15 10:20:30"));
+    EXPECT_EQ(base.field(1).toString(), QStringLiteral("2026/06/16 08:00:00"));
+    EXPECT_EQ(count(QStringLiteral("InsuranceSetPlan"),
+                    QStringLiteral("SELECT count(*) FROM T_HokenInfoSetPlanBase WHERE SETPLAN = 3"), {}),
+              0);
+    EXPECT_EQ(count(QStringLiteral("InsurancePlan"),
+                    QStringLiteral("SELECT count(*) FROM T_HokenInfoDetail WHERE UPDATEDATE = '2026/06/16 08:00:00'"),
+                    {}),
+              2);
+
+    // Set plan 3 calculated without set plan 2: no set plan is stored.
+    calculated = {false, true, false, true, false};
+    ASSERT_TRUE(store.F_UpdateDesign(name, Owner, record, setPlans, calculated));
+    EXPECT_EQ(count(QStringLiteral("InsuranceSetPlan"), QStringLiteral("SELECT count(*) FROM T_HokenInfoSetPlanBase"),
+                    {}),
+              0);
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_TRUE(lines.value(0).contains(QStringLiteral(" 　    ")));
+}
+
+// Rows written by hand: twelve product rows, a null TEMP2, a sex of 0, an
+// empty total and no detail row.
+TEST_F(Store, storedEdgeCasesLoadAndListAsTheRulesSay)
+{
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, ZOKUGARA, KEIYAKUSHANAME, KEIYAKUSHANAMEKANA, "
+                                "HIHOKENSHANAME, HIHOKENSHANAMEKANA, SEX, BIRTHDAY, YEARSOLD, CALDATE, ZEIRITU, YURYOU, "
+                                "TEMP1, TEMP2, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, HOKENTOT, BUNYA, TOOLID, "
+                                "CREATEID, CREATEDATE, UPDATEID, UPDATEDATE) VALUES (?, '', '', '', 'x', '', 0, '', 40, "
+                                "'', '', '', 0, NULL, '', '', '', '', ?, '', '', ?, '2026/01/01 00:00:00', ?, ?)"),
+                 {QStringLiteral("十二行"), QStringLiteral(""), Owner, Owner, QStringLiteral("2026/01/01 00:00:00")});
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, ZOKUGARA, KEIYAKUSHANAME, KEIYAKUSHANAMEKANA, "
+                                "HIHOKENSHANAME, HIHOKENSHANAMEKANA, SEX, BIRTHDAY, YEARSOLD, CALDATE, ZEIRITU, YURYOU, "
+                                "TEMP1, TEMP2, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, HOKENTOT, BUNYA, TOOLID, "
+                                "CREATEID, CREATEDATE, UPDATEID, UPDATEDATE) VALUES ('行なし', '', '', '', 'y', '', 1, "
+                                "'', 41, '', '', '', 0, 'なし', '', '', '', '', '', '', '', ?, '', ?, "
+                                "'2025/01/01 00:00:00')"),
+                 {Owner, Owner});
+    for (int i = 0; i < 12; ++i)
+        plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, "
+                                    "HARAITERM, HOKENSUM, KINGAKU, UPDATEID) VALUES ('十二行', ?, ?, '', '', '', '', '', ?)"),
+                     {i, QStringLiteral("商品%1").arg(i), Owner});
+
+    CLS_HOSYOU_INFO loaded;
+    SetPlanRecords plans{};
+    ASSERT_TRUE(store.F_LoadDesign(QStringLiteral("十二行"), Owner, loaded, plans));
+    EXPECT_EQ(loaded.yearkinBarai(), QStringLiteral("なし"));
+    EXPECT_EQ(loaded.sex(), 0);
+    EXPECT_EQ(loaded.hokenKind(10), QStringLiteral("商品10"));
+
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    ASSERT_EQ(ids, (QStringList{QStringLiteral("十二行"), QStringLiteral("行なし")}));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("女性")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("          0")));
+    // No detail row: an empty product column, 22 blanks wide.
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("男性")));
+    EXPECT_TRUE(lines[1].contains(QString(22 + 2, u' ')));
+}
+
+// A failure half-way through an overwrite leaves the design as stored before.
+TEST_F(Store, failedOverwriteKeepsTheEarlierSave)
+{
+    const QString name = QStringLiteral("保護");
+    ASSERT_TRUE(store.F_InsertDesign(name, Owner, record, setPlans, calculated));
+    // The set-plan rows can no longer be written: the overwrite fails after it
+    // has updated the base row and deleted the old rows.
+    open(QStringLiteral("InsuranceSetPlan"))
+        .execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON T_HokenInfoSetPlanDetail "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    setPlans[0].hokenTot = QStringLiteral("99,999");
+    clock.setNow(QDateTime(QDate(2026, 6, 16), QTime(8, 0, 0)));
+    EXPECT_FALSE(store.F_UpdateDesign(name, Owner, record, setPlans, calculated));
+    EXPECT_FALSE(store.F_InsertDesign(QStringLiteral("新規"), Owner, record, setPlans, calculated));
+    EXPECT_FALSE(store.F_ExistsDesign(QStringLiteral("新規"), Owner));
+
+    CLS_HOSYOU_INFO loaded;
+    SetPlanRecords plans{};
+    ASSERT_TRUE(store.F_LoadDesign(name, Owner, loaded, plans));
+    EXPECT_EQ(loaded.hokenTot(), QStringLiteral("21,750"));
+    EXPECT_EQ(loaded.hokenKind(1), QStringLiteral("災害割増特約"));
+    EXPECT_EQ(plans[2].hokenKind[1], setPlans[2].hokenKind[1]);
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+// Without its databases the store answers false; only the listing says so.
+TEST_F(Store, unavailableStoreFailsAndOnlyTheListingShowsItsBox)
+{
+    ASSERT_TRUE(QFile::remove(plenora::session().folders.g_SystemDir + QStringLiteral("/InsuranceSetPlan.mdb")));
+    EXPECT_FALSE(store.F_InsertDesign(QStringLiteral("a"), Owner, record, setPlans, calculated));
+    EXPECT_FALSE(store.F_DeleteDesign(QStringLiteral("a"), Owner));
+    CLS_HOSYOU_INFO loaded;
+    SetPlanRecords plans{};
+    EXPECT_FALSE(store.F_LoadDesign(QStringLiteral("a"), Owner, loaded, plans));
+    EXPECT_EQ(boxes.count(), 0u);
+    QStringList lines, ids, names;
+    EXPECT_FALSE(store.F_LoadDesignList(Owner, lines, ids, names));
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データ読込に失敗しました。\nDBの設定を確認してください。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("DB接続エラー"));
+    EXPECT_EQ(boxes.last().icon, platform::ui::MsgIcon::Critical);
+    // The existence test alone opens InsurancePlan only.
+    EXPECT_EQ(store.existsDesign(QStringLiteral("a"), Owner), std::optional<bool>(false));
+}
+
+// The demo installation's saved designs, as the store lists and opens them.
+TEST(DemoSavedDesigns, listAndOpenForTheirOwner)
+{
+    QTemporaryDir dir;
+    QList<install::TableData> rows;
+    for (const QString &category : {QStringLiteral("InsurancePlan"), QStringLiteral("InsuranceSetPlan")}) {
+        const install::DatabaseRows db = install::savedDesignRows(category, Owner);
+        for (const install::TableRows &t : db.tables)
+            rows.append(install::TableData{db.category, db.productCode, t.table, t.columns, t.rows});
+    }
+    install::makeMinimalInstallation(dir.path(), rows);
+    plenora::resetSession();
+    plenora::session().folders = plenora::InstallFolders::fromRoot(dir.path());
+    const DesignStore store;
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("見本 旧商品名"), QStringLiteral("見本 販売終了"),
+                                QStringLiteral("見本 セットプラン")}));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("＊")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("      3,379")));
+
+    CLS_HOSYOU_INFO loaded;
+    SetPlanRecords plans{};
+    ASSERT_TRUE(store.F_LoadDesign(QStringLiteral("見本 セットプラン"), Owner, loaded, plans));
+    EXPECT_EQ(loaded.hokenKind(1), QStringLiteral("上皮内新生物治療給付特約"));
+    EXPECT_EQ(plans[1].hokenSum[0], QStringLiteral("技術料"));
+    EXPECT_EQ(plans[2].hokenKind[0], QStringLiteral("重症化予防支援＜はやめケアサポート＞"));
+    ASSERT_TRUE(store.F_LoadDesign(QStringLiteral("見本 販売終了"), Owner, loaded, plans));
+    EXPECT_EQ(loaded.hokenKind(1), QStringLiteral("ガン先進医療給付特約"));
+    ASSERT_TRUE(store.F_LoadDesign(QStringLiteral("見本 旧商品名"), Owner, loaded, plans));
+    EXPECT_EQ(loaded.hokenKind(0), QStringLiteral("無配当終身保険"));
+    plenora::resetSession();
+}

@@ -93,7 +93,7 @@ constexpr FixedPlace FilePlaces[] = {
     {u"PreSekkeisho", Base::Other, u"設計書.xlsx"},
     {u"BobunBango", Base::Other, u"BOBUNBANGO.ini"},
     {u"PreMoshikomisho", Base::Other, u"一括申込書.xls"},
-    {u"PreCommisson", Base::Other, u"手数料試算書.xls"},
+    {u"PreCommisson", Base::Other, u"手数料試算書.xlsx"},
     {u"Tabrino", Base::Other, u"Tabrino.exe"},
     {u"BobunBangoUl1", Base::Other, u"BOBUNBANGO_UL1.ini"},
     {u"PreMoshikomishoHikae", Base::Other, u"一括申込書控.xls"},

@@ -1,5 +1,6 @@
 #include "install/generator/DemoData.h"
 
+#include "install/generator/OptionData.h"
 #include "install/generator/ReportTables.h"
 
 #include <QMap>
@@ -289,7 +290,7 @@ void addMasters(DatabaseRows &db, const ProductSpec &product)
                                               "Naiki_PTaniTsuki", "Date_From", "Date_To", "PKeisanTeizo",
                                               "KogawariShuGassan", "AgeZero", "CvSTekiyo", "KoshinFlag", "Haraizumi",
                                               "Nenkinbarai", "Nenkinbaraiiko", "Haraikatahenko", "Gengaku", "Shokirisk",
-                                              "Ikkatsumoshikomi"}));
+                                              "Ikkatsumoshikomi", "Haraizumi_Minimum", "Shushinhenko_Minimum"}));
     QVariantList row = {product.code,
                         product.name,
                         QStringLiteral("無配当") + product.name,
@@ -312,7 +313,9 @@ void addMasters(DatabaseRows &db, const ProductSpec &product)
                         product.haraikatahenko ? 1 : 0,
                         product.gengaku ? 1 : 0,
                         product.shokirisk ? 1 : 0,
-                        product.ikkatsumoshikomi ? 1 : 0};
+                        product.ikkatsumoshikomi ? 1 : 0,
+                        moneyValue(paidUpMinimumYen(product)),
+                        moneyValue(conversionMinimumYen(product))};
     row.append(channelValues(product.channels));
     hoken.addRow(row);
 
@@ -577,6 +580,7 @@ DatabaseRows generateProductDatabase(const ProductSpec &product, const RateModel
     addTermCombinations(db, product);
     addBands(db, product);
     addRatesAndValues(db, product, model);
+    addOptionRates(db, product, model);
     addProductNotes(db, product);
     return db;
 }
@@ -623,11 +627,21 @@ DatabaseRows generateCommonDatabase(const RateModel &model)
         }
     }
 
-    TableRows &certain = db.table("CMSTM0026", {"HaitouBunrui", "NenkinHoshouKikan", "NenkinGenshiritsu"});
-    certain.addRow({QStringLiteral("A"), 3, 2.9998});
-    certain.addRow({QStringLiteral("A"), 4, 3.9804});
-    certain.addRow({QStringLiteral("A"), 5, 4.951});
-    certain.addRow({QStringLiteral("A"), 10, 9.6617});
+    // Annuity-certain principal rates: class A as the annuity rider prices it;
+    // classes B and C (the annuity-payment trials) at the model's interest.
+    TableRows &certain = db.table("CMSTM0026", {"HaitouBunrui", "NenkinHoshouKikan", "NenkinGenshiritsu",
+                                                "TekiyouKaishibi", "TekiyouShuuryoubi"});
+    certain.addRow({QStringLiteral("A"), 3, 2.9998, kValidFrom, kValidTo});
+    certain.addRow({QStringLiteral("A"), 4, 3.9804, kValidFrom, kValidTo});
+    certain.addRow({QStringLiteral("A"), 5, 4.951, kValidFrom, kValidTo});
+    certain.addRow({QStringLiteral("A"), 10, 9.6617, kValidFrom, kValidTo});
+    certain.addRow({QStringLiteral("A"), 15, roundTo(model.annuityCertain(15), 4), kValidFrom, kValidTo});
+    certain.addRow({QStringLiteral("A"), 20, roundTo(model.annuityCertain(20), 4), kValidFrom, kValidTo});
+    for (const QString &rateClass : {QStringLiteral("B"), QStringLiteral("C")}) {
+        for (int years : {3, 4, 5, 10, 15, 20})
+            certain.addRow({rateClass, years, roundTo(model.annuityCertain(years), 4), kValidFrom, kValidTo});
+    }
+    addCommissionAndAnnuityRates(db, model);
 
     TableRows &advance = db.table("CMSTM0028", {"ZennouKaisuu", "Zennouritsu", "TekiyouKaishibi", "TekiyouShuuryoubi"});
     for (int n = 0; n <= 98; ++n)
@@ -777,7 +791,8 @@ DatabaseRows screenControl()
     DatabaseRows db{QStringLiteral("GamenCtrl"), QString(), {}};
     db.table("T_YURYOTAI", {"Yuryotai_Hyojimeisho", "Yuryotai_Code", "Yuryotai_Seishikimeisho"})
         .addRow({QStringLiteral("標準"), QStringLiteral("0"), QStringLiteral("標準体料率")});
-    TableRows &tables = db.table("T_GAMEN_RYOHYO", withChannels({"Category", "Ryohyo_Hyoji", "Default", "Hyojijyun"}));
+    TableRows &tables =
+        db.table("T_GAMEN_RYOHYO", withChannels({"Category", "Ryohyo_Hyoji", "Ryohyo_Code", "Default", "Hyojijyun"}));
     const QList<std::tuple<QString, QString, int, int>> rateTables = {
         {"1", "第1分野料率表Ａ", 1, 1},
         {"1", "第1分野料率表Ｂ", 0, 2},
@@ -785,7 +800,7 @@ DatabaseRows screenControl()
         {"3", "第3分野料率表Ｂ", 0, 2},
     };
     for (const auto &[category, text, isDefault, order] : rateTables) {
-        QVariantList r = {category, text, isDefault, order};
+        QVariantList r = {category, text, rateTypeCode(category, text), isDefault, order};
         r.append(channelValues(demoChannels()));
         tables.addRow(r);
     }

@@ -88,7 +88,20 @@ CREATE INDEX IX_CMSTM0025_Key ON CMSTM0025 (ShouhinCode, KataCode, HokenKikan, H
 CREATE TABLE CMSTM0026 (
     HaitouBunrui TEXT NOT NULL,
     NenkinHoshouKikan INTEGER NOT NULL,
-    NenkinGenshiritsu REAL NOT NULL
+    NenkinGenshiritsu REAL NOT NULL,
+    TekiyouKaishibi TEXT NOT NULL DEFAULT '2000-01-01',
+    TekiyouShuuryoubi TEXT NOT NULL DEFAULT '2099-12-31'
+);
+
+-- Principal rates of the whole-life annuity (guaranteed for NenkinHoshouKikan
+-- years) by sex code and age at the start of the annuity.
+CREATE TABLE CMSTM0067 (
+    Seibetsu INTEGER NOT NULL,
+    Nenrei INTEGER NOT NULL,
+    NenkinHoshouKikan INTEGER NOT NULL,
+    NenkinGenshiritsu REAL NOT NULL,
+    TekiyouKaishibi TEXT NOT NULL,
+    TekiyouShuuryoubi TEXT NOT NULL
 );
 
 -- Advance-payment rates by number of advance payments, valid between the dates.
@@ -467,6 +480,53 @@ CREATE TABLE T_SaitekiSettei (
 );
 CREATE INDEX IX_T_SaitekiSettei_Key ON T_SaitekiSettei (ShohinCode, SonkinType, Seibetsu, Nenrei);
 
+
+-- Commission category of a product: '1' first sector, '3' third sector.
+CREATE TABLE T_CommissionCategory (
+    ShohinCode TEXT NOT NULL,
+    Category TEXT NOT NULL
+);
+
+-- Which conditions tell the commission rate rows of a product apart (1 = on):
+-- the payment method (single premium or not), the kata, full-term against
+-- short-term payment.
+CREATE TABLE CMSTM0038 (
+    ShouhinCode TEXT NOT NULL,
+    HaraikomiHouhouJoukenHanteiFlag INTEGER NOT NULL DEFAULT 0,
+    KataJoukenHanteiFlag INTEGER NOT NULL DEFAULT 0,
+    ZenkiTankiJoukenHanteiFlag INTEGER NOT NULL DEFAULT 0
+);
+
+-- Commission rate rows by rate type and product within ranges of entry age,
+-- payment years, age at the end of the cover, sum and premium (money), valid
+-- from YuukouKikanFrom up to the day before YuukouKikanTo. Rates in percent of
+-- the premium; the S-based limits (TaisenGendoFlag not 0) a yearly amount per
+-- 1,000 yen of sum; all four in money.
+CREATE TABLE CMSTM0039 (
+    RyouritsuType TEXT NOT NULL,
+    ShouhinCode TEXT NOT NULL,
+    KeiyakuNenreiFrom INTEGER NOT NULL,
+    KeiyakuNenreiTo INTEGER NOT NULL,
+    HaraikomiKikanFrom INTEGER NOT NULL,
+    HaraikomiKikanTo INTEGER NOT NULL,
+    ManryouNenreiFrom INTEGER NOT NULL,
+    ManryouNenreiTo INTEGER NOT NULL,
+    HokenkinFrom INTEGER NOT NULL,
+    HokenkinTo INTEGER NOT NULL,
+    HokenryouFrom INTEGER NOT NULL,
+    HokenryouTo INTEGER NOT NULL,
+    YuukouKikanFrom TEXT NOT NULL,
+    YuukouKikanTo TEXT NOT NULL,
+    HaraikomiHouhou INTEGER NOT NULL DEFAULT 0,
+    KataCode TEXT NOT NULL DEFAULT '0',
+    ZenkiTankiFlag TEXT NOT NULL DEFAULT '0',
+    TaisenGendoFlag INTEGER NOT NULL DEFAULT 0,
+    ShonendoTesuuryouRitsu INTEGER NOT NULL DEFAULT 0,
+    ShonendoTaisenGendogaku INTEGER NOT NULL DEFAULT 0,
+    JinendoTesuuryouRitsu INTEGER NOT NULL DEFAULT 0,
+    JinendoTaisenGendogaku INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_CMSTM0039_Key ON CMSTM0039 (RyouritsuType, ShouhinCode);
 
 -- Notes of the preferred-rate riders, by note number ID (1 to 10) and Category
 -- ('Sekkeisho' for the individual illustration), printed in HyojiJyun order.

@@ -10,10 +10,12 @@ CREATE TABLE T_YURYOTAI (
 );
 
 -- Commission rate tables offered by the commission estimate: Category '1' first
--- sector, '3' third sector.
+-- sector, '3' third sector; Ryohyo_Code the rate type of CMSTM0039 (the codes
+-- "A" to "F" also fix how many years the commission total counts).
 CREATE TABLE T_GAMEN_RYOHYO (
     Category TEXT NOT NULL,
     Ryohyo_Hyoji TEXT NOT NULL,
+    Ryohyo_Code TEXT NOT NULL DEFAULT '',
     "Default" INTEGER NOT NULL DEFAULT 0,
     Hyojijyun INTEGER NOT NULL,
     AG INTEGER NOT NULL DEFAULT 0,

@@ -137,6 +137,132 @@ CREATE TABLE T_SuiiJyoho (
 );
 CREATE UNIQUE INDEX UX_SuiiJyoho_Key ON T_SuiiJyoho (Id_Tool, Id_Hihokensha, Year, Month);
 
+-- Paid-up and conversion trials, one row per insured, trial and year.
+-- Id_Haraizumi: 1 and 2 the term paid-up trial at its two change points, 11 and
+-- 12 the whole-life paid-up trial, 0 the conversion of the LTTP main contract
+-- (written under the tool id followed by "W"). Year 100 holds the change point
+-- (year, and month or the cash value at the conversion), Year 0 the paid-up sum
+-- and the settlement, Year 1 onward the cash value and the return rate. Both
+-- value columns are in the money scale (the amount x 10 000), so that years,
+-- months, yen and four-decimal rates are all exact.
+CREATE TABLE T_HaraizumishisanJyoho (
+    Id_Tool TEXT NOT NULL,
+    Id_Hihokensha INTEGER NOT NULL,
+    Id_Haraizumi INTEGER NOT NULL,
+    Year INTEGER NOT NULL,
+    Haraimodoshikin INTEGER,
+    Henreiritsu INTEGER
+);
+CREATE INDEX IX_HaraizumishisanJyoho_Key ON T_HaraizumishisanJyoho (Id_Tool, Id_Hihokensha, Id_Haraizumi, Year);
+
+-- Initial-risk trial: the month rows of insured 1 beside a loan schedule
+-- (Id_Number = (Year - 1) x 12 + Month), and the parameter row Id_Number 0
+-- (Hokenryoruikei the number of repayments, Mikeikahokenryo the principal,
+-- Kaiyakujiuketorigaku the monthly repayment, Henreiritsu the yearly interest).
+-- Holds one trial at a time. Amounts in money, Henreiritsu REAL.
+CREATE TABLE T_ShokiRisk (
+    Id_Tool TEXT NOT NULL,
+    Id_Hihokensha INTEGER NOT NULL,
+    Id_Number INTEGER NOT NULL,
+    Year INTEGER,
+    Month INTEGER,
+    Hokenryoruikei INTEGER,
+    Mikeikahokenryo INTEGER,
+    Kaiyakujiuketorigaku INTEGER,
+    Henreiritsu REAL,
+    Hensaigaku INTEGER,
+    Uchiwake_Kinri INTEGER,
+    Uchiwake_Ganpon INTEGER,
+    Zansai INTEGER,
+    Dummy TEXT
+);
+CREATE INDEX IX_ShokiRisk_Key ON T_ShokiRisk (Id_Tool, Id_Hihokensha, Id_Number);
+
+-- Commission estimate, one row per product line. Every number is in the money
+-- scale (rates in percent or as fractions with four decimals, amounts in yen,
+-- the years counted); Output_Parameter01 is the S-based limit flag (0/1), the
+-- two *_Tekiyo_PS columns "P" or "S".
+CREATE TABLE T_Commission (
+    Id_Tool TEXT NOT NULL,
+    Id_Hihokensha INTEGER NOT NULL,
+    Id_Shohin INTEGER NOT NULL,
+    Output_Parameter01 INTEGER,
+    Output_Parameter02 INTEGER,
+    Output_Parameter03 INTEGER,
+    Output_Parameter04 INTEGER,
+    Output_Parameter05 INTEGER,
+    First_PRitsu_Ritsu INTEGER,
+    First_PRitsu_Gaku INTEGER,
+    First_STaisen_Ritsu INTEGER,
+    First_STaisen_Gaku INTEGER,
+    First_Tekiyo_PS TEXT,
+    First_Tekiyo_Ritsu INTEGER,
+    First_Tekiyo_Gaku INTEGER,
+    First_Tekiyo_RitsuYear INTEGER,
+    First_Tekiyo_GakuYear INTEGER,
+    Next_PRitsu_Ritsu INTEGER,
+    Next_PRitsu_Gaku INTEGER,
+    Next_STaisen_Ritsu INTEGER,
+    Next_STaisen_Gaku INTEGER,
+    Next_Tekiyo_PS TEXT,
+    Next_Tekiyo_Ritsu INTEGER,
+    Next_Tekiyo_Gaku INTEGER,
+    Next_Tekiyo_RitsuYear INTEGER,
+    Next_Tekiyo_GakuYear INTEGER,
+    Total_Year INTEGER,
+    Total_Gaku INTEGER,
+    Ninzu INTEGER,
+    Hokenryo_Gokei INTEGER
+);
+CREATE INDEX IX_Commission_Key ON T_Commission (Id_Tool, Id_Hihokensha, Id_Shohin);
+
+-- Annuity-payment trials: Id_Nenkin "S" the annuity of the value at the end of
+-- the term, "CV1" / "CV2" the switch to an annuity at a change year (whole
+-- value / the part beyond the remaining sum). Amounts in money (1 means no
+-- factor for the period, 0 an amount outside 100,000 to 30,000,000 yen).
+CREATE TABLE T_NenkinbaraiJyoho (
+    Id_Tool TEXT NOT NULL,
+    Id_Hihokensha INTEGER NOT NULL,
+    Id_Nenkin TEXT NOT NULL,
+    Unyoritsu REAL,
+    "3NenKakutei" INTEGER,
+    "4NenKakutei" INTEGER,
+    "5NenKakutei" INTEGER,
+    "10NenKakutei" INTEGER,
+    "15NenKakutei" INTEGER,
+    "20NenKakutei" INTEGER,
+    ShushinNenkin INTEGER,
+    HenkoNendo INTEGER,
+    Nenkingenshi INTEGER,
+    ZanSum INTEGER
+);
+CREATE INDEX IX_NenkinbaraiJyoho_Tool ON T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha);
+
+-- Projection rows of the investment-type products (product group "4"), per
+-- line, with up to five investment-rate scenarios.
+CREATE TABLE T_SuiiJyohoT (
+    Id_Tool TEXT NOT NULL,
+    Id_Hihokensha INTEGER NOT NULL,
+    Id_Shohin INTEGER NOT NULL,
+    Year INTEGER NOT NULL,
+    Month INTEGER NOT NULL,
+    Hokenkingaku INTEGER,
+    Hokenryo INTEGER,
+    Hokenryoruikei INTEGER,
+    Mikeikahokenryo INTEGER,
+    Haraimodoshikin01 INTEGER,
+    Haraimodoshikin02 INTEGER,
+    Haraimodoshikin03 INTEGER,
+    Haraimodoshikin04 INTEGER,
+    Haraimodoshikin05 INTEGER,
+    Unyoritsu01 REAL,
+    Unyoritsu02 REAL,
+    Unyoritsu03 REAL,
+    Unyoritsu04 REAL,
+    Unyoritsu05 REAL
+);
+CREATE UNIQUE INDEX UX_SuiiJyohoT_Key ON T_SuiiJyohoT (Id_Tool, Id_Hihokensha, Id_Shohin, Year, Month);
+
 -- Static tables delivered with the database; no part of the system writes them.
 
 -- Which of the six check statements of the intention-grasp sheet apply to a

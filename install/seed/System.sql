@@ -30,7 +30,7 @@ INSERT INTO T_FILEDIR (Category, FileDir, Remark) VALUES
     ('PreSekkeisho', '${OtherDir}/設計書.xlsx', 'illustration work file'),
     ('BobunBango', '${OtherDir}/BOBUNBANGO.ini', 'document number of the cover sheet'),
     ('PreMoshikomisho', '${OtherDir}/一括申込書.xls', 'batch application work file'),
-    ('PreCommisson', '${OtherDir}/手数料試算書.xls', 'commission estimate work file'),
+    ('PreCommisson', '${OtherDir}/手数料試算書.xlsx', 'commission estimate work file'),
     ('ZovUser', '/etc/plenora2012/ZovUser', 'marker file outside the installation; kept by the rewrite'),
     ('Excel', '/usr/lib/libreoffice/program/soffice', 'the spreadsheet application'),
     ('Tabrino', '${OtherDir}/Tabrino.exe', 'not read by the system'),

@@ -362,6 +362,13 @@ void Form::setHandCursor(const QStringList &controls)
     }
 }
 
+void Form::setFixedDialogBorder(const QSize &clientSize)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::CustomizeWindowHint);
+    setFixedSize(clientSize);
+}
+
 bool Form::checkBeforeFocusMove(QWidget *newFocus)
 {
     QWidget *current = focusWidget();

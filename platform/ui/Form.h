@@ -88,6 +88,11 @@ public:
     // Shows the hand pointer over the named controls ("btnEnd", "Frame1(0)").
     void setHandCursor(const QStringList &controls);
 
+    // The fixed dialog border of the designs: a title bar with the close box
+    // only (no minimise, no maximise) and a client area of `clientSize`
+    // pixels that the user cannot resize.
+    void setFixedDialogBorder(const QSize &clientSize);
+
 signals:
     // After a close went through (the controls are gone).
     void unloaded();

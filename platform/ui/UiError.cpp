@@ -9,6 +9,7 @@ const char *codeName(UiError::Code code)
     case UiError::Code::NoSuchControl: return "no such control";
     case UiError::Code::BadArgument: return "bad argument";
     case UiError::Code::SystemCall: return "system call failed";
+    case UiError::Code::BadControlTable: return "bad control table";
     }
     return "error";
 }

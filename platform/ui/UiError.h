@@ -17,6 +17,7 @@ public:
         NoSuchControl,   // a control array or tab table names a control the form lacks
         BadArgument,     // an argument outside what the operation accepts
         SystemCall,      // an operating-system call failed
+        BadControlTable, // a form's control table that cannot be built
     };
 
     UiError(Code code, const QString &context);

@@ -1,5 +1,6 @@
 #include "reports/portrait/CLS_CHOHYO.h"
 
+#include "reports/portrait/CommissonShutsuryoku.h"
 #include "reports/texts/A_CommonFunction.h"
 #include "reports/texts/ReportError.h"
 
@@ -150,6 +151,18 @@ bool CLS_CHOHYO::runSections(platform::excel::Application &app, const SekkeishoR
                                                saveFileName, args.strSheetPassword))
         return false;
     return true;
+}
+
+bool CLS_CHOHYO::ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVersion,
+                                              const QString &strFilePassword,
+                                              const QString &strSheetPassword,
+                                              const QString &strRyohyo01,
+                                              const QString &strRyohyo03,
+                                              platform::text::Money curShikyujikeisu)
+{
+    return reports::ZOVFunc_CommissonShutsuryoku(strToolId, strVersion, strFilePassword,
+                                                 strSheetPassword, strRyohyo01, strRyohyo03,
+                                                 curShikyujikeisu);
 }
 
 bool CLS_CHOHYO::callSection(PortraitSlot slot, const PortraitSectionArgs &args)

@@ -5,6 +5,8 @@
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 
+#include "platform/text/Money.h"
+
 #include <QString>
 
 namespace platform::excel {
@@ -119,6 +121,16 @@ public:
         bool bTaxHyoji, const QString &strSosasha);
     // Slots 6 to 13: the registered writers (PortraitSections.h).
     bool callSection(PortraitSlot slot, const PortraitSectionArgs &args);
+
+    // Slot 17: the commission estimate workbook in its own engine instance,
+    // saved under the work file of category PreCommisson
+    // (reports/portrait/CommissonShutsuryoku.h). False leaves the earlier
+    // work file as it was; engine and database errors pass to the caller.
+    bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVersion,
+                                      const QString &strFilePassword,
+                                      const QString &strSheetPassword,
+                                      const QString &strRyohyo01, const QString &strRyohyo03,
+                                      platform::text::Money curShikyujikeisu);
 
 private:
     PortraitSectionArgs sectionArgs(platform::excel::Application &objExcel,

@@ -168,7 +168,7 @@ const PlaceCase placeCases[] = {
     {"T_FILEDIR", "PreSekkeisho", "OTHER/設計書.xlsx"},
     {"T_FILEDIR", "BobunBango", "OTHER/BOBUNBANGO.ini"},
     {"T_FILEDIR", "PreMoshikomisho", "OTHER/一括申込書.xls"},
-    {"T_FILEDIR", "PreCommisson", "OTHER/手数料試算書.xls"},
+    {"T_FILEDIR", "PreCommisson", "OTHER/手数料試算書.xlsx"},
     {"T_FILEDIR", "ZovUser", ""},
     {"T_FILEDIR", "Excel", ""},
     {"T_FILEDIR", "Tabrino", "OTHER/Tabrino.exe"},

@@ -260,7 +260,7 @@ const PathRow FileRows[] = {
     {u"PreSekkeisho", u"@OLD/OTHER/設計書.xls", u"@NEW/OTHER/設計書.xlsx"},
     {u"BobunBango", u"/old/place/BOBUNBANGO.ini", u"@NEW/OTHER/BOBUNBANGO.ini"},
     {u"PreMoshikomisho", u"@OLD/OTHER/一括申込書.xls", u"@NEW/OTHER/一括申込書.xls"},
-    {u"PreCommisson", u"@OLD/OTHER/手数料試算書.xls", u"@NEW/OTHER/手数料試算書.xls"},
+    {u"PreCommisson", u"@OLD/OTHER/手数料試算書.xls", u"@NEW/OTHER/手数料試算書.xlsx"},
     {u"ZovUser", u"/srv/zov/ZOVUSER.flg", u"/srv/zov/ZOVUSER.flg"},
     {u"Excel", u"/old/office/soffice", u"@EXE/soffice"},
     {u"Tabrino", u"@OLD/OTHER/Tabrino.exe", u"@NEW/OTHER/Tabrino.exe"},

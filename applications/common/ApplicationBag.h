@@ -23,26 +23,44 @@ namespace plenora {
 //   bag->setCTor(formReport);     // shared, not copied
 //
 // Bags are not copyable: each save creates a new one.
-class ApplicationBag
+//
+// The report type is a parameter: the second program's bags hold its own
+// corporate handling report (quorin::CLS_TORIHO) on the same base.
+template <class Report>
+class BasicApplicationBag
 {
 public:
-    ApplicationBag();
-    virtual ~ApplicationBag();
-    ApplicationBag(const ApplicationBag &) = delete;
-    ApplicationBag &operator=(const ApplicationBag &) = delete;
+    BasicApplicationBag()
+        : m_cMkh(std::make_unique<CLS_MOUSIKOMIHENSYU>())
+        , m_cTor(std::make_shared<Report>())
+    {}
+    virtual ~BasicApplicationBag() = default;
+    BasicApplicationBag(const BasicApplicationBag &) = delete;
+    BasicApplicationBag &operator=(const BasicApplicationBag &) = delete;
 
     CLS_MOUSIKOMIHENSYU &cMkh() { return *m_cMkh; }
     const CLS_MOUSIKOMIHENSYU &cMkh() const { return *m_cMkh; }
 
     // The shared report; never null.
-    const std::shared_ptr<CLS_TORIHO> &cTor() const { return m_cTor; }
+    const std::shared_ptr<Report> &cTor() const { return m_cTor; }
     // Shares `report` (a null pointer gives a new, empty report). The report
     // held before is released when no one else holds it.
-    void setCTor(std::shared_ptr<CLS_TORIHO> report);
+    void setCTor(std::shared_ptr<Report> report)
+    {
+        m_cTor = report ? std::move(report) : std::make_shared<Report>();
+    }
 
 private:
     std::unique_ptr<CLS_MOUSIKOMIHENSYU> m_cMkh;
-    std::shared_ptr<CLS_TORIHO> m_cTor;
+    std::shared_ptr<Report> m_cTor;
+};
+
+// The main program's bags: the agent's handling report.
+class ApplicationBag : public BasicApplicationBag<CLS_TORIHO>
+{
+public:
+    ApplicationBag();
+    ~ApplicationBag() override;
 };
 
 } // namespace plenora

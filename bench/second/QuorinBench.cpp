@@ -1,0 +1,110 @@
+// Targets: the hand-over with ten riders, the agency look-up and the restore
+// of [TORIHO] under 20 ms each; the handling-report workbook with its
+// encrypted save under 150 ms.
+#include "second/core/A_HandOver.h"
+#include "second/core/A_Main.h"
+#include "second/core/A_Toriho.h"
+#include "second/core/CLS_TORIHO.h"
+
+#include "second/testing/HandOver.h"
+
+#include "QuorinFixture.h"
+
+#include "install/generator/GroupDesigns.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/Workbook.h"
+#include "platform/settings/Settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QuorinInstallation &installation()
+{
+    static QuorinInstallation inst;
+    static const bool ready = [] {
+        inst.useAsSession();
+        // Ten riders: the WU1 design's six and four more sections.
+        QString text = install::handOverText(install::groupDesign(QStringLiteral("WU1")),
+                                             install::Folders::of(inst.root()), QStringLiteral("TRUE"),
+                                             QStringLiteral("10"));
+        for (int n = 7; n <= 10; ++n)
+            text += QStringLiteral("\r\n[TO%1]\r\nKIND=H%1\r\nKINDNAME=特約%1\r\nKATA=基本型\r\nHOKENKIKAN=終身\r\n"
+                                   "HARAIKIKAN=終身\r\nHOKENKINGAKU=1,000\r\n")
+                        .arg(n);
+        quorin::fixture::writeTextFile(inst.otherFile(QStringLiteral("APPMULTIPLE.ini")), text);
+        QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/一括契約取扱者報告書.xlsx"),
+                    inst.root() + QStringLiteral("/TEMPLATE/一括契約取扱者報告書.xlsx"));
+        return true;
+    }();
+    (void)ready;
+    return inst;
+}
+
+quorin::CLS_TORIHO fullReport()
+{
+    quorin::CLS_TORIHO r;
+    for (const quorin::TorihoMember &m : quorin::torihoMembers()) {
+        if (const auto text = std::get_if<QString quorin::CLS_TORIHO::*>(&m.field))
+            r.**text = QStringLiteral("株式会社みなと精機の記入\r\n二行目");
+        else if (const auto number = std::get_if<qint16 quorin::CLS_TORIHO::*>(&m.field))
+            r.**number = static_cast<qint16>(m.choices > 0 ? m.choices : 3);
+        else
+            r.*std::get<bool quorin::CLS_TORIHO::*>(m.field) = true;
+    }
+    r.txtFATCA = QStringLiteral("3");
+    return r;
+}
+
+void handOverWithTenRiders(benchmark::State &state)
+{
+    installation();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quorin::F_GetAppMultipleIni());
+}
+BENCHMARK(handOverWithTenRiders)->Unit(benchmark::kMillisecond);
+
+void agencyLookUp(benchmark::State &state)
+{
+    installation();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quorin::F_GetLastAgbr());
+}
+BENCHMARK(agencyLookUp)->Unit(benchmark::kMillisecond);
+
+void torihoRestore(benchmark::State &state)
+{
+    const QString file = installation().otherFile(QStringLiteral("QUORINWORK.ini"));
+    quorin::F_SetIniToriho(file, fullReport());
+    for (auto _ : state) {
+        quorin::CLS_TORIHO r;
+        benchmark::DoNotOptimize(quorin::F_GetIniToriho(file, r));
+    }
+}
+BENCHMARK(torihoRestore)->Unit(benchmark::kMillisecond);
+
+void torihoWorkbookWithEncryptedSave(benchmark::State &state)
+{
+    installation();
+    const quorin::CLS_TORIHO report = fullReport();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("一括契約取扱者報告書.xlsx"));
+    for (auto _ : state) {
+        platform::excel::Application app;
+        app.setDisplayAlerts(false);
+        platform::excel::Workbook &book = app.Workbooks().Add();
+        report.MakeExcelToriho(app, book.Name());
+        book.deleteSheetsLike(QStringLiteral("Sheet*"));
+        book.SaveAs(path, platform::settings::workbookPassword());
+        app.Quit();
+    }
+}
+BENCHMARK(torihoWorkbookWithEncryptedSave)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "install/builder/InstallationBuilder.h"
+
+#include <QList>
+#include <QString>
+
+namespace install {
+
+// One product line of a demo group design: the main contract or a rider, as
+// the multi-person illustration workbook prices it for every insured.
+struct GroupLine
+{
+    QString code;        // rate product code ("WU1", "HT3")
+    QString name;        // product name
+    QString kataCode;    // type code
+    QString kata;        // type name, for a rider the hand-over's KATA
+    QString hokenkikan;  // insurance period as shown ("終身", "10年", "80歳")
+    int hokenkikanYear;  // 99 for whole life
+    QString haraikikan;  // payment period as shown
+    int haraikikanYear;  // 99 for whole life
+    QString amount;      // sum insured as the hand-over writes it ("10,000", "1,000万")
+    qint64 amountYen;    // the same in yen
+    qint64 premiumYen;   // monthly premium of one insured
+};
+
+struct GroupInsured
+{
+    QString name, kana, sex, birth; // sex "1"/"2", birth yyyymmdd
+    int age;
+    QString occupation, title, income;
+};
+
+// A group design of the demo installation: the rows of one tool id in the
+// work tables (three insured, every line for each) and the hand-over that the
+// multi-person workbook writes for it into APPMULTIPLE.ini.
+struct GroupDesign
+{
+    QString kind;          // the kind code of "/kind"
+    QString mktNo;         // the tool id, MKT3101 … MKT3107
+    QString kindName;      // KINDNAME
+    QString workbook;      // the multi-person workbook of EXCEL
+    QString haraikomi;     // HAIRAIHOU, one of the 16 labels
+    QString contractor, contractorKana;
+    QString nenkinbarai, zennoukaisu;
+    QList<GroupLine> lines; // main contract first
+    QList<GroupInsured> insured;
+
+    qint64 totalPremiumYen() const;
+};
+
+// The seven demo group designs, one per kind: CS3, WU1, WT2, WS2, WV2, DI2, TF1.
+const QList<GroupDesign> &groupDesigns();
+// The design of a kind; throws InstallError for another code.
+const GroupDesign &groupDesign(const QString &kind);
+
+// The text of APPMULTIPLE.ini for `design` in the installation `folders`:
+// [DAIHYOUMOUSIKOMI] with its 18 keys and [TO1] … with the riders. A
+// `tcount` overrides the written TCOUNT (for files with a wrong count).
+QString handOverText(const GroupDesign &design, const Folders &folders, const QString &changeFlag,
+                     const QString &tcount = QString());
+
+// Writes the group designs' rows into the work tables and the hand-over of
+// the WU1 design (CHANGEFLAG "TRUE") into OTHER/APPMULTIPLE.ini.
+void writeGroupDesigns(InstallationWriter &writer);
+
+} // namespace install

@@ -1,0 +1,16 @@
+// Quorin: the second program. It fills the representative application of a
+// group design handed over by a multi-person illustration workbook; the
+// start-up decides everything from the argument "/kind <code>".
+#include "second/core/A_Main.h"
+#include "second/writers/RepresentativeWriters.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Quorin"));
+    // The kinds' writers (their screens are not built yet).
+    quorin::registerRepresentativeWriters();
+    return quorin::Main(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
+}

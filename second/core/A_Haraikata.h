@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The payment-method split of the batch writers and the intention flags of
+// the intention-confirmation sheet.
+namespace quorin {
+
+// Splits a payment-method label ("月払（口座振替）" …, the 16 labels of the
+// hand-over) into the frequency and the route the batch applications print
+// ("月払" and "口座振替"); "一時払" gives "一時払" and "集金". A label outside
+// the table leaves both as they were. Always True.
+bool F_SplitHaraikata(QString &strHaraikata, QString &strKeiro, const QString &strLabel);
+
+// The six intention items of the sheet: position k is item k + 1.
+using IkouFlags = std::array<bool, 6>;
+
+// ORs into `flags` the intention items of every product line of the group
+// design `toolId` in the work tables: the items its product's row of
+// T_IkouHaakuMatrix sets, and for a WV2 line whose type name holds "生習" or
+// "Ｐ免" items 2 and 3 (positions 1 and 2). A flag is never cleared. A line
+// whose product has no matrix row shows "商品情報の取得に失敗しました。" and ends
+// the look-up there; a database that does not open ends it silently.
+void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId);
+
+} // namespace quorin

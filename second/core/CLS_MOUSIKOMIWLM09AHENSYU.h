@@ -1,0 +1,64 @@
+#pragma once
+
+#include "second/core/BagKeys.h"
+#include "second/core/RepresentativeBag.h"
+
+namespace quorin {
+
+// The members in the order of their saved keys.
+#define QUORIN_CLS_MOUSIKOMIWLM09AHENSYU_MEMBERS(INTEGER, TEXT) \
+    INTEGER(beneficiarytype, Beneficiarytype) \
+    TEXT(beneficiarynamefuri, Beneficiarynamefuri) \
+    TEXT(beneficiaryname, Beneficiaryname) \
+    TEXT(beneficiarypercentage, Beneficiarypercentage) \
+    TEXT(beneficiaryrelationship, Beneficiaryrelationship) \
+    INTEGER(substituteselect, Substituteselect) \
+    TEXT(substitutenamefuri, Substitutenamefuri) \
+    TEXT(substitutename, Substitutename) \
+    TEXT(substituterelationship, Substituterelationship) \
+    INTEGER(insuranceselect, Insuranceselect) \
+    INTEGER(paymentterms, Paymentterms) \
+    INTEGER(paymenttype, Paymenttype) \
+    INTEGER(contract01termchk, Contract01termchk) \
+    TEXT(contract01term, Contract01term) \
+    TEXT(contract01payMon, Contract01payMon) \
+    TEXT(contract02payMon, Contract02payMon) \
+    TEXT(contract03payMon, Contract03payMon) \
+    TEXT(contract04paymon, Contract04paymon) \
+    INTEGER(contract05typechk, Contract05typechk) \
+    INTEGER(contract05termchk, Contract05termchk) \
+    TEXT(contract05term, Contract05term) \
+    TEXT(contract05payMon, Contract05payMon) \
+    INTEGER(contract06termchk, Contract06termchk) \
+    TEXT(contract06term, Contract06term) \
+    TEXT(contract06paymon, Contract06paymon) \
+    TEXT(contract07age, Contract07age) \
+    TEXT(contract07paymon, Contract07paymon) \
+    TEXT(contract08age, Contract08age) \
+    TEXT(contract08paymon, Contract08paymon) \
+    INTEGER(specialcontract01yes, Specialcontract01yes) \
+    INTEGER(specialcontract02yes, Specialcontract02yes) \
+    INTEGER(specialcontract03yes, Specialcontract03yes) \
+    TEXT(premiumtotal, Premiumtotal) \
+
+// The entries of the representative application of 終身医療保険（０９） (kind WT2, WS2):
+// what its screen shows on the coverage page and its writer prints beyond the
+// common data cMkh(); the handling report is cTor(). A plain record: members
+// store what they are given; Integer members are list positions (0 nothing
+// chosen), codes and marks (1 ticked), String members texts and amounts as
+// the sheet's digit boxes take them.
+class CLS_MOUSIKOMIWLM09AHENSYU : public RepresentativeBag
+{
+#define QUORIN_X_INTEGER PLENORA_RECORD_INTEGER
+#define QUORIN_X_TEXT PLENORA_RECORD_TEXT
+    QUORIN_CLS_MOUSIKOMIWLM09AHENSYU_MEMBERS(QUORIN_X_INTEGER, QUORIN_X_TEXT)
+#undef QUORIN_X_INTEGER
+#undef QUORIN_X_TEXT
+
+public:
+    static constexpr int KeyCount = 33;
+    // The product keys of the kind's section of QUORINWORK.ini, in their order.
+    static std::span<const BagKey<CLS_MOUSIKOMIWLM09AHENSYU>> keys();
+};
+
+} // namespace quorin

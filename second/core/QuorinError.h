@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace quorin {
+
+// The one error type of the second program's libraries. Raised inside them;
+// the operations the system answers with True or False catch it, log where
+// and why, and answer False.
+class QuorinError : public std::runtime_error
+{
+public:
+    enum class Code {
+        IniReadFailed,   // an INI file exists but cannot be read
+        BadNumber,       // a text that must hold a number does not
+        OutOfRange,      // a number outside its 16-bit or list range
+        MissingPath,     // a file category of System.mdb does not resolve
+        TemplateFailed,  // a template did not open or lacks a sheet or shape
+    };
+
+    QuorinError(Code code, const QString &context);
+
+    Code code() const { return m_code; }
+
+private:
+    Code m_code;
+};
+
+} // namespace quorin

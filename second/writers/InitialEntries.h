@@ -1,0 +1,47 @@
+#pragma once
+
+#include "second/core/QuorinBags.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <utility>
+
+// The entries a representative application starts from when the
+// illustration changed (CHANGEFLAG "TRUE"): what each kind's setInitInfo puts
+// into a new bag from the hand-over values (session().g_GetFromIni and the
+// riders g_Tokuyaku 1 … TCOUNT). Every kind sets the contractor's names, the
+// payment frequency and route, the premium total, the two base dates and the
+// version; the rest is each product's rule. Amounts are cut for the sheet's
+// digit boxes by F_GetKetaMoji. Throws (platform::text::TextError) for an
+// amount that is no number; the bag then holds what was set before.
+namespace quorin {
+
+// (frequency, route) of a payment label: "月払（口座振替）" (3, 3) …
+// "一時払" (4, 0); (0, 0) for any other text.
+std::pair<qint16, qint16> paymentCodes(const QString &label);
+
+void initCT(CLS_MOUSIKOMICTHENSYU &bag);
+void init09B(CLS_MOUSIKOMI09BHENSYU &bag);
+void initWLM09A(CLS_MOUSIKOMIWLM09AHENSYU &bag);
+void initWLM12(CLS_MOUSIKOMIWLM12HENSYU &bag);
+void initDI(CLS_MOUSIKOMIDIHENSYU &bag);
+void init0CV(CLS_MOUSIKOMI0CVHENSYU &bag);
+
+// DI's sum insured for its seven digit boxes: the amount without "," and
+// "万", times 100 when it has at most five characters, times 10000 when it
+// has six; "" when longer.
+QString F_GetDIHokenKingaku(const QString &amount);
+
+// The 0CV screen's two contract lines from the hand-over, as saved: the main
+// contract's period (HARAIKIKAN without "歳") and amount (F_GetKetaMoji 4, 4,
+// 10), and, when TCOUNT is above 0, the same of the first rider ([TO1]);
+// a one-character period gets a "0" in front. The screen and setInitInfo
+// both use it, so a bag never shown agrees with the screen.
+struct ZeroCvLines
+{
+    QString contract01term, contract01payMon, contract02term, contract02payMon;
+};
+ZeroCvLines zeroCvLines();
+
+} // namespace quorin

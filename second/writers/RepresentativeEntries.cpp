@@ -1,0 +1,128 @@
+#include "second/writers/RepresentativeEntries.h"
+
+#include "second/core/A_Ini.h"
+#include "second/core/A_Toriho.h"
+
+#include "shell/CLS_SYSTEM.h"
+
+#include "platform/ini/IniError.h"
+
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcQuorinEntries, "quorin.entries")
+
+namespace quorin {
+
+namespace {
+
+std::optional<QString> filePath(const QString &category)
+{
+    QString path;
+    if (!plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(category, path) || path.isEmpty()) {
+        qCWarning(lcQuorinEntries) << "file category" << category << "does not resolve";
+        return std::nullopt;
+    }
+    return path;
+}
+
+// Builds the new content on the loaded file and replaces the file once.
+void writeSection(const QString &path, const QString &section, const QList<SavedValue> &values,
+                  const CLS_TORIHO *report)
+{
+    platform::ini::IniFile ini = platform::ini::IniFile::load(path);
+    const QString name = section.toUpper();
+    for (const SavedValue &v : values)
+        ini.setValue(name, v.key.toUpper(), toIniText(v.value));
+    if (report)
+        writeToriho(ini, *report);
+    ini.save(path);
+}
+
+} // namespace
+
+bool EntryFiles::save(const QString &section, const QList<SavedValue> &saved, const CLS_TORIHO &report,
+                      const QList<SavedValue> &writeBack)
+{
+    const auto work = filePath(QStringLiteral("QuorinINIFile"));
+    if (!work)
+        return false;
+    try {
+        writeSection(*work, section, saved, &report);
+    } catch (const platform::ini::IniError &e) {
+        qCWarning(lcQuorinEntries) << "the entries of" << section << "were not saved:" << e.what();
+        return false;
+    }
+    const auto handOver = filePath(QStringLiteral("AppMultipleINIFile"));
+    if (!handOver)
+        return false;
+    try {
+        writeSection(*handOver, section, writeBack, nullptr);
+    } catch (const platform::ini::IniError &e) {
+        qCWarning(lcQuorinEntries) << "the write-back of" << section << "failed:" << e.what();
+        return false;
+    }
+    return true;
+}
+
+std::optional<platform::ini::IniFile> EntryFiles::loadSaved()
+{
+    const auto work = filePath(QStringLiteral("QuorinINIFile"));
+    if (!work || !F_ExistFile(*work))
+        return std::nullopt;
+    try {
+        return platform::ini::IniFile::load(*work);
+    } catch (const platform::ini::IniError &e) {
+        qCWarning(lcQuorinEntries) << "QUORINWORK.ini cannot be read:" << e.what();
+        return std::nullopt;
+    }
+}
+
+bool readTorihoInto(const platform::ini::IniFile &ini, CLS_TORIHO &report)
+{
+    return readToriho(ini, report);
+}
+
+std::optional<qint16> strictInteger(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,6}$"));
+    if (!number.match(text).hasMatch())
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return static_cast<qint16>(value);
+}
+
+void appendCommon(QList<SavedValue> &out, const plenora::CLS_MOUSIKOMIHENSYU &common,
+                  std::span<const BagKey<plenora::CLS_MOUSIKOMIHENSYU>> keys)
+{
+    for (const auto &k : keys)
+        out << savedValue(common, k);
+}
+
+bool readValue(const platform::ini::IniFile &ini, const QString &section, const QString &key,
+               const std::function<void(qint16)> &setInteger, const std::function<void(const QString &)> &setText,
+               plenora::PropertyKind kind)
+{
+    const QString value = iniValue(ini, section, key);
+    if (kind == plenora::PropertyKind::Text) {
+        setText(F_TabToCrlf(value));
+        return true;
+    }
+    const auto number = strictInteger(value);
+    if (!number) {
+        qCWarning(lcQuorinEntries) << "key" << key << "of" << section << "holds no Integer";
+        return false;
+    }
+    setInteger(*number);
+    return true;
+}
+
+bool readCommon(const platform::ini::IniFile &ini, const QString &section, plenora::CLS_MOUSIKOMIHENSYU &common,
+                std::span<const BagKey<plenora::CLS_MOUSIKOMIHENSYU>> keys)
+{
+    return readRecord(ini, section, common, keys);
+}
+
+} // namespace quorin

@@ -1,0 +1,135 @@
+#include "second/core/A_HandOver.h"
+#include "second/core/QuorinSession.h"
+
+#include "second/testing/HandOver.h"
+
+#include "QuorinFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QDir>
+#include <QFile>
+
+using namespace quorin;
+
+namespace {
+
+class HandOverFile : public testing::Test
+{
+protected:
+    void SetUp() override { m_inst.useAsSession(); }
+    QString appMultiple() const { return m_inst.otherFile(QStringLiteral("APPMULTIPLE.ini")); }
+    QuorinInstallation m_inst;
+};
+
+TEST_F(HandOverFile, readsTheMainValuesAndTheCountedRiders)
+{
+    quorin::fixture::writeHandOver(appMultiple(), m_inst.root(), QStringLiteral("WU1"));
+    ASSERT_TRUE(F_GetAppMultipleIni());
+    const CLS_GETFROMINI &h = *session().g_GetFromIni;
+    EXPECT_EQ(h.keyKeiyakusya, QStringLiteral("有限会社さくら食品"));
+    EXPECT_EQ(h.keyHairaihou, QStringLiteral("年払（口座振替）"));
+    EXPECT_EQ(h.keyKata, QStringLiteral("無事故割引あり"));
+    EXPECT_EQ(h.keyHokenkingaku, QStringLiteral("10,000"));
+    EXPECT_EQ(h.keyTcount, QStringLiteral("6"));
+    EXPECT_EQ(h.keyChangeflag, QStringLiteral("TRUE"));
+    EXPECT_EQ(h.keyMktNo, QStringLiteral("MKT3102"));
+    EXPECT_EQ(h.keyXlsfilename, m_inst.root() + QStringLiteral("/EXCEL/複数人_09B.xls"));
+    EXPECT_EQ(session().g_Tokuyaku[1].tKind, QStringLiteral("HT3"));
+    EXPECT_EQ(session().g_Tokuyaku[1].tType, QStringLiteral("180日型"));
+    EXPECT_EQ(session().g_Tokuyaku[3].tPay, QStringLiteral("105"));
+    EXPECT_EQ(session().g_Tokuyaku[6].tKind, QStringLiteral("HR1"));
+    EXPECT_EQ(session().g_Tokuyaku[7].tKind, QString());
+}
+
+struct CountCase
+{
+    const char *name;
+    const char16_t *tcount;
+    bool accepted;
+    int riders;
+};
+
+// Printed as its name, so that a case reads as its row of the table.
+void PrintTo(const CountCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RiderCount : public HandOverFile, public testing::WithParamInterface<CountCase>
+{
+};
+
+TEST_P(RiderCount, readsOnlyTheCountedSectionsOfAValidCount)
+{
+    // The WT2 design hands over seven riders; the count decides how many are read.
+    quorin::fixture::writeHandOver(appMultiple(), m_inst.root(), QStringLiteral("WT2"), QStringLiteral("TRUE"),
+                            QString::fromUtf16(GetParam().tcount));
+    ASSERT_EQ(F_GetAppMultipleIni(), GetParam().accepted);
+    if (!GetParam().accepted)
+        return;
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(session().g_Tokuyaku[n].tKind.isEmpty(), n > GetParam().riders) << "rider " << n;
+}
+
+const CountCase kCounts[] = {
+    {"Empty", u"", true, 0},
+    {"Zero", u"0", true, 0},
+    {"Three", u"3", true, 3},
+    {"TenAndAHalf", u"10.5", true, 7}, // sections 8 to 10 are absent: empty riders
+    {"Eleven", u"11", false, 0},
+    {"MinusOne", u"-1", false, 0},
+    {"Beyond16Bits", u"99999", false, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(A_HandOver, RiderCount, testing::ValuesIn(kCounts),
+                         [](const testing::TestParamInfo<CountCase> &p) { return std::string(p.param.name); });
+
+TEST_F(HandOverFile, failsWithoutAFileAndForAFileThatCannotBeRead)
+{
+    QFile::remove(appMultiple());
+    EXPECT_FALSE(F_GetAppMultipleIni());
+    ASSERT_TRUE(QDir().mkpath(appMultiple()));
+    EXPECT_FALSE(F_GetAppMultipleIni());
+}
+
+struct PrintDlgCase
+{
+    const char *name;
+    const char16_t *file;
+    bool shown;
+};
+
+// Printed as its name, so that a case reads as its row of the table.
+void PrintTo(const PrintDlgCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PrintDialogOption : public HandOverFile, public testing::WithParamInterface<PrintDlgCase>
+{
+};
+
+TEST_P(PrintDialogOption, isOnForOneOnly)
+{
+    quorin::fixture::writeTextFile(m_inst.otherFile(QStringLiteral("PlenoraSetupINIFile.ini")),
+                            QString::fromUtf16(GetParam().file));
+    session().g_PrintDlg = !GetParam().shown;
+    quorin::fixture::writeHandOver(appMultiple(), m_inst.root(), QStringLiteral("CS3"));
+    ASSERT_TRUE(F_GetAppMultipleIni());
+    EXPECT_EQ(session().g_PrintDlg, GetParam().shown);
+}
+
+const PrintDlgCase kPrintDlg[] = {
+    {"One", u"[Plenora2012Setup]\nEXCELPATH=\nPRINTDLG=1\n", true},
+    {"Zero", u"[Plenora2012Setup]\nPRINTDLG=0\n", false},
+    {"Word", u"[Plenora2012Setup]\nPRINTDLG=true\n", false},
+    {"Missing", u"[Plenora2012Setup]\nEXCELPATH=\n", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(A_HandOver, PrintDialogOption, testing::ValuesIn(kPrintDlg),
+                         [](const testing::TestParamInfo<PrintDlgCase> &p) { return std::string(p.param.name); });
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "second/core/A_Haraikata.h"
+
+#include "QuorinFixture.h"
+
+#include "shell/CLS_SYSTEM.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/testing/ScriptedMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace quorin;
+
+namespace {
+
+struct SplitCase
+{
+    const char16_t *label, *frequency, *route;
+};
+
+const SplitCase kSplits[] = {
+    {u"月払（口座振替）", u"月払", u"口座振替"},     {u"月払（団体Ａ扱）", u"月払", u"団体・集団"},
+    {u"月払（団体Ｂ扱）", u"月払", u"団体・集団"},   {u"月払（集団扱）", u"月払", u"団体・集団"},
+    {u"年払（口座振替）", u"年払", u"口座振替"},     {u"年払（団体Ａ扱）", u"年払", u"団体・集団"},
+    {u"年払（団体Ｂ扱）", u"年払", u"団体・集団"},   {u"年払（集団扱）", u"年払", u"団体・集団"},
+    {u"年払（振込）", u"年払", u"送金"},             {u"年払（前納）", u"年払", u"集金"},
+    {u"半年払（口座振替）", u"半年払", u"口座振替"}, {u"半年払（団体Ａ扱）", u"半年払", u"団体・集団"},
+    {u"半年払（団体Ｂ扱）", u"半年払", u"団体・集団"}, {u"半年払（集団扱）", u"半年払", u"団体・集団"},
+    {u"半年払（振込）", u"半年払", u"送金"},         {u"一時払", u"一時払", u"集金"},
+};
+
+TEST(A_Haraikata, splitsEveryLabelAndLeavesAnUnknownOneAlone)
+{
+    for (const SplitCase &c : kSplits) {
+        QString frequency, route;
+        EXPECT_TRUE(F_SplitHaraikata(frequency, route, QString::fromUtf16(c.label)));
+        EXPECT_EQ(frequency, QString::fromUtf16(c.frequency)) << QString::fromUtf16(c.label).toStdString();
+        EXPECT_EQ(route, QString::fromUtf16(c.route)) << QString::fromUtf16(c.label).toStdString();
+    }
+    QString frequency = QStringLiteral("前"), route = QStringLiteral("前");
+    EXPECT_TRUE(F_SplitHaraikata(frequency, route, QStringLiteral("月払(口座振替)")));
+    EXPECT_EQ(frequency, QStringLiteral("前"));
+    EXPECT_EQ(route, QStringLiteral("前"));
+}
+
+// The demo group designs in the work tables and an intention matrix whose
+// rows the test chooses.
+class IntentionFlags : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_inst.useAsSession();
+        ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(m_db, QStringLiteral("WorkTable"), QStringLiteral(" ")));
+        m_db->execute(QStringLiteral("CREATE TABLE IF NOT EXISTS T_IkouHaakuMatrix (SyohinCode TEXT, SyohinKata TEXT, "
+                                     "Text1 INTEGER, Text2 INTEGER, Text3 INTEGER, Text4 INTEGER, Text5 INTEGER, "
+                                     "Text6 INTEGER)"));
+        m_db->execute(QStringLiteral("DELETE FROM T_IkouHaakuMatrix"));
+    }
+    void matrix(const QString &code, const QVariantList &texts)
+    {
+        QVariantList row{code, QStringLiteral("A")};
+        row.append(texts);
+        m_db->execute(QStringLiteral("INSERT INTO T_IkouHaakuMatrix VALUES (?, ?, ?, ?, ?, ?, ?, ?)"), row);
+    }
+    QuorinInstallation m_inst;
+    std::optional<platform::db::Database> m_db;
+    platform::ui::doubles::ScriptedMessageBox m_box{{}};
+    platform::ui::ScopedSeam<platform::ui::MessageBox> m_boxSeam{m_box};
+};
+
+TEST_F(IntentionFlags, setsItemsTwoAndThreeForAPremiumWaiverWv2Design)
+{
+    matrix(QStringLiteral("WV2"), {0, 0, 0, 0, 0, 1});
+    matrix(QStringLiteral("DH3"), {0, 0, 0, 0, 0, 0});
+    matrix(QStringLiteral("H72"), {1, 0, 0, 0, 0, 0});
+    IkouFlags flags{};
+    F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3105"));
+    EXPECT_EQ(flags, (IkouFlags{true, true, true, false, false, true}));
+    EXPECT_EQ(m_box.count(), 0u);
+}
+
+TEST_F(IntentionFlags, stopsAtALineWithoutAMatrixRowKeepingTheFlagsSoFar)
+{
+    // MKT3101: CS3, then H42 (no row), then H50.
+    matrix(QStringLiteral("CS3"), {0, 0, 0, 1, 0, 0});
+    matrix(QStringLiteral("H50"), {1, 1, 1, 1, 1, 1});
+    IkouFlags flags{};
+    F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3101"));
+    EXPECT_EQ(flags, (IkouFlags{false, false, false, true, false, false}));
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text, QStringLiteral("商品情報の取得に失敗しました。"));
+}
+
+TEST_F(IntentionFlags, leavesTheFlagsForAToolIdWithoutLines)
+{
+    IkouFlags flags{true, false, false, false, false, false};
+    F_GetIkouHaakuFlags(flags, QStringLiteral("MKT9999"));
+    EXPECT_EQ(flags, (IkouFlags{true, false, false, false, false, false}));
+    EXPECT_EQ(m_box.count(), 0u);
+}
+
+} // namespace

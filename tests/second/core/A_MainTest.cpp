@@ -1,0 +1,274 @@
+#include "second/core/A_Ini.h"
+#include "second/core/A_Main.h"
+#include "second/core/QuorinKinds.h"
+#include "second/core/QuorinSession.h"
+#include "second/core/RepresentativeBag.h"
+
+#include "second/testing/HandOver.h"
+
+#include "QuorinFixture.h"
+
+#include "shell/CLS_SYSTEM.h"
+
+#include "platform/ui/Seams.h"
+#include "platform/ui/testing/RecordingProcessExit.h"
+#include "platform/ui/testing/ScriptedMessageBox.h"
+#include "platform/ui/testing/ScriptedSingleInstance.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+using namespace quorin;
+using platform::ui::MsgIcon;
+
+namespace {
+
+struct Calls
+{
+    QStringList writer;
+    int screens = 0;
+    QString agencyName, agencyHandler, kind;
+    bool bagSet = false;
+};
+
+Calls g_calls;
+
+class ScriptedWriter final : public RepresentativeWriter
+{
+public:
+    bool setInitInfo(std::shared_ptr<RepresentativeBag> &bag) override
+    {
+        g_calls.writer << QStringLiteral("setInitInfo");
+        bag = std::make_shared<RepresentativeBag>();
+        return true;
+    }
+    // Restores as a real writer does: only from an existing QUORINWORK.ini.
+    bool getIniFile(std::shared_ptr<RepresentativeBag> &bag) override
+    {
+        g_calls.writer << QStringLiteral("getIniFile");
+        bag = std::make_shared<RepresentativeBag>();
+        QString path;
+        return plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("QuorinINIFile"), path) && F_ExistFile(path);
+    }
+    bool setIniFile(std::shared_ptr<RepresentativeBag> &) override { return true; }
+    bool ZOVFunc_TransMousikomi(platform::excel::Application &, const QString &, const RepresentativeBag &) override
+    {
+        return true;
+    }
+};
+
+class ScriptedScreen final : public ProductScreen
+{
+public:
+    void showModal() override
+    {
+        ++g_calls.screens;
+        g_calls.agencyName = session().g_AgencyName;
+        g_calls.agencyHandler = session().g_AgencyHandler;
+        g_calls.kind = session().g_Kind;
+        g_calls.bagSet = session().g_Bag != nullptr;
+    }
+};
+
+struct StartCase
+{
+    const char *name;
+    QStringList arguments;
+    std::function<void(const QuorinInstallation &)> prepare;
+    const char16_t *text;  // the one box, or nullptr when the screen opens
+    const char16_t *title;
+    const char16_t *folder = u"/OTHER"; // below the root; an absolute "/OTHER" when `rootless`
+    bool rootless = false;
+};
+
+// Printed as its name, so that a case reads as its row of the table.
+void PrintTo(const StartCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+void lastAgBr(const QuorinInstallation &inst, const QString &agentNoLine)
+{
+    quorin::fixture::writeTextFile(inst.otherFile(QStringLiteral("LASTAGBR.ini")),
+                                   QStringLiteral("BRNAME   :東京中央支社\r\n") + agentNoLine
+                                       + QStringLiteral("SOSASHA  :demo\r\n"));
+}
+
+const char16_t *const kNotFromScreen = u"代表申込書の作成は設計書入力画面から行ってください。";
+const char16_t *const kStartTitle = u"代表申込書作成エラー";
+const char16_t *const kNoAppMultiple = u"設計書INIファイル[APPMULTIPLE.ini]が見つからないかまたは、誤りがあります。";
+
+const StartCase kStarts[] = {
+    {"KindInCapitals", {QStringLiteral("/KIND"), QStringLiteral("WT2")}, {}, kNotFromScreen, kStartTitle},
+    {"TextBeforeKind", {QStringLiteral("x"), QStringLiteral("/kind"), QStringLiteral("WT2")}, {}, kNotFromScreen,
+     kStartTitle},
+    {"FolderOfSixCharacters", {QStringLiteral("/kind"), QStringLiteral("WT2")}, {}, kNotFromScreen, kStartTitle,
+     u"/OTHER", true},
+    {"NoAgentNo", {QStringLiteral("/kind"), QStringLiteral("WT2")},
+     [](const QuorinInstallation &i) { lastAgBr(i, QString()); }, u"設計書INIファイル[LASTAGBR.ini]が見つかりません。",
+     kStartTitle},
+    {"AgentNoNoNumber", {QStringLiteral("/kind"), QStringLiteral("WT2")},
+     [](const QuorinInstallation &i) { lastAgBr(i, QStringLiteral("AGENTNO  :abc\r\n")); },
+     u"設計書INIファイル[LASTAGBR.ini]が見つかりません。", kStartTitle},
+    {"NoAppMultiple", {QStringLiteral("/kind"), QStringLiteral("WT2")},
+     [](const QuorinInstallation &i) { QFile::remove(i.otherFile(QStringLiteral("APPMULTIPLE.ini"))); },
+     kNoAppMultiple, kStartTitle},
+    {"RiderCountEleven", {QStringLiteral("/kind"), QStringLiteral("WT2")},
+     [](const QuorinInstallation &i) {
+         quorin::fixture::writeHandOver(i.otherFile(QStringLiteral("APPMULTIPLE.ini")), i.root(), QStringLiteral("WT2"),
+                                        QStringLiteral("TRUE"), QStringLiteral("11"));
+     },
+     kNoAppMultiple, kStartTitle},
+    {"KindInLowerCase", {QStringLiteral("/kind"), QStringLiteral("wt2")}, {},
+     u"申し訳ございませんが、お使いのバージョンでは、\n該当する代表申込書作成は対応致しておりません。", u"未対応代表申込書"},
+    {"ChangeFlagLowerCaseWithoutSavedEntries", {QStringLiteral("/kind"), QStringLiteral("WT2")},
+     [](const QuorinInstallation &i) {
+         quorin::fixture::writeHandOver(i.otherFile(QStringLiteral("APPMULTIPLE.ini")), i.root(), QStringLiteral("WT2"),
+                                        QStringLiteral("true"));
+     },
+     u"代表申込書の初期化に失敗しました。\r申込書INIファイル[QUORINWORK.ini]が見つからないかまたは、誤りがあります。",
+     u"代表申込書エラー"},
+};
+
+class StartFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetSession();
+        g_calls = {};
+        QuorinKinds::clear();
+        for (const QString &kind : QuorinKinds::codes())
+            QuorinKinds::registerKind(
+                kind, [] { return std::make_unique<ScriptedWriter>(); },
+                [] { return std::make_unique<ScriptedScreen>(); });
+    }
+    void TearDown() override { QuorinKinds::clear(); }
+
+    QuorinInstallation m_inst;
+    platform::ui::doubles::ScriptedMessageBox m_box{{}};
+    platform::ui::ScopedSeam<platform::ui::MessageBox> m_boxSeam{m_box};
+    platform::ui::doubles::RecordingProcessExit m_exit;
+    platform::ui::ScopedSeam<platform::ui::ProcessExit> m_exitSeam{m_exit};
+    platform::ui::doubles::ScriptedSingleInstance m_instance;
+    platform::ui::ScopedSeam<platform::ui::SingleInstance> m_instanceSeam{m_instance};
+};
+
+class Start : public StartFixture, public testing::WithParamInterface<StartCase>
+{
+};
+
+TEST_P(Start, showsOneStopBoxInMainsOrderAndChangesNoFile)
+{
+    const StartCase &c = GetParam();
+    if (c.prepare)
+        c.prepare(m_inst);
+    const auto before = m_inst.snapshot();
+    const QString folder = c.rootless ? QString::fromUtf16(c.folder) : m_inst.root() + QString::fromUtf16(c.folder);
+    EXPECT_EQ(Main(c.arguments, folder), 0);
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text, QString::fromUtf16(c.text));
+    EXPECT_EQ(m_box.last().title, QString::fromUtf16(c.title));
+    EXPECT_EQ(m_box.last().icon, MsgIcon::Critical);
+    EXPECT_EQ(g_calls.screens, 0);
+    EXPECT_EQ(m_exit.codes(), std::vector<int>{0});
+    EXPECT_EQ(m_inst.snapshot(), before);
+    EXPECT_EQ(session().g_Bag, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(A_Main, Start, testing::ValuesIn(kStarts),
+                         [](const testing::TestParamInfo<StartCase> &p) { return std::string(p.param.name); });
+
+class Opening : public StartFixture
+{
+};
+
+TEST_F(Opening, opensTheScreenOfTheKindWithTheAgencySet)
+{
+    EXPECT_EQ(Main({QStringLiteral("/kind"), QString(), QStringLiteral("WU1"), QString()},
+                   m_inst.root() + QStringLiteral("/OTHER")),
+              0);
+    EXPECT_EQ(m_box.count(), 0u);
+    EXPECT_EQ(g_calls.screens, 1);
+    EXPECT_EQ(g_calls.kind, QStringLiteral("WU1"));
+    // The hand-over changed (CHANGEFLAG "TRUE"): the entries start afresh.
+    EXPECT_EQ(g_calls.writer, QStringList{QStringLiteral("setInitInfo")});
+    EXPECT_TRUE(g_calls.bagSet);
+    // Blanks trimmed, full-width blanks kept, one blank in front.
+    EXPECT_EQ(g_calls.agencyName, QStringLiteral(" みなと保険サービス　"));
+    EXPECT_EQ(g_calls.agencyHandler, QStringLiteral(" 山田　一郎"));
+    EXPECT_EQ(session().g_SystemPath, m_inst.root() + QStringLiteral("/MDB/System"));
+    EXPECT_EQ(session().g_OtherPath, m_inst.root() + QStringLiteral("/OTHER"));
+    EXPECT_EQ(m_exit.codes(), std::vector<int>{0});
+}
+
+TEST_F(Opening, restoresTheSavedEntriesWhenTheHandOverIsUnchanged)
+{
+    quorin::fixture::writeHandOver(m_inst.otherFile(QStringLiteral("APPMULTIPLE.ini")), m_inst.root(),
+                                   QStringLiteral("CS3"), QStringLiteral("FALSE"));
+    quorin::fixture::writeTextFile(m_inst.otherFile(QStringLiteral("QUORINWORK.ini")), QStringLiteral("[CS3]\n"));
+    EXPECT_EQ(Main({QStringLiteral("/kindCS3")}, m_inst.root() + QStringLiteral("/OTHER")), 0);
+    EXPECT_EQ(g_calls.writer, QStringList{QStringLiteral("getIniFile")});
+    EXPECT_EQ(g_calls.screens, 1);
+}
+
+struct AgencyCase
+{
+    const char *name;
+    const char16_t *agentNo;
+    const char16_t *agencyName;
+};
+
+// Printed as its name, so that a case reads as its row of the table.
+void PrintTo(const AgencyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Agency : public StartFixture, public testing::WithParamInterface<AgencyCase>
+{
+};
+
+TEST_P(Agency, isLookedUpByNumberAndNeverStopsTheStart)
+{
+    lastAgBr(m_inst, QStringLiteral("AGENTNO  :") + QString::fromUtf16(GetParam().agentNo) + QStringLiteral("\r\n"));
+    EXPECT_EQ(Main({QStringLiteral("/kind WU1")}, m_inst.root() + QStringLiteral("/OTHER")), 0);
+    EXPECT_EQ(g_calls.screens, 1);
+    EXPECT_EQ(g_calls.agencyName, QString::fromUtf16(GetParam().agencyName));
+}
+
+const AgencyCase kAgencies[] = {
+    {"Found", u"12", u" みなと保険サービス　"},
+    {"FoundAfterRounding", u"12.5", u" みなと保険サービス　"},
+    {"NoRow", u"99", u""},
+    {"NameStillToBeEntered", u"13", u""},
+    {"BeyondTheList", u"70000", u""},
+};
+
+INSTANTIATE_TEST_SUITE_P(A_Main, Agency, testing::ValuesIn(kAgencies),
+                         [](const testing::TestParamInfo<AgencyCase> &p) { return std::string(p.param.name); });
+
+TEST_F(Opening, endsWithItsMessageForAKindWhoseScreenIsNotThereYet)
+{
+    QuorinKinds::clear();
+    EXPECT_EQ(Main({QStringLiteral("/kind WU1")}, m_inst.root() + QStringLiteral("/OTHER")), 0);
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text, QStringLiteral("代表申込書作成画面はまだ利用できません。"));
+}
+
+TEST_F(Opening, endsSilentlyWhenAnotherInstanceRuns)
+{
+    const auto held = m_instance.tryAcquire(m_inst.root() + QStringLiteral("/OTHER"), QStringLiteral("Quorin"));
+    EXPECT_EQ(Main({QStringLiteral("/kind WU1")}, m_inst.root() + QStringLiteral("/OTHER")), 0);
+    EXPECT_EQ(m_box.count(), 0u);
+    EXPECT_EQ(g_calls.screens, 0);
+    EXPECT_TRUE(m_exit.codes().empty());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "second/core/A_Toriho.h"
+#include "second/core/CLS_TORIHO.h"
+
+#include "QuorinFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace quorin;
+
+namespace {
+
+// A record with a distinct value in every member: every answer ticked,
+// every list at a position, two-line reason texts.
+CLS_TORIHO fullRecord()
+{
+    CLS_TORIHO r;
+    int n = 0;
+    for (const TorihoMember &m : torihoMembers()) {
+        ++n;
+        if (const auto text = std::get_if<QString CLS_TORIHO::*>(&m.field))
+            r.**text = m.kind == TorihoKind::MultiLine ? QStringLiteral("理由%1の一行目\r\n二行目").arg(n)
+                                                       : QStringLiteral("値%1").arg(n);
+        else if (const auto number = std::get_if<qint16 CLS_TORIHO::*>(&m.field))
+            r.**number = static_cast<qint16>(m.kind == TorihoKind::Era ? 4 : m.choices);
+        else
+            r.*std::get<bool CLS_TORIHO::*>(m.field) = true;
+    }
+    r.txtFATCA = QStringLiteral("3");
+    return r;
+}
+
+class TorihoEntries : public testing::Test
+{
+protected:
+    QString path() const { return m_dir.filePath(QStringLiteral("QUORINWORK.ini")); }
+    void write(const QString &text) const
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST(CLS_TORIHO, hasItsFiftyFourMembersInTheSavedOrder)
+{
+    const auto members = torihoMembers();
+    ASSERT_EQ(members.size(), 54u);
+    EXPECT_EQ(QString::fromUtf16(members.front().key), QStringLiteral("txtContractor"));
+    EXPECT_EQ(QString::fromUtf16(members[29].key), QStringLiteral("txtSignaturePusposeEtc"));
+    EXPECT_EQ(QString::fromUtf16(members.back().key), QStringLiteral("txtFATCA"));
+    int texts = 0, choices = 0, marks = 0;
+    for (const TorihoMember &m : members) {
+        texts += m.kind == TorihoKind::Text || m.kind == TorihoKind::MultiLine || m.kind == TorihoKind::Era
+                 || m.kind == TorihoKind::Fatca;
+        choices += m.choices;
+        marks += m.kind == TorihoKind::Mark;
+    }
+    // The report sheet's 81 shapes: 37 texts, 34 circles, 10 marks.
+    EXPECT_EQ(texts, 37);
+    EXPECT_EQ(choices, 34);
+    EXPECT_EQ(marks, 10);
+}
+
+TEST_F(TorihoEntries, roundTripsEveryMemberWithLineBreaksKeptAsTabs)
+{
+    const CLS_TORIHO saved = fullRecord();
+    ASSERT_TRUE(F_SetIniToriho(path(), saved));
+    const QString text = readAllText(path());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[TORIHO]\nTXTCONTRACTOR=値1\nCBINSUREDRANGE=4\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("TXTCONTACTTYPEETC=理由14の一行目\t二行目\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CHKHUHOYES=TRUE\n")));
+    CLS_TORIHO restored;
+    ASSERT_TRUE(F_GetIniToriho(path(), restored));
+    EXPECT_EQ(restored, saved);
+
+    // A save overwrites the section key by key: False answers come back False.
+    ASSERT_TRUE(F_SetIniToriho(path(), CLS_TORIHO{}));
+    ASSERT_TRUE(F_GetIniToriho(path(), restored));
+    EXPECT_EQ(restored, CLS_TORIHO{});
+}
+
+TEST_F(TorihoEntries, readsHandEditedValuesByTheFilesRules)
+{
+    write(QStringLiteral("[toriho]\ncbInsuredRange=2.5\nchkHuhoYes=true\nchkHuhoNo=TRUE\n"
+                         "txtHuhoEtc=a\tb\ntxtContractor=  株式会社みなと  \n"));
+    CLS_TORIHO r;
+    r.chkHuhoYes = true;
+    ASSERT_TRUE(F_GetIniToriho(path(), r));
+    EXPECT_EQ(r.cbInsuredRange, 2);
+    EXPECT_FALSE(r.chkHuhoYes); // only "TRUE" spelled so is True
+    EXPECT_TRUE(r.chkHuhoNo);
+    EXPECT_EQ(r.txtHuhoEtc, QStringLiteral("a\r\nb"));
+    EXPECT_EQ(r.txtContractor, QStringLiteral("株式会社みなと"));
+}
+
+TEST_F(TorihoEntries, stopsAtANumberBeyondSixteenBitsKeepingWhatWasRead)
+{
+    write(QStringLiteral("[TORIHO]\ntxtContractor=読んだ\ncbInsuredRange=40000\ntxtInsuredCount=12\n"));
+    CLS_TORIHO r;
+    r.txtInsuredCount = QStringLiteral("前の値");
+    EXPECT_FALSE(F_GetIniToriho(path(), r));
+    EXPECT_EQ(r.txtContractor, QStringLiteral("読んだ"));
+    EXPECT_EQ(r.txtInsuredCount, QStringLiteral("前の値"));
+}
+
+TEST_F(TorihoEntries, givesAnEmptyRecordForAMissingFileOrSection)
+{
+    CLS_TORIHO r = fullRecord();
+    ASSERT_TRUE(F_GetIniToriho(path(), r));
+    EXPECT_EQ(r, CLS_TORIHO{});
+    write(QStringLiteral("[WU1]\nPREMIUMTOTAL=1\n"));
+    r = fullRecord();
+    ASSERT_TRUE(F_GetIniToriho(path(), r));
+    EXPECT_EQ(r, CLS_TORIHO{});
+}
+
+TEST_F(TorihoEntries, leavesTheFileWholeWhenItCannotBeWritten)
+{
+    write(QStringLiteral("[WU1]\nPREMIUMTOTAL=1\n"));
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool saved = F_SetIniToriho(path(), fullRecord());
+    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (saved)
+        GTEST_SKIP() << "the folder stays writable for this user";
+    EXPECT_EQ(readAllText(path()), QStringLiteral("[WU1]\nPREMIUMTOTAL=1\n"));
+}
+
+TEST(A_Toriho, storesEveryLineBreakAsATab)
+{
+    EXPECT_EQ(toIniText(QStringLiteral("a\r\nb\nc\rd")), QStringLiteral("a\tb\tc\td"));
+}
+
+} // namespace

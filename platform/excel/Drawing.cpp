@@ -257,9 +257,8 @@ pugi::xml_node Drawing::newAnchor(const SheetData &sheet, const ShapeBox &box)
     return anchor;
 }
 
-pugi::xml_node Drawing::addTextBox(const SheetData &sheet, const QString &name, const ShapeBox &box)
+pugi::xml_node Drawing::newShape(pugi::xml_node anchor, const QString &name, const ShapeBox &box, bool textBox)
 {
-    pugi::xml_node anchor = newAnchor(sheet, box);
     pugi::xml_node sp = anchor.append_child("xdr:sp");
     sp.append_attribute("macro") = "";
     sp.append_attribute("textlink") = "";
@@ -267,9 +266,18 @@ pugi::xml_node Drawing::addTextBox(const SheetData &sheet, const QString &name, 
     pugi::xml_node c = nv.append_child("xdr:cNvPr");
     c.append_attribute("id") = m_nextId++;
     c.append_attribute("name") = xml::utf8(xml::escapeText(name)).c_str();
-    nv.append_child("xdr:cNvSpPr").append_attribute("txBox") = 1;
-    pugi::xml_node spPr = sp.append_child("xdr:spPr");
-    appendXfrm(spPr, box);
+    pugi::xml_node flags = nv.append_child("xdr:cNvSpPr");
+    if (textBox)
+        flags.append_attribute("txBox") = 1;
+    appendXfrm(sp.append_child("xdr:spPr"), box);
+    return sp;
+}
+
+pugi::xml_node Drawing::addTextBox(const SheetData &sheet, const QString &name, const ShapeBox &box)
+{
+    pugi::xml_node anchor = newAnchor(sheet, box);
+    pugi::xml_node sp = newShape(anchor, name, box, true);
+    pugi::xml_node spPr = xml::child(sp, "spPr");
     spPr.append_child("a:noFill");
     spPr.append_child("a:ln").append_child("a:noFill");
     pugi::xml_node tx = sp.append_child("xdr:txBody");
@@ -299,16 +307,8 @@ pugi::xml_node Drawing::addShape(const SheetData &sheet, const QString &name, co
 {
     const char *geometry = kind == ShapeType::Oval ? "ellipse" : kind == ShapeType::Line ? "line" : "rect";
     pugi::xml_node anchor = newAnchor(sheet, box);
-    pugi::xml_node sp = anchor.append_child("xdr:sp");
-    sp.append_attribute("macro") = "";
-    sp.append_attribute("textlink") = "";
-    pugi::xml_node nv = sp.append_child("xdr:nvSpPr");
-    pugi::xml_node c = nv.append_child("xdr:cNvPr");
-    c.append_attribute("id") = m_nextId++;
-    c.append_attribute("name") = xml::utf8(xml::escapeText(name)).c_str();
-    nv.append_child("xdr:cNvSpPr");
-    pugi::xml_node spPr = sp.append_child("xdr:spPr");
-    appendXfrm(spPr, box);
+    pugi::xml_node sp = newShape(anchor, name, box, false);
+    pugi::xml_node spPr = xml::child(sp, "spPr");
     xml::child(spPr, "prstGeom").attribute("prst").set_value(geometry);
     spPr.append_child("a:noFill");
     pugi::xml_node ln = spPr.append_child("a:ln");

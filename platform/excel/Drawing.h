@@ -89,6 +89,8 @@ private:
     pugi::xml_node root() const;
     void dropUnkeptObjects();
     pugi::xml_node newAnchor(const SheetData &sheet, const ShapeBox &box);
+    // An xdr:sp in anchor with its name, a new id and its transform (txBox set for text boxes).
+    pugi::xml_node newShape(pugi::xml_node anchor, const QString &name, const ShapeBox &box, bool textBox);
 };
 
 namespace drawingXml {

@@ -106,7 +106,10 @@ case "$cmd" in
     asan)
         phase asan-setup setup
         phase asan-configure configure "$BUILD-asan" -DPLENORA_SANITIZE=ON -DPLENORA_BENCH=OFF
-        phase asan-build cmake --build "$BUILD-asan" -j "$JOBS"
+        # The build runs the sanitized template and installation tools; like the
+        # tests they run without leak detection (libraries such as fontconfig
+        # keep process-wide caches that are never freed).
+        ASAN_OPTIONS=detect_leaks=0 phase asan-build cmake --build "$BUILD-asan" -j "$JOBS"
         ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 phase asan-test run_tests "$BUILD-asan"
         ;;
     bench)

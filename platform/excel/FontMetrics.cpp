@@ -16,28 +16,37 @@ namespace {
 // The font file and face index fontconfig picks for a family name.
 bool matchFont(const QString &family, QByteArray &file, int &index)
 {
-    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(""));
-    if (!pattern)
+    // A configuration of our own, destroyed after the match: the library's global one is
+    // never freed, which the leak checker of the sanitizer builds reports.
+    FcConfig *config = FcInitLoadConfigAndFonts();
+    if (!config)
         return false;
+    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(""));
+    if (!pattern) {
+        FcConfigDestroy(config);
+        return false;
+    }
     const QByteArray name = family.toUtf8();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern *match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
-    if (!match)
-        return false;
-    FcChar8 *path = nullptr;
-    int faceIndex = 0;
-    const bool found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path;
-    if (found) {
-        file = QByteArray(reinterpret_cast<const char *>(path));
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch)
-            faceIndex = 0;
-        index = faceIndex;
+    bool found = false;
+    if (match) {
+        FcChar8 *path = nullptr;
+        int faceIndex = 0;
+        found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path;
+        if (found) {
+            file = QByteArray(reinterpret_cast<const char *>(path));
+            if (FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex) != FcResultMatch)
+                faceIndex = 0;
+            index = faceIndex;
+        }
+        FcPatternDestroy(match);
     }
-    FcPatternDestroy(match);
+    FcConfigDestroy(config);
     return found;
 }
 

@@ -32,8 +32,8 @@ void BM_KeyDerivation(benchmark::State &state)
 {
     const QByteArray salt = primitives::randomBytes(16);
     for (auto _ : state)
-        benchmark::DoNotOptimize(primitives::iteratedPasswordHash(primitives::HashAlgorithm::Sha512, salt,
-                                                                  password, AgileEncryption::defaultSpinCount));
+        benchmark::DoNotOptimize(primitives::iteratedPasswordHash(primitives::HashAlgorithm::Sha512, salt, password,
+                                                                  AgileEncryption::defaultSpinCount));
 }
 BENCHMARK(BM_KeyDerivation)->Unit(benchmark::kMillisecond);
 

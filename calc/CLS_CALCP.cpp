@@ -41,61 +41,61 @@ const QString PriceFailedText = QStringLiteral("保険料の計算に失敗し�
 
 // --- work tables ---
 
-const QString SelectAcceptedInsured = QStringLiteral(
-    "SELECT h.Id_Hihokensha, h.KeisanKijyunbi, h.Haraikomihouhou, h.PSKubun, h.Yuryotai, "
-    "h.Hihokensha_SeibetsuCode, h.Hihokensha_Age, h.Zennokaisu FROM T_HihokenshaJyoho h "
-    "WHERE h.Id_Tool = ? AND EXISTS (SELECT 1 FROM T_GamenKekka g WHERE g.Id_Tool = h.Id_Tool "
-    "AND g.Id_Hihokensha = h.Id_Hihokensha AND g.NgFlag = ?) ORDER BY h.Id_Hihokensha");
-const QString SelectLines = QStringLiteral(
-    "SELECT Id_Shohin, Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Year, "
-    "Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku, Hoken_Hokenryo FROM T_SekkeiJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Id_Shohin");
-const QString SelectLinePremiums = QStringLiteral(
-    "SELECT Hoken_Hokenryo FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ?");
-const QString UpdateLine = QStringLiteral(
-    "UPDATE T_SekkeiJyoho SET Hoken_Hokenkingaku = ?, Hoken_Hokenryo = ?, "
-    "Hoken_KogakuwaribikiFlag = ?, Hoken_YuryotaiFlag = ? "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = ?");
-const QString UpdateRenewalPremium = QStringLiteral(
-    "UPDATE T_SekkeiJyoho SET Hoken_KoshingoHokenryo = ? "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = ?");
-const QString UpdateVerdict = QStringLiteral(
-    "UPDATE T_GamenKekka SET NgFlag = ?, NgText = ? WHERE Id_Tool = ? AND Id_Hihokensha = ?");
-const QString UpdateInsuredTotals = QStringLiteral(
-    "UPDATE T_HihokenshaJyoho SET Hokenryo_Gokei = ?, Hokenryo_Zenno = ?, Hokenryo_Shokai = ? "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
-const QString SelectDesignLines = QStringLiteral(
-    "SELECT Hoken_ShohinCode, Hoken_Hokenkikan_Year, Hoken_Hokenkingaku FROM T_SekkeiJyoho "
-    "WHERE Id_Tool = ?");
+const QString SelectAcceptedInsured =
+    QStringLiteral("SELECT h.Id_Hihokensha, h.KeisanKijyunbi, h.Haraikomihouhou, h.PSKubun, h.Yuryotai, "
+                   "h.Hihokensha_SeibetsuCode, h.Hihokensha_Age, h.Zennokaisu FROM T_HihokenshaJyoho h "
+                   "WHERE h.Id_Tool = ? AND EXISTS (SELECT 1 FROM T_GamenKekka g WHERE g.Id_Tool = h.Id_Tool "
+                   "AND g.Id_Hihokensha = h.Id_Hihokensha AND g.NgFlag = ?) ORDER BY h.Id_Hihokensha");
+const QString SelectLines =
+    QStringLiteral("SELECT Id_Shohin, Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Year, "
+                   "Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku, Hoken_Hokenryo FROM T_SekkeiJyoho "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Id_Shohin");
+const QString SelectLinePremiums =
+    QStringLiteral("SELECT Hoken_Hokenryo FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ?");
+const QString UpdateLine = QStringLiteral("UPDATE T_SekkeiJyoho SET Hoken_Hokenkingaku = ?, Hoken_Hokenryo = ?, "
+                                          "Hoken_KogakuwaribikiFlag = ?, Hoken_YuryotaiFlag = ? "
+                                          "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = ?");
+const QString UpdateRenewalPremium = QStringLiteral("UPDATE T_SekkeiJyoho SET Hoken_KoshingoHokenryo = ? "
+                                                    "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = ?");
+const QString UpdateVerdict =
+    QStringLiteral("UPDATE T_GamenKekka SET NgFlag = ?, NgText = ? WHERE Id_Tool = ? AND Id_Hihokensha = ?");
+const QString UpdateInsuredTotals =
+    QStringLiteral("UPDATE T_HihokenshaJyoho SET Hokenryo_Gokei = ?, Hokenryo_Zenno = ?, Hokenryo_Shokai = ? "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
+const QString SelectDesignLines =
+    QStringLiteral("SELECT Hoken_ShohinCode, Hoken_Hokenkikan_Year, Hoken_Hokenkingaku FROM T_SekkeiJyoho "
+                   "WHERE Id_Tool = ?");
 
 // --- rate databases ---
 
-const QString SelectFlags = QStringLiteral(
-    "SELECT PKeisanTeizo, KogawariShuGassan, AgeZero, CvSTekiyo FROM T_HyojiHokenshurui "
-    "WHERE ShohinCode = ?");
-const QString SelectPreferredRiskBands = QStringLiteral(
-    "SELECT RyouritsuTokuyakuCode FROM CMSTM0031 WHERE ShouhinCode = ? "
-    "AND RyouritsuTokuyakuCode <> '0'");
-const QString SelectBand = QStringLiteral(
-    "SELECT PritsuyouKataCode, Ritsutani FROM CMSTM0031 WHERE ShouhinCode = ? "
-    "AND KowariHanteiSMin <= ? AND ? <= KowariHanteiSMax AND RyouritsuTokuyakuCode = ? "
-    "AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi");
-const QString SelectBandsDescending = QStringLiteral(
-    "SELECT PritsuyouKataCode, KowariHanteiSMin FROM CMSTM0031 WHERE ShouhinCode = ? "
-    "AND RyouritsuTokuyakuCode = ? AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi");
-const QString RateKeys = QStringLiteral(
-    " WHERE ShouhinCode = ? AND PritsuyouKataCode = ? AND RyouritsuTokuyakuCode = ? "
-    "AND HokenKikan = ? AND HaraikomiKikan = ? AND HihokenshaNenrei = ?");
-const QString SelectTeizoBands = QStringLiteral(
-    "SELECT KijunHokenkin_From, Pwaribikiritsu, PritsuTani, Swaribikiritsu, SritsuTani "
-    "FROM CMSTM0040 WHERE ShouhinCode = ? AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi "
-    "ORDER BY KijunHokenkin_From");
+const QString SelectFlags =
+    QStringLiteral("SELECT PKeisanTeizo, KogawariShuGassan, AgeZero, CvSTekiyo FROM T_HyojiHokenshurui "
+                   "WHERE ShohinCode = ?");
+const QString SelectPreferredRiskBands =
+    QStringLiteral("SELECT RyouritsuTokuyakuCode FROM CMSTM0031 WHERE ShouhinCode = ? "
+                   "AND RyouritsuTokuyakuCode <> '0'");
+const QString SelectBand =
+    QStringLiteral("SELECT PritsuyouKataCode, Ritsutani FROM CMSTM0031 WHERE ShouhinCode = ? "
+                   "AND KowariHanteiSMin <= ? AND ? <= KowariHanteiSMax AND RyouritsuTokuyakuCode = ? "
+                   "AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi");
+const QString SelectBandsDescending =
+    QStringLiteral("SELECT PritsuyouKataCode, KowariHanteiSMin FROM CMSTM0031 WHERE ShouhinCode = ? "
+                   "AND RyouritsuTokuyakuCode = ? AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi");
+const QString RateKeys =
+    QStringLiteral(" WHERE ShouhinCode = ? AND PritsuyouKataCode = ? AND RyouritsuTokuyakuCode = ? "
+                   "AND HokenKikan = ? AND HaraikomiKikan = ? AND HihokenshaNenrei = ?");
+const QString SelectTeizoBands =
+    QStringLiteral("SELECT KijunHokenkin_From, Pwaribikiritsu, PritsuTani, Swaribikiritsu, SritsuTani "
+                   "FROM CMSTM0040 WHERE ShouhinCode = ? AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi "
+                   "ORDER BY KijunHokenkin_From");
 
 // Products whose premium is quoted again for the renewal after the first term.
+// clang-format off
 const QStringList RenewalProducts = {
     QStringLiteral("CS3"), QStringLiteral("H32"), QStringLiteral("H42"),
     QStringLiteral("H50"), QStringLiteral("H82"), QStringLiteral("IC1"),
 };
+// clang-format on
 
 // The rate column stem of a payment-method label; besides the sixteen
 // methods the plain monthly premium "普通月払" has a column of its own.
@@ -111,8 +111,7 @@ QString modeColumn(const QString &label)
 // look-up fails.
 QString rateColumn(const QString &sexCode, const QString &label)
 {
-    const QString prefix = sexCode == QStringLiteral("1") ? QStringLiteral("M_")
-                                                          : QStringLiteral("F_");
+    const QString prefix = sexCode == QStringLiteral("1") ? QStringLiteral("M_") : QStringLiteral("F_");
     return Identifier::checked(prefix + modeColumn(label));
 }
 
@@ -122,8 +121,7 @@ QDate dateOf(const QString &kijyunbi)
 {
     const QDate date = QDate::fromString(kijyunbi, QStringLiteral("yyyy/M/d"));
     if (!date.isValid())
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("calculation date %1").arg(kijyunbi));
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("calculation date %1").arg(kijyunbi));
     return date;
 }
 
@@ -134,8 +132,7 @@ QDate dateOfWorkTable(const QString &yyyymmdd)
     const QDate date(yyyymmdd.mid(0, 4).toInt(&okYear), yyyymmdd.mid(4, 2).toInt(&okMonth),
                      yyyymmdd.mid(6, 2).toInt(&okDay));
     if (!okYear || !okMonth || !okDay || !date.isValid())
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("KeisanKijyunbi %1").arg(yyyymmdd));
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("KeisanKijyunbi %1").arg(yyyymmdd));
     return date;
 }
 
@@ -144,8 +141,7 @@ qint32 wholeNumber(const QString &text, const char *what)
     bool ok = false;
     const qint32 value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("%1 %2").arg(QLatin1String(what), text));
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("%1 %2").arg(QLatin1String(what), text));
     return value;
 }
 
@@ -153,16 +149,12 @@ qint16 years(const QString &text, const char *what)
 {
     const qint32 value = wholeNumber(text, what);
     if (value < -32768 || value > 32767)
-        throw CalcError(CalcError::Code::OutOfRange,
-                        QStringLiteral("%1 %2").arg(QLatin1String(what), text));
+        throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("%1 %2").arg(QLatin1String(what), text));
     return qint16(value);
 }
 
 // 10 to the power of a rate-unit exponent given as text.
-double rateUnit(const QString &ritsuTani)
-{
-    return std::pow(10.0, double(wholeNumber(ritsuTani, "Ritsutani")));
-}
+double rateUnit(const QString &ritsuTani) { return std::pow(10.0, double(wholeNumber(ritsuTani, "Ritsutani"))); }
 
 // A work-table amount; an empty cell (NULL, "" or " ") counts as 0.
 Money amountOf(const QVariant &value)
@@ -183,17 +175,15 @@ double rateOf(const QVariant &value)
 
 // The rate of the line's key in `table`; throws when there is no row or the
 // cell holds no rate.
-double readRate(Database &db, const QString &table, const QString &field,
-                const QString &shohinCode, const QString &kataPCode, const QString &yuryotaiPCode,
-                qint16 hokenkikan, qint16 haraikomikikan, qint16 age)
+double readRate(Database &db, const QString &table, const QString &field, const QString &shohinCode,
+                const QString &kataPCode, const QString &yuryotaiPCode, qint16 hokenkikan, qint16 haraikomikikan,
+                qint16 age)
 {
-    const QString sql = QStringLiteral("SELECT ") + Identifier::bracketed(field)
-                        + QStringLiteral(" FROM ") + Identifier::bracketed(table) + RateKeys;
-    Recordset rs = db.openRecordset(
-        sql, {shohinCode, kataPCode, yuryotaiPCode, hokenkikan, haraikomikikan, age});
+    const QString sql = QStringLiteral("SELECT ") + Identifier::bracketed(field) + QStringLiteral(" FROM ")
+                        + Identifier::bracketed(table) + RateKeys;
+    Recordset rs = db.openRecordset(sql, {shohinCode, kataPCode, yuryotaiPCode, hokenkikan, haraikomikikan, age});
     if (rs.eof())
-        throw CalcError(CalcError::Code::MissingRow,
-                        QStringLiteral("%1 rate of %2").arg(table, shohinCode));
+        throw CalcError(CalcError::Code::MissingRow, QStringLiteral("%1 rate of %2").arg(table, shohinCode));
     return rateOf(rs.field(0));
 }
 
@@ -205,10 +195,7 @@ std::shared_ptr<Database> openWorkTables()
     return db;
 }
 
-QString markOrSpace(const QString &mark)
-{
-    return mark.isEmpty() ? FullWidthSpace : mark;
-}
+QString markOrSpace(const QString &mark) { return mark.isEmpty() ? FullWidthSpace : mark; }
 
 } // namespace
 
@@ -252,7 +239,10 @@ std::shared_ptr<Database> CLS_CALCP::commonDatabase() const
     return db;
 }
 
-CLS_CALCP::CLS_CALCP(const HosyouScreenState &screen) : m_screen(screen) {}
+CLS_CALCP::CLS_CALCP(const HosyouScreenState &screen)
+    : m_screen(screen)
+{
+}
 
 bool CLS_CALCP::ZOVFunc_SetPremiumAll(const QString &strToolId) const
 {
@@ -297,27 +287,21 @@ bool CLS_CALCP::priceAllInsured(Database &db, const QString &strToolId) const
         // of the first insured is the date of the contract.
         RateTable zennoRates{};
         CLS_OTHERRATE().ZOVFunc_GetZennoRate(
-            dateOfWorkTable(common.ZOVFunc_ChgNull(insured.field(1), QStringLiteral("ZERO"))),
-            zennoRates);
+            dateOfWorkTable(common.ZOVFunc_ChgNull(insured.field(1), QStringLiteral("ZERO"))), zennoRates);
 
         bool anyUnpriced = false;
         for (; !insured.eof(); insured.moveNext()) {
             const QVariant idHihokensha = insured.field(0);
-            const QString kijyunbi =
-                dateOfWorkTable(common.ZOVFunc_ChgNull(insured.field(1), QStringLiteral("ZERO")))
-                    .toString(QStringLiteral("yyyy/MM/dd"));
-            const QString haraikata =
-                common.ZOVFunc_ChgNull(insured.field(2), QStringLiteral("DSPACE"));
-            const QString psKubun =
-                common.ZOVFunc_ChgNull(insured.field(3), QStringLiteral("SSPACE"));
-            const QString yuryotai =
-                common.ZOVFunc_ChgNull(insured.field(4), QStringLiteral("ZERO"));
-            const QString sexCode = QString::number(wholeNumber(
-                common.ZOVFunc_ChgNull(insured.field(5), QStringLiteral("ZERO")), "sex code"));
-            const qint16 age =
-                years(common.ZOVFunc_ChgNull(insured.field(6), QStringLiteral("ZERO")), "age");
-            const qint32 zennokaisu = wholeNumber(
-                common.ZOVFunc_ChgNull(insured.field(7), QStringLiteral("ZERO")), "Zennokaisu");
+            const QString kijyunbi = dateOfWorkTable(common.ZOVFunc_ChgNull(insured.field(1), QStringLiteral("ZERO")))
+                                         .toString(QStringLiteral("yyyy/MM/dd"));
+            const QString haraikata = common.ZOVFunc_ChgNull(insured.field(2), QStringLiteral("DSPACE"));
+            const QString psKubun = common.ZOVFunc_ChgNull(insured.field(3), QStringLiteral("SSPACE"));
+            const QString yuryotai = common.ZOVFunc_ChgNull(insured.field(4), QStringLiteral("ZERO"));
+            const QString sexCode = QString::number(
+                wholeNumber(common.ZOVFunc_ChgNull(insured.field(5), QStringLiteral("ZERO")), "sex code"));
+            const qint16 age = years(common.ZOVFunc_ChgNull(insured.field(6), QStringLiteral("ZERO")), "age");
+            const qint32 zennokaisu =
+                wholeNumber(common.ZOVFunc_ChgNull(insured.field(7), QStringLiteral("ZERO")), "Zennokaisu");
 
             Recordset lines = db.openRecordset(SelectLines, {strToolId, idHihokensha});
             if (lines.eof())
@@ -326,41 +310,34 @@ bool CLS_CALCP::priceAllInsured(Database &db, const QString &strToolId) const
             Money mainSum;
             for (; !lines.eof(); lines.moveNext()) {
                 const QVariant idShohin = lines.field(0);
-                const QString shohinCode =
-                    common.ZOVFunc_ChgNull(lines.field(1), QStringLiteral("SSPACE"));
+                const QString shohinCode = common.ZOVFunc_ChgNull(lines.field(1), QStringLiteral("SSPACE"));
                 QString kataCode = common.ZOVFunc_ChgNull(lines.field(2), QStringLiteral("BLANK"));
-                const QString hokenkikanText =
-                    common.ZOVFunc_ChgNull(lines.field(3), QStringLiteral("ZERO"));
-                const QString haraikomikikanText =
-                    common.ZOVFunc_ChgNull(lines.field(4), QStringLiteral("ZERO"));
+                const QString hokenkikanText = common.ZOVFunc_ChgNull(lines.field(3), QStringLiteral("ZERO"));
+                const QString haraikomikikanText = common.ZOVFunc_ChgNull(lines.field(4), QStringLiteral("ZERO"));
                 const Money sum = amountOf(lines.field(5));
                 const Money premium = amountOf(lines.field(6));
 
                 // The riders of an insured are banded with the main contract's
                 // sum of the same insured.
-                if (wholeNumber(common.ZOVFunc_ChgNull(idShohin, QStringLiteral("ZERO")),
-                                "Id_Shohin")
-                    == 1)
+                if (wholeNumber(common.ZOVFunc_ChgNull(idShohin, QStringLiteral("ZERO")), "Id_Shohin") == 1)
                     mainSum = sum;
                 // The two katas of WQ2 are told apart by the payment term: a
                 // whole-life payment is kata B.
                 if (shohinCode == QStringLiteral("WQ2"))
-                    kataCode = haraikomikikanText == QStringLiteral("99") ? QStringLiteral("B")
-                                                                         : QStringLiteral("A");
+                    kataCode = haraikomikikanText == QStringLiteral("99") ? QStringLiteral("B") : QStringLiteral("A");
                 const qint16 hokenkikan = years(hokenkikanText, "Hoken_Hokenkikan_Year");
                 qint16 haraikomikikan = years(haraikomikikanText, "Hoken_Haraikomikikan_Year");
 
                 QString kogaku, yuryo;
                 Money outSum, outPremium;
-                if (ZOVFunc_GetPremium(psKubun, kijyunbi, haraikata, age, sexCode, shohinCode,
-                                       kataCode, yuryotai, hokenkikan, haraikomikikan, sum,
-                                       premium, outSum, outPremium, kogaku, yuryo, mainSum)) {
-                    db.execute(UpdateLine, {QVariant::fromValue(outSum), QVariant::fromValue(outPremium), markOrSpace(kogaku),
-                                            markOrSpace(yuryo), strToolId, idHihokensha,
-                                            idShohin});
+                if (ZOVFunc_GetPremium(psKubun, kijyunbi, haraikata, age, sexCode, shohinCode, kataCode, yuryotai,
+                                       hokenkikan, haraikomikikan, sum, premium, outSum, outPremium, kogaku, yuryo,
+                                       mainSum)) {
+                    db.execute(UpdateLine,
+                               {QVariant::fromValue(outSum), QVariant::fromValue(outPremium), markOrSpace(kogaku),
+                                markOrSpace(yuryo), strToolId, idHihokensha, idShohin});
                 } else {
-                    db.execute(UpdateVerdict, {QStringLiteral("0"), PriceFailedText, strToolId,
-                                               idHihokensha});
+                    db.execute(UpdateVerdict, {QStringLiteral("0"), PriceFailedText, strToolId, idHihokensha});
                     anyUnpriced = true;
                 }
 
@@ -374,9 +351,8 @@ bool CLS_CALCP::priceAllInsured(Database &db, const QString &strToolId) const
                     qint16 renewalPayment = renewalTerm;
                     QString renewalKogaku, renewalYuryo;
                     Money renewalSum, renewalPremium;
-                    if (ZOVFunc_GetPremium(psKubun, kijyunbi, haraikata, qint16(age + 10), sexCode,
-                                           shohinCode, kataCode, yuryotai, renewalTerm,
-                                           renewalPayment, sum, premium, renewalSum,
+                    if (ZOVFunc_GetPremium(psKubun, kijyunbi, haraikata, qint16(age + 10), sexCode, shohinCode,
+                                           kataCode, yuryotai, renewalTerm, renewalPayment, sum, premium, renewalSum,
                                            renewalPremium, renewalKogaku, renewalYuryo, mainSum))
                         db.execute(UpdateRenewalPremium,
                                    {QVariant::fromValue(renewalPremium), strToolId, idHihokensha, idShohin});
@@ -394,35 +370,29 @@ bool CLS_CALCP::priceAllInsured(Database &db, const QString &strToolId) const
             Money zenno;
             if (zennokaisu > 0) {
                 if (zennokaisu > 99)
-                    throw CalcError(CalcError::Code::OutOfRange,
-                                    QStringLiteral("Zennokaisu %1").arg(zennokaisu));
+                    throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("Zennokaisu %1").arg(zennokaisu));
                 const double rate = zennoRates[size_t(zennokaisu)];
                 // Without a rate in force the first payment cannot be known;
                 // pricing it as no advance payment at all would be wrong.
                 if (rate == 0.0)
                     throw CalcError(CalcError::Code::MissingRow,
                                     QStringLiteral("advance-payment rate of %1").arg(zennokaisu));
-                zenno = Money::fromDouble(common.ZOVFunc_Round(total.toDouble() * rate,
-                                                               QStringLiteral("ROUND"), 0))
+                zenno = Money::fromDouble(common.ZOVFunc_Round(total.toDouble() * rate, QStringLiteral("ROUND"), 0))
                         - total;
             }
-            db.execute(UpdateInsuredTotals,
-                       {QVariant::fromValue(total), QVariant::fromValue(zenno),
-                        QVariant::fromValue(total + zenno), strToolId, idHihokensha});
+            db.execute(UpdateInsuredTotals, {QVariant::fromValue(total), QVariant::fromValue(zenno),
+                                             QVariant::fromValue(total + zenno), strToolId, idHihokensha});
         }
         return !anyUnpriced;
     }
 }
 
-bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &strKijyunbi,
-                                   const QString &strHaraikata, qint16 intAge,
-                                   const QString &strSexCode, const QString &strShohinCode,
-                                   const QString &strKataCode,
-                                   const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan,
-                                   qint16 &intHaraikomikikan, Money curInputHokenkin,
-                                   Money curInputPremium, Money &curOutputHokenkin,
-                                   Money &curOutputPremium, QString &strKogakuFlag,
-                                   QString &strYuryotaiFlag, Money curShuHokenkingaku) const
+bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &strKijyunbi, const QString &strHaraikata,
+                                   qint16 intAge, const QString &strSexCode, const QString &strShohinCode,
+                                   const QString &strKataCode, const QString &strRyoritsuTokuyakuCode,
+                                   qint16 intHokenkikan, qint16 &intHaraikomikikan, Money curInputHokenkin,
+                                   Money curInputPremium, Money &curOutputHokenkin, Money &curOutputPremium,
+                                   QString &strKogakuFlag, QString &strYuryotaiFlag, Money curShuHokenkingaku) const
 {
     const CLS_COMMON common;
     try {
@@ -436,12 +406,10 @@ bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &str
         // rider together, though priced on the rider's own sum.
         const Money bandSum = shuGassan ? curInputHokenkin + curShuHokenkingaku : curInputHokenkin;
         QString kataPCode, ritsuTani, yuryotaiPCode;
-        if (!ZOVFunc_GetKataPCode(*db, strKijyunbi, strShohinCode, strKataCode,
-                                  strRyoritsuTokuyakuCode, intHokenkikan, intHaraikomikikan,
-                                  bandSum, kataPCode, ritsuTani, strKogakuFlag, strYuryotaiFlag,
+        if (!ZOVFunc_GetKataPCode(*db, strKijyunbi, strShohinCode, strKataCode, strRyoritsuTokuyakuCode, intHokenkikan,
+                                  intHaraikomikikan, bandSum, kataPCode, ritsuTani, strKogakuFlag, strYuryotaiFlag,
                                   yuryotaiPCode))
-            throw CalcError(CalcError::Code::MissingRow,
-                            QStringLiteral("size band of %1").arg(strShohinCode));
+            throw CalcError(CalcError::Code::MissingRow, QStringLiteral("size band of %1").arg(strShohinCode));
 
         const qint16 age = ageZero ? qint16(0) : intAge;
         // The cancer income cover is rated without a payment term.
@@ -449,25 +417,21 @@ bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &str
             intHaraikomikikan = 0;
 
         // With premium waiver ("Ｐ免" in the main kata) H72 and WV2 have rates of their own.
-        const bool waiverProduct =
-            strShohinCode == QStringLiteral("H72") || strShohinCode == QStringLiteral("WV2");
-        const bool waiver =
-            waiverProduct && m_screen.text(HosyouControl::cbKei, 0).contains(QStringLiteral("Ｐ免"));
+        const bool waiverProduct = strShohinCode == QStringLiteral("H72") || strShohinCode == QStringLiteral("WV2");
+        const bool waiver = waiverProduct && m_screen.text(HosyouControl::cbKei, 0).contains(QStringLiteral("Ｐ免"));
         const QString table = waiver ? QStringLiteral("CMSTM0065") : QStringLiteral("CMSTM0005");
-        const double rate = readRate(*db, table, field, strShohinCode, kataPCode, yuryotaiPCode,
-                                     intHokenkikan, intHaraikomikikan, age);
+        const double rate =
+            readRate(*db, table, field, strShohinCode, kataPCode, yuryotaiPCode, intHokenkikan, intHaraikomikikan, age);
 
         if (strPSKubun == QStringLiteral("S")) {
             Money premium;
             if (teizo) {
-                premium = ZOV_FuncCalcTeizoHokenryo(strKijyunbi, strHaraikata, strShohinCode,
-                                                    strKataCode, curInputHokenkin,
-                                                    Money::fromDouble(rate), strKogakuFlag);
+                premium = ZOV_FuncCalcTeizoHokenryo(strKijyunbi, strHaraikata, strShohinCode, strKataCode,
+                                                    curInputHokenkin, Money::fromDouble(rate), strKogakuFlag);
             } else {
                 // A rate is the premium of one payment for 10^Ritsutani yen of sum.
                 premium = Money::fromDouble(common.ZOVFunc_Round(
-                    rate / rateUnit(ritsuTani) * curInputHokenkin.toDouble(),
-                    QStringLiteral("ROUND"), 0));
+                    rate / rateUnit(ritsuTani) * curInputHokenkin.toDouble(), QStringLiteral("ROUND"), 0));
                 // The waiver table of WV2 holds a thousand times the premium;
                 // the cells of H72 hold its premium itself (a hundred times it
                 // with waiver), whatever the sum.
@@ -482,11 +446,9 @@ bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &str
             curOutputPremium = premium;
         } else if (strPSKubun == QStringLiteral("P")) {
             curOutputPremium = curInputPremium;
-            curOutputHokenkin = ZOVFunc_GetSum(*db, field, ritsuTani, yuryotaiPCode, strKijyunbi,
-                                               intAge, strShohinCode, strKataCode,
-                                               strRyoritsuTokuyakuCode, intHokenkikan,
-                                               intHaraikomikikan, curInputPremium, strKogakuFlag,
-                                               strYuryotaiFlag);
+            curOutputHokenkin = ZOVFunc_GetSum(*db, field, ritsuTani, yuryotaiPCode, strKijyunbi, intAge, strShohinCode,
+                                               strKataCode, strRyoritsuTokuyakuCode, intHokenkikan, intHaraikomikikan,
+                                               curInputPremium, strKogakuFlag, strYuryotaiFlag);
         }
         return true;
     } catch (const std::exception &error) {
@@ -499,13 +461,11 @@ bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &str
     }
 }
 
-Money CLS_CALCP::ZOVFunc_GetSum(Database &MydbShohin, const QString &strField,
-                                QString &strRitsuTani, QString &strYuryotaiPCode,
-                                const QString &strKijyunbi, qint16 intAge,
+Money CLS_CALCP::ZOVFunc_GetSum(Database &MydbShohin, const QString &strField, QString &strRitsuTani,
+                                QString &strYuryotaiPCode, const QString &strKijyunbi, qint16 intAge,
                                 const QString &strShohinCode, const QString &strKataCode,
-                                const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan,
-                                qint16 intHaraikomikikan, Money curInputPremium,
-                                QString &strKogakuFlag, QString &strYuryotaiFlag) const
+                                const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan, qint16 intHaraikomikikan,
+                                Money curInputPremium, QString &strKogakuFlag, QString &strYuryotaiFlag) const
 {
     const CLS_COMMON common;
     try {
@@ -523,19 +483,16 @@ Money CLS_CALCP::ZOVFunc_GetSum(Database &MydbShohin, const QString &strField,
         const double unit = rateUnit(strRitsuTani);
         for (; !bands.eof(); bands.moveNext()) {
             const double rate =
-                readRate(MydbShohin, QStringLiteral("CMSTM0005"), strField, strShohinCode,
-                         bands.field(0).toString(), strYuryotaiPCode, intHokenkikan,
-                         intHaraikomikikan, intAge);
+                readRate(MydbShohin, QStringLiteral("CMSTM0005"), strField, strShohinCode, bands.field(0).toString(),
+                         strYuryotaiPCode, intHokenkikan, intHaraikomikikan, intAge);
             // The sum that 1,000 yen of premium buys, to a multiple of 100 yen.
-            const double factor =
-                common.ZOVFunc_Round(1000.0 / (rate / unit), QStringLiteral("ROUND"), -2);
+            const double factor = common.ZOVFunc_Round(1000.0 / (rate / unit), QStringLiteral("ROUND"), -2);
             const Money sum = Money::fromDouble(curInputPremium.toDouble() * factor / 1000.0);
             if (sum >= platform::db::asMoney(bands.field(1))) {
                 QString kataPCode;
-                if (ZOVFunc_GetKataPCode(MydbShohin, strKijyunbi, strShohinCode, strKataCode,
-                                         strRyoritsuTokuyakuCode, intHokenkikan,
-                                         intHaraikomikikan, sum, kataPCode, strRitsuTani,
-                                         strKogakuFlag, strYuryotaiFlag, strYuryotaiPCode))
+                if (ZOVFunc_GetKataPCode(MydbShohin, strKijyunbi, strShohinCode, strKataCode, strRyoritsuTokuyakuCode,
+                                         intHokenkikan, intHaraikomikikan, sum, kataPCode, strRitsuTani, strKogakuFlag,
+                                         strYuryotaiFlag, strYuryotaiPCode))
                     return sum;
                 return Money();
             }
@@ -562,15 +519,14 @@ Money CLS_CALCP::dr2BandSum() const
     const CLS_COMMON common;
     for (; !rs.eof(); rs.moveNext()) {
         const QString code = common.ZOVFunc_ChgNull(rs.field(0), QStringLiteral("SSPACE"));
-        if (code == QStringLiteral("LT4") || code == QStringLiteral("WL6")
-            || code == QStringLiteral("WK3") || code == QStringLiteral("TF1")) {
+        if (code == QStringLiteral("LT4") || code == QStringLiteral("WL6") || code == QStringLiteral("WK3")
+            || code == QStringLiteral("TF1")) {
             g = amountOf(rs.field(2));
         } else if (code == QStringLiteral("WS2")) {
             g = amountOf(rs.field(2)) * qint64(10);
         } else if (code == QStringLiteral("DR2")) {
             h = amountOf(rs.field(2));
-            n = wholeNumber(common.ZOVFunc_ChgNull(rs.field(1), QStringLiteral("ZERO")),
-                            "Hoken_Hokenkikan_Year");
+            n = wholeNumber(common.ZOVFunc_ChgNull(rs.field(1), QStringLiteral("ZERO")), "Hoken_Hokenkikan_Year");
         }
     }
     if (n <= 0)
@@ -581,12 +537,10 @@ Money CLS_CALCP::dr2BandSum() const
     return g + Money::fromDouble(common.ZOVFunc_Round(d / n, QStringLiteral("ROUNDDOWN"), 0));
 }
 
-bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKijyunbi,
-                                     const QString &strShohinCode, const QString &strKataCode,
-                                     const QString &strRyoritsuTokuyakuCode,
-                                     qint16 intHokenkikan, qint16 intHaraikomikikan,
-                                     Money curHokenkin, QString &strKataPCode,
-                                     QString &strRitsuTani, QString &strKogakuFlag,
+bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKijyunbi, const QString &strShohinCode,
+                                     const QString &strKataCode, const QString &strRyoritsuTokuyakuCode,
+                                     qint16 intHokenkikan, qint16 intHaraikomikikan, Money curHokenkin,
+                                     QString &strKataPCode, QString &strRitsuTani, QString &strKogakuFlag,
                                      QString &strYuryotaiFlag, QString &strYuryotaiPCode) const
 {
     try {
@@ -598,21 +552,18 @@ bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKij
         RateTable principal{};
         const std::shared_ptr<Database> commonRates = commonDatabase();
         if (commonRates
-            && CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(*commonRates, strShohinCode, strKataCode,
-                                                       intHokenkikan, intHaraikomikikan,
-                                                       principal))
+            && CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(*commonRates, strShohinCode, strKataCode, intHokenkikan,
+                                                       intHaraikomikikan, principal))
             bandSum = Money::fromDouble(curHokenkin.toDouble() * principal[0]);
 
         // WO1 and WU1 share the bands of kata A whatever their own kata.
-        const bool sharedBands =
-            strShohinCode == QStringLiteral("WO1") || strShohinCode == QStringLiteral("WU1");
+        const bool sharedBands = strShohinCode == QStringLiteral("WO1") || strShohinCode == QStringLiteral("WU1");
         QString kataFilter;
         if (sharedBands)
             kataFilter = QStringLiteral("A");
         else if (strKataCode != QStringLiteral("0"))
             kataFilter = strKataCode;
-        const QString kataCondition =
-            kataFilter.isEmpty() ? QString() : QStringLiteral(" AND KataCode = ?");
+        const QString kataCondition = kataFilter.isEmpty() ? QString() : QStringLiteral(" AND KataCode = ?");
 
         if (strShohinCode == QStringLiteral("DR2"))
             bandSum = dr2BandSum();
@@ -622,21 +573,17 @@ bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKij
         QVariantList params = {strShohinCode};
         if (!kataFilter.isEmpty())
             params << kataFilter;
-        const bool hasPreferredRisk =
-            !MydbShohin.openRecordset(SelectPreferredRiskBands + kataCondition, params).eof();
+        const bool hasPreferredRisk = !MydbShohin.openRecordset(SelectPreferredRiskBands + kataCondition, params).eof();
         strYuryotaiPCode = hasPreferredRisk ? strRyoritsuTokuyakuCode : QStringLiteral("0");
-        strYuryotaiFlag = hasPreferredRisk && strRyoritsuTokuyakuCode != QStringLiteral("0")
-                              ? MarkYuryotai
-                              : QString();
+        strYuryotaiFlag = hasPreferredRisk && strRyoritsuTokuyakuCode != QStringLiteral("0") ? MarkYuryotai : QString();
 
-        params = {strShohinCode, QVariant::fromValue(bandSum), QVariant::fromValue(bandSum),
-                  strYuryotaiPCode, date, date};
+        params = {strShohinCode, QVariant::fromValue(bandSum), QVariant::fromValue(bandSum), strYuryotaiPCode, date,
+                  date};
         if (!kataFilter.isEmpty())
             params << kataFilter;
         Recordset band = MydbShohin.openRecordset(SelectBand + kataCondition, params);
         if (band.eof())
-            throw CalcError(CalcError::Code::MissingRow,
-                            QStringLiteral("no size band of %1").arg(strShohinCode));
+            throw CalcError(CalcError::Code::MissingRow, QStringLiteral("no size band of %1").arg(strShohinCode));
         strKataPCode = band.field(0).toString();
         strRitsuTani = band.field(1).toString();
         // A band priced at another kata's rates is a high-amount discount.
@@ -654,12 +601,9 @@ bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKij
     }
 }
 
-Money CLS_CALCP::ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi,
-                                           const QString &strHaraikata,
-                                           const QString &strShohinCode,
-                                           const QString & /*strKataCode*/,
-                                           Money curHokenkingaku, Money curPRitsu,
-                                           QString &strKogakuFlag) const
+Money CLS_CALCP::ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi, const QString &strHaraikata,
+                                           const QString &strShohinCode, const QString & /*strKataCode*/,
+                                           Money curHokenkingaku, Money curPRitsu, QString &strKogakuFlag) const
 {
     const CLS_COMMON common;
     const QString round = QStringLiteral("ROUND");
@@ -676,14 +620,11 @@ Money CLS_CALCP::ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi,
     const Money k1 = limits[1], k2 = limits[2], k3 = limits[3], k4 = limits[4];
     std::array<Money, 5> t{};
     if (s > k4) {
-        t = {std::min(s, k1), std::min(s - k1, k2 - k1), std::min(s - k2, k3 - k2),
-             std::min(s - k3, k4 - k3), s - k4};
+        t = {std::min(s, k1), std::min(s - k1, k2 - k1), std::min(s - k2, k3 - k2), std::min(s - k3, k4 - k3), s - k4};
     } else if (s > k3) {
-        t = {std::min(s, k1), std::min(s - k1, k2 - k1), std::min(s - k2, k3 - k2),
-             std::max(s - k3, Money()), Money()};
+        t = {std::min(s, k1), std::min(s - k1, k2 - k1), std::min(s - k2, k3 - k2), std::max(s - k3, Money()), Money()};
     } else if (s > k2) {
-        t = {std::min(s, k1), std::min(s - k1, k2 - k1), std::max(s - k2, Money()), Money(),
-             Money()};
+        t = {std::min(s, k1), std::min(s - k1, k2 - k1), std::max(s - k2, Money()), Money(), Money()};
     } else if (s > k1) {
         t = {std::min(s, k1), std::max(s - k1, Money()), Money(), Money(), Money()};
     } else {
@@ -703,15 +644,13 @@ Money CLS_CALCP::ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi,
     const double dS = common.ZOVFunc_Round(sumDiscount / s.toDouble(), round, 6);
     // The sum discount is a yearly rate; each payment takes its share.
     if (payments == 0)
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("no payments per year for %1").arg(strHaraikata));
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("no payments per year for %1").arg(strHaraikata));
     const double dS1 = common.ZOVFunc_Round(dS / payments, round, 6);
     const double r = common.ZOVFunc_Round(p - (dS1 + dP), round, 6);
     return Money::fromDouble(common.ZOVFunc_Round(s.toDouble() * r, round, 0));
 }
 
-void CLS_CALCP::ZOVFunc_GetTeizoKowariRate(const QString &strKijyunbi,
-                                           const QString &strShohinCode,
+void CLS_CALCP::ZOVFunc_GetTeizoKowariRate(const QString &strKijyunbi, const QString &strShohinCode,
                                            TeizoSums &curRateKijyunSum, TeizoRates &dblRatePWari,
                                            TeizoRates &dblRateSWari) const
 {
@@ -734,15 +673,13 @@ void CLS_CALCP::ZOVFunc_GetTeizoKowariRate(const QString &strKijyunbi,
     }
 }
 
-void CLS_CALCP::ZOVFunc_GetKeisanhouhou(Database &MydbShohin, const QString &strShohinCode,
-                                        bool &bTeizoKeisan, bool &bShukeiyakuGassan,
-                                        bool &bAgeZero, bool &bSTekiyo) const
+void CLS_CALCP::ZOVFunc_GetKeisanhouhou(Database &MydbShohin, const QString &strShohinCode, bool &bTeizoKeisan,
+                                        bool &bShukeiyakuGassan, bool &bAgeZero, bool &bSTekiyo) const
 {
     try {
         Recordset rs = MydbShohin.openRecordset(SelectFlags, {strShohinCode});
         if (rs.eof())
-            throw CalcError(CalcError::Code::MissingRow,
-                            QStringLiteral("product flags of %1").arg(strShohinCode));
+            throw CalcError(CalcError::Code::MissingRow, QStringLiteral("product flags of %1").arg(strShohinCode));
         bTeizoKeisan = platform::db::asBool(rs.field(0));
         bShukeiyakuGassan = platform::db::asBool(rs.field(1));
         bAgeZero = platform::db::asBool(rs.field(2));

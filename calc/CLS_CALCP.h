@@ -56,30 +56,23 @@ public:
     // marks "高" and "優" (or "") go to `strKogakuFlag` and `strYuryotaiFlag`.
     // False on any fault, with the output of the asked direction 0; any other
     // direction writes no output and succeeds.
-    bool ZOVFunc_GetPremium(const QString &strPSKubun, const QString &strKijyunbi,
-                            const QString &strHaraikata, qint16 intAge,
-                            const QString &strSexCode, const QString &strShohinCode,
-                            const QString &strKataCode, const QString &strRyoritsuTokuyakuCode,
-                            qint16 intHokenkikan, qint16 &intHaraikomikikan,
-                            platform::text::Money curInputHokenkin,
-                            platform::text::Money curInputPremium,
-                            platform::text::Money &curOutputHokenkin,
-                            platform::text::Money &curOutputPremium, QString &strKogakuFlag,
-                            QString &strYuryotaiFlag,
+    bool ZOVFunc_GetPremium(const QString &strPSKubun, const QString &strKijyunbi, const QString &strHaraikata,
+                            qint16 intAge, const QString &strSexCode, const QString &strShohinCode,
+                            const QString &strKataCode, const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan,
+                            qint16 &intHaraikomikikan, platform::text::Money curInputHokenkin,
+                            platform::text::Money curInputPremium, platform::text::Money &curOutputHokenkin,
+                            platform::text::Money &curOutputPremium, QString &strKogakuFlag, QString &strYuryotaiFlag,
                             platform::text::Money curShuHokenkingaku) const;
 
     // The sum insured that `curInputPremium` buys, searched over the size
     // bands from the largest; updates the rate unit, the preferred-risk rate
     // code and the marks from the band it settles in. 0 when none is found or
     // on any fault.
-    platform::text::Money ZOVFunc_GetSum(platform::db::Database &MydbShohin,
-                                         const QString &strField, QString &strRitsuTani,
-                                         QString &strYuryotaiPCode, const QString &strKijyunbi,
-                                         qint16 intAge, const QString &strShohinCode,
-                                         const QString &strKataCode,
-                                         const QString &strRyoritsuTokuyakuCode,
-                                         qint16 intHokenkikan, qint16 intHaraikomikikan,
-                                         platform::text::Money curInputPremium,
+    platform::text::Money ZOVFunc_GetSum(platform::db::Database &MydbShohin, const QString &strField,
+                                         QString &strRitsuTani, QString &strYuryotaiPCode, const QString &strKijyunbi,
+                                         qint16 intAge, const QString &strShohinCode, const QString &strKataCode,
+                                         const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan,
+                                         qint16 intHaraikomikikan, platform::text::Money curInputPremium,
                                          QString &strKogakuFlag, QString &strYuryotaiFlag) const;
 
     // The size band of `curHokenkin`: rate kata, rate-unit exponent, the
@@ -87,24 +80,19 @@ public:
     // marks "") when no band holds the sum or on any fault.
     bool ZOVFunc_GetKataPCode(platform::db::Database &MydbShohin, const QString &strKijyunbi,
                               const QString &strShohinCode, const QString &strKataCode,
-                              const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan,
-                              qint16 intHaraikomikikan, platform::text::Money curHokenkin,
-                              QString &strKataPCode, QString &strRitsuTani,
-                              QString &strKogakuFlag, QString &strYuryotaiFlag,
-                              QString &strYuryotaiPCode) const;
+                              const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan, qint16 intHaraikomikikan,
+                              platform::text::Money curHokenkin, QString &strKataPCode, QString &strRitsuTani,
+                              QString &strKogakuFlag, QString &strYuryotaiFlag, QString &strYuryotaiPCode) const;
 
     // The increasing-term premium of `curHokenkingaku` at the base rate
     // `curPRitsu` (premium per 1,000,000 yen), after the size discounts of its
     // five bands; sets `strKogakuFlag` to "高" when the sum reaches beyond the
     // first band. Throws on a fault (a label without payments per year, a sum
     // of 0, a sixth band row); its caller fails then.
-    platform::text::Money ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi,
-                                                    const QString &strHaraikata,
-                                                    const QString &strShohinCode,
-                                                    const QString &strKataCode,
+    platform::text::Money ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi, const QString &strHaraikata,
+                                                    const QString &strShohinCode, const QString &strKataCode,
                                                     platform::text::Money curHokenkingaku,
-                                                    platform::text::Money curPRitsu,
-                                                    QString &strKogakuFlag) const;
+                                                    platform::text::Money curPRitsu, QString &strKogakuFlag) const;
 
     // Fills the band limits and the premium and sum discount rates of an
     // increasing-term product valid on `strKijyunbi` (entries without a row
@@ -117,10 +105,8 @@ public:
     // The calculation flags of a product: increasing term, banded on main +
     // own sum, rates at age 0, cash-value level. Without a product row, or on
     // a fault, the first two become False and the others stay as given.
-    void ZOVFunc_GetKeisanhouhou(platform::db::Database &MydbShohin,
-                                 const QString &strShohinCode, bool &bTeizoKeisan,
-                                 bool &bShukeiyakuGassan, bool &bAgeZero,
-                                 bool &bSTekiyo) const;
+    void ZOVFunc_GetKeisanhouhou(platform::db::Database &MydbShohin, const QString &strShohinCode, bool &bTeizoKeisan,
+                                 bool &bShukeiyakuGassan, bool &bAgeZero, bool &bSTekiyo) const;
 
 private:
     // The databases one premium run keeps open from its first use to its end,

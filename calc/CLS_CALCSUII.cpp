@@ -38,34 +38,33 @@ namespace {
 
 const QString DeleteTemp = QStringLiteral("DELETE FROM T_SuiiJyohoTemp WHERE Id_Tool = ?");
 const QString DeleteTotals = QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?");
-const QString SelectInsured = QStringLiteral(
-    "SELECT Id_Hihokensha, KeisanKijyunbi, Jikkozeiritsu, Haraikomihouhou, "
-    "HaraikomihouhouKeisu, Hihokensha_Age, Hihokensha_SeibetsuCode, Yuryotai, Zennokaisu, "
-    "Hokenryo_Shokai FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha");
-const QString SelectChangedInsured = QStringLiteral(
-    "SELECT Haraikomihouhou, HaraikomihouhouKeisu FROM T_HihokenshaJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
+const QString SelectInsured =
+    QStringLiteral("SELECT Id_Hihokensha, KeisanKijyunbi, Jikkozeiritsu, Haraikomihouhou, "
+                   "HaraikomihouhouKeisu, Hihokensha_Age, Hihokensha_SeibetsuCode, Yuryotai, Zennokaisu, "
+                   "Hokenryo_Shokai FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha");
+const QString SelectChangedInsured =
+    QStringLiteral("SELECT Haraikomihouhou, HaraikomihouhouKeisu FROM T_HihokenshaJyoho "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
 // The longest cover of the insured sets the horizon of all its lines; of equal
 // terms the first line counts.
-const QString SelectLongestLine = QStringLiteral(
-    "SELECT Hoken_Hokenkikan_Hyoji FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
-    "ORDER BY Hoken_Hokenkikan_Year DESC, Id_Shohin");
-const QString SelectLines = QStringLiteral(
-    "SELECT Id_Shohin, Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Hyoji, "
-    "Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku, Hoken_Hokenryo, "
-    "Hoken_YuryotaiFlag FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
-    "ORDER BY Id_Shohin");
-const QString SelectChangedLine = QStringLiteral(
-    "SELECT Hoken_Hokenryo FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
-    "AND Id_Shohin = ?");
-const QString SelectRenewal =
-    QStringLiteral("SELECT KoshinFlag FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
-const QString InsertTemp = QStringLiteral(
-    "INSERT INTO T_SuiiJyohoTemp (Id_Tool, Id_Hihokensha, Id_Shohin, Year, Month, Hokenkingaku, "
-    "Hokenryo, Hokenryoruikei, Haraimodoshikin, Sonkingaku, Sonkingakuruikei, Shisankeijyogaku, "
-    "Shisankeijyogakuruikei, Maebaraihokenryoruikei, Zennoritsu, Zennokijyunhokenryo, "
-    "Hokentsumiatakin, Maebaraihokenryo, Shiharaihokenryo, Fukurikoseihi, Kabunhokenryo) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString SelectLongestLine =
+    QStringLiteral("SELECT Hoken_Hokenkikan_Hyoji FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
+                   "ORDER BY Hoken_Hokenkikan_Year DESC, Id_Shohin");
+const QString SelectLines =
+    QStringLiteral("SELECT Id_Shohin, Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Hyoji, "
+                   "Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku, Hoken_Hokenryo, "
+                   "Hoken_YuryotaiFlag FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
+                   "ORDER BY Id_Shohin");
+const QString SelectChangedLine =
+    QStringLiteral("SELECT Hoken_Hokenryo FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
+                   "AND Id_Shohin = ?");
+const QString SelectRenewal = QStringLiteral("SELECT KoshinFlag FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
+const QString InsertTemp =
+    QStringLiteral("INSERT INTO T_SuiiJyohoTemp (Id_Tool, Id_Hihokensha, Id_Shohin, Year, Month, Hokenkingaku, "
+                   "Hokenryo, Hokenryoruikei, Haraimodoshikin, Sonkingaku, Sonkingakuruikei, Shisankeijyogaku, "
+                   "Shisankeijyogakuruikei, Maebaraihokenryoruikei, Zennoritsu, Zennokijyunhokenryo, "
+                   "Hokentsumiatakin, Maebaraihokenryo, Shiharaihokenryo, Fukurikoseihi, Kabunhokenryo) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 const QString Shinkeiyaku = QStringLiteral("SHINKEIYAKU");
 const QString Haraikatahenko = QStringLiteral("HARAIKATAHENKO");
@@ -77,10 +76,7 @@ const QString WholeLifeType = QStringLiteral("99-AGE");
 // Contracts calculated from this day on refund the unearned part of a payment.
 const QDate UnearnedRefundFrom(2010, 3, 2);
 
-QVariant money(Money amount)
-{
-    return QVariant::fromValue(amount);
-}
+QVariant money(Money amount) { return QVariant::fromValue(amount); }
 
 // A work-table amount; an empty cell counts as 0.
 Money amountOf(const QVariant &value)
@@ -96,8 +92,7 @@ qint32 wholeNumber(const QVariant &value, const char *what)
     bool ok = false;
     const qint32 number = text.trimmed().toInt(&ok);
     if (!ok)
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("%1 %2").arg(QLatin1String(what), text));
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("%1 %2").arg(QLatin1String(what), text));
     return number;
 }
 
@@ -105,15 +100,11 @@ qint16 shortNumber(const QVariant &value, const char *what)
 {
     const qint32 number = wholeNumber(value, what);
     if (number < -32768 || number > 32767)
-        throw CalcError(CalcError::Code::OutOfRange,
-                        QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(number));
+        throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(number));
     return qint16(number);
 }
 
-QString textOf(const QVariant &value)
-{
-    return value.isValid() ? value.toString() : QString();
-}
+QString textOf(const QVariant &value) { return value.isValid() ? value.toString() : QString(); }
 
 // A work-table calculation date "yyyymmdd" (characters 1–4, 5–6 and 7–8).
 QDate dateOf(const QString &yyyymmdd)
@@ -122,17 +113,13 @@ QDate dateOf(const QString &yyyymmdd)
     const QDate date(yyyymmdd.mid(0, 4).toInt(&okYear), yyyymmdd.mid(4, 2).toInt(&okMonth),
                      yyyymmdd.mid(6, 2).toInt(&okDay));
     if (!okYear || !okMonth || !okDay || !date.isValid())
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("KeisanKijyunbi %1").arg(yyyymmdd));
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("KeisanKijyunbi %1").arg(yyyymmdd));
     return date;
 }
 
 // Months between two payments: a yearly payer pays every 12 months, a
 // half-yearly one every 6, anyone else every month.
-qint32 monthsBetween(qint64 paymentsPerYear)
-{
-    return paymentsPerYear == 1 ? 12 : paymentsPerYear == 2 ? 6 : 1;
-}
+qint32 monthsBetween(qint64 paymentsPerYear) { return paymentsPerYear == 1 ? 12 : paymentsPerYear == 2 ? 6 : 1; }
 
 // An element of a rate table indexed by policy year or number of advance
 // payments, 0 to 99.
@@ -140,17 +127,14 @@ double rateAt(const RateTable &rates, qint64 index, const char *what)
 {
     if (index < 0 || index >= qint64(rates.size()))
         throw CalcError(CalcError::Code::OutOfRange,
-                        QStringLiteral("%1 %2 outside the rate table")
-                            .arg(QLatin1String(what))
-                            .arg(index));
+                        QStringLiteral("%1 %2 outside the rate table").arg(QLatin1String(what)).arg(index));
     return rates[size_t(index)];
 }
 
 Money cashValueAt(const CLS_CALCSUII::CashValues &values, qint64 index)
 {
     if (index < 0 || index >= qint64(values.size()))
-        throw CalcError(CalcError::Code::OutOfRange,
-                        QStringLiteral("cash value %1 outside the array").arg(index));
+        throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("cash value %1 outside the array").arg(index));
     return values[size_t(index)];
 }
 
@@ -185,18 +169,22 @@ Insured readInsured(const Recordset &rs)
     return in;
 }
 
-
 // One projection run over the work tables: the databases it keeps open, the
 // values of the run and the rows it has produced so far.
 class ProjectionRun
 {
 public:
-    ProjectionRun(const CLS_CALCSUII &suii, Database &work, Database &common,
-                  const QString &toolId, const QString &outToolId, const QString &calcType,
-                  bool henko, qint16 henkoNendo)
-        : m_suii(suii), m_work(work), m_common(common), m_toolId(toolId),
-          m_outToolId(outToolId), m_calcType(calcType), m_monthly(calcType == MonthRun),
-          m_henko(henko), m_henkoNendo(henkoNendo)
+    ProjectionRun(const CLS_CALCSUII &suii, Database &work, Database &common, const QString &toolId,
+                  const QString &outToolId, const QString &calcType, bool henko, qint16 henkoNendo)
+        : m_suii(suii)
+        , m_work(work)
+        , m_common(common)
+        , m_toolId(toolId)
+        , m_outToolId(outToolId)
+        , m_calcType(calcType)
+        , m_monthly(calcType == MonthRun)
+        , m_henko(henko)
+        , m_henkoNendo(henkoNendo)
     {
     }
 
@@ -207,8 +195,7 @@ public:
 
 private:
     bool projectInsured(const Insured &insured);
-    bool projectLine(const Insured &insured, qint16 horizon, const QString &mainCode,
-                     const Recordset &line);
+    bool projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line);
 
     const CLS_CALCSUII &m_suii;
     const CLS_COMMON m_commonFunctions{};
@@ -261,12 +248,11 @@ bool ProjectionRun::projectInsured(const Insured &insured)
     Recordset longest = m_work.openRecordset(SelectLongestLine, {m_toolId, insured.id});
     if (longest.eof())
         return false;
-    const qint16 horizon = m_commonFunctions.ZOVFunc_GetHokiHaraYr(
-        insured.age, textOf(longest.field(0)), WholeLifeType);
+    const qint16 horizon =
+        m_commonFunctions.ZOVFunc_GetHokiHaraYr(insured.age, textOf(longest.field(0)), WholeLifeType);
     // The factors of a line are kept for policy years 0 to 99 only.
     if (horizon > 99)
-        throw CalcError(CalcError::Code::OutOfRange,
-                        QStringLiteral("horizon of %1 years").arg(horizon));
+        throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("horizon of %1 years").arg(horizon));
 
     Recordset lines = m_work.openRecordset(SelectLines, {m_toolId, insured.id});
     if (lines.eof())
@@ -279,8 +265,7 @@ bool ProjectionRun::projectInsured(const Insured &insured)
     return true;
 }
 
-bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QString &mainCode,
-                                const Recordset &line)
+bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line)
 {
     const CLS_COMMON &common = m_commonFunctions;
     const QVariant idShohin = line.field(0);
@@ -314,26 +299,23 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
 
     const qint16 lineTerm = common.ZOVFunc_GetHokiHaraYr(insured.age, termText, WholeLifeType);
     const qint32 cvYears =
-        wholeNumber(common.ZOVFunc_Max(QStringLiteral("%1,%2").arg(lineTerm).arg(koshin)),
-                    "years of cash values");
+        wholeNumber(common.ZOVFunc_Max(QStringLiteral("%1,%2").arg(lineTerm).arg(koshin)), "years of cash values");
     CLS_CALCSUII::CashValues cv;
     // The cash values follow the payment method in force; a False result
     // leaves the line with the values the array then holds.
     const auto fillCashValues = [&]() {
         cv.assign(size_t(std::max(cvYears, 0)) * 100 + 13, Money());
         qint16 cvHaraikomikikan = haraikomikikan;
-        m_suii.ZOVFunc_GetCv(*product, m_common, insured.kijyunbi, label, insured.age,
-                             insured.sexCode, code, kata, insured.yuryotai, hokenkikan,
-                             cvHaraikomikikan, sumInsured, cv, m_calcType, lineTerm,
+        m_suii.ZOVFunc_GetCv(*product, m_common, insured.kijyunbi, label, insured.age, insured.sexCode, code, kata,
+                             insured.yuryotai, hokenkikan, cvHaraikomikikan, sumInsured, cv, m_calcType, lineTerm,
                              yuryotaiFlag);
     };
     fillCashValues();
 
     RateTable sRate{};
     bool cvTekiyo = false;
-    if (!m_suii.ZOVFunc_GetSRitsu(insured.kijyunbi, code, kata, insured.sexCode, insured.age,
-                                  hokenkikan, haraikomikikan, sRate, cvTekiyo,
-                                  QStringLiteral("SHIBO")))
+    if (!m_suii.ZOVFunc_GetSRitsu(insured.kijyunbi, code, kata, insured.sexCode, insured.age, hokenkikan,
+                                  haraikomikikan, sRate, cvTekiyo, QStringLiteral("SHIBO")))
         return false;
 
     // The accounting rules of WQ2 and WV2 do not depend on the kata.
@@ -352,12 +334,10 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
     for (qint32 i = 1; i <= horizon; ++i) {
         if (m_henko && i == m_henkoNendo) {
             const QString changedTool = m_toolId + QStringLiteral("H");
-            Recordset changed =
-                m_work.openRecordset(SelectChangedInsured, {changedTool, insured.id});
+            Recordset changed = m_work.openRecordset(SelectChangedInsured, {changedTool, insured.id});
             if (changed.eof())
                 return false;
-            Recordset changedLine =
-                m_work.openRecordset(SelectChangedLine, {changedTool, insured.id, idShohin});
+            Recordset changedLine = m_work.openRecordset(SelectChangedLine, {changedTool, insured.id, idShohin});
             if (changedLine.eof())
                 return false;
             pOld = p;
@@ -376,24 +356,39 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
         // is a floor of the death benefit.
         Money base, yearSum;
         if (active) {
-            base = Money::fromDouble(common.ZOVFunc_Round(
-                sumInsured.toDouble() * rateAt(sRate, i, "policy year"), QStringLiteral("ROUND"), 0));
+            base = Money::fromDouble(common.ZOVFunc_Round(sumInsured.toDouble() * rateAt(sRate, i, "policy year"),
+                                                          QStringLiteral("ROUND"), 0));
             yearSum = base;
             if (cvTekiyo) {
                 const Money yearEnd = cashValueAt(cv, qint64(i) * 100 + 12);
-                yearSum = Money::fromString(common.ZOVFunc_Max(
-                    QStringLiteral("%1,%2").arg(base.toString(), yearEnd.toString())));
+                yearSum = Money::fromString(
+                    common.ZOVFunc_Max(QStringLiteral("%1,%2").arg(base.toString(), yearEnd.toString())));
             }
         }
 
         for (qint32 m = firstMonth; m <= 12; ++m) {
             if (!active) {
                 // A line no longer in force carries its cumulative amounts on.
-                m_rows.append({m_outToolId, insured.id, idShohin, i, m, money(Money()),
-                               money(Money()), money(hokenryoRuikei), money(Money()),
-                               money(Money()), money(sonkinRuikei), money(Money()),
-                               money(shisanRuikei), money(Money()), 0.0, money(Money()),
-                               money(Money()), money(Money()), money(Money()), money(Money()),
+                m_rows.append({m_outToolId,
+                               insured.id,
+                               idShohin,
+                               i,
+                               m,
+                               money(Money()),
+                               money(Money()),
+                               money(hokenryoRuikei),
+                               money(Money()),
+                               money(Money()),
+                               money(sonkinRuikei),
+                               money(Money()),
+                               money(shisanRuikei),
+                               money(Money()),
+                               0.0,
+                               money(Money()),
+                               money(Money()),
+                               money(Money()),
+                               money(Money()),
+                               money(Money()),
                                money(Money())});
                 continue;
             }
@@ -402,18 +397,17 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
             if (code == QStringLiteral("CI1")) {
                 // The cancer income cover pays its annuity for the months
                 // passed (A, B, E, F) or its fixed principal (C, D, G, H).
-                if (kata == QStringLiteral("A") || kata == QStringLiteral("B")
-                    || kata == QStringLiteral("E") || kata == QStringLiteral("F"))
+                if (kata == QStringLiteral("A") || kata == QStringLiteral("B") || kata == QStringLiteral("E")
+                    || kata == QStringLiteral("F"))
                     monthSum = base * qint64((i - 1) * 12 + m);
-                else if (kata == QStringLiteral("C") || kata == QStringLiteral("D")
-                         || kata == QStringLiteral("G") || kata == QStringLiteral("H"))
+                else if (kata == QStringLiteral("C") || kata == QStringLiteral("D") || kata == QStringLiteral("G")
+                         || kata == QStringLiteral("H"))
                     monthSum = base;
             } else if (code == QStringLiteral("WT2")) {
                 // The medical cover with cash value pays its reserve, which
                 // grows month by month between the yearly reserve rates.
                 monthSum = Money::fromDouble(m_suii.ZOVFunc_GetSekijyun(
-                    m, code, sumInsured, rateAt(sRate, i - 1, "policy year"),
-                    rateAt(sRate, i, "policy year")));
+                    m, code, sumInsured, rateAt(sRate, i - 1, "policy year"), rateAt(sRate, i, "policy year")));
             }
 
             ProjectionPremiumInput in;
@@ -439,13 +433,11 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
             Money hozumi, maebarai, shiharai, fukuri, sonkin, shisan;
             if (insured.taxRate > Money()) {
                 if (premiums.jyuto > Money()) {
-                    if (!m_suii.ZOVFunc_GetSonkin(
-                            mainCode, *product, sonkinKata, insured.label, qint16(k),
-                            m_calcType, qint16(i), premiums.nyukin, premiums.heijyun,
-                            premiums.jyuto, insured.sexCode,
-                            insured.age, hokenkikan, haraikomikikan, sumInsured, hozumi,
-                            maebarai, shiharai, fukuri, m_maeYearEnd, kijyunShisan, z,
-                            zennoRate))
+                    if (!m_suii.ZOVFunc_GetSonkin(mainCode, *product, sonkinKata, insured.label, qint16(k), m_calcType,
+                                                  qint16(i), premiums.nyukin, premiums.heijyun, premiums.jyuto,
+                                                  insured.sexCode, insured.age, hokenkikan, haraikomikikan, sumInsured,
+                                                  hozumi, maebarai, shiharai, fukuri, m_maeYearEnd, kijyunShisan, z,
+                                                  zennoRate))
                         return false;
                 }
                 sonkin = shiharai + fukuri;
@@ -453,16 +445,14 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
 
                 // In the last year of the cover, at its last payment, the
                 // whole balance not yet expensed is settled.
-                const bool lastPayment = !m_monthly || (k == 1 && m == 1)
-                                         || (k == 2 && m == 7) || (k == 12 && m == 12);
+                const bool lastPayment = !m_monthly || (k == 1 && m == 1) || (k == 2 && m == 7) || (k == 12 && m == 12);
                 if (hokenkikan == i && lastPayment) {
                     if (haraikomikikan == hokenkikan && z == 0) {
                         sonkin += maebaraiRuikei + maebarai;
                     } else {
-                        const Money total =
-                            Money::fromDouble(common.ZOVFunc_Round(p.toDouble() * zennoRate,
-                                                                   QStringLiteral("ROUND"), 0))
-                            + p * (k * (haraikomikikan - z));
+                        const Money total = Money::fromDouble(common.ZOVFunc_Round(p.toDouble() * zennoRate,
+                                                                                   QStringLiteral("ROUND"), 0))
+                                            + p * (k * (haraikomikikan - z));
                         sonkin = total - reserveRuikei - sonkinRuikei;
                     }
                 }
@@ -476,12 +466,26 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
             if (!m_suii.ZOVFunc_GetTsukiZennoritsu(i, m, z, zennoritsu))
                 return false;
 
-            m_rows.append({m_outToolId, insured.id, idShohin, i, m, money(monthSum),
-                           money(premiums.hokenryo), money(hokenryoRuikei),
-                           money(cashValueAt(cv, qint64(i) * 100 + m)), money(sonkin),
-                           money(sonkinRuikei), money(shisan), money(shisanRuikei),
-                           money(maebaraiRuikei), zennoritsu, money(p), money(hozumi),
-                           money(maebarai), money(shiharai), money(fukuri),
+            m_rows.append({m_outToolId,
+                           insured.id,
+                           idShohin,
+                           i,
+                           m,
+                           money(monthSum),
+                           money(premiums.hokenryo),
+                           money(hokenryoRuikei),
+                           money(cashValueAt(cv, qint64(i) * 100 + m)),
+                           money(sonkin),
+                           money(sonkinRuikei),
+                           money(shisan),
+                           money(shisanRuikei),
+                           money(maebaraiRuikei),
+                           zennoritsu,
+                           money(p),
+                           money(hozumi),
+                           money(maebarai),
+                           money(shiharai),
+                           money(fukuri),
                            money(premiums.kabun)});
         }
 
@@ -492,31 +496,29 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
             const double P = p.toDouble(), Pold = pOld.toDouble();
             const double K = double(k), Kold = double(kOld);
             const double hy = haraikomikikan, n = m_henkoNendo;
-            const Money lump = Money::fromDouble(
-                common.ZOVFunc_Round(P * zennoRate, QStringLiteral("ROUND"), 0));
+            const Money lump = Money::fromDouble(common.ZOVFunc_Round(P * zennoRate, QStringLiteral("ROUND"), 0));
             if (!m_henko && z == 0) {
                 kijyunShisan = toMoney(K * P * hy) - sonkinRuikei;
             } else if (!m_henko) {
                 kijyunShisan = lump + toMoney(K * P * (hy - z)) - sonkinRuikei;
             } else if (z == 0) {
-                kijyunShisan = toMoney((n - 1) * Kold * Pold) + toMoney(K * P * (hy - n + 1))
-                               - sonkinRuikei;
+                kijyunShisan = toMoney((n - 1) * Kold * Pold) + toMoney(K * P * (hy - n + 1)) - sonkinRuikei;
             } else {
-                const Money lumpOld = Money::fromDouble(
-                    common.ZOVFunc_Round(Pold * zennoRate, QStringLiteral("ROUND"), 0));
-                kijyunShisan = lumpOld + toMoney(Kold * Pold * (n - 1 - z))
-                               + toMoney(K * P * (hy - n + 1)) - sonkinRuikei;
+                const Money lumpOld =
+                    Money::fromDouble(common.ZOVFunc_Round(Pold * zennoRate, QStringLiteral("ROUND"), 0));
+                kijyunShisan =
+                    lumpOld + toMoney(Kold * Pold * (n - 1 - z)) + toMoney(K * P * (hy - n + 1)) - sonkinRuikei;
             }
         }
     }
     return true;
 }
 
-
 // --- totals ---
 
 // The amounts that the totals add up over the lines of an insured, in the
 // order of the columns of both projection tables.
+// clang-format off
 const QStringList SummedColumns = {
     QStringLiteral("Hokenkingaku"),           QStringLiteral("Hokenryo"),
     QStringLiteral("Hokenryoruikei"),         QStringLiteral("Haraimodoshikin"),
@@ -527,11 +529,24 @@ const QStringList SummedColumns = {
     QStringLiteral("Hokentsumiatakin"),       QStringLiteral("Maebaraihokenryo"),
     QStringLiteral("Kabunhokenryo"),
 };
+// clang-format on
 enum SummedColumn : size_t {
-    ColHokenkingaku, ColHokenryo, ColHokenryoruikei, ColHaraimodoshikin, ColSonkingaku,
-    ColSonkingakuruikei, ColShisankeijyogaku, ColShisankeijyogakuruikei,
-    ColMaebaraihokenryoruikei, ColZennokijyunhokenryo, ColFukurikoseihi, ColShiharaihokenryo,
-    ColHokentsumiatakin, ColMaebaraihokenryo, ColKabunhokenryo, SummedColumnCount
+    ColHokenkingaku,
+    ColHokenryo,
+    ColHokenryoruikei,
+    ColHaraimodoshikin,
+    ColSonkingaku,
+    ColSonkingakuruikei,
+    ColShisankeijyogaku,
+    ColShisankeijyogakuruikei,
+    ColMaebaraihokenryoruikei,
+    ColZennokijyunhokenryo,
+    ColFukurikoseihi,
+    ColShiharaihokenryo,
+    ColHokentsumiatakin,
+    ColMaebaraihokenryo,
+    ColKabunhokenryo,
+    SummedColumnCount
 };
 
 QString selectLineSums()
@@ -560,8 +575,7 @@ QString insertTotals()
            + values + QStringLiteral(", ?, ?, ?, ?, ?, ?, ?)");
 }
 
-const QString SelectPersons =
-    QStringLiteral("SELECT Id_Hihokensha, Ninzu FROM T_HihokenshaJyoho WHERE Id_Tool = ?");
+const QString SelectPersons = QStringLiteral("SELECT Id_Hihokensha, Ninzu FROM T_HihokenshaJyoho WHERE Id_Tool = ?");
 
 struct TotalRow
 {
@@ -589,24 +603,22 @@ Money wholeYenOfProduct(Money amount, Money rate)
     return Money::fromInteger(product / (Money::Scale * Money::Scale));
 }
 
-QVariantList totalRowValues(const QString &toolId, qint64 idHihokensha, qint64 year,
-                            qint64 month, const TotalRow &row)
+QVariantList totalRowValues(const QString &toolId, qint64 idHihokensha, qint64 year, qint64 month, const TotalRow &row)
 {
     QVariantList values = {toolId, idHihokensha, year, month};
     for (const Money amount : row.sums)
         values << money(amount);
-    values << row.zennoritsu << money(row.mikeika) << money(row.kaiyaku) << row.henrei
-           << money(row.zeikei) << money(row.jisshitsu) << row.jisshitsuHenrei;
+    values << row.zennoritsu << money(row.mikeika) << money(row.kaiyaku) << row.henrei << money(row.zeikei)
+           << money(row.jisshitsu) << row.jisshitsuHenrei;
     return values;
 }
 
 } // namespace
 
-bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strCalcType,
-                                   const QString &strType, qint16 intHenkoNendo) const
+bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strCalcType, const QString &strType,
+                                   qint16 intHenkoNendo) const
 {
-    if ((strCalcType != YearRun && strCalcType != MonthRun)
-        || (strType != Shinkeiyaku && strType != Haraikatahenko))
+    if ((strCalcType != YearRun && strCalcType != MonthRun) || (strType != Shinkeiyaku && strType != Haraikatahenko))
         return false;
     const bool henko = strType == Haraikatahenko;
     const QString outToolId = henko ? strToolId + QStringLiteral("H") : strToolId;
@@ -630,8 +642,8 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
         {
             Transaction body(*work);
             try {
-                ProjectionRun projection(*this, *work, *common, strToolId, outToolId,
-                                         strCalcType, henko, intHenkoNendo);
+                ProjectionRun projection(*this, *work, *common, strToolId, outToolId, strCalcType, henko,
+                                         intHenkoNendo);
                 Money curtax;
                 ok = projection.project(curtax) && ZOVFunc_SetSuii_Next(*work, outToolId, curtax);
             } catch (const std::exception &error) {
@@ -663,8 +675,7 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
 
 namespace plenora {
 
-bool CLS_CALCSUII::ZOVFunc_SetSuii_Next(Database &MydbWorkTable, const QString &strToolId,
-                                        Money curtax) const
+bool CLS_CALCSUII::ZOVFunc_SetSuii_Next(Database &MydbWorkTable, const QString &strToolId, Money curtax) const
 {
     try {
         // The persons each insured row stands for; an insured without a row
@@ -691,8 +702,8 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii_Next(Database &MydbWorkTable, const QString &
 
             // The advance premium not yet due is refunded on surrender, to the
             // yen (half up); the tax saving is cut to the yen.
-            row.mikeika = Money::fromDouble(std::trunc(
-                row.zennoritsu * row.sums[ColZennokijyunhokenryo].toDouble() + 0.5));
+            row.mikeika =
+                Money::fromDouble(std::trunc(row.zennoritsu * row.sums[ColZennokijyunhokenryo].toDouble() + 0.5));
             row.kaiyaku = row.sums[ColHaraimodoshikin] + row.mikeika + row.sums[ColKabunhokenryo];
             row.zeikei = wholeYenOfProduct(row.sums[ColSonkingakuruikei], curtax);
             row.jisshitsu = row.sums[ColHokenryoruikei] - row.zeikei;

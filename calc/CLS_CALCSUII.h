@@ -69,31 +69,27 @@ public:
     // False when the rate unit or the cash-value row is missing or on any
     // fault (a period above 99, an index outside curOutputCv): the covered
     // range is then 0 (indices outside the array skipped).
-    bool ZOVFunc_GetCv(platform::db::Database &MydbInsurance,
-                       platform::db::Database &MydbOtherRate, const QString &strKijyunbi,
-                       const QString &strHaraikata, qint16 intAge, const QString &strSexCode,
-                       const QString &strShohinCode, const QString &strKataCode,
-                       const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan,
-                       qint16 &intHaraikomikikan, platform::text::Money curHokenkin,
-                       CashValues &curOutputCv, const QString &strCalcType, qint32 lKeisanYear,
-                       const QString &strYuryotaiJyoho) const;
+    bool ZOVFunc_GetCv(platform::db::Database &MydbInsurance, platform::db::Database &MydbOtherRate,
+                       const QString &strKijyunbi, const QString &strHaraikata, qint16 intAge,
+                       const QString &strSexCode, const QString &strShohinCode, const QString &strKataCode,
+                       const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan, qint16 &intHaraikomikikan,
+                       platform::text::Money curHokenkin, CashValues &curOutputCv, const QString &strCalcType,
+                       qint32 lKeisanYear, const QString &strYuryotaiJyoho) const;
 
     // dblVRate(i) = the reserve rate of policy year i, 1 to `intHokenkikan`,
     // from `Mydb` (the common rate database); for WT2 the stored rates are
     // divided by 1,000,000. False without a row or on any fault, with
     // dblVRate(1 … intHokenkikan) 0 (indices outside the table skipped).
-    bool ZOVFunc_GetVRate(platform::db::Database &Mydb, qint16 intAge,
-                          const QString &strSexCode, const QString &strShohinCode,
-                          const QString &strKataCode, qint16 intHokenkikan,
+    bool ZOVFunc_GetVRate(platform::db::Database &Mydb, qint16 intAge, const QString &strSexCode,
+                          const QString &strShohinCode, const QString &strKataCode, qint16 intHokenkikan,
                           qint16 intHaraikomikikan, RateTable &dblVRate) const;
 
     // The reserve in yen at month `intMonth` (1 to 12) of a policy year whose
     // reserve rates are `dblVRate01` at its start and `dblVRate02` at its end,
     // for the sum `curHokenkin`. `strShohinCode` does not change the result.
     // 0 on any fault.
-    double ZOVFunc_GetSekijyun(qint32 intMonth, const QString &strShohinCode,
-                               platform::text::Money curHokenkin, double dblVRate01,
-                               double dblVRate02) const;
+    double ZOVFunc_GetSekijyun(qint32 intMonth, const QString &strShohinCode, platform::text::Money curHokenkin,
+                               double dblVRate01, double dblVRate02) const;
 
     // The per-year factors of the sum insured of a line, dblSRate(policy year),
     // for `strType` "SHIBO" (death benefit of the projection) or "NAIKI"
@@ -104,17 +100,15 @@ public:
     // values. `strKijyunbi` is "yyyymmdd". True whenever it completes (also
     // when the common rate database cannot be opened: nothing is written);
     // throws on any fault (see the class note).
-    bool ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &strShohinCode,
-                           const QString &strKataCode, const QString &strSex, qint16 intAge,
-                           qint16 intHoki, qint16 intHara, RateTable &dblSRate,
+    bool ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &strShohinCode, const QString &strKataCode,
+                           const QString &strSex, qint16 intAge, qint16 intHoki, qint16 intHara, RateTable &dblSRate,
                            bool &bCvTekiyoFlag, const QString &strType) const;
 
     // The factor of the advance payments still held at month `lMonth` (1 to
     // 12) of policy year `lYear` when `intZennokaisu` years were paid in
     // advance (discounted at 0.3 % a year), into `dblZennoRate`; 0 once no
     // later year is left. False (and 0) on a fault.
-    bool ZOVFunc_GetTsukiZennoritsu(qint32 lYear, qint32 lMonth, qint32 intZennokaisu,
-                                    double &dblZennoRate) const;
+    bool ZOVFunc_GetTsukiZennoritsu(qint32 lYear, qint32 lMonth, qint32 intZennokaisu, double &dblZennoRate) const;
 
     // The accounting split of one period's premium of a line: reads the
     // accounting rule (KeirishoriType) of kata `strKataCode` in `MydbIns`, the
@@ -127,18 +121,14 @@ public:
     // amounts (scaled as above) and answers True. False, with the four amounts
     // 0 and `intMaeYearEnd` unchanged, only when the kata has no row; throws on
     // any fault (see the class note).
-    bool ZOVFunc_GetSonkin(const QString &strSyouhinCode, platform::db::Database &MydbIns,
-                           const QString &strKataCode, const QString &strHaraikata,
-                           qint16 intHaraikataCode, const QString &strCalcType, qint16 intYear,
-                           platform::text::Money curNyukinP, platform::text::Money curHeijyunP,
-                           platform::text::Money curJyutoP, const QString &strSexCode,
-                           qint16 intAge, qint16 intHoki, qint16 intHara,
-                           platform::text::Money curHokenkingaku,
-                           platform::text::Money &curHokenryotsumiatekin,
-                           platform::text::Money &curMaebaraihokenryo,
-                           platform::text::Money &curShiharaihokenryo,
-                           platform::text::Money &curFukurikoseihi, qint16 &intMaeYearEnd,
-                           platform::text::Money curKijyunShisan, qint32 lZennokaisu,
+    bool ZOVFunc_GetSonkin(const QString &strSyouhinCode, platform::db::Database &MydbIns, const QString &strKataCode,
+                           const QString &strHaraikata, qint16 intHaraikataCode, const QString &strCalcType,
+                           qint16 intYear, platform::text::Money curNyukinP, platform::text::Money curHeijyunP,
+                           platform::text::Money curJyutoP, const QString &strSexCode, qint16 intAge, qint16 intHoki,
+                           qint16 intHara, platform::text::Money curHokenkingaku,
+                           platform::text::Money &curHokenryotsumiatekin, platform::text::Money &curMaebaraihokenryo,
+                           platform::text::Money &curShiharaihokenryo, platform::text::Money &curFukurikoseihi,
+                           qint16 &intMaeYearEnd, platform::text::Money curKijyunShisan, qint32 lZennokaisu,
                            double dblZennoRate) const;
 
 private:
@@ -162,8 +152,8 @@ public:
     // function that fails, a horizon beyond 99 years, an advance payment
     // without its factor): no row of the output tool id is then left in
     // either table. Shows no message, never throws.
-    bool ZOVFunc_SetSuii(const QString &strToolId, const QString &strCalcType,
-                         const QString &strType, qint16 intHenkoNendo) const;
+    bool ZOVFunc_SetSuii(const QString &strToolId, const QString &strCalcType, const QString &strType,
+                         qint16 intHenkoNendo) const;
 
     // Adds the T_SuiiJyohoTemp rows of `strToolId` up into T_SuiiJyoho in the
     // open work tables: per insured and period, with the surrender amount,

@@ -19,19 +19,17 @@ using platform::text::Money;
 
 namespace {
 
-const QString SelectRule =
-    QStringLiteral("SELECT KeirishoriType FROM T_HyojiKata WHERE KataCode = ?");
+const QString SelectRule = QStringLiteral("SELECT KeirishoriType FROM T_HyojiKata WHERE KataCode = ?");
 
 } // namespace
 
-bool CLS_CALCSUII::ZOVFunc_GetSonkin(
-    const QString &strSyouhinCode, Database &MydbIns, const QString &strKataCode,
-    const QString &strHaraikata, qint16 intHaraikataCode, const QString &strCalcType,
-    qint16 intYear, Money curNyukinP, Money curHeijyunP, Money curJyutoP,
-    const QString &strSexCode, qint16 intAge, qint16 intHoki, qint16 intHara,
-    Money curHokenkingaku, Money &curHokenryotsumiatekin, Money &curMaebaraihokenryo,
-    Money &curShiharaihokenryo, Money &curFukurikoseihi, qint16 &intMaeYearEnd,
-    Money curKijyunShisan, qint32 lZennokaisu, double dblZennoRate) const
+bool CLS_CALCSUII::ZOVFunc_GetSonkin(const QString &strSyouhinCode, Database &MydbIns, const QString &strKataCode,
+                                     const QString &strHaraikata, qint16 intHaraikataCode, const QString &strCalcType,
+                                     qint16 intYear, Money curNyukinP, Money curHeijyunP, Money curJyutoP,
+                                     const QString &strSexCode, qint16 intAge, qint16 intHoki, qint16 intHara,
+                                     Money curHokenkingaku, Money &curHokenryotsumiatekin, Money &curMaebaraihokenryo,
+                                     Money &curShiharaihokenryo, Money &curFukurikoseihi, qint16 &intMaeYearEnd,
+                                     Money curKijyunShisan, qint32 lZennokaisu, double dblZennoRate) const
 {
     // The rule of a kata does not change during a run: it is read once.
     const QString key = MydbIns.path() + u'\n' + strKataCode;
@@ -62,51 +60,40 @@ bool CLS_CALCSUII::ZOVFunc_GetSonkin(
     const qint16 hc = intHaraikataCode;
     const qint16 y = intYear;
     if (rule == QStringLiteral("9_3_4_EN")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_9_3_4_EN(hc, y, curNyukinP, curHeijyunP, curJyutoP,
-                                                    intAge, intHoki, intHara, hozumi, mae,
-                                                    shiharai, fukuri, intMaeYearEnd,
-                                                    curKijyunShisan);
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_9_3_4_EN(hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki, intHara,
+                                                    hozumi, mae, shiharai, fukuri, intMaeYearEnd, curKijyunShisan);
     } else if (rule == QStringLiteral("9_3_4_WL")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_9_3_4_WL(hc, y, curNyukinP, curHeijyunP, curJyutoP,
-                                                    intAge, intHoki, intHara, hozumi, mae,
-                                                    shiharai, fukuri, intMaeYearEnd,
-                                                    curKijyunShisan);
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_9_3_4_WL(hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki, intHara,
+                                                    hozumi, mae, shiharai, fukuri, intMaeYearEnd, curKijyunShisan);
     } else if (rule == QStringLiteral("9_3_6_2")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_9_3_6_2(strSyouhinCode, hc, y, curNyukinP,
-                                                   curHeijyunP, curJyutoP, intAge, intHoki,
-                                                   intHara, hozumi, mae, shiharai, fukuri,
-                                                   intMaeYearEnd, curKijyunShisan);
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_9_3_6_2(strSyouhinCode, hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge,
+                                                   intHoki, intHara, hozumi, mae, shiharai, fukuri, intMaeYearEnd,
+                                                   curKijyunShisan);
     } else if (rule == QStringLiteral("Kaho_2_3_ITP")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Kaho_2_3_ITP(hc, y, curNyukinP, curHeijyunP,
-                                                        curJyutoP, intAge, intHoki, intHara,
-                                                        hozumi, mae, shiharai, fukuri,
-                                                        intMaeYearEnd, curKijyunShisan);
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Kaho_2_3_ITP(hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki,
+                                                        intHara, hozumi, mae, shiharai, fukuri, intMaeYearEnd,
+                                                        curKijyunShisan);
     } else if (rule == QStringLiteral("Kaho_2_3_TP")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Kaho_2_3_TP(hc, y, curNyukinP, curHeijyunP, curJyutoP,
-                                                       intAge, intHoki, intHara, hozumi, mae,
-                                                       shiharai, fukuri, intMaeYearEnd,
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Kaho_2_3_TP(hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki,
+                                                       intHara, hozumi, mae, shiharai, fukuri, intMaeYearEnd,
                                                        curKijyunShisan);
     } else if (rule == QStringLiteral("9_3_5")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_9_3_5(hc, y, curNyukinP, curHeijyunP, curJyutoP,
-                                                 intAge, intHoki, intHara, hozumi, mae, shiharai,
-                                                 fukuri, intMaeYearEnd, curKijyunShisan);
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_9_3_5(hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki, intHara,
+                                                 hozumi, mae, shiharai, fukuri, intMaeYearEnd, curKijyunShisan);
     } else if (rule == QStringLiteral("Kashin_4_100")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Kashin_4_100(strSyouhinCode, hc, y, curNyukinP,
-                                                        curHeijyunP, curJyutoP, intAge, intHoki,
-                                                        intHara, hozumi, mae, shiharai, fukuri,
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Kashin_4_100(strSyouhinCode, hc, y, curNyukinP, curHeijyunP, curJyutoP,
+                                                        intAge, intHoki, intHara, hozumi, mae, shiharai, fukuri,
                                                         intMaeYearEnd, curKijyunShisan);
     } else if (rule == QStringLiteral("Kaho_2_3_Kashin_5_18")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Kaho_2_3_Kashin_5_18(
-            hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki, intHara, hozumi, mae,
-            shiharai, fukuri, intMaeYearEnd, curKijyunShisan);
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Kaho_2_3_Kashin_5_18(hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge,
+                                                                intHoki, intHara, hozumi, mae, shiharai, fukuri,
+                                                                intMaeYearEnd, curKijyunShisan);
     } else if (rule == QStringLiteral("Ltpa")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Ltpa(hc, y, curNyukinP, curHeijyunP, curJyutoP,
-                                                intAge, intHoki, intHara, hozumi, mae, shiharai,
-                                                fukuri, intMaeYearEnd, curKijyunShisan);
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Ltpa(hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki, intHara,
+                                                hozumi, mae, shiharai, fukuri, intMaeYearEnd, curKijyunShisan);
     } else if (rule == QStringLiteral("NonCvTeiki")) {
-        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_NonCvTeiki(hc, y, curNyukinP, curHeijyunP, curJyutoP,
-                                                      intAge, intHoki, intHara, hozumi, mae,
-                                                      shiharai, fukuri, intMaeYearEnd,
+        CLS_KEIRISHORI().ZOVFunc_CalcZeimu_NonCvTeiki(hc, y, curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki,
+                                                      intHara, hozumi, mae, shiharai, fukuri, intMaeYearEnd,
                                                       curKijyunShisan);
     } else if (rule == QStringLiteral("Wlm03_3")) {
         // The rule prices its base premium at the rates of WM1, kept open
@@ -114,16 +101,14 @@ bool CLS_CALCSUII::ZOVFunc_GetSonkin(
         if (!m_kept->wm1Tried) {
             m_kept->wm1Tried = true;
             std::optional<Database> wm1;
-            if (CLS_SYSTEM().ZOVFunc_SetDatabase(wm1, QStringLiteral("ShohinJyoho"),
-                                                 QStringLiteral("WM1")))
+            if (CLS_SYSTEM().ZOVFunc_SetDatabase(wm1, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
                 m_kept->wm1 = std::move(wm1);
             m_kept->wm1Rates.emplace(m_kept->wm1 ? &*m_kept->wm1 : nullptr);
         }
         CLS_KEIRISHORI(*m_kept->wm1Rates)
-            .ZOVFunc_CalcZeimu_Wlm03_3(strHaraikata, strSexCode, curHokenkingaku, hc, y,
-                                       curNyukinP, curHeijyunP, curJyutoP, intAge, intHoki,
-                                       intHara, hozumi, mae, shiharai, fukuri, intMaeYearEnd,
-                                       curKijyunShisan, lZennokaisu, dblZennoRate);
+            .ZOVFunc_CalcZeimu_Wlm03_3(strHaraikata, strSexCode, curHokenkingaku, hc, y, curNyukinP, curHeijyunP,
+                                       curJyutoP, intAge, intHoki, intHara, hozumi, mae, shiharai, fukuri,
+                                       intMaeYearEnd, curKijyunShisan, lZennokaisu, dblZennoRate);
     }
 
     // A yearly projection books the payments of the whole year.

@@ -40,52 +40,49 @@ const QString Round = QStringLiteral("ROUND");
 // annual or half-yearly premium keeps the value of the paid-up period).
 const QDate MonthlyCashValueFrom(2010, 3, 2);
 
-const QString SelectCashValueUnit = QStringLiteral(
-    "SELECT Ritsutani FROM CMSTM0031 WHERE ShouhinCode = ? AND WritsuyouKataCode = ? "
-    "AND FamilyTokusokuCode = '0' AND RyouritsuTokuyakuCode = ? "
-    "AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi");
-const QString CashValueKeys = QStringLiteral(
-    " WHERE ShouhinCode = ? AND WritsuyouKataCode = ? AND FamilyTokusokuCode = '0' "
-    "AND RyouritsuTokuyakuCode = ? AND HokenKikan = ? AND HaraikomiKikan = ? "
-    "AND HihokenshaNenrei = ? AND IchijiBaraiFlag = ?");
-const QString SelectLowCashValueFactors = QStringLiteral(
-    "SELECT * FROM T_TeiCvRitsu WHERE ShohinCode = ? AND KataCode = ? "
-    "AND AgeFrom <= ? AND AgeTo >= ?");
-const QString SelectReserveRates = QStringLiteral(
-    "SELECT * FROM CMSTM0118 WHERE ShouhinCode = ? AND VritsuyouKataCode = ? "
-    "AND FamilyTokusokuCode = '0' AND RyouritsuTokuyakuCode = '0' AND HokenKikan = ? "
-    "AND HaraikomiKikan = ? AND HihokenshaNenrei = ? AND IchijiBaraiFlag = 0");
+const QString SelectCashValueUnit =
+    QStringLiteral("SELECT Ritsutani FROM CMSTM0031 WHERE ShouhinCode = ? AND WritsuyouKataCode = ? "
+                   "AND FamilyTokusokuCode = '0' AND RyouritsuTokuyakuCode = ? "
+                   "AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi");
+const QString CashValueKeys =
+    QStringLiteral(" WHERE ShouhinCode = ? AND WritsuyouKataCode = ? AND FamilyTokusokuCode = '0' "
+                   "AND RyouritsuTokuyakuCode = ? AND HokenKikan = ? AND HaraikomiKikan = ? "
+                   "AND HihokenshaNenrei = ? AND IchijiBaraiFlag = ?");
+const QString SelectLowCashValueFactors =
+    QStringLiteral("SELECT * FROM T_TeiCvRitsu WHERE ShohinCode = ? AND KataCode = ? "
+                   "AND AgeFrom <= ? AND AgeTo >= ?");
+const QString SelectReserveRates =
+    QStringLiteral("SELECT * FROM CMSTM0118 WHERE ShouhinCode = ? AND VritsuyouKataCode = ? "
+                   "AND FamilyTokusokuCode = '0' AND RyouritsuTokuyakuCode = '0' AND HokenKikan = ? "
+                   "AND HaraikomiKikan = ? AND HihokenshaNenrei = ? AND IchijiBaraiFlag = 0");
 
 const QString SelectIncreasingFactors =
     QStringLiteral("SELECT * FROM CMSTM0023 WHERE ShouhinCode = ? AND KataCode = ?");
-const QString SelectIncomeAnnuityFactors = QStringLiteral(
-    "SELECT KeikaKikan, KashuunenkinGenshiritsu FROM CMSTM0025 WHERE ShouhinCode = ? "
-    "AND KataCode = ? AND HokenKikan = ? AND HaraikomiKikan = ?");
-const QString SelectCi1Annuity = QStringLiteral(
-    "SELECT * FROM CMSTM0225 WHERE ShouhinCode = 'CI1' AND KataCode = ?");
+const QString SelectIncomeAnnuityFactors =
+    QStringLiteral("SELECT KeikaKikan, KashuunenkinGenshiritsu FROM CMSTM0025 WHERE ShouhinCode = ? "
+                   "AND KataCode = ? AND HokenKikan = ? AND HaraikomiKikan = ?");
+const QString SelectCi1Annuity = QStringLiteral("SELECT * FROM CMSTM0225 WHERE ShouhinCode = 'CI1' AND KataCode = ?");
 const QString SelectFixedFactor =
     QStringLiteral("SELECT SRitsu, CvTekiyo FROM T_SRitsu WHERE ShohinCode = ? AND KataCode = ?");
 
+// clang-format off
 const QStringList AnnualLabels = {
     QStringLiteral("年払（口座振替）"), QStringLiteral("年払（団体Ａ扱）"),
     QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("年払（集団扱）"),
     QStringLiteral("年払（振込）"),     QStringLiteral("年払（前納）"),
 };
+// clang-format on
+// clang-format off
 const QStringList HalfYearlyLabels = {
     QStringLiteral("半年払（口座振替）"), QStringLiteral("半年払（団体Ａ扱）"),
     QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("半年払（集団扱）"),
     QStringLiteral("半年払（振込）"),
 };
+// clang-format on
 
-double rnd(double value, qint32 decimals)
-{
-    return CLS_COMMON().ZOVFunc_Round(value, Round, decimals);
-}
+double rnd(double value, qint32 decimals) { return CLS_COMMON().ZOVFunc_Round(value, Round, decimals); }
 
-QString twoDigits(qint64 n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
+QString twoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // A calculation date "yyyymmdd" (characters 1–4, 5–6 and 7–8).
 QDate dateOfYmd(const QString &yyyymmdd)
@@ -94,8 +91,7 @@ QDate dateOfYmd(const QString &yyyymmdd)
     const QDate date(yyyymmdd.mid(0, 4).toInt(&okYear), yyyymmdd.mid(4, 2).toInt(&okMonth),
                      yyyymmdd.mid(6, 2).toInt(&okDay));
     if (yyyymmdd.size() != 8 || !okYear || !okMonth || !okDay || !date.isValid())
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("calculation date %1").arg(yyyymmdd));
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("calculation date %1").arg(yyyymmdd));
     return date;
 }
 
@@ -115,10 +111,7 @@ double cell(const Recordset &rs, const QString &column)
 }
 
 // A rate taken through a four-decimal money amount first.
-double throughMoney(double rate)
-{
-    return Money::fromDouble(rate).toDouble();
-}
+double throughMoney(double rate) { return Money::fromDouble(rate).toDouble(); }
 
 // The element `index` of a caller's table; an index outside it is a fault.
 double &slot(RateTable &table, qint64 index)
@@ -131,8 +124,7 @@ double &slot(RateTable &table, qint64 index)
 Money &slot(CLS_CALCSUII::CashValues &values, qint64 index)
 {
     if (index < 0 || index >= qint64(values.size()))
-        throw CalcError(CalcError::Code::OutOfRange,
-                        QStringLiteral("cash-value index %1").arg(index));
+        throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("cash-value index %1").arg(index));
     return values[size_t(index)];
 }
 
@@ -144,17 +136,18 @@ QString cashValueTable(qint16 hokenkikan)
         qint16 upTo;
         const char *table;
     };
+    // clang-format off
     static const Band bands[] = {
         {5, "CMSTM0006"},  {10, "CMSTM0007"}, {15, "CMSTM0008"}, {20, "CMSTM0009"},
         {25, "CMSTM0010"}, {30, "CMSTM0011"}, {40, "CMSTM0012"}, {50, "CMSTM0013"},
         {60, "CMSTM0014"}, {70, "CMSTM0015"}, {80, "CMSTM0016"}, {90, "CMSTM0017"},
         {99, "CMSTM0018"},
     };
+    // clang-format on
     for (const Band &band : bands)
         if (hokenkikan <= band.upTo)
             return QLatin1String(band.table);
-    throw CalcError(CalcError::Code::OutOfRange,
-                    QStringLiteral("no cash-value table for %1 years").arg(hokenkikan));
+    throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("no cash-value table for %1 years").arg(hokenkikan));
 }
 
 // The first month a projection step fills: 12 by year, 1 by month.
@@ -177,60 +170,53 @@ double annuityDue(double n)
 } // namespace
 
 CLS_CALCSUII::CLS_CALCSUII(const HosyouScreenState &screen)
-    : m_screen(screen), m_kept(std::make_unique<Kept>())
+    : m_screen(screen)
+    , m_kept(std::make_unique<Kept>())
 {
 }
 
 CLS_CALCSUII::~CLS_CALCSUII() = default;
 
-bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRate,
-                                 const QString &strKijyunbi, const QString &strHaraikata,
-                                 qint16 intAge, const QString &strSexCode,
+bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRate, const QString &strKijyunbi,
+                                 const QString &strHaraikata, qint16 intAge, const QString &strSexCode,
                                  const QString &strShohinCode, const QString &strKataCode,
                                  const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan,
-                                 qint16 &intHaraikomikikan, Money curHokenkin,
-                                 CashValues &curOutputCv, const QString &strCalcType,
-                                 qint32 lKeisanYear, const QString &strYuryotaiJyoho) const
+                                 qint16 &intHaraikomikikan, Money curHokenkin, CashValues &curOutputCv,
+                                 const QString &strCalcType, qint32 lKeisanYear, const QString &strYuryotaiJyoho) const
 {
     try {
         const int single = strHaraikata == QStringLiteral("一時払") ? 1 : 0;
         // The preferred-risk rates count only for a line marked as priced at them.
-        const QString ryoritsu = strYuryotaiJyoho.trimmed().isEmpty() ? QStringLiteral("0")
-                                                                      : strRyoritsuTokuyakuCode;
+        const QString ryoritsu = strYuryotaiJyoho.trimmed().isEmpty() ? QStringLiteral("0") : strRyoritsuTokuyakuCode;
         const QDate date = dateOfYmd(strKijyunbi);
         const int firstMonth = firstMonthOf(strCalcType);
 
-        Recordset unitRow = MydbInsurance.openRecordset(
-            SelectCashValueUnit, {strShohinCode, strKataCode, ryoritsu, date, date});
+        Recordset unitRow =
+            MydbInsurance.openRecordset(SelectCashValueUnit, {strShohinCode, strKataCode, ryoritsu, date, date});
         if (unitRow.eof())
-            throw CalcError(CalcError::Code::MissingRow,
-                            QStringLiteral("cash-value unit of %1").arg(strShohinCode));
+            throw CalcError(CalcError::Code::MissingRow, QStringLiteral("cash-value unit of %1").arg(strShohinCode));
         const double ritsutani = rateOf(unitRow.field(0), QStringLiteral("Ritsutani"));
         const double unit = std::pow(10.0, ritsutani);
         // Rates per 1,000 yen give a factor in yen to two decimals; finer
         // units keep four.
         const qint32 decimals = ritsutani == 3.0 ? 2 : 4;
 
-        const QString prefix = strSexCode == QStringLiteral("1") ? QStringLiteral("M_Writsu")
-                                                                 : QStringLiteral("F_Writsu");
+        const QString prefix =
+            strSexCode == QStringLiteral("1") ? QStringLiteral("M_Writsu") : QStringLiteral("F_Writsu");
         const QString table = cashValueTable(intHokenkikan);
 
         bool teizo = false, shuGassan = false, ageZero = false, sTekiyo = false;
-        CLS_CALCP(m_screen).ZOVFunc_GetKeisanhouhou(MydbInsurance, strShohinCode, teizo,
-                                                    shuGassan, ageZero, sTekiyo);
+        CLS_CALCP(m_screen).ZOVFunc_GetKeisanhouhou(MydbInsurance, strShohinCode, teizo, shuGassan, ageZero, sTekiyo);
         const qint32 age = ageZero ? 0 : intAge;
         // The cancer income cover is rated without a payment term.
         if (strShohinCode == QStringLiteral("CI1"))
             intHaraikomikikan = 0;
 
-        const QString sql = QStringLiteral("SELECT * FROM ") + Identifier::bracketed(table)
-                            + CashValueKeys;
+        const QString sql = QStringLiteral("SELECT * FROM ") + Identifier::bracketed(table) + CashValueKeys;
         Recordset rates = MydbInsurance.openRecordset(
-            sql, {strShohinCode, strKataCode, ryoritsu, intHokenkikan, intHaraikomikikan, age,
-                  single});
+            sql, {strShohinCode, strKataCode, ryoritsu, intHokenkikan, intHaraikomikikan, age, single});
         if (rates.eof())
-            throw CalcError(CalcError::Code::MissingRow,
-                            QStringLiteral("cash values of %1").arg(strShohinCode));
+            throw CalcError(CalcError::Code::MissingRow, QStringLiteral("cash values of %1").arg(strShohinCode));
 
         // W(i): the cash-value rate at the end of policy year i; W(0) the
         // value at the start of the first year.
@@ -241,16 +227,15 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
         // is the first year-end value of the age one below.
         if (single == 1) {
             Recordset younger = MydbInsurance.openRecordset(
-                sql, {strShohinCode, strKataCode, ryoritsu, intHokenkikan, intHaraikomikikan,
-                      age - 1, single});
+                sql, {strShohinCode, strKataCode, ryoritsu, intHokenkikan, intHaraikomikikan, age - 1, single});
             if (!younger.eof())
                 w[0] = cell(younger, prefix + QStringLiteral("00")) / unit;
         }
 
         // T(i): the low-cash-value factor of policy year i, by the real age.
         RateTable t{};
-        Recordset low = MydbOtherRate.openRecordset(
-            SelectLowCashValueFactors, {strShohinCode, strKataCode, intAge, intAge});
+        Recordset low =
+            MydbOtherRate.openRecordset(SelectLowCashValueFactors, {strShohinCode, strKataCode, intAge, intAge});
         for (qint32 i = 1; i <= lKeisanYear; ++i)
             slot(t, i) = low.eof() ? 1.0 : cell(low, QStringLiteral("Teicvritsu") + twoDigits(i));
 
@@ -259,8 +244,7 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
             const double factor = t[size_t(i)];
             // With a level value within the year the start is the year-end
             // value too. The year's factor applies to both ends.
-            const double start = rnd((sTekiyo ? w[size_t(i)] : w[size_t(i - 1)]) * factor,
-                                     decimals);
+            const double start = rnd((sTekiyo ? w[size_t(i)] : w[size_t(i - 1)]) * factor, decimals);
             const double end = rnd(w[size_t(i)] * factor, decimals);
             for (int j = firstMonth; j <= 12; ++j) {
                 // Elapsed months of the year: inside the payment period an
@@ -275,8 +259,7 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
                 }
                 const double fraction = rnd(n / 12.0, 9);
                 const double value = rnd(start + (end - start) * fraction, decimals);
-                slot(curOutputCv, qint64(i) * 100 + j) =
-                    Money::fromDouble(rnd(curHokenkin.toDouble() * value, 0));
+                slot(curOutputCv, qint64(i) * 100 + j) = Money::fromDouble(rnd(curHokenkin.toDouble() * value, 0));
             }
         }
         return true;
@@ -300,22 +283,18 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
 }
 
 bool CLS_CALCSUII::ZOVFunc_GetVRate(Database &Mydb, qint16 intAge, const QString &strSexCode,
-                                    const QString &strShohinCode, const QString &strKataCode,
-                                    qint16 intHokenkikan, qint16 intHaraikomikikan,
-                                    RateTable &dblVRate) const
+                                    const QString &strShohinCode, const QString &strKataCode, qint16 intHokenkikan,
+                                    qint16 intHaraikomikikan, RateTable &dblVRate) const
 {
     try {
         // WT2 keeps its reserve rates as millionths.
         const double scale = strShohinCode == QStringLiteral("WT2") ? 1000000.0 : 1.0;
-        const QString prefix = (strSexCode == QStringLiteral("1") ? QStringLiteral("M_")
-                                                                  : QStringLiteral("F_"))
+        const QString prefix = (strSexCode == QStringLiteral("1") ? QStringLiteral("M_") : QStringLiteral("F_"))
                                + QStringLiteral("Vritsu");
         Recordset rs = Mydb.openRecordset(SelectReserveRates,
-                                          {strShohinCode, strKataCode, intHokenkikan,
-                                           intHaraikomikikan, intAge});
+                                          {strShohinCode, strKataCode, intHokenkikan, intHaraikomikikan, intAge});
         if (rs.eof())
-            throw CalcError(CalcError::Code::MissingRow,
-                            QStringLiteral("reserve rates of %1").arg(strShohinCode));
+            throw CalcError(CalcError::Code::MissingRow, QStringLiteral("reserve rates of %1").arg(strShohinCode));
         for (qint32 i = 1; i <= intHokenkikan; ++i)
             slot(dblVRate, i) = cell(rs, prefix + twoDigits(i - 1)) / scale;
         return true;
@@ -327,9 +306,8 @@ bool CLS_CALCSUII::ZOVFunc_GetVRate(Database &Mydb, qint16 intAge, const QString
     }
 }
 
-double CLS_CALCSUII::ZOVFunc_GetSekijyun(qint32 intMonth, const QString & /*strShohinCode*/,
-                                         Money curHokenkin, double dblVRate01,
-                                         double dblVRate02) const
+double CLS_CALCSUII::ZOVFunc_GetSekijyun(qint32 intMonth, const QString & /*strShohinCode*/, Money curHokenkin,
+                                         double dblVRate01, double dblVRate02) const
 {
     try {
         const double a = rnd(dblVRate01, 4);
@@ -348,9 +326,8 @@ double CLS_CALCSUII::ZOVFunc_GetSekijyun(qint32 intMonth, const QString & /*strS
 }
 
 bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &strShohinCode,
-                                     const QString &strKataCode, const QString &strSex,
-                                     qint16 intAge, qint16 intHoki, qint16 intHara,
-                                     RateTable &dblSRate, bool &bCvTekiyoFlag,
+                                     const QString &strKataCode, const QString &strSex, qint16 intAge, qint16 intHoki,
+                                     qint16 intHara, RateTable &dblSRate, bool &bCvTekiyoFlag,
                                      const QString &strType) const
 {
     std::optional<Database> common;
@@ -370,8 +347,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
     }
 
     // Income annuity: the principal still to be paid out, by elapsed year.
-    Recordset annuity = db.openRecordset(SelectIncomeAnnuityFactors,
-                                         {strShohinCode, strKataCode, intHoki, intHara});
+    Recordset annuity = db.openRecordset(SelectIncomeAnnuityFactors, {strShohinCode, strKataCode, intHoki, intHara});
     if (!annuity.eof()) {
         for (; !annuity.eof(); annuity.moveNext()) {
             bool ok = false;
@@ -387,8 +363,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
     // the kata's payment and guarantee periods.
     if (strShohinCode == QStringLiteral("CI1")) {
         const QString column = QStringLiteral("NenkinGenshiritsu_")
-                               + (strSex == QStringLiteral("1") ? QStringLiteral("M")
-                                                                : QStringLiteral("F"));
+                               + (strSex == QStringLiteral("1") ? QStringLiteral("M") : QStringLiteral("F"));
         const QString &kata = strKataCode;
         const auto isOneOf = [&kata](std::initializer_list<const char *> katas) {
             for (const char *k : katas)
@@ -419,24 +394,23 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
             if (isOneOf({"A", "B", "E", "F"})) {
                 // The death benefit follows the premium of a million yen of
                 // cover, paid monthly.
-                const QString date = strKijyunbi.mid(0, 4) + u'/' + strKijyunbi.mid(4, 2) + u'/'
-                                     + strKijyunbi.mid(6, 2);
+                const QString date =
+                    strKijyunbi.mid(0, 4) + u'/' + strKijyunbi.mid(4, 2) + u'/' + strKijyunbi.mid(6, 2);
                 qint16 payment = 0;
                 Money sum, premium;
                 QString kogaku, yuryotai;
                 const Money million = Money::fromInteger(1000000);
-                if (!CLS_CALCP(m_screen).ZOVFunc_GetPremium(
-                        QStringLiteral("S"), date, QStringLiteral("普通月払"), intAge, strSex,
-                        QStringLiteral("CI1"), strKataCode, QStringLiteral("0"), intHoki, payment,
-                        million, Money(), sum, premium, kogaku, yuryotai, Money()))
+                if (!CLS_CALCP(m_screen).ZOVFunc_GetPremium(QStringLiteral("S"), date, QStringLiteral("普通月払"),
+                                                            intAge, strSex, QStringLiteral("CI1"), strKataCode,
+                                                            QStringLiteral("0"), intHoki, payment, million, Money(),
+                                                            sum, premium, kogaku, yuryotai, Money()))
                     throw CalcError(CalcError::Code::MissingRow,
                                     QStringLiteral("CI1 premium of kata %1").arg(strKataCode));
                 for (qint32 i = 1; i <= intHoki; ++i)
                     slot(dblSRate, i) = premium.toDouble() / 1000000.0;
             } else if (isOneOf({"C", "G"})) {
                 Recordset row = db.openRecordset(
-                    SelectCi1Annuity + QStringLiteral(" AND HaraikomiKikan = 5 AND HosyouKikan = 5"),
-                    {strKataCode});
+                    SelectCi1Annuity + QStringLiteral(" AND HaraikomiKikan = 5 AND HosyouKikan = 5"), {strKataCode});
                 if (!row.eof()) {
                     const double rate = throughMoney(cell(row, column));
                     for (qint32 i = 1; i <= intHoki; ++i)
@@ -446,15 +420,12 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
                 // The principal shrinks with the payment years still left:
                 // each year steps to the next shorter period, down to 5.
                 Recordset rows = db.openRecordset(
-                    SelectCi1Annuity
-                        + QStringLiteral(" AND HaraikomiKikan <= ? ORDER BY HaraikomiKikan DESC"),
+                    SelectCi1Annuity + QStringLiteral(" AND HaraikomiKikan <= ? ORDER BY HaraikomiKikan DESC"),
                     {strKataCode, intHoki});
                 if (!rows.eof()) {
                     for (qint32 i = 1; i <= intHoki; ++i) {
                         slot(dblSRate, i) = throughMoney(cell(rows, column));
-                        if (rateOf(rows.field(QStringLiteral("HaraikomiKikan")),
-                                   QStringLiteral("HaraikomiKikan"))
-                            > 5)
+                        if (rateOf(rows.field(QStringLiteral("HaraikomiKikan")), QStringLiteral("HaraikomiKikan")) > 5)
                             rows.moveNext();
                     }
                 }
@@ -465,8 +436,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
 
     // A reserve-based death benefit: the reserve rates are the factors.
     if (strShohinCode == QStringLiteral("WT2") && shibo) {
-        ZOVFunc_GetVRate(db, intAge, strSex, strShohinCode, strKataCode, intHoki, intHara,
-                         dblSRate);
+        ZOVFunc_GetVRate(db, intAge, strSex, strShohinCode, strKataCode, intHoki, intHara, dblSRate);
         return true;
     }
 
@@ -474,8 +444,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
         Recordset fixed = db.openRecordset(SelectFixedFactor, {strShohinCode, strKataCode});
         if (!fixed.eof()) {
             // WU1 and WO1 with a shorter payment term pay ten times the sum.
-            const bool tenfold = (strShohinCode == QStringLiteral("WU1")
-                                  || strShohinCode == QStringLiteral("WO1"))
+            const bool tenfold = (strShohinCode == QStringLiteral("WU1") || strShohinCode == QStringLiteral("WO1"))
                                  && intHoki != intHara;
             const double factor = tenfold ? 10.0 : rateOf(fixed.field(0), QStringLiteral("SRitsu"));
             for (qint32 i = 1; i <= 99; ++i)
@@ -504,8 +473,7 @@ bool CLS_CALCSUII::ZOVFunc_GetTsukiZennoritsu(qint32 lYear, qint32 lMonth, qint3
             } else {
                 // Later in the year the later years are held, discounted to
                 // the end of this year.
-                dblZennoRate = rnd(std::pow(v, (13.0 - lMonth) / 12.0), 4)
-                               * annuityDue(double(intZennokaisu) - lYear);
+                dblZennoRate = rnd(std::pow(v, (13.0 - lMonth) / 12.0), 4) * annuityDue(double(intZennokaisu) - lYear);
             }
         } else {
             dblZennoRate = 0.0;

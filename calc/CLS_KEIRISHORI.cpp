@@ -21,31 +21,20 @@ using platform::text::Money;
 
 namespace {
 
-
 // Whole yen, rounded down (towards zero) or to the nearest.
-double down(double value)
-{
-    return CLS_COMMON().ZOVFunc_Round(value, QStringLiteral("ROUNDDOWN"), 0);
-}
+double down(double value) { return CLS_COMMON().ZOVFunc_Round(value, QStringLiteral("ROUNDDOWN"), 0); }
 
-double rnd(double value)
-{
-    return CLS_COMMON().ZOVFunc_Round(value, QStringLiteral("ROUND"), 0);
-}
+double rnd(double value) { return CLS_COMMON().ZOVFunc_Round(value, QStringLiteral("ROUND"), 0); }
 
 // A quotient of the split; a zero divisor is a fault of the caller's data.
 double over(double dividend, double divisor)
 {
     if (divisor == 0.0)
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("division by zero in the accounting split"));
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("division by zero in the accounting split"));
     return dividend / divisor;
 }
 
-Money yen(double value)
-{
-    return Money::fromDouble(value);
-}
+Money yen(double value) { return Money::fromDouble(value); }
 
 // The five outputs of a rule at once; an amount the rule does not name is 0.
 struct Split
@@ -56,8 +45,8 @@ struct Split
     double fukuri = 0.0;
 };
 
-void store(const Split &split, Money &curHozumi, Money &curMaebaraihokenryo,
-           Money &curShiharaihokenryo, Money &curFukurikoseihi)
+void store(const Split &split, Money &curHozumi, Money &curMaebaraihokenryo, Money &curShiharaihokenryo,
+           Money &curFukurikoseihi)
 {
     curHozumi = yen(split.hozumi);
     curMaebaraihokenryo = yen(split.maebarai);
@@ -66,10 +55,7 @@ void store(const Split &split, Money &curHozumi, Money &curMaebaraihokenryo,
 }
 
 // The last year of a prepaid period of `tenths` of the term, as whole years.
-qint16 prepaidYears(qint16 hoki, int tenths)
-{
-    return qint16(down(double(hoki) * tenths / 10.0));
-}
+qint16 prepaidYears(qint16 hoki, int tenths) { return qint16(down(double(hoki) * tenths / 10.0)); }
 
 // What a later year releases of the prepaid balance per payment: the base
 // amount spread over the years after the prepaid period.
@@ -78,21 +64,19 @@ double release(double kijyunShisan, double years, qint16 haraikataCode)
     return down(over(over(kijyunShisan, years), haraikataCode));
 }
 
-bool listed(const QString &code, const QStringList &codes)
-{
-    return codes.contains(code);
-}
+bool listed(const QString &code, const QStringList &codes) { return codes.contains(code); }
 
 } // namespace
 
-CLS_KEIRISHORI::CLS_KEIRISHORI(SonkinRates &wm1Rates) : m_wm1Rates(&wm1Rates) {}
+CLS_KEIRISHORI::CLS_KEIRISHORI(SonkinRates &wm1Rates)
+    : m_wm1Rates(&wm1Rates)
+{
+}
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_4_EN(qint16, qint16, Money, Money, Money curJyutoP,
-                                                qint16, qint16, qint16, Money &curHozumi,
-                                                Money &curMaebaraihokenryo,
-                                                Money &curShiharaihokenryo,
-                                                Money &curFukurikoseihi, qint16 &intMaeYearEnd,
-                                                Money) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_4_EN(qint16, qint16, Money, Money, Money curJyutoP, qint16, qint16, qint16,
+                                                Money &curHozumi, Money &curMaebaraihokenryo,
+                                                Money &curShiharaihokenryo, Money &curFukurikoseihi,
+                                                qint16 &intMaeYearEnd, Money) const
 {
     // An endowment: half of the premium saves, half insures (a welfare cost).
     Split s;
@@ -102,12 +86,10 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_4_EN(qint16, qint16, Money, Money, Mo
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_4_WL(qint16, qint16, Money curNyukinP, Money, Money,
-                                                qint16, qint16, qint16, Money &curHozumi,
-                                                Money &curMaebaraihokenryo,
-                                                Money &curShiharaihokenryo,
-                                                Money &curFukurikoseihi, qint16 &intMaeYearEnd,
-                                                Money) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_4_WL(qint16, qint16, Money curNyukinP, Money, Money, qint16, qint16, qint16,
+                                                Money &curHozumi, Money &curMaebaraihokenryo,
+                                                Money &curShiharaihokenryo, Money &curFukurikoseihi,
+                                                qint16 &intMaeYearEnd, Money) const
 {
     // A whole-life cover saves the whole premium.
     Split s;
@@ -116,13 +98,10 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_4_WL(qint16, qint16, Money curNyukinP
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_6_2(const QString &strSyouhinCode, qint16, qint16,
-                                               Money, Money curHeijyunP, Money, qint16,
-                                               qint16 intHoki, qint16 intHara, Money &curHozumi,
-                                               Money &curMaebaraihokenryo,
-                                               Money &curShiharaihokenryo,
-                                               Money &curFukurikoseihi, qint16 &intMaeYearEnd,
-                                               Money) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_6_2(const QString &strSyouhinCode, qint16, qint16, Money, Money curHeijyunP,
+                                               Money, qint16, qint16 intHoki, qint16 intHara, Money &curHozumi,
+                                               Money &curMaebaraihokenryo, Money &curShiharaihokenryo,
+                                               Money &curFukurikoseihi, qint16 &intMaeYearEnd, Money) const
 {
     // A term cover paid up early: only the payment years' share of the term
     // is this year's cost.
@@ -137,14 +116,11 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_6_2(const QString &strSyouhinCode, qi
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kaho_2_3_ITP(qint16 intHaraikataCode, qint16 intYear,
-                                                    Money, Money, Money curJyutoP, qint16 intAge,
-                                                    qint16 intHoki, qint16, Money &curHozumi,
-                                                    Money &curMaebaraihokenryo,
-                                                    Money &curShiharaihokenryo,
-                                                    Money &curFukurikoseihi,
-                                                    qint16 &intMaeYearEnd,
-                                                    Money curKijyunShisan) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kaho_2_3_ITP(qint16 intHaraikataCode, qint16 intYear, Money, Money,
+                                                    Money curJyutoP, qint16 intAge, qint16 intHoki, qint16,
+                                                    Money &curHozumi, Money &curMaebaraihokenryo,
+                                                    Money &curShiharaihokenryo, Money &curFukurikoseihi,
+                                                    qint16 &intMaeYearEnd, Money curKijyunShisan) const
 {
     const int a = intAge, k = intHoki;
     const double j = curJyutoP.toDouble();
@@ -171,14 +147,11 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kaho_2_3_ITP(qint16 intHaraikataCode, qin
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kaho_2_3_TP(qint16 intHaraikataCode, qint16 intYear,
-                                                   Money, Money, Money curJyutoP, qint16 intAge,
-                                                   qint16 intHoki, qint16, Money &curHozumi,
-                                                   Money &curMaebaraihokenryo,
-                                                   Money &curShiharaihokenryo,
-                                                   Money &curFukurikoseihi,
-                                                   qint16 &intMaeYearEnd,
-                                                   Money curKijyunShisan) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kaho_2_3_TP(qint16 intHaraikataCode, qint16 intYear, Money, Money,
+                                                   Money curJyutoP, qint16 intAge, qint16 intHoki, qint16,
+                                                   Money &curHozumi, Money &curMaebaraihokenryo,
+                                                   Money &curShiharaihokenryo, Money &curFukurikoseihi,
+                                                   qint16 &intMaeYearEnd, Money curKijyunShisan) const
 {
     const int a = intAge, k = intHoki;
     const double j = curJyutoP.toDouble();
@@ -200,11 +173,9 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kaho_2_3_TP(qint16 intHaraikataCode, qint
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_5(qint16, qint16, Money, Money, Money curJyutoP,
-                                             qint16, qint16, qint16, Money &curHozumi,
-                                             Money &curMaebaraihokenryo,
-                                             Money &curShiharaihokenryo, Money &curFukurikoseihi,
-                                             qint16 &intMaeYearEnd, Money) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_5(qint16, qint16, Money, Money, Money curJyutoP, qint16, qint16, qint16,
+                                             Money &curHozumi, Money &curMaebaraihokenryo, Money &curShiharaihokenryo,
+                                             Money &curFukurikoseihi, qint16 &intMaeYearEnd, Money) const
 {
     // Pure protection: the premium is a cost.
     Split s;
@@ -213,15 +184,16 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_9_3_5(qint16, qint16, Money, Money, Money
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kashin_4_100(
-    const QString &strSyouhinCode, qint16 intHaraikataCode, qint16 intYear, Money,
-    Money curHeijyunP, Money, qint16 intAge, qint16 intHoki, qint16 intHara, Money &curHozumi,
-    Money &curMaebaraihokenryo, Money &curShiharaihokenryo, Money &curFukurikoseihi,
-    qint16 &intMaeYearEnd, Money curKijyunShisan) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kashin_4_100(const QString &strSyouhinCode, qint16 intHaraikataCode,
+                                                    qint16 intYear, Money, Money curHeijyunP, Money, qint16 intAge,
+                                                    qint16 intHoki, qint16 intHara, Money &curHozumi,
+                                                    Money &curMaebaraihokenryo, Money &curShiharaihokenryo,
+                                                    Money &curFukurikoseihi, qint16 &intMaeYearEnd,
+                                                    Money curKijyunShisan) const
 {
     const double l = curHeijyunP.toDouble();
-    const bool own = listed(strSyouhinCode, {QStringLiteral("WV2"), QStringLiteral("WS2"),
-                                             QStringLiteral("WQ2"), QStringLiteral("IA1")});
+    const bool own = listed(
+        strSyouhinCode, {QStringLiteral("WV2"), QStringLiteral("WS2"), QStringLiteral("WQ2"), QStringLiteral("IA1")});
     Split s;
     if (intHara == intHoki) {
         s.shiharai = l;
@@ -232,20 +204,18 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kashin_4_100(
         if (intYear <= intHara)
             s.shiharai = own ? l : down(over(double(intHara) * l, 105 - intAge));
         else
-            s.shiharai = own ? 0.0
-                             : release(curKijyunShisan.toDouble(), 105 - (intAge + intHara),
-                                       intHaraikataCode);
+            s.shiharai = own ? 0.0 : release(curKijyunShisan.toDouble(), 105 - (intAge + intHara), intHaraikataCode);
         s.maebarai = l - s.shiharai;
         intMaeYearEnd = intHara;
     }
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kaho_2_3_Kashin_5_18(
-    qint16 intHaraikataCode, qint16 intYear, Money, Money, Money curJyutoP, qint16 intAge,
-    qint16 intHoki, qint16, Money &curHozumi, Money &curMaebaraihokenryo,
-    Money &curShiharaihokenryo, Money &curFukurikoseihi, qint16 &intMaeYearEnd,
-    Money curKijyunShisan) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kaho_2_3_Kashin_5_18(qint16 intHaraikataCode, qint16 intYear, Money, Money,
+                                                            Money curJyutoP, qint16 intAge, qint16 intHoki, qint16,
+                                                            Money &curHozumi, Money &curMaebaraihokenryo,
+                                                            Money &curShiharaihokenryo, Money &curFukurikoseihi,
+                                                            qint16 &intMaeYearEnd, Money curKijyunShisan) const
 {
     const int a = intAge, k = intHoki;
     const double j = curJyutoP.toDouble();
@@ -270,11 +240,10 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Kaho_2_3_Kashin_5_18(
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Ltpa(qint16 intHaraikataCode, qint16 intYear, Money,
-                                            Money curHeijyunP, Money, qint16, qint16 intHoki,
-                                            qint16, Money &curHozumi, Money &curMaebaraihokenryo,
-                                            Money &curShiharaihokenryo, Money &curFukurikoseihi,
-                                            qint16 &intMaeYearEnd, Money curKijyunShisan) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Ltpa(qint16 intHaraikataCode, qint16 intYear, Money, Money curHeijyunP, Money,
+                                            qint16, qint16 intHoki, qint16, Money &curHozumi,
+                                            Money &curMaebaraihokenryo, Money &curShiharaihokenryo,
+                                            Money &curFukurikoseihi, qint16 &intMaeYearEnd, Money curKijyunShisan) const
 {
     // A long term cover with a 7/10 prepaid period: a quarter is the cost
     // while it builds up; afterwards the premium plus the release (the
@@ -291,12 +260,10 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Ltpa(qint16 intHaraikataCode, qint16 intY
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_NonCvTeiki(qint16, qint16, Money curNyukinP, Money, Money,
-                                                  qint16, qint16, qint16, Money &curHozumi,
-                                                  Money &curMaebaraihokenryo,
-                                                  Money &curShiharaihokenryo,
-                                                  Money &curFukurikoseihi, qint16 &intMaeYearEnd,
-                                                  Money) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_NonCvTeiki(qint16, qint16, Money curNyukinP, Money, Money, qint16, qint16,
+                                                  qint16, Money &curHozumi, Money &curMaebaraihokenryo,
+                                                  Money &curShiharaihokenryo, Money &curFukurikoseihi,
+                                                  qint16 &intMaeYearEnd, Money) const
 {
     // A term cover without cash value: the paid premium is a cost.
     Split s;
@@ -305,20 +272,19 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_NonCvTeiki(qint16, qint16, Money curNyuki
     store(s, curHozumi, curMaebaraihokenryo, curShiharaihokenryo, curFukurikoseihi);
 }
 
-void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Wlm03_3(
-    const QString &strHaraikata, const QString &strSexCode, Money curHokenkingaku,
-    qint16 intHaraikataCode, qint16 intYear, Money, Money curHeijyunP, Money, qint16 intAge,
-    qint16 intHoki, qint16 intHara, Money &curHozumi, Money &curMaebaraihokenryo,
-    Money &curShiharaihokenryo, Money &curFukurikoseihi, qint16 &intMaeYearEnd,
-    Money /*curKijyunShisan*/, qint32 lZennokaisu, double dblZennoRate) const
+void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Wlm03_3(const QString &strHaraikata, const QString &strSexCode,
+                                               Money curHokenkingaku, qint16 intHaraikataCode, qint16 intYear, Money,
+                                               Money curHeijyunP, Money, qint16 intAge, qint16 intHoki, qint16 intHara,
+                                               Money &curHozumi, Money &curMaebaraihokenryo, Money &curShiharaihokenryo,
+                                               Money &curFukurikoseihi, qint16 &intMaeYearEnd,
+                                               Money /*curKijyunShisan*/, qint32 lZennokaisu, double dblZennoRate) const
 {
     // Without a reader of its own the rule opens the rates of WM1 itself.
     std::optional<Database> own;
     std::optional<SonkinRates> ownRates;
     SonkinRates *rates = m_wm1Rates;
     if (!rates) {
-        if (CLS_SYSTEM().ZOVFunc_SetDatabase(own, QStringLiteral("ShohinJyoho"),
-                                             QStringLiteral("WM1")))
+        if (CLS_SYSTEM().ZOVFunc_SetDatabase(own, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
             ownRates.emplace(&*own);
         else
             ownRates.emplace(nullptr);
@@ -327,8 +293,7 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Wlm03_3(
 
     // An unknown label leaves the bare sex prefix, which names no column:
     // the look-up fails and so does the split.
-    const QString column = (strSexCode == QStringLiteral("1") ? QStringLiteral("M_")
-                                                              : QStringLiteral("F_"))
+    const QString column = (strSexCode == QStringLiteral("1") ? QStringLiteral("M_") : QStringLiteral("F_"))
                            + rateColumnStem(strHaraikata);
     const std::optional<double> found = rates->rate(column, intHoki, intHara, intAge);
     // Without the database or its row nothing is booked.
@@ -368,8 +333,7 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Wlm03_3(
                 q = 10.0 * hc * (p1 - x);
             } else {
                 q = z + hc * p1 * (10 - n)
-                    - ((11 - n) * down(over(10.0 * p1, 105 - a))
-                       + (n - 1) * down(over(10.0 * u, 105 - a)));
+                    - ((11 - n) * down(over(10.0 * p1, 105 - a)) + (n - 1) * down(over(10.0 * u, 105 - a)));
             }
             s.shiharai = down(over(over(q, 105 - (a + h)), hc));
             s.maebarai = l - s.shiharai;

@@ -23,15 +23,14 @@ using platform::text::Money;
 
 namespace {
 
-const QString SelectZennoRates = QStringLiteral(
-    "SELECT ZennouKaisuu, Zennouritsu FROM CMSTM0028 "
-    "WHERE TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi ORDER BY ZennouKaisuu");
-const QString SelectKashuRates = QStringLiteral(
-    "SELECT KeikaKikan, KashuunenkinGenshiritsu FROM CMSTM0025 "
-    "WHERE ShouhinCode = ? AND KataCode = ? AND HokenKikan = ? AND HaraikomiKikan = ? "
-    "ORDER BY KeikaKikan");
-const QString SelectTeizoRates =
-    QStringLiteral("SELECT * FROM CMSTM0023 WHERE ShouhinCode = ? AND KataCode = ?");
+const QString SelectZennoRates =
+    QStringLiteral("SELECT ZennouKaisuu, Zennouritsu FROM CMSTM0028 "
+                   "WHERE TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi ORDER BY ZennouKaisuu");
+const QString SelectKashuRates =
+    QStringLiteral("SELECT KeikaKikan, KashuunenkinGenshiritsu FROM CMSTM0025 "
+                   "WHERE ShouhinCode = ? AND KataCode = ? AND HokenKikan = ? AND HaraikomiKikan = ? "
+                   "ORDER BY KeikaKikan");
+const QString SelectTeizoRates = QStringLiteral("SELECT * FROM CMSTM0023 WHERE ShouhinCode = ? AND KataCode = ?");
 
 // The rate tables hold the rates as the rate tables' four-decimal amounts.
 double fourPlaces(const QVariant &value)
@@ -48,8 +47,7 @@ int indexOf(const QVariant &value, int last)
     bool ok = false;
     const qlonglong index = value.toLongLong(&ok);
     if (!ok || index < 0 || index > last)
-        throw CalcError(CalcError::Code::OutOfRange,
-                        QStringLiteral("rate index %1").arg(value.toString()));
+        throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("rate index %1").arg(value.toString()));
     return int(index);
 }
 
@@ -96,14 +94,12 @@ bool CLS_OTHERRATE::ZOVFunc_GetZennoRate(const QDate &dtKijyunbi, RateTable &dbl
     }
 }
 
-bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(const QString &strShohinCode,
-                                            const QString &strKataCode, qint16 intHokenkikan,
-                                            qint16 intHaraikomikikan, RateTable &dblRate) const
+bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(const QString &strShohinCode, const QString &strKataCode,
+                                            qint16 intHokenkikan, qint16 intHaraikomikikan, RateTable &dblRate) const
 {
     try {
         const std::shared_ptr<Database> db = openCommonRates();
-        return ZOVFunc_GetKashuSumRate(*db, strShohinCode, strKataCode, intHokenkikan,
-                                       intHaraikomikikan, dblRate);
+        return ZOVFunc_GetKashuSumRate(*db, strShohinCode, strKataCode, intHokenkikan, intHaraikomikikan, dblRate);
     } catch (const std::exception &error) {
         failedOperation("CLS_OTHERRATE::ZOVFunc_GetKashuSumRate", error);
         zeroFrom1(dblRate, 99);
@@ -111,13 +107,12 @@ bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(const QString &strShohinCode,
     }
 }
 
-bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(Database &common, const QString &strShohinCode,
-                                            const QString &strKataCode, qint16 intHokenkikan,
-                                            qint16 intHaraikomikikan, RateTable &dblRate) const
+bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(Database &common, const QString &strShohinCode, const QString &strKataCode,
+                                            qint16 intHokenkikan, qint16 intHaraikomikikan, RateTable &dblRate) const
 {
     try {
-        Recordset rs = common.openRecordset(
-            SelectKashuRates, {strShohinCode, strKataCode, intHokenkikan, intHaraikomikikan});
+        Recordset rs =
+            common.openRecordset(SelectKashuRates, {strShohinCode, strKataCode, intHokenkikan, intHaraikomikikan});
         if (rs.eof())
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("CMSTM0025"));
         for (; !rs.eof(); rs.moveNext())
@@ -130,8 +125,8 @@ bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(Database &common, const QString &str
     }
 }
 
-bool CLS_OTHERRATE::ZOVFunc_GetTeizoSumRate(const QString &strShohinCode,
-                                            const QString &strKataCode, RateTable &dblRate) const
+bool CLS_OTHERRATE::ZOVFunc_GetTeizoSumRate(const QString &strShohinCode, const QString &strKataCode,
+                                            RateTable &dblRate) const
 {
     try {
         const std::shared_ptr<Database> db = openCommonRates();
@@ -139,8 +134,7 @@ bool CLS_OTHERRATE::ZOVFunc_GetTeizoSumRate(const QString &strShohinCode,
         if (rs.eof())
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("CMSTM0023"));
         for (int year = 1; year <= 64; ++year) {
-            const QString column =
-                Identifier::checked(QStringLiteral("Teizouritsu%1").arg(year));
+            const QString column = Identifier::checked(QStringLiteral("Teizouritsu%1").arg(year));
             dblRate[size_t(year)] = fourPlaces(rs.field(column));
         }
         return true;

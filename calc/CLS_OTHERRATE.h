@@ -31,17 +31,15 @@ public:
     // dblRate(k) = the principal rate of an income-annuity product at elapsed
     // period k. True when the product has such rates for the kata and terms,
     // which marks it as an income-annuity product.
-    bool ZOVFunc_GetKashuSumRate(const QString &strShohinCode, const QString &strKataCode,
-                                 qint16 intHokenkikan, qint16 intHaraikomikikan,
-                                 RateTable &dblRate) const;
+    bool ZOVFunc_GetKashuSumRate(const QString &strShohinCode, const QString &strKataCode, qint16 intHokenkikan,
+                                 qint16 intHaraikomikikan, RateTable &dblRate) const;
     // The same on the common rate database `common`, already open.
     bool ZOVFunc_GetKashuSumRate(platform::db::Database &common, const QString &strShohinCode,
-                                 const QString &strKataCode, qint16 intHokenkikan,
-                                 qint16 intHaraikomikikan, RateTable &dblRate) const;
+                                 const QString &strKataCode, qint16 intHokenkikan, qint16 intHaraikomikikan,
+                                 RateTable &dblRate) const;
     // dblRate(y) = the increasing rate of policy year y, 1 to 64, from the first
     // row of the product and kata.
-    bool ZOVFunc_GetTeizoSumRate(const QString &strShohinCode, const QString &strKataCode,
-                                 RateTable &dblRate) const;
+    bool ZOVFunc_GetTeizoSumRate(const QString &strShohinCode, const QString &strKataCode, RateTable &dblRate) const;
 };
 
 } // namespace plenora

@@ -3,7 +3,9 @@
 namespace plenora {
 
 CalcError::CalcError(Code code, const QString &context)
-    : std::runtime_error(context.toStdString()), m_code(code), m_context(context)
+    : std::runtime_error(context.toStdString())
+    , m_code(code)
+    , m_context(context)
 {
 }
 

@@ -44,8 +44,7 @@ ProjectionPremiums projectionPremiums(const ProjectionPremiumInput &in)
     // after it.
     const auto allocation = [&](Money x) {
         if (in.hokenkikan == 0)
-            throw CalcError(CalcError::Code::InvalidValue,
-                            QStringLiteral("insurance term of 0 years"));
+            throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("insurance term of 0 years"));
         return rounded(x.toDouble() * in.haraikomikikan / in.hokenkikan, "ROUNDDOWN", 0);
     };
     // Each later year of an advance payment carries an even share of what the
@@ -102,10 +101,9 @@ ProjectionPremiums projectionPremiums(const ProjectionPremiumInput &in)
     // surrender (for contracts calculated from 2 March 2010 on); a single
     // premium and the last month of an interval leave nothing.
     const qint32 interval = in.monthsBetweenPayments;
-    if (refundable && in.refundsUnearned && !in.singlePremium && interval != 0
-        && m % interval != 0) {
-        const double share = CLS_COMMON().ZOVFunc_Round(double(interval - m % interval) / interval,
-                                                        QStringLiteral("ROUND"), 4);
+    if (refundable && in.refundsUnearned && !in.singlePremium && interval != 0 && m % interval != 0) {
+        const double share =
+            CLS_COMMON().ZOVFunc_Round(double(interval - m % interval) / interval, QStringLiteral("ROUND"), 4);
         out.kabun = rounded(p.toDouble() * share, "ROUND", 0);
     }
     return out;

@@ -13,9 +13,9 @@ namespace plenora {
 // period in which the line is in force.
 struct ProjectionPremiumInput
 {
-    qint32 year = 1;        // policy year, from 1
-    qint32 month = 12;      // 1 to 12; 12 in a yearly run
-    bool monthly = false;   // a "MONTH" run (twelve periods a year)
+    qint32 year = 1;                    // policy year, from 1
+    qint32 month = 12;                  // 1 to 12; 12 in a yearly run
+    bool monthly = false;               // a "MONTH" run (twelve periods a year)
     platform::text::Money premium;      // P: the premium of one payment in force
     qint64 paymentsPerYear = 0;         // K: 1, 2 or 12 (0 when unknown)
     QString label;                      // payment-method label in force
@@ -33,11 +33,11 @@ struct ProjectionPremiumInput
 
 struct ProjectionPremiums
 {
-    platform::text::Money hokenryo;    // paid in the period
-    platform::text::Money nyukin;      // received (curNyukinP)
-    platform::text::Money heijyun;     // level premium (curHeijyunP)
-    platform::text::Money jyuto;       // allocated to the period (curJyutoP)
-    platform::text::Money kabun;       // paid beyond the period, refundable (Kabunhokenryo)
+    platform::text::Money hokenryo; // paid in the period
+    platform::text::Money nyukin;   // received (curNyukinP)
+    platform::text::Money heijyun;  // level premium (curHeijyunP)
+    platform::text::Money jyuto;    // allocated to the period (curJyutoP)
+    platform::text::Money kabun;    // paid beyond the period, refundable (Kabunhokenryo)
 };
 
 // The premiums of one period. Throws CalcError(InvalidValue) when a formula

@@ -10,17 +10,19 @@ namespace plenora {
 
 namespace {
 
-const QString SonkinRateKeys = QStringLiteral(
-    " FROM T_SonkinRate WHERE ShouhinCode = 'WM1' AND PritsuyouKataCode = 'P' "
-    "AND FamilyTokusokuCode = '0' AND RyouritsuTokuyakuCode = '0' AND HokenKikan = ? "
-    "AND HaraikomiKikan = ? AND HihokenshaNenrei = ?");
+const QString SonkinRateKeys =
+    QStringLiteral(" FROM T_SonkinRate WHERE ShouhinCode = 'WM1' AND PritsuyouKataCode = 'P' "
+                   "AND FamilyTokusokuCode = '0' AND RyouritsuTokuyakuCode = '0' AND HokenKikan = ? "
+                   "AND HaraikomiKikan = ? AND HihokenshaNenrei = ?");
 
 } // namespace
 
-SonkinRates::SonkinRates(platform::db::Database *wm1) : m_wm1(wm1) {}
+SonkinRates::SonkinRates(platform::db::Database *wm1)
+    : m_wm1(wm1)
+{
+}
 
-std::optional<double> SonkinRates::rate(const QString &column, qint16 hoki, qint16 hara,
-                                        qint16 age)
+std::optional<double> SonkinRates::rate(const QString &column, qint16 hoki, qint16 hara, qint16 age)
 {
     if (!m_wm1)
         return std::nullopt;
@@ -30,15 +32,13 @@ std::optional<double> SonkinRates::rate(const QString &column, qint16 hoki, qint
         return *known;
 
     platform::db::Recordset rs = m_wm1->openRecordset(
-        QStringLiteral("SELECT ") + platform::db::Identifier::bracketed(column) + SonkinRateKeys,
-        {hoki, hara, age});
+        QStringLiteral("SELECT ") + platform::db::Identifier::bracketed(column) + SonkinRateKeys, {hoki, hara, age});
     std::optional<double> found;
     if (!rs.eof()) {
         bool ok = false;
         const double value = rs.field(0).toDouble(&ok);
         if (!rs.field(0).isValid() || !ok)
-            throw CalcError(CalcError::Code::InvalidValue,
-                            QStringLiteral("T_SonkinRate %1 has no value").arg(column));
+            throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("T_SonkinRate %1 has no value").arg(column));
         found = value;
     }
     m_known.insert(key, found);

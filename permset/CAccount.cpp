@@ -18,7 +18,8 @@ CAccount::CAccount(std::string name)
 CAccount::CAccount(Kind kind, unsigned id)
     : m_kind(kind)
     , m_id(id)
-{}
+{
+}
 
 int CAccount::GetAccountSid()
 {

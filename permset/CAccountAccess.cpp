@@ -14,40 +14,24 @@ bool letterRights(char letter, unsigned &bits, bool &special)
 {
     special = false;
     switch (std::toupper(static_cast<unsigned char>(letter))) {
-    case 'R':
-        bits = PERM_READ | PERM_EXECUTE;
-        return true;
+    case 'R': bits = PERM_READ | PERM_EXECUTE; return true;
     case 'C':
-    case 'F':
-        bits = PERM_ALL;
-        return true;
-    case 'X':
-        bits = PERM_EXECUTE;
-        return true;
-    case 'E':
-        bits = PERM_READ;
-        return true;
-    case 'W':
-        bits = PERM_WRITE;
-        return true;
+    case 'F': bits = PERM_ALL; return true;
+    case 'X': bits = PERM_EXECUTE; return true;
+    case 'E': bits = PERM_READ; return true;
+    case 'W': bits = PERM_WRITE; return true;
     case 'P':
     case 'O':
     case 'D':
         bits = 0;
         special = true;
         return true;
-    case 'N':
-        bits = 0;
-        return true;
-    default:
-        return false;
+    case 'N': bits = 0; return true;
+    default: return false;
     }
 }
 
-bool endsArgument(char c)
-{
-    return c == '\0' || c == ' ' || c == '/';
-}
+bool endsArgument(char c) { return c == '\0' || c == ' ' || c == '/'; }
 
 } // namespace
 
@@ -106,6 +90,7 @@ CAccountAccess::CAccountAccess(Kind kind, std::string name, const AccessRequest 
     : m_account(std::move(name))
     , m_kind(kind)
     , m_request(request)
-{}
+{
+}
 
 } // namespace permset

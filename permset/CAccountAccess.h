@@ -7,8 +7,8 @@ namespace permset {
 // The rights of one "user:perm;spec" argument, as permission bits.
 struct AccessRequest
 {
-    unsigned rights = 0;       // "perm": a file, and what files in a folder inherit
-    unsigned folderRights = 0; // "spec": a folder itself
+    unsigned rights = 0;            // "perm": a file, and what files in a folder inherit
+    unsigned folderRights = 0;      // "spec": a folder itself
     bool noFileInheritance = false; // the letter T: no entry for files in a folder
     // Letters that stand for rights without a permission bit (P, O, D) were
     // given in the part of the same name.

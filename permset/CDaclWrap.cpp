@@ -5,10 +5,7 @@
 namespace permset {
 namespace {
 
-AclTag tagOf(const CAccount &account)
-{
-    return account.kind() == CAccount::Kind::User ? AclTag::User : AclTag::Group;
-}
+AclTag tagOf(const CAccount &account) { return account.kind() == CAccount::Kind::User ? AclTag::User : AclTag::Group; }
 
 unsigned basePerm(const AclList &list, AclTag tag)
 {
@@ -50,10 +47,10 @@ bool hasEntry(const FileAcl &acl, AclTag tag, unsigned id)
 
 CDaclWrap::CDaclWrap(Mode mode)
     : m_mode(mode)
-{}
+{
+}
 
-int CDaclWrap::SetAccess(CAccountAccess::Kind kind, const std::string &name,
-                         const AccessRequest &request)
+int CDaclWrap::SetAccess(CAccountAccess::Kind kind, const std::string &name, const AccessRequest &request)
 {
     if (size() >= kMaxUsers)
         return ERR_BUFFER_OVERFLOW;
@@ -116,8 +113,7 @@ FileAcl CDaclWrap::buildReplaced(const FileAcl &old, bool folder) const
             if (!r.noFileInheritance && r.rights)
                 acl.def.set(tag, id, r.rights);
             break;
-        case CAccountAccess::KIND_REVOKE:
-            break;
+        case CAccountAccess::KIND_REVOKE: break;
         }
     }
     acl.access.recalcMask();

@@ -20,10 +20,7 @@ constexpr int kMaxPath = 260;
 // Returned by the helpers for an entry that vanished while the walk ran.
 constexpr int kSkip = -1;
 
-bool hasWildcard(const std::string &pattern)
-{
-    return pattern.find_first_of("*?") != std::string::npos;
-}
+bool hasWildcard(const std::string &pattern) { return pattern.find_first_of("*?") != std::string::npos; }
 
 // Length of the UTF-8 character that starts at `s[i]`.
 std::size_t charLength(const std::string &s, std::size_t i)
@@ -127,10 +124,7 @@ struct CFileEnumerate::Level
             close(dirFd);
     }
 
-    std::string childPath(const std::string &name) const
-    {
-        return path == "/" ? "/" + name : path + "/" + name;
-    }
+    std::string childPath(const std::string &name) const { return path == "/" ? "/" + name : path + "/" + name; }
 
     // Reads the folder's names, sorted so that every run lists them alike.
     int list()
@@ -152,26 +146,22 @@ struct CFileEnumerate::Level
             bool isFolder = d->d_type == DT_DIR;
             if (d->d_type == DT_UNKNOWN) {
                 struct stat st;
-                isFolder = fstatat(dirFd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
-                           && S_ISDIR(st.st_mode);
+                isFolder = fstatat(dirFd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
             }
             entries.push_back({name, isFolder});
         }
         closedir(dir);
-        std::sort(entries.begin(), entries.end(),
-                  [](const Entry &a, const Entry &b) { return a.name < b.name; });
+        std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.name < b.name; });
         return ERR_SUCCESS;
     }
 };
 
 CFileEnumerate::CFileEnumerate(bool tree)
     : m_tree(tree)
-{}
-
-CFileEnumerate::~CFileEnumerate()
 {
-    closeItem();
 }
+
+CFileEnumerate::~CFileEnumerate() { closeItem(); }
 
 void CFileEnumerate::closeItem()
 {
@@ -354,8 +344,8 @@ int CFileEnumerate::step(FileItem &item)
             if (level.found && level.lastIsFolder && level.lastName == level.pattern) {
                 std::unique_ptr<Level> named = std::move(m_levels.back());
                 m_levels.pop_back();
-                const int rc = pushFolder(named->dirFd, named->lastName,
-                                          named->childPath(named->lastName), "*.*", item);
+                const int rc =
+                    pushFolder(named->dirFd, named->lastName, named->childPath(named->lastName), "*.*", item);
                 if (rc != ERR_SUCCESS && rc != kSkip)
                     return rc;
                 continue;
@@ -375,8 +365,7 @@ int CFileEnumerate::step(FileItem &item)
             const Level::Entry &entry = level.entries[level.subPos++];
             if (!entry.isFolder)
                 continue;
-            const int rc = pushFolder(level.dirFd, entry.name, level.childPath(entry.name),
-                                      level.pattern, item);
+            const int rc = pushFolder(level.dirFd, entry.name, level.childPath(entry.name), level.pattern, item);
             if (rc == kSkip)
                 continue;
             if (rc != ERR_SUCCESS)

@@ -9,7 +9,7 @@ namespace permset {
 // One item of a walk: a file, folder, symbolic link or special file.
 struct FileItem
 {
-    std::string path;       // full path, as printed
+    std::string path; // full path, as printed
     bool isFolder = false;
     bool isSymlink = false;
     // The item opened with O_PATH (never followed, never opened for reading);
@@ -49,8 +49,8 @@ private:
     struct Level;
 
     int emit(Level &level, const std::string &name, FileItem &item);
-    int pushFolder(int parentFd, const std::string &name, const std::string &path,
-                   const std::string &pattern, FileItem &item);
+    int pushFolder(int parentFd, const std::string &name, const std::string &path, const std::string &pattern,
+                   FileItem &item);
     int step(FileItem &item);
     void closeItem();
 

@@ -16,6 +16,7 @@ struct SwitchWord
     Switch which;
 };
 
+// clang-format off
 const SwitchWord kSwitches[] = {
     {"Tree", "T", Switch::Tree},        {"Continue", "C", Switch::Continue},
     {"Edit", "E", Switch::Edit},        {"EditX", "X", Switch::EditX},
@@ -23,6 +24,7 @@ const SwitchWord kSwitches[] = {
     {"Revoke", "R", Switch::Revoke},    {"Deny", "D", Switch::Deny},
     {"Grant", "G", Switch::Grant},
 };
+// clang-format on
 
 Switch switchOf(const char *arg)
 {
@@ -38,16 +40,11 @@ Switch switchOf(const char *arg)
 int listOf(Switch s)
 {
     switch (s) {
-    case Switch::Replace:
-        return LIST_REPLACE;
-    case Switch::Revoke:
-        return LIST_REVOKE;
-    case Switch::Deny:
-        return LIST_DENY;
-    case Switch::Grant:
-        return LIST_GRANT;
-    default:
-        return -1;
+    case Switch::Replace: return LIST_REPLACE;
+    case Switch::Revoke: return LIST_REVOKE;
+    case Switch::Deny: return LIST_DENY;
+    case Switch::Grant: return LIST_GRANT;
+    default: return -1;
     }
 }
 
@@ -59,10 +56,7 @@ unsigned listFlag(int list)
 
 } // namespace
 
-bool isSwitch(const char *arg)
-{
-    return switchOf(arg) != Switch::None;
-}
+bool isSwitch(const char *arg) { return switchOf(arg) != Switch::None; }
 
 int GetCmdLineArgs(int argc, const char *const *argv, CmdLine &cmd)
 {
@@ -104,15 +98,9 @@ int GetCmdLineArgs(int argc, const char *const *argv, CmdLine &cmd)
         }
         openList = -1;
         switch (s) {
-        case Switch::Tree:
-            cmd.flags |= OPT_TREE;
-            break;
-        case Switch::Continue:
-            cmd.flags |= OPT_CONTINUE;
-            break;
-        case Switch::Yes:
-            cmd.flags |= OPT_YES;
-            break;
+        case Switch::Tree: cmd.flags |= OPT_TREE; break;
+        case Switch::Continue: cmd.flags |= OPT_CONTINUE; break;
+        case Switch::Yes: cmd.flags |= OPT_YES; break;
         case Switch::Edit:
         case Switch::EditX:
             if (modeSwitchSeen)
@@ -120,8 +108,7 @@ int GetCmdLineArgs(int argc, const char *const *argv, CmdLine &cmd)
             modeSwitchSeen = true;
             cmd.mode = s == Switch::Edit ? MODE_EDIT : MODE_EDIT_OWN;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (openList >= 0 && openListEmpty)

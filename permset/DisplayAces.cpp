@@ -18,11 +18,13 @@ struct NamedRight
     const char *name;
     unsigned bit;
 };
+// clang-format off
 const NamedRight kNamedRights[] = {
     {"READ", PERM_READ},
     {"WRITE", PERM_WRITE},
     {"EXECUTE", PERM_EXECUTE},
 };
+// clang-format on
 
 // The account part of an entry: " name:", " owner\name:" and the like, or
 // " <Account Domain not found>" for an id without a name.
@@ -31,12 +33,8 @@ int printfsid(std::ostream &out, const AclEntry &entry, unsigned owner, unsigned
     std::string domain;
     std::string name;
     switch (entry.tag) {
-    case AclTag::Mask:
-        name = "mask";
-        break;
-    case AclTag::Other:
-        name = "other";
-        break;
+    case AclTag::Mask: name = "mask"; break;
+    case AclTag::Other: name = "other"; break;
     default: {
         const bool isUser = entry.tag == AclTag::Owner || entry.tag == AclTag::User;
         unsigned id = entry.id;
@@ -88,8 +86,7 @@ int printfmask(std::ostream &out, const AclEntry &entry, int column)
 
 } // namespace
 
-int printface(std::ostream &out, const AclEntry &entry, bool isDefault, unsigned owner,
-              unsigned group, int column)
+int printface(std::ostream &out, const AclEntry &entry, bool isDefault, unsigned owner, unsigned group, int column)
 {
     column += printfsid(out, entry, owner, group);
     if (isDefault) {
@@ -119,7 +116,9 @@ int DisplayAces(const char *argument, unsigned flags, std::ostream &out)
             printmessage(out, MSG_SYMLINK_SUFFIX);
         } else {
             FileAcl acl;
-            struct stat st{};
+            struct stat st
+            {
+            };
             rc = readFileAcl(item.fd, item.isFolder, acl);
             if (rc == ERR_SUCCESS && fstat(item.fd, &st) != 0)
                 rc = errorFromErrno(errno);

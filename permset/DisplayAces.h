@@ -16,7 +16,6 @@ int DisplayAces(const char *argument, unsigned flags, std::ostream &out);
 // Writes one entry starting in column `column` (the default entries of a
 // folder carry "(OI)(CI)(IO)"); `owner` and `group` are the item's owner and
 // owning group. Returns the column behind what was written.
-int printface(std::ostream &out, const AclEntry &entry, bool isDefault, unsigned owner,
-              unsigned group, int column);
+int printface(std::ostream &out, const AclEntry &entry, bool isDefault, unsigned owner, unsigned group, int column);
 
 } // namespace permset

@@ -8,50 +8,50 @@ namespace permset {
 namespace {
 
 // The 39 lines of the usage text, exactly as users of the tool know them.
-const char *const kUsage
-    = "Displays or modifies access control lists (ACLs) of files\n"
-      "\n"
-      "PERMSET filename [/T] [/E|/X] [/C] [/G user:perm;spec] [/R user [...]]\n"
-      "               [/P user:perm;spec [...]] [/D user [...]] [/Y]\n"
-      "   filename           Displays ACLs.\n"
-      "   /T                 Changes ACLs of specified files in\n"
-      "                      the current directory and all subdirectories.\n"
-      "   /E                 Edit ACL instead of replacing it.\n"
-      "   /X                 Same as /E except it only affects the ACEs that the \n"
-      "                      specified users already own.\n"
-      "   /C                 Continue on access denied errors.\n"
-      "   /G user:perm;spec  Grant specified user access rights.\n"
-      "                      Perm can be: R  Read\n"
-      "                                   C  Change (write)\n"
-      "                                   F  Full control\n"
-      "                                   P  Change Permissions (Special access)\n"
-      "                                   O  Take Ownership (Special access)\n"
-      "                                   X  EXecute (Special access)\n"
-      "                                   E  REad (Special access)\n"
-      "                                   W  Write (Special access)\n"
-      "                                   D  Delete (Special access)\n"
-      "                      Spec can be the same as perm and will only be\n"
-      "                           applied to a directory. In this case, Perm\n"
-      "                           will be used for file inheritence in this\n"
-      "                           directory. If not omitted: Spec=Perm. Special values\n"
-      "                           for Spec only:\n"
-      "                                   T  Not Specified (for file inherit, \n"
-      "                                      only for dirs valid)\n"
-      "                                      At least one access right has to follow!\n"
-      "                                      Entries between ';' and T will be ignored!\n"
-      "   /R user            Revoke specified user's access rights.\n"
-      "   /P user:perm;spec  Replace specified user's access rights.\n"
-      "                      for access right specification see /G option\n"
-      "   /D user            Deny specified user access.\n"
-      "   /Y                 Replace user's rights without verify\n"
-      "\n"
-      "Wildcards can be used to specify more that one file in a command.\n"
-      "You can specify more than one user in a command.\n"
-      "You can combine access rights.\n";
+const char *const kUsage = "Displays or modifies access control lists (ACLs) of files\n"
+                           "\n"
+                           "PERMSET filename [/T] [/E|/X] [/C] [/G user:perm;spec] [/R user [...]]\n"
+                           "               [/P user:perm;spec [...]] [/D user [...]] [/Y]\n"
+                           "   filename           Displays ACLs.\n"
+                           "   /T                 Changes ACLs of specified files in\n"
+                           "                      the current directory and all subdirectories.\n"
+                           "   /E                 Edit ACL instead of replacing it.\n"
+                           "   /X                 Same as /E except it only affects the ACEs that the \n"
+                           "                      specified users already own.\n"
+                           "   /C                 Continue on access denied errors.\n"
+                           "   /G user:perm;spec  Grant specified user access rights.\n"
+                           "                      Perm can be: R  Read\n"
+                           "                                   C  Change (write)\n"
+                           "                                   F  Full control\n"
+                           "                                   P  Change Permissions (Special access)\n"
+                           "                                   O  Take Ownership (Special access)\n"
+                           "                                   X  EXecute (Special access)\n"
+                           "                                   E  REad (Special access)\n"
+                           "                                   W  Write (Special access)\n"
+                           "                                   D  Delete (Special access)\n"
+                           "                      Spec can be the same as perm and will only be\n"
+                           "                           applied to a directory. In this case, Perm\n"
+                           "                           will be used for file inheritence in this\n"
+                           "                           directory. If not omitted: Spec=Perm. Special values\n"
+                           "                           for Spec only:\n"
+                           "                                   T  Not Specified (for file inherit, \n"
+                           "                                      only for dirs valid)\n"
+                           "                                      At least one access right has to follow!\n"
+                           "                                      Entries between ';' and T will be ignored!\n"
+                           "   /R user            Revoke specified user's access rights.\n"
+                           "   /P user:perm;spec  Replace specified user's access rights.\n"
+                           "                      for access right specification see /G option\n"
+                           "   /D user            Deny specified user access.\n"
+                           "   /Y                 Replace user's rights without verify\n"
+                           "\n"
+                           "Wildcards can be used to specify more that one file in a command.\n"
+                           "You can specify more than one user in a command.\n"
+                           "You can combine access rights.\n";
 
 // The program's own texts; none ends with a line end unless it says so.
 const std::map<int, std::string> &programTexts()
 {
+    // clang-format off
     static const std::map<int, std::string> texts = {
         {MSG_USAGE, kUsage},
         {MSG_ACCESS_DENIED_SUFFIX, " ACCESS_DENIED"},
@@ -77,12 +77,14 @@ const std::map<int, std::string> &programTexts()
         {MSG_SYMLINK_SKIPPED, "symbolic link skipped: "},
         {MSG_SYMLINK_SUFFIX, " <symbolic link, not followed>"},
     };
+    // clang-format on
     return texts;
 }
 
 // Texts of the result codes, as the tool has always printed them.
 const std::map<int, std::string> &codeTexts()
 {
+    // clang-format off
     static const std::map<int, std::string> texts = {
         {ERR_SUCCESS, "The operation completed successfully."},
         {ERR_INVALID_FUNCTION, "Incorrect function."},
@@ -104,6 +106,7 @@ const std::map<int, std::string> &codeTexts()
         {ERR_NO_SECURITY_ON_OBJECT,
          "Unable to perform a security operation on an object that has no associated security."},
     };
+    // clang-format on
     return texts;
 }
 
@@ -167,42 +170,27 @@ int printUsage(std::ostream &out, std::istream &in, bool pageOnTerminal)
 int errorFromErrno(int err)
 {
     switch (err) {
-    case 0:
-        return ERR_SUCCESS;
-    case ENOENT:
-        return ERR_FILE_NOT_FOUND;
-    case ENOTDIR:
-        return ERR_PATH_NOT_FOUND;
+    case 0: return ERR_SUCCESS;
+    case ENOENT: return ERR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERR_PATH_NOT_FOUND;
     case EACCES:
-    case EPERM:
-        return ERR_ACCESS_DENIED;
-    case ENOMEM:
-        return ERR_NOT_ENOUGH_MEMORY;
-    case EROFS:
-        return ERR_WRITE_PROTECT;
-    case EINVAL:
-        return ERR_INVALID_PARAMETER;
+    case EPERM: return ERR_ACCESS_DENIED;
+    case ENOMEM: return ERR_NOT_ENOUGH_MEMORY;
+    case EROFS: return ERR_WRITE_PROTECT;
+    case EINVAL: return ERR_INVALID_PARAMETER;
     case ENOSPC:
-    case EDQUOT:
-        return ERR_DISK_FULL;
-    case ENAMETOOLONG:
-        return ERR_FILENAME_EXCED_RANGE;
-    case EIO:
-        return ERR_IO_DEVICE;
+    case EDQUOT: return ERR_DISK_FULL;
+    case ENAMETOOLONG: return ERR_FILENAME_EXCED_RANGE;
+    case EIO: return ERR_IO_DEVICE;
 #if EOPNOTSUPP != ENOTSUP
     case EOPNOTSUPP:
 #endif
-    case ENOTSUP:
-        return ERR_NO_SECURITY_ON_OBJECT;
-    default:
-        return ERR_INVALID_FUNCTION;
+    case ENOTSUP: return ERR_NO_SECURITY_ON_OBJECT;
+    default: return ERR_INVALID_FUNCTION;
     }
 }
 
-int exitStatus(int code)
-{
-    return code % 256;
-}
+int exitStatus(int code) { return code % 256; }
 
 int displayWidth(const std::string &text)
 {

@@ -16,8 +16,7 @@ int collectUsers(const CmdLine &cmd, const char *const *argv, CDaclWrap &users)
     for (UserList list : order) {
         for (int i = cmd.start[list]; i < cmd.end[list]; ++i) {
             if (list == LIST_REVOKE || list == LIST_DENY) {
-                const auto kind = list == LIST_REVOKE ? CAccountAccess::KIND_REVOKE
-                                                      : CAccountAccess::KIND_DENY;
+                const auto kind = list == LIST_REVOKE ? CAccountAccess::KIND_REVOKE : CAccountAccess::KIND_DENY;
                 if (int rc = users.SetAccess(kind, argv[i], AccessRequest{}))
                     return rc;
                 continue;
@@ -30,8 +29,7 @@ int collectUsers(const CmdLine &cmd, const char *const *argv, CDaclWrap &users)
             // written as an empty entry, which would deny.
             if (request.rightsSpecialOnly || request.folderRightsSpecialOnly)
                 return ERR_BAD_ARGUMENTS;
-            auto kind = list == LIST_GRANT ? CAccountAccess::KIND_GRANT
-                                           : CAccountAccess::KIND_REPLACE;
+            auto kind = list == LIST_GRANT ? CAccountAccess::KIND_GRANT : CAccountAccess::KIND_REPLACE;
             if (request.rights == 0) {
                 if (kind == CAccountAccess::KIND_GRANT)
                     return ERR_BAD_ARGUMENTS;
@@ -68,8 +66,7 @@ void reportLine(std::ostream &out, int message, const std::string &path, bool bl
 
 } // namespace
 
-int ModifyAces(const char *argument, const CmdLine &cmd, const char *const *argv,
-               Console &console)
+int ModifyAces(const char *argument, const CmdLine &cmd, const char *const *argv, Console &console)
 {
     CDaclWrap users(cmd.mode);
     if (int rc = collectUsers(cmd, argv, users))

@@ -9,7 +9,6 @@ namespace permset {
 // lists in this order), asks "Are you sure (Y/N)?" in the replace mode without
 // /Y, then writes the new lists of every selected item and reports each on
 // `console.out`. Returns 0 or the code that ended the run.
-int ModifyAces(const char *argument, const CmdLine &cmd, const char *const *argv,
-               Console &console);
+int ModifyAces(const char *argument, const CmdLine &cmd, const char *const *argv, Console &console);
 
 } // namespace permset

@@ -11,53 +11,33 @@
 namespace permset {
 namespace {
 
-bool isGroupClass(AclTag tag)
-{
-    return tag == AclTag::User || tag == AclTag::OwningGroup || tag == AclTag::Group;
-}
+bool isGroupClass(AclTag tag) { return tag == AclTag::User || tag == AclTag::OwningGroup || tag == AclTag::Group; }
 
-bool before(const AclEntry &a, AclTag tag, unsigned id)
-{
-    return a.tag < tag || (a.tag == tag && a.id < id);
-}
+bool before(const AclEntry &a, AclTag tag, unsigned id) { return a.tag < tag || (a.tag == tag && a.id < id); }
 
 AclTag tagFromAcl(acl_tag_t tag, bool &known)
 {
     known = true;
     switch (tag) {
-    case ACL_USER_OBJ:
-        return AclTag::Owner;
-    case ACL_USER:
-        return AclTag::User;
-    case ACL_GROUP_OBJ:
-        return AclTag::OwningGroup;
-    case ACL_GROUP:
-        return AclTag::Group;
-    case ACL_MASK:
-        return AclTag::Mask;
-    case ACL_OTHER:
-        return AclTag::Other;
-    default:
-        known = false;
-        return AclTag::Other;
+    case ACL_USER_OBJ: return AclTag::Owner;
+    case ACL_USER: return AclTag::User;
+    case ACL_GROUP_OBJ: return AclTag::OwningGroup;
+    case ACL_GROUP: return AclTag::Group;
+    case ACL_MASK: return AclTag::Mask;
+    case ACL_OTHER: return AclTag::Other;
+    default: known = false; return AclTag::Other;
     }
 }
 
 acl_tag_t tagToAcl(AclTag tag)
 {
     switch (tag) {
-    case AclTag::Owner:
-        return ACL_USER_OBJ;
-    case AclTag::User:
-        return ACL_USER;
-    case AclTag::OwningGroup:
-        return ACL_GROUP_OBJ;
-    case AclTag::Group:
-        return ACL_GROUP;
-    case AclTag::Mask:
-        return ACL_MASK;
-    case AclTag::Other:
-        return ACL_OTHER;
+    case AclTag::Owner: return ACL_USER_OBJ;
+    case AclTag::User: return ACL_USER;
+    case AclTag::OwningGroup: return ACL_GROUP_OBJ;
+    case AclTag::Group: return ACL_GROUP;
+    case AclTag::Mask: return ACL_MASK;
+    case AclTag::Other: return ACL_OTHER;
     }
     return ACL_OTHER;
 }
@@ -170,8 +150,7 @@ const AclEntry *AclList::find(AclTag tag, unsigned id) const
 
 void AclList::set(AclTag tag, unsigned id, unsigned perm)
 {
-    auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                           [&](const AclEntry &e) { return !before(e, tag, id); });
+    auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const AclEntry &e) { return !before(e, tag, id); });
     if (it != m_entries.end() && it->tag == tag && it->id == id)
         it->perm = perm & PERM_ALL;
     else
@@ -180,8 +159,8 @@ void AclList::set(AclTag tag, unsigned id, unsigned perm)
 
 bool AclList::remove(AclTag tag, unsigned id)
 {
-    auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                           [&](const AclEntry &e) { return e.tag == tag && e.id == id; });
+    auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const AclEntry &e) { return e.tag == tag && e.id == id; });
     if (it == m_entries.end())
         return false;
     m_entries.erase(it);
@@ -190,9 +169,8 @@ bool AclList::remove(AclTag tag, unsigned id)
 
 bool AclList::hasNamed() const
 {
-    return std::any_of(m_entries.begin(), m_entries.end(), [](const AclEntry &e) {
-        return e.tag == AclTag::User || e.tag == AclTag::Group;
-    });
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [](const AclEntry &e) { return e.tag == AclTag::User || e.tag == AclTag::Group; });
 }
 
 void AclList::foldMask()
@@ -221,10 +199,7 @@ void AclList::recalcMask()
     set(AclTag::Mask, 0, mask);
 }
 
-std::string fdPath(int fd)
-{
-    return "/proc/self/fd/" + std::to_string(fd);
-}
+std::string fdPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 int readFileAcl(int fd, bool folder, FileAcl &acl)
 {

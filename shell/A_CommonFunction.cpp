@@ -165,8 +165,7 @@ bool F_ChkDay(const QString &strYear, const QString &strMonth, const QString &st
     // A month outside 1 to 12 counts on into the neighbouring years, as a
     // date built from year and month does (0 is December of the year before).
     const int monthsFromYearZero = year * 12 + (month - 1);
-    const int normalYear = monthsFromYearZero >= 0 ? monthsFromYearZero / 12
-                                                   : -((-monthsFromYearZero + 11) / 12);
+    const int normalYear = monthsFromYearZero >= 0 ? monthsFromYearZero / 12 : -((-monthsFromYearZero + 11) / 12);
     const int normalMonth = monthsFromYearZero - normalYear * 12 + 1;
     static constexpr std::array<int, 12> MonthDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (normalYear % 4 == 0 && normalYear % 100 != 0) || normalYear % 400 == 0;
@@ -207,10 +206,7 @@ bool everyCharacter(const QString &text, Predicate inClass)
     return true;
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
@@ -297,4 +293,3 @@ QString F_GetKetaMoji(const QString &strKingaku, qint16 intKeta, qint16 intPos, 
 }
 
 } // namespace plenora
-

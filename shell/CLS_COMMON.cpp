@@ -41,8 +41,7 @@ const QString RoundUp = QStringLiteral("ROUNDUP");
 // A plain decimal number with blanks around it ("12", " -3.5 ", ".5").
 std::optional<double> parseNumber(const QString &text)
 {
-    static const QRegularExpression number(
-        QStringLiteral("^[ \\t]*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)[ \\t]*$"));
+    static const QRegularExpression number(QStringLiteral("^[ \\t]*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)[ \\t]*$"));
     if (!number.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -97,15 +96,9 @@ QString CLS_COMMON::ZOVFunc_ChgNull(const QVariant &varTarget, const QString &st
     return platform::text::ChgNull(varTarget, strChangeType);
 }
 
-QString CLS_COMMON::ZOVFunc_Min(const QString &strInput) const
-{
-    return pickItem(strInput, true);
-}
+QString CLS_COMMON::ZOVFunc_Min(const QString &strInput) const { return pickItem(strInput, true); }
 
-QString CLS_COMMON::ZOVFunc_Max(const QString &strInput) const
-{
-    return pickItem(strInput, false);
-}
+QString CLS_COMMON::ZOVFunc_Max(const QString &strInput) const { return pickItem(strInput, false); }
 
 double CLS_COMMON::ZOVFunc_Round(double dblInput, const QString &strType, qint32 lKeta) const
 {
@@ -129,8 +122,7 @@ double CLS_COMMON::ZOVFunc_Round(double dblInput, const QString &strType, qint32
     const qint64 kept = quotient / Money::Scale;
     const qint64 firstCutDigit = quotient / (Money::Scale / 10) - kept * 10;
 
-    const bool up = (strType == Round && firstCutDigit >= 5)
-                    || (strType == RoundUp && firstCutDigit >= 1);
+    const bool up = (strType == Round && firstCutDigit >= 5) || (strType == RoundUp && firstCutDigit >= 1);
     const qint64 places = kept + (up ? 1 : 0);
     if (places == 0)
         return 0.0;
@@ -148,8 +140,8 @@ double CLS_COMMON::ZOVFunc_Round(double dblInput, const QString &strType, qint32
     return sign * exact.toDouble();
 }
 
-Money CLS_COMMON::ZOVFunc_GetANPAPE(const QString &strHaraikataMeisho, qint16 intHokiYr,
-                                    const Money &curHokenryo, const QString &strType) const
+Money CLS_COMMON::ZOVFunc_GetANPAPE(const QString &strHaraikataMeisho, qint16 intHokiYr, const Money &curHokenryo,
+                                    const QString &strType) const
 {
     const PaymentMethod *method = findPaymentMethod(strHaraikataMeisho);
     if (method && method->cycle != PaymentCycle::Single)
@@ -160,8 +152,7 @@ Money CLS_COMMON::ZOVFunc_GetANPAPE(const QString &strHaraikataMeisho, qint16 in
         if (strType == u"ANP") {
             if (intHokiYr == 0)
                 throw ShellError(ShellError::Code::DivisionByZero, strHaraikataMeisho);
-            return Money::fromDouble(
-                ZOVFunc_Round(curHokenryo.toDouble() / intHokiYr, Round, 0));
+            return Money::fromDouble(ZOVFunc_Round(curHokenryo.toDouble() / intHokiYr, Round, 0));
         }
         if (strType == u"APE")
             return Money::fromDouble(ZOVFunc_Round(curHokenryo.toDouble() / 10, Round, 0));
@@ -169,8 +160,7 @@ Money CLS_COMMON::ZOVFunc_GetANPAPE(const QString &strHaraikataMeisho, qint16 in
     return Money{};
 }
 
-qint16 CLS_COMMON::ZOVFunc_GetHokiHaraYr(qint16 intAge, const QString &strHokiHara,
-                                         const QString &strShushinType) const
+qint16 CLS_COMMON::ZOVFunc_GetHokiHaraYr(qint16 intAge, const QString &strHokiHara, const QString &strShushinType) const
 {
     // Whole life: the years follow from the age the whole-life type counts to.
     if (strHokiHara.left(2) == u"終身") {
@@ -256,8 +246,7 @@ QString CLS_COMMON::ZOVFunc_DeCrypt(const QString &szTargetStr) const
             if (digits.size() != 2 || !hexDigits.match(digits).hasMatch())
                 return {};
             const QString swapped = QString(digits[1]) + digits[0];
-            const unsigned char byte = static_cast<unsigned char>(swapped.toUInt(nullptr, 16))
-                                       ^ CryptMask;
+            const unsigned char byte = static_cast<unsigned char>(swapped.toUInt(nullptr, 16)) ^ CryptMask;
             const std::optional<QString> text = legacy::decode(QByteArray(1, static_cast<char>(byte)));
             if (!text || text->size() != 1)
                 return {};

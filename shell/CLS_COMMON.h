@@ -43,14 +43,12 @@ public:
     // payment-method label; 0 for a label outside the table. Throws
     // ShellError(DivisionByZero) for "一時払", "ANP" and 0 years.
     platform::text::Money ZOVFunc_GetANPAPE(const QString &strHaraikataMeisho, qint16 intHokiYr,
-                                            const platform::text::Money &curHokenryo,
-                                            const QString &strType) const;
+                                            const platform::text::Money &curHokenryo, const QString &strType) const;
 
     // Years of a term given as display text: "10年" 10, "60歳" 60 − age, "終身…"
     // by the whole-life type ("99", "99-AGE", "100-AGE", "105-AGE"; others 0);
     // anything else 0. Throws ShellError(Overflow) beyond the 16-bit range.
-    qint16 ZOVFunc_GetHokiHaraYr(qint16 intAge, const QString &strHokiHara,
-                                 const QString &strShushinType) const;
+    qint16 ZOVFunc_GetHokiHaraYr(qint16 intAge, const QString &strHokiHara, const QString &strShushinType) const;
 
     // Reversible scrambling of a text and its inverse; the empty text when a
     // character has no code in the legacy Japanese code page, or the scrambled

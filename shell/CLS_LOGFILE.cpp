@@ -14,8 +14,7 @@ namespace {
 // The file number the log takes while it is open.
 constexpr int OpenLogNumber = 9;
 
-const QString Header = QStringLiteral("■□■□■□") + QStringLiteral(" Plenora2012 実行ログ出力")
-                       + QStringLiteral("■□■□■");
+const QString Header = QStringLiteral("■□■□■□") + QStringLiteral(" Plenora2012 実行ログ出力") + QStringLiteral("■□■□■");
 
 bool writeAll(QFile &file, const QString &line)
 {
@@ -52,8 +51,7 @@ void CLS_LOGFILE::LogOut(const QString &strMsg)
 
     // The stamp in the short date and long time of a Japanese desktop.
     const QDateTime now = platform::ui::seams().clock().now();
-    const QString line = u'【' + now.toString(QStringLiteral("yyyy/MM/dd H:mm:ss")) + u'】'
-                         + message;
+    const QString line = u'【' + now.toString(QStringLiteral("yyyy/MM/dd H:mm:ss")) + u'】' + message;
 
     QFile file(m_logFilePath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || !writeAll(file, line))

@@ -20,15 +20,12 @@ using platform::db::Recordset;
 
 namespace {
 
-const QString SelectDatabase =
-    QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?");
+const QString SelectDatabase = QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?");
 const QString SelectFile = QStringLiteral("SELECT FileDir FROM T_FILEDIR WHERE Category = ?");
 const QString SelectAllFiles = QStringLiteral("SELECT Category, FileDir, Remark FROM T_FILEDIR");
-const QString SelectAllDatabases =
-    QStringLiteral("SELECT Category, FilePath, Remark FROM T_SYSTEM");
+const QString SelectAllDatabases = QStringLiteral("SELECT Category, FilePath, Remark FROM T_SYSTEM");
 const QString UpdateFile = QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = ?");
-const QString UpdateDatabase =
-    QStringLiteral("UPDATE T_SYSTEM SET FilePath = ? WHERE Category = ?");
+const QString UpdateDatabase = QStringLiteral("UPDATE T_SYSTEM SET FilePath = ? WHERE Category = ?");
 
 // System.mdb lies at a fixed place of the installation; it is never looked up.
 Database openSystemMdb()
@@ -66,18 +63,12 @@ struct FixedPlace
 QString folderOf(const InstallFolders &folders, Base base)
 {
     switch (base) {
-    case Base::Root:
-        return folders.g_RootDir;
-    case Base::Excel:
-        return folders.g_ExcelDir;
-    case Base::Rate:
-        return folders.g_RateDir;
-    case Base::System:
-        return folders.g_SystemDir;
-    case Base::Other:
-        return folders.g_OtherDir;
-    case Base::Template:
-        return folders.g_TemplateDir;
+    case Base::Root: return folders.g_RootDir;
+    case Base::Excel: return folders.g_ExcelDir;
+    case Base::Rate: return folders.g_RateDir;
+    case Base::System: return folders.g_SystemDir;
+    case Base::Other: return folders.g_OtherDir;
+    case Base::Template: return folders.g_TemplateDir;
     }
     return {};
 }
@@ -88,6 +79,7 @@ QString folderOf(const InstallFolders &folders, Base base)
 // opened by the spreadsheet application and keeps its name. ZovUser and
 // Kestrano keep what the installation stored; Excel follows the spreadsheet
 // application; every other category moves by the folder rule.
+// clang-format off
 constexpr FixedPlace FilePlaces[] = {
     {u"PlenoraMenu", Base::Root, u"Plenora2012"},
     {u"AgJyoho", Base::Other, u"代理店情報登録変更.xls"},
@@ -107,9 +99,11 @@ constexpr FixedPlace FilePlaces[] = {
     {u"AppMultipleINIFile", Base::Other, u"APPMULTIPLE.ini"},
     {u"QuorinINIFile", Base::Other, u"QUORINWORK.ini"},
 };
+// clang-format on
 
 // The database categories with a fixed place. ShohinJyoho is the rate folder
 // itself with its closing "/": one database per product lies there.
+// clang-format off
 constexpr FixedPlace DatabasePlaces[] = {
     {u"ShohinJyoho", Base::Rate, u""},
     {u"Kyotsu", Base::Rate, u"Common.mdb"},
@@ -125,6 +119,7 @@ constexpr FixedPlace DatabasePlaces[] = {
     {u"InsuranceULPlan", Base::System, u"InsuranceULPlan.mdb"},
     {u"Hukusu", Base::System, u"Hukusu.mdb"},
 };
+// clang-format on
 
 template <std::size_t N>
 const FixedPlace *findPlace(const FixedPlace (&places)[N], const QString &category)
@@ -172,8 +167,7 @@ struct MappedRow
 // Every row of a path table mapped to its new path, before anything is
 // written. Throws on a table without rows or a row without category or path.
 template <class Rebase>
-std::vector<MappedRow> mapRows(Database &system, const QString &select, const QString &pathColumn,
-                               Rebase rebase)
+std::vector<MappedRow> mapRows(Database &system, const QString &select, const QString &pathColumn, Rebase rebase)
 {
     Recordset rows = system.openRecordset(select);
     if (rows.eof())
@@ -199,8 +193,8 @@ void writeRows(Database &system, const QString &update, const std::vector<Mapped
 
 } // namespace
 
-bool CLS_SYSTEM::resolveDatabase(const QString &strDBType, const QString &strShohinCode,
-                                 QString &path, QString &password) const
+bool CLS_SYSTEM::resolveDatabase(const QString &strDBType, const QString &strShohinCode, QString &path,
+                                 QString &password) const
 {
     const std::shared_ptr<Database> system = keptSystemMdb();
     const Recordset row = system->openRecordset(SelectDatabase, {strDBType});
@@ -295,10 +289,8 @@ bool CLS_SYSTEM::ZOVFunc_SetFilePath() const
         const auto rebasePath = [this](const QString &category, const QString &path) {
             return RebaseFilePath(category, path);
         };
-        writeRows(system, UpdateFile,
-                  mapRows(system, SelectAllFiles, QStringLiteral("FileDir"), rebaseDir));
-        writeRows(system, UpdateDatabase,
-                  mapRows(system, SelectAllDatabases, QStringLiteral("FilePath"), rebasePath));
+        writeRows(system, UpdateFile, mapRows(system, SelectAllFiles, QStringLiteral("FileDir"), rebaseDir));
+        writeRows(system, UpdateDatabase, mapRows(system, SelectAllDatabases, QStringLiteral("FilePath"), rebasePath));
         done = true;
     } catch (const std::exception &error) {
         failedOperation("CLS_SYSTEM::ZOVFunc_SetFilePath", error);

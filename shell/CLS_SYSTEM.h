@@ -30,15 +30,15 @@ public:
     // False when System.mdb, the row or the database cannot be read or opened
     // (a missing database is never created), or the product code holds a path
     // separator.
-    bool ZOVFunc_SetDatabase(std::optional<platform::db::Database> &dbDataBase,
-                             const QString &strDBType, const QString &strShohinCode) const;
+    bool ZOVFunc_SetDatabase(std::optional<platform::db::Database> &dbDataBase, const QString &strDBType,
+                             const QString &strShohinCode) const;
 
     // The same look-up, but the connection comes from this thread's pool of
     // kept connections (platform::db::DatabasePool) and is shared: for the
     // databases that are read again and again, such as the rate databases.
     // System.mdb is still read at every call, so a changed row counts at once.
-    bool setKeptDatabase(std::shared_ptr<platform::db::Database> &dbDataBase,
-                         const QString &strDBType, const QString &strShohinCode) const;
+    bool setKeptDatabase(std::shared_ptr<platform::db::Database> &dbDataBase, const QString &strDBType,
+                         const QString &strShohinCode) const;
 
     // Attaches the database of category `strDBType` (a category that names one
     // file) to the open connection `db` under `alias`, so that one transaction

@@ -12,15 +12,9 @@ Show &registered()
 
 } // namespace
 
-void registerScreen(Show screen)
-{
-    registered() = std::move(screen);
-}
+void registerScreen(Show screen) { registered() = std::move(screen); }
 
-bool isRegistered()
-{
-    return static_cast<bool>(registered());
-}
+bool isRegistered() { return static_cast<bool>(registered()); }
 
 bool show(QWidget *owner)
 {

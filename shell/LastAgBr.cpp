@@ -122,8 +122,8 @@ std::optional<int> agencyIdOfEntry(const QString &entry)
 
 QString agencyEntry(int id, const QString &toriatsukaisha, const QString &dairitenmei)
 {
-    return u' ' + QStringLiteral("%1").arg(id, 3, 10, QChar(u'0')) + u'_' + platform::text::Trim(toriatsukaisha)
-           + u'_' + dairitenmei;
+    return u' ' + QStringLiteral("%1").arg(id, 3, 10, QChar(u'0')) + u'_' + platform::text::Trim(toriatsukaisha) + u'_'
+           + dairitenmei;
 }
 
 QStringList lines(const LastAgBrInput &input)

@@ -25,7 +25,7 @@ struct LastAgBrInput
     QString brName;
     QString brAddress;
     QString brTel;
-    QString agNameEntry;      // text of the agency list (" 012_…"), empty when none
+    QString agNameEntry; // text of the agency list (" 012_…"), empty when none
     QString sosashaId;
     QString agToriatsukaisha; // handling agent box
     bool comMode = false;

@@ -8,6 +8,7 @@ namespace {
 
 using C = PaymentCycle;
 
+// clang-format off
 constexpr PaymentMethod Methods[] = {
     {u"月払（口座振替）", 12, u"DantaiBTsukiBaraiPritsu", C::Monthly},
     {u"月払（団体Ａ扱）", 12, u"DantaiATsukiBaraiPritsu", C::Monthly},
@@ -26,13 +27,11 @@ constexpr PaymentMethod Methods[] = {
     {u"半年払（振込）", 2, u"HantoshiBaraiPritsu", C::HalfYearly},
     {u"一時払", 1, u"IchijiBaraiPritsu", C::Single},
 };
+// clang-format on
 
 } // namespace
 
-std::span<const PaymentMethod> paymentMethods()
-{
-    return Methods;
-}
+std::span<const PaymentMethod> paymentMethods() { return Methods; }
 
 const PaymentMethod *findPaymentMethod(QStringView label)
 {

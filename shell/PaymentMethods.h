@@ -9,18 +9,18 @@ namespace plenora {
 
 // How a payment method spreads the premiums over a year.
 enum class PaymentCycle {
-    Monthly,     // twelve payments, every month
-    HalfYearly,  // two payments, in months 1 and 7
-    Yearly,      // one payment, in month 1 (advance payments included)
-    Single,      // one payment for the whole term
+    Monthly,    // twelve payments, every month
+    HalfYearly, // two payments, in months 1 and 7
+    Yearly,     // one payment, in month 1 (advance payments included)
+    Single,     // one payment for the whole term
 };
 
 // One payment method of a design, as the coverage screen lists it.
 struct PaymentMethod
 {
-    QStringView label;           // "月払（口座振替）" …
-    qint16 paymentsPerYear;      // 12, 2 or 1 (a single premium counts as 1)
-    QStringView rateColumnStem;  // the rate column after the sex prefix: "NenBaraiPritsu" …
+    QStringView label;          // "月払（口座振替）" …
+    qint16 paymentsPerYear;     // 12, 2 or 1 (a single premium counts as 1)
+    QStringView rateColumnStem; // the rate column after the sex prefix: "NenBaraiPritsu" …
     PaymentCycle cycle;
 };
 

@@ -39,9 +39,9 @@ inline constexpr QStringView NoSurrenderTerm = u"無解約払いもどし金型�
 inline QStringList thirdSectorProducts()
 {
     QStringList names;
-    for (QStringView name : {CancerIncome, CancerTreatment, MedicalWholeLife09Cv, MedicalWholeLife09NoCv,
-                             HospitalWholeLife09, LimitedMedicalWholeLife, CareWholeLife, MedicalWholeLife12,
-                             SeverityPrevention, PatientRequestedCare})
+    for (QStringView name :
+         {CancerIncome, CancerTreatment, MedicalWholeLife09Cv, MedicalWholeLife09NoCv, HospitalWholeLife09,
+          LimitedMedicalWholeLife, CareWholeLife, MedicalWholeLife12, SeverityPrevention, PatientRequestedCare})
         names << name.toString();
     return names;
 }

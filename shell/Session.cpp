@@ -25,9 +25,6 @@ Session &session()
     return theSession;
 }
 
-void resetSession()
-{
-    session() = Session{};
-}
+void resetSession() { session() = Session{}; }
 
 } // namespace plenora

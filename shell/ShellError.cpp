@@ -7,14 +7,10 @@ namespace {
 const char *codeText(ShellError::Code code)
 {
     switch (code) {
-    case ShellError::Code::NotANumber:
-        return "not a number";
-    case ShellError::Code::Overflow:
-        return "overflow";
-    case ShellError::Code::DivisionByZero:
-        return "division by zero";
-    case ShellError::Code::WriteFailed:
-        return "write failed";
+    case ShellError::Code::NotANumber: return "not a number";
+    case ShellError::Code::Overflow: return "overflow";
+    case ShellError::Code::DivisionByZero: return "division by zero";
+    case ShellError::Code::WriteFailed: return "write failed";
     }
     return "error";
 }

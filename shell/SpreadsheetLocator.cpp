@@ -11,8 +11,7 @@ const QString DefaultProgramFolder = QStringLiteral("/usr/lib/libreoffice/progra
 
 QString spreadsheetProgramFolder()
 {
-    const QString onPath =
-        QStandardPaths::findExecutable(QString::fromUtf16(SpreadsheetExecutableName));
+    const QString onPath = QStandardPaths::findExecutable(QString::fromUtf16(SpreadsheetExecutableName));
     if (!onPath.isEmpty()) {
         // PATH usually holds a link; the program folder is where the link leads.
         const QString real = QFileInfo(onPath).canonicalFilePath();

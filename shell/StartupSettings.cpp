@@ -19,10 +19,8 @@ QString problemText(SettingsError::Code code)
     switch (code) {
     case SettingsError::Code::InsecureFile:
         return QStringLiteral("設定ファイルを所有者だけが読み書きできるようにしてください（chmod 600）。");
-    case SettingsError::Code::Unreadable:
-        return QStringLiteral("設定ファイルを読み込めません。");
-    case SettingsError::Code::Malformed:
-        return QStringLiteral("設定ファイルの記述が正しくありません。");
+    case SettingsError::Code::Unreadable: return QStringLiteral("設定ファイルを読み込めません。");
+    case SettingsError::Code::Malformed: return QStringLiteral("設定ファイルの記述が正しくありません。");
     }
     return QString();
 }
@@ -39,8 +37,7 @@ bool loadStartupSettings(const QString &installationRoot)
         // The context names the file and, for a malformed file, the line or key;
         // the error never carries a value.
         qCWarning(lcStartup) << "settings refused:" << e.what();
-        platform::ui::msgBox(QStringLiteral("起動できません。") + u'\n' + problemText(e.code()) + u'\n'
-                                 + e.context(),
+        platform::ui::msgBox(QStringLiteral("起動できません。") + u'\n' + problemText(e.code()) + u'\n' + e.context(),
                              platform::ui::MsgButtons::OK, platform::ui::MsgIcon::Critical,
                              QStringLiteral("設定エラー"));
         return false;

@@ -64,6 +64,7 @@ std::span<const ControlSpec> frmMain::controlTable()
     using S = ControlState;
     constexpr ImeMode Off = ImeMode::Off;
     constexpr ImeMode Hiragana = ImeMode::Hiragana;
+    // clang-format off
     static const ControlSpec table[] = {
         {K::Label, u"Label7", slot<&C::Label7>, {}, u"ゾヴ生命設計書ツール ", {300, 150, 4950, 510}},
         {K::Label, u"lblPlenora2008", slot<&C::lblPlenora2008>, {}, u" (Plenora 2012)", {5100, 270, 3450, 390}, 0, {},
@@ -128,6 +129,7 @@ std::span<const ControlSpec> frmMain::controlTable()
         {K::Label, u"lbl_GetSystemInfo", slot<&C::lbl_GetSystemInfo>, {}, u"システム情報の取得", {3450, 7800, 1800, 240}},
         {K::Label, u"Label3", {}, {}, {}, {3450, 8070, 1500, 240}},
     };
+    // clang-format on
     return table;
 }
 
@@ -256,8 +258,8 @@ bool frmMain::fillAgencyList(const QString &agentNo)
     int current = -1;
     bool any = false;
     try {
-        auto rows = db->openRecordset(QStringLiteral(
-            "SELECT ID, Dairitentoriatsukaisha, Dairitenmei FROM T_DairitenJyoho ORDER BY ID"));
+        auto rows = db->openRecordset(
+            QStringLiteral("SELECT ID, Dairitentoriatsukaisha, Dairitenmei FROM T_DairitenJyoho ORDER BY ID"));
         for (; !rows.eof(); rows.moveNext()) {
             any = true;
             const int id = rows.field(0).toInt();
@@ -296,7 +298,8 @@ void frmMain::F_SetInifileData() const
     in.agNameEntry = ui.cmb_AgName->currentIndex() >= 0 ? ui.cmb_AgName->currentText() : QString();
     in.sosashaId = ui.txt_SosashaID->text();
     in.agToriatsukaisha = ui.txt_AgToriatsukaisha->text();
-    in.comMode = platform::settings::Settings::current().isComModeAccessCode(platform::text::Trim(ui.txt_SosashaPassword->text()));
+    in.comMode = platform::settings::Settings::current().isComModeAccessCode(
+        platform::text::Trim(ui.txt_SosashaPassword->text()));
     in.chanel = ui.lbl_Chanel->text();
     LastAgBr::writeInstalled(in);
 }
@@ -310,10 +313,10 @@ void frmMain::F_SetAgData(int agencyId)
     if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("UserData"), QString()))
         return;
     try {
-        auto rows = db->openRecordset(
-            QStringLiteral("SELECT Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
-                           "FROM T_DairitenJyoho WHERE ID = ?"),
-            {agencyId});
+        auto rows =
+            db->openRecordset(QStringLiteral("SELECT Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
+                                             "FROM T_DairitenJyoho WHERE ID = ?"),
+                              {agencyId});
         if (!rows.eof()) {
             ui.txt_AgAddress->setText(u' ' + platform::text::Trim(rows.field(0).toString()));
             ui.txt_AgTel->setText(u' ' + platform::text::Trim(rows.field(1).toString()));
@@ -333,14 +336,15 @@ void frmMain::cmb_AgName_Click()
 
 void frmMain::txt_SosashaPassword_Change()
 {
-    const bool on = platform::settings::Settings::current().isComModeAccessCode(platform::text::Trim(ui.txt_SosashaPassword->text()));
+    const bool on = platform::settings::Settings::current().isComModeAccessCode(
+        platform::text::Trim(ui.txt_SosashaPassword->text()));
     ui.lbl_ComMode->setText(on ? QStringLiteral("COMモード：ON") : QStringLiteral("COMモード：OFF"));
 }
 
 QString frmMain::agencyEntryText() const
 {
     return (isLoaded() && ui.cmb_AgName != nullptr && ui.cmb_AgName->currentIndex() >= 0) ? ui.cmb_AgName->currentText()
-                                                                                      : QString();
+                                                                                          : QString();
 }
 
 QString frmMain::handlingAgentText() const
@@ -406,14 +410,15 @@ void frmMain::F_SetHukusuSekei()
     if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("Hukusu"), QString()))
         return;
     try {
-        auto rows = db->openRecordset(QStringLiteral(
-            "SELECT ShohinMeisho, HosyoCode FROM T_Hyoji WHERE AG <> 0 ORDER BY HyojiJyun"));
+        auto rows = db->openRecordset(
+            QStringLiteral("SELECT ShohinMeisho, HosyoCode FROM T_Hyoji WHERE AG <> 0 ORDER BY HyojiJyun"));
         ui.cbHukusuSekei->addItem(FirstHukusuEntry);
         const auto tool = filePath(QStringLiteral("Tool"));
         if (!tool)
             return;
         for (; !rows.eof(); rows.moveNext()) {
-            const QString workbook = *tool + QStringLiteral("/複数人_") + rows.field(1).toString() + QStringLiteral(".xls");
+            const QString workbook =
+                *tool + QStringLiteral("/複数人_") + rows.field(1).toString() + QStringLiteral(".xls");
             // A product whose workbook is not installed is not offered.
             if (QFileInfo(workbook).isFile())
                 ui.cbHukusuSekei->addItem(rows.field(0).toString());
@@ -426,10 +431,7 @@ void frmMain::F_SetHukusuSekei()
     ui.cbHukusuSekei->setListIndex(0);
 }
 
-void frmMain::cbHukusuSekei_Click()
-{
-    ui.btnHukusunin->setEnabled(ui.cbHukusuSekei->currentIndex() != 0);
-}
+void frmMain::cbHukusuSekei_Click() { ui.btnHukusunin->setEnabled(ui.cbHukusuSekei->currentIndex() != 0); }
 
 bool frmMain::startExcel(const QString &excel, const QString &workbook) const
 {
@@ -443,9 +445,9 @@ void frmMain::btnHukusunin_Click()
         return;
     QString hosyoCode;
     try {
-        auto rows = db->openRecordset(
-            QStringLiteral("SELECT HosyoCode FROM T_Hyoji WHERE AG <> 0 AND ShohinMeisho = ?"),
-            {platform::text::Trim(ui.cbHukusuSekei->currentText())});
+        auto rows =
+            db->openRecordset(QStringLiteral("SELECT HosyoCode FROM T_Hyoji WHERE AG <> 0 AND ShohinMeisho = ?"),
+                              {platform::text::Trim(ui.cbHukusuSekei->currentText())});
         if (!rows.eof())
             hosyoCode = rows.field(0).toString();
     } catch (const std::exception &error) {
@@ -459,7 +461,8 @@ void frmMain::btnHukusunin_Click()
         return;
     const QString workbook = *tool + QStringLiteral("/複数人_") + hosyoCode + QStringLiteral(".xls");
     if (!QFileInfo(workbook).isFile()) {
-        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("EXCELエラー"));
+        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("EXCELエラー"));
         return;
     }
     F_DelTempMultiple();
@@ -469,7 +472,8 @@ void frmMain::btnHukusunin_Click()
         return;
     // A program that does not start leaves the menu open, so the user can go on.
     if (!startExcel(*excel, workbook)) {
-        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("EXCELエラー"));
+        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("EXCELエラー"));
         return;
     }
     endProcess();
@@ -483,7 +487,8 @@ void frmMain::btnUnitlink_Click()
         return;
     F_SetInifileData();
     if (!startExcel(*excel, *tool + QStringLiteral("/単数設計　投資性商品.xls")))
-        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("EXCELエラー"));
+        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("EXCELエラー"));
     endProcess();
 }
 
@@ -494,7 +499,8 @@ void frmMain::cmd_ChangeAg_Click()
         return;
     const auto agJyoho = filePath(QStringLiteral("AgJyoho"));
     if (agJyoho && !startExcel(*excel, *agJyoho)) {
-        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("EXCELエラー"));
+        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("EXCELエラー"));
         return;
     }
     F_SetInifileData();
@@ -508,10 +514,9 @@ void frmMain::F_SetToolList()
         return;
     // Templates first, then shortcuts; a shortcut's caption is marked "(*)".
     QStringList captions;
-    for (const auto &[pattern, mark] : {std::pair{QStringLiteral("*.xltx"), QString()},
-                                        std::pair{QStringLiteral("*.lnk"), QStringLiteral("(*)")}}) {
-        const QStringList names =
-            QDir(*tool).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const auto &[pattern, mark] :
+         {std::pair{QStringLiteral("*.xltx"), QString()}, std::pair{QStringLiteral("*.lnk"), QStringLiteral("(*)")}}) {
+        const QStringList names = QDir(*tool).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QString &name : names) {
             if (!name.contains(QStringLiteral("単数設計")))
                 captions << QFileInfo(name).completeBaseName() + mark;
@@ -540,7 +545,8 @@ void frmMain::cmd_Tool_Click(int index)
     const bool started = startExcel(*excel, *tool + u'/' + file);
     F_SetInifileData();
     if (!started)
-        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("EXCELエラー"));
+        msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("EXCELエラー"));
     endProcess();
 }
 
@@ -580,10 +586,10 @@ void frmMain::InitOption()
         msgBox(QStringLiteral("初期値（＝オプション設定）読込み処理に失敗しました。"), MsgButtons::OK, MsgIcon::None);
         return;
     }
-    session().g_PrintDlg = platform::ini::GetPrivateProfileString(QStringLiteral("Plenora2012Setup"),
-                                                                  QStringLiteral("PRINTDLG"), QString(), *setupFile,
-                                                                  1024)
-                           == u"1";
+    session().g_PrintDlg =
+        platform::ini::GetPrivateProfileString(QStringLiteral("Plenora2012Setup"), QStringLiteral("PRINTDLG"),
+                                               QString(), *setupFile, 1024)
+        == u"1";
 }
 
 } // namespace plenora

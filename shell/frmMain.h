@@ -139,7 +139,6 @@ private:
     Controls ui;
     QString m_programFolder;
     bool m_closing = false;
-
 };
 
 } // namespace plenora

@@ -58,6 +58,7 @@ std::span<const ControlSpec> frmSetup::controlTable()
 {
     using C = Controls;
     using K = ControlKind;
+    // clang-format off
     static const ControlSpec table[] = {
         {K::Button, u"btnClose", slot<&C::btnClose>, {}, u"キャンセル", {5100, 2640, 1500, 450}, 0, {}, {}, 0},
         {K::Frame, u"fra1", {}, {}, u"Excel.EXEファイルパス指定", {240, 150, 6420, 1050}},
@@ -69,6 +70,7 @@ std::span<const ControlSpec> frmSetup::controlTable()
          {180, 450, 4500, 360}, 0, {}, {}, 3},
         {K::Button, u"btnSetup", slot<&C::btnSetup>, {}, u"OK", {3450, 2640, 1500, 450}, 0, {}, {}, 4},
     };
+    // clang-format on
     return table;
 }
 
@@ -90,7 +92,8 @@ void frmSetup::Form_Load()
     const auto file = setupFile();
     if (!file)
         return;
-    const QString path = platform::ini::GetPrivateProfileString(Section, QStringLiteral("EXCELPATH"), QString(), *file, 1024);
+    const QString path =
+        platform::ini::GetPrivateProfileString(Section, QStringLiteral("EXCELPATH"), QString(), *file, 1024);
     if (!path.isEmpty()) {
         ui.txtExcelPath->setText(path);
     } else {

@@ -20,10 +20,7 @@ const QString kMainSheet = QStringLiteral("申込書_生活障害保障型定期
 const QString kContractorCopy = QStringLiteral("保険契約者控");
 const QString kInsuredCopy = QStringLiteral("被保険控");
 
-QString s(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
 // The body of every written sheet, in the order of writing.
 const kit::Rows<Bag> &mainBody()
@@ -43,6 +40,7 @@ const kit::Rows<Bag> &mainBody()
                           std::vector<std::pair<int, int>> extra = {}) {
         return mark<Bag>(s(base), count, std::move(source), std::move(extra));
     };
+    // clang-format off
     static const Rows<Bag> rows = {
         left(u"txtPolicyholderPostNum0", 3, common(&M::keiyakusyayubin1)),
         left(u"txtPolicyholderPostNum1", 4, common(&M::keiyakusyayubin2)),
@@ -129,6 +127,7 @@ const kit::Rows<Bag> &mainBody()
         text(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
         right(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
     };
+    // clang-format on
     return rows;
 }
 
@@ -142,6 +141,7 @@ const kit::Rows<Bag> &companyUseBlock()
     const auto text = [](const char16_t *shape, QString (M::*getter)() const) {
         return whole<Bag>(s(shape), common(getter));
     };
+    // clang-format off
     static const Rows<Bag> rows = {
         mark<Bag>(s(u"txtSelectType0"), 5, common(&M::kskokutichk)),
         fixedMark<Bag>(s(u"txtKshoukenryokubunchk"), 2, 1),
@@ -177,6 +177,7 @@ const kit::Rows<Bag> &companyUseBlock()
         right(u"txtkskarikeiyakusyoken2", 6, &M::kskarikeiyakusyoken2),
         text(u"txtkshubi", &M::kshubi),
     };
+    // clang-format on
     return rows;
 }
 
@@ -184,6 +185,7 @@ const kit::Rows<Bag> &companyUseBlock()
 const kit::Rows<Bag> &baseDates()
 {
     using namespace kit;
+    // clang-format off
     static const Rows<Bag> rows = {
         whole<Bag>(s(u"txtkeisankijunbi1"), common(&M::keisankijunbi1)),
         rename<Bag>(s(u"txtkeisankijunbi1")),
@@ -192,6 +194,7 @@ const kit::Rows<Bag> &baseDates()
         whole<Bag>(s(u"txtplenoraver"), common(&M::plenoraver)),
         rename<Bag>(s(u"txtplenoraver")),
     };
+    // clang-format on
     return rows;
 }
 
@@ -199,6 +202,7 @@ const kit::Rows<Bag> &baseDates()
 const kit::Rows<Bag> &copyNames()
 {
     using namespace kit;
+    // clang-format off
     static const Rows<Bag> rows = {
         whole<Bag>(s(u"txtPolicyholderName1"), [](const Bag &bag) {
             return bag.cMkh().keiyakusyaseibetu() == 3 ? bag.cMkh().keiyakuhozinnm() : QString();
@@ -206,6 +210,7 @@ const kit::Rows<Bag> &copyNames()
         whole<Bag>(s(u"txtPolicyholderName2"), common(&M::keiyakusyanm)),
         whole<Bag>(s(u"txtInsuredName"), common(&M::hikeiyakunm)),
     };
+    // clang-format on
     return rows;
 }
 
@@ -219,7 +224,8 @@ bool withInsuredCopy(const Bag &bag)
 
 CLS_MOUSIKOMIDI::CLS_MOUSIKOMIDI(WriterContext context)
     : m_context(std::move(context))
-{}
+{
+}
 
 bool CLS_MOUSIKOMIDI::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                              ApplicationBag &bag)

@@ -32,10 +32,7 @@ using Bag = CLS_MOUSIKOMIDIHENSYU;
 
 namespace {
 
-constexpr TwipsPlace px(int x, int y, int w, int h)
-{
-    return {x * 15, y * 15, w * 15, h * 15};
-}
+constexpr TwipsPlace px(int x, int y, int w, int h) { return {x * 15, y * 15, w * 15, h * 15}; }
 
 constexpr auto Hira = ImeMode::Hiragana;
 constexpr auto HalfKana = ImeMode::KatakanaHalf;
@@ -51,6 +48,7 @@ constexpr ControlKind List = ControlKind::ComboBox;
 constexpr ControlKind Tick = ControlKind::CheckBox;
 
 // Page 2 of DI, on its own panel that the frame lays into Frame1(1).
+// clang-format off
 const ControlSpec Page2[] = {
     {ControlKind::Panel, u"pnlPage2", slot<&D::pnlPage2>, {}, {}, {0, 0, 12120, 7140}},
     {List, u"cbBeneficiaryType", slot<&D::cbBeneficiaryType>, u"pnlPage2", {}, px(130, 6, 160, 22), 0, {}, Open, 37},
@@ -103,7 +101,9 @@ const ControlSpec Page2[] = {
     {Text, u"txtMaegarahoukenkai", slot<&D::txtMaegarahoukenkai>, u"pnlPage2", {}, px(600, 330, 40, 22), 2, None, Locked, 84, false, Centre},
     {Text, u"txtMaegarahoukenryou", slot<&D::txtMaegarahoukenryou>, u"pnlPage2", {}, px(600, 360, 120, 22), 0, None, Locked, 85, false, Right},
 };
+// clang-format on
 
+// clang-format off
 const kit::PrintedText Paper2[] = {
     {8, 6, 118, 22, kit::Ink::Label, u"死亡保険金受取人"},
     {8, 32, 78, 22, kit::Ink::Codes, u"フリガナ"}, {270, 32, 46, 22, kit::Ink::Codes, u"氏名"},
@@ -128,6 +128,7 @@ const kit::PrintedText Paper2[] = {
     {500, 300, 96, 22, kit::Ink::Label, u"合計保険料"}, {500, 330, 96, 22, kit::Ink::Label, u"前納回数"},
     {500, 360, 96, 22, kit::Ink::Label, u"前納保険料"},
 };
+// clang-format on
 
 QString trimmedOf(QWidget *w)
 {
@@ -156,15 +157,15 @@ const TextField ProxyTexts[] = {{u"txtSubstituteNameFuri", &Bag::substitutenamef
                                 {u"txtSubstituteName", &Bag::substitutename},
                                 {u"txtSubstituteRelationship", &Bag::substituterelationship}};
 const TextField RiderTexts[] = {
-    {u"txtContract02age", &Bag::contract02age},     {u"txtContract02term", &Bag::contract02term},
+    {u"txtContract02age", &Bag::contract02age},       {u"txtContract02term", &Bag::contract02term},
     {u"txtContract02payMon", &Bag::contract02payMon}, {u"txtContract03age", &Bag::contract03age},
     {u"txtContract03payMon", &Bag::contract03payMon}, {u"txtContract04age", &Bag::contract04age},
     {u"txtContract04payMon", &Bag::contract04paymon}, {u"txtContract05age", &Bag::contract05age},
-    {u"txtContract05term", &Bag::contract05term},   {u"txtContract05payMon", &Bag::contract05payMon},
-    {u"txtContract06age", &Bag::contract06age},     {u"txtContract06term", &Bag::contract06term},
+    {u"txtContract05term", &Bag::contract05term},     {u"txtContract05payMon", &Bag::contract05payMon},
+    {u"txtContract06age", &Bag::contract06age},       {u"txtContract06term", &Bag::contract06term},
     {u"txtContract06payMon", &Bag::contract06paymon}, {u"txtContract07age", &Bag::contract07age},
-    {u"txtContract07term", &Bag::contract07term},   {u"txtContract07payMon", &Bag::contract07paymon},
-    {u"txtContract08age", &Bag::contract08age},     {u"txtContract08term", &Bag::contract08term},
+    {u"txtContract07term", &Bag::contract07term},     {u"txtContract07payMon", &Bag::contract07paymon},
+    {u"txtContract08age", &Bag::contract08age},       {u"txtContract08term", &Bag::contract08term},
     {u"txtContract08payMon", &Bag::contract08paymon}};
 const TextField BeneficiaryTexts[] = {{u"txtBeneficiaryNameFuri", &Bag::beneficiarynamefuri},
                                       {u"txtBeneficiaryName", &Bag::beneficiaryname},
@@ -181,8 +182,12 @@ ApplicationProduct diProduct()
     p.caption = QStringLiteral("申込書_生活障害保障型定期保険");
     p.frameHeights = {7900, 7140, 3495};
     p.slot = QStringLiteral("g_Hensyu_DI");
-    p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"), QStringLiteral("告知書扱"),
-                     QStringLiteral("コンバージョン"), QStringLiteral("人間ドック扱")};
+    p.selectTypes = {QString(),
+                     QStringLiteral("医師扱"),
+                     QStringLiteral("健康診断結果通知扱"),
+                     QStringLiteral("告知書扱"),
+                     QStringLiteral("コンバージョン"),
+                     QStringLiteral("人間ドック扱")};
     p.premiumClasses = {QStringLiteral("S建")};
     return p;
 }
@@ -191,7 +196,8 @@ ApplicationProduct diProduct()
 
 frmMousikomi_DI::frmMousikomi_DI(QWidget *owner)
     : ApplicationForm(diProduct(), owner)
-{}
+{
+}
 
 frmMousikomi_DI::~frmMousikomi_DI() = default;
 
@@ -204,15 +210,9 @@ void frmMousikomi_DI::createProductControls()
     connectRules();
 }
 
-std::shared_ptr<ApplicationBag> frmMousikomi_DI::newBag() const
-{
-    return std::make_shared<CLS_MOUSIKOMIDIHENSYU>();
-}
+std::shared_ptr<ApplicationBag> frmMousikomi_DI::newBag() const { return std::make_shared<CLS_MOUSIKOMIDIHENSYU>(); }
 
-QWidget *frmMousikomi_DI::firstOfPage2() const
-{
-    return di.cbBeneficiaryType;
-}
+QWidget *frmMousikomi_DI::firstOfPage2() const { return di.cbBeneficiaryType; }
 
 void frmMousikomi_DI::fillProductLists()
 {
@@ -433,9 +433,9 @@ void frmMousikomi_DI::connectRules()
             cancel = true;
         }
     });
-    for (const char16_t *name : {u"txtBeneficiaryPercentage", u"txtBeneficiaryNameFuri", u"txtSubstituteNameFuri",
-                                 u"txtBeneficiaryName", u"txtBeneficiaryRelationship", u"txtSubstituteName",
-                                 u"txtSubstituteRelationship"})
+    for (const char16_t *name :
+         {u"txtBeneficiaryPercentage", u"txtBeneficiaryNameFuri", u"txtSubstituteNameFuri", u"txtBeneficiaryName",
+          u"txtBeneficiaryRelationship", u"txtSubstituteName", u"txtSubstituteRelationship"})
         selectAllOnFocus(field(name));
 }
 

@@ -33,7 +33,8 @@ public:
     BasicApplicationBag()
         : m_cMkh(std::make_unique<CLS_MOUSIKOMIHENSYU>())
         , m_cTor(std::make_shared<Report>())
-    {}
+    {
+    }
     virtual ~BasicApplicationBag() = default;
     BasicApplicationBag(const BasicApplicationBag &) = delete;
     BasicApplicationBag &operator=(const BasicApplicationBag &) = delete;
@@ -45,10 +46,7 @@ public:
     const std::shared_ptr<Report> &cTor() const { return m_cTor; }
     // Shares `report` (a null pointer gives a new, empty report). The report
     // held before is released when no one else holds it.
-    void setCTor(std::shared_ptr<Report> report)
-    {
-        m_cTor = report ? std::move(report) : std::make_shared<Report>();
-    }
+    void setCTor(std::shared_ptr<Report> report) { m_cTor = report ? std::move(report) : std::make_shared<Report>(); }
 
 private:
     std::unique_ptr<CLS_MOUSIKOMIHENSYU> m_cMkh;

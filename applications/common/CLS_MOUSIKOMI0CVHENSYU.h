@@ -11,28 +11,28 @@
 namespace plenora {
 
 // The properties in the order of the record.
-#define PLENORA_CLS_MOUSIKOMI0CVHENSYU_PROPERTIES(INTEGER, TEXT) \
-    INTEGER(beneficiarytype, Beneficiarytype) \
-    INTEGER(substituteselect, Substituteselect) \
-    INTEGER(paymentterm, Paymentterm) \
-    INTEGER(paymenttype, Paymenttype) \
-    INTEGER(contractdateyes, Contractdateyes) \
-    INTEGER(specialcontractyes, Specialcontractyes) \
-    INTEGER(nenkintokuyakuhuka, Nenkintokuyakuhuka) \
-    TEXT(beneficiarynamefuri, Beneficiarynamefuri) \
-    TEXT(beneficiaryname, Beneficiaryname) \
-    TEXT(beneficiaryrelationship, Beneficiaryrelationship) \
-    TEXT(beneficiarypercentage, Beneficiarypercentage) \
-    TEXT(substitutenamefuri, Substitutenamefuri) \
-    TEXT(substitutename, Substitutename) \
-    TEXT(substituterelationship, Substituterelationship) \
-    TEXT(contract01term, Contract01term) \
-    TEXT(contract01payMon, Contract01payMon) \
-    TEXT(contract02term, Contract02term) \
-    TEXT(contract02payMon, Contract02payMon) \
-    TEXT(nenkinkikan, Nenkinkikan) \
-    TEXT(premiumtotal, Premiumtotal) \
-    TEXT(premiumpaynum, Premiumpaynum) \
+#define PLENORA_CLS_MOUSIKOMI0CVHENSYU_PROPERTIES(INTEGER, TEXT)                                                       \
+    INTEGER(beneficiarytype, Beneficiarytype)                                                                          \
+    INTEGER(substituteselect, Substituteselect)                                                                        \
+    INTEGER(paymentterm, Paymentterm)                                                                                  \
+    INTEGER(paymenttype, Paymenttype)                                                                                  \
+    INTEGER(contractdateyes, Contractdateyes)                                                                          \
+    INTEGER(specialcontractyes, Specialcontractyes)                                                                    \
+    INTEGER(nenkintokuyakuhuka, Nenkintokuyakuhuka)                                                                    \
+    TEXT(beneficiarynamefuri, Beneficiarynamefuri)                                                                     \
+    TEXT(beneficiaryname, Beneficiaryname)                                                                             \
+    TEXT(beneficiaryrelationship, Beneficiaryrelationship)                                                             \
+    TEXT(beneficiarypercentage, Beneficiarypercentage)                                                                 \
+    TEXT(substitutenamefuri, Substitutenamefuri)                                                                       \
+    TEXT(substitutename, Substitutename)                                                                               \
+    TEXT(substituterelationship, Substituterelationship)                                                               \
+    TEXT(contract01term, Contract01term)                                                                               \
+    TEXT(contract01payMon, Contract01payMon)                                                                           \
+    TEXT(contract02term, Contract02term)                                                                               \
+    TEXT(contract02payMon, Contract02payMon)                                                                           \
+    TEXT(nenkinkikan, Nenkinkikan)                                                                                     \
+    TEXT(premiumtotal, Premiumtotal)                                                                                   \
+    TEXT(premiumpaynum, Premiumpaynum)                                                                                 \
     TEXT(premiumcom, Premiumcom)
 
 // The data bag of one application for 無解約払いもどし金型定期保険 (plan code

@@ -29,26 +29,24 @@ struct RecordProperty
 
 // Declares a property `name` with its getter `name()`, its setter `setName(vData)`
 // and its member, in a record class. The getters return copies.
-#define PLENORA_RECORD_INTEGER(name, Name)                                                         \
-public:                                                                                            \
-    qint16 name() const { return m_##name; }                                                      \
-    void set##Name(qint16 vData) { m_##name = vData; }                                            \
-                                                                                                   \
-private:                                                                                           \
+#define PLENORA_RECORD_INTEGER(name, Name)                                                                             \
+public:                                                                                                                \
+    qint16 name() const { return m_##name; }                                                                           \
+    void set##Name(qint16 vData) { m_##name = vData; }                                                                 \
+                                                                                                                       \
+private:                                                                                                               \
     qint16 m_##name = 0;
 
-#define PLENORA_RECORD_TEXT(name, Name)                                                            \
-public:                                                                                            \
-    QString name() const { return m_##name; }                                                     \
-    void set##Name(const QString &vData) { m_##name = vData; }                                    \
-                                                                                                   \
-private:                                                                                           \
+#define PLENORA_RECORD_TEXT(name, Name)                                                                                \
+public:                                                                                                                \
+    QString name() const { return m_##name; }                                                                          \
+    void set##Name(const QString &vData) { m_##name = vData; }                                                         \
+                                                                                                                       \
+private:                                                                                                               \
     QString m_##name;
 
 // Rows of a record's property table (inside a function that has `using Record = …;`).
-#define PLENORA_RECORD_INTEGER_ROW(name, Name)                                                     \
-    {QLatin1StringView(#name), ::plenora::PropertyKind::Integer, &Record::name, &Record::set##Name,  \
-     nullptr, nullptr},
-#define PLENORA_RECORD_TEXT_ROW(name, Name)                                                        \
-    {QLatin1StringView(#name), ::plenora::PropertyKind::Text, nullptr, nullptr, &Record::name,       \
-     &Record::set##Name},
+#define PLENORA_RECORD_INTEGER_ROW(name, Name)                                                                         \
+    {QLatin1StringView(#name), ::plenora::PropertyKind::Integer, &Record::name, &Record::set##Name, nullptr, nullptr},
+#define PLENORA_RECORD_TEXT_ROW(name, Name)                                                                            \
+    {QLatin1StringView(#name), ::plenora::PropertyKind::Text, nullptr, nullptr, &Record::name, &Record::set##Name},

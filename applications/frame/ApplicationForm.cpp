@@ -38,10 +38,7 @@ using M = CLS_MOUSIKOMIHENSYU;
 
 namespace {
 
-constexpr TwipsPlace px(int x, int y, int w, int h)
-{
-    return {x * 15, y * 15, w * 15, h * 15};
-}
+constexpr TwipsPlace px(int x, int y, int w, int h) { return {x * 15, y * 15, w * 15, h * 15}; }
 
 constexpr auto Hira = ImeMode::Hiragana;
 constexpr auto HalfKana = ImeMode::KatakanaHalf;
@@ -58,6 +55,7 @@ constexpr ControlKind Button = ControlKind::Button;
 
 // The spine and pages 1 and 3, the same in every application form. The page
 // frames' heights are the product's; the table gives their places.
+// clang-format off
 const ControlSpec Table[] = {
     {Button, u"chkOutput", slot<&C::chkOutput>, {}, u"申込書印刷", {0, 0, 1800, 370}, 0, {}, {}, 120, true},
     {Button, u"btnClear", slot<&C::btnClear>, {}, u"全ページリセット", {1800, 0, 1800, 370}, 0, {}, {}, 121, true},
@@ -142,13 +140,14 @@ const ControlSpec Table[] = {
     {Button, u"btnNext", slot<&C::btnNext>, {}, u"次へ", {11100, 8800, 1800, 370}, 0, {}, {}, 119, true},
     {Button, u"btnReadClipboard", slot<&C::btnReadClipboard>, {}, u"貼り付け", {7200, 0, 1200, 370}, 0, {}, ControlState::Hidden, 124},
 };
+// clang-format on
 
 // How a page-1 or page-3 box is stored in the common data.
 enum class Stored {
-    Trimmed,        // the text without blanks around it
-    Position,       // a list's position
-    PositionText,   // a list's position as decimal text (the insured's era)
-    ZeroPad2,       // trimmed, one character padded with "0"
+    Trimmed,      // the text without blanks around it
+    Position,     // a list's position
+    PositionText, // a list's position as decimal text (the insured's era)
+    ZeroPad2,     // trimmed, one character padded with "0"
 };
 
 // When a field is written: always, or only under its list's choice.
@@ -176,6 +175,7 @@ constexpr Binding position(const char16_t *control, qint16 (M::*get)() const, vo
 }
 
 // Page 1 in the order of saving and restoring.
+// clang-format off
 const Binding Page1[] = {
     text(u"txtYubin1", &M::keiyakusyayubin1, &M::setKeiyakusyayubin1),
     text(u"txtYubin2", &M::keiyakusyayubin2, &M::setKeiyakusyayubin2),
@@ -207,8 +207,10 @@ const Binding Page1[] = {
     text(u"txtHihoukensyaBirthDate", &M::hikeiyakuseinen3, &M::setHikeiyakuseinen3, Stored::ZeroPad2),
     text(u"txtKeiyakuNenrei", &M::hikeiyakurennei, &M::setHikeiyakurennei),
 };
+// clang-format on
 
 // Page 3: the two lists, then the 31 codes in their tab order.
+// clang-format off
 const Binding Page3[] = {
     position(u"cbSelectType", &M::kskokutichk, &M::setKskokutichk),
     position(u"cbKshoukenryokubunchk", &M::kshoukenryokubunchk, &M::setKshoukenryokubunchk),
@@ -244,8 +246,10 @@ const Binding Page3[] = {
     text(u"txtKskarikeiyakusyoken2", &M::kskarikeiyakusyoken2, &M::setKskarikeiyakusyoken2),
     text(u"txtKshubi", &M::kshubi, &M::setKshubi),
 };
+// clang-format on
 
 // The printed page 1 and page 3 behind their boxes.
+// clang-format off
 const kit::PrintedText Paper1[] = {
     {0, 2, 808, 18, kit::Ink::Section, u"ご契約者"},
     {8, 24, 80, 22, kit::Ink::Label, u"郵便番号"},
@@ -278,7 +282,9 @@ const kit::PrintedText Paper1[] = {
     {540, 336, 76, 22, kit::Ink::Label, u"契約年齢"},
     {664, 336, 20, 22, kit::Ink::Codes, u"歳"},
 };
+// clang-format on
 
+// clang-format off
 const kit::PrintedText Paper3[] = {
     {8, 8, 80, 22, kit::Ink::Label, u"選択方法"},
     {310, 8, 86, 22, kit::Ink::Label, u"保険料区分"},
@@ -299,6 +305,7 @@ const kit::PrintedText Paper3[] = {
     {618, 136, 80, 22, kit::Ink::Codes, u"借契約証券1"}, {618, 160, 80, 22, kit::Ink::Codes, u"借契約証券2"},
     {618, 184, 80, 22, kit::Ink::Codes, u"不備区分"},
 };
+// clang-format on
 
 QString textOf(QWidget *w)
 {
@@ -307,33 +314,32 @@ QString textOf(QWidget *w)
     return {};
 }
 
-const QString kKankei[] = {QString(), QStringLiteral("本人"), QStringLiteral("配偶者"), QStringLiteral("父母"),
-                           QStringLiteral("子"), QStringLiteral("兄弟姉妹"), QStringLiteral("祖父母・孫"),
-                           QStringLiteral("法人"), QStringLiteral("その他"), QStringLiteral("雇用主（個人事業主）")};
+const QString kKankei[] = {QString(),
+                           QStringLiteral("本人"),
+                           QStringLiteral("配偶者"),
+                           QStringLiteral("父母"),
+                           QStringLiteral("子"),
+                           QStringLiteral("兄弟姉妹"),
+                           QStringLiteral("祖父母・孫"),
+                           QStringLiteral("法人"),
+                           QStringLiteral("その他"),
+                           QStringLiteral("雇用主（個人事業主）")};
 
 } // namespace
 
 ApplicationForm::ApplicationForm(ApplicationProduct product, QWidget *owner)
     : Form(owner)
     , m_product(std::move(product))
-{}
+{
+}
 
 ApplicationForm::~ApplicationForm() = default;
 
-void ApplicationForm::setToriho(std::shared_ptr<CLS_TORIHO> paramToriho)
-{
-    m_toriho = std::move(paramToriho);
-}
+void ApplicationForm::setToriho(std::shared_ptr<CLS_TORIHO> paramToriho) { m_toriho = std::move(paramToriho); }
 
-const CLS_HOSYOU_INFO *ApplicationForm::design() const
-{
-    return hosyouGlobals().g_HosyouInfo.get();
-}
+const CLS_HOSYOU_INFO *ApplicationForm::design() const { return hosyouGlobals().g_HosyouInfo.get(); }
 
-bool ApplicationForm::creditCardTicked() const
-{
-    return m_screen && m_screen->value(HosyouControl::chkCredit) == 1;
-}
+bool ApplicationForm::creditCardTicked() const { return m_screen && m_screen->value(HosyouControl::chkCredit) == 1; }
 
 void ApplicationForm::createControls()
 {
@@ -351,7 +357,8 @@ void ApplicationForm::createControls()
         picture->setObjectName(QStringLiteral("imgPage%1").arg(page + 1));
         picture->setGeometry(0, 0, frame->width(), frame->height());
         if (page != 1)
-            picture->setPixmap(page == 0 ? kit::paperPicture(Paper1, frame->size()) : kit::paperPicture(Paper3, frame->size()));
+            picture->setPixmap(page == 0 ? kit::paperPicture(Paper1, frame->size())
+                                         : kit::paperPicture(Paper3, frame->size()));
         picture->lower();
     }
     ui.lbTitle->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 14.25, true));
@@ -400,8 +407,8 @@ void ApplicationForm::fillLists()
         sexes << QStringLiteral("法人");
     fill(ui.cbSeibetu, sexes);
     // 令和 follows 平成 in both era lists.
-    fill(ui.cbBirthNengou, {QString(), QStringLiteral("大正"), QStringLiteral("昭和"), QStringLiteral("平成"),
-                            QStringLiteral("令和")});
+    fill(ui.cbBirthNengou,
+         {QString(), QStringLiteral("大正"), QStringLiteral("昭和"), QStringLiteral("平成"), QStringLiteral("令和")});
     fill(ui.cbKankei, QStringList(std::begin(kKankei), std::end(kKankei)));
     fill(ui.cbKoukenninKankei, {QString(), QStringLiteral("父"), QStringLiteral("母"), QStringLiteral("後見人")});
     fill(ui.cbHihoukensyaSeibetu, {QString(), QStringLiteral("男"), QStringLiteral("女")});
@@ -523,9 +530,9 @@ void ApplicationForm::EnableBirthDate(bool enable)
 
 void ApplicationForm::ChkContractorBirthDate()
 {
-    const application::BirthBox box = application::checkEraBirthDate(
-        ui.cbBirthNengou->listIndex(), ui.txtBirthYear->text(), ui.txtBirthMonth->text(), ui.txtBirthDate->text(),
-        seams().clock().today());
+    const application::BirthBox box =
+        application::checkEraBirthDate(ui.cbBirthNengou->listIndex(), ui.txtBirthYear->text(), ui.txtBirthMonth->text(),
+                                       ui.txtBirthDate->text(), seams().clock().today());
     switch (box) {
     case application::BirthBox::Year: ui.txtBirthYear->setText(QString()); break;
     case application::BirthBox::Month: ui.txtBirthMonth->setText(QString()); break;
@@ -696,9 +703,7 @@ void ApplicationForm::connectFrame()
             }
         });
     };
-    const auto postal = [](int n) {
-        return [n](const QString &t) { return F_ChkNumeric(t) && F_ChkLength(t, n); };
-    };
+    const auto postal = [](int n) { return [n](const QString &t) { return F_ChkNumeric(t) && F_ChkLength(t, n); }; };
     check(ui.txtYubin1, postal(3));
     check(ui.txtYubin2, postal(4));
     check(ui.txtHihokensyaYubin1, postal(3));
@@ -712,10 +717,10 @@ void ApplicationForm::connectFrame()
         check(findChild<TextBox *>(QString::fromUtf16(b.control)), [](const QString &t) { return F_ChkEisu(t); });
 
     // Select-all on entry.
-    for (const char16_t *name : {u"txtYubin1", u"txtYubin2", u"txtTel", u"txtBirthYear", u"txtBirthMonth",
-                                 u"txtBirthDate", u"txtHihokensyaYubin1", u"txtHihokensyaYubin2", u"txtHihoukensyaTel",
-                                 u"txtJuusyoHurigana", u"txtJuusyo1", u"txtName", u"txtKankei", u"txtKoukenninKankei",
-                                 u"txtHihoukensyaJuusyo2"})
+    for (const char16_t *name :
+         {u"txtYubin1", u"txtYubin2", u"txtTel", u"txtBirthYear", u"txtBirthMonth", u"txtBirthDate",
+          u"txtHihokensyaYubin1", u"txtHihokensyaYubin2", u"txtHihoukensyaTel", u"txtJuusyoHurigana", u"txtJuusyo1",
+          u"txtName", u"txtKankei", u"txtKoukenninKankei", u"txtHihoukensyaJuusyo2"})
         selectAllOnFocus(findChild<QWidget *>(QString::fromUtf16(name)));
     for (const Binding &b : std::span(Page3).subspan(2))
         selectAllOnFocus(findChild<QWidget *>(QString::fromUtf16(b.control)));
@@ -784,7 +789,8 @@ void ApplicationForm::btnClear_Click()
         qCWarning(lcApplication) << "the reset failed:" << error.what();
     }
     if (!ok) {
-        msgBox(QStringLiteral("クリアに失敗しました。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("申込書エラー"));
+        msgBox(QStringLiteral("クリアに失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("申込書エラー"));
         return;
     }
     m_initialised = true;
@@ -837,7 +843,8 @@ bool ApplicationForm::closeWithSave()
         return true;
     }
     if (!SaveAll()) {
-        msgBox(QStringLiteral("終了に失敗しました。"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("申込書エラー"));
+        msgBox(QStringLiteral("終了に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("申込書エラー"));
         return false;
     }
     m_toriho.reset();

@@ -25,8 +25,8 @@ std::optional<int> numberOf(const QString &text)
 // first year's day, last year, last year's month, last year's day}.
 struct EraSpan
 {
-    int base;        // Western year of era year 0
-    int firstMonth;  // the era begins on this month and day of its year 1
+    int base;       // Western year of era year 0
+    int firstMonth; // the era begins on this month and day of its year 1
     int firstDay;
     int lastYear;
     int lastMonth;
@@ -81,6 +81,7 @@ std::optional<PaymentPositions> paymentPositions(const QString &haraikomihouhou)
         const char16_t *label;
         PaymentPositions positions;
     };
+    // clang-format off
     static const Row rows[] = {
         {u"月払（口座振替）", {3, 3}}, {u"月払（団体Ａ扱）", {3, 2}}, {u"月払（団体Ｂ扱）", {3, 2}},
         {u"月払（集団扱）", {3, 2}},   {u"年払（口座振替）", {1, 3}}, {u"年払（団体Ａ扱）", {1, 2}},
@@ -88,6 +89,7 @@ std::optional<PaymentPositions> paymentPositions(const QString &haraikomihouhou)
         {u"年払（前納）", {1, 1}},     {u"半年払（口座振替）", {2, 3}}, {u"半年払（団体Ａ扱）", {2, 2}},
         {u"半年払（団体Ｂ扱）", {2, 2}}, {u"半年払（集団扱）", {2, 2}}, {u"半年払（振込）", {2, 4}},
     };
+    // clang-format on
     for (const Row &row : rows) {
         if (haraikomihouhou == QStringView(row.label))
             return row.positions;

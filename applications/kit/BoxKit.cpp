@@ -6,10 +6,7 @@
 
 namespace plenora::kit {
 
-QString boxName(const QString &base, int count, int box)
-{
-    return count == 1 ? base : base + QString::number(box);
-}
+QString boxName(const QString &base, int count, int box) { return count == 1 ? base : base + QString::number(box); }
 
 void setShapeText(excel::Worksheet &sheet, const QString &name, const QString &text)
 {
@@ -64,8 +61,7 @@ bool startBoxRow(excel::Worksheet &sheet, const QString &base, const QString &te
 
 } // namespace
 
-void writeLeftBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count,
-                    LeftFit fit)
+void writeLeftBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, LeftFit fit)
 {
     if (!startBoxRow(sheet, base, text, count))
         return;
@@ -89,8 +85,7 @@ QString PadStar(QString &text, int count, bool starsInFront, bool cut)
     return starsInFront ? stars + text : text + stars;
 }
 
-void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count,
-                     RightFit fit)
+void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, RightFit fit)
 {
     if (!startBoxRow(sheet, base, text, count))
         return;
@@ -105,8 +100,7 @@ void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString
     }
 }
 
-void writeBoxesFromRight(excel::Worksheet &sheet, const QString &base, const QString &text,
-                         int count)
+void writeBoxesFromRight(excel::Worksheet &sheet, const QString &base, const QString &text, int count)
 {
     clearBoxes(sheet, base, count);
     const qsizetype length = text.size();
@@ -177,27 +171,18 @@ std::optional<int> codeOf(const QString &value)
 void writeRow(excel::Worksheet &sheet, const RowSpec &spec, const QString &value)
 {
     switch (spec.rule) {
-    case Rule::Clear:
-        clearBoxes(sheet, spec.shape, spec.count);
-        return;
+    case Rule::Clear: clearBoxes(sheet, spec.shape, spec.count); return;
     case Rule::Whole:
         writeWhole(sheet, spec.shape, value, spec.whole);
         if (spec.fontSize > 0) {
-            const bool written = !value.isEmpty()
-                                 && !(spec.whole == WholeWhen::NotBlank && isBlankText(value));
+            const bool written = !value.isEmpty() && !(spec.whole == WholeWhen::NotBlank && isBlankText(value));
             if (written || !spec.fontOnlyWhenWritten)
                 setShapeFontSize(sheet, spec.shape, spec.fontSize);
         }
         return;
-    case Rule::LeftBoxes:
-        writeLeftBoxes(sheet, spec.shape, value, spec.count, spec.left);
-        return;
-    case Rule::RightBoxes:
-        writeRightBoxes(sheet, spec.shape, value, spec.count, spec.right);
-        return;
-    case Rule::BoxesFromRight:
-        writeBoxesFromRight(sheet, spec.shape, value, spec.count);
-        return;
+    case Rule::LeftBoxes: writeLeftBoxes(sheet, spec.shape, value, spec.count, spec.left); return;
+    case Rule::RightBoxes: writeRightBoxes(sheet, spec.shape, value, spec.count, spec.right); return;
+    case Rule::BoxesFromRight: writeBoxesFromRight(sheet, spec.shape, value, spec.count); return;
     case Rule::Mark:
     case Rule::OvalMark: {
         const std::optional<int> code = codeOf(value);
@@ -217,15 +202,9 @@ void writeRow(excel::Worksheet &sheet, const RowSpec &spec, const QString &value
             setShapeText(sheet, spec.shape, QString(MarkCharacter));
         return;
     }
-    case Rule::FixedMark:
-        writeMark(sheet, spec.shape, spec.count, spec.fixedBox);
-        return;
-    case Rule::Picture:
-        setPictureVisible(sheet, spec.shape, codeOf(value) == 1);
-        return;
-    case Rule::Rename:
-        renameWritten(sheet, spec.shape);
-        return;
+    case Rule::FixedMark: writeMark(sheet, spec.shape, spec.count, spec.fixedBox); return;
+    case Rule::Picture: setPictureVisible(sheet, spec.shape, codeOf(value) == 1); return;
+    case Rule::Rename: renameWritten(sheet, spec.shape); return;
     case Rule::Mapped: {
         QString text;
         for (const auto &[from, to] : spec.texts) {

@@ -47,21 +47,19 @@ bool isBlankText(const QString &text);
 
 // The whole text into the shape `name` (emptied first).
 enum class WholeWhen {
-    Always,     // an empty text leaves the shape empty
-    NotBlank,   // written only when the text, trimmed of spaces, is not empty
+    Always,   // an empty text leaves the shape empty
+    NotBlank, // written only when the text, trimmed of spaces, is not empty
 };
-void writeWhole(excel::Worksheet &sheet, const QString &name, const QString &text,
-                WholeWhen when = WholeWhen::Always);
+void writeWhole(excel::Worksheet &sheet, const QString &name, const QString &text, WholeWhen when = WholeWhen::Always);
 
 // Left-to-right boxes: box i receives character i. The policy decides what a
 // text of another length does.
 enum class LeftFit {
-    Cut,     // characters beyond n are dropped; a shorter text leaves boxes empty
-    Exact,   // written only when the text has exactly n characters (and is not blank)
-    AtMost,  // written only when the text has at most n characters
+    Cut,    // characters beyond n are dropped; a shorter text leaves boxes empty
+    Exact,  // written only when the text has exactly n characters (and is not blank)
+    AtMost, // written only when the text has at most n characters
 };
-void writeLeftBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count,
-                    LeftFit fit);
+void writeLeftBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, LeftFit fit);
 
 // The text filled to `count` characters with "*", in front when `starsInFront`,
 // else behind. A text of `count` characters or more comes back cut to its
@@ -73,18 +71,16 @@ QString PadStar(QString &text, int count, bool starsInFront, bool cut = true);
 // and box i receives character i unless that is "*" (a "*" inside the text
 // leaves its box empty too), so a short number leaves its leading boxes empty.
 enum class RightFit {
-    Cut,        // a longer text is cut to its first n characters
-    EmptyWhenLonger,  // a longer (or blank) text leaves every box empty
+    Cut,             // a longer text is cut to its first n characters
+    EmptyWhenLonger, // a longer (or blank) text leaves every box empty
 };
-void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count,
-                     RightFit fit);
+void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, RightFit fit);
 
 // Boxes filled from the right: box n the last character, box n-1 the one
 // before … box j only when the text has n-j+1 characters or more; box 1 takes
 // the first character whenever the text has n or more ("123456" in five boxes:
 // 1, 3, 4, 5, 6).
-void writeBoxesFromRight(excel::Worksheet &sheet, const QString &base, const QString &text,
-                         int count);
+void writeBoxesFromRight(excel::Worksheet &sheet, const QString &base, const QString &text, int count);
 
 // A row of n mark shapes: all emptied, then box `box` marked when it lies in
 // 1 … n (0 or any other box marks nothing).

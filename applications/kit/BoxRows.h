@@ -180,8 +180,7 @@ Row<Data> boxesFromRight(const QString &base, int count, Source<Data> source)
     return row;
 }
 template <class Data>
-Row<Data> mark(const QString &base, int count, Source<Data> source,
-               std::vector<std::pair<int, int>> extra = {})
+Row<Data> mark(const QString &base, int count, Source<Data> source, std::vector<std::pair<int, int>> extra = {})
 {
     Row<Data> row;
     row.rule = Rule::Mark;
@@ -192,8 +191,7 @@ Row<Data> mark(const QString &base, int count, Source<Data> source,
     return row;
 }
 template <class Data>
-Row<Data> ovalMark(const QString &base, int count, Source<Data> source,
-                   std::vector<std::pair<int, int>> extra = {})
+Row<Data> ovalMark(const QString &base, int count, Source<Data> source, std::vector<std::pair<int, int>> extra = {})
 {
     Row<Data> row = mark<Data>(base, count, std::move(source), std::move(extra));
     row.rule = Rule::OvalMark;
@@ -201,8 +199,8 @@ Row<Data> ovalMark(const QString &base, int count, Source<Data> source,
 }
 // A mark row whose codes are given only by `map` (code → box).
 template <class Data>
-Row<Data> mappedMark(const QString &base, int count, Source<Data> source,
-                     std::vector<std::pair<int, int>> map, bool oval = false)
+Row<Data> mappedMark(const QString &base, int count, Source<Data> source, std::vector<std::pair<int, int>> map,
+                     bool oval = false)
 {
     Row<Data> row = mark<Data>(base, count, std::move(source), std::move(map));
     row.codes.identity = false;
@@ -292,8 +290,8 @@ void fill(excel::Worksheet &sheet, const Rows<Data> &rows, const Data &data)
     for (const Row<Data> &row : rows) {
         const QString value = row.source ? row.source(data) : QString();
         writeRow(sheet,
-                 RowSpec{row.rule, row.shape, row.count, row.whole, row.left, row.right, row.codes,
-                         row.texts, row.fixedBox, row.fontSize, row.fontOnlyWhenWritten},
+                 RowSpec{row.rule, row.shape, row.count, row.whole, row.left, row.right, row.codes, row.texts,
+                         row.fixedBox, row.fontSize, row.fontOnlyWhenWritten},
                  value);
     }
 }

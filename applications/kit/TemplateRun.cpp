@@ -27,8 +27,8 @@ std::optional<QString> templateFolder()
     return std::nullopt;
 }
 
-void handOverSheet(excel::Application &app, excel::Workbook &tpl, const QString &targetName,
-                   const HandOver &handOver, const QString &password)
+void handOverSheet(excel::Application &app, excel::Workbook &tpl, const QString &targetName, const HandOver &handOver,
+                   const QString &password)
 {
     app.Windows(tpl.Name()).Activate();
     excel::Worksheet &sheet = tpl.Sheets(handOver.sheet);
@@ -43,8 +43,7 @@ void handOverSheet(excel::Application &app, excel::Workbook &tpl, const QString 
 namespace {
 
 // Fills and hands over; false (logged) when a step fails.
-bool fillAndHandOver(excel::Application &app, excel::Workbook &tpl, const QString &targetName,
-                     const TemplateJob &job)
+bool fillAndHandOver(excel::Application &app, excel::Workbook &tpl, const QString &targetName, const TemplateJob &job)
 {
     try {
         if (job.fill && !job.fill(tpl)) {

@@ -10,7 +10,7 @@ namespace platform::excel {
 class Application;
 class Workbook;
 class Worksheet;
-}
+} // namespace platform::excel
 
 // How a writer runs its template (both programs): look up the template
 // folder, open the template in the caller's spreadsheet application, fill
@@ -77,7 +77,7 @@ bool runTemplate(excel::Application &app, const QString &targetName, const Templ
 // The hand-over of one sheet of `tpl`: select it, select A1, protect with
 // `password`, copy after sheet `after` (or the last) of the workbook named
 // `targetName`. Raises ExcelError.
-void handOverSheet(excel::Application &app, excel::Workbook &tpl, const QString &targetName,
-                   const HandOver &handOver, const QString &password);
+void handOverSheet(excel::Application &app, excel::Workbook &tpl, const QString &targetName, const HandOver &handOver,
+                   const QString &password);
 
 } // namespace plenora::kit

@@ -105,8 +105,8 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
     showDone(texts);
 }
 
-void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
-                    const QString &filter, const QString &defaultName, const std::function<bool()> &build)
+void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
+                    const QString &defaultName, const std::function<bool()> &build)
 {
     platform::ui::WaitCursor wait;
     bool ok = false;

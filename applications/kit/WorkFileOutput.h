@@ -27,11 +27,11 @@ namespace plenora::kit {
 // The messages of one output screen.
 struct OutputTexts
 {
-    QString question;      // asked before printing (OK / Cancel, question icon)
+    QString question; // asked before printing (OK / Cancel, question icon)
     QString questionTitle;
-    QString done;          // after a print or an export (information icon)
+    QString done; // after a print or an export (information icon)
     QString doneTitle;
-    QString failed;        // every failure (icon `failedIcon`)
+    QString failed; // every failure (icon `failedIcon`)
     QString failedTitle;
     bool failedIsCritical = true; // critical (stop) icon, else the exclamation icon
 };
@@ -51,8 +51,8 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
 // `defaultName` (cancelled: nothing else happens); `build`; the work file
 // copied to the chosen path (copyReplacing). Shows `texts.done` or
 // `texts.failed`.
-void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
-                    const QString &filter, const QString &defaultName, const std::function<bool()> &build);
+void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
+                    const QString &defaultName, const std::function<bool()> &build);
 
 // Copies `from` to `to` byte for byte through a temporary file beside `to`,
 // which replaces `to` only when the whole copy was written: a failed copy

@@ -41,6 +41,7 @@ const Row *rowOf(const QString &productName)
 
 const std::vector<Row> &table()
 {
+    // clang-format off
     static const std::vector<Row> rows = {
         {QStringLiteral("ガン収入保障保険"), QStringLiteral("g_Hensyu_CIS")},
         {QStringLiteral("ガン治療保険"), QStringLiteral("g_Hensyu_CT")},
@@ -59,6 +60,7 @@ const std::vector<Row> &table()
         {QStringLiteral("限定告知型定期保険<ｸﾚｱﾄ>"), QStringLiteral("g_Hensyu_SULTTP")},
         {QStringLiteral("無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"), QStringLiteral("g_Hensyu_0CV")},
     };
+    // clang-format on
     return rows;
 }
 
@@ -86,17 +88,11 @@ std::shared_ptr<ApplicationBag> savedEntries(const QString &productName)
     return slot ? *slot : nullptr;
 }
 
-void reset()
-{
-    factories().clear();
-}
+void reset() { factories().clear(); }
 
 } // namespace MousikomiWriters
 
-QString mousikomiWorkFile()
-{
-    return session().folders.g_OtherDir + QStringLiteral("/申込書.xlsx");
-}
+QString mousikomiWorkFile() { return session().folders.g_OtherDir + QStringLiteral("/申込書.xlsx"); }
 
 namespace {
 
@@ -128,8 +124,8 @@ bool buildInto(platform::excel::Application &app, const QString &productName, co
 
 } // namespace
 
-bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &choice,
-                           const WriterContext &context, const ConfirmationSteps &steps)
+bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &choice, const WriterContext &context,
+                           const ConfirmationSteps &steps)
 {
     platform::excel::Application app;
     bool ok = false;

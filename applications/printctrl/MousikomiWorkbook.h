@@ -48,10 +48,10 @@ void reset();
 // What goes into the workbook (the print control's check boxes).
 struct MousikomiChoice
 {
-    bool mousikomi = true;     // 申込書
-    bool ikou = false;         // 意向確認書
-    bool zeimu = false;        // 税務確認書
-    bool under70 = true;       // "個人（契約者年齢：満70歳未満）・法人"
+    bool mousikomi = true; // 申込書
+    bool ikou = false;     // 意向確認書
+    bool zeimu = false;    // 税務確認書
+    bool under70 = true;   // "個人（契約者年齢：満70歳未満）・法人"
 };
 
 // The confirmation sheets, appended after the last sheet of the workbook
@@ -74,7 +74,7 @@ QString mousikomiWorkFile();
 // (owner-only). The application is quit on every way out, also after a
 // writer quit it itself. False (logged) on any failure: nothing is saved and
 // a previous work file stays as it was.
-bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &choice,
-                           const WriterContext &context, const ConfirmationSteps &steps);
+bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &choice, const WriterContext &context,
+                           const ConfirmationSteps &steps);
 
 } // namespace plenora

@@ -33,6 +33,7 @@ using C = frmMousikomi_PrintCtrl::Controls;
 
 namespace {
 
+// clang-format off
 const ControlSpec Table[] = {
     {ControlKind::Frame, u"Frame1", slot<&C::Frame1>, {}, u"出力帳票選択", {240, 240, 5400, 2280}},
     {ControlKind::CheckBox, u"chkMousikomi", slot<&C::chkMousikomi>, u"Frame1", u"申込書", {240, 360, 2400, 300}, 0, {}, {}, 0},
@@ -48,6 +49,7 @@ const ControlSpec Table[] = {
     {ControlKind::Button, u"cmdFileout", slot<&C::cmdFileout>, {}, u"Excel出力", {4800, 3060, 900, 420}, 0, {},
      ControlState::Hidden, 7},
 };
+// clang-format on
 
 kit::OutputTexts printTexts()
 {
@@ -66,7 +68,8 @@ kit::OutputTexts printTexts()
 
 frmMousikomi_PrintCtrl::frmMousikomi_PrintCtrl(QWidget *owner)
     : Form(owner)
-{}
+{
+}
 
 frmMousikomi_PrintCtrl::~frmMousikomi_PrintCtrl() = default;
 
@@ -151,8 +154,8 @@ void frmMousikomi_PrintCtrl::OutputToExcelFile()
     if (!ChkOutputItems())
         return;
     const QString code = reports::F_GetShohinCode(m_productName);
-    const QString name = seams().clock().today().toString(QStringLiteral("yyyyMMdd")) + u'_' + code
-                         + QStringLiteral("_申込書.xls");
+    const QString name =
+        seams().clock().today().toString(QStringLiteral("yyyyMMdd")) + u'_' + code + QStringLiteral("_申込書.xls");
     kit::exportWorkFile(this, mousikomiWorkFile(), printTexts(), QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xls), *.xls"),
                         name, [this] { return MakeMousikomiWorkbook(); });
 }
@@ -175,7 +178,7 @@ ConfirmationSteps mainProgramConfirmationSteps(const WriterContext &context)
     const HosyouScreenState *screen = context.screen;
     ConfirmationSteps steps;
     steps.ikou = [screen](platform::excel::Application &app, const ApplicationBag &bag, const QString &product,
-                    const QString &target, bool under70) {
+                          const QString &target, bool under70) {
         const auto &info = hosyouGlobals().g_HosyouInfo;
         confirmation::IkouInputs in;
         in.productName = product;

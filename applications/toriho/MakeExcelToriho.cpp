@@ -37,6 +37,7 @@ const kit::Rows<Report> &torihoRows()
     };
     // The FATCA list holds its entries "1.非該当", "2.W9提出", "4.W8BEN提出" …; the
     // report keeps the position, the sheet the code that heads the entry.
+    // clang-format off
     static const TextMap fatcaCodes = {
         {QStringLiteral("1"), QStringLiteral("1")}, {QStringLiteral("2"), QStringLiteral("2")},
         {QStringLiteral("3"), QStringLiteral("4")}, {QStringLiteral("4"), QStringLiteral("6")},
@@ -113,6 +114,7 @@ const kit::Rows<Report> &torihoRows()
         text(u"txtContractorInterviewCheckEtc", &Report::txtContractorInterviewCheckEtc),
         mapped<Report>(QStringLiteral("txtFATCA"), field(&Report::txtFATCA), fatcaCodes),
     };
+    // clang-format on
     return rows;
 }
 
@@ -120,8 +122,7 @@ const QString kSheet = QStringLiteral("取扱者報告書");
 
 } // namespace
 
-bool MakeExcelToriho(const CLS_TORIHO &report, platform::excel::Application &objExcel,
-                     const QString &strSaveFileName)
+bool MakeExcelToriho(const CLS_TORIHO &report, platform::excel::Application &objExcel, const QString &strSaveFileName)
 {
     kit::TemplateJob job;
     job.fileName = QStringLiteral("取扱者報告書.xlt");
@@ -135,10 +136,7 @@ bool MakeExcelToriho(const CLS_TORIHO &report, platform::excel::Application &obj
     return kit::runTemplate(objExcel, strSaveFileName, job);
 }
 
-QString torihoWorkFile()
-{
-    return session().folders.g_OtherDir + QStringLiteral("/取扱者報告書.xlsx");
-}
+QString torihoWorkFile() { return session().folders.g_OtherDir + QStringLiteral("/取扱者報告書.xlsx"); }
 
 bool MakeTorihoWorkbook(const CLS_TORIHO &report)
 {

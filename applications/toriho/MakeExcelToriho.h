@@ -26,8 +26,7 @@ class CLS_TORIHO;
 // False (logged, no message) when the folder or template is missing, a shape
 // is missing or the target workbook is not open; the target then has no new
 // sheet.
-bool MakeExcelToriho(const CLS_TORIHO &report, platform::excel::Application &objExcel,
-                     const QString &strSaveFileName);
+bool MakeExcelToriho(const CLS_TORIHO &report, platform::excel::Application &objExcel, const QString &strSaveFileName);
 
 // The work file of the handling report: OTHER/取扱者報告書.xlsx.
 QString torihoWorkFile();

@@ -8,6 +8,7 @@ namespace plenora::toriho {
 
 std::span<const RangeRule> rangeRules()
 {
+    // clang-format off
     static const RangeRule rules[] = {
         {u"txtRefDocCode", 0, 5},
         {u"txtCCI", 0, 2},
@@ -25,6 +26,7 @@ std::span<const RangeRule> rangeRules()
         {u"txtContractorOfficeCheck", 1, 6},
         {u"txtContractorOwnerCheck", 1, 6},
     };
+    // clang-format on
     return rules;
 }
 
@@ -42,6 +44,7 @@ std::optional<QString> checkRange(const RangeRule &rule, const QString &text)
 
 std::span<const ByteCut> byteCuts()
 {
+    // clang-format off
     static const ByteCut cuts[] = {
         {u"txtOthersOfficeName1", 16}, {u"txtOthersOfficeName2", 16},
         {u"txtOthersEnterDate1", 12}, {u"txtOthersEnterDate2", 12},
@@ -56,6 +59,7 @@ std::span<const ByteCut> byteCuts()
         {u"txtS1", 12}, {u"txtS2", 12},
         {u"txtNyuin1", 12}, {u"txtNyuin2", 12},
     };
+    // clang-format on
     return cuts;
 }
 
@@ -65,10 +69,7 @@ bool isLeapEraYear(int eraYear)
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-bool readsFebruary(const QString &month)
-{
-    return month == u"2" || month == u"02";
-}
+bool readsFebruary(const QString &month) { return month == u"2" || month == u"02"; }
 
 int daysOfMonth(int month)
 {

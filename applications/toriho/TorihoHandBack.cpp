@@ -16,6 +16,7 @@ QHash<QString, Receiver> &receivers()
 
 const QStringList &productNames()
 {
+    // clang-format off
     static const QStringList names = {
         QStringLiteral("ガン収入保障保険"),
         QStringLiteral("ガン治療保険"),
@@ -30,6 +31,7 @@ const QStringList &productNames()
         QStringLiteral("限定告知型定期保険<ｸﾚｱﾄ>"),
         QStringLiteral("無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"),
     };
+    // clang-format on
     return names;
 }
 
@@ -53,9 +55,6 @@ bool handBack(const QString &name, const std::shared_ptr<CLS_TORIHO> &report)
     return true;
 }
 
-void reset()
-{
-    receivers().clear();
-}
+void reset() { receivers().clear(); }
 
 } // namespace plenora::TorihoHandBack

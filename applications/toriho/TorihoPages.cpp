@@ -12,6 +12,7 @@ using Print = kit::PrintedText;
 using kit::Ink;
 
 // Page 1: the head of the sheet and items 1 to 5.
+// clang-format off
 const Print page1[] = {
     {8, 6, 90, 22, Ink::Label, u"照会番号"},
     {240, 4, 160, 24, Ink::Title, u"取扱者報告書"},
@@ -40,8 +41,10 @@ const Print page1[] = {
     {280, 392, 520, 22, Ink::Codes, u"1:契約者口座 2:契約者を扶養する者の口座 3:その他の口座"},
     {8, 426, 200, 60, Ink::Codes, u"3～5の詳細・理由（3が6～9の場合の詳細・経緯、4・5がその他・いいえの場合の内容・理由）"},
 };
+// clang-format on
 
 // Page 2: items 6 to 8, the insured.
+// clang-format off
 const Print page2[] = {
     {0, 0, 808, 4, Ink::Section, u""},
     {8, 8, 80, 22, Ink::Label, u"6. 勤務先"},
@@ -64,8 +67,10 @@ const Print page2[] = {
     {8, 244, 108, 44, Ink::Label, u"8-2 同時申込中の他社契約"},
     {8, 292, 108, 32, Ink::Label, u"8-3 異動する当社契約"},
 };
+// clang-format on
 
 // Page 3: items 9 to 15, the contractor.
+// clang-format off
 const Print page3[] = {
     {0, 0, 808, 4, Ink::Section, u""},
     {8, 8, 240, 22, Ink::Label, u"9. 契約者との面接・本人確認"},
@@ -87,6 +92,7 @@ const Print page3[] = {
     {8, 246, 200, 36, Ink::Codes, u"12～14がその他・いいえの場合の内容・理由"},
     {8, 292, 100, 22, Ink::Label, u"15. FATCA確認"},
 };
+// clang-format on
 
 std::span<const Print> printsOf(int page)
 {
@@ -99,9 +105,6 @@ std::span<const Print> printsOf(int page)
 
 } // namespace
 
-QPixmap pagePicture(int page, QSize size)
-{
-    return kit::paperPicture(printsOf(page), size);
-}
+QPixmap pagePicture(int page, QSize size) { return kit::paperPicture(printsOf(page), size); }
 
 } // namespace plenora::toriho

@@ -38,10 +38,7 @@ using C = frmToriho::Controls;
 namespace {
 
 // Places in pixels of the original's 15-twip screen.
-constexpr TwipsPlace px(int x, int y, int w, int h)
-{
-    return {x * 15, y * 15, w * 15, h * 15};
-}
+constexpr TwipsPlace px(int x, int y, int w, int h) { return {x * 15, y * 15, w * 15, h * 15}; }
 
 constexpr auto Off = ImeMode::Off;
 constexpr auto Hira = ImeMode::Hiragana;
@@ -57,6 +54,7 @@ constexpr ControlKind Check = ControlKind::CheckBox;
 // The window, its three pages and the buttons. The tab order runs over page
 // 2 first, then pages 1 and 3 and the buttons; only the page shown is
 // enabled, so Tab stays on it and the buttons.
+// clang-format off
 const ControlSpec Table[] = {
     {ControlKind::Button, u"btnPrint", slot<&C::btnPrint>, {}, u"取扱者報告書印刷", px(53, 6, 150, 28), 0, {}, {}, 70, true},
     {ControlKind::Button, u"btnClear", slot<&C::btnClear>, {}, u"全ページリセット", px(213, 6, 130, 28), 0, {}, {}, 71, true},
@@ -152,6 +150,7 @@ const ControlSpec Table[] = {
      px(170, 600, 580, 18)},
     {ControlKind::Button, u"btnNext", slot<&C::btnNext>, {}, u"次へ", px(761, 582, 100, 34), 0, {}, {}, 69, true},
 };
+// clang-format on
 
 // The yes/no pairs of the report; ticking one unticks the other.
 struct Pair
@@ -159,6 +158,7 @@ struct Pair
     CheckBox *C::*first;
     CheckBox *C::*second;
 };
+// clang-format off
 constexpr Pair Pairs[] = {
     {&C::chkKarisha, &C::chkJizen},
     {&C::chkInterviewYes, &C::chkInterviewNo},
@@ -167,10 +167,12 @@ constexpr Pair Pairs[] = {
     {&C::chkContractorSignYes, &C::chkContractorSignNo},
     {&C::chkHuhoYes, &C::chkHuhoNo},
 };
+// clang-format on
 
 // The FATCA entries; the report keeps the position as text, the sheet the code.
 const QStringList &fatcaEntries()
 {
+    // clang-format off
     static const QStringList entries = {
         QString(),
         QStringLiteral("1.非該当"),
@@ -181,6 +183,7 @@ const QStringList &fatcaEntries()
         QStringLiteral("8.W8BEN提出拒否"),
         QStringLiteral("9.確認拒否"),
     };
+    // clang-format on
     return entries;
 }
 
@@ -205,16 +208,14 @@ void setTextOf(QWidget *box, const QString &text)
 }
 
 // The check box of a mark property: opt… is shown by chk….
-QString checkBoxOf(QLatin1StringView property)
-{
-    return QStringLiteral("chk") + QString(property).mid(3);
-}
+QString checkBoxOf(QLatin1StringView property) { return QStringLiteral("chk") + QString(property).mid(3); }
 
 } // namespace
 
 frmToriho::frmToriho(QWidget *owner)
     : Form(owner)
-{}
+{
+}
 
 frmToriho::~frmToriho() = default;
 
@@ -403,8 +404,8 @@ void frmToriho::btnPrevious_Click()
 
 void frmToriho::btnClear_Click()
 {
-    if (msgBox(QStringLiteral("入力内容をクリアします。\nよろしいですか？"), MsgButtons::OKCancel,
-               MsgIcon::Question, QStringLiteral("取扱者報告書入力"))
+    if (msgBox(QStringLiteral("入力内容をクリアします。\nよろしいですか？"), MsgButtons::OKCancel, MsgIcon::Question,
+               QStringLiteral("取扱者報告書入力"))
         != MsgAnswer::OK)
         return;
     // A new report with the design's two names; the opener gets it on leaving.
@@ -460,13 +461,15 @@ kit::OutputTexts torihoTexts()
 
 void frmToriho::btnPrint_Click()
 {
-    kit::printWorkFile(this, torihoWorkFile(), torihoTexts(), [this] { return MakeTorihoWorkbook(toriho()); },
-                       [this] { SaveTorihoData(toriho()); });
+    kit::printWorkFile(
+        this, torihoWorkFile(), torihoTexts(), [this] { return MakeTorihoWorkbook(toriho()); },
+        [this] { SaveTorihoData(toriho()); });
 }
 
 void frmToriho::OutputToExcelFile()
 {
-    const QString name = seams().clock().today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_取扱者報告書.xls");
+    const QString name =
+        seams().clock().today().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_取扱者報告書.xls");
     kit::exportWorkFile(this, torihoWorkFile(), torihoTexts(), QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xls), *.xls"),
                         name, [this] { return MakeTorihoWorkbook(toriho()); });
 }
@@ -523,7 +526,8 @@ void frmToriho::connectRules()
         });
     }
     // The three page-3 codes repeat their check when they lose the focus.
-    for (const char16_t *name : {u"txtContractorOfficeCheck", u"txtContractorOwnerCheck", u"txtContractorInterviewCheck"}) {
+    for (const char16_t *name :
+         {u"txtContractorOfficeCheck", u"txtContractorOwnerCheck", u"txtContractorInterviewCheck"}) {
         auto *box = findChild<TextBox *>(QString::fromUtf16(name));
         onLostFocus(box, [box] {
             if (!F_ChkNumRange(box->text(), 1, 6))

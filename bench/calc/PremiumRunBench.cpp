@@ -31,12 +31,14 @@ struct DesignLine
 };
 
 // A man of 30: LT4 to age 90 with life, accident, hospital and care riders.
+// clang-format off
 const DesignLine Design[] = {
     {"LT4", "A", 60, 60, 30000000}, {"TW1", "A", 10, 10, 10000000}, {"DR2", "A", 30, 30, 500000},
     {"AD2", "A", 60, 60, 5000000},  {"DM2", "A", 60, 60, 5000000},  {"HA2", "A", 10, 10, 5000},
     {"HB2", "A", 10, 10, 5000},     {"HE2", "A", 10, 10, 5000},     {"CB4", "A", 99, 30, 3000000},
     {"CC4", "A", 99, 30, 3000000},  {"CF4", "A", 99, 30, 3000000},
 };
+// clang-format on
 
 const QString Tool = QStringLiteral("MKT1101");
 
@@ -59,9 +61,8 @@ void writeDesign()
                                    "Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Year, "
                                    "Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku, "
                                    "Hoken_Hokenryo) VALUES (?, 1, ?, ?, ?, ?, ?, ?, 0)"),
-                    {Tool, ++id, QString::fromLatin1(line.product), QString::fromLatin1(line.kata),
-                     line.hokenkikan, line.haraikomikikan,
-                     QVariant::fromValue(Money::fromInteger(line.sum))});
+                    {Tool, ++id, QString::fromLatin1(line.product), QString::fromLatin1(line.kata), line.hokenkikan,
+                     line.haraikomikikan, QVariant::fromValue(Money::fromInteger(line.sum))});
 }
 
 void BM_PremiumRunOfElevenLines(benchmark::State &state)

@@ -14,10 +14,7 @@ namespace {
 
 using platform::db::Database;
 
-QString password()
-{
-    return platform::settings::Settings::current().systemMdbPassword();
-}
+QString password() { return platform::settings::Settings::current().systemMdbPassword(); }
 
 void BM_SystemMdbLookup(benchmark::State &state)
 {
@@ -29,9 +26,8 @@ void BM_SystemMdbLookup(benchmark::State &state)
     Database::open(path, password());
     for (auto _ : state) {
         Database db = Database::open(path, password());
-        auto rs = db.openRecordset(
-            QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?"),
-            {QStringLiteral("WorkTable")});
+        auto rs = db.openRecordset(QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?"),
+                                   {QStringLiteral("WorkTable")});
         benchmark::DoNotOptimize(rs.field(0));
     }
 }

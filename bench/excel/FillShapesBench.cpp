@@ -26,10 +26,16 @@ QByteArray templateBytes(const QTemporaryDir &dir)
 {
     QJsonArray shapes;
     for (int r = 0; r < kRows; ++r)
-        shapes.append(QJsonObject{{"name", QStringLiteral("txtBox%1_").arg(r + 1)}, {"count", kBoxesPerRow},
-                                  {"left", 20}, {"top", 20 + r * 16}, {"width", 14}, {"height", 14},
-                                  {"line", true}, {"text", QStringLiteral("見本")}});
-    const QJsonObject source{{"sheets", QJsonArray{QJsonObject{{"name", QStringLiteral("申込書")}, {"shapes", shapes}}}}};
+        shapes.append(QJsonObject{{"name", QStringLiteral("txtBox%1_").arg(r + 1)},
+                                  {"count", kBoxesPerRow},
+                                  {"left", 20},
+                                  {"top", 20 + r * 16},
+                                  {"width", 14},
+                                  {"height", 14},
+                                  {"line", true},
+                                  {"text", QStringLiteral("見本")}});
+    const QJsonObject source{
+        {"sheets", QJsonArray{QJsonObject{{"name", QStringLiteral("申込書")}, {"shapes", shapes}}}}};
     const QString sourcePath = dir.filePath(QStringLiteral("bench.xltx.json"));
     QFile file(sourcePath);
     file.open(QIODevice::WriteOnly);

@@ -37,10 +37,12 @@ struct DesignLine
 };
 
 // Whole-life cover WL6 as the main contract and ten further whole-life lines.
+// clang-format off
 const DesignLine Design[] = {
     {"WL6", 5000000}, {"WK3", 5000000}, {"WT2", 5000}, {"HY1", 5000}, {"HT3", 5000},   {"HU3", 5000},
     {"H13", 5000},    {"WS2", 5000},    {"WU1", 5000}, {"HZ1", 5000}, {"DH3", 1000000},
 };
+// clang-format on
 
 const QString Tool = QStringLiteral("MKT1101");
 
@@ -73,16 +75,17 @@ Demo &demo()
                 {Tool, QStringLiteral("　")});
     int id = 0;
     for (const DesignLine &line : Design)
-        db->execute(QStringLiteral("INSERT INTO T_SekkeiJyoho (Id_Tool, Id_Hihokensha, Id_Shohin, "
-                                   "Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Hyoji, Hoken_Hokenkikan_Year, "
-                                   "Hoken_Haraikomikikan_Hyoji, Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku, "
-                                   "Hoken_Hokenryo, Hoken_YuryotaiFlag) VALUES (?, 1, ?, ?, 'A', ?, 99, ?, 99, ?, 0, ?)"),
-                    {Tool, ++id, QString::fromLatin1(line.product), QStringLiteral("終身"), QStringLiteral("終身"),
-                     QVariant::fromValue(Money::fromInteger(line.sum)), QStringLiteral("　")});
+        db->execute(
+            QStringLiteral("INSERT INTO T_SekkeiJyoho (Id_Tool, Id_Hihokensha, Id_Shohin, "
+                           "Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Hyoji, Hoken_Hokenkikan_Year, "
+                           "Hoken_Haraikomikikan_Hyoji, Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku, "
+                           "Hoken_Hokenryo, Hoken_YuryotaiFlag) VALUES (?, 1, ?, ?, 'A', ?, 99, ?, 99, ?, 0, ?)"),
+            {Tool, ++id, QString::fromLatin1(line.product), QStringLiteral("終身"), QStringLiteral("終身"),
+             QVariant::fromValue(Money::fromInteger(line.sum)), QStringLiteral("　")});
     d->screen.setToolId(Tool);
     if (!plenora::CLS_CALCP(d->screen).ZOVFunc_SetPremiumAll(Tool)
         || !plenora::CLS_CALCSUII(d->screen).ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"),
-                                                              QStringLiteral("SHINKEIYAKU"), 0))
+                                                             QStringLiteral("SHINKEIYAKU"), 0))
         throw std::runtime_error("the demo design cannot be priced and projected");
     return *d;
 }

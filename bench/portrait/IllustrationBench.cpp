@@ -30,8 +30,8 @@ void BM_IndividualIllustrationMonthly99Years(benchmark::State &state)
         app.setDisplayAlerts(false);
         platform::excel::Workbook &out = app.Workbooks().Add();
         const bool ok = plenora::reports::CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoKobetsusekkeisho(
-            app, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s, out.Name(), u"sheet-pw"_s, u"ALL"_s,
-            u"MONTH"_s, true, u"demo"_s);
+            app, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s, out.Name(), u"sheet-pw"_s, u"ALL"_s, u"MONTH"_s, true,
+            u"demo"_s);
         if (!ok)
             state.SkipWithError("the illustration failed");
         out.SaveAs(path, u"book-pw"_s);

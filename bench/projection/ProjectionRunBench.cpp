@@ -35,11 +35,13 @@ struct DesignLine
 
 // A whole-life medical cover with its riders and further whole-life covers,
 // every one paid for life.
+// clang-format off
 const DesignLine Design[] = {
     {"WT2", "A", 5000},    {"HY1", "A", 5000},    {"HT3", "A", 5000},    {"HU3", "A", 5000},
     {"H13", "A", 5000},    {"WS2", "A", 5000},    {"WU1", "A", 5000},    {"HZ1", "A", 5000},
     {"DH3", "A", 1000000}, {"WL6", "A", 5000000}, {"WK3", "A", 5000000},
 };
+// clang-format on
 
 const QString Tool = QStringLiteral("MKT1101");
 
@@ -73,14 +75,14 @@ void writeDesign()
                                   "Hoken_YuryotaiFlag) "
                                   "VALUES (?, 1, ?, ?, ?, ?, 99, ?, 99, ?, 0, ?)"),
                    {Tool, ++id, QString::fromLatin1(line.product), QString::fromLatin1(line.kata),
-                    QStringLiteral("終身"), QStringLiteral("終身"),
-                    QVariant::fromValue(Money::fromInteger(line.sum)), QStringLiteral("　")});
+                    QStringLiteral("終身"), QStringLiteral("終身"), QVariant::fromValue(Money::fromInteger(line.sum)),
+                    QStringLiteral("　")});
 }
 
 qint64 projectedRows()
 {
-    platform::db::Recordset rs = workTables().openRecordset(
-        QStringLiteral("SELECT COUNT(*) FROM T_SuiiJyohoTemp WHERE Id_Tool = ?"), {Tool});
+    platform::db::Recordset rs =
+        workTables().openRecordset(QStringLiteral("SELECT COUNT(*) FROM T_SuiiJyohoTemp WHERE Id_Tool = ?"), {Tool});
     return rs.field(0).toLongLong();
 }
 
@@ -106,8 +108,7 @@ void BM_MonthlyProjectionOfElevenWholeLifeLines(benchmark::State &state)
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            suii.ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"), QStringLiteral("SHINKEIYAKU"), 0));
+        benchmark::DoNotOptimize(suii.ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"), QStringLiteral("SHINKEIYAKU"), 0));
     plenora::resetSession();
 }
 

@@ -23,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 // Chooses an entry as the operator does: the list must offer it, so the
@@ -92,7 +91,8 @@ void BM_F8OnElevenLines(benchmark::State &state)
         QApplication::sendEvent(QApplication::focusWidget(), &press);
     };
     pressF8();
-    if (screen.lbHokenSum->text() == QStringLiteral("0") || screen.lbKingaku(int(design.size()) - 1)->text() == QStringLiteral("0")) {
+    if (screen.lbHokenSum->text() == QStringLiteral("0")
+        || screen.lbKingaku(int(design.size()) - 1)->text() == QStringLiteral("0")) {
         const QString why = messages.count() ? messages.last().text : QStringLiteral("no premium");
         state.SkipWithError(why.toStdString().c_str());
         platform::ui::Forms::destroyAll();

@@ -29,9 +29,9 @@ QuorinInstallation &installation()
     static const bool ready = [] {
         inst.useAsSession();
         // Ten riders: the WU1 design's six and four more sections.
-        QString text = install::handOverText(install::groupDesign(QStringLiteral("WU1")),
-                                             install::Folders::of(inst.root()), QStringLiteral("TRUE"),
-                                             QStringLiteral("10"));
+        QString text =
+            install::handOverText(install::groupDesign(QStringLiteral("WU1")), install::Folders::of(inst.root()),
+                                  QStringLiteral("TRUE"), QStringLiteral("10"));
         for (int n = 7; n <= 10; ++n)
             text += QStringLiteral("\r\n[TO%1]\r\nKIND=H%1\r\nKINDNAME=特約%1\r\nKATA=基本型\r\nHOKENKIKAN=終身\r\n"
                                    "HARAIKIKAN=終身\r\nHOKENKINGAKU=1,000\r\n")

@@ -22,17 +22,14 @@ const QString Shohin = QStringLiteral("ShohinJyoho");
 void addRules(ValuesFixture &fx)
 {
     fx.rows(Shohin, QStringLiteral("WL1"), QStringLiteral("T_HyojiKata"),
-            {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"),
-             QStringLiteral("Name_Hyoji"), QStringLiteral("Hyojijyun"),
-             QStringLiteral("KeirishoriType")},
-            {{QStringLiteral("WL1"), QStringLiteral("A"), QStringLiteral("A"), 1,
-              QStringLiteral("Wlm03_3")},
-             {QStringLiteral("WL1"), QStringLiteral("B"), QStringLiteral("B"), 2,
-              QStringLiteral("Kashin_4_100")}});
+            {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"), QStringLiteral("Name_Hyoji"),
+             QStringLiteral("Hyojijyun"), QStringLiteral("KeirishoriType")},
+            {{QStringLiteral("WL1"), QStringLiteral("A"), QStringLiteral("A"), 1, QStringLiteral("Wlm03_3")},
+             {QStringLiteral("WL1"), QStringLiteral("B"), QStringLiteral("B"), 2, QStringLiteral("Kashin_4_100")}});
     fx.rows(Shohin, QStringLiteral("WM1"), QStringLiteral("T_SonkinRate"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
-             QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
-             QStringLiteral("HihokenshaNenrei"), QStringLiteral("M_DantaiBTsukiBaraiPritsu")},
+            {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"), QStringLiteral("HokenKikan"),
+             QStringLiteral("HaraikomiKikan"), QStringLiteral("HihokenshaNenrei"),
+             QStringLiteral("M_DantaiBTsukiBaraiPritsu")},
             {{QStringLiteral("WM1"), QStringLiteral("P"), 99, 20, 0, 20.0}});
 }
 
@@ -50,13 +47,10 @@ void splitEveryPeriod(benchmark::State &state, const QString &kata)
                 for (int month = 1; month <= 12; ++month) {
                     Money hozumi, mae, shiharai, fukuri;
                     const Money p = year <= 20 ? Money::fromInteger(25000) : Money();
-                    suii.ZOVFunc_GetSonkin(QStringLiteral("WL1"), db, kata,
-                                           QStringLiteral("月払（口座振替）"), 12,
-                                           QStringLiteral("MONTH"), year, p, p, p,
-                                           QStringLiteral("1"), 0, 99, 20,
-                                           Money::fromInteger(1000000), hozumi, mae, shiharai,
-                                           fukuri, maeYearEnd, Money::fromInteger(100000), 0,
-                                           0.0);
+                    suii.ZOVFunc_GetSonkin(QStringLiteral("WL1"), db, kata, QStringLiteral("月払（口座振替）"), 12,
+                                           QStringLiteral("MONTH"), year, p, p, p, QStringLiteral("1"), 0, 99, 20,
+                                           Money::fromInteger(1000000), hozumi, mae, shiharai, fukuri, maeYearEnd,
+                                           Money::fromInteger(100000), 0, 0.0);
                     benchmark::DoNotOptimize(shiharai);
                 }
             }
@@ -64,16 +58,10 @@ void splitEveryPeriod(benchmark::State &state, const QString &kata)
     }
 }
 
-void BM_GetSonkinWlm03_3(benchmark::State &state)
-{
-    splitEveryPeriod(state, QStringLiteral("A"));
-}
+void BM_GetSonkinWlm03_3(benchmark::State &state) { splitEveryPeriod(state, QStringLiteral("A")); }
 BENCHMARK(BM_GetSonkinWlm03_3)->Unit(benchmark::kMillisecond);
 
-void BM_GetSonkinPlainRule(benchmark::State &state)
-{
-    splitEveryPeriod(state, QStringLiteral("B"));
-}
+void BM_GetSonkinPlainRule(benchmark::State &state) { splitEveryPeriod(state, QStringLiteral("B")); }
 BENCHMARK(BM_GetSonkinPlainRule)->Unit(benchmark::kMillisecond);
 
 void BM_GetCvWholeLifeByMonth(benchmark::State &state)
@@ -89,14 +77,12 @@ void BM_GetCvWholeLifeByMonth(benchmark::State &state)
     }
     fx.rows(Shohin, QStringLiteral("WL1"), QStringLiteral("CMSTM0018"), columns, {row});
     fx.rows(Shohin, QStringLiteral("WL1"), QStringLiteral("CMSTM0031"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-             QStringLiteral("PritsuyouKataCode"), QStringLiteral("WritsuyouKataCode"),
-             QStringLiteral("Ritsutani"), QStringLiteral("KowariHanteiSMin"),
+            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("PritsuyouKataCode"),
+             QStringLiteral("WritsuyouKataCode"), QStringLiteral("Ritsutani"), QStringLiteral("KowariHanteiSMin"),
              QStringLiteral("KowariHanteiSMax"), QStringLiteral("TekiyouKaishibi"),
              QStringLiteral("TekiyouShuuryoubi")},
-            {{QStringLiteral("WL1"), QStringLiteral("A"), QStringLiteral("A"),
-              QStringLiteral("A"), 4, 0, 0, QStringLiteral("2000-01-01"),
-              QStringLiteral("2099-12-31")}});
+            {{QStringLiteral("WL1"), QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"), 4, 0, 0,
+              QStringLiteral("2000-01-01"), QStringLiteral("2099-12-31")}});
     fx.build();
     platform::db::Database product = fx.open(Shohin, QStringLiteral("WL1"));
     platform::db::Database common = fx.open(QStringLiteral("Kyotsu"));
@@ -104,11 +90,10 @@ void BM_GetCvWholeLifeByMonth(benchmark::State &state)
     CLS_CALCSUII::CashValues values(9913);
     for (auto _ : state) {
         qint16 hara = 20;
-        if (!suii.ZOVFunc_GetCv(product, common, QStringLiteral("20260401"),
-                                QStringLiteral("月払（口座振替）"), 0, QStringLiteral("1"),
-                                QStringLiteral("WL1"), QStringLiteral("A"), QStringLiteral("0"),
-                                99, hara, Money::fromInteger(1000000), values,
-                                QStringLiteral("MONTH"), 99, QStringLiteral("　")))
+        if (!suii.ZOVFunc_GetCv(product, common, QStringLiteral("20260401"), QStringLiteral("月払（口座振替）"), 0,
+                                QStringLiteral("1"), QStringLiteral("WL1"), QStringLiteral("A"), QStringLiteral("0"),
+                                99, hara, Money::fromInteger(1000000), values, QStringLiteral("MONTH"), 99,
+                                QStringLiteral("　")))
             state.SkipWithError("no cash values");
         benchmark::DoNotOptimize(values.data());
     }

@@ -23,60 +23,49 @@ using options::lcOptions;
 
 const QString RoundDown = QStringLiteral("ROUNDDOWN");
 
-const QString SelectRateTypes = QStringLiteral(
-    "SELECT Category, Ryohyo_Hyoji, Ryohyo_Code FROM T_GAMEN_RYOHYO "
-    "WHERE Ryohyo_Hyoji = ? OR Ryohyo_Hyoji = ?");
+const QString SelectRateTypes = QStringLiteral("SELECT Category, Ryohyo_Hyoji, Ryohyo_Code FROM T_GAMEN_RYOHYO "
+                                               "WHERE Ryohyo_Hyoji = ? OR Ryohyo_Hyoji = ?");
 const QString DeleteRows = QStringLiteral("DELETE FROM T_Commission WHERE Id_Tool = ?");
-const QString SelectInsured = QStringLiteral(
-    "SELECT Id_Hihokensha, KeisanKijyunbi, Haraikomihouhou, HaraikomihouhouKeisu, "
-    "Hihokensha_Age, Ninzu FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha");
-const QString SelectLines = QStringLiteral(
-    "SELECT Id_Shohin, Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Hyoji, "
-    "Hoken_Haraikomikikan_Hyoji, Hoken_Hokenkingaku, Hoken_Hokenryo FROM T_SekkeiJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Id_Hihokensha, Id_Shohin");
-const QString SelectCategory = QStringLiteral(
-    "SELECT Category FROM T_CommissionCategory WHERE ShohinCode = ?");
-const QString InsertRow = QStringLiteral(
-    "INSERT INTO T_Commission (Id_Tool, Id_Hihokensha, Id_Shohin, Output_Parameter01, "
-    "Output_Parameter02, Output_Parameter03, Output_Parameter04, Output_Parameter05, "
-    "First_PRitsu_Ritsu, First_PRitsu_Gaku, First_STaisen_Ritsu, First_STaisen_Gaku, "
-    "First_Tekiyo_PS, First_Tekiyo_Ritsu, First_Tekiyo_Gaku, First_Tekiyo_RitsuYear, "
-    "First_Tekiyo_GakuYear, Next_PRitsu_Ritsu, Next_PRitsu_Gaku, Next_STaisen_Ritsu, "
-    "Next_STaisen_Gaku, Next_Tekiyo_PS, Next_Tekiyo_Ritsu, Next_Tekiyo_Gaku, "
-    "Next_Tekiyo_RitsuYear, Next_Tekiyo_GakuYear, Total_Year, Total_Gaku, Ninzu, Hokenryo_Gokei) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString SelectInsured =
+    QStringLiteral("SELECT Id_Hihokensha, KeisanKijyunbi, Haraikomihouhou, HaraikomihouhouKeisu, "
+                   "Hihokensha_Age, Ninzu FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha");
+const QString SelectLines =
+    QStringLiteral("SELECT Id_Shohin, Hoken_ShohinCode, Hoken_KataCode, Hoken_Hokenkikan_Hyoji, "
+                   "Hoken_Haraikomikikan_Hyoji, Hoken_Hokenkingaku, Hoken_Hokenryo FROM T_SekkeiJyoho "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Id_Hihokensha, Id_Shohin");
+const QString SelectCategory = QStringLiteral("SELECT Category FROM T_CommissionCategory WHERE ShohinCode = ?");
+const QString InsertRow =
+    QStringLiteral("INSERT INTO T_Commission (Id_Tool, Id_Hihokensha, Id_Shohin, Output_Parameter01, "
+                   "Output_Parameter02, Output_Parameter03, Output_Parameter04, Output_Parameter05, "
+                   "First_PRitsu_Ritsu, First_PRitsu_Gaku, First_STaisen_Ritsu, First_STaisen_Gaku, "
+                   "First_Tekiyo_PS, First_Tekiyo_Ritsu, First_Tekiyo_Gaku, First_Tekiyo_RitsuYear, "
+                   "First_Tekiyo_GakuYear, Next_PRitsu_Ritsu, Next_PRitsu_Gaku, Next_STaisen_Ritsu, "
+                   "Next_STaisen_Gaku, Next_Tekiyo_PS, Next_Tekiyo_Ritsu, Next_Tekiyo_Gaku, "
+                   "Next_Tekiyo_RitsuYear, Next_Tekiyo_GakuYear, Total_Year, Total_Gaku, Ninzu, Hokenryo_Gokei) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-const QString SelectConditions = QStringLiteral(
-    "SELECT HaraikomiHouhouJoukenHanteiFlag, KataJoukenHanteiFlag, ZenkiTankiJoukenHanteiFlag "
-    "FROM CMSTM0038 WHERE ShouhinCode = ?");
-const QString SelectRate = QStringLiteral(
-    "SELECT TaisenGendoFlag, ShonendoTesuuryouRitsu, ShonendoTaisenGendogaku, "
-    "JinendoTesuuryouRitsu, JinendoTaisenGendogaku FROM CMSTM0039 "
-    "WHERE RyouritsuType = ? AND ShouhinCode = ? "
-    "AND Int(KeiyakuNenreiFrom) <= ? AND Int(KeiyakuNenreiTo) >= ? "
-    "AND Int(HaraikomiKikanFrom) <= ? AND Int(HaraikomiKikanTo) >= ? "
-    "AND Int(ManryouNenreiFrom) <= ? AND Int(ManryouNenreiTo) >= ? "
-    "AND HokenkinFrom <= ? AND HokenkinTo >= ? AND HokenryouFrom <= ? AND HokenryouTo >= ? "
-    "AND YuukouKikanFrom <= ? AND YuukouKikanTo > ?");
+const QString SelectConditions =
+    QStringLiteral("SELECT HaraikomiHouhouJoukenHanteiFlag, KataJoukenHanteiFlag, ZenkiTankiJoukenHanteiFlag "
+                   "FROM CMSTM0038 WHERE ShouhinCode = ?");
+const QString SelectRate =
+    QStringLiteral("SELECT TaisenGendoFlag, ShonendoTesuuryouRitsu, ShonendoTaisenGendogaku, "
+                   "JinendoTesuuryouRitsu, JinendoTaisenGendogaku FROM CMSTM0039 "
+                   "WHERE RyouritsuType = ? AND ShouhinCode = ? "
+                   "AND Int(KeiyakuNenreiFrom) <= ? AND Int(KeiyakuNenreiTo) >= ? "
+                   "AND Int(HaraikomiKikanFrom) <= ? AND Int(HaraikomiKikanTo) >= ? "
+                   "AND Int(ManryouNenreiFrom) <= ? AND Int(ManryouNenreiTo) >= ? "
+                   "AND HokenkinFrom <= ? AND HokenkinTo >= ? AND HokenryouFrom <= ? AND HokenryouTo >= ? "
+                   "AND YuukouKikanFrom <= ? AND YuukouKikanTo > ?");
 
 // Products whose commission row is looked up with the main contract's sum.
-const QStringList MainSumProducts = {QStringLiteral("H32"), QStringLiteral("H42"),
-                                     QStringLiteral("H50"), QStringLiteral("H82")};
+const QStringList MainSumProducts = {QStringLiteral("H32"), QStringLiteral("H42"), QStringLiteral("H50"),
+                                     QStringLiteral("H82")};
 
 // RD4: cut to four decimals.
-double rd4(double value)
-{
-    return options::roundDouble(value, RoundDown, 4);
-}
+double rd4(double value) { return options::roundDouble(value, RoundDown, 4); }
 // RY: up to the next yen from a tenth of a yen on.
-double ry(double value)
-{
-    return options::roundDouble(value + 0.9, RoundDown, 0);
-}
-QString text(double value)
-{
-    return Money::fromDouble(value).toString();
-}
+double ry(double value) { return options::roundDouble(value + 0.9, RoundDown, 0); }
+QString text(double value) { return Money::fromDouble(value).toString(); }
 
 // Years counted in the total by rate type.
 int totalYears(const QString &type, int payYears)
@@ -101,10 +90,8 @@ QDate dateOf(const QString &text)
 
 } // namespace
 
-bool CLS_COMMISSION::ZOVFunc_SetCommissionAll(const QString &strToolId,
-                                              const QString &strRyoritsuType01,
-                                              const QString &strRyoritsuType03,
-                                              Money curShikyujikeisu) const
+bool CLS_COMMISSION::ZOVFunc_SetCommissionAll(const QString &strToolId, const QString &strRyoritsuType01,
+                                              const QString &strRyoritsuType03, Money curShikyujikeisu) const
 {
     try {
         QString code1;
@@ -169,8 +156,10 @@ bool CLS_COMMISSION::ZOVFunc_SetCommissionAll(const QString &strToolId,
                 const qint32 shohin = options::intOrZero(lines.field(0));
                 const QString code = value.ZOVFunc_ChgNull(lines.field(1), QStringLiteral("SPACE"));
                 const QString kata = value.ZOVFunc_ChgNull(lines.field(2), QStringLiteral("ISNULL"));
-                const qint16 hokiYr = value.ZOVFunc_GetHokiHaraYr(age, lines.field(3).toString(), QStringLiteral("99-AGE"));
-                const qint16 haraYr = value.ZOVFunc_GetHokiHaraYr(age, lines.field(4).toString(), QStringLiteral("99-AGE"));
+                const qint16 hokiYr =
+                    value.ZOVFunc_GetHokiHaraYr(age, lines.field(3).toString(), QStringLiteral("99-AGE"));
+                const qint16 haraYr =
+                    value.ZOVFunc_GetHokiHaraYr(age, lines.field(4).toString(), QStringLiteral("99-AGE"));
                 const Money sum = options::moneyOrZero(lines.field(5));
                 const Money premium = options::moneyOrZero(lines.field(6));
 
@@ -186,24 +175,18 @@ bool CLS_COMMISSION::ZOVFunc_SetCommissionAll(const QString &strToolId,
 
                 if (!ZOVFunc_GetCommissionRate_AG(rateType, date.toString(QStringLiteral("yyyy/MM/dd")), label,
                                                   QString::number(age), code, kata, QString::number(hokiYr),
-                                                  QString::number(haraYr), lookupSum.toString(),
-                                                  premium.toString(), limit, r1, l1, r2, l2))
+                                                  QString::number(haraYr), lookupSum.toString(), premium.toString(),
+                                                  limit, r1, l1, r2, l2))
                     return false;
 
                 std::array<QString, 20> out;
-                ZOVFunc_GetCommisionAG(rateType, curShikyujikeisu.toDouble(), k, limit, r1, l1, r2, l2,
-                                       hokiYr, haraYr, sum, premium, out[0], out[1], out[2], out[3],
-                                       out[4], out[5], out[6], out[7], out[8], out[9], out[10],
-                                       out[11], out[12], out[13], out[14], out[15], out[16],
+                ZOVFunc_GetCommisionAG(rateType, curShikyujikeisu.toDouble(), k, limit, r1, l1, r2, l2, hokiYr, haraYr,
+                                       sum, premium, out[0], out[1], out[2], out[3], out[4], out[5], out[6], out[7],
+                                       out[8], out[9], out[10], out[11], out[12], out[13], out[14], out[15], out[16],
                                        out[17], out[18], out[19]);
-                QVariantList row = {strToolId,
-                                    id,
-                                    shohin,
-                                    limit,
-                                    options::money(r1),
-                                    options::money(l1),
-                                    options::money(r2),
-                                    options::money(l2)};
+                QVariantList row = {
+                    strToolId,         id, shohin, limit, options::money(r1), options::money(l1), options::money(r2),
+                    options::money(l2)};
                 for (size_t i = 0; i < out.size(); ++i) {
                     // The two sides are letters; every other figure a number.
                     if (i == 4 || i == 13)
@@ -223,13 +206,14 @@ bool CLS_COMMISSION::ZOVFunc_SetCommissionAll(const QString &strToolId,
     }
 }
 
-bool CLS_COMMISSION::ZOVFunc_GetCommissionRate_AG(
-    const QString &Input_RitsuType, const QString &Input_Kijyunbi, const QString &Input_Haraikata,
-    const QString &Input_KeiyakuNenrei, const QString &Input_ShouhinCode,
-    const QString &Input_KataCode, const QString &Input_HokenKikan,
-    const QString &Input_HaraikomiKikan, const QString &Input_Hokenkin,
-    const QString &Input_Hokenryou, bool &Output_TaisenFlag, Money &Output_ShonendoRitsu,
-    Money &Output_ShonendoTaisen, Money &Output_JinendoRitsu, Money &Output_JinendoTaisen) const
+bool CLS_COMMISSION::ZOVFunc_GetCommissionRate_AG(const QString &Input_RitsuType, const QString &Input_Kijyunbi,
+                                                  const QString &Input_Haraikata, const QString &Input_KeiyakuNenrei,
+                                                  const QString &Input_ShouhinCode, const QString &Input_KataCode,
+                                                  const QString &Input_HokenKikan, const QString &Input_HaraikomiKikan,
+                                                  const QString &Input_Hokenkin, const QString &Input_Hokenryou,
+                                                  bool &Output_TaisenFlag, Money &Output_ShonendoRitsu,
+                                                  Money &Output_ShonendoTaisen, Money &Output_JinendoRitsu,
+                                                  Money &Output_JinendoTaisen) const
 {
     try {
         std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("Kyotsu"));
@@ -256,9 +240,20 @@ bool CLS_COMMISSION::ZOVFunc_GetCommissionRate_AG(
         const Money premium = Money::fromString(Input_Hokenryou);
 
         QString sql = SelectRate;
-        QVariantList params = {Input_RitsuType, Input_ShouhinCode, age, age, hara, hara,
-                               age + hoki, age + hoki, options::money(sum), options::money(sum),
-                               options::money(premium), options::money(premium), date, date};
+        QVariantList params = {Input_RitsuType,
+                               Input_ShouhinCode,
+                               age,
+                               age,
+                               hara,
+                               hara,
+                               age + hoki,
+                               age + hoki,
+                               options::money(sum),
+                               options::money(sum),
+                               options::money(premium),
+                               options::money(premium),
+                               date,
+                               date};
         if (byMethod) {
             sql += QStringLiteral(" AND HaraikomiHouhou = ?");
             params << (Input_Haraikata == QStringLiteral("一時払") ? 1 : 0);
@@ -287,19 +282,16 @@ bool CLS_COMMISSION::ZOVFunc_GetCommissionRate_AG(
 }
 
 bool CLS_COMMISSION::ZOVFunc_GetCommisionAG(
-    const QString &strRyoritsuType, double dblShukyujikeisu, qint16 intHaraikataCode,
-    bool Input_TaisenFlag, Money Input_ShonendoRitsu, Money Input_ShonendoTaisen,
-    Money Input_JinendoRitsu, Money Input_JinendoTaisen, qint16 /*intHokiYr*/, qint16 intHaraYr,
-    Money curHokenkin, Money curHokenryo, QString &Output_First_PRitsu_Ritsu,
-    QString &Output_First_PRitsu_Gaku, QString &Output_First_STaisen_Ritsu,
-    QString &Output_First_STaisen_Gaku, QString &Output_First_Tekiyo_PS,
-    QString &Output_First_Tekiyo_Ritsu, QString &Output_First_Tekiyo_Gaku,
-    QString &Output_First_Tekiyo_RitsuYr, QString &Output_First_Tekiyo_GakuYr,
-    QString &Output_Next_PRitsu_Ritsu, QString &Output_Next_PRitsu_Gaku,
-    QString &Output_Next_STaisen_Ritsu, QString &Output_Next_STaisen_Gaku,
-    QString &Output_Next_Tekiyo_PS, QString &Output_Next_Tekiyo_Ritsu,
-    QString &Output_Next_Tekiyo_Gaku, QString &Output_Next_Tekiyo_RitsuYr,
-    QString &Output_Next_Tekiyo_GakuYr, QString &Output_Total_Year, QString &Output_Total_Gaku) const
+    const QString &strRyoritsuType, double dblShukyujikeisu, qint16 intHaraikataCode, bool Input_TaisenFlag,
+    Money Input_ShonendoRitsu, Money Input_ShonendoTaisen, Money Input_JinendoRitsu, Money Input_JinendoTaisen,
+    qint16 /*intHokiYr*/, qint16 intHaraYr, Money curHokenkin, Money curHokenryo, QString &Output_First_PRitsu_Ritsu,
+    QString &Output_First_PRitsu_Gaku, QString &Output_First_STaisen_Ritsu, QString &Output_First_STaisen_Gaku,
+    QString &Output_First_Tekiyo_PS, QString &Output_First_Tekiyo_Ritsu, QString &Output_First_Tekiyo_Gaku,
+    QString &Output_First_Tekiyo_RitsuYr, QString &Output_First_Tekiyo_GakuYr, QString &Output_Next_PRitsu_Ritsu,
+    QString &Output_Next_PRitsu_Gaku, QString &Output_Next_STaisen_Ritsu, QString &Output_Next_STaisen_Gaku,
+    QString &Output_Next_Tekiyo_PS, QString &Output_Next_Tekiyo_Ritsu, QString &Output_Next_Tekiyo_Gaku,
+    QString &Output_Next_Tekiyo_RitsuYr, QString &Output_Next_Tekiyo_GakuYr, QString &Output_Total_Year,
+    QString &Output_Total_Gaku) const
 {
     const int k = intHaraikataCode;
     const double p = curHokenryo.toDouble();
@@ -336,9 +328,8 @@ bool CLS_COMMISSION::ZOVFunc_GetCommisionAG(
     };
     const Year first = figures(Input_ShonendoRitsu, Input_ShonendoTaisen);
     const Year next = figures(Input_JinendoRitsu, Input_JinendoTaisen);
-    auto write = [](const Year &y, QString &pRitsu, QString &pGaku, QString &sRitsu, QString &sGaku,
-                    QString &side, QString &ritsu, QString &gaku, QString &ritsuYear,
-                    QString &gakuYear) {
+    auto write = [](const Year &y, QString &pRitsu, QString &pGaku, QString &sRitsu, QString &sGaku, QString &side,
+                    QString &ritsu, QString &gaku, QString &ritsuYear, QString &gakuYear) {
         pRitsu = text(y.pRitsu);
         pGaku = text(y.pGaku);
         sRitsu = text(y.sRitsu);
@@ -350,17 +341,16 @@ bool CLS_COMMISSION::ZOVFunc_GetCommisionAG(
         gakuYear = text(y.gakuYear);
     };
     write(first, Output_First_PRitsu_Ritsu, Output_First_PRitsu_Gaku, Output_First_STaisen_Ritsu,
-          Output_First_STaisen_Gaku, Output_First_Tekiyo_PS, Output_First_Tekiyo_Ritsu,
-          Output_First_Tekiyo_Gaku, Output_First_Tekiyo_RitsuYr, Output_First_Tekiyo_GakuYr);
-    write(next, Output_Next_PRitsu_Ritsu, Output_Next_PRitsu_Gaku, Output_Next_STaisen_Ritsu,
-          Output_Next_STaisen_Gaku, Output_Next_Tekiyo_PS, Output_Next_Tekiyo_Ritsu,
-          Output_Next_Tekiyo_Gaku, Output_Next_Tekiyo_RitsuYr, Output_Next_Tekiyo_GakuYr);
+          Output_First_STaisen_Gaku, Output_First_Tekiyo_PS, Output_First_Tekiyo_Ritsu, Output_First_Tekiyo_Gaku,
+          Output_First_Tekiyo_RitsuYr, Output_First_Tekiyo_GakuYr);
+    write(next, Output_Next_PRitsu_Ritsu, Output_Next_PRitsu_Gaku, Output_Next_STaisen_Ritsu, Output_Next_STaisen_Gaku,
+          Output_Next_Tekiyo_PS, Output_Next_Tekiyo_Ritsu, Output_Next_Tekiyo_Gaku, Output_Next_Tekiyo_RitsuYr,
+          Output_Next_Tekiyo_GakuYr);
 
     const int years = totalYears(strRyoritsuType, intHaraYr);
     Output_Total_Year = QString::number(years);
     // Over no year there is no commission (not the first year less a later one).
-    Output_Total_Gaku = years == 0 ? QStringLiteral("0")
-                                   : text(first.gakuYear + (years - 1) * next.gakuYear);
+    Output_Total_Gaku = years == 0 ? QStringLiteral("0") : text(first.gakuYear + (years - 1) * next.gakuYear);
     return true;
 }
 

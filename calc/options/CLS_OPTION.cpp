@@ -2,6 +2,9 @@
 
 namespace plenora {
 
-CLS_OPTION::CLS_OPTION(const HosyouScreenState &screen) : m_screen(screen) {}
+CLS_OPTION::CLS_OPTION(const HosyouScreenState &screen)
+    : m_screen(screen)
+{
+}
 
 } // namespace plenora

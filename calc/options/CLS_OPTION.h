@@ -62,18 +62,16 @@ public:
     // paid-up sum writes nothing and the trial goes on. False when the work
     // tables cannot be opened, the kind is unknown, no insured has a main
     // line, or a value row lies beyond the series.
-    bool ZOVFunc_SetHaraizumiAll(const QString &strToolId, const QString &strCalcType,
-                                 qint16 intHaraizumiYear01, qint16 intHaraizumiMonth01,
-                                 qint16 intHaraizumiYear02, qint16 intHaraizumiMonth02,
+    bool ZOVFunc_SetHaraizumiAll(const QString &strToolId, const QString &strCalcType, qint16 intHaraizumiYear01,
+                                 qint16 intHaraizumiMonth01, qint16 intHaraizumiYear02, qint16 intHaraizumiMonth02,
                                  const QString &strHaraizumishurui) const;
 
     // The same trial at two year-and-month points on the payment-method change
     // copy: reads and writes everything under `strToolId` + "H". The point
     // (Y, M) reads the projection row of the month before it; the last year is
     // the insurance term for both kinds.
-    bool ZOVFunc_SetHaraizumiAllM(const QString &strToolId, const QString &strCalcType,
-                                  qint16 intHaraizumiYear01, qint16 intHaraizumiMonth01,
-                                  qint16 intHaraizumiYear02, qint16 intHaraizumiMonth02,
+    bool ZOVFunc_SetHaraizumiAllM(const QString &strToolId, const QString &strCalcType, qint16 intHaraizumiYear01,
+                                  qint16 intHaraizumiMonth01, qint16 intHaraizumiYear02, qint16 intHaraizumiMonth02,
                                   const QString &strHaraizumishurui) const;
 
     // The paid-up sum that the value at the change `curHenkojiCv` buys at the
@@ -86,12 +84,11 @@ public:
     // settlement 0, when a rate row is missing, the sum is below the minimum,
     // or on any fault.
     bool ZOVFunc_GetHaraizumi(const QString &strHaraizumishurui, qint16 intSexCode, qint16 intAge,
-                              const QString &strShohinCode, const QString &strKataCode,
-                              qint16 intHokenkikanYear, qint16 intHaraikomikikanYear,
-                              platform::text::Money curHokenkingaku, qint16 intHaraizumiYear,
-                              qint16 intHaraizumiMonth, platform::text::Money curHenkojiCv,
-                              platform::text::Money &curSeisankin,
-                              platform::text::Money &curHaraizumiSum, Series &curCvSuii) const;
+                              const QString &strShohinCode, const QString &strKataCode, qint16 intHokenkikanYear,
+                              qint16 intHaraikomikikanYear, platform::text::Money curHokenkingaku,
+                              qint16 intHaraizumiYear, qint16 intHaraizumiMonth, platform::text::Money curHenkojiCv,
+                              platform::text::Money &curSeisankin, platform::text::Money &curHaraizumiSum,
+                              Series &curCvSuii) const;
 
     // --- payment-method change ---
 
@@ -126,9 +123,8 @@ public:
     // Switch to an annuity at the change year `intHenkoNendo`: the whole value
     // ("CV1") and the part beyond the remaining sum `curZanSum` ("CV2");
     // replaces only the "CV" rows of the tool id.
-    bool ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHihoID,
-                                   const QString &strBunya, qint16 intHenkoNendo,
-                                   platform::text::Money curZanSum) const;
+    bool ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHihoID, const QString &strBunya,
+                                   qint16 intHenkoNendo, platform::text::Money curZanSum) const;
 
     // Conversion factors (yearly annuity per yen of principal, five decimals)
     // of the annuities certain for 3, 4, 5, 10, 15 and 20 years and of the
@@ -139,12 +135,10 @@ public:
     // rate database cannot be opened or has no row of the class on the date;
     // throws on any other fault (the calling trial then answers False).
     // `strShohinCode` is not used.
-    bool ZOVFunc_GetNenkinRitsu(const QString &strType, bool b06Flag, bool bHaito,
-                                const QString &strKijyunbi, qint16 intHenkojiAge,
-                                qint16 intSexCode, const QString &strShohinCode,
-                                double &dbl3NenKakutei, double &dbl4NenKakutei,
-                                double &dbl5NenKakutei, double &dbl10NenKakutei,
-                                double &dbl15NenKakutei, double &dbl20NenKakutei,
+    bool ZOVFunc_GetNenkinRitsu(const QString &strType, bool b06Flag, bool bHaito, const QString &strKijyunbi,
+                                qint16 intHenkojiAge, qint16 intSexCode, const QString &strShohinCode,
+                                double &dbl3NenKakutei, double &dbl4NenKakutei, double &dbl5NenKakutei,
+                                double &dbl10NenKakutei, double &dbl15NenKakutei, double &dbl20NenKakutei,
                                 double &dblShushin) const;
 
     // --- conversion of LTTP to whole life ---
@@ -165,24 +159,20 @@ public:
     // sized 100). False, with sum, settlement and values 0, when a rate row is
     // missing, the sum is below WL6's minimum, the sex code is not 1 or 2, or
     // on any fault.
-    bool ZOVFunc_GetLttpShushinHenko(qint16 intSexCode, qint16 intAge,
-                                     platform::text::Money curHokenkingaku,
-                                     platform::text::Money curHenkojiCv,
-                                     platform::text::Money &curSeisankin,
+    bool ZOVFunc_GetLttpShushinHenko(qint16 intSexCode, qint16 intAge, platform::text::Money curHokenkingaku,
+                                     platform::text::Money curHenkojiCv, platform::text::Money &curSeisankin,
                                      platform::text::Money &curHenkoSum, Series &curCvSuii) const;
 
     // True when the conversion after `intHenkoYear01` completed years may be
     // estimated. A refusal answers False with `strMsg` set to the text to show
     // under "終身変更設定エラー" (a full-width space when a row is missing;
     // unchanged when the work tables cannot be opened).
-    bool ZOVFunc_CheckLttpShushinhenko(const QString &strToolId, qint16 intHenkoYear01,
-                                       QString &strMsg) const;
+    bool ZOVFunc_CheckLttpShushinhenko(const QString &strToolId, qint16 intHenkoYear01, QString &strMsg) const;
 
 private:
     struct PaidUpRun;
-    bool runHaraizumi(const QString &strToolId, const QString &strCalcType, qint16 year1,
-                      qint16 month1, qint16 year2, qint16 month2, const QString &kind,
-                      bool onChangeCopy) const;
+    bool runHaraizumi(const QString &strToolId, const QString &strCalcType, qint16 year1, qint16 month1, qint16 year2,
+                      qint16 month2, const QString &kind, bool onChangeCopy) const;
 
     const HosyouScreenState &m_screen;
 };

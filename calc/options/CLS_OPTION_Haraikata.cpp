@@ -21,40 +21,40 @@ namespace {
 using options::lcOptions;
 
 const QString DeleteInsured = QStringLiteral("DELETE FROM T_HihokenshaJyoho WHERE Id_Tool = ?");
-const QString CopyInsured = QStringLiteral(
-    "INSERT INTO T_HihokenshaJyoho (Id_Tool, Id_Hihokensha, Chanel, KeisanKijyunbi, "
-    "Haraikomihouhou, HaraikomihouhouKeisu, Jikkozeiritsu, PSKubun, Yuryotai, Jyokenkeiyaku, "
-    "Ninzu, Hihokensha_Shimei, Hihokensha_SeibetsuCode, Hihokensha_Seinengappi, Hihokensha_Age, "
-    "Zennokaisu, Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai, Keiyakusha_Shimei, "
-    "Keiyakusha_SeibetsuCode, Uketorinin_Shibo_Shimei, Uketorinin_Manki_Shimei, Hihokensha_Kana, "
-    "Hihokensha_Yubinbango, Hihokensha_Jyusho, Hihokensha_Tel, Hihokensha_Shigotonaiyo, "
-    "Hihokensha_Yakushoku, Hihokensha_ShokugyoCode, Hihokensha_Nenshu, Hihokensha_Sentakuhouhou, "
-    "HaraikatahenkoNendo) "
-    "SELECT ?, Id_Hihokensha, Chanel, KeisanKijyunbi, ?, ?, Jikkozeiritsu, PSKubun, Yuryotai, "
-    "Jyokenkeiyaku, Ninzu, Hihokensha_Shimei, Hihokensha_SeibetsuCode, Hihokensha_Seinengappi, "
-    "Hihokensha_Age, Zennokaisu, Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai, "
-    "Keiyakusha_Shimei, Keiyakusha_SeibetsuCode, Uketorinin_Shibo_Shimei, "
-    "Uketorinin_Manki_Shimei, Hihokensha_Kana, Hihokensha_Yubinbango, Hihokensha_Jyusho, "
-    "Hihokensha_Tel, Hihokensha_Shigotonaiyo, Hihokensha_Yakushoku, Hihokensha_ShokugyoCode, "
-    "Hihokensha_Nenshu, Hihokensha_Sentakuhouhou, ? "
-    "FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha");
+const QString CopyInsured =
+    QStringLiteral("INSERT INTO T_HihokenshaJyoho (Id_Tool, Id_Hihokensha, Chanel, KeisanKijyunbi, "
+                   "Haraikomihouhou, HaraikomihouhouKeisu, Jikkozeiritsu, PSKubun, Yuryotai, Jyokenkeiyaku, "
+                   "Ninzu, Hihokensha_Shimei, Hihokensha_SeibetsuCode, Hihokensha_Seinengappi, Hihokensha_Age, "
+                   "Zennokaisu, Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai, Keiyakusha_Shimei, "
+                   "Keiyakusha_SeibetsuCode, Uketorinin_Shibo_Shimei, Uketorinin_Manki_Shimei, Hihokensha_Kana, "
+                   "Hihokensha_Yubinbango, Hihokensha_Jyusho, Hihokensha_Tel, Hihokensha_Shigotonaiyo, "
+                   "Hihokensha_Yakushoku, Hihokensha_ShokugyoCode, Hihokensha_Nenshu, Hihokensha_Sentakuhouhou, "
+                   "HaraikatahenkoNendo) "
+                   "SELECT ?, Id_Hihokensha, Chanel, KeisanKijyunbi, ?, ?, Jikkozeiritsu, PSKubun, Yuryotai, "
+                   "Jyokenkeiyaku, Ninzu, Hihokensha_Shimei, Hihokensha_SeibetsuCode, Hihokensha_Seinengappi, "
+                   "Hihokensha_Age, Zennokaisu, Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai, "
+                   "Keiyakusha_Shimei, Keiyakusha_SeibetsuCode, Uketorinin_Shibo_Shimei, "
+                   "Uketorinin_Manki_Shimei, Hihokensha_Kana, Hihokensha_Yubinbango, Hihokensha_Jyusho, "
+                   "Hihokensha_Tel, Hihokensha_Shigotonaiyo, Hihokensha_Yakushoku, Hihokensha_ShokugyoCode, "
+                   "Hihokensha_Nenshu, Hihokensha_Sentakuhouhou, ? "
+                   "FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha");
 const QString DeleteVerdicts = QStringLiteral("DELETE FROM T_GamenKekka WHERE Id_Tool = ?");
-const QString CopyVerdicts = QStringLiteral(
-    "INSERT INTO T_GamenKekka (Id_Tool, Id_Hihokensha, NgFlag, NgText) "
-    "SELECT ?, Id_Hihokensha, NgFlag, NgText FROM T_GamenKekka WHERE Id_Tool = ?");
+const QString CopyVerdicts =
+    QStringLiteral("INSERT INTO T_GamenKekka (Id_Tool, Id_Hihokensha, NgFlag, NgText) "
+                   "SELECT ?, Id_Hihokensha, NgFlag, NgText FROM T_GamenKekka WHERE Id_Tool = ?");
 const QString DeleteLines = QStringLiteral("DELETE FROM T_SekkeiJyoho WHERE Id_Tool = ?");
-const QString CopyLines = QStringLiteral(
-    "INSERT INTO T_SekkeiJyoho (Id_Tool, Id_Hihokensha, Id_Shohin, Hoken_ShohinCode, "
-    "Hoken_ShohinMeisho, Hoken_KataCode, Hoken_KataMeisho, Hoken_Hokenkikan_Hyoji, "
-    "Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Hyoji, Hoken_Haraikomikikan_Year, "
-    "Hoken_Hokenkingaku, Hoken_Hokenryo, Hoken_KogakuwaribikiFlag, Hoken_YuryotaiFlag, "
-    "Hoken_KataMeishoMoshikomi, Nenkinbarai_YearCnt) "
-    "SELECT ?, Id_Hihokensha, Id_Shohin, Hoken_ShohinCode, Hoken_ShohinMeisho, Hoken_KataCode, "
-    "Hoken_KataMeisho, Hoken_Hokenkikan_Hyoji, Hoken_Hokenkikan_Year, "
-    "Hoken_Haraikomikikan_Hyoji, Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku, Hoken_Hokenryo, "
-    "Hoken_KogakuwaribikiFlag, Hoken_YuryotaiFlag, Hoken_KataMeishoMoshikomi, "
-    "Nenkinbarai_YearCnt FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1 "
-    "ORDER BY Id_Shohin");
+const QString CopyLines =
+    QStringLiteral("INSERT INTO T_SekkeiJyoho (Id_Tool, Id_Hihokensha, Id_Shohin, Hoken_ShohinCode, "
+                   "Hoken_ShohinMeisho, Hoken_KataCode, Hoken_KataMeisho, Hoken_Hokenkikan_Hyoji, "
+                   "Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Hyoji, Hoken_Haraikomikikan_Year, "
+                   "Hoken_Hokenkingaku, Hoken_Hokenryo, Hoken_KogakuwaribikiFlag, Hoken_YuryotaiFlag, "
+                   "Hoken_KataMeishoMoshikomi, Nenkinbarai_YearCnt) "
+                   "SELECT ?, Id_Hihokensha, Id_Shohin, Hoken_ShohinCode, Hoken_ShohinMeisho, Hoken_KataCode, "
+                   "Hoken_KataMeisho, Hoken_Hokenkikan_Hyoji, Hoken_Hokenkikan_Year, "
+                   "Hoken_Haraikomikikan_Hyoji, Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku, Hoken_Hokenryo, "
+                   "Hoken_KogakuwaribikiFlag, Hoken_YuryotaiFlag, Hoken_KataMeishoMoshikomi, "
+                   "Nenkinbarai_YearCnt FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1 "
+                   "ORDER BY Id_Shohin");
 
 // Removes the copy again after its pricing or projection failed, so that no
 // sheet reads a copy without premiums or values.
@@ -73,8 +73,7 @@ void removeCopy(Database &db, const QString &copy)
 
 } // namespace
 
-bool CLS_OPTION::ZOVFunc_SetHaraikataHenko(const QString &strToolId,
-                                           const QString &strHenkogoHaraikata,
+bool CLS_OPTION::ZOVFunc_SetHaraikataHenko(const QString &strToolId, const QString &strHenkogoHaraikata,
                                            qint16 intHenkoNendo) const
 {
     std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
@@ -91,16 +90,14 @@ bool CLS_OPTION::ZOVFunc_SetHaraikataHenko(const QString &strToolId,
         db->execute(DeleteVerdicts, {copy});
         db->execute(DeleteLines, {copy});
         replace.beginRows();
-        db->execute(CopyInsured, {copy, strHenkogoHaraikata, QString::number(keisu),
-                                  int(intHenkoNendo), strToolId});
+        db->execute(CopyInsured, {copy, strHenkogoHaraikata, QString::number(keisu), int(intHenkoNendo), strToolId});
         db->execute(CopyVerdicts, {copy, strToolId});
         db->execute(CopyLines, {copy, strToolId});
         replace.commit();
     } catch (const std::exception &e) {
         qCWarning(lcOptions) << "payment-change copy of" << strToolId << "failed:" << e.what();
         throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("払方変更の試算データを作成できません: %1")
-                            .arg(QString::fromUtf8(e.what())));
+                        QStringLiteral("払方変更の試算データを作成できません: %1").arg(QString::fromUtf8(e.what())));
     }
 
     if (!CLS_CALCP(m_screen).ZOVFunc_SetPremiumAll(copy)) {
@@ -108,8 +105,8 @@ bool CLS_OPTION::ZOVFunc_SetHaraikataHenko(const QString &strToolId,
         removeCopy(*db, copy);
         return false;
     }
-    if (!CLS_CALCSUII(m_screen).ZOVFunc_SetSuii(strToolId, QStringLiteral("MONTH"),
-                                                 QStringLiteral("HARAIKATAHENKO"), intHenkoNendo)) {
+    if (!CLS_CALCSUII(m_screen).ZOVFunc_SetSuii(strToolId, QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"),
+                                                intHenkoNendo)) {
         qCWarning(lcOptions) << "the payment-change copy" << copy << "cannot be projected";
         removeCopy(*db, copy);
         return false;

@@ -32,27 +32,26 @@ const QString Month = QStringLiteral("MONTH");
 const QString Round = QStringLiteral("ROUND");
 const QString RoundDown = QStringLiteral("ROUNDDOWN");
 
-const QString DeleteKind = QStringLiteral(
-    "DELETE FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? AND Id_Haraizumi IN (?, ?)");
-const QString SelectInsured = QStringLiteral(
-    "SELECT h.Id_Hihokensha, h.Hihokensha_SeibetsuCode, h.Hihokensha_Age, h.Zennokaisu, "
-    "s.Hoken_ShohinCode, s.Hoken_KataCode, s.Hoken_Hokenkikan_Year, s.Hoken_Haraikomikikan_Year "
-    "FROM T_HihokenshaJyoho AS h INNER JOIN T_SekkeiJyoho AS s "
-    "ON h.Id_Tool = s.Id_Tool AND h.Id_Hihokensha = s.Id_Hihokensha "
-    "WHERE h.Id_Tool = ? AND s.Id_Shohin = 1 ORDER BY h.Id_Hihokensha");
-const QString SelectProjection = QStringLiteral(
-    "SELECT Hokenkingaku, Hokenryoruikei, Haraimodoshikin, Kabunhokenryo FROM T_SuiiJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Year = ? AND Month = ?");
-const QString InsertRow = QStringLiteral(
-    "INSERT INTO T_HaraizumishisanJyoho (Id_Tool, Id_Hihokensha, Id_Haraizumi, Year, "
-    "Haraimodoshikin, Henreiritsu) VALUES (?, ?, ?, ?, ?, ?)");
+const QString DeleteKind =
+    QStringLiteral("DELETE FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? AND Id_Haraizumi IN (?, ?)");
+const QString SelectInsured =
+    QStringLiteral("SELECT h.Id_Hihokensha, h.Hihokensha_SeibetsuCode, h.Hihokensha_Age, h.Zennokaisu, "
+                   "s.Hoken_ShohinCode, s.Hoken_KataCode, s.Hoken_Hokenkikan_Year, s.Hoken_Haraikomikikan_Year "
+                   "FROM T_HihokenshaJyoho AS h INNER JOIN T_SekkeiJyoho AS s "
+                   "ON h.Id_Tool = s.Id_Tool AND h.Id_Hihokensha = s.Id_Hihokensha "
+                   "WHERE h.Id_Tool = ? AND s.Id_Shohin = 1 ORDER BY h.Id_Hihokensha");
+const QString SelectProjection =
+    QStringLiteral("SELECT Hokenkingaku, Hokenryoruikei, Haraimodoshikin, Kabunhokenryo FROM T_SuiiJyoho "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Year = ? AND Month = ?");
+const QString InsertRow =
+    QStringLiteral("INSERT INTO T_HaraizumishisanJyoho (Id_Tool, Id_Hihokensha, Id_Haraizumi, Year, "
+                   "Haraimodoshikin, Henreiritsu) VALUES (?, ?, ?, ?, ?, ?)");
 
-const QString SelectMinimum = QStringLiteral(
-    "SELECT Haraizumi_Minimum FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
+const QString SelectMinimum = QStringLiteral("SELECT Haraizumi_Minimum FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
 const QString SelectScale = QStringLiteral("SELECT Ritsutani FROM CMSTM0031 WHERE ShouhinCode = ?");
-const QString SelectRates = QStringLiteral(
-    "SELECT * FROM CMSTM0024 WHERE ShouhinCode = ? AND KataCode = ? AND HokenKikan = ? "
-    "AND HaraikomiKikan = ? AND Seibetsu = ? AND Nenrei = ? AND IchijiBaraiFlag = '0'");
+const QString SelectRates =
+    QStringLiteral("SELECT * FROM CMSTM0024 WHERE ShouhinCode = ? AND KataCode = ? AND HokenKikan = ? "
+                   "AND HaraikomiKikan = ? AND Seibetsu = ? AND Nenrei = ? AND IchijiBaraiFlag = '0'");
 
 // The highest paid-up rate column: the rate after 100 completed years.
 constexpr int LastRateColumn = 99;
@@ -67,18 +66,19 @@ struct LookUp
     std::optional<Money> minimum; // none: the product's Haraizumi_Minimum
 };
 
-LookUp lookUpOf(const QString &product, const QString &kind, const QString &kata, int years,
-                int age)
+LookUp lookUpOf(const QString &product, const QString &kind, const QString &kata, int years, int age)
 {
     const bool wholeLife = kind == Shushin;
     if (product == QLatin1String("TO3")) {
         if (wholeLife)
             return {QStringLiteral("V"), 99, 99 - age, std::nullopt};
+        // clang-format off
         static const QHash<QString, QString> termKata = {
             {QStringLiteral("A"), QStringLiteral("I")}, {QStringLiteral("B"), QStringLiteral("J")},
             {QStringLiteral("C"), QStringLiteral("K")}, {QStringLiteral("D"), QStringLiteral("L")},
             {QStringLiteral("1"), QStringLiteral("I")}, {QStringLiteral("2"), QStringLiteral("J")},
         };
+        // clang-format on
         return {termKata.value(kata), years, years, std::nullopt};
     }
     if (product == QLatin1String("LT4"))
@@ -106,12 +106,10 @@ LookUp lookUpOf(const QString &product, const QString &kind, const QString &kata
 double paidUpRate(const Recordset &rates, int n, double scale)
 {
     if (n < 0 || n > LastRateColumn)
-        throw CalcError(CalcError::Code::OutOfRange,
-                        QStringLiteral("paid-up rate column %1").arg(n));
+        throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("paid-up rate column %1").arg(n));
     const QVariant cell = rates.field(Identifier::checked(QStringLiteral("HaraizumiSRitsu%1").arg(n)));
     if (!cell.isValid() || cell.isNull())
-        throw CalcError(CalcError::Code::MissingRow,
-                        QStringLiteral("paid-up rate column %1 is empty").arg(n));
+        throw CalcError(CalcError::Code::MissingRow, QStringLiteral("paid-up rate column %1 is empty").arg(n));
     return cell.toDouble() / scale;
 }
 
@@ -122,8 +120,8 @@ bool CLS_OPTION::ZOVFunc_SetHaraizumiAll(const QString &strToolId, const QString
                                          qint16 intHaraizumiYear02, qint16 intHaraizumiMonth02,
                                          const QString &strHaraizumishurui) const
 {
-    return runHaraizumi(strToolId, strCalcType, intHaraizumiYear01, intHaraizumiMonth01,
-                        intHaraizumiYear02, intHaraizumiMonth02, strHaraizumishurui, false);
+    return runHaraizumi(strToolId, strCalcType, intHaraizumiYear01, intHaraizumiMonth01, intHaraizumiYear02,
+                        intHaraizumiMonth02, strHaraizumishurui, false);
 }
 
 bool CLS_OPTION::ZOVFunc_SetHaraizumiAllM(const QString &strToolId, const QString &strCalcType,
@@ -131,16 +129,14 @@ bool CLS_OPTION::ZOVFunc_SetHaraizumiAllM(const QString &strToolId, const QStrin
                                           qint16 intHaraizumiYear02, qint16 intHaraizumiMonth02,
                                           const QString &strHaraizumishurui) const
 {
-    return runHaraizumi(strToolId, strCalcType, intHaraizumiYear01, intHaraizumiMonth01,
-                        intHaraizumiYear02, intHaraizumiMonth02, strHaraizumishurui, true);
+    return runHaraizumi(strToolId, strCalcType, intHaraizumiYear01, intHaraizumiMonth01, intHaraizumiYear02,
+                        intHaraizumiMonth02, strHaraizumishurui, true);
 }
 
-bool CLS_OPTION::runHaraizumi(const QString &strToolId, const QString &strCalcType, qint16 year1,
-                              qint16 month1, qint16 year2, qint16 month2, const QString &kind,
-                              bool onChangeCopy) const
+bool CLS_OPTION::runHaraizumi(const QString &strToolId, const QString &strCalcType, qint16 year1, qint16 month1,
+                              qint16 year2, qint16 month2, const QString &kind, bool onChangeCopy) const
 {
-    const char *trial = onChangeCopy ? "paid-up trial after the payment change"
-                                     : "paid-up trial";
+    const char *trial = onChangeCopy ? "paid-up trial after the payment change" : "paid-up trial";
     int firstId = 0;
     if (kind == Shushin)
         firstId = 11;
@@ -203,8 +199,7 @@ bool CLS_OPTION::runHaraizumi(const QString &strToolId, const QString &strCalcTy
                     rowYear = point.year;
                     rowMonth = point.month - 1;
                 }
-                Recordset projection = db->openRecordset(SelectProjection,
-                                                         {tool, hihoId, rowYear, rowMonth});
+                Recordset projection = db->openRecordset(SelectProjection, {tool, hihoId, rowYear, rowMonth});
                 if (projection.eof())
                     continue;
                 const Money sum = options::moneyOrZero(projection.field(QStringLiteral("Hokenkingaku")));
@@ -214,16 +209,13 @@ bool CLS_OPTION::runHaraizumi(const QString &strToolId, const QString &strCalcTy
                 Money seisan;
                 Money paidUpSum;
                 Series series;
-                if (!ZOVFunc_GetHaraizumi(kind, sex, age, product, kata, hoki, hara, sum,
-                                          qint16(rowYear), qint16(rowMonth), value, seisan,
-                                          paidUpSum, series))
+                if (!ZOVFunc_GetHaraizumi(kind, sex, age, product, kata, hoki, hara, sum, qint16(rowYear),
+                                          qint16(rowMonth), value, seisan, paidUpSum, series))
                     continue;
 
-                db->execute(InsertRow, {tool, hihoId, point.id, 100,
-                                        options::money(Money::fromInteger(point.year)),
+                db->execute(InsertRow, {tool, hihoId, point.id, 100, options::money(Money::fromInteger(point.year)),
                                         options::money(Money::fromInteger(point.month))});
-                db->execute(InsertRow, {tool, hihoId, point.id, 0, options::money(paidUpSum),
-                                        options::money(seisan)});
+                db->execute(InsertRow, {tool, hihoId, point.id, 0, options::money(paidUpSum), options::money(seisan)});
                 int rows = 0;
                 if (strCalcType == Year)
                     rows = lastYear - (point.year - 1);
@@ -231,16 +223,14 @@ bool CLS_OPTION::runHaraizumi(const QString &strToolId, const QString &strCalcTy
                     rows = lastYear - (point.year - 1) - 1;
                 for (int i = 1; i <= rows; ++i) {
                     if (i >= series.size())
-                        throw CalcError(CalcError::Code::OutOfRange,
-                                        QStringLiteral("value row %1 beyond the series of %2")
-                                            .arg(i)
-                                            .arg(series.size() - 1));
+                        throw CalcError(
+                            CalcError::Code::OutOfRange,
+                            QStringLiteral("value row %1 beyond the series of %2").arg(i).arg(series.size() - 1));
                     const Money cv = series.at(i);
                     if (paid == Money())
                         throw CalcError(CalcError::Code::InvalidValue,
                                         QStringLiteral("no premiums paid at the change point"));
-                    const double ratio = options::roundDouble(cv.toDouble() / paid.toDouble(),
-                                                              RoundDown, 4);
+                    const double ratio = options::roundDouble(cv.toDouble() / paid.toDouble(), RoundDown, 4);
                     db->execute(InsertRow, {tool, hihoId, point.id, i, options::money(cv),
                                             options::money(Money::fromDouble(ratio))});
                     if (age + (point.year - 1) + i == 99)
@@ -256,13 +246,11 @@ bool CLS_OPTION::runHaraizumi(const QString &strToolId, const QString &strCalcTy
     }
 }
 
-bool CLS_OPTION::ZOVFunc_GetHaraizumi(const QString &strHaraizumishurui, qint16 intSexCode,
-                                      qint16 intAge, const QString &strShohinCode,
-                                      const QString &strKataCode, qint16 intHokenkikanYear,
-                                      qint16 intHaraikomikikanYear, Money curHokenkingaku,
-                                      qint16 intHaraizumiYear, qint16 intHaraizumiMonth,
-                                      Money curHenkojiCv, Money &curSeisankin,
-                                      Money &curHaraizumiSum, Series &curCvSuii) const
+bool CLS_OPTION::ZOVFunc_GetHaraizumi(const QString &strHaraizumishurui, qint16 intSexCode, qint16 intAge,
+                                      const QString &strShohinCode, const QString &strKataCode,
+                                      qint16 intHokenkikanYear, qint16 intHaraikomikikanYear, Money curHokenkingaku,
+                                      qint16 intHaraizumiYear, qint16 intHaraizumiMonth, Money curHenkojiCv,
+                                      Money &curSeisankin, Money &curHaraizumiSum, Series &curCvSuii) const
 {
     auto fail = [&](const QString &why) {
         qCInfo(lcOptions) << "no paid-up sum for" << strShohinCode << strHaraizumishurui << ":" << why;
@@ -277,20 +265,18 @@ bool CLS_OPTION::ZOVFunc_GetHaraizumi(const QString &strHaraizumishurui, qint16 
         Recordset master = db->openRecordset(SelectMinimum, {strShohinCode});
         if (master.eof())
             return fail(QStringLiteral("no product row"));
-        const LookUp look = lookUpOf(strShohinCode, strHaraizumishurui, strKataCode,
-                                     intHokenkikanYear, intAge);
-        const Money minimum = look.minimum ? *look.minimum
-                                           : options::moneyOrZero(master.field(QStringLiteral("Haraizumi_Minimum")));
+        const LookUp look = lookUpOf(strShohinCode, strHaraizumishurui, strKataCode, intHokenkikanYear, intAge);
+        const Money minimum =
+            look.minimum ? *look.minimum : options::moneyOrZero(master.field(QStringLiteral("Haraizumi_Minimum")));
 
         Recordset scaleRow = db->openRecordset(SelectScale, {strShohinCode});
         if (scaleRow.eof())
             return fail(QStringLiteral("no rate scale"));
         const double scale = std::pow(10.0, options::intOrZero(scaleRow.field(0)));
 
-        Recordset rates = db->openRecordset(
-            SelectRates, {strShohinCode, look.kata, QString::number(look.term),
-                          QString::number(intHaraikomikikanYear), QString::number(intSexCode),
-                          int(intAge)});
+        Recordset rates = db->openRecordset(SelectRates, {strShohinCode, look.kata, QString::number(look.term),
+                                                          QString::number(intHaraikomikikanYear),
+                                                          QString::number(intSexCode), int(intAge)});
         if (rates.eof())
             return fail(QStringLiteral("no paid-up rate row"));
 

@@ -26,40 +26,42 @@ const QString WholeLife = QStringLiteral("WL6");
 const QString Round = QStringLiteral("ROUND");
 const QString RoundDown = QStringLiteral("ROUNDDOWN");
 
-const QString SelectInsured = QStringLiteral(
-    "SELECT Hihokensha_Age, Hihokensha_SeibetsuCode, Zennokaisu FROM T_HihokenshaJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = 1");
-const QString SelectMain = QStringLiteral(
-    "SELECT Hoken_ShohinCode, Hoken_KataCode FROM T_SekkeiJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = 1 AND Id_Shohin = 1");
-const QString SelectLines = QStringLiteral(
-    "SELECT Hoken_Hokenkingaku FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1 "
-    "ORDER BY Id_Shohin");
+const QString SelectInsured =
+    QStringLiteral("SELECT Hihokensha_Age, Hihokensha_SeibetsuCode, Zennokaisu FROM T_HihokenshaJyoho "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = 1");
+const QString SelectMain = QStringLiteral("SELECT Hoken_ShohinCode, Hoken_KataCode FROM T_SekkeiJyoho "
+                                          "WHERE Id_Tool = ? AND Id_Hihokensha = 1 AND Id_Shohin = 1");
+const QString SelectLines =
+    QStringLiteral("SELECT Hoken_Hokenkingaku FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1 "
+                   "ORDER BY Id_Shohin");
 // The value at the conversion: the end of the last completed policy year (the
 // month-12 row, which yearly and monthly projections both hold).
-const QString SelectProjection = QStringLiteral(
-    "SELECT Haraimodoshikin, Hokenryoruikei FROM T_SuiiJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = 1 AND Year = ? ORDER BY Month DESC");
+const QString SelectProjection =
+    QStringLiteral("SELECT Haraimodoshikin, Hokenryoruikei FROM T_SuiiJyoho "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = 1 AND Year = ? ORDER BY Month DESC");
 const QString DeleteRows = QStringLiteral("DELETE FROM T_HaraizumishisanJyoho WHERE Id_Tool = ?");
-const QString InsertRow = QStringLiteral(
-    "INSERT INTO T_HaraizumishisanJyoho (Id_Tool, Id_Hihokensha, Id_Haraizumi, Year, "
-    "Haraimodoshikin, Henreiritsu) VALUES (?, 1, 0, ?, ?, ?)");
+const QString InsertRow =
+    QStringLiteral("INSERT INTO T_HaraizumishisanJyoho (Id_Tool, Id_Hihokensha, Id_Haraizumi, Year, "
+                   "Haraimodoshikin, Henreiritsu) VALUES (?, 1, 0, ?, ?, ?)");
 
-const QString SelectMinimum = QStringLiteral(
-    "SELECT Shushinhenko_Minimum FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
+const QString SelectMinimum =
+    QStringLiteral("SELECT Shushinhenko_Minimum FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
 const QString SelectScale = QStringLiteral("SELECT Ritsutani FROM CMSTM0031 WHERE ShouhinCode = ?");
-const QString SelectSinglePremium = QStringLiteral(
-    "SELECT * FROM CMSTM0018 WHERE ShouhinCode = ? AND WritsuyouKataCode = '0' "
-    "AND HokenKikan = 99 AND HaraikomiKikan = 0 AND IchijiBaraiFlag = 1 AND HihokenshaNenrei = ?");
+const QString SelectSinglePremium =
+    QStringLiteral("SELECT * FROM CMSTM0018 WHERE ShouhinCode = ? AND WritsuyouKataCode = '0' "
+                   "AND HokenKikan = 99 AND HaraikomiKikan = 0 AND IchijiBaraiFlag = 1 AND HihokenshaNenrei = ?");
 
 // Years of the low-surrender period of an LTTP kata for an entry age.
 int lowSurrenderYears(const QString &kata, int age)
 {
+    // clang-format off
     static const QHash<QString, int> toAge = {
         {QStringLiteral("A"), 55}, {QStringLiteral("B"), 60}, {QStringLiteral("C"), 65},
         {QStringLiteral("D"), 70}, {QStringLiteral("Q"), 54}, {QStringLiteral("R"), 59},
         {QStringLiteral("S"), 64}, {QStringLiteral("T"), 69},
     };
+    // clang-format on
+    // clang-format off
     static const QHash<QString, int> years = {
         {QStringLiteral("N"), 10}, {QStringLiteral("U"), 15}, {QStringLiteral("V"), 20}};
     if (toAge.contains(kata))
@@ -132,6 +134,7 @@ bool CLS_OPTION::ZOVFunc_GetLttpShushinHenko(qint16 intSexCode, qint16 intAge,
             curCvSuii[n] = Money();
         return false;
     };
+    // clang-format on
     try {
         QString prefix;
         if (intSexCode == 1)
@@ -154,11 +157,10 @@ bool CLS_OPTION::ZOVFunc_GetLttpShushinHenko(qint16 intSexCode, qint16 intAge,
         if (rates.eof())
             return fail(QStringLiteral("no single-premium row"));
         auto rate = [&](int n) {
-            const QVariant cell = rates.field(
-                Identifier::checked(prefix + QString::number(n).rightJustified(2, QLatin1Char('0'))));
+            const QVariant cell =
+                rates.field(Identifier::checked(prefix + QString::number(n).rightJustified(2, QLatin1Char('0'))));
             if (!cell.isValid() || cell.isNull())
-                throw CalcError(CalcError::Code::MissingRow,
-                                QStringLiteral("WL6 rate column %1 is empty").arg(n));
+                throw CalcError(CalcError::Code::MissingRow, QStringLiteral("WL6 rate column %1 is empty").arg(n));
             return cell.toDouble() / scale;
         };
 
@@ -220,20 +222,17 @@ bool CLS_OPTION::ZOVFunc_SetLttpShushinHenko(const QString &strToolId, qint16 in
         db->execute(InsertRow, {tool, 100, options::money(Money::fromInteger(y)), options::money(value)});
         for (int n = 1; n <= 99 - age - y; ++n) {
             if (paid == Money())
-                throw CalcError(CalcError::Code::InvalidValue,
-                                QStringLiteral("no premiums paid up to the conversion"));
-            const double ratio = options::roundDouble(values.at(n).toDouble() / paid.toDouble(),
-                                                      RoundDown, 4);
-            db->execute(InsertRow, {tool, y + n, options::money(values.at(n)),
-                                    options::money(Money::fromDouble(ratio))});
+                throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("no premiums paid up to the conversion"));
+            const double ratio = options::roundDouble(values.at(n).toDouble() / paid.toDouble(), RoundDown, 4);
+            db->execute(InsertRow,
+                        {tool, y + n, options::money(values.at(n)), options::money(Money::fromDouble(ratio))});
         }
         replace.commit();
         return true;
     } catch (const std::exception &e) {
         qCWarning(lcOptions) << "conversion of" << strToolId << "failed:" << e.what();
         throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("終身変更の試算データを作成できません: %1")
-                            .arg(QString::fromUtf8(e.what())));
+                        QStringLiteral("終身変更の試算データを作成できません: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 

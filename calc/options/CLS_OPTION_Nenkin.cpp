@@ -26,36 +26,36 @@ using options::lcOptions;
 
 const QString Round = QStringLiteral("ROUND");
 
-const QString SelectInsured = QStringLiteral(
-    "SELECT KeisanKijyunbi, Hihokensha_Age, Hihokensha_SeibetsuCode FROM T_HihokenshaJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
-const QString SelectMain = QStringLiteral(
-    "SELECT Hoken_ShohinCode, Hoken_Hokenkikan_Year, Hoken_Hokenkingaku, UnyoriritsuCount "
-    "FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = 1");
-const QString SelectInvestmentRow = QStringLiteral(
-    "SELECT * FROM T_SuiiJyohoT WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = 1 "
-    "AND Year = ? AND Month = 12");
-const QString SelectRow = QStringLiteral(
-    "SELECT Haraimodoshikin FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
-    "AND Year = ? AND Month = 12");
+const QString SelectInsured =
+    QStringLiteral("SELECT KeisanKijyunbi, Hihokensha_Age, Hihokensha_SeibetsuCode FROM T_HihokenshaJyoho "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
+const QString SelectMain =
+    QStringLiteral("SELECT Hoken_ShohinCode, Hoken_Hokenkikan_Year, Hoken_Hokenkingaku, UnyoriritsuCount "
+                   "FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = 1");
+const QString SelectInvestmentRow =
+    QStringLiteral("SELECT * FROM T_SuiiJyohoT WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = 1 "
+                   "AND Year = ? AND Month = 12");
+const QString SelectRow =
+    QStringLiteral("SELECT Haraimodoshikin FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
+                   "AND Year = ? AND Month = 12");
 const QString DeleteAll = QStringLiteral("DELETE FROM T_NenkinbaraiJyoho WHERE Id_Tool = ?");
-const QString DeleteSwitch = QStringLiteral(
-    "DELETE FROM T_NenkinbaraiJyoho WHERE Id_Tool = ? AND Id_Nenkin LIKE 'CV*'");
-const QString InsertPayment = QStringLiteral(
-    "INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, Unyoritsu, [3NenKakutei], "
-    "[4NenKakutei], [5NenKakutei], [10NenKakutei], [15NenKakutei], [20NenKakutei], ShushinNenkin) "
-    "VALUES (?, ?, 'S', ?, ?, ?, ?, ?, ?, ?, ?)");
-const QString InsertSwitch = QStringLiteral(
-    "INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, Unyoritsu, [5NenKakutei], "
-    "[10NenKakutei], [15NenKakutei], [20NenKakutei], ShushinNenkin, HenkoNendo, Nenkingenshi, "
-    "ZanSum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString DeleteSwitch =
+    QStringLiteral("DELETE FROM T_NenkinbaraiJyoho WHERE Id_Tool = ? AND Id_Nenkin LIKE 'CV*'");
+const QString InsertPayment =
+    QStringLiteral("INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, Unyoritsu, [3NenKakutei], "
+                   "[4NenKakutei], [5NenKakutei], [10NenKakutei], [15NenKakutei], [20NenKakutei], ShushinNenkin) "
+                   "VALUES (?, ?, 'S', ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertSwitch =
+    QStringLiteral("INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, Unyoritsu, [5NenKakutei], "
+                   "[10NenKakutei], [15NenKakutei], [20NenKakutei], ShushinNenkin, HenkoNendo, Nenkingenshi, "
+                   "ZanSum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
-const QString SelectCertain = QStringLiteral(
-    "SELECT NenkinHoshouKikan, NenkinGenshiritsu FROM CMSTM0026 WHERE HaitouBunrui = ? "
-    "AND TekiyouKaishibi <= ? AND TekiyouShuuryoubi >= ?");
-const QString SelectWholeLife = QStringLiteral(
-    "SELECT NenkinGenshiritsu FROM CMSTM0067 WHERE Seibetsu = ? AND Nenrei = ? "
-    "AND NenkinHoshouKikan = 10 AND TekiyouKaishibi <= ? AND TekiyouShuuryoubi >= ?");
+const QString SelectCertain =
+    QStringLiteral("SELECT NenkinHoshouKikan, NenkinGenshiritsu FROM CMSTM0026 WHERE HaitouBunrui = ? "
+                   "AND TekiyouKaishibi <= ? AND TekiyouShuuryoubi >= ?");
+const QString SelectWholeLife =
+    QStringLiteral("SELECT NenkinGenshiritsu FROM CMSTM0067 WHERE Seibetsu = ? AND Nenrei = ? "
+                   "AND NenkinHoshouKikan = 10 AND TekiyouKaishibi <= ? AND TekiyouShuuryoubi >= ?");
 
 // Factors of the seven periods: 3, 4, 5, 10, 15, 20 years certain, whole life.
 using Factors = std::array<double, 7>;
@@ -109,9 +109,8 @@ std::optional<Design> readDesign(Database &db, const QString &tool, qint32 id, c
 // Value and investment rate of each scenario at the end of policy year
 // `year`: the investment-type projection for group "4"; for groups "1" and
 // "3" the design's projection as its one scenario, at rate 0.
-std::optional<QList<std::pair<Money, double>>> scenarioValues(Database &db, const QString &tool,
-                                                             qint32 id, const QString &bunya,
-                                                             int year, int scenarios)
+std::optional<QList<std::pair<Money, double>>> scenarioValues(Database &db, const QString &tool, qint32 id,
+                                                              const QString &bunya, int year, int scenarios)
 {
     QList<std::pair<Money, double>> values;
     if (bunya == QLatin1String("4")) {
@@ -120,8 +119,9 @@ std::optional<QList<std::pair<Money, double>>> scenarioValues(Database &db, cons
             return std::nullopt;
         for (int n = 1; n <= scenarios; ++n) {
             const QString two = QString::number(n).rightJustified(2, QLatin1Char('0'));
-            values.append({options::moneyOrZero(row.field(Identifier::checked(QStringLiteral("Haraimodoshikin") + two))),
-                           options::doubleOrZero(row.field(Identifier::checked(QStringLiteral("Unyoritsu") + two)))});
+            values.append(
+                {options::moneyOrZero(row.field(Identifier::checked(QStringLiteral("Haraimodoshikin") + two))),
+                 options::doubleOrZero(row.field(Identifier::checked(QStringLiteral("Unyoritsu") + two)))});
         }
         return values;
     }
@@ -137,12 +137,10 @@ std::optional<QList<std::pair<Money, double>>> scenarioValues(Database &db, cons
 
 } // namespace
 
-bool CLS_OPTION::ZOVFunc_GetNenkinRitsu(const QString &strType, bool b06Flag, bool bHaito,
-                                        const QString &strKijyunbi, qint16 intHenkojiAge,
-                                        qint16 intSexCode, const QString & /*strShohinCode*/,
-                                        double &dbl3NenKakutei, double &dbl4NenKakutei,
-                                        double &dbl5NenKakutei, double &dbl10NenKakutei,
-                                        double &dbl15NenKakutei, double &dbl20NenKakutei,
+bool CLS_OPTION::ZOVFunc_GetNenkinRitsu(const QString &strType, bool b06Flag, bool bHaito, const QString &strKijyunbi,
+                                        qint16 intHenkojiAge, qint16 intSexCode, const QString & /*strShohinCode*/,
+                                        double &dbl3NenKakutei, double &dbl4NenKakutei, double &dbl5NenKakutei,
+                                        double &dbl10NenKakutei, double &dbl15NenKakutei, double &dbl20NenKakutei,
                                         double &dblShushin) const
 {
     std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("Kyotsu"));
@@ -155,8 +153,7 @@ bool CLS_OPTION::ZOVFunc_GetNenkinRitsu(const QString &strType, bool b06Flag, bo
         rateClass = bHaito ? QStringLiteral("C") : QStringLiteral("A");
     const QDate date(strKijyunbi.left(4).toInt(), strKijyunbi.mid(4, 2).toInt(), strKijyunbi.right(2).toInt());
     if (!date.isValid())
-        throw CalcError(CalcError::Code::InvalidValue,
-                        QStringLiteral("calculation date \"%1\"").arg(strKijyunbi));
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("calculation date \"%1\"").arg(strKijyunbi));
 
     Recordset certain = db->openRecordset(SelectCertain, {rateClass, date, date});
     if (certain.eof())
@@ -189,8 +186,8 @@ bool CLS_OPTION::ZOVFunc_GetNenkinRitsu(const QString &strType, bool b06Flag, bo
     return true;
 }
 
-bool CLS_OPTION::ZOVFunc_SetNenkinbarai(const QString &strToolId, qint32 lHihoID,
-                                        const QString &strBunya, qint16 /*intHenkoNendo*/) const
+bool CLS_OPTION::ZOVFunc_SetNenkinbarai(const QString &strToolId, qint32 lHihoID, const QString &strBunya,
+                                        qint16 /*intHenkoNendo*/) const
 {
     std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
     if (!db)
@@ -203,9 +200,8 @@ bool CLS_OPTION::ZOVFunc_SetNenkinbarai(const QString &strToolId, qint32 lHihoID
         if (!d)
             return false;
         Factors f{};
-        if (!ZOVFunc_GetNenkinRitsu(QStringLiteral("S"), false, false, d->kijyunbi,
-                                    qint16(d->age + d->years), d->sex, d->product, f[0], f[1], f[2],
-                                    f[3], f[4], f[5], f[6]))
+        if (!ZOVFunc_GetNenkinRitsu(QStringLiteral("S"), false, false, d->kijyunbi, qint16(d->age + d->years), d->sex,
+                                    d->product, f[0], f[1], f[2], f[3], f[4], f[5], f[6]))
             return false;
         const auto values = scenarioValues(*db, strToolId, lHihoID, strBunya, d->years, d->scenarios);
         if (!values)
@@ -224,9 +220,8 @@ bool CLS_OPTION::ZOVFunc_SetNenkinbarai(const QString &strToolId, qint32 lHihoID
     }
 }
 
-bool CLS_OPTION::ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHihoID,
-                                           const QString &strBunya, qint16 intHenkoNendo,
-                                           Money curZanSum) const
+bool CLS_OPTION::ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHihoID, const QString &strBunya,
+                                           qint16 intHenkoNendo, Money curZanSum) const
 {
     std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
     if (!db)
@@ -239,12 +234,10 @@ bool CLS_OPTION::ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHih
         if (!d)
             return false;
         Factors f{};
-        if (!ZOVFunc_GetNenkinRitsu(QStringLiteral("CV"), false, false, d->kijyunbi,
-                                    qint16(d->age + d->years), d->sex, d->product, f[0], f[1], f[2],
-                                    f[3], f[4], f[5], f[6]))
+        if (!ZOVFunc_GetNenkinRitsu(QStringLiteral("CV"), false, false, d->kijyunbi, qint16(d->age + d->years), d->sex,
+                                    d->product, f[0], f[1], f[2], f[3], f[4], f[5], f[6]))
             return false;
-        const auto values = scenarioValues(*db, strToolId, lHihoID, strBunya, intHenkoNendo - 1,
-                                           d->scenarios);
+        const auto values = scenarioValues(*db, strToolId, lHihoID, strBunya, intHenkoNendo - 1, d->scenarios);
         if (!values)
             return false;
         auto insert = [&](const QString &kind, Money principal, double rate, Money zan) {
@@ -260,8 +253,8 @@ bool CLS_OPTION::ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHih
             if (d->sum == Money())
                 throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("sum insured 0"));
             // The part of the value that belongs to the sum given up.
-            const Money principal = Money::fromDouble((d->sum - curZanSum).toDouble()
-                                                      * (value.toDouble() / d->sum.toDouble()));
+            const Money principal =
+                Money::fromDouble((d->sum - curZanSum).toDouble() * (value.toDouble() / d->sum.toDouble()));
             insert(QStringLiteral("CV2"), principal, rate, curZanSum);
         }
         replace.commit();

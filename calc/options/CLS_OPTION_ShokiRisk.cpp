@@ -22,23 +22,22 @@ namespace {
 using options::lcOptions;
 
 const QString EmptyTable = QStringLiteral("DELETE FROM T_ShokiRisk");
-const QString SelectMonths = QStringLiteral(
-    "SELECT Year, Month, Hokenryoruikei, Mikeikahokenryo, Kaiyakujiuketorigaku, Henreiritsu "
-    "FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1 AND Year <= ? ORDER BY Year, Month");
-const QString SelectFirst = QStringLiteral(
-    "SELECT Hokenryoruikei FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1 "
-    "ORDER BY Year, Month LIMIT 1");
-const QString InsertRow = QStringLiteral(
-    "INSERT INTO T_ShokiRisk (Id_Tool, Id_Hihokensha, Id_Number, Year, Month, Hokenryoruikei, "
-    "Mikeikahokenryo, Kaiyakujiuketorigaku, Henreiritsu, Hensaigaku, Uchiwake_Kinri, "
-    "Uchiwake_Ganpon, Zansai, Dummy) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)");
+const QString SelectMonths =
+    QStringLiteral("SELECT Year, Month, Hokenryoruikei, Mikeikahokenryo, Kaiyakujiuketorigaku, Henreiritsu "
+                   "FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1 AND Year <= ? ORDER BY Year, Month");
+const QString SelectFirst =
+    QStringLiteral("SELECT Hokenryoruikei FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1 "
+                   "ORDER BY Year, Month LIMIT 1");
+const QString InsertRow =
+    QStringLiteral("INSERT INTO T_ShokiRisk (Id_Tool, Id_Hihokensha, Id_Number, Year, Month, Hokenryoruikei, "
+                   "Mikeikahokenryo, Kaiyakujiuketorigaku, Henreiritsu, Hensaigaku, Uchiwake_Kinri, "
+                   "Uchiwake_Ganpon, Zansai, Dummy) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)");
 
 const QString RoundDown = QStringLiteral("ROUNDDOWN");
 
 } // namespace
 
-bool CLS_OPTION::ZOVFunc_SetShokiRisk(const QString &strToolId, double dblKinri,
-                                      qint32 lHensaiKaisu) const
+bool CLS_OPTION::ZOVFunc_SetShokiRisk(const QString &strToolId, double dblKinri, qint32 lHensaiKaisu) const
 {
     std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
     if (!db)
@@ -77,8 +76,8 @@ bool CLS_OPTION::ZOVFunc_SetShokiRisk(const QString &strToolId, double dblKinri,
             exactBalance -= exactPayment - interest[size_t(k)];
         }
 
-        db->execute(InsertRow, {strToolId, 0, 0, 0, options::money(Money::fromInteger(n)),
-                                options::money(principal), options::money(payment), dblKinri, QVariant(), QVariant(), QVariant(), QVariant()});
+        db->execute(InsertRow, {strToolId, 0, 0, 0, options::money(Money::fromInteger(n)), options::money(principal),
+                                options::money(payment), dblKinri, QVariant(), QVariant(), QVariant(), QVariant()});
 
         // The principal part and the balance follow the cut repayment, so the
         // balance after the last repayment is a small remainder, not 0.
@@ -88,14 +87,14 @@ bool CLS_OPTION::ZOVFunc_SetShokiRisk(const QString &strToolId, double dblKinri,
             const qint32 year = options::intOrZero(months.field(0));
             const qint32 month = options::intOrZero(months.field(1));
             const qint32 k = (year - 1) * 12 + month;
-            QVariantList row = {strToolId, k, year, month, months.field(2), months.field(3),
-                                months.field(4), months.field(5)};
+            QVariantList row = {strToolId,      k, year, month, months.field(2), months.field(3), months.field(4),
+                                months.field(5)};
             if (k >= 1 && k <= n) {
                 const Money kinri = options::roundMoney(interest[size_t(k)], RoundDown, 0);
                 const Money ganpon = payment - kinri;
                 balance -= ganpon;
-                row << QVariant::fromValue(payment) << QVariant::fromValue(kinri)
-                    << QVariant::fromValue(ganpon) << QVariant::fromValue(balance);
+                row << QVariant::fromValue(payment) << QVariant::fromValue(kinri) << QVariant::fromValue(ganpon)
+                    << QVariant::fromValue(balance);
             } else {
                 row << QVariant() << QVariant() << QVariant() << QVariant();
             }

@@ -18,8 +18,7 @@ std::optional<Database> openDatabase(const QString &category, const QString &pro
 {
     std::optional<Database> db;
     if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, productCode)) {
-        qCWarning(lcOptions) << "database of category" << category << productCode
-                             << "cannot be opened";
+        qCWarning(lcOptions) << "database of category" << category << productCode << "cannot be opened";
         return std::nullopt;
     }
     return db;
@@ -29,8 +28,7 @@ std::shared_ptr<Database> keptDatabase(const QString &category, const QString &p
 {
     std::shared_ptr<Database> db;
     if (!CLS_SYSTEM().setKeptDatabase(db, category, productCode)) {
-        qCWarning(lcOptions) << "database of category" << category << productCode
-                             << "cannot be opened";
+        qCWarning(lcOptions) << "database of category" << category << productCode << "cannot be opened";
         return nullptr;
     }
     return db;
@@ -44,10 +42,7 @@ bool isBlank(const QVariant &value)
 }
 } // namespace
 
-Money moneyOrZero(const QVariant &value)
-{
-    return isBlank(value) ? Money() : platform::db::asMoney(value);
-}
+Money moneyOrZero(const QVariant &value) { return isBlank(value) ? Money() : platform::db::asMoney(value); }
 
 qint32 intOrZero(const QVariant &value)
 {
@@ -60,10 +55,7 @@ qint32 intOrZero(const QVariant &value)
     return qint32(n);
 }
 
-double doubleOrZero(const QVariant &value)
-{
-    return isBlank(value) ? 0.0 : value.toDouble();
-}
+double doubleOrZero(const QVariant &value) { return isBlank(value) ? 0.0 : value.toDouble(); }
 
 Money roundMoney(double value, const QString &mode, qint32 places)
 {
@@ -75,7 +67,8 @@ double roundDouble(double value, const QString &mode, qint32 places)
     return CLS_COMMON().ZOVFunc_Round(value, mode, places);
 }
 
-RowReplacement::RowReplacement(Database &db) : m_db(db)
+RowReplacement::RowReplacement(Database &db)
+    : m_db(db)
 {
     m_outer.emplace(db);
 }
@@ -86,10 +79,7 @@ RowReplacement::~RowReplacement()
         keepDeletionOnly();
 }
 
-void RowReplacement::beginRows()
-{
-    m_rows.emplace(m_db);
-}
+void RowReplacement::beginRows() { m_rows.emplace(m_db); }
 
 void RowReplacement::commit()
 {

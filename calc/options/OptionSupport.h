@@ -19,14 +19,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcOptions)
 
 // The database of a category (and product code) as CLS_SYSTEM resolves it, or
 // nothing when it cannot be opened.
-std::optional<platform::db::Database> openDatabase(const QString &category,
-                                                   const QString &productCode = QString());
+std::optional<platform::db::Database> openDatabase(const QString &category, const QString &productCode = QString());
 
 // A rate database (product or common) from this thread's pool of kept
 // connections, so that a trial that looks rates up line after line does not
 // open the same file again; nullptr when it cannot be opened.
-std::shared_ptr<platform::db::Database> keptDatabase(const QString &category,
-                                                     const QString &productCode = QString());
+std::shared_ptr<platform::db::Database> keptDatabase(const QString &category, const QString &productCode = QString());
 
 // A money field; NULL (and an empty text) reads as 0, as the original's
 // ZOVFunc_ChgNull with "ZERO" did before it converted.
@@ -37,10 +35,7 @@ qint32 intOrZero(const QVariant &value);
 double doubleOrZero(const QVariant &value);
 
 // An amount as a bound parameter (stored as its raw ten-thousandths).
-inline QVariant money(platform::text::Money amount)
-{
-    return QVariant::fromValue(amount);
-}
+inline QVariant money(platform::text::Money amount) { return QVariant::fromValue(amount); }
 
 // CLS_COMMON::ZOVFunc_Round of an amount, as money.
 platform::text::Money roundMoney(double value, const QString &mode, qint32 places);

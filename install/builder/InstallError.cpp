@@ -21,6 +21,7 @@ InstallError::InstallError(Code code, const QString &context)
     : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
     , m_code(code)
     , m_context(context)
-{}
+{
+}
 
 } // namespace install

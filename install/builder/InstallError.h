@@ -12,9 +12,9 @@ class InstallError : public std::runtime_error
 {
 public:
     enum class Code {
-        Source,     // a schema, seed or image file is missing or unreadable, or a seed is malformed
-        Target,     // the target folder or one of its files cannot be written
-        Database,   // a database of the installation could not be built
+        Source,           // a schema, seed or image file is missing or unreadable, or a seed is malformed
+        Target,           // the target folder or one of its files cannot be written
+        Database,         // a database of the installation could not be built
         DataSourceFailed, // a data source added by another library failed
     };
 

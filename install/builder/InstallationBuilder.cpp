@@ -69,8 +69,8 @@ void fillPlaceholders(Database &db, const QMap<QString, QString> &values, const 
 {
     platform::db::Transaction transaction(db);
     QStringList tables;
-    for (auto rs = db.openRecordset(QStringLiteral(
-             "SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'"));
+    for (auto rs = db.openRecordset(
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'"));
          !rs.eof(); rs.moveNext())
         tables.append(rs.field(0).toString());
     for (const QString &table : std::as_const(tables)) {
@@ -129,9 +129,9 @@ public:
     BuildSession(const Folders &folders, const BuildOptions &options)
         : m_folders(folders)
         , m_options(options)
-        , m_source(options.sourceDir.isEmpty() ? InstallationBuilder::defaultSourceDir()
-                                               : options.sourceDir)
-    {}
+        , m_source(options.sourceDir.isEmpty() ? InstallationBuilder::defaultSourceDir() : options.sourceDir)
+    {
+    }
 
     ~BuildSession() override { discard(); }
 
@@ -149,8 +149,8 @@ public:
         db.executeScript(readText(seedPath));
         fillPlaceholders(db, m_folders.placeholders(), seedPath);
 
-        platform::db::Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT Category, FilePath, Password FROM T_SYSTEM ORDER BY rowid"));
+        platform::db::Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT Category, FilePath, Password FROM T_SYSTEM ORDER BY rowid"));
         for (; !rs.eof(); rs.moveNext()) {
             m_systemRows.append({rs.field(0).toString(), rs.field(1).toString(), rs.field(2).toString()});
         }
@@ -233,8 +233,8 @@ public:
         m_files.clear();
         for (const QString &folder : {m_folders.system, m_folders.rate}) {
             const QDir dir(folder);
-            for (const QString &name : dir.entryList({QStringLiteral("*.mdb"), QStringLiteral("*") + BuildingSuffix},
-                                                     QDir::Files)) {
+            for (const QString &name :
+                 dir.entryList({QStringLiteral("*.mdb"), QStringLiteral("*") + BuildingSuffix}, QDir::Files)) {
                 const QString path = dir.filePath(name);
                 if (!produced.count(path))
                     removeFile(path);
@@ -275,8 +275,9 @@ public:
         Database &db = createDatabase(path, row->password);
         runScript(db, schemaFile(base), false);
         if (m_options.seedRows) {
-            runScript(db, perProduct ? m_source + QStringLiteral("/seed/Rate/") + productCode + QStringLiteral(".sql")
-                                     : seedFile(base),
+            runScript(db,
+                      perProduct ? m_source + QStringLiteral("/seed/Rate/") + productCode + QStringLiteral(".sql")
+                                 : seedFile(base),
                       false);
         }
         return db;
@@ -309,9 +310,9 @@ public:
             db.executeMany(sql, data.rows);
             t.commit();
         } catch (const DbError &e) {
-            throw InstallError(InstallError::Code::Database,
-                               QStringLiteral("%1 of %2: %3").arg(data.table, data.category,
-                                                                  QString::fromUtf8(e.what())));
+            throw InstallError(
+                InstallError::Code::Database,
+                QStringLiteral("%1 of %2: %3").arg(data.table, data.category, QString::fromUtf8(e.what())));
         }
     }
 
@@ -322,8 +323,14 @@ private:
         QString tempPath;
     };
 
-    QString schemaFile(const QString &base) const { return m_source + QStringLiteral("/schema/") + base + QStringLiteral(".sql"); }
-    QString seedFile(const QString &base) const { return m_source + QStringLiteral("/seed/") + base + QStringLiteral(".sql"); }
+    QString schemaFile(const QString &base) const
+    {
+        return m_source + QStringLiteral("/schema/") + base + QStringLiteral(".sql");
+    }
+    QString seedFile(const QString &base) const
+    {
+        return m_source + QStringLiteral("/seed/") + base + QStringLiteral(".sql");
+    }
 
     QString perProductCategory() const
     {
@@ -370,7 +377,8 @@ private:
         } catch (const InstallError &) {
             throw;
         } catch (const std::exception &e) {
-            throw InstallError(InstallError::Code::DataSourceFailed, name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            throw InstallError(InstallError::Code::DataSourceFailed,
+                               name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         }
     }
 
@@ -412,16 +420,13 @@ Folders Folders::of(const QString &root)
 
 QMap<QString, QString> Folders::placeholders() const
 {
-    return {{QStringLiteral("RootDir"), root},      {QStringLiteral("ExcelDir"), excel},
-            {QStringLiteral("MdbDir"), mdb},        {QStringLiteral("RateDir"), rate},
-            {QStringLiteral("SystemDir"), system},  {QStringLiteral("OtherDir"), other},
+    return {{QStringLiteral("RootDir"), root},         {QStringLiteral("ExcelDir"), excel},
+            {QStringLiteral("MdbDir"), mdb},           {QStringLiteral("RateDir"), rate},
+            {QStringLiteral("SystemDir"), system},     {QStringLiteral("OtherDir"), other},
             {QStringLiteral("TemplateDir"), templates}};
 }
 
-QString InstallationBuilder::defaultSourceDir()
-{
-    return QStringLiteral(PLENORA_INSTALL_SOURCE_DIR);
-}
+QString InstallationBuilder::defaultSourceDir() { return QStringLiteral(PLENORA_INSTALL_SOURCE_DIR); }
 
 bool InstallationBuilder::registerDataSource(const QString &name, DataSource source)
 {
@@ -441,8 +446,8 @@ void InstallationBuilder::build(const QString &targetRoot, const BuildOptions &o
 {
     const Folders folders = Folders::of(targetRoot);
     checkTargetName(folders.root);
-    for (const QString &folder : {folders.root, folders.excel, folders.other, folders.templates,
-                                  folders.system, folders.rate}) {
+    for (const QString &folder :
+         {folders.root, folders.excel, folders.other, folders.templates, folders.system, folders.rate}) {
         if (!QDir().mkpath(folder))
             throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create ") + folder);
     }
@@ -458,8 +463,7 @@ void InstallationBuilder::build(const QString &targetRoot, const BuildOptions &o
     }
 }
 
-void makeMinimalInstallation(const QString &targetRoot, const QList<TableData> &rows,
-                             const QList<DataSource> &sources)
+void makeMinimalInstallation(const QString &targetRoot, const QList<TableData> &rows, const QList<DataSource> &sources)
 {
     BuildOptions options;
     options.seedRows = false;

@@ -52,8 +52,7 @@ public:
     // (install/schema/<file name>.sql, or Rate.sql for a per-product database)
     // when it does not exist yet. The writer owns it; it stays open until the
     // build ends. Throws InstallError for an unknown category.
-    virtual platform::db::Database &database(const QString &category,
-                                             const QString &productCode = QString()) = 0;
+    virtual platform::db::Database &database(const QString &category, const QString &productCode = QString()) = 0;
 
     // Inserts the rows (bound parameters; the table and column names are
     // checked identifiers). Throws InstallError.

@@ -79,7 +79,8 @@ QString catalogueMarkdown()
         if (p.main)
             row(p, list(p));
     }
-    out += QStringLiteral("\n| rider | display name | attached to | katas | terms (insurance/payment) | ages | sums |\n");
+    out +=
+        QStringLiteral("\n| rider | display name | attached to | katas | terms (insurance/payment) | ages | sums |\n");
     out += QStringLiteral("|---|---|---|---|---|---|---|\n");
     for (const ProductSpec &p : demoProducts()) {
         if (!p.main)

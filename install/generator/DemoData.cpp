@@ -31,6 +31,7 @@ struct PaymentMode
 };
 const QList<PaymentMode> &paymentModes()
 {
+    // clang-format off
     static const QList<PaymentMode> modes = {
         {"TsukiBaraiPritsu", 1.035 / 12.0},         // ordinary monthly
         {"DantaiATsukiBaraiPritsu", 1.02 / 12.0},   // monthly, group A and collective
@@ -39,6 +40,7 @@ const QList<PaymentMode> &paymentModes()
         {"HantoshiBaraiPritsu", 0.51},              // half-yearly
         {"DantaiHantoshiBaraiPritsu", 0.505},       // half-yearly, group A and collective
     };
+    // clang-format on
     return modes;
 }
 const QString kSingleColumn = QStringLiteral("IchijiBaraiPritsu");
@@ -49,10 +51,7 @@ double roundTo(double value, int decimals)
     return std::round(value * scale) / scale;
 }
 
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 QVariantList channelValues(const QStringList &channels)
 {
@@ -103,10 +102,7 @@ const KataSpec &kataOfCode(const ProductSpec &product, const QString &code)
 }
 
 // Code of the cheaper rate kata of sums from 10 000 000 yen.
-QString highAmountKata(const QString &code)
-{
-    return code + QStringLiteral("2");
-}
+QString highAmountKata(const QString &code) { return code + QStringLiteral("2"); }
 constexpr double kHighAmountFrom = 10000000;
 constexpr double kHighAmountDiscount = 0.96;
 constexpr double kBandMax = 99999999999.0;
@@ -169,7 +165,7 @@ QList<RateKey> rateKeys(const ProductSpec &product)
 QStringList rateColumns()
 {
     QStringList columns = {"ShouhinCode", "PritsuyouKataCode", "FamilyTokusokuCode", "RyouritsuTokuyakuCode",
-                           "HokenKikan", "HaraikomiKikan", "HihokenshaNenrei"};
+                           "HokenKikan",  "HaraikomiKikan",    "HihokenshaNenrei"};
     for (const QString &sex : {kMale, kFemale}) {
         for (const PaymentMode &m : paymentModes())
             columns.append(sex + m.column);
@@ -181,7 +177,7 @@ QStringList rateColumns()
 QStringList sonkinColumns()
 {
     QStringList columns = {"ShouhinCode", "PritsuyouKataCode", "FamilyTokusokuCode", "RyouritsuTokuyakuCode",
-                           "HokenKikan", "HaraikomiKikan", "HihokenshaNenrei"};
+                           "HokenKikan",  "HaraikomiKikan",    "HihokenshaNenrei"};
     for (const QString &sex : {kMale, kFemale}) {
         for (const PaymentMode &m : paymentModes()) {
             if (m.column != QLatin1String("TsukiBaraiPritsu"))
@@ -224,10 +220,10 @@ QString cashValueTable(int hokiKey)
 
 QStringList makeCashValueColumns(const QString &kataColumn)
 {
-    QStringList columns = {"ShouhinCode", kataColumn, "FamilyTokusokuCode", "RyouritsuTokuyakuCode",
-                           "HokenKikan", "HaraikomiKikan", "HihokenshaNenrei", "IchijiBaraiFlag"};
-    const QString letter = kataColumn.startsWith(QLatin1Char('V')) ? QStringLiteral("Vritsu")
-                                                                   : QStringLiteral("Writsu");
+    QStringList columns = {"ShouhinCode", kataColumn,       "FamilyTokusokuCode", "RyouritsuTokuyakuCode",
+                           "HokenKikan",  "HaraikomiKikan", "HihokenshaNenrei",   "IchijiBaraiFlag"};
+    const QString letter =
+        kataColumn.startsWith(QLatin1Char('V')) ? QStringLiteral("Vritsu") : QStringLiteral("Writsu");
     for (const QString &sex : {kMale, kFemale}) {
         for (int n = 0; n < 99; ++n)
             columns.append(sex + letter + twoDigits(n));
@@ -275,24 +271,22 @@ double maxSumFactor(const ProductSpec &product)
 {
     switch (product.risk) {
     case Risk::Increasing:
-    case Risk::Decreasing:
-        return 5.0;
-    case Risk::CancerIncome:
-        return 50.0;
-    default:
-        return 1.0;
+    case Risk::Decreasing: return 5.0;
+    case Risk::CancerIncome: return 50.0;
+    default: return 1.0;
     }
 }
 
 void addMasters(DatabaseRows &db, const ProductSpec &product)
 {
-    TableRows &hoken = db.table("T_HyojiHokenshurui",
-                                withChannels({"ShohinCode", "Name_Hyoji", "Name_Seishikimeisho", "Hyoji_Default_Sum",
-                                              "Hyoji_Tani", "Naiki_Tani", "Naiki_PTaniNen", "Naiki_PTaniHannen",
-                                              "Naiki_PTaniTsuki", "Date_From", "Date_To", "PKeisanTeizo",
-                                              "KogawariShuGassan", "AgeZero", "CvSTekiyo", "KoshinFlag", "Haraizumi",
-                                              "Nenkinbarai", "Nenkinbaraiiko", "Haraikatahenko", "Gengaku", "Shokirisk",
-                                              "Ikkatsumoshikomi", "Haraizumi_Minimum", "Shushinhenko_Minimum"}));
+    TableRows &hoken = db.table(
+        "T_HyojiHokenshurui",
+        withChannels(
+            {"ShohinCode", "Name_Hyoji",     "Name_Seishikimeisho", "Hyoji_Default_Sum", "Hyoji_Tani",
+             "Naiki_Tani", "Naiki_PTaniNen", "Naiki_PTaniHannen",   "Naiki_PTaniTsuki",  "Date_From",
+             "Date_To",    "PKeisanTeizo",   "KogawariShuGassan",   "AgeZero",           "CvSTekiyo",
+             "KoshinFlag", "Haraizumi",      "Nenkinbarai",         "Nenkinbaraiiko",    "Haraikatahenko",
+             "Gengaku",    "Shokirisk",      "Ikkatsumoshikomi",    "Haraizumi_Minimum", "Shushinhenko_Minimum"}));
     QVariantList row = {product.code,
                         product.name,
                         QStringLiteral("無配当") + product.name,
@@ -321,9 +315,9 @@ void addMasters(DatabaseRows &db, const ProductSpec &product)
     row.append(channelValues(product.channels));
     hoken.addRow(row);
 
-    TableRows &kata = db.table("T_HyojiKata", withChannels({"ShohinCode", "KataCode", "Name_Hyoji", "Name_Seishikimeisho",
-                                                            "Name_Moshikomisho", "Hyojijyun", "Date_From", "Date_To",
-                                                            "KeirishoriType"}));
+    TableRows &kata = db.table(
+        "T_HyojiKata", withChannels({"ShohinCode", "KataCode", "Name_Hyoji", "Name_Seishikimeisho", "Name_Moshikomisho",
+                                     "Hyojijyun", "Date_From", "Date_To", "KeirishoriType"}));
     int order = 0;
     for (const KataSpec &k : product.katas) {
         QVariantList r = {product.code, k.code, k.name, k.name, k.name, ++order, kSaleFrom, kSaleTo, k.keiri};
@@ -334,8 +328,8 @@ void addMasters(DatabaseRows &db, const ProductSpec &product)
     // the line's kata; the row is offered on no channel, so no list shows it.
     if (product.code == QLatin1String("WQ2") || product.code == QLatin1String("WV2")) {
         const QString name = QStringLiteral("（経理処理区分）");
-        QVariantList r = {product.code, QStringLiteral("0"), name, name, name, ++order, kSaleFrom, kSaleTo,
-                          product.katas.first().keiri};
+        QVariantList r = {product.code, QStringLiteral("0"),        name, name, name, ++order, kSaleFrom,
+                          kSaleTo,      product.katas.first().keiri};
         r.append(channelValues({}));
         kata.addRow(r);
     }
@@ -359,9 +353,10 @@ void addMasters(DatabaseRows &db, const ProductSpec &product)
 
 QStringList naikiKikanColumns()
 {
-    QStringList columns = {"Shu_ShohinCode", "Shu_KataCode", "Shu_Hokenkikan", "Shu_Haraikomikikan", "ShohinCode",
-                           "KataCode", "Hokenkikan", "Haraikomikikan", "Yuryotai_From", "Yuryotai_To",
-                           "Seibetsu_From", "Seibetsu_To", "Date_From", "Date_To", "Hyojijyun"};
+    QStringList columns = {"Shu_ShohinCode", "Shu_KataCode", "Shu_Hokenkikan", "Shu_Haraikomikikan",
+                           "ShohinCode",     "KataCode",     "Hokenkikan",     "Haraikomikikan",
+                           "Yuryotai_From",  "Yuryotai_To",  "Seibetsu_From",  "Seibetsu_To",
+                           "Date_From",      "Date_To",      "Hyojijyun"};
     for (int a = 0; a < 100; ++a)
         columns.append(QStringLiteral("Age") + twoDigits(a));
     return withChannels(columns);
@@ -373,12 +368,23 @@ void addTermCombinations(DatabaseRows &db, const ProductSpec &product)
     const int sexFrom = product.femaleOnly ? 2 : 1;
     const int sexTo = product.femaleOnly ? 2 : 3;
     int order = 0;
-    auto addRow = [&](const QString &shuCode, const QString &shuKata, const TermSpec &shuTerms,
-                      const QString &kataCode, const TermSpec &terms, const QList<bool> &ages,
-                      const QStringList &channels) {
-        QVariantList r = {shuCode,    shuKata,   shuTerms.hoki, shuTerms.hara, product.code,
-                          kataCode,   terms.hoki, terms.hara,   QStringLiteral("0"), QStringLiteral("9"),
-                          sexFrom,    sexTo,     kSaleFrom,     kSaleTo,       ++order};
+    auto addRow = [&](const QString &shuCode, const QString &shuKata, const TermSpec &shuTerms, const QString &kataCode,
+                      const TermSpec &terms, const QList<bool> &ages, const QStringList &channels) {
+        QVariantList r = {shuCode,
+                          shuKata,
+                          shuTerms.hoki,
+                          shuTerms.hara,
+                          product.code,
+                          kataCode,
+                          terms.hoki,
+                          terms.hara,
+                          QStringLiteral("0"),
+                          QStringLiteral("9"),
+                          sexFrom,
+                          sexTo,
+                          kSaleFrom,
+                          kSaleTo,
+                          ++order};
         for (bool open : ages)
             r.append(open ? 1 : 0);
         r.append(channelValues(channels));
@@ -454,10 +460,10 @@ void addTermCombinations(DatabaseRows &db, const ProductSpec &product)
 
 void addBands(DatabaseRows &db, const ProductSpec &product)
 {
-    TableRows &bands = db.table("CMSTM0031", {"ShouhinCode", "KataCode", "RyouritsuTokuyakuCode", "PritsuyouKataCode",
-                                              "WritsuyouKataCode", "FamilyTokusokuCode", "Ritsutani",
-                                              "KowariHanteiSMin", "KowariHanteiSMax", "TekiyouKaishibi",
-                                              "TekiyouShuuryoubi"});
+    TableRows &bands =
+        db.table("CMSTM0031", {"ShouhinCode", "KataCode", "RyouritsuTokuyakuCode", "PritsuyouKataCode",
+                               "WritsuyouKataCode", "FamilyTokusokuCode", "Ritsutani", "KowariHanteiSMin",
+                               "KowariHanteiSMax", "TekiyouKaishibi", "TekiyouShuuryoubi"});
     for (const QString &code : rateKataCodes(product)) {
         auto band = [&](const QString &rateKata, double from, double to) {
             bands.addRow({product.code, code, QStringLiteral("0"), rateKata, code, QStringLiteral("0"),
@@ -487,8 +493,8 @@ void addRatesAndValues(DatabaseRows &db, const ProductSpec &product, const RateM
             const RateModel::Price male = model.price(product, kata, 1, key.age, key.coverYears, key.payYears);
             const RateModel::Price female = model.price(product, kata, 2, key.age, key.coverYears, key.payYears);
             auto rateRow = [&](const QString &rateKata, double scale) {
-                QVariantList r = {product.code, rateKata, QStringLiteral("0"), QStringLiteral("0"),
-                                  key.hokiKey,  key.haraKey, key.age};
+                QVariantList r = {product.code, rateKata, QStringLiteral("0"), QStringLiteral("0"), key.hokiKey,
+                                  key.haraKey,  key.age};
                 r.append(rateCells(male, unit, scale, true));
                 r.append(rateCells(female, unit, scale, true));
                 return r;
@@ -502,8 +508,13 @@ void addRatesAndValues(DatabaseRows &db, const ProductSpec &product, const RateM
                 waiver->addRow(rateRow(code, (product.premiumIsRate ? 100.0 : 1000.0) * 1.05));
             }
             if (sonkin) {
-                QVariantList r = {product.code, QStringLiteral("P"), QStringLiteral("0"), QStringLiteral("0"),
-                                  key.hokiKey,  key.haraKey,         key.age};
+                QVariantList r = {product.code,
+                                  QStringLiteral("P"),
+                                  QStringLiteral("0"),
+                                  QStringLiteral("0"),
+                                  key.hokiKey,
+                                  key.haraKey,
+                                  key.age};
                 r.append(rateCells(male, 1000.0, 1.0, false));
                 r.append(rateCells(female, 1000.0, 1.0, false));
                 sonkin->addRow(r);
@@ -577,9 +588,8 @@ QList<TermSpec> offeredTerms(const ProductSpec &product)
         if (!mainProduct)
             continue;
         for (const TermSpec &t : mainProduct->terms) {
-            const bool known = std::any_of(terms.cbegin(), terms.cend(), [&](const TermSpec &o) {
-                return o.hoki == t.hoki && o.hara == t.hara;
-            });
+            const bool known = std::any_of(terms.cbegin(), terms.cend(),
+                                           [&](const TermSpec &o) { return o.hoki == t.hoki && o.hara == t.hara; });
             if (!known)
                 terms.append(t);
         }
@@ -662,9 +672,9 @@ DatabaseRows generateCommonDatabase(const RateModel &model)
         advance.addRow({n, roundTo(model.advanceFactor(n), 4), kValidFrom, kValidTo});
 
     // Size discounts of the increasing-term product, five bands.
-    TableRows &discounts = db.table("CMSTM0040", {"ShouhinCode", "KijunHokenkin_From", "Pwaribikiritsu", "PritsuTani",
-                                                  "Swaribikiritsu", "SritsuTani", "TekiyouKaishibi",
-                                                  "TekiyouShuuryoubi"});
+    TableRows &discounts =
+        db.table("CMSTM0040", {"ShouhinCode", "KijunHokenkin_From", "Pwaribikiritsu", "PritsuTani", "Swaribikiritsu",
+                               "SritsuTani", "TekiyouKaishibi", "TekiyouShuuryoubi"});
     for (const ProductSpec &p : demoProducts()) {
         if (!p.teizo)
             continue;
@@ -681,8 +691,8 @@ DatabaseRows generateCommonDatabase(const RateModel &model)
             for (const RateKey &key : rateKeys(*wt2)) {
                 const RateModel::Price male = model.price(*wt2, kata, 1, key.age, key.coverYears, key.payYears);
                 const RateModel::Price female = model.price(*wt2, kata, 2, key.age, key.coverYears, key.payYears);
-                QVariantList r = {wt2->code, code, QStringLiteral("0"), QStringLiteral("0"), key.hokiKey,
-                                  key.haraKey, key.age, 0};
+                QVariantList r = {wt2->code, code, QStringLiteral("0"), QStringLiteral("0"), key.hokiKey, key.haraKey,
+                                  key.age,   0};
                 appendYearValues(r, male.reserve, 1000000.0, 2);
                 appendYearValues(r, female.reserve, 1000000.0, 2);
                 reserves.addRow(r);
@@ -715,8 +725,8 @@ DatabaseRows generateCommonDatabase(const RateModel &model)
     // WU1; the cash value is a floor of the whole-life and endowment benefits.
     TableRows &fixed = db.table("T_SRitsu", {"ShohinCode", "KataCode", "SRitsu", "CvTekiyo"});
     for (const ProductSpec &p : demoProducts()) {
-        const bool floor = p.code == QLatin1String("WL6") || p.code == QLatin1String("WK3")
-                           || p.code == QLatin1String("EP1");
+        const bool floor =
+            p.code == QLatin1String("WL6") || p.code == QLatin1String("WK3") || p.code == QLatin1String("EP1");
         for (const QString &code : rateKataCodes(p))
             fixed.addRow({p.code, code, p.code == QLatin1String("WU1") ? 10.0 : 1.0, floor ? 1 : 0});
     }
@@ -745,8 +755,8 @@ DatabaseRows generateCommonDatabase(const RateModel &model)
 
     // Recommended kata and terms of the increasing covers by expense share: the
     // first offered pair of terms whose accounting rule books that share.
-    TableRows &optimal = db.table("T_SaitekiSettei", {"ShohinCode", "SonkinType", "Seibetsu", "Nenrei", "Kata",
-                                                      "Hokenkikan", "Haraikomikikan"});
+    TableRows &optimal = db.table(
+        "T_SaitekiSettei", {"ShohinCode", "SonkinType", "Seibetsu", "Nenrei", "Kata", "Hokenkikan", "Haraikomikikan"});
     for (const QString &code : {QStringLiteral("TO3"), QStringLiteral("DI2"), QStringLiteral("TZ1")}) {
         const ProductSpec *p = findDemoProduct(code);
         if (!p)
@@ -778,7 +788,9 @@ DatabaseRows productList(const QString &category, int group)
     DatabaseRows db{category, QString(), {}};
     TableRows &list = db.table("T_Hyoji", [] {
         QStringList c = withChannels({"ShohinMeisho", "ShohinCode", "ShutokuKubun", "ShuShohinCode", "HyojiJyun"});
-        c << "Set1" << "Set2" << "Set3";
+        c << "Set1"
+          << "Set2"
+          << "Set3";
         return c;
     }());
     for (const ProductSpec &p : demoProducts()) {
@@ -813,18 +825,21 @@ DatabaseRows screenControl()
         .addRow({QStringLiteral("標準"), QStringLiteral("0"), QStringLiteral("標準体料率")});
     TableRows &tables =
         db.table("T_GAMEN_RYOHYO", withChannels({"Category", "Ryohyo_Hyoji", "Ryohyo_Code", "Default", "Hyojijyun"}));
+    // clang-format off
     const QList<std::tuple<QString, QString, int, int>> rateTables = {
         {"1", "第1分野料率表Ａ", 1, 1},
         {"1", "第1分野料率表Ｂ", 0, 2},
         {"3", "第3分野料率表Ａ", 1, 1},
         {"3", "第3分野料率表Ｂ", 0, 2},
     };
+    // clang-format on
     for (const auto &[category, text, isDefault, order] : rateTables) {
         QVariantList r = {category, text, rateTypeCode(category, text), isDefault, order};
         r.append(channelValues(demoChannels()));
         tables.addRow(r);
     }
-    TableRows &coefficients = db.table("T_GAMEN_SHIKYUJIKEISU", withChannels({"Shikyujikeisu", "Default", "Hyojijyun"}));
+    TableRows &coefficients =
+        db.table("T_GAMEN_SHIKYUJIKEISU", withChannels({"Shikyujikeisu", "Default", "Hyojijyun"}));
     const QList<std::tuple<double, int, int>> values = {{1.0, 1, 1}, {1.2, 0, 2}, {1.5, 0, 3}};
     for (const auto &[value, isDefault, order] : values) {
         QVariantList r = {moneyValue(value), isDefault, order};
@@ -838,6 +853,7 @@ DatabaseRows multiPerson()
 {
     DatabaseRows db{QStringLiteral("Hukusu"), QString(), {}};
     TableRows &list = db.table("T_Hyoji", {"ShohinMeisho", "HosyoCode", "AG", "HyojiJyun"});
+    // clang-format off
     const QList<std::tuple<QString, QString, int>> rows = {
         {"ガン治療保険", "CT", 1},
         {"終身医療(09)(CV有) <ルミエルプラス>", "09A1", 1},
@@ -848,6 +864,7 @@ DatabaseRows multiPerson()
         {"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>", "0CV", 1},
         {"介護終身保険", "NCB", 0},
     };
+    // clang-format on
     int order = 0;
     for (const auto &[name, code, offered] : rows)
         list.addRow({name, code, offered, ++order});
@@ -857,8 +874,8 @@ DatabaseRows multiPerson()
 DatabaseRows agencies()
 {
     DatabaseRows db{QStringLiteral("UserData"), QString(), {}};
-    TableRows &list = db.table("T_DairitenJyoho", {"ID", "Dairitentoriatsukaisha", "Dairitenmei", "Dairitenjyusho",
-                                                   "Dairitendenwabango"});
+    TableRows &list = db.table("T_DairitenJyoho",
+                               {"ID", "Dairitentoriatsukaisha", "Dairitenmei", "Dairitenjyusho", "Dairitendenwabango"});
     list.addRow({3, "青木　一郎", "青葉保険サービス", "東京都千代田区丸の内一丁目1番1号", "03-1234-5678"});
     list.addRow({12, "佐藤　花子", "さくら保険事務所", "大阪府大阪市北区梅田二丁目2番2号", "06-2345-6789"});
     list.addRow({150, "鈴木　次郎", "みどりライフプランニング", "愛知県名古屋市中区栄三丁目3番3号", "052-345-6789"});

@@ -23,9 +23,9 @@ void writeDemoData(InstallationWriter &writer)
     // One database at a time, so that the rows of all products are never held at once.
     for (const ProductSpec &p : demoProducts())
         write(writer, generateProductDatabase(p, model));
-    for (const QString &category : {QStringLiteral("Kyotsu"), QStringLiteral("GamenCtrl"), QStringLiteral("Tansu1st"),
-                                    QStringLiteral("Tansu3rd"), QStringLiteral("Hukusu"), QStringLiteral("UserData"),
-                                    QStringLiteral("WorkTable")})
+    for (const QString &category :
+         {QStringLiteral("Kyotsu"), QStringLiteral("GamenCtrl"), QStringLiteral("Tansu1st"), QStringLiteral("Tansu3rd"),
+          QStringLiteral("Hukusu"), QStringLiteral("UserData"), QStringLiteral("WorkTable")})
         write(writer, generateDemoDatabase(category, QString(), model));
     // Saved designs of the computer the installation is built on (its name is
     // the owner id the design storage lists by).
@@ -34,14 +34,8 @@ void writeDemoData(InstallationWriter &writer)
         write(writer, savedDesignRows(category, owner));
 }
 
-DataSource demoDataSource()
-{
-    return &writeDemoData;
-}
+DataSource demoDataSource() { return &writeDemoData; }
 
-void registerDemoData()
-{
-    InstallationBuilder::registerDataSource(QStringLiteral("demo"), &writeDemoData);
-}
+void registerDemoData() { InstallationBuilder::registerDataSource(QStringLiteral("demo"), &writeDemoData); }
 
 } // namespace install

@@ -9,6 +9,7 @@ const QList<DesignLine> &elevenLineDesign()
     // it, the hospital riders share the accident hospital rider's term and daily
     // amount, and the care benefit follows the care cover's payment term. The
     // decreasing-term rider is left out: it excludes the care covers.
+    // clang-format off
     static const QList<DesignLine> design = {
         {QStringLiteral("終身保険"), QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("1000")},
         {QStringLiteral("非更新型定期保険特約"), QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("1000")},
@@ -22,6 +23,7 @@ const QList<DesignLine> &elevenLineDesign()
         {QStringLiteral("介護終身給付特約"), QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("300")},
         {QStringLiteral("先進医療給付特約(12)"), QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QString()},
     };
+    // clang-format on
     return design;
 }
 
@@ -59,6 +61,7 @@ struct SavedDesign
 // Premiums as the demo rates gave them when the designs were made.
 const QList<SavedDesign> &savedDesigns()
 {
+    // clang-format off
     static const QList<SavedDesign> designs = {
         {u"見本 セットプラン", u"2026/06/10 09:30:00", u"1971/01/01", 55, 1, u"3", u"MKT1102",
          {{1,
@@ -75,36 +78,53 @@ const QList<SavedDesign> &savedDesigns()
         {u"見本 旧商品名", u"2026/06/12 16:45:00", u"1986/09/15", 39, 2, u"1", u"MKT1101",
          {{1, {{u"無配当終身保険", u"基本型", u"終身", u"60歳", u"1,000万", u"21,440"}}, u"21,440"}}},
     };
+    // clang-format on
     return designs;
 }
 
-QString text(const char16_t *s)
-{
-    return QString::fromUtf16(s);
-}
+QString text(const char16_t *s) { return QString::fromUtf16(s); }
 
 } // namespace
 
 DatabaseRows savedDesignRows(const QString &category, const QString &ownerId)
 {
     DatabaseRows db{category, QString(), {}};
-    const QStringList rowColumns = {"HOKENKIND", "HOKENTYPE", "HOKENTERM", "HARAITERM", "HOKENSUM", "KINGAKU",
-                                    "CREATEID", "CREATEDATE", "UPDATEID", "UPDATEDATE"};
+    const QStringList rowColumns = {"HOKENKIND", "HOKENTYPE", "HOKENTERM",  "HARAITERM", "HOKENSUM",
+                                    "KINGAKU",   "CREATEID",  "CREATEDATE", "UPDATEID",  "UPDATEDATE"};
     const bool setPlans = category == QLatin1String("InsuranceSetPlan");
     TableRows *base = nullptr;
     TableRows *detail = nullptr;
     if (setPlans) {
         base = &db.table("T_HokenInfoSetPlanBase",
-                         {"ID", "SETPLAN", "YURYOU", "HARAIKOMIHOUHOU", "BEFORECNT", "SYOKAISUM", "MAESUM",
-                          "HOKENTOT", "BUNYA", "TOOLID", "CREDITCARD", "CREATEID", "CREATEDATE", "UPDATEID",
-                          "UPDATEDATE"});
+                         {"ID", "SETPLAN", "YURYOU", "HARAIKOMIHOUHOU", "BEFORECNT", "SYOKAISUM", "MAESUM", "HOKENTOT",
+                          "BUNYA", "TOOLID", "CREDITCARD", "CREATEID", "CREATEDATE", "UPDATEID", "UPDATEDATE"});
         detail = &db.table("T_HokenInfoSetPlanDetail", QStringList{"ID", "IDXNO", "SETPLAN"} + rowColumns);
     } else {
-        base = &db.table("T_HokenInfoBase",
-                         {"ID", "ZOKUGARA", "KEIYAKUSHANAME", "KEIYAKUSHANAMEKANA", "HIHOKENSHANAME",
-                          "HIHOKENSHANAMEKANA", "SEX", "BIRTHDAY", "YEARSOLD", "CALDATE", "ZEIRITU", "YURYOU",
-                          "TEMP1", "TEMP2", "HARAIKOMIHOUHOU", "BEFORECNT", "SYOKAISUM", "MAESUM", "HOKENTOT",
-                          "BUNYA", "TOOLID", "CREATEID", "CREATEDATE", "UPDATEID", "UPDATEDATE"});
+        base = &db.table("T_HokenInfoBase", {"ID",
+                                             "ZOKUGARA",
+                                             "KEIYAKUSHANAME",
+                                             "KEIYAKUSHANAMEKANA",
+                                             "HIHOKENSHANAME",
+                                             "HIHOKENSHANAMEKANA",
+                                             "SEX",
+                                             "BIRTHDAY",
+                                             "YEARSOLD",
+                                             "CALDATE",
+                                             "ZEIRITU",
+                                             "YURYOU",
+                                             "TEMP1",
+                                             "TEMP2",
+                                             "HARAIKOMIHOUHOU",
+                                             "BEFORECNT",
+                                             "SYOKAISUM",
+                                             "MAESUM",
+                                             "HOKENTOT",
+                                             "BUNYA",
+                                             "TOOLID",
+                                             "CREATEID",
+                                             "CREATEDATE",
+                                             "UPDATEID",
+                                             "UPDATEDATE"});
         detail = &db.table("T_HokenInfoDetail", QStringList{"ID", "IDXNO"} + rowColumns);
     }
     const QString method = QStringLiteral("月払（口座振替）");
@@ -116,23 +136,44 @@ DatabaseRows savedDesignRows(const QString &category, const QString &ownerId)
                 continue;
             const QString total = text(plan.total);
             if (setPlans) {
-                base->addRow({id, plan.setPlan, QStringLiteral("標準"), method, QStringLiteral(""), total, QStringLiteral("0"),
-                              total, text(d.bunya), text(d.toolId), 0, ownerId, stamp, ownerId, stamp});
+                base->addRow({id, plan.setPlan, QStringLiteral("標準"), method, QStringLiteral(""), total,
+                              QStringLiteral("0"), total, text(d.bunya), text(d.toolId), 0, ownerId, stamp, ownerId,
+                              stamp});
             } else {
                 // The names as the store masks them.
-                base->addRow({id, QStringLiteral("本人"), QStringLiteral("見ｘ太ｘ"), QStringLiteral("ﾐxﾎxﾀx"),
-                              QStringLiteral("見ｘ太ｘ"), QStringLiteral("ﾐxﾎxﾀx"), d.sex, text(d.birthday), d.age,
-                              QStringLiteral("2026/07/01"), QStringLiteral("33.8"), QStringLiteral("標準"), 0,
-                              QStringLiteral("なし"), method, QStringLiteral(""), total, QStringLiteral("0"), total,
-                              text(d.bunya), text(d.toolId), ownerId, stamp, ownerId, stamp});
+                base->addRow({id,
+                              QStringLiteral("本人"),
+                              QStringLiteral("見ｘ太ｘ"),
+                              QStringLiteral("ﾐxﾎxﾀx"),
+                              QStringLiteral("見ｘ太ｘ"),
+                              QStringLiteral("ﾐxﾎxﾀx"),
+                              d.sex,
+                              text(d.birthday),
+                              d.age,
+                              QStringLiteral("2026/07/01"),
+                              QStringLiteral("33.8"),
+                              QStringLiteral("標準"),
+                              0,
+                              QStringLiteral("なし"),
+                              method,
+                              QStringLiteral(""),
+                              total,
+                              QStringLiteral("0"),
+                              total,
+                              text(d.bunya),
+                              text(d.toolId),
+                              ownerId,
+                              stamp,
+                              ownerId,
+                              stamp});
             }
             int idx = 0;
             for (const SavedRow &r : plan.rows) {
                 QVariantList row = {id, idx++};
                 if (setPlans)
                     row << plan.setPlan;
-                row << text(r.kind) << text(r.type) << text(r.term) << text(r.hara) << text(r.sum)
-                    << text(r.premium) << ownerId << stamp << ownerId << stamp;
+                row << text(r.kind) << text(r.type) << text(r.term) << text(r.hara) << text(r.sum) << text(r.premium)
+                    << ownerId << stamp << ownerId << stamp;
                 detail->addRow(row);
             }
         }

@@ -11,17 +11,17 @@ namespace install {
 // the multi-person illustration workbook prices it for every insured.
 struct GroupLine
 {
-    QString code;        // rate product code ("WU1", "HT3")
-    QString name;        // product name
-    QString kataCode;    // type code
-    QString kata;        // type name, for a rider the hand-over's KATA
-    QString hokenkikan;  // insurance period as shown ("終身", "10年", "80歳")
-    int hokenkikanYear;  // 99 for whole life
-    QString haraikikan;  // payment period as shown
-    int haraikikanYear;  // 99 for whole life
-    QString amount;      // sum insured as the hand-over writes it ("10,000", "1,000万")
-    qint64 amountYen;    // the same in yen
-    qint64 premiumYen;   // monthly premium of one insured
+    QString code;       // rate product code ("WU1", "HT3")
+    QString name;       // product name
+    QString kataCode;   // type code
+    QString kata;       // type name, for a rider the hand-over's KATA
+    QString hokenkikan; // insurance period as shown ("終身", "10年", "80歳")
+    int hokenkikanYear; // 99 for whole life
+    QString haraikikan; // payment period as shown
+    int haraikikanYear; // 99 for whole life
+    QString amount;     // sum insured as the hand-over writes it ("10,000", "1,000万")
+    qint64 amountYen;   // the same in yen
+    qint64 premiumYen;  // monthly premium of one insured
 };
 
 struct GroupInsured
@@ -36,11 +36,11 @@ struct GroupInsured
 // multi-person workbook writes for it into APPMULTIPLE.ini.
 struct GroupDesign
 {
-    QString kind;          // the kind code of "/kind"
-    QString mktNo;         // the tool id, MKT3101 … MKT3107
-    QString kindName;      // KINDNAME
-    QString workbook;      // the multi-person workbook of EXCEL
-    QString haraikomi;     // HAIRAIHOU, one of the 16 labels
+    QString kind;      // the kind code of "/kind"
+    QString mktNo;     // the tool id, MKT3101 … MKT3107
+    QString kindName;  // KINDNAME
+    QString workbook;  // the multi-person workbook of EXCEL
+    QString haraikomi; // HAIRAIHOU, one of the 16 labels
     QString contractor, contractorKana;
     QString nenkinbarai, zennoukaisu;
     QList<GroupLine> lines; // main contract first

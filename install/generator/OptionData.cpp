@@ -13,15 +13,9 @@ namespace {
 
 const QString kWholeLife = QStringLiteral("終身");
 
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-double round4(double value)
-{
-    return std::round(value * 10000.0) / 10000.0;
-}
+double round4(double value) { return std::round(value * 10000.0) / 10000.0; }
 
 // Net single premium of one yen of level death cover at attained age `age`
 // for `years` years (99 or more: for life, to the end of the mortality
@@ -68,8 +62,8 @@ PaidUpKeys paidUpKeys(const ProductSpec &product, const QString &kata)
 
 QStringList paidUpColumns()
 {
-    QStringList columns = {"ShouhinCode", "KataCode", "HokenKikan", "HaraikomiKikan", "Seibetsu", "Nenrei",
-                           "IchijiBaraiFlag"};
+    QStringList columns = {"ShouhinCode", "KataCode", "HokenKikan",     "HaraikomiKikan",
+                           "Seibetsu",    "Nenrei",   "IchijiBaraiFlag"};
     for (int n = 0; n <= 99; ++n)
         columns.append(QStringLiteral("HaraizumiSRitsu%1").arg(n));
     return columns;
@@ -85,8 +79,8 @@ void addPaidUpRates(DatabaseRows &db, const ProductSpec &product, const RateMode
         if (kata.isEmpty() || written.contains(key))
             return;
         written.insert(key);
-        QVariantList r = {product.code, kata, QString::number(term), QString::number(pay),
-                          QString::number(sex), age, QStringLiteral("0")};
+        QVariantList r = {product.code,         kata, QString::number(term), QString::number(pay),
+                          QString::number(sex), age,  QStringLiteral("0")};
         // Column n: one yen of paid-up cover after n + 1 completed years,
         // for the rest of the term (for life at term 99).
         for (int n = 0; n <= 99; ++n) {
@@ -118,7 +112,7 @@ void addPaidUpRates(DatabaseRows &db, const ProductSpec &product, const RateMode
 void addSinglePremiumRows(DatabaseRows &db, const ProductSpec &product, const RateModel &model)
 {
     QStringList columns = {"ShouhinCode", "WritsuyouKataCode", "FamilyTokusokuCode", "RyouritsuTokuyakuCode",
-                           "HokenKikan", "HaraikomiKikan", "HihokenshaNenrei", "IchijiBaraiFlag"};
+                           "HokenKikan",  "HaraikomiKikan",    "HihokenshaNenrei",   "IchijiBaraiFlag"};
     for (const QString &sex : {QStringLiteral("M_"), QStringLiteral("F_")}) {
         for (int n = 0; n < 99; ++n)
             columns.append(sex + QStringLiteral("Writsu") + twoDigits(n));
@@ -156,15 +150,9 @@ double wholeLifeAnnuity(const RateModel &model, int sex, int age, int years)
 
 } // namespace
 
-double paidUpMinimumYen(const ProductSpec &product)
-{
-    return product.cashValue && product.main ? 100000 : 0;
-}
+double paidUpMinimumYen(const ProductSpec &product) { return product.cashValue && product.main ? 100000 : 0; }
 
-double conversionMinimumYen(const ProductSpec &product)
-{
-    return product.code == QLatin1String("WL6") ? 1000000 : 0;
-}
+double conversionMinimumYen(const ProductSpec &product) { return product.code == QLatin1String("WL6") ? 1000000 : 0; }
 
 void addOptionRates(DatabaseRows &db, const ProductSpec &product, const RateModel &model)
 {
@@ -187,16 +175,20 @@ QString rateTypeCode(const QString &category, const QString &shown)
 void addCommissionAndAnnuityRates(DatabaseRows &db, const RateModel &model)
 {
     TableRows &categories = db.table(QStringLiteral("T_CommissionCategory"), {"ShohinCode", "Category"});
-    TableRows &conditions = db.table(QStringLiteral("CMSTM0038"),
-                                     {"ShouhinCode", "HaraikomiHouhouJoukenHanteiFlag", "KataJoukenHanteiFlag",
-                                      "ZenkiTankiJoukenHanteiFlag"});
-    TableRows &rates = db.table(QStringLiteral("CMSTM0039"),
-                                {"RyouritsuType", "ShouhinCode", "KeiyakuNenreiFrom", "KeiyakuNenreiTo",
-                                 "HaraikomiKikanFrom", "HaraikomiKikanTo", "ManryouNenreiFrom", "ManryouNenreiTo",
-                                 "HokenkinFrom", "HokenkinTo", "HokenryouFrom", "HokenryouTo", "YuukouKikanFrom",
-                                 "YuukouKikanTo", "HaraikomiHouhou", "KataCode", "ZenkiTankiFlag", "TaisenGendoFlag",
-                                 "ShonendoTesuuryouRitsu", "ShonendoTaisenGendogaku", "JinendoTesuuryouRitsu",
-                                 "JinendoTaisenGendogaku"});
+    TableRows &conditions =
+        db.table(QStringLiteral("CMSTM0038"), {"ShouhinCode", "HaraikomiHouhouJoukenHanteiFlag", "KataJoukenHanteiFlag",
+                                               "ZenkiTankiJoukenHanteiFlag"});
+    TableRows &rates = db.table(QStringLiteral("CMSTM0039"), {"RyouritsuType",          "ShouhinCode",
+                                                              "KeiyakuNenreiFrom",      "KeiyakuNenreiTo",
+                                                              "HaraikomiKikanFrom",     "HaraikomiKikanTo",
+                                                              "ManryouNenreiFrom",      "ManryouNenreiTo",
+                                                              "HokenkinFrom",           "HokenkinTo",
+                                                              "HokenryouFrom",          "HokenryouTo",
+                                                              "YuukouKikanFrom",        "YuukouKikanTo",
+                                                              "HaraikomiHouhou",        "KataCode",
+                                                              "ZenkiTankiFlag",         "TaisenGendoFlag",
+                                                              "ShonendoTesuuryouRitsu", "ShonendoTaisenGendogaku",
+                                                              "JinendoTesuuryouRitsu",  "JinendoTaisenGendogaku"});
     // Products whose rate rows are told apart by one condition each, and
     // those whose commission is limited by an amount per 1,000 of sum.
     const QString byMethod = QStringLiteral("WL6");
@@ -227,17 +219,35 @@ void addCommissionAndAnnuityRates(DatabaseRows &db, const RateModel &model)
         for (const QString &type : types) {
             for (const auto &[method, kata, zenki, factor] : variants) {
                 const bool limit = limited.contains(p.code);
-                rates.addRow({type, p.code, 0, 99, 0, 99, 0, 120, moneyValue(0), moneyValue(99999999999.0),
-                              moneyValue(0), moneyValue(99999999999.0), kValidFrom, kValidTo, method, kata, zenki,
-                              limit ? 1 : 0, moneyValue(first * factor), moneyValue(limit ? 3.0 : 0),
-                              moneyValue(later * factor), moneyValue(limit ? 0.5 : 0)});
+                rates.addRow({type,
+                              p.code,
+                              0,
+                              99,
+                              0,
+                              99,
+                              0,
+                              120,
+                              moneyValue(0),
+                              moneyValue(99999999999.0),
+                              moneyValue(0),
+                              moneyValue(99999999999.0),
+                              kValidFrom,
+                              kValidTo,
+                              method,
+                              kata,
+                              zenki,
+                              limit ? 1 : 0,
+                              moneyValue(first * factor),
+                              moneyValue(limit ? 3.0 : 0),
+                              moneyValue(later * factor),
+                              moneyValue(limit ? 0.5 : 0)});
             }
         }
     }
 
-    TableRows &wholeLife = db.table(QStringLiteral("CMSTM0067"),
-                                    {"Seibetsu", "Nenrei", "NenkinHoshouKikan", "NenkinGenshiritsu", "TekiyouKaishibi",
-                                     "TekiyouShuuryoubi"});
+    TableRows &wholeLife =
+        db.table(QStringLiteral("CMSTM0067"), {"Seibetsu", "Nenrei", "NenkinHoshouKikan", "NenkinGenshiritsu",
+                                               "TekiyouKaishibi", "TekiyouShuuryoubi"});
     for (int sex = 1; sex <= 2; ++sex) {
         for (int age = 50; age <= 80; ++age)
             wholeLife.addRow({sex, age, 10, round4(wholeLifeAnnuity(model, sex, age, 10)), kValidFrom, kValidTo});

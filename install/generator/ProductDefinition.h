@@ -34,12 +34,12 @@ enum class RiderTerms {
 // One kata (plan type) of a product.
 struct KataSpec
 {
-    QString code;        // KataCode as the kata master stores it
-    QString name;        // Name_Hyoji, the text of the screen's kata list
-    QString keiri;       // KeirishoriType, the accounting rule of the kata
-    double load = 1.0;   // benefit level relative to the product's base risk
-    int lowCvToAge = 0;  // low cash values up to this attained age (0: none)
-    int lowCvYears = 0;  // or during this many policy years (0: none)
+    QString code;       // KataCode as the kata master stores it
+    QString name;       // Name_Hyoji, the text of the screen's kata list
+    QString keiri;      // KeirishoriType, the accounting rule of the kata
+    double load = 1.0;  // benefit level relative to the product's base risk
+    int lowCvToAge = 0; // low cash values up to this attained age (0: none)
+    int lowCvYears = 0; // or during this many policy years (0: none)
     // Further kata codes that the calculation maps this kata to (by payment term,
     // by amount); they carry the same rates, bands and cash values.
     QStringList aliases;
@@ -56,41 +56,40 @@ struct TermSpec
 // which the rate generator derives its rates.
 struct ProductSpec
 {
-    QString code;          // rate product code, also the rate database's file name
-    QString name;          // display name, exactly as the screens list it
-    int group = 1;         // product group: 1 life (Tansu1st), 3 third sector (Tansu3rd)
-    bool main = true;      // main product, or a rider of `mains`
-    QStringList mains;     // riders: the main products it may be attached to
-    bool listed = true;    // offered in the product lists (false: rate database only)
+    QString code;       // rate product code, also the rate database's file name
+    QString name;       // display name, exactly as the screens list it
+    int group = 1;      // product group: 1 life (Tansu1st), 3 third sector (Tansu3rd)
+    bool main = true;   // main product, or a rider of `mains`
+    QStringList mains;  // riders: the main products it may be attached to
+    bool listed = true; // offered in the product lists (false: rate database only)
     Risk risk = Risk::Death;
-    double load = 1.0;     // benefit level of the product
-    double unitYen = 10000;// Hyoji_Tani: 10 000 for amounts in units of 10 000 yen, 1 for yen
-    int ritsutani = 4;     // rates are premiums for 10 ^ ritsutani yen of sum
+    double load = 1.0;      // benefit level of the product
+    double unitYen = 10000; // Hyoji_Tani: 10 000 for amounts in units of 10 000 yen, 1 for yen
+    int ritsutani = 4;      // rates are premiums for 10 ^ ritsutani yen of sum
     QList<KataSpec> katas;
     QList<TermSpec> terms; // main products and riders with their own terms
     RiderTerms riderTerms = RiderTerms::Own;
     int minAge = 0;
     int maxAge = 80;
-    int minYears = 5;      // shortest insurance term in years
+    int minYears = 5; // shortest insurance term in years
     double naikiTaniYen = 100000;
     double minSumYen = 1000000;
     double maxSumYen = 500000000;
     double defaultSum = 0; // Hyoji_Default_Sum, in display units
     bool cashValue = false;
-    bool maturityAtEnd = false; // whole-life cover: the sum is paid at the end of the mortality table
+    bool maturityAtEnd = false;   // whole-life cover: the sum is paid at the end of the mortality table
     bool highAmountBands = false; // sums from 10 000 000 yen priced with a cheaper rate kata
-    bool teizo = false;    // PKeisanTeizo
-    bool kogawari = false; // KogawariShuGassan
-    bool ageZero = false;  // AgeZero
-    bool cvSTekiyo = false;// CvSTekiyo
-    int koshinAge = 0;     // KoshinFlag: renewal up to this age
-    int renewTerm = 0;     // renewal term in years (renewable products)
+    bool teizo = false;           // PKeisanTeizo
+    bool kogawari = false;        // KogawariShuGassan
+    bool ageZero = false;         // AgeZero
+    bool cvSTekiyo = false;       // CvSTekiyo
+    int koshinAge = 0;            // KoshinFlag: renewal up to this age
+    int renewTerm = 0;            // renewal term in years (renewable products)
     bool femaleOnly = false;
-    bool haraZeroKeys = false; // rates and cash values keyed with payment years 0 (CI1)
-    bool waiverRates = false;  // CMSTM0065 rates with premium waiver
-    bool premiumIsRate = false;// the rate cell holds the premium in yen (H72)
-    QStringList channels = {QStringLiteral("AG"), QStringLiteral("CS"), QStringLiteral("LA"),
-                            QStringLiteral("CCI")};
+    bool haraZeroKeys = false;  // rates and cash values keyed with payment years 0 (CI1)
+    bool waiverRates = false;   // CMSTM0065 rates with premium waiver
+    bool premiumIsRate = false; // the rate cell holds the premium in yen (H72)
+    QStringList channels = {QStringLiteral("AG"), QStringLiteral("CS"), QStringLiteral("LA"), QStringLiteral("CCI")};
     bool setPlans = false; // offered in set plans 2 and 3 as well
     int hyojiJyun = 0;
     // Option reports the product allows.

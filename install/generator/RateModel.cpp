@@ -32,16 +32,14 @@ double cancerIncidence(int sex, int age)
 }
 
 // Probability of entering long-term care within a year at `age`.
-double careIncidence(int age)
-{
-    return std::min(0.00015 * std::exp(0.11 * (age - 40)), 0.2);
-}
+double careIncidence(int age) { return std::min(0.00015 * std::exp(0.11 * (age - 40)), 0.2); }
 
 } // namespace
 
 RateModel::RateModel()
     : RateModel(Basis())
-{}
+{
+}
 
 RateModel::RateModel(const Basis &basis)
     : m_basis(basis)
@@ -97,10 +95,8 @@ bool RateModel::isDeathCover(const ProductSpec &product) const
     case Risk::Endowment:
     case Risk::Disability:
     case Risk::Decreasing:
-    case Risk::Increasing:
-        return true;
-    default:
-        return false;
+    case Risk::Increasing: return true;
+    default: return false;
     }
 }
 
@@ -113,39 +109,28 @@ double RateModel::yearlyCost(const ProductSpec &product, const KataSpec &kata, i
     switch (product.risk) {
     case Risk::Death:
     case Risk::Endowment:
-    case Risk::Disability:
-        return q * load * kata.load;
+    case Risk::Disability: return q * load * kata.load;
     case Risk::Decreasing:
         // The yearly amount is paid for the rest of the term, five years at least.
         return q * load * kata.load * std::max(5, coverYears - year);
-    case Risk::Increasing:
-        return q * load * increaseFactor(kata.load, year + 1);
-    case Risk::Hospital:
-        return hospitalDays(sex, x) * load * kata.load;
-    case Risk::Surgery:
-        return 10.0 * 0.03 * std::exp(0.05 * (x - 30)) * load * kata.load;
-    case Risk::WomenHospital:
-        return 0.25 * std::exp(0.05 * (x - 30)) * load * kata.load;
-    case Risk::Cancer:
-        return cancerIncidence(sex, x) * load * kata.load;
+    case Risk::Increasing: return q * load * increaseFactor(kata.load, year + 1);
+    case Risk::Hospital: return hospitalDays(sex, x) * load * kata.load;
+    case Risk::Surgery: return 10.0 * 0.03 * std::exp(0.05 * (x - 30)) * load * kata.load;
+    case Risk::WomenHospital: return 0.25 * std::exp(0.05 * (x - 30)) * load * kata.load;
+    case Risk::Cancer: return cancerIncidence(sex, x) * load * kata.load;
     case Risk::CancerIncome:
         return cancerIncidence(sex, x) * annuityCertain(std::max(5, coverYears - year)) * load * kata.load;
-    case Risk::MajorIllness:
-        return 1.8 * cancerIncidence(sex, x) * load * kata.load;
-    case Risk::Care:
-        return careIncidence(x) * load * kata.load;
-    case Risk::AccidentDeath:
-        return 0.0002 * std::exp(0.05 * (x - 30)) * load * kata.load;
-    case Risk::AccidentHospital:
-        return 0.12 * std::exp(0.05 * (x - 30)) * load * kata.load;
-    case Risk::TechnicalFee:
-        return 0;
+    case Risk::MajorIllness: return 1.8 * cancerIncidence(sex, x) * load * kata.load;
+    case Risk::Care: return careIncidence(x) * load * kata.load;
+    case Risk::AccidentDeath: return 0.0002 * std::exp(0.05 * (x - 30)) * load * kata.load;
+    case Risk::AccidentHospital: return 0.12 * std::exp(0.05 * (x - 30)) * load * kata.load;
+    case Risk::TechnicalFee: return 0;
     }
     return 0;
 }
 
-RateModel::Price RateModel::price(const ProductSpec &product, const KataSpec &kata, int sex, int age,
-                                  int coverYears, int payYears) const
+RateModel::Price RateModel::price(const ProductSpec &product, const KataSpec &kata, int sex, int age, int coverYears,
+                                  int payYears) const
 {
     Price result;
     const int n = std::max(coverYears, 1);

@@ -15,22 +15,22 @@ class RateModel
 public:
     struct Basis
     {
-        double interest = 0.01;     // technical interest rate a year
-        double alphaLife = 0.01;    // acquisition loading per yen of sum (death covers)
-        double gammaLife = 0.0005;  // maintenance loading per yen of sum and year
-        double alphaRatio = 0.5;    // other covers: acquisition as a share of the first year's cost
-        double gammaRatio = 0.05;   // other covers: maintenance as a share of the first year's cost
-        double beta = 0.10;         // collection loading of regular premiums
-        double betaSingle = 0.03;   // loading of single premiums
-        double surrenderYears = 10; // the surrender charge runs off over these years
+        double interest = 0.01;         // technical interest rate a year
+        double alphaLife = 0.01;        // acquisition loading per yen of sum (death covers)
+        double gammaLife = 0.0005;      // maintenance loading per yen of sum and year
+        double alphaRatio = 0.5;        // other covers: acquisition as a share of the first year's cost
+        double gammaRatio = 0.05;       // other covers: maintenance as a share of the first year's cost
+        double beta = 0.10;             // collection loading of regular premiums
+        double betaSingle = 0.03;       // loading of single premiums
+        double surrenderYears = 10;     // the surrender charge runs off over these years
         double advanceInterest = 0.003; // discount of premiums paid in advance
     };
 
     // The premiums and values of one product line, per yen of sum.
     struct Price
     {
-        double annual = 0;  // gross yearly premium (0 for a single premium)
-        double single = 0;  // gross single premium (0 for regular premiums)
+        double annual = 0;       // gross yearly premium (0 for a single premium)
+        double single = 0;       // gross single premium (0 for regular premiums)
         QList<double> cashValue; // index t: cash value at the end of policy year t, t = 0 … n
         QList<double> reserve;   // index t: net premium reserve at the end of policy year t
     };
@@ -49,8 +49,7 @@ public:
                       int coverYears) const;
 
     // Premiums and values of a line: `payYears` 0 is a single premium.
-    Price price(const ProductSpec &product, const KataSpec &kata, int sex, int age, int coverYears,
-                int payYears) const;
+    Price price(const ProductSpec &product, const KataSpec &kata, int sex, int age, int coverYears, int payYears) const;
 
     // Monthly premium in yen of a technical-fee cover at entry age `age`.
     static double technicalFeeMonthly(const ProductSpec &product, int age);

@@ -12,8 +12,7 @@ namespace {
 // values, 6 income protection. A product ticks what it is sold for.
 struct Statements
 {
-    bool death = false, medical = false, illness = false, cancer = false, savings = false,
-         income = false;
+    bool death = false, medical = false, illness = false, cancer = false, savings = false, income = false;
 };
 
 Statements statementsOf(const ProductSpec &product)
@@ -23,28 +22,20 @@ Statements statementsOf(const ProductSpec &product)
     case Risk::Death:
     case Risk::Endowment:
     case Risk::Increasing:
-    case Risk::AccidentDeath:
-        s.death = true;
-        break;
+    case Risk::AccidentDeath: s.death = true; break;
     case Risk::Disability:
     case Risk::Decreasing:
         s.death = true;
         s.income = true;
         break;
-    case Risk::Cancer:
-        s.cancer = true;
-        break;
+    case Risk::Cancer: s.cancer = true; break;
     case Risk::CancerIncome:
         s.cancer = true;
         s.income = true;
         break;
     case Risk::MajorIllness:
-    case Risk::Care:
-        s.illness = true;
-        break;
-    default:
-        s.medical = true;
-        break;
+    case Risk::Care: s.illness = true; break;
+    default: s.medical = true; break;
     }
     s.savings = product.cashValue;
     return s;
@@ -52,8 +43,7 @@ Statements statementsOf(const ProductSpec &product)
 
 QVariantList matrixRow(const QString &code, const QVariant &kata, const Statements &s)
 {
-    return {code, kata, int(s.death), int(s.medical), int(s.illness), int(s.cancer), int(s.savings),
-            int(s.income)};
+    return {code, kata, int(s.death), int(s.medical), int(s.illness), int(s.cancer), int(s.savings), int(s.income)};
 }
 
 } // namespace
@@ -62,11 +52,10 @@ DatabaseRows generateReportWorkTables()
 {
     DatabaseRows db{QStringLiteral("WorkTable"), QString(), {}};
     TableRows &matrix = db.table(QStringLiteral("T_IkouHaakuMatrix"),
-                                 {"SyohinCode", "SyohinKata", "Text1", "Text2", "Text3", "Text4",
-                                  "Text5", "Text6"});
-    TableRows &flags = db.table(QStringLiteral("T_Ikokakunin"),
-                                {"ShohinCode", "KataCode", "Flag01", "Flag02", "Flag03", "Flag04",
-                                 "Flag05", "Flag06", "Flag07", "Flag08", "Flag09"});
+                                 {"SyohinCode", "SyohinKata", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6"});
+    TableRows &flags =
+        db.table(QStringLiteral("T_Ikokakunin"), {"ShohinCode", "KataCode", "Flag01", "Flag02", "Flag03", "Flag04",
+                                                  "Flag05", "Flag06", "Flag07", "Flag08", "Flag09"});
     QSet<QString> seen;
     for (const ProductSpec &p : demoProducts()) {
         if (seen.contains(p.code))
@@ -125,22 +114,20 @@ DatabaseRows generateReportWorkTables()
 
 void addProductNotes(DatabaseRows &productDb, const ProductSpec &product)
 {
-    TableRows &notes = productDb.table(QStringLiteral("T_Mongon"),
-                                       {"KataCode", "Category", "Date_From", "Date_To", "HyojiJyun",
-                                        "Mongon1", "Mongon2"});
+    TableRows &notes = productDb.table(QStringLiteral("T_Mongon"), {"KataCode", "Category", "Date_From", "Date_To",
+                                                                    "HyojiJyun", "Mongon1", "Mongon2"});
     if (!product.main)
         return;
     for (const KataSpec &k : product.katas) {
-        notes.addRow({k.code, QStringLiteral("Sekkeisho"), 20000101, 20991231, 1,
-                      QStringLiteral("※"),
+        notes.addRow({k.code, QStringLiteral("Sekkeisho"), 20000101, 20991231, 1, QStringLiteral("※"),
                       QStringLiteral("%1の詳細は「契約概要」「注意喚起情報」をご確認ください。").arg(product.name)});
     }
 }
 
 void addPreferredRateNotes(DatabaseRows &commonDb)
 {
-    TableRows &notes = commonDb.table(QStringLiteral("T_YuryotaiMongon"),
-                                      {"ID", "Category", "HyojiJyun", "Mongon1", "Mongon2"});
+    TableRows &notes =
+        commonDb.table(QStringLiteral("T_YuryotaiMongon"), {"ID", "Category", "HyojiJyun", "Mongon1", "Mongon2"});
     for (int id = 1; id <= 10; ++id) {
         notes.addRow({id, QStringLiteral("Sekkeisho"), 1, QStringLiteral("※"),
                       QStringLiteral("優良体料率は告知および健康状態の確認により適用されます（区分%1）。").arg(id)});

@@ -5,10 +5,7 @@
 
 namespace install {
 
-qint64 moneyValue(double yen)
-{
-    return static_cast<qint64>(std::llround(yen * static_cast<double>(kMoneyScale)));
-}
+qint64 moneyValue(double yen) { return static_cast<qint64>(std::llround(yen * static_cast<double>(kMoneyScale))); }
 
 void TableRows::addRow(QVariantList values)
 {

@@ -28,6 +28,7 @@ struct SummaryLine
 };
 
 // Labels begin with two ideographic spaces and end with a full-width colon.
+// clang-format off
 constexpr SummaryLine DesignSummary[] = {
     {u"以下のクリップボードの内容を貼り付けます。", 0},
     {u"", 0},
@@ -44,7 +45,9 @@ constexpr SummaryLine DesignSummary[] = {
     {u"", 0},
     {u"よろしいですか？", 0},
 };
+// clang-format on
 
+// clang-format off
 constexpr SummaryLine ApplicationSummary[] = {
     {u"以下のクリップボードの内容を貼り付けます。", 0},
     {u"", 0},
@@ -77,6 +80,7 @@ constexpr SummaryLine ApplicationSummary[] = {
     {u"　　被保険者との続柄：", 30},
     {u"よろしいですか？", 0},
 };
+// clang-format on
 
 template <std::size_t N>
 QString summaryText(const SummaryLine (&lines)[N], const std::array<QString, CLS_CLIPBOARD::FieldCount> &fields)
@@ -112,23 +116,18 @@ QString CLS_CLIPBOARD::GetClipField(const QString &text, int n)
     return n >= 0 && n < parts.size() ? parts.at(n) : QString();
 }
 
-bool CLS_CLIPBOARD::getHosyouInfo()
-{
-    return paste(Summary::Design);
-}
+bool CLS_CLIPBOARD::getHosyouInfo() { return paste(Summary::Design); }
 
-bool CLS_CLIPBOARD::getMousikomiInfo()
-{
-    return paste(Summary::Application);
-}
+bool CLS_CLIPBOARD::getMousikomiInfo() { return paste(Summary::Application); }
 
 bool CLS_CLIPBOARD::paste(Summary summary)
 {
     try {
         const QString text = platform::ui::seams().clipboard().text();
         if (!ChkClipLayout(text)) {
-            platform::ui::msgBox(QStringLiteral("所定のレイアウトに並べたデータをコピーしてから\n貼り付けを行ってください。"),
-                                 MsgButtons::OK, MsgIcon::None, QStringLiteral("注意"));
+            platform::ui::msgBox(
+                QStringLiteral("所定のレイアウトに並べたデータをコピーしてから\n貼り付けを行ってください。"),
+                MsgButtons::OK, MsgIcon::None, QStringLiteral("注意"));
             return false;
         }
         for (int i = 0; i < FieldCount; ++i)

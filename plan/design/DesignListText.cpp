@@ -10,10 +10,7 @@ namespace plenora::design_text {
 
 using platform::text::legacyByteLength;
 
-QString F_GetUserId()
-{
-    return platform::ui::seams().systemIdentity().computerName();
-}
+QString F_GetUserId() { return platform::ui::seams().systemIdentity().computerName(); }
 
 QString F_RemoveSpaces(const QString &text)
 {

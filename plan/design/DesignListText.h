@@ -38,17 +38,17 @@ QString eraShortDate(const QString &text);
 // The values of one line of the saved-design list, as the listing reads them.
 struct ListLine
 {
-    QString id;          // save name
-    QString updateDate;  // UPDATEDATE (only its first ten characters are shown)
+    QString id;         // save name
+    QString updateDate; // UPDATEDATE (only its first ten characters are shown)
     bool hasSetPlans = false;
-    QString hihoName;    // insured's name as stored (masked)
-    int sex = 0;         // 1 male, anything else shown as female
+    QString hihoName; // insured's name as stored (masked)
+    int sex = 0;      // 1 male, anything else shown as female
     QString birthday;
     QString yearsOld;
     QString calDate;
     QString mainProduct; // row 0's product name, "" without a row 0
     QString haraikomihouhou;
-    qint64 total = 0;    // premium total of the design and its set plans
+    qint64 total = 0; // premium total of the design and its set plans
 };
 
 // The list line of a stored design, eleven columns in the fixed layout of the

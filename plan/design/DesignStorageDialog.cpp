@@ -16,14 +16,8 @@ DesignStorageDialogFactory &factory()
 
 DesignStorageDialog::~DesignStorageDialog() = default;
 
-void registerDesignStorageDialog(DesignStorageDialogFactory newFactory)
-{
-    factory() = std::move(newFactory);
-}
+void registerDesignStorageDialog(DesignStorageDialogFactory newFactory) { factory() = std::move(newFactory); }
 
-std::unique_ptr<DesignStorageDialog> createDesignStorageDialog()
-{
-    return factory() ? factory()() : nullptr;
-}
+std::unique_ptr<DesignStorageDialog> createDesignStorageDialog() { return factory() ? factory()() : nullptr; }
 
 } // namespace plenora

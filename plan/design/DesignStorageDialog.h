@@ -20,10 +20,10 @@ class DesignStorageDialog
 public:
     // What the dialog was asked to do (on entry) and what it did (after it closed).
     enum ActionMode : int {
-        Closed = 0,  // after: closed without opening, pasting or saving
-        Open = 1,    // on entry: open mode; after: a saved design was opened
-        Pasted = 2,  // after: customer data was pasted from the clipboard
-        Save = 3,    // on entry: save mode; after: the design was saved
+        Closed = 0, // after: closed without opening, pasting or saving
+        Open = 1,   // on entry: open mode; after: a saved design was opened
+        Pasted = 2, // after: customer data was pasted from the clipboard
+        Save = 3,   // on entry: save mode; after: the design was saved
     };
 
     virtual ~DesignStorageDialog();

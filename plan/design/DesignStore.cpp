@@ -31,17 +31,16 @@ using platform::db::Recordset;
 // first under this name so that one transaction covers both.
 const QString SetPlanAlias = QStringLiteral("setplan");
 
-const QString SelectListing = QStringLiteral(
-    "SELECT b.ID, b.UPDATEDATE, b.HIHOKENSHANAME, b.SEX, b.BIRTHDAY, b.YEARSOLD, b.CALDATE, "
-    "d.HOKENKIND, b.HARAIKOMIHOUHOU, b.HOKENTOT "
-    "FROM T_HokenInfoBase AS b LEFT JOIN T_HokenInfoDetail AS d "
-    "ON b.ID = d.ID AND b.UPDATEID = d.UPDATEID "
-    "WHERE b.UPDATEID = ? AND (d.IDXNO = 0 OR d.IDXNO IS NULL) "
-    "ORDER BY b.UPDATEDATE DESC");
-const QString SelectSetPlanTotals = QStringLiteral(
-    "SELECT HOKENTOT FROM setplan.T_HokenInfoSetPlanBase WHERE ID = ? AND UPDATEID = ?");
-const QString SelectExists =
-    QStringLiteral("SELECT ID, UPDATEID FROM T_HokenInfoBase WHERE ID = ? AND UPDATEID = ?");
+const QString SelectListing =
+    QStringLiteral("SELECT b.ID, b.UPDATEDATE, b.HIHOKENSHANAME, b.SEX, b.BIRTHDAY, b.YEARSOLD, b.CALDATE, "
+                   "d.HOKENKIND, b.HARAIKOMIHOUHOU, b.HOKENTOT "
+                   "FROM T_HokenInfoBase AS b LEFT JOIN T_HokenInfoDetail AS d "
+                   "ON b.ID = d.ID AND b.UPDATEID = d.UPDATEID "
+                   "WHERE b.UPDATEID = ? AND (d.IDXNO = 0 OR d.IDXNO IS NULL) "
+                   "ORDER BY b.UPDATEDATE DESC");
+const QString SelectSetPlanTotals =
+    QStringLiteral("SELECT HOKENTOT FROM setplan.T_HokenInfoSetPlanBase WHERE ID = ? AND UPDATEID = ?");
+const QString SelectExists = QStringLiteral("SELECT ID, UPDATEID FROM T_HokenInfoBase WHERE ID = ? AND UPDATEID = ?");
 
 const QString InsertBase = QStringLiteral(
     "INSERT INTO T_HokenInfoBase (ID, ZOKUGARA, KEIYAKUSHANAME, KEIYAKUSHANAMEKANA, HIHOKENSHANAME, "
@@ -60,10 +59,10 @@ const QString InsertSetPlanBase = QStringLiteral(
     "INSERT INTO setplan.T_HokenInfoSetPlanBase (ID, SETPLAN, YURYOU, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, "
     "MAESUM, HOKENTOT, BUNYA, TOOLID, CREDITCARD, CREATEID, CREATEDATE, UPDATEID, UPDATEDATE) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-const QString InsertSetPlanDetail = QStringLiteral(
-    "INSERT INTO setplan.T_HokenInfoSetPlanDetail (ID, IDXNO, SETPLAN, HOKENKIND, HOKENTYPE, HOKENTERM, "
-    "HARAITERM, HOKENSUM, KINGAKU, CREATEID, CREATEDATE, UPDATEID, UPDATEDATE) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertSetPlanDetail =
+    QStringLiteral("INSERT INTO setplan.T_HokenInfoSetPlanDetail (ID, IDXNO, SETPLAN, HOKENKIND, HOKENTYPE, HOKENTERM, "
+                   "HARAITERM, HOKENSUM, KINGAKU, CREATEID, CREATEDATE, UPDATEID, UPDATEDATE) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 const QString DeleteBase = QStringLiteral("DELETE FROM T_HokenInfoBase WHERE ID = ? AND UPDATEID = ?");
 const QString DeleteDetail = QStringLiteral("DELETE FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ?");
 const QString DeleteSetPlanBase =
@@ -75,15 +74,15 @@ const QString SelectBase = QStringLiteral(
     "SELECT ZOKUGARA, KEIYAKUSHANAME, KEIYAKUSHANAMEKANA, HIHOKENSHANAME, HIHOKENSHANAMEKANA, SEX, YEARSOLD, "
     "BIRTHDAY, CALDATE, ZEIRITU, YURYOU, TEMP1, TEMP2, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, HOKENTOT, "
     "BUNYA, TOOLID FROM T_HokenInfoBase WHERE ID = ? AND UPDATEID = ?");
-const QString SelectSetPlanBases = QStringLiteral(
-    "SELECT SETPLAN, HARAIKOMIHOUHOU, BEFORECNT, CREDITCARD, SYOKAISUM, MAESUM, HOKENTOT "
-    "FROM setplan.T_HokenInfoSetPlanBase WHERE ID = ? AND UPDATEID = ? ORDER BY SETPLAN");
-const QString SelectDetails = QStringLiteral(
-    "SELECT IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, HARAITERM, HOKENSUM, KINGAKU "
-    "FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ? ORDER BY IDXNO");
-const QString SelectSetPlanDetails = QStringLiteral(
-    "SELECT SETPLAN, IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, HARAITERM, HOKENSUM, KINGAKU "
-    "FROM setplan.T_HokenInfoSetPlanDetail WHERE ID = ? AND UPDATEID = ? ORDER BY SETPLAN, IDXNO");
+const QString SelectSetPlanBases =
+    QStringLiteral("SELECT SETPLAN, HARAIKOMIHOUHOU, BEFORECNT, CREDITCARD, SYOKAISUM, MAESUM, HOKENTOT "
+                   "FROM setplan.T_HokenInfoSetPlanBase WHERE ID = ? AND UPDATEID = ? ORDER BY SETPLAN");
+const QString SelectDetails =
+    QStringLiteral("SELECT IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, HARAITERM, HOKENSUM, KINGAKU "
+                   "FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ? ORDER BY IDXNO");
+const QString SelectSetPlanDetails =
+    QStringLiteral("SELECT SETPLAN, IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, HARAITERM, HOKENSUM, KINGAKU "
+                   "FROM setplan.T_HokenInfoSetPlanDetail WHERE ID = ? AND UPDATEID = ? ORDER BY SETPLAN, IDXNO");
 
 // InsurancePlan.mdb with InsuranceSetPlan.mdb attached.
 Database openStore()
@@ -98,10 +97,7 @@ Database openStore()
 }
 
 // One stamp for every date column of an operation.
-QString timeStamp()
-{
-    return platform::ui::seams().clock().now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
-}
+QString timeStamp() { return platform::ui::seams().clock().now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
 
 // A stored text column: NULL is no text, and the load fails on it.
 QString text(const Recordset &rs, int column)
@@ -133,8 +129,14 @@ qint64 totalOf(const QVariant &value)
 QVariantList rowValues(const QString &name, int row, const SetPlanRecord &plan)
 {
     const std::size_t r = std::size_t(row);
-    return {name, row, plan.hokenKind[r], plan.hokenType[r], plan.hokenTerm[r], plan.haraiTerm[r],
-            plan.hokenSum[r], plan.kingaku[r]};
+    return {name,
+            row,
+            plan.hokenKind[r],
+            plan.hokenType[r],
+            plan.hokenTerm[r],
+            plan.haraiTerm[r],
+            plan.hokenSum[r],
+            plan.kingaku[r]};
 }
 
 // The values of the base row from ZOKUGARA to TOOLID, names masked.
@@ -181,9 +183,9 @@ void insertRows(Database &db, const QString &name, const QString &ownerId, const
         if (!calculated[std::size_t(n)])
             break;
         const SetPlanRecord &plan = setPlans[std::size_t(n - 1)];
-        db.execute(InsertSetPlanBase, {name, n, record.yuryou(), plan.haraikomihouhou, plan.beforeCnt,
-                                       plan.syokaiSum, plan.maeSum, plan.hokenTot, record.bunya(),
-                                       record.toolID(), plan.creditChk, ownerId, stamp, ownerId, stamp});
+        db.execute(InsertSetPlanBase,
+                   {name, n, record.yuryou(), plan.haraikomihouhou, plan.beforeCnt, plan.syokaiSum, plan.maeSum,
+                    plan.hokenTot, record.bunya(), record.toolID(), plan.creditChk, ownerId, stamp, ownerId, stamp});
         for (int r = 0; r < rowCount(plan); ++r) {
             QVariantList values = rowValues(name, r, plan);
             values.insert(2, n);

@@ -7,10 +7,8 @@ namespace {
 const char *codeText(DoorsError::Code code)
 {
     switch (code) {
-    case DoorsError::Code::RowOutOfRange:
-        return "row out of range";
-    case DoorsError::Code::NotAnInteger:
-        return "not an integer";
+    case DoorsError::Code::RowOutOfRange: return "row out of range";
+    case DoorsError::Code::NotAnInteger: return "not an integer";
     }
     return "error";
 }

@@ -28,10 +28,7 @@ void registerForm(const QString &name, Show showForm)
         forms().remove(name);
 }
 
-bool isRegistered(const QString &name)
-{
-    return forms().contains(name);
-}
+bool isRegistered(const QString &name) { return forms().contains(name); }
 
 bool show(const QString &name, QWidget *owner)
 {

@@ -15,12 +15,12 @@ struct SetPlanRecord
 {
     using Rows = std::array<QString, kHosyouRowCount>;
 
-    Rows hokenKind; // product display name (row 0 the main product)
-    Rows hokenType; // kata text
-    Rows hokenTerm; // insurance-term text
-    Rows haraiTerm; // payment-term text
-    Rows hokenSum;  // sum-insured text as shown ("1,000万", "技術料" …)
-    Rows kingaku;   // premium label text
+    Rows hokenKind;          // product display name (row 0 the main product)
+    Rows hokenType;          // kata text
+    Rows hokenTerm;          // insurance-term text
+    Rows haraiTerm;          // payment-term text
+    Rows hokenSum;           // sum-insured text as shown ("1,000万", "技術料" …)
+    Rows kingaku;            // premium label text
     QString syokaiSum;       // caption of lbSyokaiSum (初回保険料)
     QString maeSum;          // caption of lbMaeSum (前納保険料)
     QString hokenTot;        // caption of lbHokenSum (保険料合計)

@@ -11,10 +11,7 @@ namespace {
 
 const QString Gijutsuryo = QStringLiteral("技術料");
 
-QString withoutMan(QString text)
-{
-    return text.remove(QStringLiteral("万"));
-}
+QString withoutMan(QString text) { return text.remove(QStringLiteral("万")); }
 
 } // namespace
 
@@ -30,8 +27,7 @@ QString setPlanTotal(const SetPlanRecords &plans)
                 continue;
             total += platform::text::cLng(withoutMan(hokenTot));
             // The original added in a 32-bit Long: a sum beyond it is a failure.
-            if (total > std::numeric_limits<qint32>::max()
-                || total < std::numeric_limits<qint32>::min())
+            if (total > std::numeric_limits<qint32>::max() || total < std::numeric_limits<qint32>::min())
                 return QString();
         }
     } catch (const platform::text::TextError &) {

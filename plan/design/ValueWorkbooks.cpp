@@ -63,8 +63,8 @@ QByteArray ValueWorkbooks::plenoraInfoContent(const QString &toolId, const QStri
 {
     // The key fills the first nine columns and the colon stands in column 10,
     // as in the agency file that the workbooks also read.
-    const QString text = QStringLiteral("TOOLID   :") + toolId + QStringLiteral("\r\n")
-                         + QStringLiteral("BUNYA    :") + bunya + QStringLiteral("\r\n");
+    const QString text = QStringLiteral("TOOLID   :") + toolId + QStringLiteral("\r\n") + QStringLiteral("BUNYA    :")
+                         + bunya + QStringLiteral("\r\n");
     return text.toUtf8();
 }
 

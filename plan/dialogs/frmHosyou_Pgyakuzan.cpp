@@ -59,6 +59,7 @@ std::span<const ControlSpec> frmHosyou_Pgyakuzan::controlTable()
 {
     using C = Controls;
     using K = ControlKind;
+    // clang-format off
     static const ControlSpec table[] = {
         {K::Label, u"Label1", slot<&C::Label1>, {},
          u"保険料から保険金額を逆試算します。\n（前納設定されている場合は前納保険料込みで試算します。）",
@@ -71,6 +72,7 @@ std::span<const ControlSpec> frmHosyou_Pgyakuzan::controlTable()
         {K::Button, u"cmdCancel", slot<&C::cmdCancel>, {}, u"キャンセル", {2850, 1860, 1500, 450}, 0, {}, {}, 2},
         {K::Button, u"cmdSettei", slot<&C::cmdSettei>, {}, u"設    定", {4500, 1860, 1500, 450}, 0, {}, {}, 1},
     };
+    // clang-format on
     return table;
 }
 
@@ -107,10 +109,7 @@ void frmHosyou_Pgyakuzan::txtGokeiHokenryo_Change()
         ui.txtGokeiHokenryo->setText(shown);
 }
 
-void frmHosyou_Pgyakuzan::cmdCancel_Click()
-{
-    hide();
-}
+void frmHosyou_Pgyakuzan::cmdCancel_Click() { hide(); }
 
 void frmHosyou_Pgyakuzan::cmdSettei_Click()
 {
@@ -138,13 +137,11 @@ bool frmHosyou_Pgyakuzan::setSums()
     const QString group = screen.productGroup();
 
     QString shuCode;
-    if (!single.ZOVFunc_GetShohinCode(channel, group, screen.text(HosyouControl::cbHokenSyu, 0),
-                                      shuCode))
+    if (!single.ZOVFunc_GetShohinCode(channel, group, screen.text(HosyouControl::cbHokenSyu, 0), shuCode))
         return false;
     // A blank first rider row gives no code: the main contract alone.
     QString tokCode;
-    if (!single.ZOVFunc_GetShohinCode(channel, group, screen.text(HosyouControl::cbHokenSyu, 1),
-                                      tokCode))
+    if (!single.ZOVFunc_GetShohinCode(channel, group, screen.text(HosyouControl::cbHokenSyu, 1), tokCode))
         return false;
 
     // The screen's own checks keep the date, the advance-payment count and the
@@ -165,17 +162,15 @@ bool frmHosyou_Pgyakuzan::setSums()
     const auto rowText = [&](HosyouControl control, int row) {
         return common.ZOVFunc_ChgNull(screen.text(control, row), QStringLiteral("DSPACE"));
     };
-    const qint16 sexCode =
-        qint16(CLS_GAMEN_MULTI().ZOVFunc_GetSexCode(screen.F_GetSeibetsu()).toShort());
+    const qint16 sexCode = qint16(CLS_GAMEN_MULTI().ZOVFunc_GetSexCode(screen.F_GetSeibetsu()).toShort());
 
     Money sum;
-    if (!single.ZOVFunc_GetGyakuzanS(
-            kijyunbi, *typedPremium(ui.txtGokeiHokenryo->text()),
-            screen.text(HosyouControl::cbHaraikomihouhou), zennokaisu, sexCode, age,
-            screen.text(HosyouControl::cbUryan), shuCode, rowText(HosyouControl::cbKei, 0),
-            rowText(HosyouControl::cbHokenTerm, 0), rowText(HosyouControl::cbHaraiTerm, 0),
-            tokCode, rowText(HosyouControl::cbKei, 1), rowText(HosyouControl::cbHokenTerm, 1),
-            rowText(HosyouControl::cbHaraiTerm, 1), sum))
+    if (!single.ZOVFunc_GetGyakuzanS(kijyunbi, *typedPremium(ui.txtGokeiHokenryo->text()),
+                                     screen.text(HosyouControl::cbHaraikomihouhou), zennokaisu, sexCode, age,
+                                     screen.text(HosyouControl::cbUryan), shuCode, rowText(HosyouControl::cbKei, 0),
+                                     rowText(HosyouControl::cbHokenTerm, 0), rowText(HosyouControl::cbHaraiTerm, 0),
+                                     tokCode, rowText(HosyouControl::cbKei, 1), rowText(HosyouControl::cbHokenTerm, 1),
+                                     rowText(HosyouControl::cbHaraiTerm, 1), sum))
         return false;
 
     // The amount boxes show units of 10,000 yen.

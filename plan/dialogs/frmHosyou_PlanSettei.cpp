@@ -29,11 +29,14 @@ struct Amounts
 };
 
 // The amounts are right-aligned in six characters, as the list shows them.
+// clang-format off
 constexpr Amounts SimpleAmounts[] = {
     {u"主契約  5,000円", 5000, 0},
     {u"主契約 10,000円", 10000, 0},
     {u"主契約 15,000円", 15000, 0},
 };
+// clang-format on
+// clang-format off
 constexpr Amounts CombinedAmounts[] = {
     {u"主契約  5,000円  特約  5,000円", 5000, 5000},
     {u"主契約 10,000円  特約  5,000円", 10000, 5000},
@@ -41,6 +44,7 @@ constexpr Amounts CombinedAmounts[] = {
     {u"主契約 15,000円  特約  5,000円", 15000, 5000},
     {u"主契約 15,000円  特約 10,000円", 15000, 10000},
 };
+// clang-format on
 
 const QString MainProduct = products::HospitalWholeLife09.toString();
 const QString MainKata = QStringLiteral("無事故割引なし");
@@ -59,10 +63,7 @@ const Amounts *amountsOf(const Amounts (&list)[N], const QString &entry)
     return nullptr;
 }
 
-QString amountText(qint64 yen)
-{
-    return platform::text::Format(yen, QStringLiteral("#,##0"));
-}
+QString amountText(qint64 yen) { return platform::text::Format(yen, QStringLiteral("#,##0")); }
 
 } // namespace
 
@@ -79,6 +80,7 @@ std::span<const ControlSpec> frmHosyou_PlanSettei::controlTable()
 {
     using C = Controls;
     using K = ControlKind;
+    // clang-format off
     static const ControlSpec table[] = {
         {K::Label, u"Label1", slot<&C::Label1>, {}, u"設定するプランを選択してください。", {300, 210, 4800, 330}},
         {K::Frame, u"Frame1", slot<&C::Frame1>, {}, {}, {300, 630, 4800, 2940}},
@@ -93,6 +95,7 @@ std::span<const ControlSpec> frmHosyou_PlanSettei::controlTable()
         {K::Button, u"cmdCancel", slot<&C::cmdCancel>, {}, u"キャンセル", {1950, 5040, 1500, 450}, 0, {}, {}, 8},
         {K::Button, u"cmdSettei", slot<&C::cmdSettei>, {}, u"設定", {3600, 5040, 1500, 450}, 0, {}, {}, 7},
     };
+    // clang-format on
     return table;
 }
 
@@ -110,10 +113,7 @@ void frmHosyou_PlanSettei::createControls()
     connect(ui.cmdSettei, &QPushButton::clicked, this, [this] { cmdSettei_Click(); });
 }
 
-void frmHosyou_PlanSettei::Form_Load()
-{
-    F_SetSum();
-}
+void frmHosyou_PlanSettei::Form_Load() { F_SetSum(); }
 
 void frmHosyou_PlanSettei::Form_QueryUnload(bool &cancel, UnloadMode mode)
 {
@@ -131,21 +131,16 @@ void frmHosyou_PlanSettei::F_SetSum()
     if (ui.optSimplePlan99->value() || ui.optSimplePlan60->value()) {
         for (const Amounts &a : SimpleAmounts)
             ui.cmbSum->addItem(QString::fromUtf16(a.entry));
-        ui.cmbSum->setText(amountsOf(SimpleAmounts, before) ? before
-                                                    : QString::fromUtf16(SimpleAmounts[0].entry));
+        ui.cmbSum->setText(amountsOf(SimpleAmounts, before) ? before : QString::fromUtf16(SimpleAmounts[0].entry));
         return;
     }
     for (const Amounts &a : CombinedAmounts)
         ui.cmbSum->addItem(QString::fromUtf16(a.entry));
     // Coming from a plan without a rider, the smallest combination is offered.
-    ui.cmbSum->setText(amountsOf(CombinedAmounts, before) ? before
-                                                  : QString::fromUtf16(CombinedAmounts[0].entry));
+    ui.cmbSum->setText(amountsOf(CombinedAmounts, before) ? before : QString::fromUtf16(CombinedAmounts[0].entry));
 }
 
-void frmHosyou_PlanSettei::cmdCancel_Click()
-{
-    hide();
-}
+void frmHosyou_PlanSettei::cmdCancel_Click() { hide(); }
 
 void frmHosyou_PlanSettei::cmdSettei_Click()
 {
@@ -160,8 +155,7 @@ void frmHosyou_PlanSettei::cmdSettei_Click()
 void frmHosyou_PlanSettei::setPlan()
 {
     HosyouScreenState &screen = *m_screen;
-    const bool to60 = ui.optSimplePlan60->value() || ui.optSeikatsuPlan60->value()
-                      || ui.optJyoseiPlan60->value();
+    const bool to60 = ui.optSimplePlan60->value() || ui.optSeikatsuPlan60->value() || ui.optJyoseiPlan60->value();
     const QString haraiTerm = to60 ? QStringLiteral("60歳") : QStringLiteral("終身");
     const QString entry = ui.cmbSum->text();
     const Amounts *amounts = amountsOf(SimpleAmounts, entry);

@@ -29,17 +29,19 @@ struct Share
     const char16_t *choice;
     qint16 code;
 };
+// clang-format off
 constexpr Share Shares[] = {
     {u"全額損金", 1},
     {u"１／２損金", 2},
     {u"１／３損金", 3},
     {u"１／４損金", 4},
 };
+// clang-format on
 
-const QString TitleDI2 = QStringLiteral(
-    "初期低払いもどし金型逓増定期保険・生活障害保障定期保険の最適な型と保険期間を設定します");
-const QString TitleOther = QStringLiteral(
-    "初期低払いもどし金型逓増定期保険・逓増定期特約(08)の最適な型と保険期間を設定します");
+const QString TitleDI2 =
+    QStringLiteral("初期低払いもどし金型逓増定期保険・生活障害保障定期保険の最適な型と保険期間を設定します");
+const QString TitleOther =
+    QStringLiteral("初期低払いもどし金型逓増定期保険・逓増定期特約(08)の最適な型と保険期間を設定します");
 
 } // namespace
 
@@ -56,6 +58,7 @@ std::span<const ControlSpec> frmHosyou_SaitekiSettei::controlTable()
 {
     using C = Controls;
     using K = ControlKind;
+    // clang-format off
     static const ControlSpec table[] = {
         {K::Label, u"lblTitle", slot<&C::lblTitle>, {}, {}, {300, 210, 6000, 720}},
         {K::Label, u"Label2", slot<&C::Label2>, {}, u"損金区分", {1350, 1230, 1200, 360}, 0, {}, {}, -1, false,
@@ -64,6 +67,7 @@ std::span<const ControlSpec> frmHosyou_SaitekiSettei::controlTable()
         {K::Button, u"cmdCancel", slot<&C::cmdCancel>, {}, u"キャンセル", {3150, 2070, 1500, 450}, 0, {}, {}, 2},
         {K::Button, u"cmdSettei", slot<&C::cmdSettei>, {}, u"設　　定", {4800, 2070, 1500, 450}, 0, {}, {}, 1},
     };
+    // clang-format on
     return table;
 }
 
@@ -82,10 +86,8 @@ bool frmHosyou_SaitekiSettei::mainCode(QString &code) const
 {
     if (!m_screen)
         return false;
-    return CLS_GAMEN_SINGLE().ZOVFunc_GetShohinCode(m_screen->channelCode(),
-                                                    m_screen->productGroup(),
-                                                    m_screen->text(HosyouControl::cbHokenSyu, 0),
-                                                    code);
+    return CLS_GAMEN_SINGLE().ZOVFunc_GetShohinCode(m_screen->channelCode(), m_screen->productGroup(),
+                                                    m_screen->text(HosyouControl::cbHokenSyu, 0), code);
 }
 
 void frmHosyou_SaitekiSettei::Form_Load()
@@ -107,10 +109,7 @@ void frmHosyou_SaitekiSettei::Form_Load()
     ui.cmb_Sonkinkubun->addItem(QString::fromUtf16(Shares[3].choice));
 }
 
-void frmHosyou_SaitekiSettei::cmdCancel_Click()
-{
-    unload();
-}
+void frmHosyou_SaitekiSettei::cmdCancel_Click() { unload(); }
 
 void frmHosyou_SaitekiSettei::cmdSettei_Click()
 {
@@ -153,8 +152,7 @@ void frmHosyou_SaitekiSettei::setRecommended()
     if (code != QStringLiteral("TO3") && code != QStringLiteral("DI2")) {
         QString riderCode;
         if (!CLS_GAMEN_SINGLE().ZOVFunc_GetShohinCode(screen.channelCode(), screen.productGroup(),
-                                                      screen.text(HosyouControl::cbHokenSyu, 1),
-                                                      riderCode)
+                                                      screen.text(HosyouControl::cbHokenSyu, 1), riderCode)
             || riderCode != QStringLiteral("TZ1"))
             return;
         row = 1;
@@ -163,8 +161,7 @@ void frmHosyou_SaitekiSettei::setRecommended()
 
     const qint16 age = platform::text::cInt(screen.text(HosyouControl::txtYears));
     QString kata, hoki, hara;
-    if (!CLS_GAMEN_MULTI().ZOVFunc_GetSaitekiSettei(product, sexCode.toShort(), age, share, kata,
-                                                    hoki, hara))
+    if (!CLS_GAMEN_MULTI().ZOVFunc_GetSaitekiSettei(product, sexCode.toShort(), age, share, kata, hoki, hara))
         return;
 
     // Each choice is the operator's: the screen refills the lists that depend

@@ -39,15 +39,9 @@ namespace {
 const QString Rejected = QStringLiteral("*");
 const QString SinglePremium = QStringLiteral("一時払");
 
-QString trimmed(const QString &text)
-{
-    return platform::text::Trim(text);
-}
+QString trimmed(const QString &text) { return platform::text::Trim(text); }
 
-QString textOf(const HosyouScreenState &screen, C control, int row = 0)
-{
-    return screen.text(control, row);
-}
+QString textOf(const HosyouScreenState &screen, C control, int row = 0) { return screen.text(control, row); }
 
 void reject(QString &flag, QString &text, const QString &message)
 {
@@ -110,15 +104,9 @@ qint32 captionYen(const HosyouScreenState &screen, C control)
     return platform::text::cLng(text.remove(u','));
 }
 
-qint16 ageOf(const HosyouScreenState &screen)
-{
-    return platform::text::cInt(trimmed(textOf(screen, C::txtYears)));
-}
+qint16 ageOf(const HosyouScreenState &screen) { return platform::text::cInt(trimmed(textOf(screen, C::txtYears))); }
 
-QString formatted(qint64 value)
-{
-    return platform::text::Format(value, QStringLiteral("#,##0"));
-}
+QString formatted(qint64 value) { return platform::text::Format(value, QStringLiteral("#,##0")); }
 
 void showBox(const QString &text, MsgIcon icon, const QString &title)
 {
@@ -150,8 +138,7 @@ bool F_ChkGamenKekka(HosyouScreenState &screen)
     }
     // The verdict the premium run wrote for the design; only the first row counts.
     const platform::db::Recordset verdict = db->openRecordset(
-        QStringLiteral("SELECT NgFlag, NgText FROM T_GamenKekka WHERE Id_Tool = ?"),
-        {screen.toolId()});
+        QStringLiteral("SELECT NgFlag, NgText FROM T_GamenKekka WHERE Id_Tool = ?"), {screen.toolId()});
     if (verdict.eof()) {
         showBox(failure, MsgIcon::Critical, title);
         return false;
@@ -160,8 +147,7 @@ bool F_ChkGamenKekka(HosyouScreenState &screen)
     const QVariant text = verdict.field(QStringLiteral("NgText"));
     db.reset();
     if (trimmed(flag.isValid() ? flag.toString() : QString()) == Rejected) {
-        showBox(text.isValid() ? text.toString() : QString(), MsgIcon::Critical,
-                QStringLiteral("内規エラー"));
+        showBox(text.isValid() ? text.toString() : QString(), MsgIcon::Critical, QStringLiteral("内規エラー"));
         return false;
     }
     return true;
@@ -214,14 +200,16 @@ void F_ChkHosyouInput(HosyouScreenState &screen, QString &strNgFlag, QString &st
     }
 
     // 4. Advance payments (前納) exist only for annual payment methods.
-    const qint32 zennokaisu = platform::text::cLng(
-        common.ZOVFunc_ChgNull(textOf(screen, C::txtBeforeCnt), QStringLiteral("ZERO")));
+    const qint32 zennokaisu =
+        platform::text::cLng(common.ZOVFunc_ChgNull(textOf(screen, C::txtBeforeCnt), QStringLiteral("ZERO")));
     if (zennokaisu != 0) {
+        // clang-format off
         static const QStringList annual = {
             QStringLiteral("年払（口座振替）"), QStringLiteral("年払（団体Ａ扱）"),
             QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("年払（集団扱）"),
             QStringLiteral("年払（振込）"),     QStringLiteral("年払（前納）"),
         };
+        // clang-format on
         if (!annual.contains(trimmed(textOf(screen, C::cbHaraikomihouhou)))) {
             reject(strNgFlag, strNgTxt, QStringLiteral("年払以外では前納は設定できません。"));
             screen.setFocus(C::cbHaraikomihouhou);
@@ -234,8 +222,7 @@ void F_ChkHosyouInput(HosyouScreenState &screen, QString &strNgFlag, QString &st
     qint32 minHara = 99;
     std::optional<qint16> age;
     for (int row = 0; row < kHosyouRowCount; ++row) {
-        const QString label =
-            row == 0 ? QStringLiteral("主契約") : QString::number(row) + QStringLiteral("特約");
+        const QString label = row == 0 ? QStringLiteral("主契約") : QString::number(row) + QStringLiteral("特約");
         if (trimmed(textOf(screen, C::cbHokenSyu, row)).isEmpty()) {
             if (row == 0) {
                 reject(strNgFlag, strNgTxt, label + QStringLiteral("の保険種類を設定してください。"));
@@ -249,15 +236,16 @@ void F_ChkHosyouInput(HosyouScreenState &screen, QString &strNgFlag, QString &st
             C control;
             const char16_t *message;
         };
+        // clang-format off
         static const Field fields[] = {
             {C::cbKei, u"の型を設定してください。"},
             {C::cbHokenTerm, u"の保険期間を設定してください。"},
             {C::cbHaraiTerm, u"の払込期間を設定してください。"},
             {C::txtHokenSum, u"の保険金額を設定してください。"},
         };
+        // clang-format on
         for (const Field &field : fields) {
-            if (trimmed(textOf(screen, field.control, row)).isEmpty()
-                && screen.isEnabled(field.control, row)) {
+            if (trimmed(textOf(screen, field.control, row)).isEmpty() && screen.isEnabled(field.control, row)) {
                 reject(strNgFlag, strNgTxt, label + QString::fromUtf16(field.message));
                 screen.setFocus(field.control, row);
                 return;
@@ -274,8 +262,8 @@ void F_ChkHosyouInput(HosyouScreenState &screen, QString &strNgFlag, QString &st
             }
             age = ageOf(screen);
         }
-        const qint16 hara = common.ZOVFunc_GetHokiHaraYr(
-            *age, trimmed(textOf(screen, C::cbHaraiTerm, row)), QStringLiteral("99"));
+        const qint16 hara =
+            common.ZOVFunc_GetHokiHaraYr(*age, trimmed(textOf(screen, C::cbHaraiTerm, row)), QStringLiteral("99"));
         minHara = qMin<qint32>(minHara, hara);
     }
 
@@ -301,8 +289,7 @@ bool F_ChkCreditCard(HosyouScreenState &screen, QString &strMsg)
         screen.setFocus(C::cbZokugara);
         return false;
     }
-    if (screen.isEnabled(C::txtBeforeCnt)
-        && platform::text::cLng(textOf(screen, C::txtBeforeCnt)) > 0) {
+    if (screen.isEnabled(C::txtBeforeCnt) && platform::text::cLng(textOf(screen, C::txtBeforeCnt)) > 0) {
         strMsg = QStringLiteral("前納が選択された場合はクレジットカード払いはできません。");
         screen.setFocus(C::txtBeforeCnt);
         return false;
@@ -343,7 +330,10 @@ namespace {
 // What the rules gather about the design before they judge its rows.
 struct Design
 {
-    explicit Design(const HosyouScreenState &state) : screen(state) {}
+    explicit Design(const HosyouScreenState &state)
+        : screen(state)
+    {
+    }
 
     const HosyouScreenState &screen;
     std::array<QString, kHosyouRowCount> codes;
@@ -391,8 +381,7 @@ qint64 yearlyAnnuity(const HosyouScreenState &screen, const Money &amount)
     const QString kind = screen.text(C::cbYearTokuyaku);
     const Money factor = F_GetKakuteiRitsu(kind);
     if (factor == Money())
-        throw PlanError(PlanError::Code::InvalidValue,
-                        QStringLiteral("annuity kind \"%1\" has no factor").arg(kind));
+        throw PlanError(PlanError::Code::InvalidValue, QStringLiteral("annuity kind \"%1\" has no factor").arg(kind));
     const double perManYen = std::floor(10000.0 / factor.toDouble() + 0.5);
     return qint64(std::floor(perManYen * amount.toDouble()));
 }
@@ -403,7 +392,8 @@ std::optional<QString> wholeLifeRule(Design &d, int row)
     if (d.termRider) {
         if (d.ordinaryDeath < Money::fromInteger(2500))
             return QStringLiteral("主契約保険金額を") + formatted(500)
-                   + QStringLiteral("万円以上にするか、逓増定期特約(08)もしくは非更新型定期保険特約との合算の保険金額を")
+                   + QStringLiteral(
+                       "万円以上にするか、逓増定期特約(08)もしくは非更新型定期保険特約との合算の保険金額を")
                    + formatted(2500) + QStringLiteral("万円以上にしてください。");
         return std::nullopt;
     }
@@ -440,10 +430,12 @@ std::optional<QString> wholeLifeRule(Design &d, int row)
             const char16_t *term;
             int rejectedFrom;
         };
+        // clang-format off
         static const Limit limits[] = {
             {u"55歳", 46}, {u"60歳", 51}, {u"65歳", 56}, {u"70歳", 61},
             {u"75歳", 66}, {u"80歳", 71}, {u"85歳", 76},
         };
+        // clang-format on
         const QString payTerm = trimmed(d.screen.text(C::cbHaraiTerm, row));
         for (const Limit &limit : limits) {
             if (payTerm == QStringView(limit.term)) {
@@ -461,8 +453,7 @@ std::optional<QString> decreasingTermRule(Design &d, int row)
 {
     const int excluded = d.findRider({QStringLiteral("CC4"), QStringLiteral("CB4"), QStringLiteral("CF4")});
     if (excluded >= 0)
-        return d.name(row) + QStringLiteral("と") + d.name(excluded)
-               + QStringLiteral("は同時に付加できません。");
+        return d.name(row) + QStringLiteral("と") + d.name(excluded) + QStringLiteral("は同時に付加できません。");
 
     // The rider's sum falls each year: its total is the yearly amount times
     // the years to run until the age that ends it.
@@ -496,12 +487,13 @@ std::optional<QString> decreasingTermRule(Design &d, int row)
     else if (age <= 80)
         limit = 10000;
     if (withMain > limit)
-        return QStringLiteral("主契約保険金額を生活障害保障型逓減定期保険特約との合算の保険金額を")
-               + formatted(limit) + QStringLiteral("万円未満にしてください。");
+        return QStringLiteral("主契約保険金額を生活障害保障型逓減定期保険特約との合算の保険金額を") + formatted(limit)
+               + QStringLiteral("万円未満にしてください。");
 
     if (d.codes[0] == QLatin1String("TF1")) {
         if (withMain < 500)
-            return QStringLiteral("主契約保険金額を生活障害保障型逓減定期保険特約との合算保険金額を500万円以上にしてください。");
+            return QStringLiteral(
+                "主契約保険金額を生活障害保障型逓減定期保険特約との合算保険金額を500万円以上にしてください。");
         if (d.screen.text(C::cbYearTokuyaku) != QStringLiteral("なし")
             && yearlyAnnuity(d.screen, Money::fromInteger(withMain)) > 30000000)
             return QStringLiteral("年金払特約(06)の年金額を3,000万円以下にしてください。");
@@ -517,8 +509,8 @@ std::optional<QString> samePayTerm(const Design &d, int row)
     return std::nullopt;
 }
 
-const QString LifestyleExclusion = QStringLiteral(
-    "生活習慣病入院給付特約(09)と女性疾病入院・手術給付特約を同時に付加することはできません。");
+const QString LifestyleExclusion =
+    QStringLiteral("生活習慣病入院給付特約(09)と女性疾病入院・手術給付特約を同時に付加することはできません。");
 
 // The rule set of one row by its code; nothing for a code without rules.
 std::optional<QString> rowRule(Design &d, int row)
@@ -543,8 +535,7 @@ std::optional<QString> rowRule(Design &d, int row)
         if (d.ordinaryDeath > Money::fromInteger(5000)) {
             if (amount > d.ordinaryDeath)
                 return name + QStringLiteral("の保険金額を普通死亡保険金額以下にしてください。");
-        } else if (amount * qint64(2) > d.ordinaryDeath * qint64(3)
-                   || amount > Money::fromInteger(5000)) {
+        } else if (amount * qint64(2) > d.ordinaryDeath * qint64(3) || amount > Money::fromInteger(5000)) {
             return name + QStringLiteral("の保険金額を普通死亡保険金額の1.5倍以下かつ5,000万円以下にしてください。");
         }
         return std::nullopt;
@@ -559,8 +550,7 @@ std::optional<QString> rowRule(Design &d, int row)
     if (code == QLatin1String("HA2")) {
         const qint32 amount = rowAmount(d.screen, row);
         if (amount % 500 != 0)
-            return name + QStringLiteral("の日額を") + formatted(500)
-                   + QStringLiteral("円単位にしてください。");
+            return name + QStringLiteral("の日額を") + formatted(500) + QStringLiteral("円単位にしてください。");
         const Money daily = Money::fromInteger(amount);
         if (isOneOf(d.codes[0], {"EP1", "WL6", "LT4", "WK3"})) {
             if (daily * qint64(1000) > deathYen * qint64(3))
@@ -639,8 +629,7 @@ std::optional<QString> rowRule(Design &d, int row)
             excluded = {QStringLiteral("DR2")};
         const int found = d.findRider(excluded);
         if (found >= 0)
-            return name + QStringLiteral("と") + d.name(found)
-                   + QStringLiteral("は同時に付加できません。");
+            return name + QStringLiteral("と") + d.name(found) + QStringLiteral("は同時に付加できません。");
         if (code != QLatin1String("CF4"))
             return std::nullopt;
         // The care benefit rider rides on the care insurance rider.
@@ -756,8 +745,7 @@ void F_ChkNaiki(HosyouScreenState &screen, QString &strNgFlag, QString &strNgTxt
     const QString calDate = textOf(screen, C::txtCalDate);
     const QDate contract = platform::text::parseDate(calDate.trimmed());
     if (!contract.isValid())
-        throw PlanError(PlanError::Code::InvalidValue,
-                        QStringLiteral("calculation date \"%1\"").arg(calDate));
+        throw PlanError(PlanError::Code::InvalidValue, QStringLiteral("calculation date \"%1\"").arg(calDate));
     const qint16 age = ageOf(screen);
     if (contract >= QDate(2009, 4, 2) && trimmed(method) != SinglePremium && age <= 15
         && d.death > Money::fromInteger(5000)) {
@@ -790,9 +778,9 @@ void F_ChkHokenryoMin(HosyouScreenState &screen, QString &strNgFlag, QString &st
         QStringLiteral("以下のどちらかの条件を満たす必要がありますので、お取扱いにご注意ください。\n"
                        "  ①同一契約者・同一口座の合計で保険料が3,000円以上\n"
                        "  ②事業保険特約・団体扱・集団扱のいずれか");
-    const QString warningA =
-        QStringLiteral("保険料が1,000円未満です。\n"
-                       "所定の条件(事業保険特約・団体扱・集団扱のいずれか)を満たす必要がありますので、お取扱いにご注意ください。");
+    const QString warningA = QStringLiteral(
+        "保険料が1,000円未満です。\n"
+        "所定の条件(事業保険特約・団体扱・集団扱のいずれか)を満たす必要がありますので、お取扱いにご注意ください。");
     const QString warningC = QStringLiteral("保険料が3,000円未満です。") + conditions;
 
     // The premium per payment that the run showed for the design.
@@ -801,24 +789,16 @@ void F_ChkHokenryoMin(HosyouScreenState &screen, QString &strNgFlag, QString &st
     if (code == QLatin1String("CI1")) {
         std::optional<qint32> minimum;
         switch (multi.ZOVFunc_ChgHaraCode(textOf(screen, C::cbHaraikomihouhou))) {
-        case 1:
-            minimum = 18000;
-            break;
-        case 2:
-            minimum = 9000;
-            break;
-        case 12:
-            minimum = 1500;
-            break;
-        default:
-            break;
+        case 1: minimum = 18000; break;
+        case 2: minimum = 9000; break;
+        case 12: minimum = 1500; break;
+        default: break;
         }
         if (minimum && premium < *minimum) {
             if (premium < 1000)
                 showBox(warningA, MsgIcon::Exclamation, title);
             else
-                showBox(QStringLiteral("保険料が") + formatted(*minimum) + QStringLiteral("円未満です。")
-                            + conditions,
+                showBox(QStringLiteral("保険料が") + formatted(*minimum) + QStringLiteral("円未満です。") + conditions,
                         MsgIcon::Exclamation, title);
         }
         return;

@@ -53,10 +53,7 @@ const platform::text::Era &tableEra(const EntryEra &era)
 }
 
 // A box's number; 0 for a text that is none.
-int numberOf(const QString &text)
-{
-    return text.trimmed().toInt();
-}
+int numberOf(const QString &text) { return text.trimmed().toInt(); }
 
 // The parts of the birth-date boxes that a range rule reads.
 struct Parts
@@ -67,8 +64,8 @@ struct Parts
 
 Parts partsOf(const BirthDateBoxes &boxes)
 {
-    return {!boxes.year.isEmpty(),    !boxes.month.isEmpty(),    !boxes.day.isEmpty(),
-            numberOf(boxes.year), numberOf(boxes.month), numberOf(boxes.day)};
+    return {!boxes.year.isEmpty(), !boxes.month.isEmpty(), !boxes.day.isEmpty(),
+            numberOf(boxes.year),  numberOf(boxes.month),  numberOf(boxes.day)};
 }
 
 enum class Clear { None, Year, Month, Day };
@@ -84,8 +81,7 @@ Clear eraRangeRule(const EntryEra &era, const Parts &p, const QDate &today)
 
     if (p.hasYear && (p.y < 1 || p.y > lastYear))
         return Clear::Year;
-    const bool monthRules = era.boundsNeedWholeDate ? p.hasYear && p.hasMonth && p.hasDay
-                                                    : p.hasYear && p.hasMonth;
+    const bool monthRules = era.boundsNeedWholeDate ? p.hasYear && p.hasMonth && p.hasDay : p.hasYear && p.hasMonth;
     const bool dayRules = p.hasYear && p.hasMonth && p.hasDay;
     const int firstMonth = table.first.month();
     if (monthRules && p.y == 1 && p.m < firstMonth)
@@ -107,8 +103,7 @@ Clear westernRangeRule(const BirthDateBoxes &boxes, const Parts &p, const QDate 
         return Clear::Year;
     if (p.hasYear && p.hasMonth && p.y == today.year() && p.m > today.month())
         return Clear::Month;
-    if (p.hasYear && p.hasMonth && p.hasDay && p.y == today.year() && p.m == today.month()
-        && p.d > today.day())
+    if (p.hasYear && p.hasMonth && p.hasDay && p.y == today.year() && p.m == today.month() && p.d > today.day())
         return Clear::Day;
     if (p.hasYear && boxes.yearEra.isEmpty() && boxes.year.size() != 4)
         return Clear::Year;
@@ -118,17 +113,10 @@ Clear westernRangeRule(const BirthDateBoxes &boxes, const Parts &p, const QDate 
 void apply(Clear clear, BirthDateCheck &check)
 {
     switch (clear) {
-    case Clear::None:
-        return;
-    case Clear::Year:
-        check.boxes.year.clear();
-        break;
-    case Clear::Month:
-        check.boxes.month.clear();
-        break;
-    case Clear::Day:
-        check.boxes.day.clear();
-        break;
+    case Clear::None: return;
+    case Clear::Year: check.boxes.year.clear(); break;
+    case Clear::Month: check.boxes.month.clear(); break;
+    case Clear::Day: check.boxes.day.clear(); break;
     }
     check.ageCleared = true;
 }
@@ -190,10 +178,7 @@ const QStringList &birthDateEraList()
     return list;
 }
 
-QString westernYearChoice()
-{
-    return QStringLiteral("西暦");
-}
+QString westernYearChoice() { return QStringLiteral("西暦"); }
 
 BirthDateCheck checkBirthDate(const BirthDateBoxes &boxes, const QDate &today)
 {
@@ -273,15 +258,9 @@ std::optional<QString> birthYearOnLeaving(const QString &text, const QString &er
     return value;
 }
 
-std::optional<QString> birthMonthOnLeaving(const QString &text)
-{
-    return dayPartOnLeaving(text, 12);
-}
+std::optional<QString> birthMonthOnLeaving(const QString &text) { return dayPartOnLeaving(text, 12); }
 
-std::optional<QString> birthDayOnLeaving(const QString &text)
-{
-    return dayPartOnLeaving(text, 31);
-}
+std::optional<QString> birthDayOnLeaving(const QString &text) { return dayPartOnLeaving(text, 31); }
 
 std::optional<QString> ageOnLeaving(const QString &text)
 {

@@ -35,7 +35,7 @@ struct BirthDateBoxes
 // What a check of the boxes gives.
 struct BirthDateCheck
 {
-    BirthDateBoxes boxes;   // the boxes after conversion and clearing
+    BirthDateBoxes boxes;    // the boxes after conversion and clearing
     bool ageCleared = false; // a box was emptied: the age box empties with it
     QDate birthDate;         // the complete, valid birth date; invalid otherwise
 };

@@ -52,10 +52,7 @@ std::shared_ptr<Database> openDatabase(const QString &category, const QString &p
 
 // "[AG] = True": a row is offered on a channel when the channel's own Boolean
 // column is set. The column name comes from data and is checked.
-QString offeredOn(const QString &channel)
-{
-    return Identifier::bracketed(channel) + QStringLiteral(" = True");
-}
+QString offeredOn(const QString &channel) { return Identifier::bracketed(channel) + QStringLiteral(" = True"); }
 
 // A kata display name as the kata master is searched with: an empty name (or
 // one half-width blank) stands for the full-width blank.
@@ -68,14 +65,10 @@ QString kataKey(const QString &kataMeisho)
 QDate dateOf(const QVariant &value)
 {
     switch (value.metaType().id()) {
-    case QMetaType::QDate:
-        return value.toDate();
-    case QMetaType::QDateTime:
-        return value.toDateTime().date();
-    case QMetaType::QString:
-        return platform::text::parseDate(value.toString().trimmed());
-    default:
-        return {};
+    case QMetaType::QDate: return value.toDate();
+    case QMetaType::QDateTime: return value.toDateTime().date();
+    case QMetaType::QString: return platform::text::parseDate(value.toString().trimmed());
+    default: return {};
     }
 }
 
@@ -89,12 +82,14 @@ std::optional<QString> wv2KataCode(const QString &shownName, bool wholeLifePayme
         const char16_t *wholeLife;
         const char16_t *other;
     };
+    // clang-format off
     static const Row rows[] = {
         {{u"30日-生習-Ｐ免", u"30日-生習"}, u"D", u"B"},
         {{u"30日-Ｐ免", u"30日-特則なし"}, u"C", u"A"},
         {{u"60日-生習-Ｐ免", u"60日-生習"}, u"H", u"F"},
         {{u"60日-Ｐ免", u"60日-特則なし"}, u"G", u"E"},
     };
+    // clang-format on
     for (const Row &row : rows) {
         for (const char16_t *name : row.names) {
             if (shownName == QStringView(name))
@@ -104,76 +99,74 @@ std::optional<QString> wv2KataCode(const QString &shownName, bool wholeLifePayme
     return std::nullopt;
 }
 
-const QString SelectInsProduct = QStringLiteral(
-    "SELECT Name_Hyoji, Hyoji_Default_Sum, Hyoji_Tani FROM T_HyojiHokenshurui "
-    "WHERE ShohinCode = ? AND %1");
-const QString SelectInsKata =
-    QStringLiteral("SELECT Name_Hyoji FROM T_HyojiKata WHERE %1 ORDER BY Hyojijyun");
+const QString SelectInsProduct =
+    QStringLiteral("SELECT Name_Hyoji, Hyoji_Default_Sum, Hyoji_Tani FROM T_HyojiHokenshurui "
+                   "WHERE ShohinCode = ? AND %1");
+const QString SelectInsKata = QStringLiteral("SELECT Name_Hyoji FROM T_HyojiKata WHERE %1 ORDER BY Hyojijyun");
 // Distinct terms in the order of the first row that offers each.
-const QString SelectInsTerms = QStringLiteral(
-    "SELECT %2 FROM T_NaikiHokenkikan WHERE %1 GROUP BY %2 ORDER BY Min(Hyojijyun), %2");
-const QString SelectRyohyo = QStringLiteral(
-    "SELECT Ryohyo_Hyoji, [Default] FROM T_GAMEN_RYOHYO WHERE %1 AND Category = ? "
-    "ORDER BY Hyojijyun");
-const QString SelectShikyujikeisu = QStringLiteral(
-    "SELECT Shikyujikeisu, [Default] FROM T_GAMEN_SHIKYUJIKEISU WHERE %1 ORDER BY Hyojijyun");
-const QString SelectNgText =
-    QStringLiteral("SELECT NgText FROM T_GamenKekka WHERE Id_Tool = ? AND Id_Hihokensha = ?");
+const QString SelectInsTerms =
+    QStringLiteral("SELECT %2 FROM T_NaikiHokenkikan WHERE %1 GROUP BY %2 ORDER BY Min(Hyojijyun), %2");
+const QString SelectRyohyo =
+    QStringLiteral("SELECT Ryohyo_Hyoji, [Default] FROM T_GAMEN_RYOHYO WHERE %1 AND Category = ? "
+                   "ORDER BY Hyojijyun");
+const QString SelectShikyujikeisu =
+    QStringLiteral("SELECT Shikyujikeisu, [Default] FROM T_GAMEN_SHIKYUJIKEISU WHERE %1 ORDER BY Hyojijyun");
+const QString SelectNgText = QStringLiteral("SELECT NgText FROM T_GamenKekka WHERE Id_Tool = ? AND Id_Hihokensha = ?");
 const QString SelectShohinMeisho =
     QStringLiteral("SELECT Name_Seishikimeisho FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
-const QString SelectKataNames = QStringLiteral(
-    "SELECT Name_Seishikimeisho, Name_Moshikomisho FROM T_HyojiKata WHERE Name_Hyoji = ?");
+const QString SelectKataNames =
+    QStringLiteral("SELECT Name_Seishikimeisho, Name_Moshikomisho FROM T_HyojiKata WHERE Name_Hyoji = ?");
 const QString SelectKataCode = QStringLiteral("SELECT KataCode FROM T_HyojiKata WHERE Name_Hyoji = ?");
 const QString SelectYuryotaiCode =
     QStringLiteral("SELECT Yuryotai_Code FROM T_YURYOTAI WHERE Yuryotai_Hyojimeisho = ?");
-const QString SelectSaitekiSettei = QStringLiteral(
-    "SELECT Kata, Hokenkikan, Haraikomikikan FROM T_SaitekiSettei "
-    "WHERE ShohinCode = ? AND SonkinType = ? AND Seibetsu = ? AND Nenrei = ?");
-const QString SelectHyojiTani =
-    QStringLiteral("SELECT Hyoji_Tani FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
+const QString SelectSaitekiSettei =
+    QStringLiteral("SELECT Kata, Hokenkikan, Haraikomikikan FROM T_SaitekiSettei "
+                   "WHERE ShohinCode = ? AND SonkinType = ? AND Seibetsu = ? AND Nenrei = ?");
+const QString SelectHyojiTani = QStringLiteral("SELECT Hyoji_Tani FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
 
 const QString DeleteGamenKekka = QStringLiteral("DELETE FROM T_GamenKekka WHERE Id_Tool = ?");
 const QString DeleteHihokensha = QStringLiteral("DELETE FROM T_HihokenshaJyoho WHERE Id_Tool = ?");
 const QString DeleteSekkei = QStringLiteral("DELETE FROM T_SekkeiJyoho WHERE Id_Tool = ?");
-const QString InsertGamenKekka = QStringLiteral(
-    "INSERT INTO T_GamenKekka (Id_Tool, Id_Hihokensha, NgFlag, NgText) VALUES (?, ?, ?, ?)");
-const QString InsertHihokensha = QStringLiteral(
-    "INSERT INTO T_HihokenshaJyoho (Id_Tool, Id_Hihokensha, Chanel, KeisanKijyunbi, "
-    "Haraikomihouhou, HaraikomihouhouKeisu, Jikkozeiritsu, PSKubun, Yuryotai, Jyokenkeiyaku, "
-    "Ninzu, Hihokensha_Shimei, Hihokensha_SeibetsuCode, Hihokensha_Seinengappi, Hihokensha_Age, "
-    "Zennokaisu) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-const QString InsertSekkei = QStringLiteral(
-    "INSERT INTO T_SekkeiJyoho (Id_Tool, Id_Hihokensha, Id_Shohin, Hoken_ShohinCode, "
-    "Hoken_ShohinMeisho, Hoken_KataCode, Hoken_KataMeisho, Hoken_Hokenkikan_Hyoji, "
-    "Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Hyoji, Hoken_Haraikomikikan_Year, "
-    "Hoken_Hokenkingaku, Hoken_KataMeishoMoshikomi, Nenkinbarai_YearCnt) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-const QString UpdateKeiyakusha = QStringLiteral(
-    "UPDATE T_HihokenshaJyoho SET Keiyakusha_Shimei = ?, Keiyakusha_SeibetsuCode = ?, "
-    "Uketorinin_Shibo_Shimei = ?, Uketorinin_Manki_Shimei = ?, Hihokensha_Shimei = ? "
-    "WHERE Id_Tool = ?");
-const QString UpdateMoshikomi = QStringLiteral(
-    "UPDATE T_HihokenshaJyoho SET Hihokensha_Kana = ?, Hihokensha_Yubinbango = ?, "
-    "Hihokensha_Jyusho = ?, Hihokensha_Tel = ?, Hihokensha_Shigotonaiyo = ?, "
-    "Hihokensha_ShokugyoCode = ?, Hihokensha_Nenshu = ?, Hihokensha_Sentakuhouhou = ? "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
-const QString UpdateUpsell = QStringLiteral(
-    "UPDATE T_HihokenshaJyoho SET Keiyakusha_Shimei = ?, Keiyakusha_SeibetsuCode = '3' "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
+const QString InsertGamenKekka =
+    QStringLiteral("INSERT INTO T_GamenKekka (Id_Tool, Id_Hihokensha, NgFlag, NgText) VALUES (?, ?, ?, ?)");
+const QString InsertHihokensha =
+    QStringLiteral("INSERT INTO T_HihokenshaJyoho (Id_Tool, Id_Hihokensha, Chanel, KeisanKijyunbi, "
+                   "Haraikomihouhou, HaraikomihouhouKeisu, Jikkozeiritsu, PSKubun, Yuryotai, Jyokenkeiyaku, "
+                   "Ninzu, Hihokensha_Shimei, Hihokensha_SeibetsuCode, Hihokensha_Seinengappi, Hihokensha_Age, "
+                   "Zennokaisu) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString InsertSekkei =
+    QStringLiteral("INSERT INTO T_SekkeiJyoho (Id_Tool, Id_Hihokensha, Id_Shohin, Hoken_ShohinCode, "
+                   "Hoken_ShohinMeisho, Hoken_KataCode, Hoken_KataMeisho, Hoken_Hokenkikan_Hyoji, "
+                   "Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Hyoji, Hoken_Haraikomikikan_Year, "
+                   "Hoken_Hokenkingaku, Hoken_KataMeishoMoshikomi, Nenkinbarai_YearCnt) "
+                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString UpdateKeiyakusha =
+    QStringLiteral("UPDATE T_HihokenshaJyoho SET Keiyakusha_Shimei = ?, Keiyakusha_SeibetsuCode = ?, "
+                   "Uketorinin_Shibo_Shimei = ?, Uketorinin_Manki_Shimei = ?, Hihokensha_Shimei = ? "
+                   "WHERE Id_Tool = ?");
+const QString UpdateMoshikomi =
+    QStringLiteral("UPDATE T_HihokenshaJyoho SET Hihokensha_Kana = ?, Hihokensha_Yubinbango = ?, "
+                   "Hihokensha_Jyusho = ?, Hihokensha_Tel = ?, Hihokensha_Shigotonaiyo = ?, "
+                   "Hihokensha_ShokugyoCode = ?, Hihokensha_Nenshu = ?, Hihokensha_Sentakuhouhou = ? "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
+const QString UpdateUpsell =
+    QStringLiteral("UPDATE T_HihokenshaJyoho SET Keiyakusha_Shimei = ?, Keiyakusha_SeibetsuCode = '3' "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
 
 // The report selection's choice arrays end at entry 50.
 constexpr int ComListCapacity = 50;
 
 } // namespace
 
-CLS_GAMEN_MULTI::CLS_GAMEN_MULTI(const HosyouScreenState *screen) : m_screen(screen) {}
+CLS_GAMEN_MULTI::CLS_GAMEN_MULTI(const HosyouScreenState *screen)
+    : m_screen(screen)
+{
+}
 
-bool CLS_GAMEN_MULTI::ZOVFunc_InsSettei(const QString &strChanel, bool bIchijibaraiFlag,
-                                        const QString &strShohinCode, QString &strInsTxt,
-                                        QStringList &strKTxt, qint32 &lKListCnt,
-                                        QStringList &strHokiTxt, qint32 &lHokiListCnt,
-                                        QStringList &strHaraTxt, qint32 &lHaraListCnt,
-                                        Money &curSumDefault, Money &curHyojiTani) const
+bool CLS_GAMEN_MULTI::ZOVFunc_InsSettei(const QString &strChanel, bool bIchijibaraiFlag, const QString &strShohinCode,
+                                        QString &strInsTxt, QStringList &strKTxt, qint32 &lKListCnt,
+                                        QStringList &strHokiTxt, qint32 &lHokiListCnt, QStringList &strHaraTxt,
+                                        qint32 &lHaraListCnt, Money &curSumDefault, Money &curHyojiTani) const
 {
     try {
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
@@ -198,8 +191,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_InsSettei(const QString &strChanel, bool bIchijiba
         strKTxt = katas;
         lKListCnt = qint32(katas.size());
 
-        Recordset hoki =
-            db->openRecordset(SelectInsTerms.arg(channel, QStringLiteral("Hokenkikan")));
+        Recordset hoki = db->openRecordset(SelectInsTerms.arg(channel, QStringLiteral("Hokenkikan")));
         if (hoki.eof())
             return false;
         QStringList hokis;
@@ -208,8 +200,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_InsSettei(const QString &strChanel, bool bIchijiba
         strHokiTxt = hokis;
         lHokiListCnt = qint32(hokis.size());
 
-        Recordset hara =
-            db->openRecordset(SelectInsTerms.arg(channel, QStringLiteral("Haraikomikikan")));
+        Recordset hara = db->openRecordset(SelectInsTerms.arg(channel, QStringLiteral("Haraikomikikan")));
         if (hara.eof())
             return false;
         QStringList haras;
@@ -226,15 +217,13 @@ bool CLS_GAMEN_MULTI::ZOVFunc_InsSettei(const QString &strChanel, bool bIchijiba
     }
 }
 
-bool CLS_GAMEN_MULTI::ZOVFunc_ComSettei(const QString &strChanel, QStringList &strRhTxt01,
-                                        qint32 &lRhListCnt01, QString &strRhDefault01,
-                                        QStringList &strRhTxt03, qint32 &lRhListCnt03,
-                                        QString &strRhDefault03, QStringList &strSkTxt,
-                                        qint32 &lSkListCnt, QString &strSkDefault) const
+bool CLS_GAMEN_MULTI::ZOVFunc_ComSettei(const QString &strChanel, QStringList &strRhTxt01, qint32 &lRhListCnt01,
+                                        QString &strRhDefault01, QStringList &strRhTxt03, qint32 &lRhListCnt03,
+                                        QString &strRhDefault03, QStringList &strSkTxt, qint32 &lSkListCnt,
+                                        QString &strSkDefault) const
 {
     // Each list: its entries in display order, the default from the rows marked so.
-    auto fill = [](Recordset &rs, bool money, QStringList &list, qint32 &count,
-                   QString &defaultEntry) {
+    auto fill = [](Recordset &rs, bool money, QStringList &list, qint32 &count, QString &defaultEntry) {
         list.clear();
         count = 0;
         for (; !rs.eof(); rs.moveNext()) {
@@ -258,8 +247,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ComSettei(const QString &strChanel, QStringList &s
             Recordset first = db->openRecordset(SelectRyohyo.arg(channel), {QStringLiteral("1")});
             ok = fill(first, false, strRhTxt01, lRhListCnt01, strRhDefault01);
             if (ok) {
-                Recordset third =
-                    db->openRecordset(SelectRyohyo.arg(channel), {QStringLiteral("3")});
+                Recordset third = db->openRecordset(SelectRyohyo.arg(channel), {QStringLiteral("3")});
                 ok = fill(third, false, strRhTxt03, lRhListCnt03, strRhDefault03);
             }
             if (ok) {
@@ -312,10 +300,7 @@ qint16 CLS_GAMEN_MULTI::ZOVFunc_CalcInsage(const QVariant &varDob, const QVarian
     return qint16(years);
 }
 
-qint16 CLS_GAMEN_MULTI::ZOVFunc_ChgHaraCode(const QString &strHaraikata) const
-{
-    return paymentsPerYear(strHaraikata);
-}
+qint16 CLS_GAMEN_MULTI::ZOVFunc_ChgHaraCode(const QString &strHaraikata) const { return paymentsPerYear(strHaraikata); }
 
 QString CLS_GAMEN_MULTI::ZOVFunc_GetSexCode(const QString &strSexMeisho) const
 {
@@ -334,8 +319,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetShohinMeisho(const QString &strShohinCode) c
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
         if (!db)
             return FullBlank;
-        Recordset rs = db->openRecordset(SelectShohinMeisho,
-                                         {strShohinCode.isEmpty() ? FullBlank : strShohinCode});
+        Recordset rs = db->openRecordset(SelectShohinMeisho, {strShohinCode.isEmpty() ? FullBlank : strShohinCode});
         if (rs.eof() || !rs.field(0).isValid())
             return FullBlank;
         return platform::text::Trim(rs.field(0).toString());
@@ -345,10 +329,8 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetShohinMeisho(const QString &strShohinCode) c
     }
 }
 
-bool CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho(const QString &strShohinCode,
-                                            const QString &strKataMeisho,
-                                            QString &strKataSeishikimeisho,
-                                            QString &strKataMoshikomimeisho) const
+bool CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho(const QString &strShohinCode, const QString &strKataMeisho,
+                                            QString &strKataSeishikimeisho, QString &strKataMoshikomimeisho) const
 {
     strKataSeishikimeisho = FullBlank;
     strKataMoshikomimeisho = FullBlank;
@@ -377,8 +359,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho(const QString &strShohinCode,
     return true;
 }
 
-QString CLS_GAMEN_MULTI::ZOVFunc_GetKataCode(const QString &strShohinCode,
-                                             const QString &strKataMeisho) const
+QString CLS_GAMEN_MULTI::ZOVFunc_GetKataCode(const QString &strShohinCode, const QString &strKataMeisho) const
 {
     try {
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
@@ -410,9 +391,8 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetYuryotaiCode(const QString &strYuryotaiMeish
     }
 }
 
-bool CLS_GAMEN_MULTI::ZOVFunc_GetSaitekiSettei(const QString &strShohinCode, qint16 intSexCode,
-                                               qint16 intAge, qint16 intSonkinType,
-                                               QString &strKata, QString &strHoki,
+bool CLS_GAMEN_MULTI::ZOVFunc_GetSaitekiSettei(const QString &strShohinCode, qint16 intSexCode, qint16 intAge,
+                                               qint16 intSonkinType, QString &strKata, QString &strHoki,
                                                QString &strHara) const
 {
     std::shared_ptr<Database> db = openDatabase(QStringLiteral("Kyotsu"));
@@ -420,8 +400,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetSaitekiSettei(const QString &strShohinCode, qin
         return false;
     Recordset rs;
     try {
-        rs = db->openRecordset(SelectSaitekiSettei,
-                               {strShohinCode, int(intSonkinType), int(intSexCode), int(intAge)});
+        rs = db->openRecordset(SelectSaitekiSettei, {strShohinCode, int(intSonkinType), int(intSexCode), int(intAge)});
         if (rs.eof())
             return false;
         strKata = rs.field(QStringLiteral("Kata")).toString();
@@ -429,9 +408,9 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetSaitekiSettei(const QString &strShohinCode, qin
         strHara = rs.field(QStringLiteral("Haraikomikikan")).toString();
     } catch (const std::exception &error) {
         // The optimal-setting dialog's own error handling decides.
-        throw PlanError(PlanError::Code::Database,
-                        QStringLiteral("recommended setting of %1: %2")
-                            .arg(strShohinCode, QString::fromUtf8(error.what())));
+        throw PlanError(
+            PlanError::Code::Database,
+            QStringLiteral("recommended setting of %1: %2").arg(strShohinCode, QString::fromUtf8(error.what())));
     }
     return true;
 }
@@ -453,13 +432,13 @@ bool CLS_GAMEN_MULTI::ZOVFunc_DelWorkTableSekkei(const QString &strToolId) const
     }
 }
 
-bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho(
-    const QString &strToolId, qint32 lHihoID, const QString &strChanel,
-    const QString &strKeisankijyunbi, const QString &strHaraikomihouhou,
-    const Money &curJikkozeiritsu, const QString &strPSKubun, const QString &strYuryotaiMeisho,
-    const QString &strJyokenMeisho, qint32 lNinzu, const QString &strHiho_Name,
-    const QString &strHiho_SexMeisho, const QString &strHiho_Dob, qint16 intHiho_Age,
-    qint32 lZennokaisu) const
+bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho(const QString &strToolId, qint32 lHihoID, const QString &strChanel,
+                                                    const QString &strKeisankijyunbi, const QString &strHaraikomihouhou,
+                                                    const Money &curJikkozeiritsu, const QString &strPSKubun,
+                                                    const QString &strYuryotaiMeisho, const QString &strJyokenMeisho,
+                                                    qint32 lNinzu, const QString &strHiho_Name,
+                                                    const QString &strHiho_SexMeisho, const QString &strHiho_Dob,
+                                                    qint16 intHiho_Age, qint32 lZennokaisu) const
 {
     // The condition argument is kept for the callers; conditional contracts
     // are not offered, so the column always says "none".
@@ -473,20 +452,17 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho(
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
-        db->execute(InsertHihokensha,
-                    {strToolId, lHihoID, strChanel, strKeisankijyunbi, strHaraikomihouhou,
-                     int(keisu), QVariant::fromValue(curJikkozeiritsu), strPSKubun, yuryotai,
-                     QStringLiteral("0"), lNinzu, strHiho_Name, sexCode, strHiho_Dob,
-                     int(intHiho_Age), lZennokaisu});
+        db->execute(InsertHihokensha, {strToolId, lHihoID, strChanel, strKeisankijyunbi, strHaraikomihouhou, int(keisu),
+                                       QVariant::fromValue(curJikkozeiritsu), strPSKubun, yuryotai, QStringLiteral("0"),
+                                       lNinzu, strHiho_Name, sexCode, strHiho_Dob, int(intHiho_Age), lZennokaisu});
         return true;
     } catch (const std::exception &error) {
         return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho", error);
     }
 }
 
-bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho(const QString &strToolId, qint32 lHihoID,
-                                                qint32 lInsID, const QString &strHoken_ShohinCode,
-                                                const QString &strHoken_KataMeisho,
+bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho(const QString &strToolId, qint32 lHihoID, qint32 lInsID,
+                                                const QString &strHoken_ShohinCode, const QString &strHoken_KataMeisho,
                                                 const QString &strHoken_Hokenkikan_Hyoji,
                                                 const QString &strHoken_Haraikomikikan_Hyoji,
                                                 const Money &curHoken_Hokenkingaku, qint16 intAge,
@@ -496,17 +472,15 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho(const QString &strToolId, qint32
         const QString shohinMeisho = ZOVFunc_GetShohinMeisho(strHoken_ShohinCode);
         QString kataMeisho;
         QString kataMoshikomi;
-        if (!ZOVFunc_GetKataMeisho(strHoken_ShohinCode, strHoken_KataMeisho, kataMeisho,
-                                   kataMoshikomi))
+        if (!ZOVFunc_GetKataMeisho(strHoken_ShohinCode, strHoken_KataMeisho, kataMeisho, kataMoshikomi))
             return false;
         QString kataCode = ZOVFunc_GetKataCode(strHoken_ShohinCode, strHoken_KataMeisho);
 
         // Terms in years; a whole-life term counts 99 years.
         const CLS_COMMON common;
-        const qint16 hokiYears =
-            common.ZOVFunc_GetHokiHaraYr(intAge, strHoken_Hokenkikan_Hyoji, QStringLiteral("99"));
-        const qint16 haraYears = common.ZOVFunc_GetHokiHaraYr(
-            intAge, strHoken_Haraikomikikan_Hyoji, QStringLiteral("99"));
+        const qint16 hokiYears = common.ZOVFunc_GetHokiHaraYr(intAge, strHoken_Hokenkikan_Hyoji, QStringLiteral("99"));
+        const qint16 haraYears =
+            common.ZOVFunc_GetHokiHaraYr(intAge, strHoken_Haraikomikikan_Hyoji, QStringLiteral("99"));
         const bool wholeLifePayment = haraYears == 99;
 
         // WQ2 is rated by two kata only: whole-life payment or limited payment.
@@ -523,33 +497,28 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho(const QString &strToolId, qint32
         // The entered sum is in the product's display unit (yen, or 10,000 yen).
         Money sumYen;
         {
-            std::shared_ptr<Database> product =
-                openDatabase(QStringLiteral("ShohinJyoho"), strHoken_ShohinCode);
+            std::shared_ptr<Database> product = openDatabase(QStringLiteral("ShohinJyoho"), strHoken_ShohinCode);
             if (!product)
                 return false;
             Recordset rs = product->openRecordset(SelectHyojiTani, {strHoken_ShohinCode});
             if (rs.eof())
                 return false;
-            sumYen = planvalues::multiply(curHoken_Hokenkingaku,
-                                          planvalues::moneyOrZero(rs.field(0)));
+            sumYen = planvalues::multiply(curHoken_Hokenkingaku, planvalues::moneyOrZero(rs.field(0)));
         }
 
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
-        db->execute(InsertSekkei,
-                    {strToolId, lHihoID, lInsID, strHoken_ShohinCode, shohinMeisho, kataCode,
-                     kataMeisho, strHoken_Hokenkikan_Hyoji, int(hokiYears),
-                     strHoken_Haraikomikikan_Hyoji, int(haraYears), QVariant::fromValue(sumYen),
-                     kataMoshikomi, int(nNenkinbarai)});
+        db->execute(InsertSekkei, {strToolId, lHihoID, lInsID, strHoken_ShohinCode, shohinMeisho, kataCode, kataMeisho,
+                                   strHoken_Hokenkikan_Hyoji, int(hokiYears), strHoken_Haraikomikikan_Hyoji,
+                                   int(haraYears), QVariant::fromValue(sumYen), kataMoshikomi, int(nNenkinbarai)});
         return true;
     } catch (const std::exception &error) {
         return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho", error);
     }
 }
 
-bool CLS_GAMEN_MULTI::ZOVFunc_SetT_GamenKekka(const QString &strToolId, qint32 lHihoID,
-                                              const QString &strNgFlag,
+bool CLS_GAMEN_MULTI::ZOVFunc_SetT_GamenKekka(const QString &strToolId, qint32 lHihoID, const QString &strNgFlag,
                                               const QString &strNgTxt) const
 {
     try {
@@ -563,8 +532,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetT_GamenKekka(const QString &strToolId, qint32 l
     }
 }
 
-bool CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin(const QString &strToolId,
-                                                      const QString &strKeiyakushamei,
+bool CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin(const QString &strToolId, const QString &strKeiyakushamei,
                                                       const QString &strKeiyakushaSeibetsuCode,
                                                       const QString &strShibohokenkinUketorinin,
                                                       const QString &strMankikinUketorinin) const
@@ -575,29 +543,26 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin(const QString &strToolId,
         // When the contractor is the insured ("本人"), the screen holds the
         // name only in the contractor's box.
         const bool self = m_screen->text(HosyouControl::cbZokugara) == QStringLiteral("本人");
-        QString insuredName =
-            m_screen->text(self ? HosyouControl::txtOkyakuName : HosyouControl::txtName);
+        QString insuredName = m_screen->text(self ? HosyouControl::txtOkyakuName : HosyouControl::txtName);
         if (insuredName.isEmpty())
             insuredName = HalfBlank;
 
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
-        db->execute(UpdateKeiyakusha,
-                    {strKeiyakushamei, strKeiyakushaSeibetsuCode, strShibohokenkinUketorinin,
-                     strMankikinUketorinin, insuredName, strToolId});
+        db->execute(UpdateKeiyakusha, {strKeiyakushamei, strKeiyakushaSeibetsuCode, strShibohokenkinUketorinin,
+                                       strMankikinUketorinin, insuredName, strToolId});
         return true;
     } catch (const std::exception &error) {
         return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin", error);
     }
 }
 
-bool CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho(
-    const QString &strToolId, qint32 lHihoID, const QString &strHihoKana,
-    const QString &strHihoYubinbango, const QString &strHihoJyusho, const QString &strHihoTel,
-    const QString &strHihoShigotonaiyo, const QString &strHihoYakushoku,
-    const QString &strHihoShokugyoCode, const QString &strHihoNenshu,
-    const QString &strHihoSentakuhouhou) const
+bool CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho(const QString &strToolId, qint32 lHihoID, const QString &strHihoKana,
+                                                const QString &strHihoYubinbango, const QString &strHihoJyusho,
+                                                const QString &strHihoTel, const QString &strHihoShigotonaiyo,
+                                                const QString &strHihoYakushoku, const QString &strHihoShokugyoCode,
+                                                const QString &strHihoNenshu, const QString &strHihoSentakuhouhou) const
 {
     // The position is taken by the interface and never stored.
     Q_UNUSED(strHihoYakushoku);
@@ -605,10 +570,8 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho(
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("WorkTable"));
         if (!db)
             return false;
-        db->execute(UpdateMoshikomi,
-                    {strHihoKana, strHihoYubinbango, strHihoJyusho, strHihoTel,
-                     strHihoShigotonaiyo, strHihoShokugyoCode, strHihoNenshu,
-                     strHihoSentakuhouhou, strToolId, lHihoID});
+        db->execute(UpdateMoshikomi, {strHihoKana, strHihoYubinbango, strHihoJyusho, strHihoTel, strHihoShigotonaiyo,
+                                      strHihoShokugyoCode, strHihoNenshu, strHihoSentakuhouhou, strToolId, lHihoID});
         return true;
     } catch (const std::exception &error) {
         return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho", error);
@@ -656,10 +619,7 @@ CLS_GAMEN_MULTI::WorkTableBatch::WorkTableBatch()
     }
 }
 
-CLS_GAMEN_MULTI::WorkTableBatch::~WorkTableBatch()
-{
-    end();
-}
+CLS_GAMEN_MULTI::WorkTableBatch::~WorkTableBatch() { end(); }
 
 void CLS_GAMEN_MULTI::WorkTableBatch::end()
 {

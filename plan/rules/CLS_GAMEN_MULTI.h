@@ -73,12 +73,10 @@ public:
     // unless `bIchijibaraiFlag`. False without a product row, without any
     // insurance term or payment term row, or on any failure (outputs as far as
     // they were written).
-    bool ZOVFunc_InsSettei(const QString &strChanel, bool bIchijibaraiFlag,
-                           const QString &strShohinCode, QString &strInsTxt, QStringList &strKTxt,
-                           qint32 &lKListCnt, QStringList &strHokiTxt, qint32 &lHokiListCnt,
-                           QStringList &strHaraTxt, qint32 &lHaraListCnt,
-                           platform::text::Money &curSumDefault,
-                           platform::text::Money &curHyojiTani) const;
+    bool ZOVFunc_InsSettei(const QString &strChanel, bool bIchijibaraiFlag, const QString &strShohinCode,
+                           QString &strInsTxt, QStringList &strKTxt, qint32 &lKListCnt, QStringList &strHokiTxt,
+                           qint32 &lHokiListCnt, QStringList &strHaraTxt, qint32 &lHaraListCnt,
+                           platform::text::Money &curSumDefault, platform::text::Money &curHyojiTani) const;
 
     // The commission-estimate choices of a channel: rate tables of the first
     // ('1') and third ('3') sector and the payment coefficients, each in display
@@ -116,8 +114,7 @@ public:
     // (each "　" when empty; both "　" when no row). True once the product's
     // database opened; false (both "　") only when it cannot be opened.
     bool ZOVFunc_GetKataMeisho(const QString &strShohinCode, const QString &strKataMeisho,
-                               QString &strKataSeishikimeisho,
-                               QString &strKataMoshikomimeisho) const;
+                               QString &strKataSeishikimeisho, QString &strKataMoshikomimeisho) const;
 
     // The trimmed kata code of a kata display name; "0" on a miss or failure.
     QString ZOVFunc_GetKataCode(const QString &strShohinCode, const QString &strKataMeisho) const;
@@ -129,9 +126,8 @@ public:
     // age. True with the outputs set when a row exists; false with the outputs
     // unchanged without a row or when the common database cannot be opened.
     // Throws PlanError when the query itself fails.
-    bool ZOVFunc_GetSaitekiSettei(const QString &strShohinCode, qint16 intSexCode, qint16 intAge,
-                                  qint16 intSonkinType, QString &strKata, QString &strHoki,
-                                  QString &strHara) const;
+    bool ZOVFunc_GetSaitekiSettei(const QString &strShohinCode, qint16 intSexCode, qint16 intAge, qint16 intSonkinType,
+                                  QString &strKata, QString &strHoki, QString &strHara) const;
 
     // --- underwriting rules (defined in the library plan_rules) ---
 
@@ -148,24 +144,19 @@ public:
     // empty or zero unit, a non-numeric sex code, an empty preferred-risk code
     // or term years outside 0 to 99 throw (PlanError, platform::db::DbError,
     // platform::text::TextError, CalcError) to the caller.
-    bool ZOVFunc_ChkNaiki(const QString &strChanel, const QString &strKijyunbi,
-                          const QString &strSexCode, qint16 intAge,
-                          const QString &strYuryotaiCode, const QString &strHaraikata,
-                          const QString &strPSKubun, const QString &strShohinCode,
-                          const QString &strShohinMeisho, QString &strKataCode,
-                          const QString &strKataMeisho, const QString &strHokiHyoji,
+    bool ZOVFunc_ChkNaiki(const QString &strChanel, const QString &strKijyunbi, const QString &strSexCode,
+                          qint16 intAge, const QString &strYuryotaiCode, const QString &strHaraikata,
+                          const QString &strPSKubun, const QString &strShohinCode, const QString &strShohinMeisho,
+                          QString &strKataCode, const QString &strKataMeisho, const QString &strHokiHyoji,
                           const QString &strHaraHyoji, const platform::text::Money &curSumHyoji,
-                          const platform::text::Money &curHokenryo,
-                          const QString &strShuShohinCode, const QString &strShuKataCode,
-                          const QString &strShuHokiHyoji, const QString &strShuHaraHyoji,
-                          const platform::text::Money &curShuHokenkingaku,
-                          QString &strNgTxt) const;
+                          const platform::text::Money &curHokenryo, const QString &strShuShohinCode,
+                          const QString &strShuKataCode, const QString &strShuHokiHyoji, const QString &strShuHaraHyoji,
+                          const platform::text::Money &curShuHokenkingaku, QString &strNgTxt) const;
 
     // Judges the number of advance payments against the shortest payment term
     // (years) and the age. True when allowed (always for 0); False with the
     // message in `strNgTxt`. Never fails.
-    bool ZOVFunc_ChkZennokaisu(qint32 lZennokaisu, qint16 intAge, qint32 lMinHara,
-                               QString &strNgTxt) const;
+    bool ZOVFunc_ChkZennokaisu(qint32 lZennokaisu, qint16 intAge, qint32 lMinHara, QString &strNgTxt) const;
 
     // --- work-table writers ---
 
@@ -177,23 +168,19 @@ public:
     // Inserts the insured row (columns up to Zennokaisu). Payments per year,
     // preferred-risk code and sex code are derived here; Jyokenkeiyaku is "0"
     // whatever `strJyokenMeisho` holds.
-    bool ZOVFunc_SetWT_HihokenshaJyoho(const QString &strToolId, qint32 lHihoID,
-                                       const QString &strChanel, const QString &strKeisankijyunbi,
-                                       const QString &strHaraikomihouhou,
-                                       const platform::text::Money &curJikkozeiritsu,
-                                       const QString &strPSKubun, const QString &strYuryotaiMeisho,
-                                       const QString &strJyokenMeisho, qint32 lNinzu,
+    bool ZOVFunc_SetWT_HihokenshaJyoho(const QString &strToolId, qint32 lHihoID, const QString &strChanel,
+                                       const QString &strKeisankijyunbi, const QString &strHaraikomihouhou,
+                                       const platform::text::Money &curJikkozeiritsu, const QString &strPSKubun,
+                                       const QString &strYuryotaiMeisho, const QString &strJyokenMeisho, qint32 lNinzu,
                                        const QString &strHiho_Name, const QString &strHiho_SexMeisho,
-                                       const QString &strHiho_Dob, qint16 intHiho_Age,
-                                       qint32 lZennokaisu) const;
+                                       const QString &strHiho_Dob, qint16 intHiho_Age, qint32 lZennokaisu) const;
 
     // Inserts the row of product line `lInsID`: official names, kata code (the
     // fixed codes of WQ2 and WV2), term years and the sum in yen (the entered
     // sum times the product's display unit). Writes nothing and answers false
     // when the product's database or its display row is missing.
     bool ZOVFunc_SetWT_SekkeiJyoho(const QString &strToolId, qint32 lHihoID, qint32 lInsID,
-                                   const QString &strHoken_ShohinCode,
-                                   const QString &strHoken_KataMeisho,
+                                   const QString &strHoken_ShohinCode, const QString &strHoken_KataMeisho,
                                    const QString &strHoken_Hokenkikan_Hyoji,
                                    const QString &strHoken_Haraikomikikan_Hyoji,
                                    const platform::text::Money &curHoken_Hokenkingaku, qint16 intAge,
@@ -215,13 +202,11 @@ public:
 
     // Writes the application data of one insured row; `strHihoYakushoku` is
     // accepted and not written.
-    bool ZOVFunc_SetMoshikomiJyoho(const QString &strToolId, qint32 lHihoID,
-                                   const QString &strHihoKana, const QString &strHihoYubinbango,
-                                   const QString &strHihoJyusho, const QString &strHihoTel,
-                                   const QString &strHihoShigotonaiyo,
-                                   const QString &strHihoYakushoku,
-                                   const QString &strHihoShokugyoCode, const QString &strHihoNenshu,
-                                   const QString &strHihoSentakuhouhou) const;
+    bool ZOVFunc_SetMoshikomiJyoho(const QString &strToolId, qint32 lHihoID, const QString &strHihoKana,
+                                   const QString &strHihoYubinbango, const QString &strHihoJyusho,
+                                   const QString &strHihoTel, const QString &strHihoShigotonaiyo,
+                                   const QString &strHihoYakushoku, const QString &strHihoShokugyoCode,
+                                   const QString &strHihoNenshu, const QString &strHihoSentakuhouhou) const;
 
     // Sets the contractor name of insured i (1 to `lMaxHiho`) to
     // strKeiyakushamei[i − 1] and the contractor's sex code to "3". False when

@@ -34,22 +34,20 @@ namespace {
 
 const QString FullBlank = QStringLiteral("\u3000");
 
-const QString SelectProduct = QStringLiteral(
-    "SELECT Hyoji_Tani, Naiki_Tani, Naiki_PTaniNen, Naiki_PTaniHannen, Naiki_PTaniTsuki "
-    "FROM T_HyojiHokenshurui WHERE ShohinCode = ? AND %1 AND Date_From <= ? AND Date_To >= ?");
-const QString SelectKata =
-    QStringLiteral("SELECT Date_From, Date_To FROM T_HyojiKata WHERE Name_Hyoji = ? AND %1");
+const QString SelectProduct =
+    QStringLiteral("SELECT Hyoji_Tani, Naiki_Tani, Naiki_PTaniNen, Naiki_PTaniHannen, Naiki_PTaniTsuki "
+                   "FROM T_HyojiHokenshurui WHERE ShohinCode = ? AND %1 AND Date_From <= ? AND Date_To >= ?");
+const QString SelectKata = QStringLiteral("SELECT Date_From, Date_To FROM T_HyojiKata WHERE Name_Hyoji = ? AND %1");
 // The preferred-risk and sex ranges are compared in code: the preferred-risk
 // bounds by the character code of their first character, which the statement
 // cannot express portably.
-const QString SelectCombination = QStringLiteral(
-    "SELECT * FROM T_NaikiHokenkikan WHERE %1 AND Shu_ShohinCode = ? AND Shu_KataCode = ? "
-    "AND Shu_Hokenkikan = ? AND Shu_Haraikomikikan = ? AND ShohinCode = ? AND KataCode = ? "
-    "AND Hokenkikan = ? AND Haraikomikikan = ? AND Date_From <= ? AND Date_To >= ?");
-const QString SelectLimits = QStringLiteral(
-    "SELECT Yuryotai_From, Yuryotai_To, Hokenkingaku_Min, Hokenkingaku_Max, "
-    "Hokenkingaku_MaxSaisho FROM T_NaikiHokenkingaku "
-    "WHERE %1 AND Age = ? AND Date_From <= ? AND Date_To >= ?");
+const QString SelectCombination =
+    QStringLiteral("SELECT * FROM T_NaikiHokenkikan WHERE %1 AND Shu_ShohinCode = ? AND Shu_KataCode = ? "
+                   "AND Shu_Hokenkikan = ? AND Shu_Haraikomikikan = ? AND ShohinCode = ? AND KataCode = ? "
+                   "AND Hokenkikan = ? AND Haraikomikikan = ? AND Date_From <= ? AND Date_To >= ?");
+const QString SelectLimits = QStringLiteral("SELECT Yuryotai_From, Yuryotai_To, Hokenkingaku_Min, Hokenkingaku_Max, "
+                                            "Hokenkingaku_MaxSaisho FROM T_NaikiHokenkingaku "
+                                            "WHERE %1 AND Age = ? AND Date_From <= ? AND Date_To >= ?");
 
 std::shared_ptr<Database> openProduct(const QString &productCode)
 {
@@ -59,10 +57,7 @@ std::shared_ptr<Database> openProduct(const QString &productCode)
     return db;
 }
 
-QString offeredOn(const QString &channel)
-{
-    return Identifier::bracketed(channel) + QStringLiteral(" = True");
-}
+QString offeredOn(const QString &channel) { return Identifier::bracketed(channel) + QStringLiteral(" = True"); }
 
 // The calculation date yyyymmdd as the number the master periods hold.
 qint64 dateNumber(const QString &kijyunbi)
@@ -70,16 +65,12 @@ qint64 dateNumber(const QString &kijyunbi)
     bool ok = false;
     const qint64 number = kijyunbi.trimmed().toLongLong(&ok);
     if (!ok)
-        throw PlanError(PlanError::Code::InvalidValue,
-                        QStringLiteral("calculation date \"%1\"").arg(kijyunbi));
+        throw PlanError(PlanError::Code::InvalidValue, QStringLiteral("calculation date \"%1\"").arg(kijyunbi));
     return number;
 }
 
 // An age as the age columns and the limit rows write it: at least two digits.
-QString ageKey(qint16 age)
-{
-    return QStringLiteral("%1").arg(age, 2, 10, QLatin1Char('0'));
-}
+QString ageKey(qint16 age) { return QStringLiteral("%1").arg(age, 2, 10, QLatin1Char('0')); }
 
 // The character code of the first character of a preferred-risk code or bound.
 char16_t firstCode(const QString &text, const char *what)
@@ -123,8 +114,7 @@ bool meetsUnit(const Money &amount, const QVariant &unitField, const char *what)
 
 // The product's display row on the channel for the calculation date; its
 // recordset is at eof when the product is not sold then.
-Recordset productRow(Database &db, const QString &channel, const QString &productCode,
-                     qint64 date)
+Recordset productRow(Database &db, const QString &channel, const QString &productCode, qint64 date)
 {
     return db.openRecordset(SelectProduct.arg(offeredOn(channel)), {productCode, date, date});
 }
@@ -148,15 +138,15 @@ QString ia1KataCode(const Money &sum, qint16 setPlan, const QString &current)
 
 } // namespace
 
-bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
-    const QString &strChanel, const QString &strKijyunbi, const QString &strSexCode,
-    qint16 intAge, const QString &strYuryotaiCode, const QString &strHaraikata,
-    const QString &strPSKubun, const QString &strShohinCode, const QString &strShohinMeisho,
-    QString &strKataCode, const QString &strKataMeisho, const QString &strHokiHyoji,
-    const QString &strHaraHyoji, const Money &curSumHyoji, const Money &curHokenryo,
-    const QString &strShuShohinCode, const QString &strShuKataCode,
-    const QString &strShuHokiHyoji, const QString &strShuHaraHyoji,
-    const Money &curShuHokenkingaku, QString &strNgTxt) const
+bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(const QString &strChanel, const QString &strKijyunbi, const QString &strSexCode,
+                                       qint16 intAge, const QString &strYuryotaiCode, const QString &strHaraikata,
+                                       const QString &strPSKubun, const QString &strShohinCode,
+                                       const QString &strShohinMeisho, QString &strKataCode,
+                                       const QString &strKataMeisho, const QString &strHokiHyoji,
+                                       const QString &strHaraHyoji, const Money &curSumHyoji, const Money &curHokenryo,
+                                       const QString &strShuShohinCode, const QString &strShuKataCode,
+                                       const QString &strShuHokiHyoji, const QString &strShuHaraHyoji,
+                                       const Money &curShuHokenkingaku, QString &strNgTxt) const
 {
     // The rule reads the first rider row, the main kata and the set plan of the screen.
     if (!m_screen)
@@ -201,8 +191,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
                 return false;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (premiumGiven || strPSKubun == QLatin1String("S")) {
@@ -214,8 +203,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
 
     // 3. The kata must be offered on the channel; a sale bound that is present
     //    and passed stops it (an empty bound limits nothing).
-    const QString kataKey =
-        strKataMeisho.isEmpty() || strKataMeisho == QLatin1String(" ") ? FullBlank : strKataMeisho;
+    const QString kataKey = strKataMeisho.isEmpty() || strKataMeisho == QLatin1String(" ") ? FullBlank : strKataMeisho;
     Recordset kata = db->openRecordset(SelectKata.arg(channel), {kataKey});
     if (kata.eof()) {
         strNgTxt = strKataMeisho + QStringLiteral("は販売できません。");
@@ -242,10 +230,9 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
     //    allowed for the insured's preferred-risk class and sex.
     const qint32 sexCode = platform::text::cLng(strSexCode);
     const char16_t yuryotai = firstCode(strYuryotaiCode, "code");
-    Recordset combination = db->openRecordset(
-        SelectCombination.arg(channel),
-        {strShuShohinCode, strShuKataCode, strShuHokiHyoji, strShuHaraHyoji, strShohinCode,
-         strKataCode, strHokiHyoji, strHaraHyoji, date, date});
+    Recordset combination = db->openRecordset(SelectCombination.arg(channel),
+                                              {strShuShohinCode, strShuKataCode, strShuHokiHyoji, strShuHaraHyoji,
+                                               strShohinCode, strKataCode, strHokiHyoji, strHaraHyoji, date, date});
     for (; !combination.eof(); combination.moveNext()) {
         if (inYuryotaiRange(combination, yuryotai)
             && wholeField(combination, QStringLiteral("Seibetsu_From")) <= sexCode
@@ -254,12 +241,10 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
     }
     if (combination.eof()) {
         // Two riders are sold to women only: for a man their missing row says so.
-        if (sexCode == 1
-            && (strShohinCode == QLatin1String("HZ1") || strShohinCode == QLatin1String("HU3")))
+        if (sexCode == 1 && (strShohinCode == QLatin1String("HZ1") || strShohinCode == QLatin1String("HU3")))
             strNgTxt = strShohinMeisho + QStringLiteral("は女性の方のみ販売されます。");
         else
-            strNgTxt = strShohinMeisho
-                       + QStringLiteral("は設定している保険期間・払込期間では販売できません。");
+            strNgTxt = strShohinMeisho + QStringLiteral("は設定している保険期間・払込期間では販売できません。");
         return false;
     }
 
@@ -312,17 +297,14 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
     const qint16 hokiYears = common.ZOVFunc_GetHokiHaraYr(intAge, strHokiHyoji, QStringLiteral("99-AGE"));
     const qint16 haraYears = common.ZOVFunc_GetHokiHaraYr(intAge, strHaraHyoji, QStringLiteral("99-AGE"));
     if (hokiYears < 0 || hokiYears > 99)
-        throw PlanError(PlanError::Code::InvalidValue,
-                        QStringLiteral("insurance term of %1 years").arg(hokiYears));
+        throw PlanError(PlanError::Code::InvalidValue, QStringLiteral("insurance term of %1 years").arg(hokiYears));
     RateTable factors{};
     bool cvTekiyo = false;
-    if (!CLS_CALCSUII(*m_screen).ZOVFunc_GetSRitsu(strKijyunbi, strShohinCode, strKataCode, strSexCode,
-                                           intAge, hokiYears, haraYears, factors, cvTekiyo,
-                                           QStringLiteral("NAIKI")))
+    if (!CLS_CALCSUII(*m_screen).ZOVFunc_GetSRitsu(strKijyunbi, strShohinCode, strKataCode, strSexCode, intAge,
+                                                   hokiYears, haraYears, factors, cvTekiyo, QStringLiteral("NAIKI")))
         return false;
     Money limitSum = Money::fromDouble(common.ZOVFunc_Round(
-        curSumHyoji.toDouble() * factors[size_t(hokiYears)] * hyojiTani.toDouble(),
-        QStringLiteral("ROUND"), 0));
+        curSumHyoji.toDouble() * factors[size_t(hokiYears)] * hyojiTani.toDouble(), QStringLiteral("ROUND"), 0));
     if (limitSum > platform::db::asMoney(limits.field(QStringLiteral("Hokenkingaku_Max")))) {
         strNgTxt = strShohinMeisho + QStringLiteral("が最高保険金額超です。");
         return false;
@@ -341,11 +323,9 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
             return false;
         Recordset mainProduct = productRow(*mainDb, strChanel, strShuShohinCode, date);
         if (!mainProduct.eof())
-            limitSum += planvalues::multiply(
-                curShuHokenkingaku,
-                platform::db::asMoney(mainProduct.field(QStringLiteral("Hyoji_Tani"))));
-        Recordset mainLimits =
-            mainDb->openRecordset(SelectLimits.arg(channel), {ageKey(intAge), date, date});
+            limitSum += planvalues::multiply(curShuHokenkingaku,
+                                             platform::db::asMoney(mainProduct.field(QStringLiteral("Hyoji_Tani"))));
+        Recordset mainLimits = mainDb->openRecordset(SelectLimits.arg(channel), {ageKey(intAge), date, date});
         if (mainLimits.eof())
             return true;
         if (limitSum > platform::db::asMoney(mainLimits.field(QStringLiteral("Hokenkingaku_Max")))) {
@@ -358,8 +338,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(
     return true;
 }
 
-bool CLS_GAMEN_MULTI::ZOVFunc_ChkZennokaisu(qint32 lZennokaisu, qint16 intAge, qint32 lMinHara,
-                                            QString &strNgTxt) const
+bool CLS_GAMEN_MULTI::ZOVFunc_ChkZennokaisu(qint32 lZennokaisu, qint16 intAge, qint32 lMinHara, QString &strNgTxt) const
 {
     if (lZennokaisu == 0)
         return true;

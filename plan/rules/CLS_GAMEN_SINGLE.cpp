@@ -50,10 +50,7 @@ std::optional<QString> listCategory(const QString &bunya)
 }
 
 // Column names built from data: the channel code, and "Set" with the set-plan number.
-QString channelColumn(const QString &channel)
-{
-    return Identifier::bracketed(channel);
-}
+QString channelColumn(const QString &channel) { return Identifier::bracketed(channel); }
 
 QString setPlanColumn(qint16 setPlan)
 {
@@ -92,36 +89,33 @@ qint32 wholeYen(double value)
     return qint32(whole);
 }
 
-const QString SelectMainProducts = QStringLiteral(
-    "SELECT ShohinMeisho FROM T_Hyoji WHERE ShutokuKubun = '1' AND %1 = True AND %2 = True "
-    "GROUP BY ShohinMeisho, ShutokuKubun, %1, HyojiJyun, %2 ORDER BY HyojiJyun");
-const QString SelectRiders = QStringLiteral(
-    "SELECT ShohinMeisho FROM T_Hyoji WHERE ShutokuKubun = '2' AND ShuShohinCode = ? "
-    "AND %1 = True "
-    "GROUP BY ShohinMeisho, ShutokuKubun, ShuShohinCode, %1, HyojiJyun, %2 ORDER BY HyojiJyun");
-const QString SelectHyojiTani = QStringLiteral(
-    "SELECT Hyoji_Tani FROM T_HyojiHokenshurui WHERE ShohinCode = ? AND %1 = True");
-const QString SelectKata =
-    QStringLiteral("SELECT Name_Hyoji FROM T_HyojiKata WHERE %1 = True ORDER BY Hyojijyun");
+const QString SelectMainProducts =
+    QStringLiteral("SELECT ShohinMeisho FROM T_Hyoji WHERE ShutokuKubun = '1' AND %1 = True AND %2 = True "
+                   "GROUP BY ShohinMeisho, ShutokuKubun, %1, HyojiJyun, %2 ORDER BY HyojiJyun");
+const QString SelectRiders =
+    QStringLiteral("SELECT ShohinMeisho FROM T_Hyoji WHERE ShutokuKubun = '2' AND ShuShohinCode = ? "
+                   "AND %1 = True "
+                   "GROUP BY ShohinMeisho, ShutokuKubun, ShuShohinCode, %1, HyojiJyun, %2 ORDER BY HyojiJyun");
+const QString SelectHyojiTani =
+    QStringLiteral("SELECT Hyoji_Tani FROM T_HyojiHokenshurui WHERE ShohinCode = ? AND %1 = True");
+const QString SelectKata = QStringLiteral("SELECT Name_Hyoji FROM T_HyojiKata WHERE %1 = True ORDER BY Hyojijyun");
 // Distinct terms, each at the position of its first row in display order.
-const QString SelectTerms = QStringLiteral(
-    "SELECT %2 FROM T_NaikiHokenkikan WHERE %1 = True AND ShohinCode = ? AND KataCode = ?%3 "
-    "GROUP BY %2 ORDER BY Min(Hyojijyun), %2");
-const QString RiderCondition = QStringLiteral(
-    " AND Shu_ShohinCode = ? AND Shu_KataCode = ? AND Shu_Hokenkikan = ? "
-    "AND Shu_Haraikomikikan = ?");
-const QString SelectNenkinGenshiritsu = QStringLiteral(
-    "SELECT NenkinGenshiritsu FROM CMSTM0026 WHERE HaitouBunrui = 'A' AND NenkinHoshouKikan = ?");
-const QString SelectShohinCode = QStringLiteral(
-    "SELECT ShohinCode FROM T_Hyoji WHERE ShohinMeisho = ? AND %1 = True");
-const QString SelectOptions = QStringLiteral(
-    "SELECT Haraizumi, Nenkinbarai, Nenkinbaraiiko, Haraikatahenko, Gengaku, Shokirisk, "
-    "Ikkatsumoshikomi FROM T_HyojiHokenshurui WHERE ShohinCode = ? AND %1 = True");
+const QString SelectTerms =
+    QStringLiteral("SELECT %2 FROM T_NaikiHokenkikan WHERE %1 = True AND ShohinCode = ? AND KataCode = ?%3 "
+                   "GROUP BY %2 ORDER BY Min(Hyojijyun), %2");
+const QString RiderCondition = QStringLiteral(" AND Shu_ShohinCode = ? AND Shu_KataCode = ? AND Shu_Hokenkikan = ? "
+                                              "AND Shu_Haraikomikikan = ?");
+const QString SelectNenkinGenshiritsu =
+    QStringLiteral("SELECT NenkinGenshiritsu FROM CMSTM0026 WHERE HaitouBunrui = 'A' AND NenkinHoshouKikan = ?");
+const QString SelectShohinCode = QStringLiteral("SELECT ShohinCode FROM T_Hyoji WHERE ShohinMeisho = ? AND %1 = True");
+const QString SelectOptions =
+    QStringLiteral("SELECT Haraizumi, Nenkinbarai, Nenkinbaraiiko, Haraikatahenko, Gengaku, Shokirisk, "
+                   "Ikkatsumoshikomi FROM T_HyojiHokenshurui WHERE ShohinCode = ? AND %1 = True");
 
 // The terms of one row for ZOVFunc_GetHokenkikan / ZOVFunc_GetHaraikomikikan.
-bool readTerms(const QString &termColumn, const QString &channel, qint16 kubun,
-               const QStringList &mainRow, const QString &shohinCode, const QString &kataCode,
-               const std::optional<QString> &hokenkikan, QStringList &out, qint16 &count)
+bool readTerms(const QString &termColumn, const QString &channel, qint16 kubun, const QStringList &mainRow,
+               const QString &shohinCode, const QString &kataCode, const std::optional<QString> &hokenkikan,
+               QStringList &out, qint16 &count)
 {
     if (kubun != 1 && kubun != 2)
         return false;
@@ -140,8 +134,7 @@ bool readTerms(const QString &termColumn, const QString &channel, qint16 kubun,
             for (const QString &value : mainRow)
                 params.append(value);
         }
-        Recordset rs =
-            db->openRecordset(SelectTerms.arg(channelColumn(channel), termColumn, extra), params);
+        Recordset rs = db->openRecordset(SelectTerms.arg(channelColumn(channel), termColumn, extra), params);
         const QStringList terms = listOf(rs);
         if (terms.isEmpty())
             return false;
@@ -155,9 +148,8 @@ bool readTerms(const QString &termColumn, const QString &channel, qint16 kubun,
 
 } // namespace
 
-bool CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList(const QString &strChanel, const QString &strKijyunbi,
-                                          const QString &strBunya, const QString &strShuTokuKubun,
-                                          const QString &strShuShohinCode,
+bool CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList(const QString &strChanel, const QString &strKijyunbi, const QString &strBunya,
+                                          const QString &strShuTokuKubun, const QString &strShuShohinCode,
                                           QString &strShohinList, qint16 nSetPlan) const
 {
     // The list is the same on every date: sale periods are checked by the rules.
@@ -175,8 +167,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList(const QString &strChanel, const QStrin
         const QString channel = channelColumn(strChanel);
         const QString setPlan = setPlanColumn(nSetPlan);
         Recordset rs = main ? db->openRecordset(SelectMainProducts.arg(channel, setPlan))
-                            : db->openRecordset(SelectRiders.arg(channel, setPlan),
-                                                {strShuShohinCode});
+                            : db->openRecordset(SelectRiders.arg(channel, setPlan), {strShuShohinCode});
         if (rs.eof())
             return false;
         QString list = strShohinList;
@@ -190,9 +181,8 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList(const QString &strChanel, const QStrin
     }
 }
 
-bool CLS_GAMEN_SINGLE::ZOVFunc_GetKataTani(const QString &strChanel, const QString &strShohinCode,
-                                           QStringList &strKTxt, qint16 &intListCnt,
-                                           Money &curHyojiTani) const
+bool CLS_GAMEN_SINGLE::ZOVFunc_GetKataTani(const QString &strChanel, const QString &strShohinCode, QStringList &strKTxt,
+                                           qint16 &intListCnt, Money &curHyojiTani) const
 {
     try {
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
@@ -222,32 +212,29 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetKataTani(const QString &strChanel, const QStri
 }
 
 bool CLS_GAMEN_SINGLE::ZOVFunc_GetHokenkikan(const QString &strChanel, qint16 intShuTokKubun,
-                                             const QString &strShuShohinCode,
-                                             const QString &strShuKataCode,
-                                             const QString &strShuHokenkikan,
-                                             const QString &strShuHaraikomikikan,
-                                             const QString &strShohinCode,
-                                             const QString &strKataCode, QStringList &strHokiText,
-                                             qint16 &intListCnt) const
+                                             const QString &strShuShohinCode, const QString &strShuKataCode,
+                                             const QString &strShuHokenkikan, const QString &strShuHaraikomikikan,
+                                             const QString &strShohinCode, const QString &strKataCode,
+                                             QStringList &strHokiText, qint16 &intListCnt) const
 {
     return readTerms(QStringLiteral("Hokenkikan"), strChanel, intShuTokKubun,
-                     {strShuShohinCode, strShuKataCode, strShuHokenkikan, strShuHaraikomikikan},
-                     strShohinCode, strKataCode, std::nullopt, strHokiText, intListCnt);
+                     {strShuShohinCode, strShuKataCode, strShuHokenkikan, strShuHaraikomikikan}, strShohinCode,
+                     strKataCode, std::nullopt, strHokiText, intListCnt);
 }
 
-bool CLS_GAMEN_SINGLE::ZOVFunc_GetHaraikomikikan(
-    const QString &strChanel, qint16 intShuTokKubun, const QString &strShuShohinCode,
-    const QString &strShuKataCode, const QString &strShuHokenkikan,
-    const QString &strShuHaraikomikikan, const QString &strShohinCode, const QString &strKataCode,
-    const QString &strHokenkikan, QStringList &strHaraText, qint16 &intListCnt) const
+bool CLS_GAMEN_SINGLE::ZOVFunc_GetHaraikomikikan(const QString &strChanel, qint16 intShuTokKubun,
+                                                 const QString &strShuShohinCode, const QString &strShuKataCode,
+                                                 const QString &strShuHokenkikan, const QString &strShuHaraikomikikan,
+                                                 const QString &strShohinCode, const QString &strKataCode,
+                                                 const QString &strHokenkikan, QStringList &strHaraText,
+                                                 qint16 &intListCnt) const
 {
     return readTerms(QStringLiteral("Haraikomikikan"), strChanel, intShuTokKubun,
-                     {strShuShohinCode, strShuKataCode, strShuHokenkikan, strShuHaraikomikikan},
-                     strShohinCode, strKataCode, strHokenkikan, strHaraText, intListCnt);
+                     {strShuShohinCode, strShuKataCode, strShuHokenkikan, strShuHaraikomikikan}, strShohinCode,
+                     strKataCode, strHokenkikan, strHaraText, intListCnt);
 }
 
-bool CLS_GAMEN_SINGLE::ZOVFunc_GetNenkinNengaku(qint32 lHokenkingaku, const QString &strYear,
-                                                qint32 &lNenkinNengaku,
+bool CLS_GAMEN_SINGLE::ZOVFunc_GetNenkinNengaku(qint32 lHokenkingaku, const QString &strYear, qint32 &lNenkinNengaku,
                                                 qint32 &lNenkinSougaku) const
 {
     try {
@@ -281,8 +268,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetNenkinNengaku(qint32 lHokenkingaku, const QStr
 }
 
 bool CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode(const QString &strChanel, const QString &strBunya,
-                                             const QString &strShohinMeisho,
-                                             QString &strShohinCode) const
+                                             const QString &strShohinMeisho, QString &strShohinCode) const
 {
     const std::optional<QString> category = listCategory(strBunya);
     if (!category)
@@ -291,8 +277,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode(const QString &strChanel, const QSt
         std::shared_ptr<Database> db = openDatabase(*category);
         if (!db)
             return false;
-        Recordset rs = db->openRecordset(SelectShohinCode.arg(channelColumn(strChanel)),
-                                         {strShohinMeisho});
+        Recordset rs = db->openRecordset(SelectShohinCode.arg(channelColumn(strChanel)), {strShohinMeisho});
         if (!rs.eof())
             strShohinCode = rs.field(0).toString();
         return true;
@@ -301,11 +286,10 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode(const QString &strChanel, const QSt
     }
 }
 
-void CLS_GAMEN_SINGLE::ZOVFunc_GetOptionSettei(const QString &strChanel,
-                                               const QString &strShohinCode, bool &bHaraikataHenko,
-                                               bool &bHaraizumi, bool &bShokiRisk,
-                                               bool &bHaraizumiWl, bool &bShushinhenko,
-                                               bool &bDummy02, bool &bDummy03) const
+void CLS_GAMEN_SINGLE::ZOVFunc_GetOptionSettei(const QString &strChanel, const QString &strShohinCode,
+                                               bool &bHaraikataHenko, bool &bHaraizumi, bool &bShokiRisk,
+                                               bool &bHaraizumiWl, bool &bShushinhenko, bool &bDummy02,
+                                               bool &bDummy03) const
 {
     bHaraikataHenko = bHaraizumi = bShokiRisk = bHaraizumiWl = bShushinhenko = false;
     bDummy02 = bDummy03 = false;
@@ -313,8 +297,7 @@ void CLS_GAMEN_SINGLE::ZOVFunc_GetOptionSettei(const QString &strChanel,
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
         if (!db)
             return;
-        Recordset rs =
-            db->openRecordset(SelectOptions.arg(channelColumn(strChanel)), {strShohinCode});
+        Recordset rs = db->openRecordset(SelectOptions.arg(channelColumn(strChanel)), {strShohinCode});
         if (rs.eof())
             return;
         const bool haraikataHenko = requiredBool(rs, QStringLiteral("Haraikatahenko"));

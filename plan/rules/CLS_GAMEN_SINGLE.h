@@ -36,7 +36,10 @@ public:
     // `screen`: the coverage screen that the pricing of the inverse
     // calculation reads (the main kata box, the tool id); not owned, may be
     // null for every other member.
-    explicit CLS_GAMEN_SINGLE(const HosyouScreenState *screen = nullptr) : m_screen(screen) {}
+    explicit CLS_GAMEN_SINGLE(const HosyouScreenState *screen = nullptr)
+        : m_screen(screen)
+    {
+    }
 
     // The display names of the main products ("1") of a product group ("1",
     // "3", "4") offered on the channel in set plan `nSetPlan` (0 counts as 1),
@@ -46,37 +49,31 @@ public:
     // once per value. `strKijyunbi` is accepted and not used. False, with the
     // list unchanged, when nothing is offered, the group or kind is unknown, or
     // anything fails; names are appended to what `strShohinList` held.
-    bool ZOVFunc_ShuTokList(const QString &strChanel, const QString &strKijyunbi,
-                            const QString &strBunya, const QString &strShuTokuKubun,
-                            const QString &strShuShohinCode, QString &strShohinList,
+    bool ZOVFunc_ShuTokList(const QString &strChanel, const QString &strKijyunbi, const QString &strBunya,
+                            const QString &strShuTokuKubun, const QString &strShuShohinCode, QString &strShohinList,
                             qint16 nSetPlan) const;
 
     // The kata display names of a product on the channel in display order (one
     // empty entry when it has no kata) and its display unit. False, with
     // nothing written, when the product has no display row for the channel.
-    bool ZOVFunc_GetKataTani(const QString &strChanel, const QString &strShohinCode,
-                             QStringList &strKTxt, qint16 &intListCnt,
-                             platform::text::Money &curHyojiTani) const;
+    bool ZOVFunc_GetKataTani(const QString &strChanel, const QString &strShohinCode, QStringList &strKTxt,
+                             qint16 &intListCnt, platform::text::Money &curHyojiTani) const;
 
     // The distinct insurance terms allowed for a row (1 main row, 2 rider row:
     // also bound to the main row's product, kata and terms) in the order of
     // their smallest Hyojijyun. False, outputs unchanged, without rows or for
     // another kind.
-    bool ZOVFunc_GetHokenkikan(const QString &strChanel, qint16 intShuTokKubun,
-                               const QString &strShuShohinCode, const QString &strShuKataCode,
-                               const QString &strShuHokenkikan,
-                               const QString &strShuHaraikomikikan,
-                               const QString &strShohinCode, const QString &strKataCode,
-                               QStringList &strHokiText, qint16 &intListCnt) const;
+    bool ZOVFunc_GetHokenkikan(const QString &strChanel, qint16 intShuTokKubun, const QString &strShuShohinCode,
+                               const QString &strShuKataCode, const QString &strShuHokenkikan,
+                               const QString &strShuHaraikomikikan, const QString &strShohinCode,
+                               const QString &strKataCode, QStringList &strHokiText, qint16 &intListCnt) const;
 
     // The distinct payment terms allowed for a row with insurance term
     // `strHokenkikan`; otherwise as ZOVFunc_GetHokenkikan.
-    bool ZOVFunc_GetHaraikomikikan(const QString &strChanel, qint16 intShuTokKubun,
-                                   const QString &strShuShohinCode, const QString &strShuKataCode,
-                                   const QString &strShuHokenkikan,
-                                   const QString &strShuHaraikomikikan,
-                                   const QString &strShohinCode, const QString &strKataCode,
-                                   const QString &strHokenkikan, QStringList &strHaraText,
+    bool ZOVFunc_GetHaraikomikikan(const QString &strChanel, qint16 intShuTokKubun, const QString &strShuShohinCode,
+                                   const QString &strShuKataCode, const QString &strShuHokenkikan,
+                                   const QString &strShuHaraikomikikan, const QString &strShohinCode,
+                                   const QString &strKataCode, const QString &strHokenkikan, QStringList &strHaraText,
                                    qint16 &intListCnt) const;
 
     // The annual and total annuity (whole yen, truncated) of a sum paid out as
@@ -84,23 +81,22 @@ public:
     // database's principal rate with the reciprocal rounded half up to five
     // decimals. No rate row for the period: true, amounts as passed in. On a
     // failure: false and both amounts 0.
-    bool ZOVFunc_GetNenkinNengaku(qint32 lHokenkingaku, const QString &strYear,
-                                  qint32 &lNenkinNengaku, qint32 &lNenkinSougaku) const;
+    bool ZOVFunc_GetNenkinNengaku(qint32 lHokenkingaku, const QString &strYear, qint32 &lNenkinNengaku,
+                                  qint32 &lNenkinSougaku) const;
 
     // The product code of a display name in a product group's list on the
     // channel (the first row found). No row: true with `strShohinCode`
     // unchanged. False for an unknown group or on failure.
-    bool ZOVFunc_GetShohinCode(const QString &strChanel, const QString &strBunya,
-                               const QString &strShohinMeisho, QString &strShohinCode) const;
+    bool ZOVFunc_GetShohinCode(const QString &strChanel, const QString &strBunya, const QString &strShohinMeisho,
+                               QString &strShohinCode) const;
 
     // The option reports a main product allows on the channel: payment-method
     // change, paid-up, initial risk from its display row; the whole-life
     // paid-up variant ("LU1", "TO3", "DI2") and the whole-life conversion
     // ("LT4") by the code. All false without a row or on any failure.
-    void ZOVFunc_GetOptionSettei(const QString &strChanel, const QString &strShohinCode,
-                                 bool &bHaraikataHenko, bool &bHaraizumi, bool &bShokiRisk,
-                                 bool &bHaraizumiWl, bool &bShushinhenko, bool &bDummy02,
-                                 bool &bDummy03) const;
+    void ZOVFunc_GetOptionSettei(const QString &strChanel, const QString &strShohinCode, bool &bHaraikataHenko,
+                                 bool &bHaraizumi, bool &bShokiRisk, bool &bHaraizumiWl, bool &bShushinhenko,
+                                 bool &bDummy02, bool &bDummy03) const;
 
     // --- inverse calculation (plan_dialogs) ---
 
@@ -119,15 +115,12 @@ public:
     // fault (a missing database or rate, a premium of 0, an advance-payment
     // count outside 0 to 99). Never throws.
     bool ZOVFunc_GetGyakuzanS(const QDate &dtKijyunbi, const platform::text::Money &curHokenryo,
-                              const QString &strHaraikata, qint16 intZennokaisu,
-                              qint16 intSexCode, qint16 intAge, const QString &strYuryotai,
-                              const QString &strShuShohinCode, const QString &strShuKataMeisho,
-                              const QString &strShuHokenkikan,
-                              const QString &strShuHaraikoimikikan,
-                              const QString &strTokShohinCode, const QString &strTokKataMeisho,
-                              const QString &strTokHokenkikan,
-                              const QString &strTokHaraikoimikikan,
-                              platform::text::Money &curAnsSum) const;
+                              const QString &strHaraikata, qint16 intZennokaisu, qint16 intSexCode, qint16 intAge,
+                              const QString &strYuryotai, const QString &strShuShohinCode,
+                              const QString &strShuKataMeisho, const QString &strShuHokenkikan,
+                              const QString &strShuHaraikoimikikan, const QString &strTokShohinCode,
+                              const QString &strTokKataMeisho, const QString &strTokHokenkikan,
+                              const QString &strTokHaraikoimikikan, platform::text::Money &curAnsSum) const;
 
     // --- option-report checks (plan_dialogs) ---
     // Ready-made checks of whether a calculated design may be illustrated with
@@ -149,29 +142,27 @@ public:
     // cannot be opened or the sum factors cannot be produced (also without a
     // screen, which the factors need). Throws PlanError for an empty
     // preferred-risk code or a date that is no number.
-    bool ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QString &strKijyunbi,
-                               const QString &strSexCode, qint16 intAge,
-                               const QString &strYuryotaiCode, const QString &strShohinMeisho,
-                               const QString &strShohinCode, const QString &strKataCode,
-                               const QString &strHokiHyoji, const QString &strHaraHyoji,
-                               const platform::text::Money &curSumHyoji, QString &strNgTxt) const;
+    bool ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QString &strKijyunbi, const QString &strSexCode,
+                               qint16 intAge, const QString &strYuryotaiCode, const QString &strShohinMeisho,
+                               const QString &strShohinCode, const QString &strKataCode, const QString &strHokiHyoji,
+                               const QString &strHaraHyoji, const platform::text::Money &curSumHyoji,
+                               QString &strNgTxt) const;
 
     // Whether insured `lHihoID` of the work tables under `strToolId` may be
     // illustrated switching to pension payment in policy year `lHenkonendo`
     // with `curZanS` yen of sum remaining (LT4 and CG2 main contracts only).
     // `bKekka` true and `strMsg` empty when allowed; otherwise false with the
     // text of the first rule broken. `strChanel` is not used.
-    void ZOVFunc_ChkNenkinbaraiiko(const QString &strChanel, const QString &strToolId,
-                                   qint32 lHihoID, qint32 lHenkonendo,
-                                   const platform::text::Money &curZanS, bool &bKekka,
+    void ZOVFunc_ChkNenkinbaraiiko(const QString &strChanel, const QString &strToolId, qint32 lHihoID,
+                                   qint32 lHenkonendo, const platform::text::Money &curZanS, bool &bKekka,
                                    QString &strMsg) const;
 
     // Whether the same insured may be illustrated changing to whole life in
     // policy year `lHenkonendo` (LT4 main contracts only). `bKekka` true with
     // `strMsg` as passed when allowed; otherwise false with the text of the
     // first rule broken.
-    void ZOVFunc_ChkShushinhenko(const QString &strToolId, qint32 lHihoID, qint32 lHenkonendo,
-                                 bool &bKekka, QString &strMsg) const;
+    void ZOVFunc_ChkShushinhenko(const QString &strToolId, qint32 lHihoID, qint32 lHenkonendo, bool &bKekka,
+                                 QString &strMsg) const;
 
 private:
     const HosyouScreenState *m_screen;

@@ -29,9 +29,9 @@ using platform::text::Money;
 namespace {
 
 // The sum bands of a line valid on a date, highest first.
-const QString SelectBandMinimums = QStringLiteral(
-    "SELECT KowariHanteiSMin FROM CMSTM0031 WHERE ShouhinCode = ? AND RyouritsuTokuyakuCode = ? "
-    "AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi");
+const QString SelectBandMinimums =
+    QStringLiteral("SELECT KowariHanteiSMin FROM CMSTM0031 WHERE ShouhinCode = ? AND RyouritsuTokuyakuCode = ? "
+                   "AND TekiyouKaishibi <= ? AND ? <= TekiyouShuuryoubi");
 const QString KataCondition = QStringLiteral(" AND KataCode = ?");
 const QString ByMinimumDescending = QStringLiteral(" ORDER BY KowariHanteiSMin DESC");
 
@@ -80,24 +80,25 @@ Line lineOf(const QString &shohinCode, const QString &kataMeisho, const QString 
 class Search
 {
 public:
-    Search(const CLS_CALCP &calc, const QDate &date, const QString &haraikata, qint16 sexCode,
-           qint16 age)
-        : m_calc(calc), m_date(date), m_kijyunbi(date.toString(QStringLiteral("yyyy/MM/dd"))),
-          m_haraikata(haraikata), m_sexCode(QString::number(sexCode)), m_age(age)
+    Search(const CLS_CALCP &calc, const QDate &date, const QString &haraikata, qint16 sexCode, qint16 age)
+        : m_calc(calc)
+        , m_date(date)
+        , m_kijyunbi(date.toString(QStringLiteral("yyyy/MM/dd")))
+        , m_haraikata(haraikata)
+        , m_sexCode(QString::number(sexCode))
+        , m_age(age)
     {
     }
 
     // The premium of `sum` on `line`; nothing when it cannot be priced.
-    std::optional<Money> premium(const Line &line, const QString &kataCode, Money sum,
-                                 Money shuSum) const
+    std::optional<Money> premium(const Line &line, const QString &kataCode, Money sum, Money shuSum) const
     {
         qint16 haraikomikikan = line.haraikomikikan;
         Money outSum, outPremium;
         QString kogaku, yuryotai;
-        if (!m_calc.ZOVFunc_GetPremium(QStringLiteral("S"), m_kijyunbi, m_haraikata, m_age,
-                                       m_sexCode, line.shohinCode, kataCode, line.yuryotaiCode,
-                                       line.hokenkikan, haraikomikikan, sum, Money(), outSum,
-                                       outPremium, kogaku, yuryotai, shuSum))
+        if (!m_calc.ZOVFunc_GetPremium(QStringLiteral("S"), m_kijyunbi, m_haraikata, m_age, m_sexCode, line.shohinCode,
+                                       kataCode, line.yuryotaiCode, line.hokenkikan, haraikomikikan, sum, Money(),
+                                       outSum, outPremium, kogaku, yuryotai, shuSum))
             return std::nullopt;
         return outPremium;
     }
@@ -107,8 +108,7 @@ public:
     // first band whose trial sum that result reaches holds the answer. Without
     // a rider the line is the main contract, banded on its own trial sum
     // (`shuSum` empty); a rider is banded with the fixed main sum.
-    bool bands(Database &db, const Line &line, Money target, std::optional<Money> shuSum,
-               Money &answer) const
+    bool bands(Database &db, const Line &line, Money target, std::optional<Money> shuSum, Money &answer) const
     {
         QVariantList params = {line.shohinCode, line.yuryotaiCode, m_date, m_date};
         QString sql = SelectBandMinimums;
@@ -121,8 +121,7 @@ public:
             return false;
         for (; !rs.eof(); rs.moveNext()) {
             const Money trial = std::max(SearchUnit, platform::db::asMoney(rs.field(0)));
-            const std::optional<Money> p =
-                premium(line, line.kataCode, trial, shuSum ? *shuSum : trial);
+            const std::optional<Money> p = premium(line, line.kataCode, trial, shuSum ? *shuSum : trial);
             if (!p)
                 return false;
             if (*p == Money())
@@ -155,13 +154,13 @@ std::shared_ptr<Database> productDatabase(const QString &shohinCode)
 
 } // namespace
 
-bool CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS(
-    const QDate &dtKijyunbi, const Money &curHokenryo, const QString &strHaraikata,
-    qint16 intZennokaisu, qint16 intSexCode, qint16 intAge, const QString &strYuryotai,
-    const QString &strShuShohinCode, const QString &strShuKataMeisho,
-    const QString &strShuHokenkikan, const QString &strShuHaraikoimikikan,
-    const QString &strTokShohinCode, const QString &strTokKataMeisho,
-    const QString &strTokHokenkikan, const QString &strTokHaraikoimikikan, Money &curAnsSum) const
+bool CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS(const QDate &dtKijyunbi, const Money &curHokenryo,
+                                            const QString &strHaraikata, qint16 intZennokaisu, qint16 intSexCode,
+                                            qint16 intAge, const QString &strYuryotai, const QString &strShuShohinCode,
+                                            const QString &strShuKataMeisho, const QString &strShuHokenkikan,
+                                            const QString &strShuHaraikoimikikan, const QString &strTokShohinCode,
+                                            const QString &strTokKataMeisho, const QString &strTokHokenkikan,
+                                            const QString &strTokHaraikoimikikan, Money &curAnsSum) const
 {
     if (!m_screen || !dtKijyunbi.isValid())
         return false;
@@ -169,8 +168,8 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS(
         std::shared_ptr<Database> shuDb = productDatabase(strShuShohinCode);
         if (!shuDb)
             return false;
-        const Line shu = lineOf(strShuShohinCode, strShuKataMeisho, strShuHokenkikan,
-                                strShuHaraikoimikikan, strYuryotai, intAge);
+        const Line shu =
+            lineOf(strShuShohinCode, strShuKataMeisho, strShuHokenkikan, strShuHaraikoimikikan, strYuryotai, intAge);
 
         // The typed total includes the advance payments: the search targets
         // the premium of one payment.
@@ -191,8 +190,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS(
 
         // What the main contract at its smallest sum leaves buys the rider.
         const QString shuKata = shu.kataCode.isEmpty() ? QStringLiteral("0") : shu.kataCode;
-        const std::optional<Money> mainPremium =
-            search.premium(shu, shuKata, RiderMainSum, RiderMainSum);
+        const std::optional<Money> mainPremium = search.premium(shu, shuKata, RiderMainSum, RiderMainSum);
         if (!mainPremium)
             return false;
         target -= *mainPremium;
@@ -200,8 +198,8 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS(
         std::shared_ptr<Database> tokDb = productDatabase(strTokShohinCode);
         if (!tokDb)
             return false;
-        const Line tok = lineOf(strTokShohinCode, strTokKataMeisho, strTokHokenkikan,
-                                strTokHaraikoimikikan, strYuryotai, intAge);
+        const Line tok =
+            lineOf(strTokShohinCode, strTokKataMeisho, strTokHokenkikan, strTokHaraikoimikikan, strYuryotai, intAge);
         return search.bands(*tokDb, tok, target, RiderMainSum, curAnsSum);
     } catch (const std::exception &error) {
         return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS", error);

@@ -31,22 +31,22 @@ using platform::text::Money;
 
 namespace {
 
-const QString SelectDisplayUnit = QStringLiteral(
-    "SELECT Hyoji_Tani FROM T_HyojiHokenshurui WHERE ShohinCode = ? AND %1 = True "
-    "AND Date_From <= ? AND ? <= Date_To");
+const QString SelectDisplayUnit =
+    QStringLiteral("SELECT Hyoji_Tani FROM T_HyojiHokenshurui WHERE ShohinCode = ? AND %1 = True "
+                   "AND Date_From <= ? AND ? <= Date_To");
 // The preferred-risk classes of a limit row are a range of codes, compared by
 // the character code of their first characters.
-const QString SelectSumLimits = QStringLiteral(
-    "SELECT Hokenkingaku_Min, Hokenkingaku_Max, Hokenkingaku_MaxSaisho FROM T_NaikiHokenkingaku "
-    "WHERE %1 = True AND Age = ? AND unicode(substr(Yuryotai_From, 1, 1)) <= ? "
-    "AND ? <= unicode(substr(Yuryotai_To, 1, 1)) AND Date_From <= ? AND ? <= Date_To");
-const QString SelectInsured = QStringLiteral(
-    "SELECT Hihokensha_Age, Haraikomihouhou, Zennokaisu FROM T_HihokenshaJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
-const QString SelectMainContract = QStringLiteral(
-    "SELECT Hoken_Hokenkingaku, Hoken_ShohinCode, Hoken_ShohinMeisho, Hoken_KataCode, "
-    "Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Year FROM T_SekkeiJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = 1");
+const QString SelectSumLimits =
+    QStringLiteral("SELECT Hokenkingaku_Min, Hokenkingaku_Max, Hokenkingaku_MaxSaisho FROM T_NaikiHokenkingaku "
+                   "WHERE %1 = True AND Age = ? AND unicode(substr(Yuryotai_From, 1, 1)) <= ? "
+                   "AND ? <= unicode(substr(Yuryotai_To, 1, 1)) AND Date_From <= ? AND ? <= Date_To");
+const QString SelectInsured =
+    QStringLiteral("SELECT Hihokensha_Age, Haraikomihouhou, Zennokaisu FROM T_HihokenshaJyoho "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ?");
+const QString SelectMainContract =
+    QStringLiteral("SELECT Hoken_Hokenkingaku, Hoken_ShohinCode, Hoken_ShohinMeisho, Hoken_KataCode, "
+                   "Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Year FROM T_SekkeiJyoho "
+                   "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = 1");
 
 const QString PensionError = QStringLiteral("年金払移行の内規でエラーが発生しました。");
 const QString WholeLifeError = QStringLiteral("終身保険への変更の内規でエラーが発生しました。");
@@ -149,21 +149,18 @@ qint64 dateNumber(const QString &yyyymmdd)
     bool ok = false;
     const qint64 number = yyyymmdd.toLongLong(&ok);
     if (!ok)
-        throw PlanError(PlanError::Code::InvalidValue,
-                        QStringLiteral("calculation date %1").arg(yyyymmdd));
+        throw PlanError(PlanError::Code::InvalidValue, QStringLiteral("calculation date %1").arg(yyyymmdd));
     return number;
 }
 
 // The pension-switch rules of the two products that offer it; an empty text
 // when the year and the remaining sum are allowed.
-QString pensionSwitchRule(const MainContract &main, const Insured &insured, qint32 year,
-                          const Money &zanS)
+QString pensionSwitchRule(const MainContract &main, const Insured &insured, qint32 year, const Money &zanS)
 {
     if (main.shohinCode == QStringLiteral("LT4")) {
         if (main.hokenkikan == main.haraikomikikan) {
             if (year < 11 || year < lowRefundYears(main.kataCode, insured.age) + 2)
-                return QStringLiteral(
-                    "年金払移行の変更年度を11年以上かつ低払いもどし期間+2年以降にしてください。");
+                return QStringLiteral("年金払移行の変更年度を11年以上かつ低払いもどし期間+2年以降にしてください。");
         } else if (year == main.haraikomikikan + 1) {
             return QStringLiteral("年金払移行の変更年度を払込期間+2年以降にしてください。");
         } else if (year <= main.haraikomikikan) {
@@ -179,8 +176,7 @@ QString pensionSwitchRule(const MainContract &main, const Insured &insured, qint
                 return QStringLiteral("年金払移行の変更年度は11年以上にしてください。");
         } else if (insured.haraikomihouhou != QStringLiteral("一時払")) {
             if (year < 11 && year < main.haraikomikikan)
-                return QStringLiteral(
-                    "年金払移行の変更年度を11年以上もしくは払込期間以上にしてください。");
+                return QStringLiteral("年金払移行の変更年度を11年以上もしくは払込期間以上にしてください。");
         } else if (year <= 5) {
             return QStringLiteral("年金払移行の変更年度は6年以上にしてください。");
         }
@@ -195,14 +191,11 @@ QString pensionSwitchRule(const MainContract &main, const Insured &insured, qint
 } // namespace
 
 bool CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QString &strKijyunbi,
-                                             const QString &strSexCode, qint16 intAge,
-                                             const QString &strYuryotaiCode,
-                                             const QString &strShohinMeisho,
-                                             const QString &strShohinCode,
-                                             const QString &strKataCode,
-                                             const QString &strHokiHyoji,
-                                             const QString &strHaraHyoji,
-                                             const Money &curSumHyoji, QString &strNgTxt) const
+                                             const QString &strSexCode, qint16 intAge, const QString &strYuryotaiCode,
+                                             const QString &strShohinMeisho, const QString &strShohinCode,
+                                             const QString &strKataCode, const QString &strHokiHyoji,
+                                             const QString &strHaraHyoji, const Money &curSumHyoji,
+                                             QString &strNgTxt) const
 {
     std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
     if (!db)
@@ -214,8 +207,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QSt
     // on the date the unit is 0.
     Money unit;
     {
-        Recordset rs =
-            db->openRecordset(SelectDisplayUnit.arg(channel), {strShohinCode, date, date});
+        Recordset rs = db->openRecordset(SelectDisplayUnit.arg(channel), {strShohinCode, date, date});
         if (!rs.eof())
             unit = planvalues::moneyOrZero(rs.field(0));
     }
@@ -224,15 +216,14 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QSt
     if (strYuryotaiCode.isEmpty())
         throw PlanError(PlanError::Code::InvalidValue, QStringLiteral("empty preferred-risk code"));
     const int riskClass = strYuryotaiCode.at(0).unicode();
-    Recordset limits = db->openRecordset(
-        SelectSumLimits.arg(channel),
-        {QStringLiteral("%1").arg(intAge, 2, 10, QLatin1Char('0')), riskClass, riskClass, date, date});
+    Recordset limits =
+        db->openRecordset(SelectSumLimits.arg(channel), {QStringLiteral("%1").arg(intAge, 2, 10, QLatin1Char('0')),
+                                                         riskClass, riskClass, date, date});
     if (limits.eof())
         return true;
     const Money minimum = platform::db::asMoney(limits.field(QStringLiteral("Hokenkingaku_Min")));
     const Money maximum = platform::db::asMoney(limits.field(QStringLiteral("Hokenkingaku_Max")));
-    const Money maximumAtApplication =
-        platform::db::asMoney(limits.field(QStringLiteral("Hokenkingaku_MaxSaisho")));
+    const Money maximumAtApplication = platform::db::asMoney(limits.field(QStringLiteral("Hokenkingaku_MaxSaisho")));
 
     if (sum < minimum) {
         strNgTxt = strShohinMeisho + QStringLiteral("が最低保険金額未満です。");
@@ -248,14 +239,13 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QSt
         if (!m_screen || hoki < 0 || std::size_t(hoki) >= factors.size())
             return false;
         bool cvApplies = false;
-        CLS_CALCSUII(*m_screen).ZOVFunc_GetSRitsu(strKijyunbi, strShohinCode, strKataCode,
-                                                 strSexCode, intAge, hoki, hara, factors,
-                                                 cvApplies, QStringLiteral("NAIKI"));
+        CLS_CALCSUII(*m_screen).ZOVFunc_GetSRitsu(strKijyunbi, strShohinCode, strKataCode, strSexCode, intAge, hoki,
+                                                  hara, factors, cvApplies, QStringLiteral("NAIKI"));
     } catch (const std::exception &error) {
         return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP", error);
     }
-    const double peak = common.ZOVFunc_Round(
-        curSumHyoji.toDouble() * factors[std::size_t(hoki)] * unit.toDouble(), QStringLiteral("ROUND"), 0);
+    const double peak = common.ZOVFunc_Round(curSumHyoji.toDouble() * factors[std::size_t(hoki)] * unit.toDouble(),
+                                             QStringLiteral("ROUND"), 0);
     if (peak > maximum.toDouble()) {
         strNgTxt = strShohinMeisho + QStringLiteral("が最高保険金額超です。");
         return false;
@@ -267,10 +257,9 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QSt
     return true;
 }
 
-void CLS_GAMEN_SINGLE::ZOVFunc_ChkNenkinbaraiiko(const QString &strChanel,
-                                                 const QString &strToolId, qint32 lHihoID,
-                                                 qint32 lHenkonendo, const Money &curZanS,
-                                                 bool &bKekka, QString &strMsg) const
+void CLS_GAMEN_SINGLE::ZOVFunc_ChkNenkinbaraiiko(const QString &strChanel, const QString &strToolId, qint32 lHihoID,
+                                                 qint32 lHenkonendo, const Money &curZanS, bool &bKekka,
+                                                 QString &strMsg) const
 {
     Q_UNUSED(strChanel);
     const auto refuse = [&](const QString &text) {
@@ -286,16 +275,14 @@ void CLS_GAMEN_SINGLE::ZOVFunc_ChkNenkinbaraiiko(const QString &strChanel,
     // The insured's age in the year of the switch.
     const qint32 switchAge = insured->age + lHenkonendo - 1;
     if (switchAge < 55 || switchAge > 80)
-        return refuse(QStringLiteral(
-            "年金払移行の変更時年齢が55～80歳になるように変更年度を設定してください。"));
+        return refuse(QStringLiteral("年金払移行の変更時年齢が55～80歳になるように変更年度を設定してください。"));
     if (lHenkonendo < insured->zennokaisu + 2)
         return refuse(QStringLiteral("年金払移行の変更年度は前納回数+2年以降にしてください。"));
     const std::optional<MainContract> main = mainContractOf(*db, strToolId, lHihoID);
     if (!main)
         return refuse(PensionError);
     if (curZanS >= main->hokenkingaku)
-        return refuse(QStringLiteral(
-            "年金払移行の残す保険金額を移行前保険金額より小額にしてください。"));
+        return refuse(QStringLiteral("年金払移行の残す保険金額を移行前保険金額より小額にしてください。"));
     if (curZanS.raw() % (qint64(100000) * Money::Scale) != 0)
         return refuse(QStringLiteral("年金払移行の残す保険金額は10万円単位で設定してください。"));
     const QString rule = pensionSwitchRule(*main, *insured, lHenkonendo, curZanS);
@@ -305,9 +292,8 @@ void CLS_GAMEN_SINGLE::ZOVFunc_ChkNenkinbaraiiko(const QString &strChanel,
     strMsg.clear();
 }
 
-void CLS_GAMEN_SINGLE::ZOVFunc_ChkShushinhenko(const QString &strToolId, qint32 lHihoID,
-                                               qint32 lHenkonendo, bool &bKekka,
-                                               QString &strMsg) const
+void CLS_GAMEN_SINGLE::ZOVFunc_ChkShushinhenko(const QString &strToolId, qint32 lHihoID, qint32 lHenkonendo,
+                                               bool &bKekka, QString &strMsg) const
 {
     bKekka = true;
     const auto refuse = [&](const QString &text) {
@@ -322,8 +308,7 @@ void CLS_GAMEN_SINGLE::ZOVFunc_ChkShushinhenko(const QString &strToolId, qint32 
         return refuse(WholeLifeError);
     const qint32 changeAge = insured->age + lHenkonendo;
     if (changeAge < 3 || changeAge > 90)
-        return refuse(QStringLiteral(
-            "終身保険へ変更できない保険年度が設定されています。(変更時年齢は3～90歳)"));
+        return refuse(QStringLiteral("終身保険へ変更できない保険年度が設定されています。(変更時年齢は3～90歳)"));
     if (lHenkonendo < insured->zennokaisu + 2)
         return refuse(QStringLiteral("終身保険への変更年度は前納回数+2年以降にしてください。"));
     const std::optional<MainContract> main = mainContractOf(*db, strToolId, lHihoID);

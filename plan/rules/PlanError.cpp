@@ -7,10 +7,8 @@ namespace {
 const char *codeText(PlanError::Code code)
 {
     switch (code) {
-    case PlanError::Code::Database:
-        return "database";
-    case PlanError::Code::InvalidValue:
-        return "invalid value";
+    case PlanError::Code::Database: return "database";
+    case PlanError::Code::InvalidValue: return "invalid value";
     }
     return "error";
 }

@@ -15,10 +15,7 @@ QString trimmedField(const QVariant &value)
     return value.isValid() ? platform::text::Trim(value.toString()) : QString();
 }
 
-Money moneyOrZero(const QVariant &value)
-{
-    return value.isValid() ? platform::db::asMoney(value) : Money();
-}
+Money moneyOrZero(const QVariant &value) { return value.isValid() ? platform::db::asMoney(value) : Money(); }
 
 Money multiply(const Money &a, const Money &b)
 {

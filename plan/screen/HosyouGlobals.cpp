@@ -8,9 +8,6 @@ HosyouGlobals &hosyouGlobals()
     return globals;
 }
 
-void resetHosyouGlobals()
-{
-    hosyouGlobals() = HosyouGlobals();
-}
+void resetHosyouGlobals() { hosyouGlobals() = HosyouGlobals(); }
 
 } // namespace plenora

@@ -71,14 +71,15 @@ const QStringList PaymentMethods = paymentMethodLabels();
 // Advance payments are possible only for these.
 const QStringList AnnualMethods = PaymentMethods.mid(4, 6);
 
+// clang-format off
 const QStringList Relationships = {
     QStringLiteral("本人"), QStringLiteral("配偶者"), QStringLiteral("父母"), QStringLiteral("子"),
     QStringLiteral("兄弟姉妹"), QStringLiteral("祖父母・孫"), QStringLiteral("その他"),
     QStringLiteral("法人"), QStringLiteral("雇用主（個人事業主）"),
 };
-const QStringList AnnuityRiders = {QStringLiteral("なし"), QStringLiteral("3年確定型"),
-                                   QStringLiteral("4年確定型"), QStringLiteral("5年確定型"),
-                                   QStringLiteral("10年確定型")};
+// clang-format on
+const QStringList AnnuityRiders = {QStringLiteral("なし"), QStringLiteral("3年確定型"), QStringLiteral("4年確定型"),
+                                   QStringLiteral("5年確定型"), QStringLiteral("10年確定型")};
 const QStringList BirthEras = {QStringLiteral("大正"), QStringLiteral("昭和"), QStringLiteral("平成"),
                                QStringLiteral("令和"), QStringLiteral("西暦")};
 
@@ -91,10 +92,7 @@ const QStringList LifeProducts = products::lifeProducts();
 constexpr int GridTop = 3630;
 constexpr int RowPitch = 345;
 constexpr int RowHeight = 330;
-int rowTop(int row)
-{
-    return GridTop + row * RowPitch;
-}
+int rowTop(int row) { return GridTop + row * RowPitch; }
 
 // Columns of the grid: the kata, term and premium columns stand under their title buttons.
 constexpr int ColNo = 150, ColNoW = 450;
@@ -137,10 +135,7 @@ TextBox *textBox(QWidget *parent, const char *name, const QRect &rect, int maxLe
     return t;
 }
 
-ComboBox *list(QWidget *parent, const char *name, const QRect &rect)
-{
-    return place(new ComboBox(parent), name, rect);
-}
+ComboBox *list(QWidget *parent, const char *name, const QRect &rect) { return place(new ComboBox(parent), name, rect); }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &rect)
 {
@@ -203,6 +198,7 @@ void frmHosyou::createHeader()
         const char *name;
         const char16_t *text;
     };
+    // clang-format off
     static const HeaderButton buttons[] = {
         {&frmHosyou::btnListMake, "btnListMake", u"設計書印刷"},
         {&frmHosyou::btnDataSave, "btnDataSave", u"データ保存"},
@@ -212,6 +208,7 @@ void frmHosyou::createHeader()
         {&frmHosyou::btnAppMake, "btnAppMake", u"申込書作成"},
         {&frmHosyou::btnEnd, "btnEnd", u"メニューに戻る"},
     };
+    // clang-format on
     int left = 90;
     for (const HeaderButton &b : buttons) {
         this->*b.member = button(this, b.name, QString::fromUtf16(b.text), twipsRect(left, 90, 1800, 450));
@@ -244,11 +241,11 @@ void frmHosyou::createSetPlanFrame()
         *numbers[i] = number;
     }
     lblSetPlan = caption(fraTotalDgn, "lblSetPlan", QStringLiteral("合計保険料"), twipsRect(2250, 360, 1000, 300));
-    txtSetPlanPTotal = textBox(fraTotalDgn, "txtSetPlanPTotal", twipsRect(3270, 330, 1700, 330), 0,
-                               Qt::AlignRight | Qt::AlignVCenter);
+    txtSetPlanPTotal =
+        textBox(fraTotalDgn, "txtSetPlanPTotal", twipsRect(3270, 330, 1700, 330), 0, Qt::AlignRight | Qt::AlignVCenter);
     txtSetPlanPTotal->setEnabled(false);
-    lbltxtHelpSetPran = place(new Label(QStringLiteral("→セットプランの設計方法"), fraTotalDgn),
-                              "lbltxtHelpSetPran", twipsRect(3270, 690, 3100, 270));
+    lbltxtHelpSetPran = place(new Label(QStringLiteral("→セットプランの設計方法"), fraTotalDgn), "lbltxtHelpSetPran",
+                              twipsRect(3270, 690, 3100, 270));
     QFont link = lbltxtHelpSetPran->font();
     link.setUnderline(true);
     lbltxtHelpSetPran->setFont(link);
@@ -291,22 +288,25 @@ void frmHosyou::createCustomerBlock()
     }
 
     caption(this, "lbSex", QStringLiteral("被保険者性別"), twipsRect(150, Line4, labelW, FieldHeight));
-    optMale = place(new OptionButton(QStringLiteral("男性"), this), "optMale", twipsRect(1800, Line4, 900, FieldHeight));
-    optFemale = place(new OptionButton(QStringLiteral("女性"), this), "optFemale",
-                      twipsRect(2800, Line4, 900, FieldHeight));
+    optMale =
+        place(new OptionButton(QStringLiteral("男性"), this), "optMale", twipsRect(1800, Line4, 900, FieldHeight));
+    optFemale =
+        place(new OptionButton(QStringLiteral("女性"), this), "optFemale", twipsRect(2800, Line4, 900, FieldHeight));
     optMale->setChecked(true);
 
     caption(this, "lbBirth", QStringLiteral("被保険者生年月日"), twipsRect(150, Line5, labelW, FieldHeight));
     cbYear = list(this, "cbYear", twipsRect(1800, Line5, 1000, FieldHeight));
     txtYear = textBox(this, "txtYear", twipsRect(2870, Line5, 600, FieldHeight), 4, Qt::AlignRight | Qt::AlignVCenter);
     lbYear = caption(this, "lbYear", QStringLiteral("年"), twipsRect(3490, Line5, 240, FieldHeight));
-    txtMonth = textBox(this, "txtMonth", twipsRect(3750, Line5, 450, FieldHeight), 2, Qt::AlignRight | Qt::AlignVCenter);
+    txtMonth =
+        textBox(this, "txtMonth", twipsRect(3750, Line5, 450, FieldHeight), 2, Qt::AlignRight | Qt::AlignVCenter);
     lbMonth = caption(this, "lbMonth", QStringLiteral("月"), twipsRect(4220, Line5, 240, FieldHeight));
     txtDay = textBox(this, "txtDay", twipsRect(4480, Line5, 450, FieldHeight), 2, Qt::AlignRight | Qt::AlignVCenter);
     lbDay = caption(this, "lbDay", QStringLiteral("日"), twipsRect(4950, Line5, 240, FieldHeight));
     for (TextBox *t : {txtYear, txtMonth, txtDay})
         t->setImeMode(ImeMode::Off);
-    txtYears = textBox(this, "txtYears", twipsRect(5450, Line5, 600, FieldHeight), 3, Qt::AlignRight | Qt::AlignVCenter);
+    txtYears =
+        textBox(this, "txtYears", twipsRect(5450, Line5, 600, FieldHeight), 3, Qt::AlignRight | Qt::AlignVCenter);
     caption(this, "lbYears", QStringLiteral("歳"), twipsRect(6080, Line5, 300, FieldHeight));
 }
 
@@ -317,12 +317,12 @@ void frmHosyou::createColumnTitles()
     lbColHokenSum = caption(this, "lbColHokenSum", QStringLiteral("保険金額"),
                             twipsRect(ColSum, TitleTop, ColSumW, 330), Qt::AlignCenter);
     // The plain labels that show when the product group hides the title buttons.
-    lbColHokenTerm = caption(this, "lbColHokenTerm", QStringLiteral("保険期間"), twipsRect(7620, 3252, 1005, 330),
-                             Qt::AlignCenter);
-    lbColHaraiTerm = caption(this, "lbColHaraiTerm", QStringLiteral("払込期間"), twipsRect(8664, 3252, 1005, 330),
-                             Qt::AlignCenter);
-    lbColHokenryou = caption(this, "lbColHokenryou", QStringLiteral("保険料"), twipsRect(11076, 3252, 1848, 330),
-                             Qt::AlignCenter);
+    lbColHokenTerm =
+        caption(this, "lbColHokenTerm", QStringLiteral("保険期間"), twipsRect(7620, 3252, 1005, 330), Qt::AlignCenter);
+    lbColHaraiTerm =
+        caption(this, "lbColHaraiTerm", QStringLiteral("払込期間"), twipsRect(8664, 3252, 1005, 330), Qt::AlignCenter);
+    lbColHokenryou =
+        caption(this, "lbColHokenryou", QStringLiteral("保険料"), twipsRect(11076, 3252, 1848, 330), Qt::AlignCenter);
 
     struct Title
     {
@@ -333,6 +333,7 @@ void frmHosyou::createColumnTitles()
         const char16_t *caption;
         QRect rect;
     };
+    // clang-format off
     const Title titles[] = {
         {&frmHosyou::btnKata, &frmHosyou::txtTitleKata, "btnKata", "txtTitleKata", u"型",
          twipsRect(5856, 3255, 1740, 330)},
@@ -343,6 +344,7 @@ void frmHosyou::createColumnTitles()
         {&frmHosyou::btnHokenryou, &frmHosyou::txtTitleHokenryou, "btnHokenryou", "txtTitleHokenryou", u"保険料",
          twipsRect(11076, 3252, 1848, 330)},
     };
+    // clang-format on
     const VbColor navy = vbColor(u"&H00800000&");
     const VbColor white = vbColor(u"&H00FFFFFF&");
     for (const Title &t : titles) {
@@ -351,8 +353,7 @@ void frmHosyou::createColumnTitles()
         b->setAutoFillBackground(true);
         setBackColor(b, navy);
         // The title text box covers the button, leaving its edge visible.
-        TextBox *box = textBox(b, t.textName, QRect(2, 2, t.rect.width() - 4, t.rect.height() - 4), 0,
-                               Qt::AlignCenter);
+        TextBox *box = textBox(b, t.textName, QRect(2, 2, t.rect.width() - 4, t.rect.height() - 4), 0, Qt::AlignCenter);
         box->setText(QString::fromUtf16(t.caption));
         box->setReadOnly(true);
         box->setFrame(false);
@@ -381,8 +382,8 @@ void frmHosyou::createProductRows()
         lbKingaku.add(i, valueLabel(this, "lbKingaku", twipsRect(ColPrem, top, ColPremW, RowHeight)));
         lbEn.add(i, caption(this, "lbEn", QStringLiteral("円"), twipsRect(ColYen, top, ColYenW, RowHeight)));
         // Rows open one by one through the cascade.
-        for (QWidget *w : std::initializer_list<QWidget *>{cbHokenSyu(i), cbKei(i), cbHokenTerm(i), cbHaraiTerm(i),
-                                                            txtHokenSum(i)})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{cbHokenSyu(i), cbKei(i), cbHokenTerm(i), cbHaraiTerm(i), txtHokenSum(i)})
             w->setEnabled(false);
     }
 }
@@ -390,7 +391,8 @@ void frmHosyou::createProductRows()
 void frmHosyou::createPaymentBlock()
 {
     const int y1 = 7560, y2 = 7980, y3 = 8400;
-    lbYearTokuyaku = caption(this, "lbYearTokuyaku", QStringLiteral("年金払特約(06)"), twipsRect(150, y1, 1500, FieldHeight));
+    lbYearTokuyaku =
+        caption(this, "lbYearTokuyaku", QStringLiteral("年金払特約(06)"), twipsRect(150, y1, 1500, FieldHeight));
     cbYearTokuyaku = list(this, "cbYearTokuyaku", twipsRect(1800, y1, 1600, FieldHeight));
     lbYearTokuyaku->setVisible(false);
     cbYearTokuyaku->setVisible(false);
@@ -401,8 +403,8 @@ void frmHosyou::createPaymentBlock()
     caption(this, "lbHaraikomihouhou", QStringLiteral("払込方法・経路"), twipsRect(150, y2, 1500, FieldHeight));
     cbHaraikomihouhou = list(this, "cbHaraikomihouhou", twipsRect(1800, y2, 2600, FieldHeight));
     caption(this, "lbBeforeCnt", QStringLiteral("前納回数"), twipsRect(4600, y2, 900, FieldHeight));
-    txtBeforeCnt = textBox(this, "txtBeforeCnt", twipsRect(5500, y2, 600, FieldHeight), 3,
-                           Qt::AlignRight | Qt::AlignVCenter);
+    txtBeforeCnt =
+        textBox(this, "txtBeforeCnt", twipsRect(5500, y2, 600, FieldHeight), 3, Qt::AlignRight | Qt::AlignVCenter);
     txtBeforeCnt->setImeMode(ImeMode::Off);
     txtBeforeCnt->setText(QStringLiteral("0"));
     lbBeforeKai = caption(this, "lbBeforeKai", QStringLiteral("回"), twipsRect(6120, y2, 300, FieldHeight));
@@ -424,11 +426,13 @@ void frmHosyou::createPaymentBlock()
         const char *name;
         const char16_t *caption;
         int top;
+        // clang-format off
     } totals[] = {
         {&frmHosyou::lbSyokaiSum, "lbSyokaiSum", u"初回保険料", y1},
         {&frmHosyou::lbMaeSum, "lbMaeSum", u"前納保険料", y1 + 380},
         {&frmHosyou::lbHokenSum, "lbHokenSum", u"保険料合計", y1 + 760},
     };
+    // clang-format on
     for (const auto &t : totals) {
         caption(this, nullptr, QString::fromUtf16(t.caption), twipsRect(labelX, t.top, 1250, FieldHeight))
             ->setObjectName(QStringLiteral("lbCaption_") + QString::fromLatin1(t.name));
@@ -443,6 +447,7 @@ void frmHosyou::createPaymentBlock()
 
 void frmHosyou::applyTabIndexes()
 {
+    // clang-format off
     std::vector<TabStop> stops = {
         {QStringLiteral("cbZokugara"), 0},        {QStringLiteral("txtOkyakuName"), 1},
         {QStringLiteral("txtOkyakuNameKana"), 2}, {QStringLiteral("txtCalDate"), 3},
@@ -452,11 +457,13 @@ void frmHosyou::applyTabIndexes()
         {QStringLiteral("txtYear"), 10},          {QStringLiteral("txtMonth"), 11},
         {QStringLiteral("txtDay"), 12},           {QStringLiteral("txtYears"), 13},
     };
+    // clang-format on
     // Each row: product, kata, insurance term, payment term, amount.
     const char *columns[] = {"cbHokenSyu", "cbKei", "cbHokenTerm", "cbHaraiTerm", "txtHokenSum"};
     for (int i = 0; i < RowCount; ++i)
         for (int c = 0; c < 5; ++c)
             stops.push_back({QStringLiteral("%1(%2)").arg(QLatin1String(columns[c])).arg(i), 14 + i * 5 + c});
+    // clang-format off
     const std::vector<TabStop> rest = {
         {QStringLiteral("cbUryan"), 69},           {QStringLiteral("cbYearTokuyaku"), 70},
         {QStringLiteral("cbHaraikomihouhou"), 71}, {QStringLiteral("txtBeforeCnt"), 72},
@@ -469,6 +476,7 @@ void frmHosyou::applyTabIndexes()
         {QStringLiteral("btnEnd"), 90},            {QStringLiteral("btnTotalDgn1"), 162},
         {QStringLiteral("btnTotalDgn2"), 163},     {QStringLiteral("btnTotalDgn3"), 164},
     };
+    // clang-format on
     stops.insert(stops.end(), rest.begin(), rest.end());
     applyTabOrder(this, stops);
 }
@@ -608,10 +616,7 @@ void frmHosyou::F_SetZokugaraList()
     cbZokugara->setText(Honnin);
 }
 
-void frmHosyou::F_ClearFlags()
-{
-    hosyouGlobals().g_TaniFlag.fill(false);
-}
+void frmHosyou::F_ClearFlags() { hosyouGlobals().g_TaniFlag.fill(false); }
 
 void frmHosyou::F_SetMaenouCnt()
 {
@@ -819,10 +824,7 @@ const QStringList SameAsMain = {QStringLiteral("HP1"), QStringLiteral("HQ1"), QS
 const QStringList TechnicalFee = {QStringLiteral("H62"), QStringLiteral("H72"), QStringLiteral("H82"),
                                   QStringLiteral("IC1")};
 
-bool isEnterKey(const QKeyEvent &e)
-{
-    return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
-}
+bool isEnterKey(const QKeyEvent &e) { return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter; }
 
 // The original's numeric test for the values of WLM12.ini: blanks, a sign,
 // digits with thousands separators and decimals.
@@ -996,8 +998,8 @@ void frmHosyou::F_SetKataTani(int lRow)
 
         const QString today = seams().clock().today().toString(QStringLiteral("yyyyMMdd"));
         QString riders;
-        if (!CLS_GAMEN_SINGLE().ZOVFunc_ShuTokList(g.g_Chanel, today, g.g_Bunya, QStringLiteral("2"), mainCode,
-                                                   riders, g.g_SetPlanNo))
+        if (!CLS_GAMEN_SINGLE().ZOVFunc_ShuTokList(g.g_Chanel, today, g.g_Bunya, QStringLiteral("2"), mainCode, riders,
+                                                   g.g_SetPlanNo))
             return;
         for (int i = lRow + 1; i < RowCount; ++i) {
             cbHokenSyu(i)->clear();
@@ -1028,15 +1030,9 @@ void frmHosyou::F_SetKataTani(int lRow)
     }
 }
 
-void frmHosyou::F_SetHokenkikan(int lRow)
-{
-    fillTermLists(lRow, false);
-}
+void frmHosyou::F_SetHokenkikan(int lRow) { fillTermLists(lRow, false); }
 
-void frmHosyou::F_SetHaraikomikikan(int lRow)
-{
-    fillTermLists(lRow, true);
-}
+void frmHosyou::F_SetHaraikomikikan(int lRow) { fillTermLists(lRow, true); }
 
 bool frmHosyou::termList(bool payment, qint16 kind, const QString &mainCode, const QString &mainKata, int row,
                          const QString &code, const QString &kata, QStringList &list, qint16 &count) const
@@ -1047,8 +1043,7 @@ bool frmHosyou::termList(bool payment, qint16 kind, const QString &mainCode, con
         return single.ZOVFunc_GetHokenkikan(g.g_Chanel, kind, mainCode, mainKata, cbHokenTerm(0)->text(),
                                             cbHaraiTerm(0)->text(), code, kata, list, count);
     return single.ZOVFunc_GetHaraikomikikan(g.g_Chanel, kind, mainCode, mainKata, cbHokenTerm(0)->text(),
-                                            cbHaraiTerm(0)->text(), code, kata, cbHokenTerm(row)->text(), list,
-                                            count);
+                                            cbHaraiTerm(0)->text(), code, kata, cbHokenTerm(row)->text(), list, count);
 }
 
 void frmHosyou::fillTermLists(int lRow, bool payment)
@@ -1208,9 +1203,7 @@ void frmHosyou::F_WLM12ReadIni()
     }
 }
 
-void frmHosyou::F_HokenTerm()
-{
-}
+void frmHosyou::F_HokenTerm() {}
 
 void frmHosyou::F_CtrlKataHokiHara(ComboBox *cbBox, const QStringList &strList, int intListCnt,
                                    const QString &strPreText)
@@ -1289,9 +1282,7 @@ void frmHosyou::F_CtrlSum()
     }
 }
 
-void frmHosyou::SetYuryotai()
-{
-}
+void frmHosyou::SetYuryotai() {}
 
 // ==== row fields, column titles and their events ====
 
@@ -1343,12 +1334,14 @@ void frmHosyou::connectRowEvents()
         TextBox *title;
         QPushButton *button;
         QString flag;
+        // clang-format off
     } titles[] = {
         {txtTitleKata, btnKata, ContentKata},
         {txtTitleHokenTerm, btnHokenTerm, ContentHoki},
         {txtTitleHaraiTerm, btnHaraiTerm, ContentHara},
         {txtTitleHokenryou, btnHokenryou, QStringLiteral("保険料")},
     };
+    // clang-format on
     for (const auto &t : titles) {
         QPushButton *b = t.button;
         new ClickFilter(t.title, [b] {
@@ -1395,7 +1388,7 @@ void frmHosyou::columnKeyUp(const QString &column, int row, QKeyEvent &event)
 {
     if (!isEnterKey(event))
         return;
-    const ControlArray<ComboBox> &boxes = column == cbKei.name()        ? cbKei
+    const ControlArray<ComboBox> &boxes = column == cbKei.name()         ? cbKei
                                           : column == cbHokenTerm.name() ? cbHokenTerm
                                                                          : cbHaraiTerm;
     for (int i = row + 1; i < RowCount; ++i) {
@@ -1429,8 +1422,9 @@ void frmHosyou::txtHokenSum_LostFocus(int row)
     // Every amount is shown in its row's unit.
     const HosyouGlobals &g = hosyouGlobals();
     for (int i = 0; i < RowCount; ++i)
-        txtHokenSum(i)->setText(platform::text::Format(
-            txtHokenSum(i)->text(), g.g_TaniFlag[std::size_t(i)] ? QStringLiteral("#,##0万") : QStringLiteral("#,##0")));
+        txtHokenSum(i)->setText(platform::text::Format(txtHokenSum(i)->text(), g.g_TaniFlag[std::size_t(i)]
+                                                                                   ? QStringLiteral("#,##0万")
+                                                                                   : QStringLiteral("#,##0")));
 }
 
 void frmHosyou::cbHaraikomihouhou_Click()
@@ -1445,10 +1439,7 @@ void frmHosyou::cbYearTokuyaku_Click()
     F_ClearKingaku();
 }
 
-void frmHosyou::cbUryan_Click()
-{
-    F_ClearKingaku();
-}
+void frmHosyou::cbUryan_Click() { F_ClearKingaku(); }
 
 void frmHosyou::optSex_Click()
 {
@@ -1468,7 +1459,8 @@ void frmHosyou::cbZokugara_Click()
     const QString relation = cbZokugara->text();
     if (cbHokenSyu(0)->text() == GanIncomeName && GanIncomeKata2.contains(cbKei(0)->text())
         && (relation == Houjin || relation == Koyounushi) && g.g_DBAccessState != 1) {
-        msgBox(QStringLiteral("ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。"),
+        msgBox(QStringLiteral(
+                   "ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。"),
                MsgButtons::OK, MsgIcon::Critical, QStringLiteral("画面遷移エラー"));
         cbZokugara->setFocus();
     }
@@ -1477,25 +1469,13 @@ void frmHosyou::cbZokugara_Click()
 
 // ==== HosyouScreenState ====
 
-QString frmHosyou::toolId() const
-{
-    return hosyouGlobals().g_ToolId;
-}
+QString frmHosyou::toolId() const { return hosyouGlobals().g_ToolId; }
 
-QString frmHosyou::channelCode() const
-{
-    return hosyouGlobals().g_Chanel;
-}
+QString frmHosyou::channelCode() const { return hosyouGlobals().g_Chanel; }
 
-QString frmHosyou::productGroup() const
-{
-    return hosyouGlobals().g_Bunya;
-}
+QString frmHosyou::productGroup() const { return hosyouGlobals().g_Bunya; }
 
-qint16 frmHosyou::currentSetPlan() const
-{
-    return hosyouGlobals().g_SetPlanNo;
-}
+qint16 frmHosyou::currentSetPlan() const { return hosyouGlobals().g_SetPlanNo; }
 
 bool frmHosyou::isCalculated(int setPlan) const
 {

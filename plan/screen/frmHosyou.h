@@ -117,8 +117,8 @@ public:
     void F_HokenTerm();
     // Refills one list from `strList`: several entries keep `strPreText` when
     // offered; a single entry is chosen (when not empty) and the box locked.
-    void F_CtrlKataHokiHara(platform::ui::ComboBox *cbBox, const QStringList &strList,
-                            int intListCnt, const QString &strPreText);
+    void F_CtrlKataHokiHara(platform::ui::ComboBox *cbBox, const QStringList &strList, int intListCnt,
+                            const QString &strPreText);
     // Fixed amounts and the enabled state of every row's amount box.
     void F_CtrlSum();
     // No step of the screen sets the preferred-risk class; does nothing.
@@ -219,8 +219,8 @@ public:
     // sets `strNgFlag` "*" (and the text) on the first row that fails. Throws
     // what the rules throw.
     void F_ChkShohinNaiki(const QString &strShuShohinCode, const QString &strShuKataCode,
-                          const QString &strShuHokiHyoji, const QString &strShuHaraHyoji,
-                          QString &strNgFlag, QString &strNgTxt);
+                          const QString &strShuHokiHyoji, const QString &strShuHaraHyoji, QString &strNgFlag,
+                          QString &strNgTxt);
 
     // Set plans (frmHosyou_SetPlans.cpp).
 
@@ -279,7 +279,6 @@ private:
     bool m_premiumRunning = false;
 
 public:
-
     // ---- controls (valid while the screen is loaded) ----
 
     // Header

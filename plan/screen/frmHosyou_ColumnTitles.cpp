@@ -15,9 +15,9 @@
 
 namespace plenora {
 
+using platform::ui::msgBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
-using platform::ui::msgBox;
 
 namespace {
 
@@ -33,10 +33,7 @@ const QString OnlyIncreasingTerm =
 const QString OnlyHospitalWholeLife =
     QStringLiteral("入院保障保険(終身型 09)が付加されている場合のみこの機能をご利用いただけます。");
 
-void critical(const QString &text, const QString &title)
-{
-    msgBox(text, MsgButtons::OK, MsgIcon::Critical, title);
-}
+void critical(const QString &text, const QString &title) { msgBox(text, MsgButtons::OK, MsgIcon::Critical, title); }
 
 } // namespace
 
@@ -48,8 +45,8 @@ void frmHosyou::SaitekiSettei_Click()
     const QString bunya = hosyouGlobals().g_Bunya;
     bool ok = false;
     const QString code = productCode(0, &ok);
-    const bool allowed = ok
-        && (code == QLatin1String("WU1") || code == QLatin1String("TO3") || code == QLatin1String("DI2"));
+    const bool allowed =
+        ok && (code == QLatin1String("WU1") || code == QLatin1String("TO3") || code == QLatin1String("DI2"));
     if (!allowed) {
         if (bunya == QLatin1String("1"))
             critical(OnlyIncreasingTerm, ProductTitle);

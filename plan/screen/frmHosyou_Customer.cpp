@@ -24,10 +24,7 @@ namespace plenora {
 
 namespace {
 
-bool isEnterKey(const QKeyEvent &event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
+bool isEnterKey(const QKeyEvent &event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 
 // Writes a box only when its text changes, so that the caret stays where the
 // operator left it otherwise.
@@ -76,8 +73,8 @@ void frmHosyou::connectCustomerFields()
     m_Years.clear();
 
     // Boxes select their whole text when they get the focus.
-    for (platform::ui::TextBox *box : {txtOkyakuName, txtOkyakuNameKana, txtCalDate, txtName, txtNameKana,
-                                       txtZeiRitu, txtYear, txtMonth, txtDay, txtYears, txtBeforeCnt})
+    for (platform::ui::TextBox *box : {txtOkyakuName, txtOkyakuNameKana, txtCalDate, txtName, txtNameKana, txtZeiRitu,
+                                       txtYear, txtMonth, txtDay, txtYears, txtBeforeCnt})
         selectAllOnFocus(box);
     for (int row = 0; row < RowCount; ++row)
         selectAllOnFocus(txtHokenSum(row));
@@ -134,15 +131,9 @@ void frmHosyou::F_ToSeirekiChange()
         putText(txtYear, yearToWestern(txtYear->text(), m_Nengou));
 }
 
-void frmHosyou::F_ToWarekiChange()
-{
-    putText(txtYear, yearToEra(txtYear->text(), cbYear->text()));
-}
+void frmHosyou::F_ToWarekiChange() { putText(txtYear, yearToEra(txtYear->text(), cbYear->text())); }
 
-void frmHosyou::cbYear_Click()
-{
-    F_YearCheck();
-}
+void frmHosyou::cbYear_Click() { F_YearCheck(); }
 
 void frmHosyou::txtYear_LostFocus()
 {
@@ -208,15 +199,9 @@ void frmHosyou::txtCalDate_Click()
     putText(txtCalDate, calculationDateForEditing(txtCalDate->text()));
 }
 
-void frmHosyou::txtCalDate_LostFocus()
-{
-    F_ContentChange(QStringLiteral("計算基準日"), -1);
-}
+void frmHosyou::txtCalDate_LostFocus() { F_ContentChange(QStringLiteral("計算基準日"), -1); }
 
-void frmHosyou::txtZeiRitu_LostFocus()
-{
-    F_ContentChange(QStringLiteral("実効税率"), -1);
-}
+void frmHosyou::txtZeiRitu_LostFocus() { F_ContentChange(QStringLiteral("実効税率"), -1); }
 
 void frmHosyou::txtBeforeCnt_LostFocus()
 {
@@ -239,15 +224,9 @@ bool frmHosyou::txtCalDate_Enter()
     return moveFocusTo(next);
 }
 
-bool frmHosyou::txtYears_Enter()
-{
-    return moveFocusTo(cbHokenSyu(0));
-}
+bool frmHosyou::txtYears_Enter() { return moveFocusTo(cbHokenSyu(0)); }
 
-bool frmHosyou::txtZeiRitu_Enter()
-{
-    return moveFocusTo(txtOkyakuName);
-}
+bool frmHosyou::txtZeiRitu_Enter() { return moveFocusTo(txtOkyakuName); }
 
 bool frmHosyou::moveFocusTo(QWidget *target)
 {

@@ -46,6 +46,7 @@ struct ApplicationForm
     QStringView product;
     const char *form;
 };
+// clang-format off
 const ApplicationForm ApplicationForms[] = {
     {products::CancerIncome, "frmMousikomi_CIS"},
     {products::CancerTreatment, "frmMousikomi_Gan"},
@@ -61,6 +62,7 @@ const ApplicationForm ApplicationForms[] = {
     {products::LimitedTerm, "frmMousikomi_SULTTP"},
     {products::NoSurrenderTerm, "frmMousikomi_0CV"},
 };
+// clang-format on
 
 } // namespace
 
@@ -69,10 +71,8 @@ void frmHosyou::connectDoors()
     connect(btnInsurCal, &QPushButton::clicked, this, [this] { btnInsurCal_Click(); });
     connect(btnAppMake, &QPushButton::clicked, this, [this] { btnAppMake_Click(); });
     connect(btnListMake, &QPushButton::clicked, this, [this] { btnListMake_Click(); });
-    connect(btnSuiijyohoYear, &QPushButton::clicked, this,
-            [this] { F_CallSuiiInfo(QStringLiteral("推移情報(年)")); });
-    connect(btnSuiijyohoMonth, &QPushButton::clicked, this,
-            [this] { F_CallSuiiInfo(QStringLiteral("推移情報(月)")); });
+    connect(btnSuiijyohoYear, &QPushButton::clicked, this, [this] { F_CallSuiiInfo(QStringLiteral("推移情報(年)")); });
+    connect(btnSuiijyohoMonth, &QPushButton::clicked, this, [this] { F_CallSuiiInfo(QStringLiteral("推移情報(月)")); });
     connect(btnDataSave, &QPushButton::clicked, this, [this] { btnDataSave_Click(); });
     connect(btnDataLoad, &QPushButton::clicked, this, [this] { btnDataLoad_Click(); });
     connect(btnEnd, &QPushButton::clicked, this, [this] { btnEnd_Click(); });
@@ -97,8 +97,8 @@ void frmHosyou::setHosyouInfo()
     info.setBeforeCnt(txtBeforeCnt->text());
     // The birth date as the boxes show it, era or Western year.
     const QString year = cbYear->text() == QStringLiteral("西暦") ? txtYear->text() : cbYear->text() + txtYear->text();
-    const QString birth = year + QStringLiteral("年") + txtMonth->text() + QStringLiteral("月") + txtDay->text()
-                          + QStringLiteral("日");
+    const QString birth =
+        year + QStringLiteral("年") + txtMonth->text() + QStringLiteral("月") + txtDay->text() + QStringLiteral("日");
     g.g_HihoBirthday = F_GetWarekiDate(birth, QStringLiteral("BLANK"));
     info.setBirthday(Format(g.g_HihoBirthday, QStringLiteral("YYYY/MM/DD")));
     info.setCalDate(Format(txtCalDate->text(), QStringLiteral("YYYY/MM/DD")));

@@ -49,15 +49,12 @@ constexpr QStringView ForteName = products::NoSurrenderTerm;
 // The set-plan product without a minimum amount of its own.
 const QString NoAmountCode = QStringLiteral("IC1");
 
-const QString LinePremiums = QStringLiteral(
-    "SELECT Hoken_Hokenryo FROM T_SekkeiJyoho WHERE Id_Tool = ? ORDER BY Id_Shohin");
-const QString InsuredTotals = QStringLiteral(
-    "SELECT Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai FROM T_HihokenshaJyoho WHERE Id_Tool = ?");
+const QString LinePremiums =
+    QStringLiteral("SELECT Hoken_Hokenryo FROM T_SekkeiJyoho WHERE Id_Tool = ? ORDER BY Id_Shohin");
+const QString InsuredTotals =
+    QStringLiteral("SELECT Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai FROM T_HihokenshaJyoho WHERE Id_Tool = ?");
 
-QString chgNull(const QString &text, const char *mode)
-{
-    return F_ChgNull(text, QString::fromLatin1(mode));
-}
+QString chgNull(const QString &text, const char *mode) { return F_ChgNull(text, QString::fromLatin1(mode)); }
 
 // A sum box as an amount in the row's display unit: every "万" dropped, an
 // empty box 0.
@@ -69,10 +66,7 @@ Money sumOf(const QString &text)
 }
 
 // A premium label as an amount (empty 0).
-Money captionAmount(const QString &caption)
-{
-    return Money::fromString(chgNull(caption, "ZERO"));
-}
+Money captionAmount(const QString &caption) { return Money::fromString(chgNull(caption, "ZERO")); }
 
 } // namespace
 
@@ -107,8 +101,7 @@ void frmHosyou::btnInsurCal_Click()
     // the rule's text shown.
     const auto reject = [&]() {
         wait.reset();
-        if (!CLS_GAMEN_MULTI(this).ZOVFunc_SetT_GamenKekka(g.g_ToolId, 1, RejectedFlag,
-                                                          chgNull(text, "SSPACE"))) {
+        if (!CLS_GAMEN_MULTI(this).ZOVFunc_SetT_GamenKekka(g.g_ToolId, 1, RejectedFlag, chgNull(text, "SSPACE"))) {
             giveUp();
             return;
         }
@@ -159,9 +152,8 @@ void frmHosyou::btnInsurCal_Click()
             for (int row = 0; row < RowCount; ++row) {
                 if (platform::text::Trim(cbHokenSyu(row)->text()).isEmpty())
                     break;
-                const qint16 annuityYears = cbHokenSyu(row)->text() == ForteName
-                                                ? qint16(F_GetKakuteiNen(cbYearTokuyaku->text()))
-                                                : qint16(0);
+                const qint16 annuityYears =
+                    cbHokenSyu(row)->text() == ForteName ? qint16(F_GetKakuteiNen(cbYearTokuyaku->text())) : qint16(0);
                 if (!writeProductLine(multi, single, row, age, annuityYears))
                     return giveUp();
             }
@@ -205,41 +197,36 @@ bool frmHosyou::writeInsuredRow(const CLS_GAMEN_MULTI &multi)
 {
     const HosyouGlobals &g = hosyouGlobals();
     const QString calDate = Format(chgNull(txtCalDate->text(), "ZERO"), QStringLiteral("yyyymmdd"));
-    const Money taxRate = txtZeiRitu->text().isEmpty()
-                              ? Money()
-                              : Money::fromString(txtZeiRitu->text()) / qint64(100);
+    const Money taxRate = txtZeiRitu->text().isEmpty() ? Money() : Money::fromString(txtZeiRitu->text()) / qint64(100);
     const QString name = cbZokugara->text() == QStringLiteral("本人") ? txtOkyakuName->text() : txtName->text();
     const QString birthday = platform::text::Trim(g.g_HihoBirthday).isEmpty()
                                  ? QStringLiteral(" ")
                                  : Format(g.g_HihoBirthday, QStringLiteral("yyyymmdd"));
     return multi.ZOVFunc_SetWT_HihokenshaJyoho(
-        g.g_ToolId, 1, g.g_Chanel, calDate, chgNull(cbHaraikomihouhou->text(), "DSPACE"), taxRate,
-        QStringLiteral("S"), chgNull(cbUryan->text(), "DSPACE"), QStringLiteral(" "), 1,
-        chgNull(name, "DSPACE"), chgNull(F_GetSeibetsu(), "DSPACE"), birthday,
-        platform::text::cInt(chgNull(txtYears->text(), "ZERO")),
+        g.g_ToolId, 1, g.g_Chanel, calDate, chgNull(cbHaraikomihouhou->text(), "DSPACE"), taxRate, QStringLiteral("S"),
+        chgNull(cbUryan->text(), "DSPACE"), QStringLiteral(" "), 1, chgNull(name, "DSPACE"),
+        chgNull(F_GetSeibetsu(), "DSPACE"), birthday, platform::text::cInt(chgNull(txtYears->text(), "ZERO")),
         platform::text::cLng(chgNull(txtBeforeCnt->text(), "ZERO")));
 }
 
-bool frmHosyou::writeProductLine(const CLS_GAMEN_MULTI &multi, const CLS_GAMEN_SINGLE &single, int row,
-                                 qint16 age, qint16 annuityYears)
+bool frmHosyou::writeProductLine(const CLS_GAMEN_MULTI &multi, const CLS_GAMEN_SINGLE &single, int row, qint16 age,
+                                 qint16 annuityYears)
 {
     const HosyouGlobals &g = hosyouGlobals();
     QString code;
     if (!single.ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, cbHokenSyu(row)->text(), code))
         return false;
     // A technical-fee row is written with the amount that prices one unit.
-    const Money amount = txtHokenSum(row)->text() == Gijutsuryo ? Money::fromInteger(10000)
-                                                               : sumOf(txtHokenSum(row)->text());
-    return multi.ZOVFunc_SetWT_SekkeiJyoho(g.g_ToolId, 1, row + 1, code,
-                                           chgNull(cbKei(row)->text(), "DSPACE"),
+    const Money amount =
+        txtHokenSum(row)->text() == Gijutsuryo ? Money::fromInteger(10000) : sumOf(txtHokenSum(row)->text());
+    return multi.ZOVFunc_SetWT_SekkeiJyoho(g.g_ToolId, 1, row + 1, code, chgNull(cbKei(row)->text(), "DSPACE"),
                                            chgNull(cbHokenTerm(row)->text(), "DSPACE"),
-                                           chgNull(cbHaraiTerm(row)->text(), "DSPACE"), amount, age,
-                                           annuityYears);
+                                           chgNull(cbHaraiTerm(row)->text(), "DSPACE"), amount, age, annuityYears);
 }
 
 void frmHosyou::F_ChkShohinNaiki(const QString &strShuShohinCode, const QString &strShuKataCode,
-                                 const QString &strShuHokiHyoji, const QString &strShuHaraHyoji,
-                                 QString &strNgFlag, QString &strNgTxt)
+                                 const QString &strShuHokiHyoji, const QString &strShuHaraHyoji, QString &strNgFlag,
+                                 QString &strNgTxt)
 {
     const HosyouGlobals &g = hosyouGlobals();
     const CLS_GAMEN_MULTI multi(this);
@@ -268,14 +255,13 @@ void frmHosyou::F_ChkShohinNaiki(const QString &strShuShohinCode, const QString 
         if (kataCode.isEmpty())
             kataCode = QStringLiteral("0");
         // A technical-fee row is judged as one unit.
-        const Money amount = txtHokenSum(row)->text() == Gijutsuryo ? Money::fromInteger(1)
-                                                                   : sumOf(txtHokenSum(row)->text());
+        const Money amount =
+            txtHokenSum(row)->text() == Gijutsuryo ? Money::fromInteger(1) : sumOf(txtHokenSum(row)->text());
         const Money premium = captionAmount(lbKingaku(row)->text());
-        if (!multi.ZOVFunc_ChkNaiki(g.g_Chanel, calDate, sexCode, age, yuryotaiCode,
-                                    cbHaraikomihouhou->text(), QStringLiteral("S"), code, officialName,
-                                    kataCode, kataName, cbHokenTerm(row)->text(), cbHaraiTerm(row)->text(),
-                                    amount, premium, strShuShohinCode, strShuKataCode, strShuHokiHyoji,
-                                    strShuHaraHyoji, shuHokenkingaku, strNgTxt)) {
+        if (!multi.ZOVFunc_ChkNaiki(
+                g.g_Chanel, calDate, sexCode, age, yuryotaiCode, cbHaraikomihouhou->text(), QStringLiteral("S"), code,
+                officialName, kataCode, kataName, cbHokenTerm(row)->text(), cbHaraiTerm(row)->text(), amount, premium,
+                strShuShohinCode, strShuKataCode, strShuHokiHyoji, strShuHaraHyoji, shuHokenkingaku, strNgTxt)) {
             strNgFlag = RejectedFlag;
             return;
         }
@@ -327,15 +313,17 @@ void frmHosyou::showMsg(const QString &strShohinCode, qint16 nSetNum)
     QString message;
     if ((nSetNum == 2 || nSetNum == 3) && strShohinCode == QStringLiteral("IA1")) {
         title = QStringLiteral("ご注意ください");
-        message = QStringLiteral("セットプランで設計した場合のお取扱内容です。") + crlf
-                  + QStringLiteral("セットプランでのお申込みでない場合、お取扱内容が変わることがありますのでご注意ください。")
-                  + crlf + guide;
+        message =
+            QStringLiteral("セットプランで設計した場合のお取扱内容です。") + crlf
+            + QStringLiteral("セットプランでのお申込みでない場合、お取扱内容が変わることがありますのでご注意ください。")
+            + crlf + guide;
     } else if ((nSetNum == 2 || nSetNum == 3) && strShohinCode == QStringLiteral("IC1")) {
         title = QStringLiteral("ご注意ください");
-        message = QStringLiteral("セットプランでのお申込みでない場合、お取扱いできませんのでご注意ください。") + crlf
-                  + guide;
+        message =
+            QStringLiteral("セットプランでのお申込みでない場合、お取扱いできませんのでご注意ください。") + crlf + guide;
     } else if ((nSetNum == 0 || nSetNum == 1) && strShohinCode == QStringLiteral("IA1")) {
         title = QStringLiteral("ご契約状況を必ずご確認ください");
+        // clang-format off
         const QStringList lines = {
             QStringLiteral("有効な当社の既契約*がある場合のお取扱内容です。"),
             QStringLiteral("お申込み前に現在の当社の既契約状況を必ずご確認ください。"),
@@ -353,6 +341,7 @@ void frmHosyou::showMsg(const QString &strShohinCode, qint16 nSetNum)
                            "ガン治療保険（無解約払いもどし金型）/ 医療給付金付個人終身保険 / "
                            "終身医療保険（03） / 入院保障保険（終身型）"),
         };
+        // clang-format on
         message = lines.join(crlf);
     } else {
         return;

@@ -44,10 +44,7 @@ const QString Gijutsuryo = QStringLiteral("技術料");
 const QString DefaultPaymentMethod = QStringLiteral("月払（口座振替）");
 const QString TotalPattern = QStringLiteral("#,##0 円");
 
-QString chgNull(const QString &text, const char *mode)
-{
-    return F_ChgNull(text, QString::fromLatin1(mode));
-}
+QString chgNull(const QString &text, const char *mode) { return F_ChgNull(text, QString::fromLatin1(mode)); }
 
 } // namespace
 
@@ -106,8 +103,8 @@ void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
     case 3:
         showBold(3);
         if (!g.g_SetPlanCalculated[3]) {
-            const qint64 total = setPlanWholeNumber(g.g_SetPlan[0].hokenTot)
-                                 + setPlanWholeNumber(g.g_SetPlan[1].hokenTot);
+            const qint64 total =
+                setPlanWholeNumber(g.g_SetPlan[0].hokenTot) + setPlanWholeNumber(g.g_SetPlan[1].hokenTot);
             txtSetPlanPTotal->setText(Format(total, TotalPattern));
         }
         break;
@@ -124,10 +121,7 @@ void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
     g.g_SetPlanNo = setPlan;
 }
 
-QString frmHosyou::F_GetSetPlanTotal() const
-{
-    return setPlanTotal(hosyouGlobals().g_SetPlan);
-}
+QString frmHosyou::F_GetSetPlanTotal() const { return setPlanTotal(hosyouGlobals().g_SetPlan); }
 
 void frmHosyou::F_SaveSetPlanScreen()
 {
@@ -170,8 +164,7 @@ void frmHosyou::loadSekkeiList(qint16 nSetNum)
     lbHokenSum->setText(QStringLiteral("0"));
     F_SetShohinList();
 
-    cbHaraikomihouhou->setText(record.haraikomihouhou.isEmpty() ? DefaultPaymentMethod
-                                                                : record.haraikomihouhou);
+    cbHaraikomihouhou->setText(record.haraikomihouhou.isEmpty() ? DefaultPaymentMethod : record.haraikomihouhou);
     // Each row's choice runs the product-line cascade before the next value is set.
     for (int row = 0; row < RowCount; ++row) {
         const auto r = std::size_t(row);
@@ -228,10 +221,9 @@ void frmHosyou::changeSetPlan(qint16 nSetNo)
 
 void frmHosyou::sekkeiInfo(bool bFlg)
 {
-    QWidget *const fields[] = {cbZokugara, txtOkyakuName, txtOkyakuNameKana, txtName, txtNameKana,
-                               optMale,    optFemale,     cbYear,            lbYear,  lbMonth,
-                               lbDay,      txtYear,       txtMonth,          txtDay,  txtYears,
-                               txtCalDate, txtZeiRitu};
+    QWidget *const fields[] = {cbZokugara, txtOkyakuName, txtOkyakuNameKana, txtName, txtNameKana, optMale,  optFemale,
+                               cbYear,     lbYear,        lbMonth,           lbDay,   txtYear,     txtMonth, txtDay,
+                               txtYears,   txtCalDate,    txtZeiRitu};
     for (QWidget *field : fields)
         field->setEnabled(bFlg);
 }

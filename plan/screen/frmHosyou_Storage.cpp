@@ -110,8 +110,7 @@ void frmHosyou::btnDataLoad_Click()
             F_SetHosyouCaption(m_DesignName);
             m_StorageKeyword = dialog->keyword();
             break;
-        default:
-            break;
+        default: break;
         }
     } catch (const std::exception &error) {
         failedOperation("frmHosyou::btnDataLoad_Click", error);
@@ -163,24 +162,18 @@ void frmHosyou::showPastedCustomer(const CLS_HOSYOU_INFO &info)
         optFemale->setValue(true);
 }
 
-void frmHosyou::lbltxtHelpSetPran_Click()
-{
-    openSetPlanHelp();
-}
+void frmHosyou::lbltxtHelpSetPran_Click() { openSetPlanHelp(); }
 
-void frmHosyou::btnEnd_Click()
-{
-    F_ConfirmEnd();
-}
+void frmHosyou::btnEnd_Click() { F_ConfirmEnd(); }
 
 void frmHosyou::F_ConfirmEnd()
 {
     HosyouGlobals &g = hosyouGlobals();
     if (g.g_DesignChanged) {
-        const MsgAnswer answer = platform::ui::msgBox(
-            m_DesignName + QStringLiteral("設計書が変更されました。") + QStringLiteral("\n")
-                + QStringLiteral("保障内容入力画面を終了しますか？"),
-            MsgButtons::OKCancel, MsgIcon::Question, QStringLiteral("保障内容入力の終了"));
+        const MsgAnswer answer =
+            platform::ui::msgBox(m_DesignName + QStringLiteral("設計書が変更されました。") + QStringLiteral("\n")
+                                     + QStringLiteral("保障内容入力画面を終了しますか？"),
+                                 MsgButtons::OKCancel, MsgIcon::Question, QStringLiteral("保障内容入力の終了"));
         if (answer != MsgAnswer::OK)
             return;
         g.g_HosyouInfo.reset();
@@ -197,10 +190,10 @@ void frmHosyou::Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode)
 {
     HosyouGlobals &g = hosyouGlobals();
     if (mode == platform::ui::UnloadMode::ControlMenu && g.g_DesignChanged) {
-        const MsgAnswer answer = platform::ui::msgBox(
-            m_DesignName + QStringLiteral("設計書が変更されました。") + QStringLiteral("\n")
-                + QStringLiteral("保障内容入力画面を終了しますか？"),
-            MsgButtons::OKCancel, MsgIcon::Question, QStringLiteral("保障内容入力の終了"));
+        const MsgAnswer answer =
+            platform::ui::msgBox(m_DesignName + QStringLiteral("設計書が変更されました。") + QStringLiteral("\n")
+                                     + QStringLiteral("保障内容入力画面を終了しますか？"),
+                                 MsgButtons::OKCancel, MsgIcon::Question, QStringLiteral("保障内容入力の終了"));
         if (answer != MsgAnswer::OK) {
             cancel = true;
             return;

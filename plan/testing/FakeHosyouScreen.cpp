@@ -16,10 +16,8 @@ bool FakeHosyouScreen::isRowControl(HosyouControl control)
     case HosyouControl::cbKei:
     case HosyouControl::cbHokenTerm:
     case HosyouControl::cbHaraiTerm:
-    case HosyouControl::txtHokenSum:
-        return true;
-    default:
-        return false;
+    case HosyouControl::txtHokenSum: return true;
+    default: return false;
     }
 }
 
@@ -34,10 +32,8 @@ bool FakeHosyouScreen::isList(HosyouControl control)
     case HosyouControl::cbZokugara:
     case HosyouControl::cbHaraikomihouhou:
     case HosyouControl::cbUryan:
-    case HosyouControl::cbYearTokuyaku:
-        return true;
-    default:
-        return false;
+    case HosyouControl::cbYearTokuyaku: return true;
+    default: return false;
     }
 }
 
@@ -78,10 +74,7 @@ int FakeHosyouScreen::clearKingakuCount() const
     return count;
 }
 
-bool FakeHosyouScreen::isCalculated(int setPlan) const
-{
-    return setPlan >= 0 && setPlan < 5 && m_calculated[setPlan];
-}
+bool FakeHosyouScreen::isCalculated(int setPlan) const { return setPlan >= 0 && setPlan < 5 && m_calculated[setPlan]; }
 
 QString FakeHosyouScreen::text(HosyouControl control, int row) const
 {
@@ -110,8 +103,7 @@ QStringList FakeHosyouScreen::entries(HosyouControl control, int row) const
 
 bool FakeHosyouScreen::selectEntry(HosyouControl control, int row, const QString &entry)
 {
-    if (!isList(control) || !validRow(control, row)
-        || !m_entries.value(key(control, row)).contains(entry))
+    if (!isList(control) || !validRow(control, row) || !m_entries.value(key(control, row)).contains(entry))
         return false;
     m_texts[key(control, row)] = entry;
     if (onSelect)

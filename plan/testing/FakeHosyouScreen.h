@@ -29,9 +29,9 @@ public:
     // One recorded call of the screen's procedures or of setFocus, in call order.
     struct Call
     {
-        QString name;         // "F_SetHokenryoDisp", "F_ClearKingaku" or "setFocus"
+        QString name;          // "F_SetHokenryoDisp", "F_ClearKingaku" or "setFocus"
         HosyouControl control; // setFocus only
-        int number;           // the set-plan number or the focused row
+        int number;            // the set-plan number or the focused row
     };
 
     // --- what the test sets ---

@@ -68,8 +68,7 @@ public:
         const auto *end = reinterpret_cast<const char16_t *>(sql.utf16()) + sql.size();
         for (; rest && rest < end; ++rest) {
             if (*rest != u' ' && *rest != u'\t' && *rest != u'\r' && *rest != u'\n' && *rest != u';')
-                throw DbError(DbError::Code::Sql,
-                              QStringLiteral("more than one statement: ") + shortSql(jetSql));
+                throw DbError(DbError::Code::Sql, QStringLiteral("more than one statement: ") + shortSql(jetSql));
         }
     }
     ~Statement() { sqlite3_finalize(m_stmt); }
@@ -80,11 +79,10 @@ public:
     {
         const int expected = sqlite3_bind_parameter_count(m_stmt);
         if (expected != params.size())
-            throw DbError(DbError::Code::InvalidParameter,
-                          QStringLiteral("%1 parameters for %2 placeholders: %3")
-                              .arg(params.size())
-                              .arg(expected)
-                              .arg(shortSql(m_sql)));
+            throw DbError(DbError::Code::InvalidParameter, QStringLiteral("%1 parameters for %2 placeholders: %3")
+                                                               .arg(params.size())
+                                                               .arg(expected)
+                                                               .arg(shortSql(m_sql)));
         for (int k = 0; k < expected; ++k)
             bindOne(k + 1, params[k]);
     }
@@ -122,9 +120,7 @@ private:
             return;
         }
         switch (v.typeId()) {
-        case QMetaType::Bool:
-            check(sqlite3_bind_int(m_stmt, index, v.toBool() ? 1 : 0));
-            return;
+        case QMetaType::Bool: check(sqlite3_bind_int(m_stmt, index, v.toBool() ? 1 : 0)); return;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Short:
@@ -133,48 +129,36 @@ private:
         case QMetaType::LongLong:
         case QMetaType::Char:
         case QMetaType::SChar:
-        case QMetaType::UChar:
-            check(sqlite3_bind_int64(m_stmt, index, v.toLongLong()));
-            return;
+        case QMetaType::UChar: check(sqlite3_bind_int64(m_stmt, index, v.toLongLong())); return;
         case QMetaType::ULong:
         case QMetaType::ULongLong: {
             const qulonglong u = v.toULongLong();
             if (u > qulonglong(std::numeric_limits<qint64>::max()))
-                throw DbError(DbError::Code::InvalidParameter,
-                              QStringLiteral("parameter %1 out of range").arg(index));
+                throw DbError(DbError::Code::InvalidParameter, QStringLiteral("parameter %1 out of range").arg(index));
             check(sqlite3_bind_int64(m_stmt, index, qint64(u)));
             return;
         }
         case QMetaType::Double:
-        case QMetaType::Float:
-            check(sqlite3_bind_double(m_stmt, index, v.toDouble()));
-            return;
+        case QMetaType::Float: check(sqlite3_bind_double(m_stmt, index, v.toDouble())); return;
         case QMetaType::QString:
-        case QMetaType::QChar:
-            bindText(index, v.toString());
-            return;
+        case QMetaType::QChar: bindText(index, v.toString()); return;
         case QMetaType::QByteArray: {
             const QByteArray b = v.toByteArray();
             check(sqlite3_bind_blob(m_stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT));
             return;
         }
-        case QMetaType::QDate:
-            bindText(index, v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
-            return;
+        case QMetaType::QDate: bindText(index, v.toDate().toString(QStringLiteral("yyyy-MM-dd"))); return;
         case QMetaType::QDateTime:
             bindText(index, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
             return;
-        case QMetaType::QTime:
-            bindText(index, v.toTime().toString(QStringLiteral("HH:mm:ss")));
-            return;
+        case QMetaType::QTime: bindText(index, v.toTime().toString(QStringLiteral("HH:mm:ss"))); return;
         default:
             if (v.metaType() == QMetaType::fromType<platform::text::Money>()) {
                 check(sqlite3_bind_int64(m_stmt, index, v.value<platform::text::Money>().raw()));
                 return;
             }
             throw DbError(DbError::Code::InvalidParameter,
-                          QStringLiteral("parameter %1 of type %2").arg(index).arg(
-                              QLatin1String(v.typeName())));
+                          QStringLiteral("parameter %1 of type %2").arg(index).arg(QLatin1String(v.typeName())));
         }
     }
 
@@ -192,10 +176,8 @@ private:
 QVariant columnValue(sqlite3_stmt *stmt, int col)
 {
     switch (sqlite3_column_type(stmt, col)) {
-    case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(stmt, col)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, col));
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, col)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, col));
     case SQLITE_TEXT: {
         const auto *p = static_cast<const char16_t *>(sqlite3_column_text16(stmt, col));
         const int bytes = sqlite3_column_bytes16(stmt, col);
@@ -206,8 +188,7 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
         const int bytes = sqlite3_column_bytes(stmt, col);
         return QVariant(QByteArray(p, bytes));
     }
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -225,21 +206,16 @@ struct Database::Connection
 
 Database::Database(std::unique_ptr<Connection> connection)
     : m_connection(std::move(connection))
-{}
+{
+}
 
 Database::Database(Database &&other) noexcept = default;
 Database &Database::operator=(Database &&other) noexcept = default;
 Database::~Database() = default;
 
-Database Database::open(const QString &path, const QString &password)
-{
-    return connect(path, password, false);
-}
+Database Database::open(const QString &path, const QString &password) { return connect(path, password, false); }
 
-Database Database::create(const QString &path, const QString &password)
-{
-    return connect(path, password, true);
-}
+Database Database::create(const QString &path, const QString &password) { return connect(path, password, true); }
 
 Database Database::connect(const QString &path, const QString &password, bool create)
 {
@@ -260,8 +236,8 @@ Database Database::connect(const QString &path, const QString &password, bool cr
 
     auto connection = std::make_unique<Connection>();
     // Without SQLITE_OPEN_CREATE a missing file is an error and never created.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
-                      | (create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE : 0);
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE : 0);
     const QByteArray nativePath = QFile::encodeName(path);
     int rc = sqlite3_open_v2(nativePath.constData(), &connection->db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -355,8 +331,8 @@ Recordset Database::openRecordset(const QString &sql, const QVariantList &params
 void Database::executeScript(const QString &script)
 {
     sqlite3 *db = handle();
-    const QByteArray utf8 = QByteArray("SAVEPOINT plenora_script;\n") + script.toUtf8()
-                            + QByteArray("\n;RELEASE plenora_script;");
+    const QByteArray utf8 =
+        QByteArray("SAVEPOINT plenora_script;\n") + script.toUtf8() + QByteArray("\n;RELEASE plenora_script;");
     char *message = nullptr;
     const int rc = sqlite3_exec(db, utf8.constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
@@ -410,15 +386,9 @@ void Database::attach(const QString &alias, const QString &path, const QString &
     }
 }
 
-qint64 Database::lastInsertId() const
-{
-    return sqlite3_last_insert_rowid(handle());
-}
+qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
 
-bool Database::inTransaction() const
-{
-    return sqlite3_get_autocommit(handle()) == 0;
-}
+bool Database::inTransaction() const { return sqlite3_get_autocommit(handle()) == 0; }
 
 bool Database::fileHasMoved() const
 {
@@ -428,19 +398,10 @@ bool Database::fileHasMoved() const
     return rc != SQLITE_OK || moved != 0;
 }
 
-const QString &Database::path() const
-{
-    return m_path;
-}
+const QString &Database::path() const { return m_path; }
 
-bool Database::isOpen() const
-{
-    return m_connection != nullptr;
-}
+bool Database::isOpen() const { return m_connection != nullptr; }
 
-void Database::close()
-{
-    m_connection.reset();
-}
+void Database::close() { m_connection.reset(); }
 
 } // namespace platform::db

@@ -68,14 +68,8 @@ std::shared_ptr<Database> DatabasePool::open(const QString &path, const QString 
     return db;
 }
 
-void DatabasePool::clear()
-{
-    pool().clear();
-}
+void DatabasePool::clear() { pool().clear(); }
 
-int DatabasePool::size()
-{
-    return int(pool().size());
-}
+int DatabasePool::size() { return int(pool().size()); }
 
 } // namespace platform::db

@@ -27,6 +27,7 @@ DbError::DbError(Code code, const QString &context)
     : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
     , m_code(code)
     , m_context(context)
-{}
+{
+}
 
 } // namespace platform::db

@@ -6,10 +6,7 @@ namespace platform::db {
 
 namespace {
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
+bool isAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 QString quoted(const QString &name)
 {
@@ -45,9 +42,6 @@ QString Identifier::checkedIn(const QString &name, const QStringList &allowed)
     return checked(name);
 }
 
-QString Identifier::bracketed(const QString &name)
-{
-    return u'[' + checked(name) + u']';
-}
+QString Identifier::bracketed(const QString &name) { return u'[' + checked(name) + u']'; }
 
 } // namespace platform::db

@@ -24,10 +24,7 @@ struct LikeElement
     bool negated = false;
 };
 
-QChar fold(QChar c)
-{
-    return c.toCaseFolded();
-}
+QChar fold(QChar c) { return c.toCaseFolded(); }
 
 QList<LikeElement> parsePattern(const QString &pattern)
 {
@@ -72,12 +69,9 @@ QList<LikeElement> parsePattern(const QString &pattern)
 bool matchesOne(const LikeElement &e, QChar c)
 {
     switch (e.kind) {
-    case LikeElement::One:
-        return true;
-    case LikeElement::Digit:
-        return c >= u'0' && c <= u'9';
-    case LikeElement::Literal:
-        return fold(e.literal) == fold(c);
+    case LikeElement::One: return true;
+    case LikeElement::Digit: return c >= u'0' && c <= u'9';
+    case LikeElement::Literal: return fold(e.literal) == fold(c);
     case LikeElement::Set: {
         bool in = false;
         for (const auto &[from, to] : e.ranges) {
@@ -88,8 +82,7 @@ bool matchesOne(const LikeElement &e, QChar c)
         }
         return in != e.negated;
     }
-    case LikeElement::Any:
-        break;
+    case LikeElement::Any: break;
     }
     return false;
 }
@@ -111,24 +104,18 @@ void resultText(sqlite3_context *ctx, const QString &s)
 QString concatText(sqlite3_value *v)
 {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return QString::number(sqlite3_value_int64(v));
-    case SQLITE_FLOAT:
-        return QString::number(sqlite3_value_double(v), 'g', 15);
-    case SQLITE_NULL:
-        return QString();
-    default:
-        return textOf(v);
+    case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return QString::number(sqlite3_value_double(v), 'g', 15);
+    case SQLITE_NULL: return QString();
+    default: return textOf(v);
     }
 }
 
 bool truthy(sqlite3_value *v)
 {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return sqlite3_value_int64(v) != 0;
-    case SQLITE_FLOAT:
-        return sqlite3_value_double(v) != 0.0;
+    case SQLITE_INTEGER: return sqlite3_value_int64(v) != 0;
+    case SQLITE_FLOAT: return sqlite3_value_double(v) != 0.0;
     case SQLITE_TEXT: {
         const QString t = textOf(v).trimmed();
         if (t.compare(u"True", Qt::CaseInsensitive) == 0)
@@ -137,8 +124,7 @@ bool truthy(sqlite3_value *v)
         const double d = t.toDouble(&ok);
         return ok && d != 0.0;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -161,15 +147,9 @@ void fnInt(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     sqlite3_value *v = argv[0];
     switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL:
-        sqlite3_result_null(ctx);
-        return;
-    case SQLITE_INTEGER:
-        sqlite3_result_int64(ctx, sqlite3_value_int64(v));
-        return;
-    case SQLITE_FLOAT:
-        sqlite3_result_double(ctx, std::floor(sqlite3_value_double(v)));
-        return;
+    case SQLITE_NULL: sqlite3_result_null(ctx); return;
+    case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(v)); return;
+    case SQLITE_FLOAT: sqlite3_result_double(ctx, std::floor(sqlite3_value_double(v))); return;
     default: {
         bool ok = false;
         const double d = textOf(v).trimmed().toDouble(&ok);
@@ -222,15 +202,9 @@ void fnFormat(sqlite3_context *ctx, int, sqlite3_value **argv)
     const QString pattern = concatText(argv[1]);
     try {
         switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            resultText(ctx, platform::text::Format(qint64(sqlite3_value_int64(v)), pattern));
-            return;
-        case SQLITE_FLOAT:
-            resultText(ctx, platform::text::Format(sqlite3_value_double(v), pattern));
-            return;
-        default:
-            resultText(ctx, platform::text::Format(textOf(v), pattern));
-            return;
+        case SQLITE_INTEGER: resultText(ctx, platform::text::Format(qint64(sqlite3_value_int64(v)), pattern)); return;
+        case SQLITE_FLOAT: resultText(ctx, platform::text::Format(sqlite3_value_double(v), pattern)); return;
+        default: resultText(ctx, platform::text::Format(textOf(v), pattern)); return;
         }
     } catch (const platform::text::TextError &e) {
         sqlite3_result_error(ctx, e.what(), -1);
@@ -239,8 +213,8 @@ void fnFormat(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void define(sqlite3 *db, const char *name, int args, void (*fn)(sqlite3_context *, int, sqlite3_value **))
 {
-    const int rc = sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                              nullptr, fn, nullptr, nullptr, nullptr);
+    const int rc = sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn, nullptr,
+                                              nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw DbError(DbError::Code::Sql,
                       QStringLiteral("cannot register the SQL function %1").arg(QLatin1String(name)));

@@ -20,8 +20,8 @@ enum class Kind { Word, Group, Bracketed, String, Number, Date, Param, Op, Open,
 struct Token
 {
     Kind kind;
-    QString text;   // as it goes into the output
-    QString space;  // the blanks and comments before it, kept as they were
+    QString text;  // as it goes into the output
+    QString space; // the blanks and comments before it, kept as they were
 };
 
 // One element of a nesting level: a token, or a whole parenthesised group
@@ -38,10 +38,7 @@ struct Item
     throw DbError(DbError::Code::Sql, QStringLiteral("cannot read statement: ") + what);
 }
 
-bool isWordChar(QChar c)
-{
-    return c == u'_' || c.isLetterOrNumber() || c == u'$';
-}
+bool isWordChar(QChar c) { return c == u'_' || c.isLetterOrNumber() || c == u'$'; }
 
 // Jet date literal body ("2026/12/15", "12/15/2026", "2026-12-15 10:30:00")
 // into the ISO text the layer stores dates as.
@@ -172,9 +169,8 @@ QList<Token> tokenize(const QString &sql)
             push(Kind::Semicolon, QStringLiteral(";"));
             ++i;
         } else {
-            static const QStringList twoChar = {QStringLiteral("<="), QStringLiteral(">="),
-                                                QStringLiteral("<>"), QStringLiteral("!="),
-                                                QStringLiteral("=="), QStringLiteral("||"),
+            static const QStringList twoChar = {QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
+                                                QStringLiteral("!="), QStringLiteral("=="), QStringLiteral("||"),
                                                 QStringLiteral("<<"), QStringLiteral(">>")};
             const QString two = sql.mid(i, 2);
             if (twoChar.contains(two)) {
@@ -192,9 +188,8 @@ QList<Token> tokenize(const QString &sql)
 
 bool isComparison(const Item &item)
 {
-    static const QSet<QString> ops = {QStringLiteral("="), QStringLiteral("<"),
-                                      QStringLiteral(">"), QStringLiteral("<="),
-                                      QStringLiteral(">="), QStringLiteral("<>"),
+    static const QSet<QString> ops = {QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">"),
+                                      QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
                                       QStringLiteral("!="), QStringLiteral("==")};
     return item.kind == Kind::Op && ops.contains(item.text);
 }
@@ -208,6 +203,7 @@ bool isWord(const Item &item, const char *word)
 // precedence than concatenation.
 bool isBoundaryWord(const Item &item)
 {
+    // clang-format off
     static const QSet<QString> words = {
         QStringLiteral("SELECT"), QStringLiteral("FROM"), QStringLiteral("WHERE"),
         QStringLiteral("AND"), QStringLiteral("OR"), QStringLiteral("NOT"),
@@ -252,19 +248,20 @@ void rewriteBooleans(QList<Item> &items)
         // "= True" and "<> False" mean "non-zero".
         return (equal == isTrue) ? QStringLiteral("<>") : QStringLiteral("=");
     };
+    // clang-format on
     for (qsizetype k = 0; k + 1 < items.size(); ++k) {
         Item &a = items[k];
         Item &b = items[k + 1];
-        const bool eqOp = a.kind == Kind::Op
-                          && (a.text == u"=" || a.text == u"==" || a.text == u"<>" || a.text == u"!=");
+        const bool eqOp =
+            a.kind == Kind::Op && (a.text == u"=" || a.text == u"==" || a.text == u"<>" || a.text == u"!=");
         if (eqOp && isBooleanWord(b)) {
             a.text = zeroTest(a.text, isWord(b, "True"));
             b.kind = Kind::Number;
             b.text = QStringLiteral("0");
             continue;
         }
-        const bool eqOpAfter = b.kind == Kind::Op
-                               && (b.text == u"=" || b.text == u"==" || b.text == u"<>" || b.text == u"!=");
+        const bool eqOpAfter =
+            b.kind == Kind::Op && (b.text == u"=" || b.text == u"==" || b.text == u"<>" || b.text == u"!=");
         if (isBooleanWord(a) && eqOpAfter) {
             b.text = zeroTest(b.text, isWord(a, "True"));
             a.kind = Kind::Number;

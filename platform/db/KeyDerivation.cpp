@@ -32,9 +32,8 @@ QByteArray derive(const QByteArray &password)
     const QByteArray &s = KeyDerivation::salt();
     unsigned char out[KeyDerivation::KeyBytes];
     const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                                     reinterpret_cast<const unsigned char *>(s.constData()),
-                                     int(s.size()), KeyDerivation::Iterations, EVP_sha1(),
-                                     int(sizeof out), out);
+                                     reinterpret_cast<const unsigned char *>(s.constData()), int(s.size()),
+                                     KeyDerivation::Iterations, EVP_sha1(), int(sizeof out), out);
     if (ok != 1)
         throw DbError(DbError::Code::InvalidParameter, QStringLiteral("key derivation failed"));
     QByteArray hex = QByteArray(reinterpret_cast<const char *>(out), sizeof out).toHex();
@@ -53,8 +52,7 @@ const QByteArray &KeyDerivation::salt()
 QByteArray KeyDerivation::hexKey(const QString &password)
 {
     if (password.isEmpty())
-        throw DbError(DbError::Code::InvalidParameter,
-                      QStringLiteral("an empty password has no key"));
+        throw DbError(DbError::Code::InvalidParameter, QStringLiteral("an empty password has no key"));
     QByteArray utf8 = password.toUtf8();
     const QByteArray digest = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256);
     KeyCache &c = cache();
@@ -73,9 +71,6 @@ QByteArray KeyDerivation::hexKey(const QString &password)
     return hex;
 }
 
-QByteArray KeyDerivation::keyLiteral(const QString &password)
-{
-    return "x'" + hexKey(password) + "'";
-}
+QByteArray KeyDerivation::keyLiteral(const QString &password) { return "x'" + hexKey(password) + "'"; }
 
 } // namespace platform::db

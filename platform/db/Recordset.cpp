@@ -6,16 +6,15 @@ namespace platform::db {
 
 Recordset::Recordset()
     : m_rows(std::make_shared<const Rows>())
-{}
+{
+}
 
 Recordset::Recordset(std::shared_ptr<const Rows> rows)
     : m_rows(std::move(rows))
-{}
-
-bool Recordset::eof() const
 {
-    return m_current >= m_rows->values.size();
 }
+
+bool Recordset::eof() const { return m_current >= m_rows->values.size(); }
 
 void Recordset::moveNext()
 {
@@ -50,14 +49,8 @@ QVariant Recordset::field(int index) const
     return m_rows->values[m_current][size_t(index)];
 }
 
-int Recordset::fieldCount() const
-{
-    return int(m_rows->names.size());
-}
+int Recordset::fieldCount() const { return int(m_rows->names.size()); }
 
-QString Recordset::fieldName(int index) const
-{
-    return m_rows->names.value(index);
-}
+QString Recordset::fieldName(int index) const { return m_rows->names.value(index); }
 
 } // namespace platform::db

@@ -12,11 +12,9 @@ bool asBool(const QVariant &value)
     if (!value.isValid() || value.isNull())
         return false;
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
+    case QMetaType::Bool: return value.toBool();
     case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toDouble() != 0.0;
+    case QMetaType::Float: return value.toDouble() != 0.0;
     case QMetaType::QString: {
         const QString text = value.toString().trimmed();
         if (text.compare(u"True", Qt::CaseInsensitive) == 0)
@@ -43,10 +41,8 @@ platform::text::Money asMoney(const QVariant &value)
     try {
         switch (value.typeId()) {
         case QMetaType::Double:
-        case QMetaType::Float:
-            return Money::fromDouble(value.toDouble());
-        case QMetaType::QString:
-            return Money::fromString(value.toString());
+        case QMetaType::Float: return Money::fromDouble(value.toDouble());
+        case QMetaType::QString: return Money::fromString(value.toString());
         default: {
             bool ok = false;
             const qlonglong raw = value.toLongLong(&ok);

@@ -6,17 +6,14 @@
 
 namespace platform::excel {
 
-void Window::Activate()
+void Window::Activate() { m_book->Activate(); }
+
+Application::Application()
+    : m_workbooks(*this)
 {
-    m_book->Activate();
 }
 
-Application::Application() : m_workbooks(*this) {}
-
-Application::~Application()
-{
-    Quit();
-}
+Application::~Application() { Quit(); }
 
 void Application::checkRunning(const char *operation) const
 {
@@ -32,10 +29,7 @@ Workbook &Application::ActiveWorkbook()
     return *m_active;
 }
 
-Worksheet &Application::ActiveSheet()
-{
-    return ActiveWorkbook().ActiveSheet();
-}
+Worksheet &Application::ActiveSheet() { return ActiveWorkbook().ActiveSheet(); }
 
 Window Application::Windows(const QString &name)
 {
@@ -50,30 +44,15 @@ excel::Selection Application::Selection()
     return excel::Selection(ws, ws.selectedShape(), ws.data().selection);
 }
 
-Worksheet &Application::Sheets(const QString &name)
-{
-    return ActiveWorkbook().Sheets(name);
-}
+Worksheet &Application::Sheets(const QString &name) { return ActiveWorkbook().Sheets(name); }
 
-Worksheet &Application::Sheets(int index)
-{
-    return ActiveWorkbook().Sheets(index);
-}
+Worksheet &Application::Sheets(int index) { return ActiveWorkbook().Sheets(index); }
 
-excel::Range Application::Range(const QString &addressOrName)
-{
-    return ActiveSheet().Range(addressOrName);
-}
+excel::Range Application::Range(const QString &addressOrName) { return ActiveSheet().Range(addressOrName); }
 
-excel::Range Application::Cells(int row, int column)
-{
-    return ActiveSheet().Cells(row, column);
-}
+excel::Range Application::Cells(int row, int column) { return ActiveSheet().Cells(row, column); }
 
-excel::Range Application::Rows(const QString &rows)
-{
-    return ActiveSheet().Rows(rows);
-}
+excel::Range Application::Rows(const QString &rows) { return ActiveSheet().Rows(rows); }
 
 void Application::setSheetsInNewWorkbook(int count)
 {

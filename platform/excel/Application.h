@@ -19,7 +19,10 @@ public:
 
 private:
     friend class Application;
-    explicit Window(Workbook &book) : m_book(&book) {}
+    explicit Window(Workbook &book)
+        : m_book(&book)
+    {
+    }
     Workbook *m_book;
 };
 
@@ -55,8 +58,16 @@ public:
 
     // The collection stays usable after Quit (Count is 0, Add and Open raise ApplicationQuit).
     excel::Workbooks &Workbooks() { return m_workbooks; }
-    Workbook &Workbooks(const QString &name) { checkRunning("Workbooks"); return m_workbooks.Item(name); }
-    Workbook &Workbooks(int index) { checkRunning("Workbooks"); return m_workbooks.Item(index); }
+    Workbook &Workbooks(const QString &name)
+    {
+        checkRunning("Workbooks");
+        return m_workbooks.Item(name);
+    }
+    Workbook &Workbooks(int index)
+    {
+        checkRunning("Workbooks");
+        return m_workbooks.Item(index);
+    }
 
     // NoActiveWorkbook when no workbook is open.
     Workbook &ActiveWorkbook();

@@ -98,9 +98,7 @@ std::optional<CellRect> parseAddress(const QString &address)
 QString formatAddress(const CellRect &rect, bool absolute)
 {
     const QString d = absolute ? QStringLiteral("$") : QString();
-    auto cell = [&](int row, int column) {
-        return d + columnLetters(column) + d + QString::number(row);
-    };
+    auto cell = [&](int row, int column) { return d + columnLetters(column) + d + QString::number(row); };
     if (rect.firstColumn == 1 && rect.lastColumn == kMaxColumns)
         return d + QString::number(rect.firstRow) + QLatin1Char(':') + d + QString::number(rect.lastRow);
     if (rect.firstRow == 1 && rect.lastRow == kMaxRows)

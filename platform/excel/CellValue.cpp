@@ -10,16 +10,30 @@ namespace {
 const QDate kEpoch(1899, 12, 30);
 }
 
-CellValue::CellValue(double number) : m_kind(Kind::Number), m_number(number) {}
-
-CellValue::CellValue(qint64 number)
-    : m_kind(Kind::Number), m_number(double(number)), m_text(QString::number(number))
+CellValue::CellValue(double number)
+    : m_kind(Kind::Number)
+    , m_number(number)
 {
 }
 
-CellValue::CellValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
+CellValue::CellValue(qint64 number)
+    : m_kind(Kind::Number)
+    , m_number(double(number))
+    , m_text(QString::number(number))
+{
+}
 
-CellValue::CellValue(bool value) : m_kind(Kind::Boolean), m_number(value ? 1 : 0) {}
+CellValue::CellValue(const QString &text)
+    : m_kind(Kind::Text)
+    , m_text(text)
+{
+}
+
+CellValue::CellValue(bool value)
+    : m_kind(Kind::Boolean)
+    , m_number(value ? 1 : 0)
+{
+}
 
 CellValue::CellValue(const QDate &date)
 {
@@ -131,16 +145,14 @@ QVariant CellValue::toVariant() const
     return {};
 }
 
-double CellValue::serialFromDate(const QDate &date)
-{
-    return double(kEpoch.daysTo(date));
-}
+double CellValue::serialFromDate(const QDate &date) { return double(kEpoch.daysTo(date)); }
 
 QDateTime CellValue::dateFromSerial(double serial)
 {
     const double days = std::floor(serial);
     const qint64 msecs = qint64(std::llround((serial - days) * 86400000.0));
-    return QDateTime(kEpoch.addDays(qint64(days)), QTime::fromMSecsSinceStartOfDay(int(std::min<qint64>(msecs, 86399999))));
+    return QDateTime(kEpoch.addDays(qint64(days)),
+                     QTime::fromMSecsSinceStartOfDay(int(std::min<qint64>(msecs, 86399999))));
 }
 
 } // namespace platform::excel

@@ -17,10 +17,16 @@ public:
 
     CellValue() = default;
     CellValue(double number);
-    CellValue(int number) : CellValue(double(number)) {}
+    CellValue(int number)
+        : CellValue(double(number))
+    {
+    }
     CellValue(qint64 number);
     CellValue(const QString &text);
-    CellValue(const char *text) : CellValue(QString::fromUtf8(text)) {}
+    CellValue(const char *text)
+        : CellValue(QString::fromUtf8(text))
+    {
+    }
     CellValue(bool value);
     // Dates and times become serial numbers (days since 1899-12-30) marked as dates.
     CellValue(const QDate &date);

@@ -79,7 +79,13 @@ inline constexpr PaperSize xlPaperB5 = PaperSize::B5;
 
 // File formats SaveAs accepts. The engine always writes the Office Open XML
 // workbook; the older binary format code is accepted for writers that pass it.
-enum class FileFormat { WorkbookDefault = 51, OpenXMLWorkbook = 51, OpenXMLTemplate = 54, Excel8 = 56, WorkbookNormal = -4143 };
+enum class FileFormat {
+    WorkbookDefault = 51,
+    OpenXMLWorkbook = 51,
+    OpenXMLTemplate = 54,
+    Excel8 = 56,
+    WorkbookNormal = -4143
+};
 inline constexpr FileFormat xlWorkbookDefault = FileFormat::WorkbookDefault;
 inline constexpr FileFormat xlOpenXMLWorkbook = FileFormat::OpenXMLWorkbook;
 inline constexpr FileFormat xlWorkbookNormal = FileFormat::WorkbookNormal;

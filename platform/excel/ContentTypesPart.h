@@ -23,15 +23,20 @@ struct ContentTypesPart
 };
 
 namespace contentType {
-inline const QString workbook = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
-inline const QString templateWorkbook = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml");
-inline const QString worksheet = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+inline const QString workbook =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+inline const QString templateWorkbook =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml");
+inline const QString worksheet =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
 inline const QString styles = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
-inline const QString sharedStrings = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
+inline const QString sharedStrings =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml");
 inline const QString drawing = QStringLiteral("application/vnd.openxmlformats-officedocument.drawing+xml");
 inline const QString relationships = QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
 inline const QString coreProperties = QStringLiteral("application/vnd.openxmlformats-package.core-properties+xml");
-inline const QString extendedProperties = QStringLiteral("application/vnd.openxmlformats-officedocument.extended-properties+xml");
+inline const QString extendedProperties =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.extended-properties+xml");
 } // namespace contentType
 
 } // namespace platform::excel

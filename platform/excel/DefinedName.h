@@ -17,7 +17,7 @@ struct DefinedName
     Worksheet *scope = nullptr;  // null: the whole workbook; else local to that sheet
     Worksheet *target = nullptr; // the sheet referred to (null: see formula)
     CellRect rect;
-    QString formula;             // the formula when there is no target (for example "#REF!")
+    QString formula; // the formula when there is no target (for example "#REF!")
     bool hidden = false;
 
     // The formula as the package writes it ('Sheet name'!$A$1:$B$2).

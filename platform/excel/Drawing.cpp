@@ -36,10 +36,7 @@ pugi::xml_node shapeOf(const pugi::xml_node &anchor)
     return {};
 }
 
-QString foldName(const QString &name)
-{
-    return name.toCaseFolded();
-}
+QString foldName(const QString &name) { return name.toCaseFolded(); }
 
 void setMarker(pugi::xml_node marker, int col, qint64 colOff, int row, qint64 rowOff)
 {
@@ -58,10 +55,7 @@ void appendMarker(pugi::xml_node anchor, const char *name)
     m.append_child("xdr:rowOff").text().set(0);
 }
 
-qint64 emu(double points)
-{
-    return qint64(std::llround(points * layout::kEmuPerPoint));
-}
+qint64 emu(double points) { return qint64(std::llround(points * layout::kEmuPerPoint)); }
 
 void appendXfrm(pugi::xml_node spPr, const ShapeBox &box)
 {
@@ -129,10 +123,7 @@ Drawing::Drawing()
     root.append_attribute("xmlns:r") = kRNs;
 }
 
-pugi::xml_node Drawing::root() const
-{
-    return m_doc.document_element();
-}
+pugi::xml_node Drawing::root() const { return m_doc.document_element(); }
 
 std::unique_ptr<Drawing> Drawing::clone() const
 {
@@ -205,10 +196,7 @@ void Drawing::dropUnkeptObjects()
         root().remove_child(a);
 }
 
-QByteArray Drawing::toXml() const
-{
-    return xml::serialize(m_doc);
-}
+QByteArray Drawing::toXml() const { return xml::serialize(m_doc); }
 
 std::vector<pugi::xml_node> Drawing::shapes() const
 {
@@ -220,10 +208,7 @@ std::vector<pugi::xml_node> Drawing::shapes() const
     return list;
 }
 
-int Drawing::count() const
-{
-    return int(shapes().size());
-}
+int Drawing::count() const { return int(shapes().size()); }
 
 pugi::xml_node Drawing::find(const QString &name) const
 {
@@ -368,7 +353,8 @@ ShapeBox Drawing::box(const SheetData &sheet, pugi::xml_node shape) const
     const pugi::xml_node anchor = shape.parent();
     ShapeBox b;
     auto marker = [&](pugi::xml_node m, double &x, double &y) {
-        x = layout::columnToPoint(sheet, xml::child(m, "col").text().as_int(), xml::child(m, "colOff").text().as_llong());
+        x = layout::columnToPoint(sheet, xml::child(m, "col").text().as_int(),
+                                  xml::child(m, "colOff").text().as_llong());
         y = layout::rowToPoint(sheet, xml::child(m, "row").text().as_int(), xml::child(m, "rowOff").text().as_llong());
     };
     const char *kind = xml::localName(anchor);

@@ -61,8 +61,7 @@ public:
 
     // New shapes for the template builder; positions in points on sheet.
     pugi::xml_node addTextBox(const SheetData &sheet, const QString &name, const ShapeBox &box);
-    pugi::xml_node addPicture(const SheetData &sheet, const QString &name, const ShapeBox &box,
-                              const MediaItem &media);
+    pugi::xml_node addPicture(const SheetData &sheet, const QString &name, const ShapeBox &box, const MediaItem &media);
     // A rectangle or an oval (outlined with a black 0.75 pt line, not filled) or a line from
     // the box's top-left to its bottom-right corner; kind is Rectangle, Oval or Line.
     pugi::xml_node addShape(const SheetData &sheet, const QString &name, const ShapeBox &box, ShapeType kind);

@@ -99,9 +99,6 @@ int digitTwips(const QString &family, double points)
     return std::max(1, int(round(digitPixels * logicPerInch / dpi)));
 }
 
-int columnTwips(double width, int digitTwips)
-{
-    return int(std::floor(width * digitTwips + 0.5));
-}
+int columnTwips(double width, int digitTwips) { return int(std::floor(width * digitTwips + 0.5)); }
 
 } // namespace platform::excel::fontMetrics

@@ -74,9 +74,6 @@ bool matchFrom(const QString &text, qsizetype t, const QString &pattern, qsizety
 
 } // namespace
 
-bool like(const QString &text, const QString &pattern)
-{
-    return matchFrom(text, 0, pattern, 0);
-}
+bool like(const QString &text, const QString &pattern) { return matchFrom(text, 0, pattern, 0); }
 
 } // namespace platform::excel

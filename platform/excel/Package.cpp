@@ -58,7 +58,8 @@ QByteArray write(const Workbook &book, bool asTemplate)
     ContentTypesPart types;
     types.defaults[QStringLiteral("rels")] = contentType::relationships;
     types.defaults[QStringLiteral("xml")] = QStringLiteral("application/xml");
-    types.overrides[QLatin1Char('/') + kWorkbookPath] = asTemplate ? contentType::templateWorkbook : contentType::workbook;
+    types.overrides[QLatin1Char('/') + kWorkbookPath] =
+        asTemplate ? contentType::templateWorkbook : contentType::workbook;
 
     RelationshipsPart rootRels;
     rootRels.add(relType::officeDocument, kWorkbookPath);
@@ -93,7 +94,8 @@ QByteArray write(const Workbook &book, bool asTemplate)
                 const QString ext = media.extension.isEmpty() ? QStringLiteral("png") : media.extension.toLower();
                 const QString mediaName = QStringLiteral("image%1.%2").arg(++imageNo).arg(ext);
                 zip.setEntry(QStringLiteral("xl/media/") + mediaName, media.data);
-                drawingRels.relationships.push_back({rId, relType::image, QStringLiteral("../media/") + mediaName, false});
+                drawingRels.relationships.push_back(
+                    {rId, relType::image, QStringLiteral("../media/") + mediaName, false});
                 types.defaults[ext] = imageType(ext);
             }
             zip.setEntry(drawingPath, drawing->toXml());
@@ -126,7 +128,8 @@ bool read(const QByteArray &bytes, Workbook &book)
         throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("no [Content_Types].xml"));
     const ContentTypesPart types = ContentTypesPart::fromXml(zip.entry(QStringLiteral("[Content_Types].xml")));
 
-    const RelationshipsPart rootRels = RelationshipsPart::fromXml(zip.entry(QStringLiteral("_rels/.rels")), QStringLiteral("_rels/.rels"));
+    const RelationshipsPart rootRels =
+        RelationshipsPart::fromXml(zip.entry(QStringLiteral("_rels/.rels")), QStringLiteral("_rels/.rels"));
     const Relationship *office = rootRels.findByType(relType::officeDocument);
     const QString bookPath = office ? RelationshipsPart::resolve(QString(), office->target) : kWorkbookPath;
     if (!zip.contains(bookPath))
@@ -135,8 +138,7 @@ bool read(const QByteArray &bytes, Workbook &book)
     if (bookType != contentType::workbook && bookType != contentType::templateWorkbook
         && !bookType.startsWith(QLatin1String("application/vnd.ms-excel.")))
         throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("not a workbook: ") + bookType);
-    const bool isTemplate = bookType == contentType::templateWorkbook
-                            || bookType.contains(QLatin1String("template"));
+    const bool isTemplate = bookType == contentType::templateWorkbook || bookType.contains(QLatin1String("template"));
 
     const QString bookRelsPath = RelationshipsPart::relsNameFor(bookPath);
     const RelationshipsPart bookRels = RelationshipsPart::fromXml(zip.entry(bookRelsPath), bookRelsPath);

@@ -67,7 +67,10 @@ public:
 
 private:
     friend class Worksheet;
-    explicit PageSetup(Worksheet &sheet) : m_sheet(&sheet) {}
+    explicit PageSetup(Worksheet &sheet)
+        : m_sheet(&sheet)
+    {
+    }
     Worksheet *m_sheet;
 };
 

@@ -66,9 +66,8 @@ QString renderPdf(const QString &workbook, const QString &folder)
     process.setWorkingDirectory(folder);
     process.start(program, {QStringLiteral("-env:UserInstallation=")
                                 + QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profile"))).toString(),
-                            QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                            QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                            QStringLiteral("--outdir"), folder, workbook});
+                            QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                            QStringLiteral("pdf"), QStringLiteral("--outdir"), folder, workbook});
     if (!process.waitForStarted())
         throw ExcelError(ExcelErrorCode::ApplicationMissing, program);
     if (!process.waitForFinished(renderTimeoutMs)) {

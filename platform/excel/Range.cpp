@@ -14,13 +14,10 @@ namespace {
 // Ranges larger than this (whole rows or columns) touch only the cells that exist.
 constexpr qint64 kDenseLimit = 200000;
 
-bool isDense(const CellRect &r)
-{
-    return qint64(r.rowCount()) * r.columnCount() <= kDenseLimit;
-}
+bool isDense(const CellRect &r) { return qint64(r.rowCount()) * r.columnCount() <= kDenseLimit; }
 
 // Calls fn on every cell of rect in sheet; creates missing cells only for dense ranges.
-template<typename Fn>
+template <typename Fn>
 void forEachCell(SheetData &d, const CellRect &rect, bool create, Fn fn)
 {
     if (create && isDense(rect)) {
@@ -45,8 +42,8 @@ bool filled(const SheetData &d, int row, int column)
 // separators, optional decimals and exponent.
 std::optional<double> readNumber(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "^\\s*[+-]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d+)?([eE][+-]?\\d+)?\\s*$"));
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*[+-]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d+)?([eE][+-]?\\d+)?\\s*$"));
     if (text.trimmed().isEmpty() || !re.match(text).hasMatch())
         return std::nullopt;
     QString plain = text.trimmed();
@@ -60,7 +57,11 @@ std::optional<double> readNumber(const QString &text)
 
 } // namespace
 
-Range::Range(excel::Worksheet &sheet, const CellRect &rect) : m_sheet(&sheet), m_rect(rect) {}
+Range::Range(excel::Worksheet &sheet, const CellRect &rect)
+    : m_sheet(&sheet)
+    , m_rect(rect)
+{
+}
 
 excel::Worksheet &Range::Worksheet() const
 {
@@ -230,10 +231,16 @@ excel::Range Range::End(Direction direction) const
     if (vertical) {
         if (step < 0) {
             for (auto it = std::make_reverse_iterator(d.rows.lower_bound(pos)); it != d.rows.rend(); ++it)
-                if (filled(d, it->first, c)) { found = it->first; break; }
+                if (filled(d, it->first, c)) {
+                    found = it->first;
+                    break;
+                }
         } else {
             for (auto it = d.rows.upper_bound(pos); it != d.rows.end(); ++it)
-                if (filled(d, it->first, c)) { found = it->first; break; }
+                if (filled(d, it->first, c)) {
+                    found = it->first;
+                    break;
+                }
         }
     } else {
         const auto row = d.rows.find(r);
@@ -241,10 +248,16 @@ excel::Range Range::End(Direction direction) const
             const auto &cells = row->second.cells;
             if (step < 0) {
                 for (auto it = std::make_reverse_iterator(cells.lower_bound(pos)); it != cells.rend(); ++it)
-                    if (filled(d, r, it->first)) { found = it->first; break; }
+                    if (filled(d, r, it->first)) {
+                        found = it->first;
+                        break;
+                    }
             } else {
                 for (auto it = cells.upper_bound(pos); it != cells.end(); ++it)
-                    if (filled(d, r, it->first)) { found = it->first; break; }
+                    if (filled(d, r, it->first)) {
+                        found = it->first;
+                        break;
+                    }
             }
         }
     }
@@ -252,15 +265,9 @@ excel::Range Range::End(Direction direction) const
     return excel::Range(*m_sheet, {r, c, r, c});
 }
 
-QString Range::Address(bool absolute) const
-{
-    return formatAddress(m_rect, absolute);
-}
+QString Range::Address(bool absolute) const { return formatAddress(m_rect, absolute); }
 
-excel::Range Range::Cells(int row, int column) const
-{
-    return Offset(row - 1, column - 1);
-}
+excel::Range Range::Cells(int row, int column) const { return Offset(row - 1, column - 1); }
 
 excel::Range Range::Offset(int rows, int columns) const
 {
@@ -362,25 +369,13 @@ void Range::setColumnWidth(double width)
         d.columns[c].width = width;
 }
 
-excel::Border Range::Borders(BordersIndex index) const
-{
-    return excel::Border(*this, int(index));
-}
+excel::Border Range::Borders(BordersIndex index) const { return excel::Border(*this, int(index)); }
 
-excel::Border Range::Borders() const
-{
-    return excel::Border(*this, 0);
-}
+excel::Border Range::Borders() const { return excel::Border(*this, 0); }
 
-excel::Interior Range::Interior() const
-{
-    return excel::Interior(*this);
-}
+excel::Interior Range::Interior() const { return excel::Interior(*this); }
 
-excel::Font Range::Font() const
-{
-    return excel::Font(*this);
-}
+excel::Font Range::Font() const { return excel::Font(*this); }
 
 void Range::setHorizontalAlignment(HAlign alignment)
 {
@@ -447,7 +442,11 @@ int Range::CopyFromRecordset(RowSource &rows, int maxRows, int maxColumns)
 
 // Borders -------------------------------------------------------------------------
 
-Border::Border(const excel::Range &range, int index) : m_range(range), m_index(index) {}
+Border::Border(const excel::Range &range, int index)
+    : m_range(range)
+    , m_index(index)
+{
+}
 
 namespace {
 
@@ -545,7 +544,10 @@ void Border::setColorIndex(int colorIndex)
 
 // Interior ------------------------------------------------------------------------
 
-Interior::Interior(const excel::Range &range) : m_range(range) {}
+Interior::Interior(const excel::Range &range)
+    : m_range(range)
+{
+}
 
 int Interior::ColorIndex() const
 {
@@ -572,16 +574,34 @@ void Interior::setColor(QRgb rgb)
 
 // Font ----------------------------------------------------------------------------
 
-Font::Font(const excel::Range &range) : m_range(range) {}
+Font::Font(const excel::Range &range)
+    : m_range(range)
+{
+}
 
 QString Font::Name() const { return m_range.format().font.name; }
 double Font::Size() const { return m_range.format().font.size; }
 bool Font::Bold() const { return m_range.format().font.bold; }
-void Font::setName(const QString &name) { m_range.changeFormat([&](CellFormat &f) { f.font.name = name; }); }
-void Font::setSize(double points) { m_range.changeFormat([&](CellFormat &f) { f.font.size = points; }); }
-void Font::setBold(bool bold) { m_range.changeFormat([&](CellFormat &f) { f.font.bold = bold; }); }
-void Font::setItalic(bool italic) { m_range.changeFormat([&](CellFormat &f) { f.font.italic = italic; }); }
-void Font::setUnderline(bool underline) { m_range.changeFormat([&](CellFormat &f) { f.font.underline = underline; }); }
+void Font::setName(const QString &name)
+{
+    m_range.changeFormat([&](CellFormat &f) { f.font.name = name; });
+}
+void Font::setSize(double points)
+{
+    m_range.changeFormat([&](CellFormat &f) { f.font.size = points; });
+}
+void Font::setBold(bool bold)
+{
+    m_range.changeFormat([&](CellFormat &f) { f.font.bold = bold; });
+}
+void Font::setItalic(bool italic)
+{
+    m_range.changeFormat([&](CellFormat &f) { f.font.italic = italic; });
+}
+void Font::setUnderline(bool underline)
+{
+    m_range.changeFormat([&](CellFormat &f) { f.font.underline = underline; });
+}
 void Font::setColorIndex(int colorIndex)
 {
     const QRgb color = colorIndex == xlColorIndexNone ? 0 : paletteColor(colorIndex);

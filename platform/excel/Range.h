@@ -112,7 +112,7 @@ public:
     // date serials, NULL empties the cell; the cells keep their formats. maxRows / maxColumns
     // limit the paste (-1: no limit). Returns the number of rows pasted.
     int CopyFromRecordset(RowSource &rows, int maxRows = -1, int maxColumns = -1);
-    template<typename Recordset>
+    template <typename Recordset>
     int CopyFromRecordset(Recordset &rs, int maxRows = -1, int maxColumns = -1)
     {
         RecordsetRows<Recordset> rows(rs);

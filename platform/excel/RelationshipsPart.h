@@ -38,13 +38,20 @@ struct RelationshipsPart
 };
 
 namespace relType {
-inline const QString officeDocument = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");
-inline const QString worksheet = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet");
-inline const QString styles = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles");
-inline const QString sharedStrings = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings");
-inline const QString drawing = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing");
-inline const QString hyperlink = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink");
-inline const QString image = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+inline const QString officeDocument =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");
+inline const QString worksheet =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet");
+inline const QString styles =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles");
+inline const QString sharedStrings =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings");
+inline const QString drawing =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/drawing");
+inline const QString hyperlink =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink");
+inline const QString image =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 } // namespace relType
 
 } // namespace platform::excel

@@ -19,11 +19,14 @@ public:
 
 // Adapts any recordset with eof(), moveNext(), fieldCount() and field(int) (such as
 // platform::db::Recordset) to a RowSource. Holds a reference: the recordset must outlive it.
-template<typename Recordset>
+template <typename Recordset>
 class RecordsetRows final : public RowSource
 {
 public:
-    explicit RecordsetRows(Recordset &rs) : m_rs(rs) {}
+    explicit RecordsetRows(Recordset &rs)
+        : m_rs(rs)
+    {
+    }
     bool eof() const override { return m_rs.eof(); }
     void moveNext() override { m_rs.moveNext(); }
     int fieldCount() const override { return m_rs.fieldCount(); }

@@ -13,20 +13,11 @@ excel::Shape Selection::ShapeRange() const
     return excel::Shape(*m_sheet, m_shape);
 }
 
-excel::Characters Selection::Characters() const
-{
-    return ShapeRange().TextFrame().Characters();
-}
+excel::Characters Selection::Characters() const { return ShapeRange().TextFrame().Characters(); }
 
-QString Selection::Name() const
-{
-    return ShapeRange().Name();
-}
+QString Selection::Name() const { return ShapeRange().Name(); }
 
-void Selection::setName(const QString &name)
-{
-    ShapeRange().setName(name);
-}
+void Selection::setName(const QString &name) { ShapeRange().setName(name); }
 
 excel::Range Selection::Range() const
 {

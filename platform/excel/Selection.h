@@ -30,7 +30,11 @@ public:
 private:
     friend class Application;
     Selection(Worksheet &sheet, pugi::xml_node shape, const CellRect &cells)
-        : m_sheet(&sheet), m_shape(shape), m_cells(cells) {}
+        : m_sheet(&sheet)
+        , m_shape(shape)
+        , m_cells(cells)
+    {
+    }
     Worksheet *m_sheet;
     pugi::xml_node m_shape;
     CellRect m_cells;

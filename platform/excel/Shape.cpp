@@ -29,7 +29,7 @@ std::string prefixOf(pugi::xml_node node)
 }
 
 // Every run-property element of a text body (rPr and endParaRPr).
-template<typename Fn>
+template <typename Fn>
 void forEachRunProperties(pugi::xml_node body, Fn fn)
 {
     for (pugi::xml_node p = body.first_child(); p; p = p.next_sibling()) {
@@ -226,9 +226,9 @@ bool LineFormat::Visible() const
     m_sheet->checkAlive();
     const pugi::xml_node spPr = xml::child(m_shape, "spPr");
     if (m_fill)
-        return !xml::child(spPr, "noFill") && (xml::child(spPr, "solidFill") || xml::child(spPr, "gradFill")
-                                               || xml::child(spPr, "pattFill") || xml::child(spPr, "blipFill")
-                                               || xml::child(m_shape, "style"));
+        return !xml::child(spPr, "noFill")
+               && (xml::child(spPr, "solidFill") || xml::child(spPr, "gradFill") || xml::child(spPr, "pattFill")
+                   || xml::child(spPr, "blipFill") || xml::child(m_shape, "style"));
     const pugi::xml_node ln = xml::child(spPr, "ln");
     if (ln)
         return !xml::child(ln, "noFill");
@@ -241,15 +241,20 @@ void LineFormat::setVisible(bool visible)
     pugi::xml_node spPr = xml::child(m_shape, "spPr");
     if (!spPr)
         throw ExcelError(ExcelErrorCode::WrongSelection, drawingXml::name(m_shape));
-    const std::string a = prefixOf(xml::child(spPr, "xfrm")).empty() ? std::string("a:") : prefixOf(xml::child(spPr, "xfrm"));
+    const std::string a =
+        prefixOf(xml::child(spPr, "xfrm")).empty() ? std::string("a:") : prefixOf(xml::child(spPr, "xfrm"));
     Drawing &drawing = m_sheet->drawing();
     if (m_fill) {
         pugi::xml_node current;
         for (pugi::xml_node c = spPr.first_child(); c; c = c.next_sibling())
-            if (isFill(c)) { current = c; break; }
+            if (isFill(c)) {
+                current = c;
+                break;
+            }
         pugi::xml_node anchor; // the element the fill follows
         for (pugi::xml_node c = spPr.first_child(); c; c = c.next_sibling())
-            if (isGeometry(c)) anchor = c;
+            if (isGeometry(c))
+                anchor = c;
         if (!visible) {
             if (current && std::strcmp(xml::localName(current), "noFill") == 0)
                 return;
@@ -257,12 +262,14 @@ void LineFormat::setVisible(bool visible)
                 drawing.stash(m_shape, "fill", current);
                 spPr.remove_child(current);
             }
-            anchor ? spPr.insert_child_after((a + "noFill").c_str(), anchor) : spPr.prepend_child((a + "noFill").c_str());
+            anchor ? spPr.insert_child_after((a + "noFill").c_str(), anchor)
+                   : spPr.prepend_child((a + "noFill").c_str());
             return;
         }
         if (current && std::strcmp(xml::localName(current), "noFill") != 0)
             return;
-        pugi::xml_node before = current ? current.next_sibling() : (anchor ? anchor.next_sibling() : spPr.first_child());
+        pugi::xml_node before =
+            current ? current.next_sibling() : (anchor ? anchor.next_sibling() : spPr.first_child());
         if (current)
             spPr.remove_child(current);
         if (!drawing.unstash(m_shape, "fill", spPr, before)) {
@@ -277,12 +284,16 @@ void LineFormat::setVisible(bool visible)
     if (!ln) {
         pugi::xml_node after;
         for (pugi::xml_node c = spPr.first_child(); c; c = c.next_sibling())
-            if (isGeometry(c) || isFill(c)) after = c;
+            if (isGeometry(c) || isFill(c))
+                after = c;
         ln = after ? spPr.insert_child_after((a + "ln").c_str(), after) : spPr.prepend_child((a + "ln").c_str());
     }
     pugi::xml_node current;
     for (pugi::xml_node c = ln.first_child(); c; c = c.next_sibling())
-        if (isFill(c)) { current = c; break; }
+        if (isFill(c)) {
+            current = c;
+            break;
+        }
     if (!visible) {
         if (current && std::strcmp(xml::localName(current), "noFill") == 0)
             return;
@@ -324,10 +335,7 @@ void Shape::setName(const QString &name)
     m_sheet->drawing().invalidateIndex();
 }
 
-ShapeType Shape::Type() const
-{
-    return drawingXml::type(m_shape);
-}
+ShapeType Shape::Type() const { return drawingXml::type(m_shape); }
 
 bool Shape::Visible() const
 {
@@ -349,10 +357,26 @@ void Shape::setVisible(bool visible)
     }
 }
 
-double Shape::Top() const { m_sheet->checkAlive(); return m_sheet->drawing().box(m_sheet->data(), m_shape).top; }
-double Shape::Left() const { m_sheet->checkAlive(); return m_sheet->drawing().box(m_sheet->data(), m_shape).left; }
-double Shape::Width() const { m_sheet->checkAlive(); return m_sheet->drawing().box(m_sheet->data(), m_shape).width; }
-double Shape::Height() const { m_sheet->checkAlive(); return m_sheet->drawing().box(m_sheet->data(), m_shape).height; }
+double Shape::Top() const
+{
+    m_sheet->checkAlive();
+    return m_sheet->drawing().box(m_sheet->data(), m_shape).top;
+}
+double Shape::Left() const
+{
+    m_sheet->checkAlive();
+    return m_sheet->drawing().box(m_sheet->data(), m_shape).left;
+}
+double Shape::Width() const
+{
+    m_sheet->checkAlive();
+    return m_sheet->drawing().box(m_sheet->data(), m_shape).width;
+}
+double Shape::Height() const
+{
+    m_sheet->checkAlive();
+    return m_sheet->drawing().box(m_sheet->data(), m_shape).height;
+}
 
 namespace {
 void changeBox(Worksheet *sheet, pugi::xml_node shape, const std::function<void(ShapeBox &)> &change)
@@ -367,10 +391,22 @@ void changeBox(Worksheet *sheet, pugi::xml_node shape, const std::function<void(
 }
 } // namespace
 
-void Shape::setTop(double points) { changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.top = points; }); }
-void Shape::setLeft(double points) { changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.left = points; }); }
-void Shape::setWidth(double points) { changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.width = points; }); }
-void Shape::setHeight(double points) { changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.height = points; }); }
+void Shape::setTop(double points)
+{
+    changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.top = points; });
+}
+void Shape::setLeft(double points)
+{
+    changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.left = points; });
+}
+void Shape::setWidth(double points)
+{
+    changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.width = points; });
+}
+void Shape::setHeight(double points)
+{
+    changeBox(m_sheet, m_shape, [&](ShapeBox &b) { b.height = points; });
+}
 
 excel::TextFrame Shape::TextFrame() const
 {
@@ -408,10 +444,7 @@ excel::Shape Shapes::Item(int index) const
     return excel::Shape(*m_sheet, list[size_t(index - 1)]);
 }
 
-excel::Shape Shapes::Item(const QString &name) const
-{
-    return m_sheet->Shapes(name);
-}
+excel::Shape Shapes::Item(const QString &name) const { return m_sheet->Shapes(name); }
 
 // TextBoxes -----------------------------------------------------------------------
 
@@ -426,10 +459,7 @@ std::vector<pugi::xml_node> TextBoxes::list() const
     return boxes;
 }
 
-int TextBoxes::Count() const
-{
-    return int(list().size());
-}
+int TextBoxes::Count() const { return int(list().size()); }
 
 excel::TextBox TextBoxes::Item(int index) const
 {
@@ -443,7 +473,8 @@ excel::TextBox TextBoxes::Item(const QString &name) const
 {
     const excel::Shape shape = m_sheet->Shapes(name);
     if (shape.Type() != ShapeType::TextBox)
-        throw ExcelError(ExcelErrorCode::ShapeNotFound, m_sheet->Name() + QStringLiteral("!TextBoxes(") + name + QLatin1Char(')'));
+        throw ExcelError(ExcelErrorCode::ShapeNotFound,
+                         m_sheet->Name() + QStringLiteral("!TextBoxes(") + name + QLatin1Char(')'));
     return excel::TextBox(*m_sheet, shape.node());
 }
 

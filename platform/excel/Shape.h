@@ -28,7 +28,11 @@ public:
 
 private:
     friend class Characters;
-    ShapeFont(Worksheet *sheet, pugi::xml_node shape) : m_sheet(sheet), m_shape(shape) {}
+    ShapeFont(Worksheet *sheet, pugi::xml_node shape)
+        : m_sheet(sheet)
+        , m_shape(shape)
+    {
+    }
     Worksheet *m_sheet;
     pugi::xml_node m_shape;
 };
@@ -47,7 +51,11 @@ public:
 private:
     friend class TextFrame;
     friend class Selection;
-    Characters(Worksheet *sheet, pugi::xml_node shape) : m_sheet(sheet), m_shape(shape) {}
+    Characters(Worksheet *sheet, pugi::xml_node shape)
+        : m_sheet(sheet)
+        , m_shape(shape)
+    {
+    }
     Worksheet *m_sheet;
     pugi::xml_node m_shape;
 };
@@ -59,7 +67,11 @@ public:
 
 private:
     friend class Shape;
-    TextFrame(Worksheet *sheet, pugi::xml_node shape) : m_sheet(sheet), m_shape(shape) {}
+    TextFrame(Worksheet *sheet, pugi::xml_node shape)
+        : m_sheet(sheet)
+        , m_shape(shape)
+    {
+    }
     Worksheet *m_sheet;
     pugi::xml_node m_shape;
 };
@@ -75,7 +87,12 @@ public:
 
 private:
     friend class Shape;
-    LineFormat(Worksheet *sheet, pugi::xml_node shape, bool fill) : m_sheet(sheet), m_shape(shape), m_fill(fill) {}
+    LineFormat(Worksheet *sheet, pugi::xml_node shape, bool fill)
+        : m_sheet(sheet)
+        , m_shape(shape)
+        , m_fill(fill)
+    {
+    }
     Worksheet *m_sheet;
     pugi::xml_node m_shape;
     bool m_fill;
@@ -95,7 +112,11 @@ using FillFormat = LineFormat;
 class Shape
 {
 public:
-    Shape(excel::Worksheet &sheet, pugi::xml_node shape) : m_sheet(&sheet), m_shape(shape) {}
+    Shape(excel::Worksheet &sheet, pugi::xml_node shape)
+        : m_sheet(&sheet)
+        , m_shape(shape)
+    {
+    }
 
     QString Name() const;
     // Renames the shape; its old name no longer finds it.
@@ -139,7 +160,10 @@ private:
 class TextBox : public Shape
 {
 public:
-    TextBox(excel::Worksheet &sheet, pugi::xml_node shape) : Shape(sheet, shape) {}
+    TextBox(excel::Worksheet &sheet, pugi::xml_node shape)
+        : Shape(sheet, shape)
+    {
+    }
     excel::Characters Characters() const { return TextFrame().Characters(); }
     QString Text() const { return Characters().Text(); }
     void setText(const QString &text) { Characters().setText(text); }
@@ -163,7 +187,10 @@ public:
 
 private:
     friend class Worksheet;
-    explicit TextBoxes(Worksheet &sheet) : m_sheet(&sheet) {}
+    explicit TextBoxes(Worksheet &sheet)
+        : m_sheet(&sheet)
+    {
+    }
     std::vector<pugi::xml_node> list() const;
     Worksheet *m_sheet;
 };
@@ -180,7 +207,10 @@ public:
 
 private:
     friend class Worksheet;
-    explicit Shapes(Worksheet &sheet) : m_sheet(&sheet) {}
+    explicit Shapes(Worksheet &sheet)
+        : m_sheet(&sheet)
+    {
+    }
     Worksheet *m_sheet;
 };
 

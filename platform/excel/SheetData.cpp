@@ -51,10 +51,7 @@ double columnPoints(const SheetData &sheet, int column)
     return fontMetrics::columnTwips(sheet.columnWidth(column), digitTwips(sheet)) / 20.0;
 }
 
-double rowPoints(const SheetData &sheet, int row)
-{
-    return sheet.rowHeight(row);
-}
+double rowPoints(const SheetData &sheet, int row) { return sheet.rowHeight(row); }
 
 double columnToPoint(const SheetData &sheet, int column0, qint64 offsetEmu)
 {
@@ -91,12 +88,12 @@ namespace {
 // The 0-based index of the line (column or row) containing position, and the offset into
 // it, given the lines with their own size (by 1-based number) and the size of all others.
 // A position beyond the last line falls into the last line.
-template<typename Map, typename SizeOf>
+template <typename Map, typename SizeOf>
 void locate(const Map &own, double standard, int limit, double position, SizeOf sizeOf, int &index0, qint64 &offsetEmu)
 {
     constexpr double eps = 1e-9;
-    double start = 0;     // where line `next` starts
-    double lastSize = 0;  // the size of the line before `next`
+    double start = 0;    // where line `next` starts
+    double lastSize = 0; // the size of the line before `next`
     int next = 1;
     int found = 0;
     for (auto it = own.begin();; ++it) {
@@ -106,7 +103,8 @@ void locate(const Map &own, double standard, int limit, double position, SizeOf 
         const int run = ownLine - next; // lines of the standard size before ownLine
         if (run > 0) {
             if (start + run * standard > position + eps) {
-                const int inside = standard > 0 ? std::clamp(int(std::floor((position - start) / standard)), 0, run - 1) : 0;
+                const int inside =
+                    standard > 0 ? std::clamp(int(std::floor((position - start) / standard)), 0, run - 1) : 0;
                 start += inside * standard;
                 found = next + inside;
                 break;
@@ -139,12 +137,14 @@ void locate(const Map &own, double standard, int limit, double position, SizeOf 
 void pointToColumn(const SheetData &sheet, double x, int &column0, qint64 &offsetEmu)
 {
     const double standard = fontMetrics::columnTwips(sheet.defaultColumnWidth, digitTwips(sheet)) / 20.0;
-    locate(sheet.columns, standard, kMaxColumns, x, [&](int c) { return columnPoints(sheet, c); }, column0, offsetEmu);
+    locate(
+        sheet.columns, standard, kMaxColumns, x, [&](int c) { return columnPoints(sheet, c); }, column0, offsetEmu);
 }
 
 void pointToRow(const SheetData &sheet, double y, int &row0, qint64 &offsetEmu)
 {
-    locate(sheet.rows, sheet.defaultRowHeight, kMaxRows, y, [&](int r) { return rowPoints(sheet, r); }, row0, offsetEmu);
+    locate(
+        sheet.rows, sheet.defaultRowHeight, kMaxRows, y, [&](int r) { return rowPoints(sheet, r); }, row0, offsetEmu);
 }
 
 } // namespace layout

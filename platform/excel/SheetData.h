@@ -63,11 +63,11 @@ struct PageSetupData
 // out, so that what is written stays well-formed), written back in its place.
 struct KeptSheetXml
 {
-    QByteArray autoFilter;                   // <autoFilter>
-    std::vector<QByteArray> conditionalFormats; // every <conditionalFormatting>
-    QByteArray dataValidations;              // <dataValidations>
-    QByteArray hyperlinks;                   // <hyperlinks>; r:id refers to hyperlinkTargets
-    QByteArray rowBreaks, colBreaks;         // manual page breaks
+    QByteArray autoFilter;                       // <autoFilter>
+    std::vector<QByteArray> conditionalFormats;  // every <conditionalFormatting>
+    QByteArray dataValidations;                  // <dataValidations>
+    QByteArray hyperlinks;                       // <hyperlinks>; r:id refers to hyperlinkTargets
+    QByteArray rowBreaks, colBreaks;             // manual page breaks
     std::map<QString, QString> hyperlinkTargets; // relationship id → external address
     bool empty() const
     {
@@ -88,15 +88,15 @@ struct SheetData
     std::vector<CellRect> merges;
     SheetProtection protection;
     PageSetupData pageSetup;
-    std::unique_ptr<Drawing> drawing;  // null when the sheet has no shapes
+    std::unique_ptr<Drawing> drawing; // null when the sheet has no shapes
     double defaultRowHeight = 13.5;
     double defaultColumnWidth = 9.140625; // 64 pixels: the usual default column
     bool showGridLines = true;
     bool tabSelected = false;
     SheetVisibility visibility = SheetVisibility::Visible;
-    QRgb tabColor = 0;                  // 0: no tab colour
+    QRgb tabColor = 0; // 0: no tab colour
     KeptSheetXml kept;
-    CellRect selection;                 // the selected cells (A1 by default)
+    CellRect selection; // the selected cells (A1 by default)
     // The workbook's formats, whose default font sets the column unit (null: a sheet
     // outside a workbook, measured with the engine's default font).
     const StyleTable *styleTable = nullptr;

@@ -70,8 +70,8 @@ bool SheetProtection::accepts(const QString &password) const
             const auto algorithm = primitives::hashAlgorithmByName(algorithmName);
             const QByteArray salt = QByteArray::fromBase64(saltValue.toLatin1());
             const QByteArray expected = QByteArray::fromBase64(hashValue.toLatin1());
-            return primitives::equalConstantTime(primitives::protectionPasswordHash(algorithm, salt, password, spinCount),
-                                                 expected);
+            return primitives::equalConstantTime(
+                primitives::protectionPasswordHash(algorithm, salt, password, spinCount), expected);
         } catch (const crypto::CryptoError &) {
             return false;
         }

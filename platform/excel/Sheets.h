@@ -46,7 +46,10 @@ public:
 private:
     friend class Workbook;
     Sheets(Workbook &book, std::vector<std::shared_ptr<Worksheet>> snapshot)
-        : m_book(&book), m_snapshot(std::move(snapshot)) {}
+        : m_book(&book)
+        , m_snapshot(std::move(snapshot))
+    {
+    }
     Workbook *m_book;
     std::vector<std::shared_ptr<Worksheet>> m_snapshot;
 };

@@ -19,15 +19,9 @@ QString &configuredExecutable()
 
 } // namespace
 
-QString SpreadsheetProgram::executableName()
-{
-    return QStringLiteral("soffice");
-}
+QString SpreadsheetProgram::executableName() { return QStringLiteral("soffice"); }
 
-QString SpreadsheetProgram::standardFolder()
-{
-    return QStringLiteral("/usr/lib/libreoffice/program");
-}
+QString SpreadsheetProgram::standardFolder() { return QStringLiteral("/usr/lib/libreoffice/program"); }
 
 QString SpreadsheetProgram::folder()
 {
@@ -47,19 +41,13 @@ QString SpreadsheetProgram::executable()
     return QDir(folder()).filePath(executableName());
 }
 
-void SpreadsheetProgram::setExecutable(const QString &path)
-{
-    configuredExecutable() = path;
-}
+void SpreadsheetProgram::setExecutable(const QString &path) { configuredExecutable() = path; }
 
 std::optional<qint64> SpreadsheetProgram::startWithWorkbook(ui::ProcessLauncher &launcher, const QString &workbook)
 {
     return launcher.start(executable(), {workbook});
 }
 
-QString Application::Path() const
-{
-    return SpreadsheetProgram::folder();
-}
+QString Application::Path() const { return SpreadsheetProgram::folder(); }
 
 } // namespace platform::excel

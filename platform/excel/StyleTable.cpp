@@ -12,11 +12,24 @@ QString CellFormat::key() const
     auto line = [](const BorderLine &b) {
         return QStringLiteral("%1/%2/%3").arg(int(b.style)).arg(int(b.weight)).arg(b.color);
     };
-    return QStringList{numberFormat, font.name, QString::number(font.size), QString::number(font.bold),
-                       QString::number(font.italic), QString::number(font.underline), QString::number(font.strike),
-                       QString::number(font.color), QString::number(fill), line(left), line(right), line(top),
-                       line(bottom), QString::number(int(horizontal)), QString::number(int(vertical)),
-                       QString::number(wrapText), QString::number(shrinkToFit), QString::number(locked),
+    return QStringList{numberFormat,
+                       font.name,
+                       QString::number(font.size),
+                       QString::number(font.bold),
+                       QString::number(font.italic),
+                       QString::number(font.underline),
+                       QString::number(font.strike),
+                       QString::number(font.color),
+                       QString::number(fill),
+                       line(left),
+                       line(right),
+                       line(top),
+                       line(bottom),
+                       QString::number(int(horizontal)),
+                       QString::number(int(vertical)),
+                       QString::number(wrapText),
+                       QString::number(shrinkToFit),
+                       QString::number(locked),
                        QString::number(formulaHidden)}
         .join(QChar(0x1F));
 }
@@ -40,7 +53,8 @@ bool isDateFormat(const QString &numberFormat)
             const qsizetype end = numberFormat.indexOf(QLatin1Char(']'), i);
             const QString inside = numberFormat.mid(i + 1, end - i - 1).toLower();
             // Elapsed-time brackets [h] [mm] [ss] are date/time codes.
-            if (!inside.isEmpty() && (inside[0] == QLatin1Char('h') || inside[0] == QLatin1Char('m') || inside[0] == QLatin1Char('s')))
+            if (!inside.isEmpty()
+                && (inside[0] == QLatin1Char('h') || inside[0] == QLatin1Char('m') || inside[0] == QLatin1Char('s')))
                 plain += inside;
             i = end < 0 ? numberFormat.size() : end;
         } else {
@@ -53,10 +67,7 @@ bool isDateFormat(const QString &numberFormat)
     return plain.contains(codes);
 }
 
-StyleTable::StyleTable()
-{
-    intern(CellFormat());
-}
+StyleTable::StyleTable() { intern(CellFormat()); }
 
 int StyleTable::intern(const CellFormat &format)
 {

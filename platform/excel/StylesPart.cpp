@@ -50,7 +50,8 @@ const char *borderStyleName(const BorderLine &b)
 {
     switch (b.style) {
     case LineStyle::None: return nullptr;
-    case LineStyle::Dash: return b.weight == BorderWeight::Medium || b.weight == BorderWeight::Thick ? "mediumDashed" : "dashed";
+    case LineStyle::Dash:
+        return b.weight == BorderWeight::Medium || b.weight == BorderWeight::Thick ? "mediumDashed" : "dashed";
     case LineStyle::DashDot: return "dashDot";
     case LineStyle::Dot: return "dotted";
     case LineStyle::Double: return "double";
@@ -71,14 +72,23 @@ BorderLine borderFromName(const QString &name)
     if (name.isEmpty() || name == QLatin1String("none"))
         return b;
     b.style = LineStyle::Continuous;
-    if (name == QLatin1String("hair")) b.weight = BorderWeight::Hairline;
-    else if (name == QLatin1String("medium")) b.weight = BorderWeight::Medium;
-    else if (name == QLatin1String("thick")) b.weight = BorderWeight::Thick;
-    else if (name == QLatin1String("dashed")) b.style = LineStyle::Dash;
-    else if (name == QLatin1String("mediumDashed")) { b.style = LineStyle::Dash; b.weight = BorderWeight::Medium; }
-    else if (name.startsWith(QLatin1String("dashDot")) || name.startsWith(QLatin1String("mediumDashDot"))) b.style = LineStyle::DashDot;
-    else if (name == QLatin1String("dotted")) b.style = LineStyle::Dot;
-    else if (name == QLatin1String("double")) b.style = LineStyle::Double;
+    if (name == QLatin1String("hair"))
+        b.weight = BorderWeight::Hairline;
+    else if (name == QLatin1String("medium"))
+        b.weight = BorderWeight::Medium;
+    else if (name == QLatin1String("thick"))
+        b.weight = BorderWeight::Thick;
+    else if (name == QLatin1String("dashed"))
+        b.style = LineStyle::Dash;
+    else if (name == QLatin1String("mediumDashed")) {
+        b.style = LineStyle::Dash;
+        b.weight = BorderWeight::Medium;
+    } else if (name.startsWith(QLatin1String("dashDot")) || name.startsWith(QLatin1String("mediumDashDot")))
+        b.style = LineStyle::DashDot;
+    else if (name == QLatin1String("dotted"))
+        b.style = LineStyle::Dot;
+    else if (name == QLatin1String("double"))
+        b.style = LineStyle::Double;
     return b;
 }
 
@@ -134,7 +144,7 @@ const char *vName(VAlign v)
     return nullptr;
 }
 
-template<typename T>
+template <typename T>
 int internKey(std::vector<T> &list, QHash<QString, int> &index, const T &value, const QString &key)
 {
     const auto it = index.constFind(key);
@@ -155,18 +165,29 @@ QByteArray toXml(const StyleTable &table)
     std::vector<const CellFormat *> borders;
     QHash<QString, int> fontIndex, fillIndex, borderIndex, numFmtIndex;
     std::vector<QString> numFmts;
-    struct Xf { int numFmt, font, fill, border; };
+    struct Xf
+    {
+        int numFmt, font, fill, border;
+    };
     std::vector<Xf> xfs;
     for (int i = 0; i < table.size(); ++i) {
         const CellFormat &f = table.at(i);
         Xf xf{};
         const FontFormat &ft = f.font;
         xf.font = internKey(fonts, fontIndex, ft,
-                            QStringLiteral("%1|%2|%3%4%5%6|%7").arg(ft.name).arg(ft.size).arg(ft.bold).arg(ft.italic)
-                                .arg(ft.underline).arg(ft.strike).arg(ft.color));
+                            QStringLiteral("%1|%2|%3%4%5%6|%7")
+                                .arg(ft.name)
+                                .arg(ft.size)
+                                .arg(ft.bold)
+                                .arg(ft.italic)
+                                .arg(ft.underline)
+                                .arg(ft.strike)
+                                .arg(ft.color));
         // Fills 0 and 1 are reserved (none and gray125) by the format.
         xf.fill = f.fill ? 2 + internKey(fills, fillIndex, f.fill, QString::number(f.fill)) : 0;
-        auto lk = [](const BorderLine &b) { return QStringLiteral("%1/%2/%3").arg(int(b.style)).arg(int(b.weight)).arg(b.color); };
+        auto lk = [](const BorderLine &b) {
+            return QStringLiteral("%1/%2/%3").arg(int(b.style)).arg(int(b.weight)).arg(b.color);
+        };
         xf.border = internKey(borders, borderIndex, &f, lk(f.left) + lk(f.right) + lk(f.top) + lk(f.bottom));
         const int builtin = builtinId(f.numberFormat);
         xf.numFmt = builtin >= 0 ? builtin : 164 + internKey(numFmts, numFmtIndex, f.numberFormat, f.numberFormat);
@@ -189,10 +210,14 @@ QByteArray toXml(const StyleTable &table)
     fontsNode.append_attribute("count") = int(fonts.size());
     for (const FontFormat &ft : fonts) {
         pugi::xml_node n = fontsNode.append_child("font");
-        if (ft.bold) n.append_child("b");
-        if (ft.italic) n.append_child("i");
-        if (ft.strike) n.append_child("strike");
-        if (ft.underline) n.append_child("u");
+        if (ft.bold)
+            n.append_child("b");
+        if (ft.italic)
+            n.append_child("i");
+        if (ft.strike)
+            n.append_child("strike");
+        if (ft.underline)
+            n.append_child("u");
         n.append_child("sz").append_attribute("val") = ft.size;
         writeColor(n, "color", ft.color);
         n.append_child("name").append_attribute("val") = xml::utf8(ft.name).c_str();
@@ -213,6 +238,7 @@ QByteArray toXml(const StyleTable &table)
     bordersNode.append_attribute("count") = int(borders.size());
     for (const CellFormat *f : borders) {
         pugi::xml_node b = bordersNode.append_child("border");
+        // clang-format off
         const std::pair<const char *, const BorderLine *> edges[] = {
             {"left", &f->left}, {"right", &f->right}, {"top", &f->top}, {"bottom", &f->bottom}};
         for (const auto &[name, line] : edges) {
@@ -291,6 +317,7 @@ std::vector<int> fromXml(const QByteArray &bytes, StyleTable &table)
             pugi::xml_node c = xml::child(n, name);
             return c && (c.attribute("val").empty() || c.attribute("val").as_bool());
         };
+        // clang-format on
         ft.bold = flag("b");
         ft.italic = flag("i");
         ft.strike = flag("strike");
@@ -307,9 +334,14 @@ std::vector<int> fromXml(const QByteArray &bytes, StyleTable &table)
     for (pugi::xml_node n = xml::child(ss, "fills").first_child(); n; n = n.next_sibling()) {
         const pugi::xml_node p = xml::child(n, "patternFill");
         const QString type = QString::fromUtf8(p.attribute("patternType").value());
-        fills.push_back(type == QLatin1String("solid") ? (readColor(xml::child(p, "fgColor")) ? readColor(xml::child(p, "fgColor")) : 0xFF000000u) : 0);
+        fills.push_back(type == QLatin1String("solid")
+                            ? (readColor(xml::child(p, "fgColor")) ? readColor(xml::child(p, "fgColor")) : 0xFF000000u)
+                            : 0);
     }
-    struct Edges { BorderLine left, right, top, bottom; };
+    struct Edges
+    {
+        BorderLine left, right, top, bottom;
+    };
     std::vector<Edges> borders;
     for (pugi::xml_node n = xml::child(ss, "borders").first_child(); n; n = n.next_sibling()) {
         Edges e;
@@ -332,9 +364,11 @@ std::vector<int> fromXml(const QByteArray &bytes, StyleTable &table)
         const int numFmtId = n.attribute("numFmtId").as_int();
         f.numberFormat = numFmts.contains(numFmtId) ? numFmts.value(numFmtId) : builtinFormat(numFmtId);
         const size_t fontId = n.attribute("fontId").as_uint();
-        if (fontId < fonts.size()) f.font = fonts[fontId];
+        if (fontId < fonts.size())
+            f.font = fonts[fontId];
         const size_t fillId = n.attribute("fillId").as_uint();
-        if (fillId < fills.size()) f.fill = fills[fillId];
+        if (fillId < fills.size())
+            f.fill = fills[fillId];
         const size_t borderId = n.attribute("borderId").as_uint();
         if (borderId < borders.size()) {
             f.left = borders[borderId].left;
@@ -345,12 +379,15 @@ std::vector<int> fromXml(const QByteArray &bytes, StyleTable &table)
         f.vertical = VAlign::Bottom;
         if (pugi::xml_node a = xml::child(n, "alignment")) {
             const QString h = QString::fromUtf8(a.attribute("horizontal").value());
-            f.horizontal = h == QLatin1String("left") ? HAlign::Left
+            f.horizontal = h == QLatin1String("left")                                               ? HAlign::Left
                            : h == QLatin1String("center") || h == QLatin1String("centerContinuous") ? HAlign::Center
-                           : h == QLatin1String("right") ? HAlign::Right
-                           : h == QLatin1String("justify") ? HAlign::Justify : HAlign::General;
+                           : h == QLatin1String("right")                                            ? HAlign::Right
+                           : h == QLatin1String("justify")                                          ? HAlign::Justify
+                                                                                                    : HAlign::General;
             const QString v = QString::fromUtf8(a.attribute("vertical").value());
-            f.vertical = v == QLatin1String("top") ? VAlign::Top : v == QLatin1String("center") ? VAlign::Center : VAlign::Bottom;
+            f.vertical = v == QLatin1String("top")      ? VAlign::Top
+                         : v == QLatin1String("center") ? VAlign::Center
+                                                        : VAlign::Bottom;
             f.wrapText = a.attribute("wrapText").as_bool();
             f.shrinkToFit = a.attribute("shrinkToFit").as_bool();
         }

@@ -25,7 +25,11 @@ namespace {
 class SourceReader
 {
 public:
-    SourceReader(Application &app, const QString &sourcePath) : m_app(app), m_path(sourcePath) {}
+    SourceReader(Application &app, const QString &sourcePath)
+        : m_app(app)
+        , m_path(sourcePath)
+    {
+    }
 
     Workbook &run()
     {
@@ -152,16 +156,25 @@ private:
     {
         ok = true;
         BorderLine b;
-        if (name == QLatin1String("none")) return b;
+        if (name == QLatin1String("none"))
+            return b;
         b.style = LineStyle::Continuous;
-        if (name == QLatin1String("thin")) b.weight = BorderWeight::Thin;
-        else if (name == QLatin1String("hair")) b.weight = BorderWeight::Hairline;
-        else if (name == QLatin1String("medium")) b.weight = BorderWeight::Medium;
-        else if (name == QLatin1String("thick")) b.weight = BorderWeight::Thick;
-        else if (name == QLatin1String("dashed")) b.style = LineStyle::Dash;
-        else if (name == QLatin1String("dotted")) b.style = LineStyle::Dot;
-        else if (name == QLatin1String("double")) b.style = LineStyle::Double;
-        else ok = false;
+        if (name == QLatin1String("thin"))
+            b.weight = BorderWeight::Thin;
+        else if (name == QLatin1String("hair"))
+            b.weight = BorderWeight::Hairline;
+        else if (name == QLatin1String("medium"))
+            b.weight = BorderWeight::Medium;
+        else if (name == QLatin1String("thick"))
+            b.weight = BorderWeight::Thick;
+        else if (name == QLatin1String("dashed"))
+            b.style = LineStyle::Dash;
+        else if (name == QLatin1String("dotted"))
+            b.style = LineStyle::Dot;
+        else if (name == QLatin1String("double"))
+            b.style = LineStyle::Double;
+        else
+            ok = false;
         return b;
     }
 
@@ -180,12 +193,18 @@ private:
             readFont(f, font, where + QStringLiteral(" font"));
             range.changeFormat([&](CellFormat &c) {
                 FontFormat merged = c.font;
-                if (f.contains(QLatin1String("name"))) merged.name = font.name;
-                if (f.contains(QLatin1String("size"))) merged.size = font.size;
-                if (f.contains(QLatin1String("bold"))) merged.bold = font.bold;
-                if (f.contains(QLatin1String("italic"))) merged.italic = font.italic;
-                if (f.contains(QLatin1String("underline"))) merged.underline = font.underline;
-                if (f.contains(QLatin1String("color"))) merged.color = font.color;
+                if (f.contains(QLatin1String("name")))
+                    merged.name = font.name;
+                if (f.contains(QLatin1String("size")))
+                    merged.size = font.size;
+                if (f.contains(QLatin1String("bold")))
+                    merged.bold = font.bold;
+                if (f.contains(QLatin1String("italic")))
+                    merged.italic = font.italic;
+                if (f.contains(QLatin1String("underline")))
+                    merged.underline = font.underline;
+                if (f.contains(QLatin1String("color")))
+                    merged.color = font.color;
                 c.font = merged;
             });
         }
@@ -195,9 +214,11 @@ private:
         }
         if (o.contains(QLatin1String("align"))) {
             const QString a = o.value(QLatin1String("align")).toString();
-            const HAlign h = a == QLatin1String("left") ? HAlign::Left : a == QLatin1String("center") ? HAlign::Center
-                             : a == QLatin1String("right") ? HAlign::Right : a == QLatin1String("general") ? HAlign::General
-                             : HAlign::Justify;
+            const HAlign h = a == QLatin1String("left")      ? HAlign::Left
+                             : a == QLatin1String("center")  ? HAlign::Center
+                             : a == QLatin1String("right")   ? HAlign::Right
+                             : a == QLatin1String("general") ? HAlign::General
+                                                             : HAlign::Justify;
             if (h == HAlign::Justify && a != QLatin1String("justify"))
                 fail(where + QStringLiteral(": align must be left, center, right, justify or general"));
             range.changeFormat([&](CellFormat &c) { c.horizontal = h; });
@@ -206,7 +227,9 @@ private:
             const QString a = o.value(QLatin1String("valign")).toString();
             if (a != QLatin1String("top") && a != QLatin1String("center") && a != QLatin1String("bottom"))
                 fail(where + QStringLiteral(": valign must be top, center or bottom"));
-            const VAlign v = a == QLatin1String("top") ? VAlign::Top : a == QLatin1String("center") ? VAlign::Center : VAlign::Bottom;
+            const VAlign v = a == QLatin1String("top")      ? VAlign::Top
+                             : a == QLatin1String("center") ? VAlign::Center
+                                                            : VAlign::Bottom;
             range.changeFormat([&](CellFormat &c) { c.vertical = v; });
         }
         if (o.contains(QLatin1String("wrap"))) {
@@ -227,7 +250,8 @@ private:
         }
         if (o.contains(QLatin1String("border"))) {
             const QJsonObject b = o.value(QLatin1String("border")).toObject();
-            allow(b, {"outline", "inside", "all", "left", "right", "top", "bottom", "insideVertical", "insideHorizontal"},
+            allow(b,
+                  {"outline", "inside", "all", "left", "right", "top", "bottom", "insideVertical", "insideHorizontal"},
                   where + QStringLiteral(" border"));
             auto set = [&](const char *key, std::initializer_list<BordersIndex> edges) {
                 if (!b.contains(QLatin1String(key)))
@@ -235,17 +259,20 @@ private:
                 bool ok = false;
                 const BorderLine l = line(b.value(QLatin1String(key)).toString(), ok);
                 if (!ok)
-                    fail(where + QStringLiteral(": border line must be none, thin, hair, medium, thick, dashed, dotted or double"));
+                    fail(where
+                         + QStringLiteral(
+                             ": border line must be none, thin, hair, medium, thick, dashed, dotted or double"));
                 for (BordersIndex e : edges) {
                     range.Borders(e).setLineStyle(l.style);
                     if (l.style != LineStyle::None)
                         range.Borders(e).setWeight(l.weight);
                 }
             };
-            const auto outline = {BordersIndex::EdgeLeft, BordersIndex::EdgeRight, BordersIndex::EdgeTop, BordersIndex::EdgeBottom};
+            const auto outline = {BordersIndex::EdgeLeft, BordersIndex::EdgeRight, BordersIndex::EdgeTop,
+                                  BordersIndex::EdgeBottom};
             const auto inside = {BordersIndex::InsideVertical, BordersIndex::InsideHorizontal};
-            set("all", {BordersIndex::EdgeLeft, BordersIndex::EdgeRight, BordersIndex::EdgeTop, BordersIndex::EdgeBottom,
-                        BordersIndex::InsideVertical, BordersIndex::InsideHorizontal});
+            set("all", {BordersIndex::EdgeLeft, BordersIndex::EdgeRight, BordersIndex::EdgeTop,
+                        BordersIndex::EdgeBottom, BordersIndex::InsideVertical, BordersIndex::InsideHorizontal});
             set("outline", outline);
             set("inside", inside);
             set("left", {BordersIndex::EdgeLeft});
@@ -261,8 +288,9 @@ private:
     {
         const QString name = o.value(QLatin1String("name")).toString();
         const QString where = QStringLiteral("sheet %1 \"%2\"").arg(index + 1).arg(name);
-        allow(o, {"name", "gridLines", "defaultRowHeight", "defaultColumnWidth", "columns", "rows", "cells", "merge",
-                  "names", "shapes", "include", "pageSetup"},
+        allow(o,
+              {"name", "gridLines", "defaultRowHeight", "defaultColumnWidth", "columns", "rows", "cells", "merge",
+               "names", "shapes", "include", "pageSetup"},
               where);
         Worksheet *wsp = nullptr;
         try {
@@ -312,7 +340,8 @@ private:
             const QJsonObject c = v.toObject();
             allow(c, {"range", "width", "hidden"}, where + QStringLiteral(" columns"));
             const QString range = c.value(QLatin1String("range")).toString();
-            Range cols = range.contains(QLatin1Char(':')) ? ws.Columns(range) : ws.Columns(range + QLatin1Char(':') + range);
+            Range cols =
+                range.contains(QLatin1Char(':')) ? ws.Columns(range) : ws.Columns(range + QLatin1Char(':') + range);
             if (c.contains(QLatin1String("width")))
                 cols.setColumnWidth(number(c, "width", where));
             if (c.value(QLatin1String("hidden")).toBool())
@@ -332,8 +361,9 @@ private:
             const QJsonObject c = v.toObject();
             const QString ref = c.value(QLatin1String("ref")).toString();
             const QString at = where + QStringLiteral(" cell ") + ref;
-            allow(c, {"ref", "value", "style", "font", "numberFormat", "align", "valign", "wrap", "shrink", "locked",
-                      "fill", "border"},
+            allow(c,
+                  {"ref", "value", "style", "font", "numberFormat", "align", "valign", "wrap", "shrink", "locked",
+                   "fill", "border"},
                   at);
             Range range(ws, shifted(address(c.value(QLatin1String("ref")), at), place, at));
             applyStyle(range, c, at);
@@ -358,8 +388,10 @@ private:
             const QString scope = n.value(QLatin1String("scope")).toString(QStringLiteral("workbook"));
             if (scope != QLatin1String("workbook") && scope != QLatin1String("sheet"))
                 fail(where + QStringLiteral(": scope must be workbook or sheet"));
-            m_book->addName(nm, ws, shifted(address(n.value(QLatin1String("ref")), where + QStringLiteral(" name ") + nm), place, where),
-                            scope == QLatin1String("sheet") ? &ws : nullptr);
+            m_book->addName(
+                nm, ws,
+                shifted(address(n.value(QLatin1String("ref")), where + QStringLiteral(" name ") + nm), place, where),
+                scope == QLatin1String("sheet") ? &ws : nullptr);
         }
         readShapes(ws, o.value(QLatin1String("shapes")).toArray(), where, place, QFileInfo(sourcePath).absolutePath());
         readIncludes(ws, o.value(QLatin1String("include")), where, place, sourcePath);
@@ -383,7 +415,8 @@ private:
             const QString file = entry.value(QLatin1String("file")).toString();
             if (file.isEmpty())
                 fail(at + QStringLiteral(": a fragment needs a file"));
-            const QString path = QFileInfo(QDir(QFileInfo(sourcePath).absolutePath()).filePath(file)).absoluteFilePath();
+            const QString path =
+                QFileInfo(QDir(QFileInfo(sourcePath).absolutePath()).filePath(file)).absoluteFilePath();
             if (m_includes.contains(path))
                 fail(at + QStringLiteral(": the fragment includes itself"));
             if (m_includes.size() >= 8)
@@ -411,7 +444,8 @@ private:
             const QJsonObject styles = fragment.value(QLatin1String("styles")).toObject();
             for (auto it = styles.begin(); it != styles.end(); ++it) {
                 if (m_styles.contains(it.key()) && m_styles.value(it.key()) != it.value().toObject())
-                    fail(at + QStringLiteral(": style \"") + it.key() + QStringLiteral("\" differs from the one defined before"));
+                    fail(at + QStringLiteral(": style \"") + it.key()
+                         + QStringLiteral("\" differs from the one defined before"));
                 m_styles.insert(it.key(), it.value().toObject());
             }
             m_includes.append(path);
@@ -429,8 +463,9 @@ private:
                 fail(where + QStringLiteral(": a shape without a name"));
             const QString key = name.toCaseFolded();
             if (m_shapeNames.contains(key))
-                fail(where + QStringLiteral(": shape names \"%1\" and \"%2\" differ only in case or repeat")
-                                 .arg(m_shapeNames.value(key), name),
+                fail(where
+                         + QStringLiteral(": shape names \"%1\" and \"%2\" differ only in case or repeat")
+                               .arg(m_shapeNames.value(key), name),
                      ExcelErrorCode::DuplicateShapeName);
             m_shapeNames.insert(key, name);
         };
@@ -446,13 +481,15 @@ private:
             if (!textBox && !picture && !outlined && !line)
                 fail(at + QStringLiteral(": type must be textbox, picture, rectangle, oval or line"));
             if (textBox)
-                allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "text", "font", "align",
-                          "valign", "line", "fill", "visible"},
+                allow(s,
+                      {"type", "name", "count", "step", "left", "top", "width", "height", "text", "font", "align",
+                       "valign", "line", "fill", "visible"},
                       at);
             else if (picture)
                 allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "visible", "file"}, at);
             else if (outlined)
-                allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "line", "fill", "visible"}, at);
+                allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "line", "fill", "visible"},
+                      at);
             else
                 allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "visible"}, at);
             const int count = s.value(QLatin1String("count")).toInt(0);
@@ -466,8 +503,9 @@ private:
             // A line runs from (left, top) to (left + width, top + height): one of the two may be 0.
             if (box.left < 0 || box.top < 0 || box.width < 0 || box.height < 0
                 || (line ? box.width == 0 && box.height == 0 : box.width == 0 || box.height == 0))
-                fail(at + (line ? QStringLiteral(": left/top/width/height must be ≥ 0 and the line longer than 0")
-                                : QStringLiteral(": left/top must be ≥ 0, width/height > 0")));
+                fail(at
+                     + (line ? QStringLiteral(": left/top/width/height must be ≥ 0 and the line longer than 0")
+                             : QStringLiteral(": left/top must be ≥ 0, width/height > 0")));
 
             MediaItem media;
             if (picture) {
@@ -498,8 +536,9 @@ private:
                     node = ws.drawing().addTextBox(ws.data(), name, b);
                     setUpTextBox(Shape(ws, node), s, at);
                 } else {
-                    const ShapeType kind = line ? ShapeType::Line
-                                                : type == QLatin1String("oval") ? ShapeType::Oval : ShapeType::Rectangle;
+                    const ShapeType kind = line                            ? ShapeType::Line
+                                           : type == QLatin1String("oval") ? ShapeType::Oval
+                                                                           : ShapeType::Rectangle;
                     node = ws.drawing().addShape(ws.data(), name, b, kind);
                     Shape shape(ws, node);
                     if (outlined) {
@@ -524,14 +563,20 @@ private:
         pugi::xml_node body = sp.child("xdr:txBody");
         if (s.contains(QLatin1String("align"))) {
             const QString a = s.value(QLatin1String("align")).toString();
-            const char *algn = a == QLatin1String("left") ? "l" : a == QLatin1String("center") ? "ctr" : a == QLatin1String("right") ? "r" : nullptr;
+            const char *algn = a == QLatin1String("left")     ? "l"
+                               : a == QLatin1String("center") ? "ctr"
+                               : a == QLatin1String("right")  ? "r"
+                                                              : nullptr;
             if (!algn)
                 fail(at + QStringLiteral(": align must be left, center or right"));
             body.child("a:p").child("a:pPr").attribute("algn").set_value(algn);
         }
         if (s.contains(QLatin1String("valign"))) {
             const QString a = s.value(QLatin1String("valign")).toString();
-            const char *anchor = a == QLatin1String("top") ? "t" : a == QLatin1String("center") ? "ctr" : a == QLatin1String("bottom") ? "b" : nullptr;
+            const char *anchor = a == QLatin1String("top")      ? "t"
+                                 : a == QLatin1String("center") ? "ctr"
+                                 : a == QLatin1String("bottom") ? "b"
+                                                                : nullptr;
             if (!anchor)
                 fail(at + QStringLiteral(": valign must be top, center or bottom"));
             body.child("a:bodyPr").attribute("anchor").set_value(anchor);
@@ -556,14 +601,16 @@ private:
     void readPageSetup(Worksheet &ws, const QJsonObject &p, const QString &where)
     {
         const QString at = where + QStringLiteral(" pageSetup");
-        allow(p, {"paper", "orientation", "marginsMm", "fitToPage", "zoom", "printArea", "centerHorizontally",
-                  "header", "footer"},
+        allow(p,
+              {"paper", "orientation", "marginsMm", "fitToPage", "zoom", "printArea", "centerHorizontally", "header",
+               "footer"},
               at);
         PageSetup ps = ws.PageSetup();
         if (p.contains(QLatin1String("paper"))) {
-            static const QHash<QString, PaperSize> papers{{QStringLiteral("A3"), PaperSize::A3}, {QStringLiteral("A4"), PaperSize::A4},
-                                                          {QStringLiteral("A5"), PaperSize::A5}, {QStringLiteral("B4"), PaperSize::B4},
-                                                          {QStringLiteral("B5"), PaperSize::B5}, {QStringLiteral("Letter"), PaperSize::Letter}};
+            static const QHash<QString, PaperSize> papers{
+                {QStringLiteral("A3"), PaperSize::A3}, {QStringLiteral("A4"), PaperSize::A4},
+                {QStringLiteral("A5"), PaperSize::A5}, {QStringLiteral("B4"), PaperSize::B4},
+                {QStringLiteral("B5"), PaperSize::B5}, {QStringLiteral("Letter"), PaperSize::Letter}};
             const QString paper = p.value(QLatin1String("paper")).toString();
             if (!papers.contains(paper))
                 fail(at + QStringLiteral(": paper must be A3, A4, A5, B4, B5 or Letter"));
@@ -579,12 +626,18 @@ private:
             const QJsonObject m = p.value(QLatin1String("marginsMm")).toObject();
             allow(m, {"left", "right", "top", "bottom", "header", "footer"}, at + QStringLiteral(" marginsMm"));
             constexpr double pointsPerMm = 72.0 / 25.4;
-            if (m.contains(QLatin1String("left"))) ps.setLeftMargin(number(m, "left", at) * pointsPerMm);
-            if (m.contains(QLatin1String("right"))) ps.setRightMargin(number(m, "right", at) * pointsPerMm);
-            if (m.contains(QLatin1String("top"))) ps.setTopMargin(number(m, "top", at) * pointsPerMm);
-            if (m.contains(QLatin1String("bottom"))) ps.setBottomMargin(number(m, "bottom", at) * pointsPerMm);
-            if (m.contains(QLatin1String("header"))) ps.setHeaderMargin(number(m, "header", at) * pointsPerMm);
-            if (m.contains(QLatin1String("footer"))) ps.setFooterMargin(number(m, "footer", at) * pointsPerMm);
+            if (m.contains(QLatin1String("left")))
+                ps.setLeftMargin(number(m, "left", at) * pointsPerMm);
+            if (m.contains(QLatin1String("right")))
+                ps.setRightMargin(number(m, "right", at) * pointsPerMm);
+            if (m.contains(QLatin1String("top")))
+                ps.setTopMargin(number(m, "top", at) * pointsPerMm);
+            if (m.contains(QLatin1String("bottom")))
+                ps.setBottomMargin(number(m, "bottom", at) * pointsPerMm);
+            if (m.contains(QLatin1String("header")))
+                ps.setHeaderMargin(number(m, "header", at) * pointsPerMm);
+            if (m.contains(QLatin1String("footer")))
+                ps.setFooterMargin(number(m, "footer", at) * pointsPerMm);
         }
         if (p.contains(QLatin1String("zoom")))
             ps.setZoom(int(number(p, "zoom", at)));
@@ -604,11 +657,14 @@ private:
             allow(h, {"left", "center", "right"}, at + QLatin1Char(' ') + QLatin1String(key));
             const bool header = key[0] == 'h';
             if (h.contains(QLatin1String("left")))
-                header ? ps.setLeftHeader(h.value(QLatin1String("left")).toString()) : ps.setLeftFooter(h.value(QLatin1String("left")).toString());
+                header ? ps.setLeftHeader(h.value(QLatin1String("left")).toString())
+                       : ps.setLeftFooter(h.value(QLatin1String("left")).toString());
             if (h.contains(QLatin1String("center")))
-                header ? ps.setCenterHeader(h.value(QLatin1String("center")).toString()) : ps.setCenterFooter(h.value(QLatin1String("center")).toString());
+                header ? ps.setCenterHeader(h.value(QLatin1String("center")).toString())
+                       : ps.setCenterFooter(h.value(QLatin1String("center")).toString());
             if (h.contains(QLatin1String("right")))
-                header ? ps.setRightHeader(h.value(QLatin1String("right")).toString()) : ps.setRightFooter(h.value(QLatin1String("right")).toString());
+                header ? ps.setRightHeader(h.value(QLatin1String("right")).toString())
+                       : ps.setRightFooter(h.value(QLatin1String("right")).toString());
         }
     }
 };

@@ -13,7 +13,11 @@
 
 namespace platform::excel {
 
-Workbook::Workbook(excel::Application &app, const QString &name) : m_app(&app), m_name(name) {}
+Workbook::Workbook(excel::Application &app, const QString &name)
+    : m_app(&app)
+    , m_name(name)
+{
+}
 
 Workbook::~Workbook()
 {
@@ -27,25 +31,13 @@ void Workbook::checkOpen() const
         throw ExcelError(ExcelErrorCode::WorkbookClosed, m_name);
 }
 
-QString Workbook::Name() const
-{
-    return m_name;
-}
+QString Workbook::Name() const { return m_name; }
 
-QString Workbook::Path() const
-{
-    return m_path;
-}
+QString Workbook::Path() const { return m_path; }
 
-QString Workbook::FullName() const
-{
-    return m_path.isEmpty() ? m_name : QDir(m_path).filePath(m_name);
-}
+QString Workbook::FullName() const { return m_path.isEmpty() ? m_name : QDir(m_path).filePath(m_name); }
 
-excel::Application &Workbook::Application() const
-{
-    return *m_app;
-}
+excel::Application &Workbook::Application() const { return *m_app; }
 
 excel::Sheets Workbook::Sheets()
 {
@@ -243,10 +235,7 @@ void Workbook::removeSheet(Worksheet &sheet)
     m_saved = false;
 }
 
-void Workbook::setActiveSheet(Worksheet &sheet)
-{
-    m_active = &sheet;
-}
+void Workbook::setActiveSheet(Worksheet &sheet) { m_active = &sheet; }
 
 Worksheet *Workbook::findSheet(const QString &name) const
 {
@@ -287,7 +276,8 @@ Worksheet &Sheets::Item(int index) const
     m_book->checkOpen();
     const auto &list = m_book->sheetList();
     if (index < 1 || index > int(list.size()))
-        throw ExcelError(ExcelErrorCode::IndexOutOfRange, QStringLiteral("Sheets(%1) of %2").arg(index).arg(m_book->Name()));
+        throw ExcelError(ExcelErrorCode::IndexOutOfRange,
+                         QStringLiteral("Sheets(%1) of %2").arg(index).arg(m_book->Name()));
     return *list[size_t(index - 1)];
 }
 

@@ -55,8 +55,7 @@ Info fromXml(const QByteArray &bytes, const QString &partName)
     xml::parse(doc, bytes, partName);
     const pugi::xml_node wb = xml::child(doc, "workbook");
     Info info;
-    for (pugi::xml_node s = xml::child(xml::child(wb, "sheets"), "sheet"); s; s = s.next_sibling())
-    {
+    for (pugi::xml_node s = xml::child(xml::child(wb, "sheets"), "sheet"); s; s = s.next_sibling()) {
         const QString state = xml::text(s.attribute("state"));
         info.sheets.push_back({xml::text(s.attribute("name")), xml::text(xml::attribute(s, "id")),
                                state == QLatin1String("hidden")       ? SheetVisibility::Hidden

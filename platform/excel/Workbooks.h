@@ -20,7 +20,10 @@ class Workbook;
 class Workbooks
 {
 public:
-    explicit Workbooks(Application &app) : m_app(&app) {}
+    explicit Workbooks(Application &app)
+        : m_app(&app)
+    {
+    }
     Workbooks(const Workbooks &) = delete;
     Workbooks &operator=(const Workbooks &) = delete;
 

@@ -13,7 +13,9 @@ namespace {
 constexpr int kMaxSheetNameLength = 31;
 }
 
-Worksheet::Worksheet(Workbook &book, const QString &name) : m_book(&book), m_name(name)
+Worksheet::Worksheet(Workbook &book, const QString &name)
+    : m_book(&book)
+    , m_name(name)
 {
     m_data.styleTable = &book.styles();
 }
@@ -41,10 +43,7 @@ void Worksheet::checkAlive() const
     m_book->checkOpen();
 }
 
-QString Worksheet::Name() const
-{
-    return m_name;
-}
+QString Worksheet::Name() const { return m_name; }
 
 void Worksheet::setName(const QString &name)
 {
@@ -215,10 +214,7 @@ void Worksheet::Unprotect(const QString &password)
     m_data.protection = SheetProtection();
 }
 
-bool Worksheet::ProtectContents() const
-{
-    return m_data.protection.enabled;
-}
+bool Worksheet::ProtectContents() const { return m_data.protection.enabled; }
 
 void Worksheet::checkCellsWritable(const CellRect &rect) const
 {
@@ -303,10 +299,7 @@ excel::Range Worksheet::Rows(const QString &rows)
     return excel::Range(*this, *rect);
 }
 
-excel::Range Worksheet::Rows(int row)
-{
-    return Rows(QString::number(row));
-}
+excel::Range Worksheet::Rows(int row) { return Rows(QString::number(row)); }
 
 excel::Range Worksheet::Columns(const QString &columns)
 {
@@ -320,10 +313,7 @@ excel::Range Worksheet::Columns(const QString &columns)
     return excel::Range(*this, *rect);
 }
 
-excel::Range Worksheet::Columns(int column)
-{
-    return Columns(columnLetters(column));
-}
+excel::Range Worksheet::Columns(int column) { return Columns(columnLetters(column)); }
 
 excel::Shape Worksheet::Shapes(const QString &name)
 {

@@ -17,15 +17,9 @@ namespace platform::excel::worksheetPart {
 
 namespace {
 
-std::string num(double v)
-{
-    return QString::number(v, 'g', QLocale::FloatingPointShortest).toStdString();
-}
+std::string num(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest).toStdString(); }
 
-std::string cellRef(int row, int column)
-{
-    return (columnLetters(column) + QString::number(row)).toStdString();
-}
+std::string cellRef(int row, int column) { return (columnLetters(column) + QString::number(row)).toStdString(); }
 
 // The element as XML for keeping: attributes and elements of namespaces other than the
 // sheet's own and the relationships' are left out, and so are extension lists, so that
@@ -47,8 +41,7 @@ QByteArray keep(pugi::xml_node node)
         }
         for (pugi::xml_node c = n.first_child(); c;) {
             pugi::xml_node next = c.next_sibling();
-            if (c.type() == pugi::node_element
-                && (std::strchr(c.name(), ':') || std::strcmp(c.name(), "extLst") == 0))
+            if (c.type() == pugi::node_element && (std::strchr(c.name(), ':') || std::strcmp(c.name(), "extLst") == 0))
                 n.remove_child(c);
             else if (c.type() == pugi::node_element)
                 stack.push_back(c);
@@ -58,7 +51,10 @@ QByteArray keep(pugi::xml_node node)
     struct Writer : pugi::xml_writer
     {
         QByteArray out;
-        void write(const void *data, size_t size) override { out.append(static_cast<const char *>(data), qsizetype(size)); }
+        void write(const void *data, size_t size) override
+        {
+            out.append(static_cast<const char *>(data), qsizetype(size));
+        }
     } writer;
     root.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     return writer.out;
@@ -130,7 +126,11 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
         pugi::xml_node pr = ws.append_child("sheetPr");
         if (d.tabColor)
             pr.append_child("tabColor").append_attribute("rgb") =
-                QStringLiteral("FF%1").arg(d.tabColor & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper().toStdString().c_str();
+                QStringLiteral("FF%1")
+                    .arg(d.tabColor & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+                    .toUpper()
+                    .toStdString()
+                    .c_str();
         if (d.pageSetup.fitToPage)
             pr.append_child("pageSetUpPr").append_attribute("fitToPage") = 1;
     }
@@ -321,8 +321,8 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
     return xml::serialize(doc);
 }
 
-QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &sheet,
-                const std::vector<QString> &sst, const std::vector<int> &styleMap)
+QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &sheet, const std::vector<QString> &sst,
+                const std::vector<int> &styleMap)
 {
     pugi::xml_document doc;
     xml::parse(doc, bytes, partName);
@@ -448,8 +448,8 @@ QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &she
         d.protection.hashValue = xml::text(p.attribute("hashValue"));
         d.protection.saltValue = xml::text(p.attribute("saltValue"));
         d.protection.spinCount = p.attribute("spinCount").as_uint();
-        static const char *const modelled[] = {"sheet", "password", "objects", "scenarios", "algorithmName",
-                                               "hashValue", "saltValue", "spinCount"};
+        static const char *const modelled[] = {"sheet",         "password",  "objects",   "scenarios",
+                                               "algorithmName", "hashValue", "saltValue", "spinCount"};
         for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
             const bool known = std::any_of(std::begin(modelled), std::end(modelled),
                                            [&](const char *m) { return std::strcmp(m, a.name()) == 0; });

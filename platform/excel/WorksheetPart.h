@@ -25,8 +25,8 @@ QByteArray toXml(const Worksheet &sheet, SharedStringsPart &sst, const QString &
 // Fills sheet from its XML; styleMap turns the file's cell format numbers into the
 // workbook's StyleTable indexes. Returns the relationship id of the sheet's drawing
 // (empty when none). Throws ExcelError(BadPackage) when the XML cannot be read.
-QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &sheet,
-                const std::vector<QString> &sst, const std::vector<int> &styleMap);
+QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &sheet, const std::vector<QString> &sst,
+                const std::vector<int> &styleMap);
 
 // Header/footer text of the package ("&L…&C…&R…") from its three sections, and back.
 QString joinHeaderFooter(const QString &left, const QString &center, const QString &right);

@@ -34,15 +34,9 @@ pugi::xml_attribute attribute(const pugi::xml_node &node, const char *name)
     return {};
 }
 
-QString text(const pugi::xml_attribute &attr)
-{
-    return QString::fromUtf8(attr.value());
-}
+QString text(const pugi::xml_attribute &attr) { return QString::fromUtf8(attr.value()); }
 
-QString text(const pugi::xml_node &node)
-{
-    return QString::fromUtf8(node.child_value());
-}
+QString text(const pugi::xml_node &node) { return QString::fromUtf8(node.child_value()); }
 
 namespace {
 
@@ -60,8 +54,8 @@ bool isHex(QChar c)
 // True when text holds "_xHHHH_" at i.
 bool escapeAt(const QString &text, qsizetype i)
 {
-    if (i + 7 > text.size() || text[i] != QLatin1Char('_') || (text[i + 1] != QLatin1Char('x') && text[i + 1] != QLatin1Char('X'))
-        || text[i + 6] != QLatin1Char('_'))
+    if (i + 7 > text.size() || text[i] != QLatin1Char('_')
+        || (text[i + 1] != QLatin1Char('x') && text[i + 1] != QLatin1Char('X')) || text[i + 6] != QLatin1Char('_'))
         return false;
     for (qsizetype k = i + 2; k < i + 6; ++k)
         if (!isHex(text[k]))
@@ -71,7 +65,10 @@ bool escapeAt(const QString &text, qsizetype i)
 
 QString hex4(char16_t u)
 {
-    return QStringLiteral("_x%1_").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("_X"), QLatin1String("_x"));
+    return QStringLiteral("_x%1_")
+        .arg(uint(u), 4, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QLatin1String("_X"), QLatin1String("_x"));
 }
 
 } // namespace
@@ -113,23 +110,18 @@ QString unescapeText(const QString &text)
     return out;
 }
 
-QString escapedText(const pugi::xml_node &node)
-{
-    return unescapeText(text(node));
-}
+QString escapedText(const pugi::xml_node &node) { return unescapeText(text(node)); }
 
-void setEscapedText(pugi::xml_node node, const QString &value)
-{
-    node.text().set(utf8(escapeText(value)).c_str());
-}
+void setEscapedText(pugi::xml_node node, const QString &value) { node.text().set(utf8(escapeText(value)).c_str()); }
 
 void parse(pugi::xml_document &doc, const QByteArray &bytes, const QString &partName)
 {
-    const pugi::xml_parse_result result = doc.load_buffer(bytes.constData(), size_t(bytes.size()),
-                                                          pugi::parse_default | pugi::parse_ws_pcdata_single,
-                                                          pugi::encoding_utf8);
+    const pugi::xml_parse_result result =
+        doc.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                        pugi::encoding_utf8);
     if (!result)
-        throw ExcelError(ExcelErrorCode::BadPackage, partName + QStringLiteral(": ") + QString::fromUtf8(result.description()));
+        throw ExcelError(ExcelErrorCode::BadPackage,
+                         partName + QStringLiteral(": ") + QString::fromUtf8(result.description()));
 }
 
 namespace {
@@ -137,7 +129,10 @@ namespace {
 struct ByteWriter : pugi::xml_writer
 {
     QByteArray *out;
-    void write(const void *data, size_t size) override { out->append(static_cast<const char *>(data), qsizetype(size)); }
+    void write(const void *data, size_t size) override
+    {
+        out->append(static_cast<const char *>(data), qsizetype(size));
+    }
 };
 
 } // namespace

@@ -33,7 +33,8 @@ ZipArchive ZipArchive::fromBytes(const QByteArray &bytes)
     source->bytes = bytes;
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *data = zip_source_buffer_create(source->bytes.constData(), zip_uint64_t(source->bytes.size()), 0, &error);
+    zip_source_t *data =
+        zip_source_buffer_create(source->bytes.constData(), zip_uint64_t(source->bytes.size()), 0, &error);
     if (!data) {
         zip_error_fini(&error);
         throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("zip buffer"));
@@ -62,8 +63,9 @@ ZipArchive ZipArchive::fromBytes(const QByteArray &bytes)
         // The sizes the directory declares bound what inflating may give: libzip stops
         // with an error at an entry that inflates beyond its declared size.
         if (st.size > zip_uint64_t(kMaxInflatedBytes) || inflated + qint64(st.size) > kMaxInflatedBytes)
-            throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("the parts inflate to more than %1 MB")
-                                                             .arg(kMaxInflatedBytes / (1024 * 1024)));
+            throw ExcelError(
+                ExcelErrorCode::BadPackage,
+                QStringLiteral("the parts inflate to more than %1 MB").arg(kMaxInflatedBytes / (1024 * 1024)));
         inflated += qint64(st.size);
         compressed += (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(st.comp_size) : qint64(st.size);
         Entry e;
@@ -73,8 +75,9 @@ ZipArchive ZipArchive::fromBytes(const QByteArray &bytes)
         result.m_entries[name] = e;
     }
     if (inflated > kRatioFloorBytes && inflated > kMaxRatio * std::max<qint64>(compressed, 1))
-        throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("the parts inflate %1 times their size")
-                                                         .arg(inflated / std::max<qint64>(compressed, 1)));
+        throw ExcelError(
+            ExcelErrorCode::BadPackage,
+            QStringLiteral("the parts inflate %1 times their size").arg(inflated / std::max<qint64>(compressed, 1)));
     return result;
 }
 
@@ -131,7 +134,8 @@ QByteArray ZipArchive::toBytes() const
         zip_source_t *data = zip_source_buffer(archive, contents[k].constData(), zip_uint64_t(contents[k].size()), 0);
         if (!data)
             fail(e->first);
-        const zip_int64_t index = zip_file_add(archive, e->first.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t index =
+            zip_file_add(archive, e->first.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
             zip_source_free(data);
             fail(e->first);

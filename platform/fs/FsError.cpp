@@ -9,12 +9,9 @@ namespace {
 const char *describe(FsError::Code code)
 {
     switch (code) {
-    case FsError::Code::ReadFailed:
-        return "cannot read file";
-    case FsError::Code::WriteFailed:
-        return "cannot save file";
-    case FsError::Code::NotRegularFile:
-        return "not a regular file";
+    case FsError::Code::ReadFailed: return "cannot read file";
+    case FsError::Code::WriteFailed: return "cannot save file";
+    case FsError::Code::NotRegularFile: return "not a regular file";
     }
     return "file error";
 }
@@ -34,6 +31,7 @@ FsError::FsError(Code code, const QString &path, int error)
     , m_code(code)
     , m_path(path)
     , m_error(error)
-{}
+{
+}
 
 } // namespace platform::fs

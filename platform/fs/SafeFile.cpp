@@ -24,11 +24,17 @@ namespace {
 class Fd
 {
 public:
-    explicit Fd(int fd = -1) : m_fd(fd) {}
+    explicit Fd(int fd = -1)
+        : m_fd(fd)
+    {
+    }
     ~Fd() { reset(); }
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
-    Fd(Fd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Fd(Fd &&other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    {
+    }
     Fd &operator=(Fd &&other) noexcept
     {
         reset(std::exchange(other.m_fd, -1));
@@ -69,10 +75,10 @@ bool lockWithPatience(int fd, int operation)
 // The file a save replaces and the names of its helper files, as bytes.
 struct Target
 {
-    QString path;       // for messages
-    QByteArray file;    // the regular file itself (links followed)
+    QString path;    // for messages
+    QByteArray file; // the regular file itself (links followed)
     QByteArray folder;
-    QByteArray prefix;  // ".NAME.~" inside `folder`
+    QByteArray prefix; // ".NAME.~" inside `folder`
 
     QByteArray redo() const { return folder + '/' + prefix + "redo"; }
 };
@@ -97,8 +103,8 @@ bool writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done),
-                                   static_cast<off_t>(done));
+        const ssize_t n =
+            ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -133,7 +139,9 @@ int openRegular(const QByteArray &file, int flags)
     const int fd = ::open(file.constData(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return -1;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         errno = EINVAL;
@@ -146,7 +154,9 @@ int openRegular(const QByteArray &file, int flags)
 // list. False where the process may not.
 bool keepAttributes(int fd, const struct stat &old, const QByteArray &oldFile)
 {
-    struct stat now{};
+    struct stat now
+    {
+    };
     if (::fstat(fd, &now) != 0)
         return false;
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
@@ -185,7 +195,9 @@ std::optional<Temporary> createTemporary(const Target &target, mode_t mode)
         }
         ::flock(fd.get(), LOCK_EX);
         // A clean-up that got to the file before the lock has removed it.
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (::fstat(fd.get(), &st) != 0 || st.st_nlink == 0)
             continue;
         return Temporary{std::move(fd), name};
@@ -207,7 +219,9 @@ bool rewrite(int fd, const QByteArray &bytes)
 void recover(const Target &target)
 {
     const QByteArray redo = target.redo();
-    struct stat redoStat{};
+    struct stat redoStat
+    {
+    };
     if (::lstat(redo.constData(), &redoStat) == 0 && S_ISREG(redoStat.st_mode)) {
         Fd file(openRegular(target.file, O_WRONLY));
         if (file) {
@@ -234,9 +248,11 @@ void recover(const Target &target)
         // A file another save still writes is locked by it.
         if (!fd || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
             continue;
-        struct stat opened{}, named{};
-        if (::fstat(fd.get(), &opened) == 0 && ::lstat(path.constData(), &named) == 0
-            && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
+        struct stat opened
+        {
+        }, named{};
+        if (::fstat(fd.get(), &opened) == 0 && ::lstat(path.constData(), &named) == 0 && opened.st_ino == named.st_ino
+            && opened.st_dev == named.st_dev)
             ::unlink(path.constData());
     }
     ::closedir(dir);
@@ -280,17 +296,16 @@ void rewriteInPlace(const Target &target, const QByteArray &bytes, std::optional
 
 } // namespace
 
-QString helperFilePrefix(const QString &fileName)
-{
-    return u'.' + fileName + QStringLiteral(".~");
-}
+QString helperFilePrefix(const QString &fileName) { return u'.' + fileName + QStringLiteral(".~"); }
 
 void replaceFile(const QString &path, const QByteArray &bytes, const ReplaceOptions &options)
 {
     const Target target = resolve(path);
     recover(target);
 
-    struct stat old{};
+    struct stat old
+    {
+    };
     const bool exists = ::stat(target.file.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
         fail(target);
@@ -328,7 +343,9 @@ std::optional<QByteArray> readRegularFile(const QString &path)
 {
     const Target target = resolve(path);
     // Nothing but a regular file is opened at all: opening a device can act.
-    struct stat named{};
+    struct stat named
+    {
+    };
     if (::stat(target.file.constData(), &named) != 0 || !S_ISREG(named.st_mode))
         return std::nullopt;
     Fd fd(::open(target.file.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -337,7 +354,9 @@ std::optional<QByteArray> readRegularFile(const QString &path)
             return std::nullopt;
         throw FsError(FsError::Code::ReadFailed, path, errno);
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd.get(), &st) != 0)
         throw FsError(FsError::Code::ReadFailed, path, errno);
     if (!S_ISREG(st.st_mode))

@@ -7,16 +7,11 @@ namespace {
 const char *describe(IniError::Code code)
 {
     switch (code) {
-    case IniError::Code::ReadFailed:
-        return "cannot read INI file";
-    case IniError::Code::WriteFailed:
-        return "cannot write INI file";
-    case IniError::Code::InvalidName:
-        return "invalid INI section or key name";
-    case IniError::Code::InvalidValue:
-        return "invalid INI value";
-    case IniError::Code::Encoding:
-        return "cannot decode INI file";
+    case IniError::Code::ReadFailed: return "cannot read INI file";
+    case IniError::Code::WriteFailed: return "cannot write INI file";
+    case IniError::Code::InvalidName: return "invalid INI section or key name";
+    case IniError::Code::InvalidValue: return "invalid INI value";
+    case IniError::Code::Encoding: return "cannot decode INI file";
     }
     return "INI error";
 }
@@ -27,6 +22,7 @@ IniError::IniError(Code code, const QString &context)
     : std::runtime_error(std::string(describe(code)) + ": " + context.toStdString())
     , m_code(code)
     , m_context(context)
-{}
+{
+}
 
 } // namespace platform::ini

@@ -54,15 +54,9 @@ QString decode(const QByteArray &bytes, const QString &path)
     return decodeCp932(data, path);
 }
 
-bool hasLineBreak(const QString &text)
-{
-    return text.contains(u'\n') || text.contains(u'\r');
-}
+bool hasLineBreak(const QString &text) { return text.contains(u'\n') || text.contains(u'\r'); }
 
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 } // namespace
 
@@ -189,8 +183,7 @@ void IniFile::setValue(const QString &section, const QString &key, const QString
 {
     const QString sectionName = section.trimmed();
     const QString keyName = key.trimmed();
-    if (sectionName.isEmpty() || hasLineBreak(sectionName) || sectionName.contains(u'[')
-        || sectionName.contains(u']'))
+    if (sectionName.isEmpty() || hasLineBreak(sectionName) || sectionName.contains(u'[') || sectionName.contains(u']'))
         throw IniError(IniError::Code::InvalidName, section);
     if (keyName.isEmpty() || hasLineBreak(keyName) || keyName.contains(u'=') || keyName.startsWith(u';')
         || keyName.startsWith(u'['))

@@ -13,13 +13,12 @@ namespace platform::print {
 namespace {
 
 const QString warningTitle = QStringLiteral("プリンタ設定変更のご注意");
-const QString accessDeniedText = QStringLiteral(
-    "Access denied.\r\n"
-    "プリンタドライバーのセキュリティから適切な権限を持たないユーザーの場合、\r\n"
-    "特定の印刷設定（給紙方法など）が変更出来ません。デフォルト設定で印刷されます。");
-const QString cannotOpenText = QStringLiteral(
-    "Cannot open the printer specified \r\n"
-    "(make sure the printer name is correct).");
+const QString accessDeniedText =
+    QStringLiteral("Access denied.\r\n"
+                   "プリンタドライバーのセキュリティから適切な権限を持たないユーザーの場合、\r\n"
+                   "特定の印刷設定（給紙方法など）が変更出来ません。デフォルト設定で印刷されます。");
+const QString cannotOpenText = QStringLiteral("Cannot open the printer specified \r\n"
+                                              "(make sure the printer name is correct).");
 
 } // namespace
 
@@ -34,7 +33,8 @@ QString toXlsxName(const QString &text)
 
 CommonDialogs::CommonDialogs(DialogVariant variant)
     : m_variant(variant)
-{}
+{
+}
 
 QString CommonDialogs::showSaveDialog(QWidget *, const QString &filter, const QString &defaultFileName)
 {
@@ -64,8 +64,8 @@ bool CommonDialogs::showPrintDialog(QWidget *owner, PrinterSettings &devMode, Pr
     if (const auto defaults = session.jobDefaults(current))
         preset = *defaults;
     preset.deviceName = current;
-    const std::optional<ui::PrintSettings> chosen
-        = dialog.exec(owner, ui::PrintSettings{preset.deviceName, preset.copies, preset.collate});
+    const std::optional<ui::PrintSettings> chosen =
+        dialog.exec(owner, ui::PrintSettings{preset.deviceName, preset.copies, preset.collate});
     if (!chosen)
         return false;
 

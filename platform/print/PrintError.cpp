@@ -6,7 +6,8 @@ PrintError::PrintError(Code code, const QString &context)
     : std::runtime_error((codeName(code) + QStringLiteral(": ") + context).toStdString())
     , m_code(code)
     , m_context(context)
-{}
+{
+}
 
 QString PrintError::codeName(Code code)
 {

@@ -10,11 +10,11 @@ namespace platform::print {
 // printer's own defaults in force.
 struct PrintJob
 {
-    QString pdfPath;           // the rendered document (PDF); read while print() runs
-    QString printer;           // the queue; empty: the system's default printer
+    QString pdfPath; // the rendered document (PDF); read while print() runs
+    QString printer; // the queue; empty: the system's default printer
     std::optional<int> copies;
     std::optional<bool> collate;
-    QString title;             // the job's name in the queue
+    QString title; // the job's name in the queue
 };
 
 // Where finished documents go: the print system, or a test's recorder.
@@ -43,7 +43,10 @@ PrintSink *replacePrintSink(PrintSink *sink);
 class ScopedPrintSink
 {
 public:
-    explicit ScopedPrintSink(PrintSink &sink) : m_previous(replacePrintSink(&sink)) {}
+    explicit ScopedPrintSink(PrintSink &sink)
+        : m_previous(replacePrintSink(&sink))
+    {
+    }
     ~ScopedPrintSink() { replacePrintSink(m_previous); }
     ScopedPrintSink(const ScopedPrintSink &) = delete;
     ScopedPrintSink &operator=(const ScopedPrintSink &) = delete;

@@ -40,7 +40,10 @@ PrinterQuery *replacePrinterQuery(PrinterQuery *query);
 class ScopedPrinterQuery
 {
 public:
-    explicit ScopedPrinterQuery(PrinterQuery &query) : m_previous(replacePrinterQuery(&query)) {}
+    explicit ScopedPrinterQuery(PrinterQuery &query)
+        : m_previous(replacePrinterQuery(&query))
+    {
+    }
     ~ScopedPrinterQuery() { replacePrinterQuery(m_previous); }
     ScopedPrinterQuery(const ScopedPrinterQuery &) = delete;
     ScopedPrinterQuery &operator=(const ScopedPrinterQuery &) = delete;

@@ -36,12 +36,14 @@ struct Table
 {
     static const QList<std::pair<QString, QString>> &names()
     {
+        // clang-format off
         static const QList<std::pair<QString, QString>> n = {
             {QStringLiteral("SystemMdbPassword"), QStringLiteral("PLENORA_SYSTEM_MDB_PASSWORD")},
             {QStringLiteral("ComModeAccessCode"), QStringLiteral("PLENORA_COMMODE_ACCESS_CODE")},
             {QStringLiteral("WorkbookPassword"), QStringLiteral("PLENORA_WORKBOOK_PASSWORD")},
             {QStringLiteral("SheetPassword"), QStringLiteral("PLENORA_SHEET_PASSWORD")},
         };
+        // clang-format on
         return n;
     }
 };
@@ -64,18 +66,21 @@ Settings Settings::load(const QString &installationRoot, const QProcessEnvironme
 Settings Settings::loadFile(const QString &filePath, const QProcessEnvironment &environment)
 {
     Settings s = defaults();
-    QString *const members[] = {&s.m_systemMdbPassword, &s.m_comModeAccessCode,
-                                &s.m_workbookPassword, &s.m_sheetPassword};
+    QString *const members[] = {&s.m_systemMdbPassword, &s.m_comModeAccessCode, &s.m_workbookPassword,
+                                &s.m_sheetPassword};
     const QByteArray native = QFile::encodeName(filePath);
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (lstat(native.constData(), &st) == 0) {
         // A secrets file that others may read or replace protects nothing; one
         // that belongs to someone else could have been planted.
         if (!S_ISREG(st.st_mode))
             throw SettingsError(SettingsError::Code::InsecureFile, filePath + QStringLiteral(" is not a regular file"));
         if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-            throw SettingsError(SettingsError::Code::InsecureFile,
-                                filePath + QStringLiteral(" (mode %1, needs 0600)").arg(st.st_mode & 0777, 4, 8, QChar(u'0')));
+            throw SettingsError(
+                SettingsError::Code::InsecureFile,
+                filePath + QStringLiteral(" (mode %1, needs 0600)").arg(st.st_mode & 0777, 4, 8, QChar(u'0')));
         if (st.st_uid != geteuid())
             throw SettingsError(SettingsError::Code::InsecureFile,
                                 filePath + QStringLiteral(" belongs to another user"));
@@ -119,8 +124,7 @@ Settings Settings::loadFile(const QString &filePath, const QProcessEnvironment &
 
 void Settings::applyEnvironment(const QProcessEnvironment &environment)
 {
-    QString *const members[] = {&m_systemMdbPassword, &m_comModeAccessCode, &m_workbookPassword,
-                                &m_sheetPassword};
+    QString *const members[] = {&m_systemMdbPassword, &m_comModeAccessCode, &m_workbookPassword, &m_sheetPassword};
     for (qsizetype k = 0; k < Table::names().size(); ++k) {
         const QString &name = Table::names()[k].second;
         if (environment.contains(name))
@@ -153,35 +157,17 @@ void Settings::setCurrent(const Settings &settings)
     currentSettings = settings;
 }
 
-bool Settings::isComModeAccessCode(const QString &text) const
-{
-    return constantTimeEquals(text, m_comModeAccessCode);
-}
+bool Settings::isComModeAccessCode(const QString &text) const { return constantTimeEquals(text, m_comModeAccessCode); }
 
-QString systemMdbPassword()
-{
-    return Settings::current().systemMdbPassword();
-}
+QString systemMdbPassword() { return Settings::current().systemMdbPassword(); }
 
-QString comModeAccessCode()
-{
-    return Settings::current().comModeAccessCode();
-}
+QString comModeAccessCode() { return Settings::current().comModeAccessCode(); }
 
-QString workbookPassword()
-{
-    return Settings::current().workbookPassword();
-}
+QString workbookPassword() { return Settings::current().workbookPassword(); }
 
-QString sheetPassword()
-{
-    return Settings::current().sheetPassword();
-}
+QString sheetPassword() { return Settings::current().sheetPassword(); }
 
-bool isComModeAccessCode(const QString &text)
-{
-    return Settings::current().isComModeAccessCode(text);
-}
+bool isComModeAccessCode(const QString &text) { return Settings::current().isComModeAccessCode(text); }
 
 bool constantTimeEquals(const QString &a, const QString &b)
 {

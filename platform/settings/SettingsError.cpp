@@ -20,6 +20,7 @@ SettingsError::SettingsError(Code code, const QString &context)
     : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
     , m_code(code)
     , m_context(context)
-{}
+{
+}
 
 } // namespace platform::settings

@@ -22,10 +22,7 @@ void stripLeadingZeros(std::string &digits, std::size_t keep)
 
 } // namespace
 
-Decimal Decimal::fromInteger(qint64 value)
-{
-    return fromScaled(value, 0);
-}
+Decimal Decimal::fromInteger(qint64 value) { return fromScaled(value, 0); }
 
 Decimal Decimal::fromScaled(qint64 raw, int scale)
 {

@@ -15,6 +15,7 @@ const QList<Era> &eras()
 {
     // Each era ends the day before the next one begins.
     static const QList<Era> table = [] {
+        // clang-format off
         QList<Era> t = {
             {QStringLiteral("明治"), QChar(u'明'), QChar(u'M'), QDate(1868, 9, 8), {}, 1867},
             {QStringLiteral("大正"), QChar(u'大'), QChar(u'T'), QDate(1912, 7, 30), {}, 1911},
@@ -22,6 +23,7 @@ const QList<Era> &eras()
             {QStringLiteral("平成"), QChar(u'平'), QChar(u'H'), QDate(1989, 1, 8), {}, 1988},
             {QStringLiteral("令和"), QChar(u'令'), QChar(u'R'), QDate(2019, 5, 1), {}, 2018},
         };
+        // clang-format on
         for (qsizetype i = 0; i + 1 < t.size(); ++i)
             t[i].last = t[i + 1].first.addDays(-1);
         return t;
@@ -52,8 +54,7 @@ std::optional<EraYear> toEraYear(const QDate &date)
 const Era *findEra(const QString &name)
 {
     for (const Era &era : eras()) {
-        if (name == era.name || (name.size() == 1 && (name[0] == era.abbreviation
-                                                      || name[0].toUpper() == era.initial)))
+        if (name == era.name || (name.size() == 1 && (name[0] == era.abbreviation || name[0].toUpper() == era.initial)))
             return &era;
     }
     return nullptr;

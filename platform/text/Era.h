@@ -14,12 +14,12 @@ namespace platform::text {
 // current era) and the offset of its years: Western year = era year + offset.
 struct Era
 {
-    QString name;        // "平成"
-    QChar abbreviation;  // '平'
-    QChar initial;       // 'H'
-    QDate first;         // 1989-01-08
-    QDate last;          // 2019-04-30; invalid for the era still running
-    int yearOffset = 0;  // 1988
+    QString name;       // "平成"
+    QChar abbreviation; // '平'
+    QChar initial;      // 'H'
+    QDate first;        // 1989-01-08
+    QDate last;         // 2019-04-30; invalid for the era still running
+    int yearOffset = 0; // 1988
 
     bool contains(const QDate &date) const;
 };

@@ -46,10 +46,8 @@ bool isDateLetter(QChar c)
     case u'n':
     case u's':
     case u'g':
-    case u'e':
-        return true;
-    default:
-        return false;
+    case u'e': return true;
+    default: return false;
     }
 }
 
@@ -186,17 +184,13 @@ QString formatNumber(const Decimal &value, const QString &pattern)
 
 // ---- dates ------------------------------------------------------------------
 
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
-}
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
 
 EraYear eraYearOf(const QDate &date, const QString &pattern)
 {
     const auto era = toEraYear(date);
     if (!era)
-        throw TextError(TextError::Code::OutOfEraRange,
-                        date.toString(Qt::ISODate) + QStringLiteral(" / ") + pattern);
+        throw TextError(TextError::Code::OutOfEraRange, date.toString(Qt::ISODate) + QStringLiteral(" / ") + pattern);
     return *era;
 }
 
@@ -287,8 +281,7 @@ QString formatDate(const QDateTime &value, const QString &pattern)
             afterHour = false;
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return out;
@@ -311,15 +304,9 @@ bool isDatePattern(const QString &pattern)
     return false;
 }
 
-QString Format(double value, const QString &pattern)
-{
-    return formatNumber(Decimal::fromDouble(value), pattern);
-}
+QString Format(double value, const QString &pattern) { return formatNumber(Decimal::fromDouble(value), pattern); }
 
-QString Format(qint64 value, const QString &pattern)
-{
-    return formatNumber(Decimal::fromInteger(value), pattern);
-}
+QString Format(qint64 value, const QString &pattern) { return formatNumber(Decimal::fromInteger(value), pattern); }
 
 QString Format(const Money &value, const QString &pattern)
 {
@@ -331,10 +318,7 @@ QString Format(const QDate &value, const QString &pattern)
     return formatDate(QDateTime(value, QTime(0, 0)), pattern);
 }
 
-QString Format(const QDateTime &value, const QString &pattern)
-{
-    return formatDate(value, pattern);
-}
+QString Format(const QDateTime &value, const QString &pattern) { return formatDate(value, pattern); }
 
 QString Format(const QString &value, const QString &pattern)
 {

@@ -36,9 +36,8 @@ QString Format(const Money &value, const QString &pattern);
 QString Format(const QDate &value, const QString &pattern);
 QString Format(const QDateTime &value, const QString &pattern);
 
-template<std::integral Int>
-    requires(!std::same_as<Int, bool>)
-QString Format(Int value, const QString &pattern)
+template <std::integral Int>
+requires(!std::same_as<Int, bool>) QString Format(Int value, const QString &pattern)
 {
     return Format(static_cast<qint64>(value), pattern);
 }

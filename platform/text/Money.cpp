@@ -11,10 +11,7 @@ namespace platform::text {
 
 namespace {
 
-[[noreturn]] void overflow(const QString &context)
-{
-    throw TextError(TextError::Code::Overflow, context);
-}
+[[noreturn]] void overflow(const QString &context) { throw TextError(TextError::Code::Overflow, context); }
 
 Money fromDecimal(const detail::Decimal &value, const QString &context)
 {
@@ -47,10 +44,7 @@ Money Money::fromString(const QString &text)
     return fromDecimal(*value, text);
 }
 
-double Money::toDouble() const
-{
-    return static_cast<double>(m_raw) / static_cast<double>(Scale);
-}
+double Money::toDouble() const { return static_cast<double>(m_raw) / static_cast<double>(Scale); }
 
 QString Money::toString() const
 {
@@ -88,15 +82,9 @@ Money Money::operator-(Money other) const
     return Money(raw);
 }
 
-Money &Money::operator+=(Money other)
-{
-    return *this = *this + other;
-}
+Money &Money::operator+=(Money other) { return *this = *this + other; }
 
-Money &Money::operator-=(Money other)
-{
-    return *this = *this - other;
-}
+Money &Money::operator-=(Money other) { return *this = *this - other; }
 
 Money Money::operator*(qint64 factor) const
 {

@@ -61,7 +61,10 @@ public:
     friend constexpr auto operator<=>(Money, Money) = default;
 
 private:
-    constexpr explicit Money(qint64 raw) : m_raw(raw) {}
+    constexpr explicit Money(qint64 raw)
+        : m_raw(raw)
+    {
+    }
 
     qint64 m_raw = 0;
 };

@@ -10,7 +10,7 @@ namespace platform::text {
 
 namespace {
 
-template<typename Int>
+template <typename Int>
 Int toInteger(const detail::Decimal &value, const QString &context)
 {
     const auto whole = value.rounded(0, Rounding::HalfEven).toScaled(0);
@@ -47,15 +47,9 @@ qint32 cLng(const Money &value)
     return toInteger<qint32>(detail::Decimal::fromScaled(value.raw(), Money::Decimals), value.toString());
 }
 
-qint32 cLng(const QString &text)
-{
-    return toInteger<qint32>(parseNumber(text), text);
-}
+qint32 cLng(const QString &text) { return toInteger<qint32>(parseNumber(text), text); }
 
-qint16 cInt(const QString &text)
-{
-    return toInteger<qint16>(parseNumber(text), text);
-}
+qint16 cInt(const QString &text) { return toInteger<qint16>(parseNumber(text), text); }
 
 qint16 cInt(double value)
 {

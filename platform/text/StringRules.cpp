@@ -21,8 +21,8 @@ QString Trim(QStringView text)
 QString ChgNull(const QVariant &value, QStringView mode)
 {
     const bool isText = value.metaType().id() == QMetaType::QString;
-    const bool empty = !value.isValid() || value.isNull()
-                       || (isText && (value.toString().isEmpty() || value.toString() == u" "));
+    const bool empty =
+        !value.isValid() || value.isNull() || (isText && (value.toString().isEmpty() || value.toString() == u" "));
     if (empty) {
         if (mode == u"SSPACE")
             return QStringLiteral(" ");
@@ -36,17 +36,12 @@ QString ChgNull(const QVariant &value, QStringView mode)
     }
 
     switch (value.metaType().id()) {
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', 15).replace(u'e', u'E');
-    case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("yyyy/MM/dd"));
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
-    default:
-        return value.toString();
+    case QMetaType::Float: return QString::number(value.toDouble(), 'g', 15).replace(u'e', u'E');
+    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("yyyy/MM/dd"));
+    case QMetaType::QDateTime: return value.toDateTime().toString(QStringLiteral("yyyy/MM/dd H:mm:ss"));
+    default: return value.toString();
     }
 }
 

@@ -7,16 +7,11 @@ namespace {
 const char *describe(TextError::Code code)
 {
     switch (code) {
-    case TextError::Code::Overflow:
-        return "overflow";
-    case TextError::Code::DivisionByZero:
-        return "division by zero";
-    case TextError::Code::InvalidNumber:
-        return "invalid number";
-    case TextError::Code::InvalidPattern:
-        return "invalid format pattern";
-    case TextError::Code::OutOfEraRange:
-        return "date outside the era table";
+    case TextError::Code::Overflow: return "overflow";
+    case TextError::Code::DivisionByZero: return "division by zero";
+    case TextError::Code::InvalidNumber: return "invalid number";
+    case TextError::Code::InvalidPattern: return "invalid format pattern";
+    case TextError::Code::OutOfEraRange: return "date outside the era table";
     }
     return "text error";
 }
@@ -27,6 +22,7 @@ TextError::TextError(Code code, const QString &context)
     : std::runtime_error(std::string(describe(code)) + ": " + context.toStdString())
     , m_code(code)
     , m_context(context)
-{}
+{
+}
 
 } // namespace platform::text

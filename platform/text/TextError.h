@@ -12,11 +12,11 @@ class TextError : public std::runtime_error
 {
 public:
     enum class Code {
-        Overflow,        // result outside the range of the target type
-        DivisionByZero,  // money divided by zero
-        InvalidNumber,   // text or double that is no finite number
-        InvalidPattern,  // format pattern not understood, or not for this kind of value
-        OutOfEraRange,   // date before the first era of the table
+        Overflow,       // result outside the range of the target type
+        DivisionByZero, // money divided by zero
+        InvalidNumber,  // text or double that is no finite number
+        InvalidPattern, // format pattern not understood, or not for this kind of value
+        OutOfEraRange,  // date before the first era of the table
     };
 
     TextError(Code code, const QString &context);

@@ -10,6 +10,7 @@ constexpr char16_t VoicedMark = u'ﾞ';     // U+FF9E
 constexpr char16_t SemiVoicedMark = u'ﾟ'; // U+FF9F
 
 // The full-width counterparts of U+FF61 … U+FF9F, in order.
+// clang-format off
 constexpr char16_t HalfKanaToFull[] = {
     u'。', u'「', u'」', u'、', u'・', u'ヲ', u'ァ', u'ィ', u'ゥ', u'ェ', u'ォ', u'ャ', u'ュ', u'ョ', u'ッ',
     u'ー', u'ア', u'イ', u'ウ', u'エ', u'オ', u'カ', u'キ', u'ク', u'ケ', u'コ', u'サ', u'シ', u'ス', u'セ',
@@ -17,6 +18,7 @@ constexpr char16_t HalfKanaToFull[] = {
     u'ホ', u'マ', u'ミ', u'ム', u'メ', u'モ', u'ヤ', u'ユ', u'ヨ', u'ラ', u'リ', u'ル', u'レ', u'ロ', u'ワ',
     u'ン', u'゛', u'゜',
 };
+// clang-format on
 static_assert(std::size(HalfKanaToFull) == 0xFF9F - 0xFF61 + 1);
 
 // Kana that take the voiced mark: カ … ト (each voiced form is the next code
@@ -32,15 +34,9 @@ bool takesVoicedMark(char16_t full)
     return full == u'ウ';
 }
 
-bool takesSemiVoicedMark(char16_t full)
-{
-    return full >= u'ハ' && full <= u'ホ' && (full - u'ハ') % 3 == 0;
-}
+bool takesSemiVoicedMark(char16_t full) { return full >= u'ハ' && full <= u'ホ' && (full - u'ハ') % 3 == 0; }
 
-char16_t voiced(char16_t full)
-{
-    return full == u'ウ' ? u'ヴ' : static_cast<char16_t>(full + 1);
-}
+char16_t voiced(char16_t full) { return full == u'ウ' ? u'ヴ' : static_cast<char16_t>(full + 1); }
 
 // A full-width kana → its half-width spelling (one or two characters).
 const QHash<char16_t, QString> &fullToHalfKana()
@@ -62,10 +58,7 @@ const QHash<char16_t, QString> &fullToHalfKana()
 
 } // namespace
 
-bool isHalfWidthKana(QChar c)
-{
-    return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F;
-}
+bool isHalfWidthKana(QChar c) { return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F; }
 
 QString toFullWidth(const QString &text)
 {

@@ -32,9 +32,6 @@ void CheckBox::setValue(int v)
     emit Click();
 }
 
-void CheckBox::nextCheckState()
-{
-    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-}
+void CheckBox::nextCheckState() { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
 
 } // namespace platform::ui

@@ -5,14 +5,8 @@
 
 namespace platform::ui {
 
-QString DesktopClipboard::text()
-{
-    return QGuiApplication::clipboard()->text();
-}
+QString DesktopClipboard::text() { return QGuiApplication::clipboard()->text(); }
 
-void DesktopClipboard::setText(const QString &text)
-{
-    QGuiApplication::clipboard()->setText(text);
-}
+void DesktopClipboard::setText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
 } // namespace platform::ui

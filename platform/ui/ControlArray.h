@@ -31,7 +31,10 @@ class ControlArray
 {
 public:
     ControlArray() = default;
-    explicit ControlArray(QString name) : m_name(std::move(name)) {}
+    explicit ControlArray(QString name)
+        : m_name(std::move(name))
+    {
+    }
 
     // Collects the members of the array `name` among the children of `form`.
     static ControlArray find(const QWidget *form, const QString &name)

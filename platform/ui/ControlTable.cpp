@@ -61,15 +61,9 @@ std::optional<DesignName> splitName(QStringView name)
     return DesignName{base.toString(), index};
 }
 
-bool isContainer(ControlKind kind)
-{
-    return kind == ControlKind::Frame || kind == ControlKind::Panel;
-}
+bool isContainer(ControlKind kind) { return kind == ControlKind::Frame || kind == ControlKind::Panel; }
 
-bool takesLimit(ControlKind kind)
-{
-    return kind == ControlKind::TextBox || kind == ControlKind::MultiLineTextBox;
-}
+bool takesLimit(ControlKind kind) { return kind == ControlKind::TextBox || kind == ControlKind::MultiLineTextBox; }
 
 const QMetaObject &classOf(ControlKind kind)
 {
@@ -111,7 +105,8 @@ void checkTable(std::span<const ControlSpec> table, const std::type_info &contro
             if (parent == seen.constEnd())
                 refuse(row, QStringLiteral("parent ") + row.parent.toString() + QStringLiteral(" is no earlier row"));
             if (!isContainer(*parent))
-                refuse(row, QStringLiteral("parent ") + row.parent.toString() + QStringLiteral(" is no frame or panel"));
+                refuse(row,
+                       QStringLiteral("parent ") + row.parent.toString() + QStringLiteral(" is no frame or panel"));
         }
         if (row.limit != 0 && !takesLimit(row.kind))
             refuse(row, QStringLiteral("a limit on a control that takes no typing"));
@@ -146,8 +141,7 @@ QWidget *create(const ControlSpec &row, QWidget *parent)
             label->setAlignment(row.align);
         return label;
     }
-    case ControlKind::Frame:
-        return new QGroupBox(caption, parent);
+    case ControlKind::Frame: return new QGroupBox(caption, parent);
     case ControlKind::Panel: {
         auto *panel = new QFrame(parent);
         panel->setFrameShape(QFrame::NoFrame);
@@ -171,14 +165,10 @@ QWidget *create(const ControlSpec &row, QWidget *parent)
             box->setText(caption);
         return box;
     }
-    case ControlKind::ComboBox:
-        return new ComboBox(parent);
-    case ControlKind::CheckBox:
-        return new CheckBox(caption, parent);
-    case ControlKind::OptionButton:
-        return new OptionButton(caption, parent);
-    case ControlKind::Button:
-        return new QPushButton(caption, parent);
+    case ControlKind::ComboBox: return new ComboBox(parent);
+    case ControlKind::CheckBox: return new CheckBox(caption, parent);
+    case ControlKind::OptionButton: return new OptionButton(caption, parent);
+    case ControlKind::Button: return new QPushButton(caption, parent);
     }
     refuse(row, QStringLiteral("unknown kind"));
 }

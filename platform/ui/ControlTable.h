@@ -48,26 +48,26 @@ class Form;
 
 // What a row builds.
 enum class ControlKind {
-    Label,             // QLabel
-    ClickLabel,        // platform::ui::Label: a label or image with a Click
-    Frame,             // QGroupBox: a frame with its caption as title
-    Panel,             // QFrame without border: a page or a plain container
-    TextBox,           // platform::ui::TextBox
-    MultiLineTextBox,  // platform::ui::MultiLineTextBox
-    ComboBox,          // platform::ui::ComboBox
-    CheckBox,          // platform::ui::CheckBox
-    OptionButton,      // platform::ui::OptionButton
-    Button,            // QPushButton
+    Label,            // QLabel
+    ClickLabel,       // platform::ui::Label: a label or image with a Click
+    Frame,            // QGroupBox: a frame with its caption as title
+    Panel,            // QFrame without border: a page or a plain container
+    TextBox,          // platform::ui::TextBox
+    MultiLineTextBox, // platform::ui::MultiLineTextBox
+    ComboBox,         // platform::ui::ComboBox
+    CheckBox,         // platform::ui::CheckBox
+    OptionButton,     // platform::ui::OptionButton
+    Button,           // QPushButton
 };
 
 // The design state of a control; Hidden combines with the others
 // (ControlState::Locked | ControlState::Hidden).
 enum class ControlState : unsigned {
-    AsBuilt = 0,   // enabled, visible, the form's colours
-    Open = 1,      // enabled, with the open-field colour (setFieldOpen)
-    Locked = 2,    // disabled, with the locked-field colour (setFieldOpen)
-    Disabled = 4,  // disabled, colours untouched
-    Hidden = 8,    // not visible
+    AsBuilt = 0,  // enabled, visible, the form's colours
+    Open = 1,     // enabled, with the open-field colour (setFieldOpen)
+    Locked = 2,   // disabled, with the locked-field colour (setFieldOpen)
+    Disabled = 4, // disabled, colours untouched
+    Hidden = 8,   // not visible
 };
 constexpr ControlState operator|(ControlState a, ControlState b)
 {
@@ -92,7 +92,7 @@ struct TwipsPlace
 // the index its row's name gives). Written slot<&frmX::Controls::member>.
 struct ControlSlot
 {
-    const std::type_info *owner = nullptr;  // the Controls struct it belongs to
+    const std::type_info *owner = nullptr; // the Controls struct it belongs to
     // Stores `control` into `controls` (into the array `arrayName` at
     // `index` for an array member); false when the control is not of the
     // member's type.

@@ -13,10 +13,7 @@ void DesktopCursors::beginWait()
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void DesktopCursors::endWait()
-{
-    QApplication::restoreOverrideCursor();
-}
+void DesktopCursors::endWait() { QApplication::restoreOverrideCursor(); }
 
 void DesktopCursors::setHandCursor(QWidget *widget)
 {
@@ -24,14 +21,8 @@ void DesktopCursors::setHandCursor(QWidget *widget)
         widget->setCursor(Qt::PointingHandCursor);
 }
 
-WaitCursor::WaitCursor()
-{
-    seams().cursors().beginWait();
-}
+WaitCursor::WaitCursor() { seams().cursors().beginWait(); }
 
-WaitCursor::~WaitCursor()
-{
-    seams().cursors().endWait();
-}
+WaitCursor::~WaitCursor() { seams().cursors().endWait(); }
 
 } // namespace platform::ui

@@ -51,10 +51,8 @@ public:
         case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            break;
-        default:
-            return false;
+        case QEvent::MouseButtonDblClick: break;
+        default: return false;
         }
         if (!watched->isWidgetType()) {
             // A click comes to the window first, before Qt hands the focus to
@@ -234,8 +232,7 @@ void Form::closeEvent(QCloseEvent *event)
     }
     // A close from the window system is the user's close box; every other
     // close is the program's.
-    const UnloadMode mode = (!m_closingByCode && event->spontaneous()) ? UnloadMode::ControlMenu
-                                                                       : UnloadMode::Code;
+    const UnloadMode mode = (!m_closingByCode && event->spontaneous()) ? UnloadMode::ControlMenu : UnloadMode::Code;
     bool cancel = false;
     guarded("Form_QueryUnload", [&] { Form_QueryUnload(cancel, mode); });
     if (!cancel)
@@ -280,7 +277,7 @@ void Form::tearDown()
 void Form::keyPressEvent(QKeyEvent *event)
 {
     const bool plain = event->modifiers() == Qt::NoModifier
-        || (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+                       || (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
     if (plain && event->key() == Qt::Key_Escape) {
         if (m_cancelButton && m_cancelButton->isVisible() && m_cancelButton->isEnabled())
             m_cancelButton->click();
@@ -528,8 +525,7 @@ bool Form::filterEvent(QWidget *target, QEvent *event)
         return false;
     }
 
-    default:
-        return false;
+    default: return false;
     }
 }
 

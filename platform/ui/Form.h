@@ -13,8 +13,8 @@ namespace platform::ui {
 
 // Why a form is closing, as the QueryUnload of the original told it.
 enum class UnloadMode {
-    ControlMenu = 0,  // the user closed the window by its close box or system menu
-    Code = 1,         // the program unloaded the form
+    ControlMenu = 0, // the user closed the window by its close box or system menu
+    Code = 1,        // the program unloaded the form
 };
 
 // The base of every form of the system: a dialog that behaves as the

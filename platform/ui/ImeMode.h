@@ -9,11 +9,11 @@ namespace platform::ui {
 // mode, so Off disables input methods for the box and the Japanese modes
 // are kept as a readable property only.
 enum class ImeMode {
-    NoControl,     // leaves the input method as it is
-    Off,           // no input method: direct ASCII entry
-    Hiragana,      // full-width hiragana
-    Katakana,      // full-width katakana
-    KatakanaHalf,  // half-width katakana
+    NoControl,    // leaves the input method as it is
+    Off,          // no input method: direct ASCII entry
+    Hiragana,     // full-width hiragana
+    Katakana,     // full-width katakana
+    KatakanaHalf, // half-width katakana
 };
 
 // Sets the mode of any widget.

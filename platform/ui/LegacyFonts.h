@@ -11,9 +11,9 @@ namespace platform::ui {
 // stands in for each.
 struct FontSubstitute
 {
-    QString legacyFamily;  // as the designs write it, "ＭＳ Ｐゴシック"
-    QString family;        // the installed family, "IPAPGothic"
-    bool bold;             // the stand-in is drawn bold (for heavy faces)
+    QString legacyFamily; // as the designs write it, "ＭＳ Ｐゴシック"
+    QString family;       // the installed family, "IPAPGothic"
+    bool bold;            // the stand-in is drawn bold (for heavy faces)
 };
 
 // The substitution table.

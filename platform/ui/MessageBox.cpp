@@ -71,8 +71,7 @@ public:
 MsgAnswer DesktopMessageBox::show(const MessageRequest &request)
 {
     const QString title = request.title.isEmpty() ? QApplication::applicationName() : request.title;
-    QMessageBox box(iconOf(request.icon), title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconOf(request.icon), title, request.text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonSpec> specs = buttonsOf(request.buttons);
     bool hasCancel = false;
@@ -100,8 +99,7 @@ MsgAnswer DesktopMessageBox::show(const MessageRequest &request)
     return hasCancel ? MsgAnswer::Cancel : specs.front().answer;
 }
 
-MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
-                 MsgDefault defaultButton)
+MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title, MsgDefault defaultButton)
 {
     return seams().messageBox().show({text, title, icon, buttons, defaultButton});
 }

@@ -48,8 +48,7 @@ public:
 };
 
 // Shorthand in the original's argument order: msgBox(text, buttons, icon, title).
-MsgAnswer msgBox(const QString &text, MsgButtons buttons = MsgButtons::OK,
-                 MsgIcon icon = MsgIcon::None, const QString &title = {},
-                 MsgDefault defaultButton = MsgDefault::First);
+MsgAnswer msgBox(const QString &text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+                 const QString &title = {}, MsgDefault defaultButton = MsgDefault::First);
 
 } // namespace platform::ui

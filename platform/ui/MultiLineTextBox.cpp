@@ -22,20 +22,11 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-void MultiLineTextBox::setMaxLength(int characters)
-{
-    m_maxLength = characters > 0 ? characters : 0;
-}
+void MultiLineTextBox::setMaxLength(int characters) { m_maxLength = characters > 0 ? characters : 0; }
 
-void MultiLineTextBox::setImeMode(ImeMode mode)
-{
-    platform::ui::setImeMode(this, mode);
-}
+void MultiLineTextBox::setImeMode(ImeMode mode) { platform::ui::setImeMode(this, mode); }
 
-ImeMode MultiLineTextBox::imeMode() const
-{
-    return platform::ui::imeMode(this);
-}
+ImeMode MultiLineTextBox::imeMode() const { return platform::ui::imeMode(this); }
 
 int MultiLineTextBox::room() const
 {
@@ -76,7 +67,7 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         typed = QStringLiteral("\n");
     const bool printable = !typed.isEmpty() && (typed.at(0).isPrint() || typed == QLatin1String("\n"))
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+                           && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (printable && m_maxLength > 0 && static_cast<int>(typed.size()) > room()) {
         typeText(typed);
         event->accept();
@@ -89,8 +80,7 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     if (m_maxLength > 0 && static_cast<int>(event->commitString().size()) > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(event->commitString().left(room()), event->replacementStart(),
-                            event->replacementLength());
+        cut.setCommitString(event->commitString().left(room()), event->replacementStart(), event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&cut);
         return;
     }

@@ -24,14 +24,8 @@ std::optional<PrintSettings> DesktopPrintDialog::exec(QWidget *owner, const Prin
     return PrintSettings{printer.printerName(), printer.copyCount(), printer.collateCopies()};
 }
 
-QString DesktopPrintDialog::currentPrinterName()
-{
-    return QPrinterInfo::defaultPrinterName();
-}
+QString DesktopPrintDialog::currentPrinterName() { return QPrinterInfo::defaultPrinterName(); }
 
-QStringList DesktopPrintDialog::printerNames()
-{
-    return QPrinterInfo::availablePrinterNames();
-}
+QStringList DesktopPrintDialog::printerNames() { return QPrinterInfo::availablePrinterNames(); }
 
 } // namespace platform::ui

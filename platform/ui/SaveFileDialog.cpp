@@ -22,8 +22,7 @@ QString patternsOf(const QString &text)
 QString entry(const QString &desc, const QString &patterns)
 {
     const QString shown = desc.trimmed().isEmpty() ? patterns : desc.trimmed();
-    return shown + QStringLiteral(" (") + (patterns.isEmpty() ? QStringLiteral("*") : patterns)
-        + QLatin1Char(')');
+    return shown + QStringLiteral(" (") + (patterns.isEmpty() ? QStringLiteral("*") : patterns) + QLatin1Char(')');
 }
 
 } // namespace

@@ -19,7 +19,10 @@ namespace {
 class FileLock final : public InstanceLock
 {
 public:
-    explicit FileLock(int fd) : m_fd(fd) {}
+    explicit FileLock(int fd)
+        : m_fd(fd)
+    {
+    }
     // Closing the last descriptor drops the flock.
     ~FileLock() override
     {
@@ -47,7 +50,9 @@ int openPrivateFolder(const QString &path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         ::close(fd);
         return -1;
@@ -72,15 +77,14 @@ int lockFolder()
 
 } // namespace
 
-std::unique_ptr<InstanceLock> LockFileSingleInstance::tryAcquire(const QString &installationDir,
-                                                                 const QString &program)
+std::unique_ptr<InstanceLock> LockFileSingleInstance::tryAcquire(const QString &installationDir, const QString &program)
 {
     QString folder = QFileInfo(installationDir).canonicalFilePath();
     if (folder.isEmpty())
         folder = QFileInfo(installationDir).absoluteFilePath();
     const QByteArray key = folder.toUtf8() + '\n' + program.toUtf8();
-    const QByteArray name = "instance-" + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(40)
-                            + ".lock";
+    const QByteArray name =
+        "instance-" + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(40) + ".lock";
 
     // Where the lock cannot be had, the start goes ahead: better two instances
     // than a program that cannot start.
@@ -98,7 +102,9 @@ std::unique_ptr<InstanceLock> LockFileSingleInstance::tryAcquire(const QString &
     ::close(dir);
     if (fd < 0)
         return withoutLock(systemError("open", openError));
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return withoutLock(QStringLiteral("not a regular file"));

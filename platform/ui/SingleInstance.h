@@ -23,8 +23,7 @@ public:
     // Takes the lock of `program` in the installation folder `installationDir`
     // for the current user. Returns it, or nullptr when another process (or
     // another holder in this one) has it.
-    virtual std::unique_ptr<InstanceLock> tryAcquire(const QString &installationDir,
-                                                     const QString &program) = 0;
+    virtual std::unique_ptr<InstanceLock> tryAcquire(const QString &installationDir, const QString &program) = 0;
 };
 
 // A lock file per user, installation and program, locked with flock(2) in a
@@ -37,8 +36,7 @@ public:
 class LockFileSingleInstance final : public SingleInstance
 {
 public:
-    std::unique_ptr<InstanceLock> tryAcquire(const QString &installationDir,
-                                             const QString &program) override;
+    std::unique_ptr<InstanceLock> tryAcquire(const QString &installationDir, const QString &program) override;
 };
 
 } // namespace platform::ui

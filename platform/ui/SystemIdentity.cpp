@@ -21,9 +21,6 @@ QString OsSystemIdentity::userName()
     return {};
 }
 
-QString OsSystemIdentity::computerName()
-{
-    return QSysInfo::machineHostName();
-}
+QString OsSystemIdentity::computerName() { return QSysInfo::machineHostName(); }
 
 } // namespace platform::ui

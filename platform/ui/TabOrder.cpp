@@ -10,8 +10,7 @@ namespace platform::ui {
 
 void applyTabOrder(std::vector<std::pair<QWidget *, int>> stops)
 {
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const auto &a, const auto &b) { return a.second < b.second; });
+    std::stable_sort(stops.begin(), stops.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
     QWidget *previous = nullptr;
     for (const auto &stop : stops) {
         if (!stop.first)

@@ -13,7 +13,7 @@ namespace platform::ui {
 // One control of a form design with its tab index.
 struct TabStop
 {
-    QString control;  // design name, "txtYubin1" or "Frame1(0)"
+    QString control; // design name, "txtYubin1" or "Frame1(0)"
     int tabIndex;
 };
 

@@ -22,20 +22,11 @@ TextBox::TextBox(QWidget *parent)
     QLineEdit::setMaxLength(std::numeric_limits<int>::max());
 }
 
-void TextBox::setMaxLength(int characters)
-{
-    m_maxLength = characters > 0 ? characters : 0;
-}
+void TextBox::setMaxLength(int characters) { m_maxLength = characters > 0 ? characters : 0; }
 
-void TextBox::setImeMode(ImeMode mode)
-{
-    platform::ui::setImeMode(this, mode);
-}
+void TextBox::setImeMode(ImeMode mode) { platform::ui::setImeMode(this, mode); }
 
-ImeMode TextBox::imeMode() const
-{
-    return platform::ui::imeMode(this);
-}
+ImeMode TextBox::imeMode() const { return platform::ui::imeMode(this); }
 
 int TextBox::room() const
 {
@@ -73,8 +64,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint()
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    const bool printable =
+        !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (printable && m_maxLength > 0 && static_cast<int>(typed.size()) > room()) {
         typeText(typed);
         event->accept();
@@ -87,8 +78,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
     if (m_maxLength > 0 && static_cast<int>(event->commitString().size()) > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(event->commitString().left(room()), event->replacementStart(),
-                            event->replacementLength());
+        cut.setCommitString(event->commitString().left(room()), event->replacementStart(), event->replacementLength());
         QLineEdit::inputMethodEvent(&cut);
         return;
     }

@@ -81,14 +81,8 @@ QColor VbColor::resolve(const QPalette &palette) const
                   static_cast<int>((m_value >> 16) & 0xFF));
 }
 
-QColor VbColor::resolve() const
-{
-    return resolve(QGuiApplication::palette());
-}
+QColor VbColor::resolve() const { return resolve(QGuiApplication::palette()); }
 
-VbColor vbColor(QStringView literal)
-{
-    return VbColor::fromLiteral(literal);
-}
+VbColor vbColor(QStringView literal) { return VbColor::fromLiteral(literal); }
 
 } // namespace platform::ui

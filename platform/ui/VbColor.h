@@ -32,7 +32,10 @@ public:
     bool operator==(const VbColor &) const = default;
 
 private:
-    constexpr explicit VbColor(quint32 value) : m_value(value) {}
+    constexpr explicit VbColor(quint32 value)
+        : m_value(value)
+    {
+    }
     quint32 m_value;
 };
 
@@ -44,7 +47,7 @@ VbColor vbColor(QStringView literal);
 struct SystemColour
 {
     int index;
-    const char *name;  // the constant's name, "vbInactiveBorder"
+    const char *name; // the constant's name, "vbInactiveBorder"
     QPalette::ColorGroup group;
     QPalette::ColorRole role;
 };

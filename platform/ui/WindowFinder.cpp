@@ -34,8 +34,7 @@ bool ProcessWindowFinder::activateDocument(const QString &document)
             const QString arg = QString::fromLocal8Bit(args.at(i));
             if (arg.isEmpty())
                 continue;
-            if (byPath ? QFileInfo(arg).absoluteFilePath() == wantedPath
-                       : QFileInfo(arg).fileName() == wantedName)
+            if (byPath ? QFileInfo(arg).absoluteFilePath() == wantedPath : QFileInfo(arg).fileName() == wantedName)
                 return true;
         }
     }

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Plenora2012"));
     // A second start of the same installation ends at once, silently.
     const auto lock = platform::ui::seams().singleInstance().tryAcquire(QCoreApplication::applicationDirPath(),
-                                                                       QStringLiteral("Plenora2012"));
+                                                                        QStringLiteral("Plenora2012"));
     if (!lock)
         return 0;
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.

@@ -18,16 +18,10 @@ const QString kContractor = QStringLiteral("意向確認書_契約者控");
 const QString kExplainInsurer = QStringLiteral("保険商品ご説明_保険社用");
 const QString kExplainContractor = QStringLiteral("保険商品ご説明_契約者控");
 
-bool isCorporation(const QString &relationship)
-{
-    return relationship == u"法人";
-}
+bool isCorporation(const QString &relationship) { return relationship == u"法人"; }
 
 // A menu entry that still asks for input prints nothing.
-QString unlessPrompt(const QString &text)
-{
-    return text.contains(QStringLiteral("入力")) ? QString() : text;
-}
+QString unlessPrompt(const QString &text) { return text.contains(QStringLiteral("入力")) ? QString() : text; }
 
 using I = IkouInputs;
 
@@ -37,12 +31,15 @@ const kit::Rows<I> &ikouBody()
     static const Rows<I> rows = [] {
         Rows<I> r;
         for (int item = 0; item < 6; ++item)
-            r.push_back(picture<I>(QStringLiteral("txtCheck%1").arg(item + 1),
-                                   [item](const I &in) { return in.checks[size_t(item)] ? QStringLiteral("1") : QStringLiteral("0"); }));
-        r.push_back(picture<I>(QStringLiteral("txtCheck7"),
-                               [](const I &in) { return isCorporation(in.relationship) ? QStringLiteral("1") : QStringLiteral("0"); }));
+            r.push_back(picture<I>(QStringLiteral("txtCheck%1").arg(item + 1), [item](const I &in) {
+                return in.checks[size_t(item)] ? QStringLiteral("1") : QStringLiteral("0");
+            }));
+        r.push_back(picture<I>(QStringLiteral("txtCheck7"), [](const I &in) {
+            return isCorporation(in.relationship) ? QStringLiteral("1") : QStringLiteral("0");
+        }));
         r.push_back(whole<I>(QStringLiteral("txtSyukeiyaku"), [](const I &in) { return in.productName; }));
-        r.push_back(whole<I>(QStringLiteral("txtEigyoTenName"), [](const I &in) { return unlessPrompt(in.agencyName); }));
+        r.push_back(
+            whole<I>(QStringLiteral("txtEigyoTenName"), [](const I &in) { return unlessPrompt(in.agencyName); }));
         r.push_back(whole<I>(QStringLiteral("txtManagerName"),
                              [](const I &in) { return unlessPrompt(in.managerName.trimmed()); }));
         r.push_back(whole<I>(QStringLiteral("txtplenoraver"), [](const I &) { return kVersion; }));
@@ -58,9 +55,9 @@ const kit::Rows<I> &ikouSignatures(bool withGuardian)
     const auto contractor = [](const I &in) {
         return isCorporation(in.relationship) ? in.contractorName : in.designContractorName;
     };
-    static const Rows<I> withG = {whole<I>(QStringLiteral("txtSignatureH"), corporate),
-                                  whole<I>(QStringLiteral("txtSignatureC"), contractor),
-                                  whole<I>(QStringLiteral("txtSignatureG"), [](const I &in) { return in.guardianName; })};
+    static const Rows<I> withG = {
+        whole<I>(QStringLiteral("txtSignatureH"), corporate), whole<I>(QStringLiteral("txtSignatureC"), contractor),
+        whole<I>(QStringLiteral("txtSignatureG"), [](const I &in) { return in.guardianName; })};
     static const Rows<I> withoutG = {whole<I>(QStringLiteral("txtSignatureH"), corporate),
                                      whole<I>(QStringLiteral("txtSignatureC"), contractor)};
     return withGuardian ? withG : withoutG;
@@ -68,7 +65,8 @@ const kit::Rows<I> &ikouSignatures(bool withGuardian)
 
 const kit::Rows<I> &versionOnly()
 {
-    static const kit::Rows<I> rows = {kit::whole<I>(QStringLiteral("txtplenoraver"), [](const I &) { return kVersion; })};
+    static const kit::Rows<I> rows = {
+        kit::whole<I>(QStringLiteral("txtplenoraver"), [](const I &) { return kVersion; })};
     return rows;
 }
 
@@ -103,6 +101,7 @@ bool writeZeimuSheets(platform::excel::Application &app, const QString &target, 
     const QString first = corporation ? QStringLiteral("税務確認書_法人") : QStringLiteral("税務確認書_個人事業主");
     const QString second = first + u'2';
     using Z = ZeimuInputs;
+    // clang-format off
     static const kit::Rows<Z> signature = {
         kit::whole<Z>(QStringLiteral("txtSignatureC1"),
                       [](const Z &in) { return isCorporation(in.relationship) ? in.corporateName : QString(); }),
@@ -110,6 +109,7 @@ bool writeZeimuSheets(platform::excel::Application &app, const QString &target, 
             return isCorporation(in.relationship) ? in.contractorName : in.designContractorName;
         }),
     };
+    // clang-format on
     kit::TemplateJob job;
     job.fileName = QStringLiteral("税務確認書.xlt");
     job.fill = [&](platform::excel::Workbook &tpl) {

@@ -20,12 +20,13 @@ CLS_CHOHYO::CLS_CHOHYO(const HosyouScreenState &screen)
 {
 }
 
-bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryoku(
-    const QString &strToolId, const QString &strSosasha, const QString &strVersion,
-    const QString &strFilePassword, const QString &strSheetPassword, const QString &strKeikaType,
-    const QString &strHyojiType, bool bTaxtype, bool bHyoshi, bool bKeiyakugaiyo, bool bGokeihyo,
-    bool bMeisai, bool bKobetsu, bool bKeirishori, bool bHaraizumi, bool bHaraikataHenko,
-    bool bShokiRisk, bool bHaraizumiM, bool bLttpShushinHenko, bool bHaraizumiWl)
+bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryoku(const QString &strToolId, const QString &strSosasha,
+                                              const QString &strVersion, const QString &strFilePassword,
+                                              const QString &strSheetPassword, const QString &strKeikaType,
+                                              const QString &strHyojiType, bool bTaxtype, bool bHyoshi,
+                                              bool bKeiyakugaiyo, bool bGokeihyo, bool bMeisai, bool bKobetsu,
+                                              bool bKeirishori, bool bHaraizumi, bool bHaraikataHenko, bool bShokiRisk,
+                                              bool bHaraizumiM, bool bLttpShushinHenko, bool bHaraizumiWl)
 {
     SekkeishoRequest request;
     request.strToolId = strToolId;
@@ -101,9 +102,8 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryoku(const SekkeishoRequest &request)
 bool CLS_CHOHYO::runSections(platform::excel::Application &app, const SekkeishoRequest &request,
                              const QString &bobunbango, const QString &saveFileName)
 {
-    PortraitSectionArgs args = sectionArgs(app, request.strToolId, request.strVersion, bobunbango,
-                                           saveFileName, request.strSheetPassword,
-                                           request.strSosasha);
+    PortraitSectionArgs args = sectionArgs(app, request.strToolId, request.strVersion, bobunbango, saveFileName,
+                                           request.strSheetPassword, request.strSosasha);
     args.strNensuType = request.strKeikaType;
     args.strHyojiType = request.strHyojiType;
     args.bTaxHyoji = request.bTaxtype;
@@ -116,22 +116,19 @@ bool CLS_CHOHYO::runSections(platform::excel::Application &app, const SekkeishoR
     // payment-method change, whatever their slots).
     const auto slot = [&](PortraitSlot s) { return callSection(s, args); };
     if (request.bHyoshi
-        && !ZOVFunc_TransSekkeishoHyoshi(app, args.strToolId, args.strVersion, bobunbango,
-                                         saveFileName, args.strSheetPassword, args.strSosasha))
+        && !ZOVFunc_TransSekkeishoHyoshi(app, args.strToolId, args.strVersion, bobunbango, saveFileName,
+                                         args.strSheetPassword, args.strSosasha))
         return false;
     if (request.bGokeihyo && !slot(PortraitSlot::GokeiSuiihyo))
         return false;
     if (request.bMeisai
-        && !ZOVFunc_TransSekkeishoKeiyakumeisai(app, args.strToolId, args.strVersion, bobunbango,
-                                                saveFileName, args.strSheetPassword,
-                                                args.strSosasha))
+        && !ZOVFunc_TransSekkeishoKeiyakumeisai(app, args.strToolId, args.strVersion, bobunbango, saveFileName,
+                                                args.strSheetPassword, args.strSosasha))
         return false;
     if (request.bKobetsu
-        && !ZOVFunc_TransSekkeishoKobetsusekkeisho(app, args.strToolId, args.strVersion,
-                                                   bobunbango, saveFileName,
-                                                   args.strSheetPassword, args.strNensuType,
-                                                   args.strHyojiType, args.bTaxHyoji,
-                                                   args.strSosasha))
+        && !ZOVFunc_TransSekkeishoKobetsusekkeisho(app, args.strToolId, args.strVersion, bobunbango, saveFileName,
+                                                   args.strSheetPassword, args.strNensuType, args.strHyojiType,
+                                                   args.bTaxHyoji, args.strSosasha))
         return false;
     if (request.bKeirishori && !slot(PortraitSlot::Keirishori))
         return false;
@@ -148,22 +145,19 @@ bool CLS_CHOHYO::runSections(platform::excel::Application &app, const SekkeishoR
     if (request.bLttpShushinHenko && !slot(PortraitSlot::LttpShushinhenko))
         return false;
     if (request.bKeiyakugaiyo
-        && !ZOVFunc_TransSekkeishoKeiyakugaiyo(app, args.strToolId, args.strVersion, bobunbango,
-                                               saveFileName, args.strSheetPassword))
+        && !ZOVFunc_TransSekkeishoKeiyakugaiyo(app, args.strToolId, args.strVersion, bobunbango, saveFileName,
+                                               args.strSheetPassword))
         return false;
     return true;
 }
 
 bool CLS_CHOHYO::ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVersion,
-                                              const QString &strFilePassword,
-                                              const QString &strSheetPassword,
-                                              const QString &strRyohyo01,
-                                              const QString &strRyohyo03,
+                                              const QString &strFilePassword, const QString &strSheetPassword,
+                                              const QString &strRyohyo01, const QString &strRyohyo03,
                                               platform::text::Money curShikyujikeisu)
 {
-    return reports::ZOVFunc_CommissonShutsuryoku(strToolId, strVersion, strFilePassword,
-                                                 strSheetPassword, strRyohyo01, strRyohyo03,
-                                                 curShikyujikeisu);
+    return reports::ZOVFunc_CommissonShutsuryoku(strToolId, strVersion, strFilePassword, strSheetPassword, strRyohyo01,
+                                                 strRyohyo03, curShikyujikeisu);
 }
 
 bool CLS_CHOHYO::callSection(PortraitSlot slot, const PortraitSectionArgs &args)
@@ -171,23 +165,20 @@ bool CLS_CHOHYO::callSection(PortraitSlot slot, const PortraitSectionArgs &args)
     const PortraitSectionWriter *writer = portraitSection(slot);
     if (writer == nullptr)
         throw ReportError(ReportError::Code::Input,
-                          u"portrait section "_s + QString::number(int(slot))
-                              + u" is not available"_s);
+                          u"portrait section "_s + QString::number(int(slot)) + u" is not available"_s);
     return (*writer)(args);
 }
 
-PortraitSectionArgs CLS_CHOHYO::sectionArgs(platform::excel::Application &objExcel,
-                                            const QString &strToolId, const QString &strVersion,
-                                            const QString &strBobunbango,
-                                            const QString &strSaveFileName,
-                                            const QString &strSheetPassword,
+PortraitSectionArgs CLS_CHOHYO::sectionArgs(platform::excel::Application &objExcel, const QString &strToolId,
+                                            const QString &strVersion, const QString &strBobunbango,
+                                            const QString &strSaveFileName, const QString &strSheetPassword,
                                             const QString &strSosasha) const
 {
-    return PortraitSectionArgs{{objExcel, m_screen, strToolId, strVersion, strBobunbango,
-                                strSaveFileName, strSheetPassword, strSosasha},
-                               QString(),
-                               QString(),
-                               false};
+    return PortraitSectionArgs{
+        {objExcel, m_screen, strToolId, strVersion, strBobunbango, strSaveFileName, strSheetPassword, strSosasha},
+        QString(),
+        QString(),
+        false};
 }
 
 } // namespace plenora::reports

@@ -28,7 +28,7 @@ struct SekkeishoRequest
     QString strVersion;
     QString strFilePassword;
     QString strSheetPassword;
-    QString strKeikaType = QStringLiteral("ALL"); // "ALL" or "ICHIMAI"
+    QString strKeikaType = QStringLiteral("ALL");  // "ALL" or "ICHIMAI"
     QString strHyojiType = QStringLiteral("YEAR"); // "YEAR" or "MONTH"
     bool bTaxtype = false;
     bool bHyoshi = true;
@@ -77,13 +77,12 @@ public:
     // a section's error is logged and kept in lastErrorDescription().
     bool ZOVFunc_SekkeishoShutsuryoku(const SekkeishoRequest &request);
     // The same with the twenty arguments in their order.
-    bool ZOVFunc_SekkeishoShutsuryoku(
-        const QString &strToolId, const QString &strSosasha, const QString &strVersion,
-        const QString &strFilePassword, const QString &strSheetPassword,
-        const QString &strKeikaType, const QString &strHyojiType, bool bTaxtype, bool bHyoshi,
-        bool bKeiyakugaiyo, bool bGokeihyo, bool bMeisai, bool bKobetsu, bool bKeirishori,
-        bool bHaraizumi, bool bHaraikataHenko, bool bShokiRisk, bool bHaraizumiM,
-        bool bLttpShushinHenko, bool bHaraizumiWl);
+    bool ZOVFunc_SekkeishoShutsuryoku(const QString &strToolId, const QString &strSosasha, const QString &strVersion,
+                                      const QString &strFilePassword, const QString &strSheetPassword,
+                                      const QString &strKeikaType, const QString &strHyojiType, bool bTaxtype,
+                                      bool bHyoshi, bool bKeiyakugaiyo, bool bGokeihyo, bool bMeisai, bool bKobetsu,
+                                      bool bKeirishori, bool bHaraizumi, bool bHaraikataHenko, bool bShokiRisk,
+                                      bool bHaraizumiM, bool bLttpShushinHenko, bool bHaraizumiWl);
 
     // Why the last run of the driver answered False ("" after a success, or
     // when a rule of a section answered False without an error).
@@ -94,31 +93,25 @@ public:
     // PortraitSections.h). Errors they do not turn into False pass as
     // exceptions (ReportError, ExcelError, DbError).
     // Slot 2: the cover sheet "表紙".
-    bool ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objExcel,
-                                      const QString &strToolId, const QString &strVersion,
-                                      const QString &strBobunbango,
-                                      const QString &strSaveFileName,
-                                      const QString &strSheetPassword,
+    bool ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objExcel, const QString &strToolId,
+                                      const QString &strVersion, const QString &strBobunbango,
+                                      const QString &strSaveFileName, const QString &strSheetPassword,
                                       const QString &strSosasha);
     // Slot 3: the contract-overview sheets of 契約概要<main code>.xlt.
-    bool ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application &objExcel,
-                                            const QString &strToolId, const QString &strVersion,
-                                            const QString &strBobunbango,
-                                            const QString &strSaveFileName,
-                                            const QString &strSheetPassword);
+    bool ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application &objExcel, const QString &strToolId,
+                                            const QString &strVersion, const QString &strBobunbango,
+                                            const QString &strSaveFileName, const QString &strSheetPassword);
     // Slot 4: the contract details "ご契約明細".
-    bool ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Application &objExcel,
-                                             const QString &strToolId, const QString &strVersion,
-                                             const QString &strBobunbango,
-                                             const QString &strSaveFileName,
-                                             const QString &strSheetPassword,
+    bool ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Application &objExcel, const QString &strToolId,
+                                             const QString &strVersion, const QString &strBobunbango,
+                                             const QString &strSaveFileName, const QString &strSheetPassword,
                                              const QString &strSosasha);
     // Slot 5: the individual illustration, one or more pages per insured.
-    bool ZOVFunc_TransSekkeishoKobetsusekkeisho(
-        platform::excel::Application &objExcel, const QString &strToolId,
-        const QString &strVersion, const QString &strBobunbango, const QString &strSaveFileName,
-        const QString &strSheetPassword, const QString &strNensuType, const QString &strHyojiType,
-        bool bTaxHyoji, const QString &strSosasha);
+    bool ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Application &objExcel, const QString &strToolId,
+                                                const QString &strVersion, const QString &strBobunbango,
+                                                const QString &strSaveFileName, const QString &strSheetPassword,
+                                                const QString &strNensuType, const QString &strHyojiType,
+                                                bool bTaxHyoji, const QString &strSosasha);
     // Slots 6 to 13: the registered writers (PortraitSections.h).
     bool callSection(PortraitSlot slot, const PortraitSectionArgs &args);
 
@@ -127,20 +120,17 @@ public:
     // (reports/portrait/CommissonShutsuryoku.h). False leaves the earlier
     // work file as it was; engine and database errors pass to the caller.
     bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVersion,
-                                      const QString &strFilePassword,
-                                      const QString &strSheetPassword,
+                                      const QString &strFilePassword, const QString &strSheetPassword,
                                       const QString &strRyohyo01, const QString &strRyohyo03,
                                       platform::text::Money curShikyujikeisu);
 
 private:
-    PortraitSectionArgs sectionArgs(platform::excel::Application &objExcel,
-                                    const QString &strToolId, const QString &strVersion,
-                                    const QString &strBobunbango,
-                                    const QString &strSaveFileName,
-                                    const QString &strSheetPassword,
+    PortraitSectionArgs sectionArgs(platform::excel::Application &objExcel, const QString &strToolId,
+                                    const QString &strVersion, const QString &strBobunbango,
+                                    const QString &strSaveFileName, const QString &strSheetPassword,
                                     const QString &strSosasha) const;
-    bool runSections(platform::excel::Application &app, const SekkeishoRequest &request,
-                     const QString &bobunbango, const QString &saveFileName);
+    bool runSections(platform::excel::Application &app, const SekkeishoRequest &request, const QString &bobunbango,
+                     const QString &saveFileName);
 
     const HosyouScreenState &m_screen;
     CLS_SYSTEM m_system;

@@ -38,39 +38,38 @@ Q_LOGGING_CATEGORY(lcCommission, "plenora.reports.commission")
 const QString SheetName = QStringLiteral("手数料試算書");
 const QString TemplateName = QStringLiteral("/手数料試算書.xlt");
 
-const QString SelectAgency = QStringLiteral(
-    "SELECT Dairitenmei, Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
-    "FROM T_DairitenJyoho WHERE ID = ?");
+const QString SelectAgency =
+    QStringLiteral("SELECT Dairitenmei, Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
+                   "FROM T_DairitenJyoho WHERE ID = ?");
 // The contractor is that of the lowest insured number.
-const QString SelectContractor = QStringLiteral(
-    "SELECT Keiyakusha_Shimei FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha");
-const QString SelectHeadCount = QStringLiteral(
-    "SELECT Sum(Ninzu) AS TTL_NINZU FROM T_HihokenshaJyoho WHERE Id_Tool = ?");
+const QString SelectContractor =
+    QStringLiteral("SELECT Keiyakusha_Shimei FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha");
+const QString SelectHeadCount =
+    QStringLiteral("SELECT Sum(Ninzu) AS TTL_NINZU FROM T_HihokenshaJyoho WHERE Id_Tool = ?");
 // The totals, each line weighted by its persons; money columns are raw
 // ten-thousandths and pasted in yen.
-const QString SelectTotals = QStringLiteral(
-    "SELECT Sum(Hokenryo_Gokei * Ninzu) AS TTL_Hokenryo_Gokei, "
-    "Sum(First_Tekiyo_Gaku * Ninzu) AS TTL_First_Tekiyo_Gaku, "
-    "Sum(Next_Tekiyo_Gaku * Ninzu) AS TTL_Next_Tekiyo_Gaku, "
-    "Sum(Total_Gaku * Ninzu) AS TTL_Total_Gaku "
-    "FROM T_Commission WHERE Id_Tool = ? GROUP BY Id_Tool");
+const QString SelectTotals = QStringLiteral("SELECT Sum(Hokenryo_Gokei * Ninzu) AS TTL_Hokenryo_Gokei, "
+                                            "Sum(First_Tekiyo_Gaku * Ninzu) AS TTL_First_Tekiyo_Gaku, "
+                                            "Sum(Next_Tekiyo_Gaku * Ninzu) AS TTL_Next_Tekiyo_Gaku, "
+                                            "Sum(Total_Gaku * Ninzu) AS TTL_Total_Gaku "
+                                            "FROM T_Commission WHERE Id_Tool = ? GROUP BY Id_Tool");
 // One line per product line; the insured's number, name and age only on the
 // main-contract line; technical-fee covers show no sum of their own.
-const QString SelectLines = QStringLiteral(
-    "SELECT IIf(s.Id_Shohin = 1, s.Id_Hihokensha, '') AS HIHOID, "
-    "IIf(s.Id_Shohin = 1, Trim(Nz(h.Hihokensha_Shimei, '')), '') AS HIHONAME, "
-    "IIf(s.Id_Shohin = 1, h.Hihokensha_Age, '') AS HIHOAGE, "
-    "s.Hoken_ShohinMeisho, s.Hoken_Hokenkikan_Hyoji, s.Hoken_Haraikomikikan_Hyoji, "
-    "IIf(s.Hoken_ShohinCode IN ('H62', 'H72', 'H82', 'IC1'), '技術料と同額', "
-    "Format(s.Hoken_Hokenkingaku / 10000, '#,##0') & '円') AS HOKENKINGAKU, "
-    "h.Ninzu, s.Hoken_Hokenryo / 10000, "
-    "c.First_Tekiyo_Ritsu / 100, c.First_Tekiyo_Gaku / 10000, "
-    "c.Next_Tekiyo_Ritsu / 100, c.Next_Tekiyo_Gaku / 10000, c.Total_Gaku / 10000 "
-    "FROM (T_SekkeiJyoho AS s LEFT JOIN T_HihokenshaJyoho AS h "
-    "ON s.Id_Tool = h.Id_Tool AND s.Id_Hihokensha = h.Id_Hihokensha) "
-    "LEFT JOIN T_Commission AS c ON s.Id_Tool = c.Id_Tool AND s.Id_Shohin = c.Id_Shohin "
-    "AND s.Id_Hihokensha = c.Id_Hihokensha "
-    "WHERE s.Id_Tool = ? ORDER BY s.Id_Hihokensha, s.Id_Shohin");
+const QString SelectLines =
+    QStringLiteral("SELECT IIf(s.Id_Shohin = 1, s.Id_Hihokensha, '') AS HIHOID, "
+                   "IIf(s.Id_Shohin = 1, Trim(Nz(h.Hihokensha_Shimei, '')), '') AS HIHONAME, "
+                   "IIf(s.Id_Shohin = 1, h.Hihokensha_Age, '') AS HIHOAGE, "
+                   "s.Hoken_ShohinMeisho, s.Hoken_Hokenkikan_Hyoji, s.Hoken_Haraikomikikan_Hyoji, "
+                   "IIf(s.Hoken_ShohinCode IN ('H62', 'H72', 'H82', 'IC1'), '技術料と同額', "
+                   "Format(s.Hoken_Hokenkingaku / 10000, '#,##0') & '円') AS HOKENKINGAKU, "
+                   "h.Ninzu, s.Hoken_Hokenryo / 10000, "
+                   "c.First_Tekiyo_Ritsu / 100, c.First_Tekiyo_Gaku / 10000, "
+                   "c.Next_Tekiyo_Ritsu / 100, c.Next_Tekiyo_Gaku / 10000, c.Total_Gaku / 10000 "
+                   "FROM (T_SekkeiJyoho AS s LEFT JOIN T_HihokenshaJyoho AS h "
+                   "ON s.Id_Tool = h.Id_Tool AND s.Id_Hihokensha = h.Id_Hihokensha) "
+                   "LEFT JOIN T_Commission AS c ON s.Id_Tool = c.Id_Tool AND s.Id_Shohin = c.Id_Shohin "
+                   "AND s.Id_Hihokensha = c.Id_Hihokensha "
+                   "WHERE s.Id_Tool = ? ORDER BY s.Id_Hihokensha, s.Id_Shohin");
 
 std::optional<Database> open(const QString &category)
 {
@@ -80,10 +79,7 @@ std::optional<Database> open(const QString &category)
     return db;
 }
 
-double yen(const QVariant &raw)
-{
-    return raw.isValid() ? platform::db::asMoney(raw).toDouble() : 0.0;
-}
+double yen(const QVariant &raw) { return raw.isValid() ? platform::db::asMoney(raw).toDouble() : 0.0; }
 
 // A commission total over the premium total, cut to four decimals, in
 // percent; 0 when there is no premium.
@@ -97,10 +93,10 @@ double percentOf(double amount, double premium)
 
 // The run after the instance started: fills the sheet and saves the file.
 // False for a missing row or database (the new workbook is discarded).
-bool fill(excel::Application &app, const QString &templateFolder, const QString &savePath,
-          const QString &agencyName, const QString &strToolId, const QString &strVersion,
-          const QString &strFilePassword, const QString &strSheetPassword,
-          const QString &strRyohyo01, const QString &strRyohyo03, Money curShikyujikeisu)
+bool fill(excel::Application &app, const QString &templateFolder, const QString &savePath, const QString &agencyName,
+          const QString &strToolId, const QString &strVersion, const QString &strFilePassword,
+          const QString &strSheetPassword, const QString &strRyohyo01, const QString &strRyohyo03,
+          Money curShikyujikeisu)
 {
     const CLS_COMMON common;
     excel::Workbook &out = app.Workbooks().Add();
@@ -124,9 +120,9 @@ bool fill(excel::Application &app, const QString &templateFolder, const QString 
     excel::Worksheet &sheet = app.ActiveSheet();
 
     sheet.Range(QStringLiteral("C2")).setValue(common.ZOVFunc_ChgNull(agencyName, QStringLiteral("BLANK")));
-    sheet.Range(QStringLiteral("C3")).setValue(QStringLiteral("1：") + strRyohyo01 + QStringLiteral("  3：")
-                                               + strRyohyo03 + QStringLiteral("  ")
-                                               + curShikyujikeisu.toString());
+    sheet.Range(QStringLiteral("C3"))
+        .setValue(QStringLiteral("1：") + strRyohyo01 + QStringLiteral("  3：") + strRyohyo03 + QStringLiteral("  ")
+                  + curShikyujikeisu.toString());
 
     std::optional<Database> work = open(QStringLiteral("WorkTable"));
     if (!work)
@@ -187,8 +183,7 @@ bool fill(excel::Application &app, const QString &templateFolder, const QString 
 
 } // namespace
 
-bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVersion,
-                                  const QString &strFilePassword,
+bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVersion, const QString &strFilePassword,
                                   const QString &strSheetPassword, const QString &strRyohyo01,
                                   const QString &strRyohyo03, Money curShikyujikeisu)
 {
@@ -198,13 +193,12 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
     QString iniPath;
     if (!system.ZOVFunc_GetFilePath(QStringLiteral("Template"), templateFolder)
         || !system.ZOVFunc_GetFilePath(QStringLiteral("PreCommisson"), savePath)
-        || !system.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), iniPath)
-        || !QFileInfo::exists(iniPath)) {
+        || !system.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), iniPath) || !QFileInfo::exists(iniPath)) {
         qCWarning(lcCommission) << "the template folder, the work file or LASTAGBR.ini is missing";
         return false;
     }
-    const QString agentNo = CLS_COMMON().ZOVFunc_ChgNull(LastAgBr::read(iniPath).AGENTNO.trimmed(),
-                                                         QStringLiteral("ZERO"));
+    const QString agentNo =
+        CLS_COMMON().ZOVFunc_ChgNull(LastAgBr::read(iniPath).AGENTNO.trimmed(), QStringLiteral("ZERO"));
     const qint32 agency = platform::text::cLng(agentNo);
 
     QString agencyName;
@@ -231,8 +225,8 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
             }
         }
     } quit{app};
-    return fill(app, templateFolder, savePath, agencyName, strToolId, strVersion, strFilePassword,
-                strSheetPassword, strRyohyo01, strRyohyo03, curShikyujikeisu);
+    return fill(app, templateFolder, savePath, agencyName, strToolId, strVersion, strFilePassword, strSheetPassword,
+                strRyohyo01, strRyohyo03, curShikyujikeisu);
 }
 
 } // namespace plenora::reports

@@ -29,10 +29,8 @@ namespace plenora::reports {
 //   if (!ZOVFunc_CommissonShutsuryoku("MKT1101", "Ver3.00.00", workbookPassword, sheetPassword,
 //                                     "第1分野料率表Ａ", "第3分野料率表Ａ", Money::fromInteger(1)))
 //       ... // "帳票の出力に失敗しました。"
-bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVersion,
-                                  const QString &strFilePassword,
+bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVersion, const QString &strFilePassword,
                                   const QString &strSheetPassword, const QString &strRyohyo01,
-                                  const QString &strRyohyo03,
-                                  platform::text::Money curShikyujikeisu);
+                                  const QString &strRyohyo03, platform::text::Money curShikyujikeisu);
 
 } // namespace plenora::reports

@@ -37,23 +37,20 @@ const QString ForRemainingTerm = u"払済保険金額は保険期間（払済保
 struct Config
 {
     QString toolSuffix;
-    int firstTrial;        // plan 1; plan 2 is the next id
-    bool anyTrialPresent;  // presence test on any Year 100 row of the tool
-    bool monthPoint;       // change at a year and month (projection row Y, M)
-    bool codeOnce;         // the main code of the first insured titles every sheet
+    int firstTrial;       // plan 1; plan 2 is the next id
+    bool anyTrialPresent; // presence test on any Year 100 row of the tool
+    bool monthPoint;      // change at a year and month (projection row Y, M)
+    bool codeOnce;        // the main code of the first insured titles every sheet
     bool protectAgain;
-    QString suffix;        // sheet name ending
+    QString suffix; // sheet name ending
 };
 
 Config configOf(PaidUpSheet kind)
 {
     switch (kind) {
-    case PaidUpSheet::Term:
-        return {QString(), 1, false, false, false, false, u"払済"_s};
-    case PaidUpSheet::WholeLife:
-        return {QString(), 11, false, false, true, true, u"払済終身"_s};
-    case PaidUpSheet::ChangeCopy:
-        break;
+    case PaidUpSheet::Term: return {QString(), 1, false, false, false, false, u"払済"_s};
+    case PaidUpSheet::WholeLife: return {QString(), 11, false, false, true, true, u"払済終身"_s};
+    case PaidUpSheet::ChangeCopy: break;
     }
     return {u"H"_s, 1, true, true, false, false, u"払済M"_s};
 }
@@ -73,35 +70,28 @@ QString titleOf(PaidUpSheet kind, const QString &code)
     return u"払済保険"_s;
 }
 
-double yen(const QVariant &value)
-{
-    return value.isValid() ? platform::db::asMoney(value).toDouble() : 0.0;
-}
+double yen(const QVariant &value) { return value.isValid() ? platform::db::asMoney(value).toDouble() : 0.0; }
 
-const QString SelectInsured =
-    u"SELECT Id_Hihokensha, KeisanKijyunbi, Hihokensha_Shimei, Hihokensha_SeibetsuCode, "
-    "Hihokensha_Age FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"_s;
-const QString SelectMain =
-    u"SELECT Hoken_ShohinCode, Hoken_Hokenkikan_Year FROM T_SekkeiJyoho "
-    "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = 1"_s;
+const QString SelectInsured = u"SELECT Id_Hihokensha, KeisanKijyunbi, Hihokensha_Shimei, Hihokensha_SeibetsuCode, "
+                              "Hihokensha_Age FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"_s;
+const QString SelectMain = u"SELECT Hoken_ShohinCode, Hoken_Hokenkikan_Year FROM T_SekkeiJyoho "
+                           "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Shohin = 1"_s;
 const QString SelectPresence =
     u"SELECT Haraimodoshikin FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
     "AND Year = 100 AND (Id_Haraizumi = ? OR Id_Haraizumi = ?)"_s;
 const QString SelectAnyPresence =
     u"SELECT Haraimodoshikin FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
     "AND Year = 100"_s;
-const QString SelectTrialRow =
-    u"SELECT Haraimodoshikin, Henreiritsu FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? "
-    "AND Id_Hihokensha = ? AND Id_Haraizumi = ? AND Year = ?"_s;
+const QString SelectTrialRow = u"SELECT Haraimodoshikin, Henreiritsu FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? "
+                               "AND Id_Hihokensha = ? AND Id_Haraizumi = ? AND Year = ?"_s;
 const QString SelectProjection =
     u"SELECT Year, Hokenryoruikei, Kaiyakujiuketorigaku FROM T_SuiiJyoho WHERE Id_Tool = ? "
     "AND Id_Hihokensha = ? AND Year = ? AND Month = ?"_s;
 const QString SelectEarlyLines =
     u"SELECT Year, Haraimodoshikin, Henreiritsu FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? "
     "AND Id_Hihokensha = ? AND Id_Haraizumi = ? AND Year > 0 AND Year <= 20 ORDER BY Year"_s;
-const QString SelectMaxYear =
-    u"SELECT MAX(Year) AS MAXYEAR FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? "
-    "AND Id_Hihokensha = ? AND Id_Haraizumi = ? AND Year < 100"_s;
+const QString SelectMaxYear = u"SELECT MAX(Year) AS MAXYEAR FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? "
+                              "AND Id_Hihokensha = ? AND Id_Haraizumi = ? AND Year < 100"_s;
 const QString SelectLaterLines =
     u"SELECT Year, Haraimodoshikin, Henreiritsu FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? "
     "AND Id_Hihokensha = ? AND Id_Haraizumi = ? AND (Year IN (25, 30, 35, 40, 45, 50, 55, 60, 65, "
@@ -125,8 +115,7 @@ int writeLines(Worksheet &sheet, Recordset &lines, int row, int base, int change
     return row;
 }
 
-void writePlan(Database &db, Worksheet &sheet, const QString &tool, int insured, int plan,
-               int trial, bool monthPoint)
+void writePlan(Database &db, Worksheet &sheet, const QString &tool, int insured, int plan, int trial, bool monthPoint)
 {
     const int base = plan == 1 ? 4 : 11;
     Recordset change = db.openRecordset(SelectTrialRow, {tool, insured, trial, 100});
@@ -134,8 +123,8 @@ void writePlan(Database &db, Worksheet &sheet, const QString &tool, int insured,
         return; // the block stays as the template has it
     const int y = int(yen(change.field(0)));
     const int m = int(yen(change.field(1)));
-    Recordset projection = db.openRecordset(
-        SelectProjection, {tool, insured, monthPoint ? y : y - 1, monthPoint ? m : 12});
+    Recordset projection =
+        db.openRecordset(SelectProjection, {tool, insured, monthPoint ? y : y - 1, monthPoint ? m : 12});
     Recordset paidUp = db.openRecordset(SelectTrialRow, {tool, insured, trial, 0});
     if (projection.eof() || paidUp.eof())
         throw MissingRows{};
@@ -217,10 +206,10 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
             code = main.field(0).toString();
             years = main.field(1).toInt();
         }
-        Recordset presence = config.anyTrialPresent
-                                 ? db->openRecordset(SelectAnyPresence, {tool, id})
-                                 : db->openRecordset(SelectPresence, {tool, id, config.firstTrial,
-                                                                      config.firstTrial + 1});
+        Recordset presence =
+            config.anyTrialPresent
+                ? db->openRecordset(SelectAnyPresence, {tool, id})
+                : db->openRecordset(SelectPresence, {tool, id, config.firstTrial, config.firstTrial + 1});
         if (presence.eof())
             continue;
 
@@ -256,12 +245,10 @@ void registerPaidUpSections()
 {
     registerPortraitSection(PortraitSlot::Haraizumi,
                             [](const PortraitSectionArgs &a) { return writePaidUpSheets(a, PaidUpSheet::Term); });
-    registerPortraitSection(PortraitSlot::HaraizumiWl, [](const PortraitSectionArgs &a) {
-        return writePaidUpSheets(a, PaidUpSheet::WholeLife);
-    });
-    registerPortraitSection(PortraitSlot::HaraizumiM, [](const PortraitSectionArgs &a) {
-        return writePaidUpSheets(a, PaidUpSheet::ChangeCopy);
-    });
+    registerPortraitSection(PortraitSlot::HaraizumiWl,
+                            [](const PortraitSectionArgs &a) { return writePaidUpSheets(a, PaidUpSheet::WholeLife); });
+    registerPortraitSection(PortraitSlot::HaraizumiM,
+                            [](const PortraitSectionArgs &a) { return writePaidUpSheets(a, PaidUpSheet::ChangeCopy); });
 }
 
 } // namespace plenora::reports

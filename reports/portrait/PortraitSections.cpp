@@ -14,10 +14,7 @@ std::map<PortraitSlot, PortraitSectionWriter> &registry()
 
 } // namespace
 
-void registerPortraitSection(PortraitSlot slot, PortraitSectionWriter writer)
-{
-    registry()[slot] = std::move(writer);
-}
+void registerPortraitSection(PortraitSlot slot, PortraitSectionWriter writer) { registry()[slot] = std::move(writer); }
 
 const PortraitSectionWriter *portraitSection(PortraitSlot slot)
 {
@@ -25,9 +22,6 @@ const PortraitSectionWriter *portraitSection(PortraitSlot slot)
     return it == registry().end() || !it->second ? nullptr : &it->second;
 }
 
-void clearPortraitSections()
-{
-    registry().clear();
-}
+void clearPortraitSections() { registry().clear(); }
 
 } // namespace plenora::reports

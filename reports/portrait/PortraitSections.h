@@ -51,14 +51,14 @@ struct PortraitSectionArgs : SectionArgs
 
 // The slots of CLS_CHOHYO whose writers register from outside this library.
 enum class PortraitSlot {
-    GokeiSuiihyo = 6,       // totals value table "合計表"
-    Keirishori = 7,         // accounting entries "経理処理"
-    Haraizumi = 8,          // paid-up trial
-    HaraizumiWl = 9,        // paid-up whole-life trial
-    Haraikatahenko = 10,    // payment-method change
-    LttpShushinhenko = 11,  // LTTP conversion to whole life
+    GokeiSuiihyo = 6,        // totals value table "合計表"
+    Keirishori = 7,          // accounting entries "経理処理"
+    Haraizumi = 8,           // paid-up trial
+    HaraizumiWl = 9,         // paid-up whole-life trial
+    Haraikatahenko = 10,     // payment-method change
+    LttpShushinhenko = 11,   // LTTP conversion to whole life
     ShokiRiskShisansho = 12, // initial-risk trial
-    HaraizumiM = 13,        // paid-up trial after a payment-method change
+    HaraizumiM = 13,         // paid-up trial after a payment-method change
 };
 
 using PortraitSectionWriter = std::function<bool(const PortraitSectionArgs &)>;

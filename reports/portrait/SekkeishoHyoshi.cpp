@@ -29,15 +29,14 @@ CoverNames readCoverNames(const QString &toolId)
     CoverNames names;
     platform::db::Database work = openDatabase(u"WorkTable"_s);
     {
-        platform::db::Recordset rs = work.openRecordset(
-            u"SELECT Keiyakusha_Shimei FROM T_HihokenshaJyoho WHERE Id_Tool = ?"_s, {toolId});
+        platform::db::Recordset rs =
+            work.openRecordset(u"SELECT Keiyakusha_Shimei FROM T_HihokenshaJyoho WHERE Id_Tool = ?"_s, {toolId});
         if (!rs.eof())
             names.contractor = trimmedText(rs.field(0));
     }
     {
         platform::db::Recordset rs = work.openRecordset(
-            u"SELECT Hoken_ShohinMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s,
-            {toolId});
+            u"SELECT Hoken_ShohinMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s, {toolId});
         if (!rs.eof())
             names.product = trimmedText(rs.field(0));
     }
@@ -58,8 +57,7 @@ void fillBranchBlocks(Worksheet &sheet, const BranchData &branch)
             sheet.Range(u"D41"_s).setValue(enteredOrEmpty(trimmedText(agency->Dairitenmei)));
             sheet.Range(u"F42"_s).setValue(enteredOrEmpty(trimmedText(agency->Dairitenjyusho)));
             sheet.Range(u"F44"_s).setValue(enteredOrEmpty(trimmedText(agency->Dairitendenwabango)));
-            sheet.Range(u"D47"_s)
-                .setValue(enteredOrEmpty(trimmedText(agency->Dairitentoriatsukaisha)));
+            sheet.Range(u"D47"_s).setValue(enteredOrEmpty(trimmedText(agency->Dairitentoriatsukaisha)));
         }
     } else if (branch.CHANEL == u"CCI" || branch.CHANEL == u"LA") {
         // The branch itself handles the contract: it moves into the lower
@@ -72,20 +70,16 @@ void fillBranchBlocks(Worksheet &sheet, const BranchData &branch)
         platform::excel::Range upper = sheet.Range(u"B34:F38"_s);
         upper.ClearContents();
         upper.Borders(platform::excel::xlInsideVertical).setLineStyle(platform::excel::xlNone);
-        upper.Borders(platform::excel::xlInsideHorizontal)
-            .setLineStyle(platform::excel::xlNone);
+        upper.Borders(platform::excel::xlInsideHorizontal).setLineStyle(platform::excel::xlNone);
         upper.Interior().setColorIndex(24);
     }
 }
 
 } // namespace
 
-bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objExcel,
-                                              const QString &strToolId,
-                                              const QString &strVersion,
-                                              const QString &strBobunbango,
-                                              const QString &strSaveFileName,
-                                              const QString &strSheetPassword,
+bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objExcel, const QString &strToolId,
+                                              const QString &strVersion, const QString &strBobunbango,
+                                              const QString &strSaveFileName, const QString &strSheetPassword,
                                               const QString &strSosasha)
 {
     QString folder;
@@ -98,13 +92,9 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
     try {
         const CoverNames names = readCoverNames(strToolId);
         if (!names.contractor.isEmpty())
-            sheet.Shapes(u"txtKeiyakushamei"_s)
-                .TextFrame()
-                .Characters()
-                .setText(names.contractor + u"  様"_s);
+            sheet.Shapes(u"txtKeiyakushamei"_s).TextFrame().Characters().setText(names.contractor + u"  様"_s);
         if (!names.product.isEmpty()) {
-            platform::excel::Characters characters =
-                sheet.Shapes(u"txtHokenshurui"_s).TextFrame().Characters();
+            platform::excel::Characters characters = sheet.Shapes(u"txtHokenshurui"_s).TextFrame().Characters();
             characters.setText(names.product);
             characters.Font().setName(u"HG創英角ゴシックUB"_s);
             characters.Font().setSize(20);

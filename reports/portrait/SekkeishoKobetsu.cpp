@@ -128,13 +128,13 @@ struct Line
 std::vector<Line> readLines(Database &work, const QString &toolId, int insured)
 {
     std::vector<Line> lines;
-    Recordset rs = work.openRecordset(
-        u"SELECT Id_Shohin, Hoken_ShohinCode, Hoken_KataCode, Hoken_ShohinMeisho, Hoken_KataMeisho, "
-        u"Hoken_Hokenkikan_Hyoji, Hoken_Haraikomikikan_Hyoji, Hoken_Hokenkingaku, Hoken_Hokenryo, "
-        u"Hoken_KogakuwaribikiFlag, Hoken_YuryotaiFlag, Hoken_Hokenkikan_Year, "
-        u"Hoken_Haraikomikikan_Year, Hoken_KoshingoHokenryo FROM T_SekkeiJyoho "
-        u"WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Id_Shohin"_s,
-        {toolId, insured});
+    Recordset rs =
+        work.openRecordset(u"SELECT Id_Shohin, Hoken_ShohinCode, Hoken_KataCode, Hoken_ShohinMeisho, Hoken_KataMeisho, "
+                           u"Hoken_Hokenkikan_Hyoji, Hoken_Haraikomikikan_Hyoji, Hoken_Hokenkingaku, Hoken_Hokenryo, "
+                           u"Hoken_KogakuwaribikiFlag, Hoken_YuryotaiFlag, Hoken_Hokenkikan_Year, "
+                           u"Hoken_Haraikomikikan_Year, Hoken_KoshingoHokenryo FROM T_SekkeiJyoho "
+                           u"WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Id_Shohin"_s,
+                           {toolId, insured});
     for (; !rs.eof(); rs.moveNext()) {
         Line line;
         line.idShohin = rs.field(0).toInt();
@@ -188,10 +188,7 @@ struct LinePlan
     bool fullRows = false;
 };
 
-bool isMedicalAdvance(const QString &name)
-{
-    return name == u"先進医療給付特約(12)";
-}
+bool isMedicalAdvance(const QString &name) { return name == u"先進医療給付特約(12)"; }
 
 LinePlan planLines(const std::vector<Line> &lines, const HosyouScreenState &screen, PassState &state)
 {
@@ -202,9 +199,8 @@ LinePlan planLines(const std::vector<Line> &lines, const HosyouScreenState &scre
     const QString code = main.code;
     state.mainCode = code;
     static const QStringList withMarks = {u"DI2"_s, u"LT4"_s, u"WL6"_s, u"WK3"_s};
-    static const QStringList known = {u"WO1"_s, u"WU1"_s, u"WQ2"_s, u"CI1"_s, u"CS3"_s,
-                                      u"WV2"_s, u"DI2"_s, u"LT4"_s, u"WL6"_s, u"WK3"_s,
-                                      u"WT2"_s, u"WS2"_s};
+    static const QStringList known = {u"WO1"_s, u"WU1"_s, u"WQ2"_s, u"CI1"_s, u"CS3"_s, u"WV2"_s,
+                                      u"DI2"_s, u"LT4"_s, u"WL6"_s, u"WK3"_s, u"WT2"_s, u"WS2"_s};
     if (!known.contains(code)) {
         plan.fullRows = true;
         for (const Line &line : lines) {
@@ -264,8 +260,7 @@ LinePlan planLines(const std::vector<Line> &lines, const HosyouScreenState &scre
         if (isMain) {
             if (code == u"WV2")
                 row.a = u"無解約払いもどし金型終身医療保険(12)"_s;
-            if ((code == u"WO1" || code == u"WU1") && main.kata.toInt() == 1
-                && !main.kata.trimmed().isEmpty())
+            if ((code == u"WO1" || code == u"WU1") && main.kata.toInt() == 1 && !main.kata.trimmed().isEmpty())
                 row.a += u"  無事故割引特則付"_s;
             if (code == u"CI1" && line.shohinmeiStored.size() > 26) {
                 carried = line.shohinmeiStored.mid(26);
@@ -307,8 +302,8 @@ void writeLines(Worksheet &sheet, const LinePlan &plan)
     if (plan.fullRows) {
         RowTable table(12);
         for (const SheetLine &row : plan.rows)
-            table.addRow({row.a, QString(), QString(), QString(), QString(), QString(), row.g,
-                          row.h, row.i, row.j, QString(), row.l});
+            table.addRow({row.a, QString(), QString(), QString(), QString(), QString(), row.g, row.h, row.i, row.j,
+                          QString(), row.l});
         sheet.Cells(kFirstLineRow, 1).CopyFromRecordset(table);
         return;
     }
@@ -329,13 +324,13 @@ void writeLines(Worksheet &sheet, const LinePlan &plan)
 
 QString intentionText(Database &work, const QString &toolId, int insured)
 {
-    Recordset rs = work.openRecordset(
-        u"SELECT SUM(K.Flag01), SUM(K.Flag02), SUM(K.Flag03), SUM(K.Flag04), SUM(K.Flag05), "
-        u"SUM(K.Flag06), SUM(K.Flag07), SUM(K.Flag08), SUM(K.Flag09) "
-        u"FROM T_SekkeiJyoho AS S LEFT JOIN T_Ikokakunin AS K "
-        u"ON S.Hoken_KataCode = K.KataCode AND S.Hoken_ShohinCode = K.ShohinCode "
-        u"WHERE S.Id_Tool = ? AND S.Id_Hihokensha = ? GROUP BY S.Id_Tool, S.Id_Hihokensha"_s,
-        {toolId, insured});
+    Recordset rs =
+        work.openRecordset(u"SELECT SUM(K.Flag01), SUM(K.Flag02), SUM(K.Flag03), SUM(K.Flag04), SUM(K.Flag05), "
+                           u"SUM(K.Flag06), SUM(K.Flag07), SUM(K.Flag08), SUM(K.Flag09) "
+                           u"FROM T_SekkeiJyoho AS S LEFT JOIN T_Ikokakunin AS K "
+                           u"ON S.Hoken_KataCode = K.KataCode AND S.Hoken_ShohinCode = K.ShohinCode "
+                           u"WHERE S.Id_Tool = ? AND S.Id_Hihokensha = ? GROUP BY S.Id_Tool, S.Id_Hihokensha"_s,
+                           {toolId, insured});
     if (rs.eof())
         return {};
     QString text = u"意向確認書："_s;
@@ -395,8 +390,7 @@ void writeNote(Worksheet &sheet, int &row, const QVariant &mongon1, const QVaria
     ++row;
 }
 
-NotesResult writeNotes(Worksheet &sheet, const std::vector<Line> &lines, int firstRow,
-                       const QString &kijyunbi)
+NotesResult writeNotes(Worksheet &sheet, const std::vector<Line> &lines, int firstRow, const QString &kijyunbi)
 {
     NotesResult result;
     result.nextRow = firstRow;
@@ -413,17 +407,16 @@ NotesResult writeNotes(Worksheet &sheet, const std::vector<Line> &lines, int fir
         }
         if (!trimBlanks(line.yuryotaiFlag).isEmpty()) {
             result.yuryotai = true;
-            Recordset note = product.openRecordset(
-                u"SELECT Mongon1 FROM T_Mongon WHERE KataCode = ? AND Category = 'Yuryotai' "
-                u"AND Date_From <= ? AND Date_To >= ? ORDER BY HyojiJyun"_s,
-                {line.kata, base, base});
+            Recordset note =
+                product.openRecordset(u"SELECT Mongon1 FROM T_Mongon WHERE KataCode = ? AND Category = 'Yuryotai' "
+                                      u"AND Date_From <= ? AND Date_To >= ? ORDER BY HyojiJyun"_s,
+                                      {line.kata, base, base});
             if (!note.eof()) {
                 bool ok = false;
                 const int index = trimmedText(note.field(0)).toInt(&ok);
                 if (!ok || index < 0 || index > 10)
                     throw ReportError(ReportError::Code::MissingData,
-                                      u"preferred-rate note index of "_s + line.code
-                                          + u" is not 0 to 10"_s);
+                                      u"preferred-rate note index of "_s + line.code + u" is not 0 to 10"_s);
                 result.yuryotaiNotes[0] = true;
                 result.yuryotaiNotes[std::size_t(index)] = true;
             }
@@ -447,9 +440,8 @@ void writePreferredRate(Worksheet &sheet, int premiumRow, const Insured &in, Not
 {
     {
         Database screen = openDatabase(u"GamenCtrl"_s);
-        Recordset rs = screen.openRecordset(
-            u"SELECT Yuryotai_Seishikimeisho FROM T_YURYOTAI WHERE Yuryotai_Code = ?"_s,
-            {in.yuryotai});
+        Recordset rs = screen.openRecordset(u"SELECT Yuryotai_Seishikimeisho FROM T_YURYOTAI WHERE Yuryotai_Code = ?"_s,
+                                            {in.yuryotai});
         if (!rs.eof())
             sheet.Cells(premiumRow, 1).setValue(u"優良体料率特約付加：  "_s + rs.field(0).toString());
     }
@@ -476,8 +468,8 @@ void writeRenewal(Worksheet &sheet, int premiumRow, const std::vector<Line> &lin
     if (sum == 0)
         return;
     sheet.Cells(premiumRow + 2, 8)
-        .setValue(u"[参考]次回更新後 初回保険料  "_s
-                  + platform::text::Format(Money::fromRaw(sum), u"#,##0"_s) + u"円  "_s);
+        .setValue(u"[参考]次回更新後 初回保険料  "_s + platform::text::Format(Money::fromRaw(sum), u"#,##0"_s)
+                  + u"円  "_s);
 }
 
 // --- value table ---
@@ -508,12 +500,12 @@ enum ProjectionColumn {
 std::vector<Projection> readProjection(Database &work, const QString &toolId, int insured)
 {
     std::vector<Projection> rows;
-    Recordset rs = work.openRecordset(
-        u"SELECT Year, Month, Hokenkingaku, Hokenryoruikei, Mikeikahokenryo, Kabunhokenryo, "
-        u"Haraimodoshikin, Kaiyakujiuketorigaku, Henreiritsu, Sonkingaku, Sonkingakuruikei, "
-        u"Zeikeigenkokaruikei, Jisshitsufutangaku, Jisshitsuhenreiritsu FROM T_SuiiJyoho "
-        u"WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Year * 100 + Month"_s,
-        {toolId, insured});
+    Recordset rs =
+        work.openRecordset(u"SELECT Year, Month, Hokenkingaku, Hokenryoruikei, Mikeikahokenryo, Kabunhokenryo, "
+                           u"Haraimodoshikin, Kaiyakujiuketorigaku, Henreiritsu, Sonkingaku, Sonkingakuruikei, "
+                           u"Zeikeigenkokaruikei, Jisshitsufutangaku, Jisshitsuhenreiritsu FROM T_SuiiJyoho "
+                           u"WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Year * 100 + Month"_s,
+                           {toolId, insured});
     for (; !rs.eof(); rs.moveNext()) {
         Projection p;
         p.year = rs.field(0).toInt();
@@ -529,9 +521,9 @@ std::vector<Projection> readProjection(Database &work, const QString &toolId, in
 struct DeathBenefit
 {
     enum class Kind { Plain, Wv2Cover, Wv2Excluded, Dr2 } kind = Kind::Plain;
-    Money i13;      // WV2: the main line's amount on the sheet
-    qint64 s = 0;   // DR2: its amount (raw)
-    qint64 y = 0;   // DR2: its term in years
+    Money i13;    // WV2: the main line's amount on the sheet
+    qint64 s = 0; // DR2: its amount (raw)
+    qint64 y = 0; // DR2: its term in years
 
     QVariant of(const Projection &p) const
     {
@@ -540,12 +532,9 @@ struct DeathBenefit
             return {};
         const qint64 raw = h.toLongLong();
         switch (kind) {
-        case Kind::Plain:
-            return yen(raw);
-        case Kind::Wv2Cover:
-            return (Money::fromRaw(raw) + i13 * qint64(9)).toDouble();
-        case Kind::Wv2Excluded:
-            return (Money::fromRaw(raw) - i13).toDouble();
+        case Kind::Plain: return yen(raw);
+        case Kind::Wv2Cover: return (Money::fromRaw(raw) + i13 * qint64(9)).toDouble();
+        case Kind::Wv2Excluded: return (Money::fromRaw(raw) - i13).toDouble();
         case Kind::Dr2: {
             if (p.year > y)
                 return yen(raw);
@@ -575,21 +564,19 @@ struct ColumnSet
                       : QString::number(p.year));
         const QVariantList &v = p.values;
         if (plain) {
-            r << death.of(p) << yen(v[PHokenryoruikei]) << yen(v[PHaraimodoshikin])
-              << rate(v[PHenreiritsu]);
+            r << death.of(p) << yen(v[PHokenryoruikei]) << yen(v[PHaraimodoshikin]) << rate(v[PHenreiritsu]);
             if (tax)
-                r << yen(v[PSonkingaku]) << yen(v[PSonkingakuruikei])
-                  << yen(v[PZeikeigenkokaruikei]) << yen(v[PJisshitsufutangaku])
-                  << rate(v[PJisshitsuhenreiritsu]);
+                r << yen(v[PSonkingaku]) << yen(v[PSonkingakuruikei]) << yen(v[PZeikeigenkokaruikei])
+                  << yen(v[PJisshitsufutangaku]) << rate(v[PJisshitsuhenreiritsu]);
         } else {
             QVariant prep;
             if (v[PMikeikahokenryo].isValid() || v[PKabunhokenryo].isValid())
                 prep = yen(v[PMikeikahokenryo].toLongLong() + v[PKabunhokenryo].toLongLong());
-            r << yen(v[PHokenryoruikei]) << prep << yen(v[PHaraimodoshikin])
-              << yen(v[PKaiyakujiuketorigaku]) << rate(v[PHenreiritsu]);
+            r << yen(v[PHokenryoruikei]) << prep << yen(v[PHaraimodoshikin]) << yen(v[PKaiyakujiuketorigaku])
+              << rate(v[PHenreiritsu]);
             if (tax)
-                r << yen(v[PSonkingaku]) << yen(v[PZeikeigenkokaruikei])
-                  << yen(v[PJisshitsufutangaku]) << rate(v[PJisshitsuhenreiritsu]);
+                r << yen(v[PSonkingaku]) << yen(v[PZeikeigenkokaruikei]) << yen(v[PJisshitsufutangaku])
+                  << rate(v[PJisshitsuhenreiritsu]);
         }
         return r;
     }
@@ -642,8 +629,7 @@ void halveFirstYear(Worksheet &sheet, const QString &mainCode, bool monthly, int
     }
 }
 
-QString pageName(const Insured &in, const HeaderTexts &header, const QVariant &k8, bool allYears,
-                 int page)
+QString pageName(const Insured &in, const HeaderTexts &header, const QVariant &k8, bool allYears, int page)
 {
     const QString prefix = QString::number(in.id) + u'_';
     const QString suffix = allYears ? u"_("_s + QString::number(page) + u')' : QString();
@@ -679,10 +665,7 @@ QString taxRateText(const Insured &in)
     return u"法人税実効税率："_s + platform::text::Format(double(in.jikkozeiritsuRaw) / 10000.0, u"0.00%"_s);
 }
 
-QString withoutTrailingComma(const QString &text)
-{
-    return text.endsWith(u',') ? text.chopped(1) : text;
-}
+QString withoutTrailingComma(const QString &text) { return text.endsWith(u',') ? text.chopped(1) : text; }
 
 void writeAllYears(ValueTableJob &job)
 {
@@ -744,8 +727,7 @@ void writeAllYears(ValueTableJob &job)
             clearTaxHeadings(*page, job.columns, r - 2);
             if (k == 1) {
                 for (const int row : {f - 6, r + n + 1, r + n + 3, r + n + 4})
-                    job.first.Range(u"B"_s + QString::number(row) + u":C"_s + QString::number(row))
-                        .ClearContents();
+                    job.first.Range(u"B"_s + QString::number(row) + u":C"_s + QString::number(row)).ClearContents();
             }
         }
         page->Cells(f, 12).setValue(identificationLine(job.args));
@@ -773,9 +755,9 @@ void writeOnePage(ValueTableJob &job)
     Database work = openDatabase(u"WorkTable"_s);
     RowTable rows(job.columns.columnCount());
     {
-        Recordset years = work.openRecordset(
-            u"SELECT Year FROM T_Hyojinen WHERE Type = ? AND Hokenkikan = ? ORDER BY Row"_s,
-            {job.layoutType.toInt(), job.termYears});
+        Recordset years =
+            work.openRecordset(u"SELECT Year FROM T_Hyojinen WHERE Type = ? AND Hokenkikan = ? ORDER BY Row"_s,
+                               {job.layoutType.toInt(), job.termYears});
         for (; !years.eof(); years.moveNext()) {
             const int year = years.field(0).toInt();
             for (const Projection &p : job.projection) {
@@ -831,14 +813,15 @@ struct FailureEnd : std::runtime_error
 
 } // namespace
 
-bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
-    platform::excel::Application &objExcel, const QString &strToolId, const QString &strVersion,
-    const QString &strBobunbango, const QString &strSaveFileName, const QString &strSheetPassword,
-    const QString &strNensuType, const QString &strHyojiType, bool bTaxHyoji,
-    const QString &strSosasha)
+bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Application &objExcel,
+                                                        const QString &strToolId, const QString &strVersion,
+                                                        const QString &strBobunbango, const QString &strSaveFileName,
+                                                        const QString &strSheetPassword, const QString &strNensuType,
+                                                        const QString &strHyojiType, bool bTaxHyoji,
+                                                        const QString &strSosasha)
 {
-    PortraitSectionArgs args = sectionArgs(objExcel, strToolId, strVersion, strBobunbango,
-                                           strSaveFileName, strSheetPassword, strSosasha);
+    PortraitSectionArgs args =
+        sectionArgs(objExcel, strToolId, strVersion, strBobunbango, strSaveFileName, strSheetPassword, strSosasha);
     args.strNensuType = strNensuType;
     args.strHyojiType = strHyojiType;
     args.bTaxHyoji = bTaxHyoji;
@@ -886,13 +869,12 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
             premiumRow = 15;
             templateName = u"設計書_個別設計書(SULTTP)"_s + z + u".xls"_s;
         } else {
-            templateName = (layoutType == u"25" ? u"設計書_個別設計書"_s : u"設計書_個別設計書19"_s) + z
-                           + u".xls"_s;
+            templateName = (layoutType == u"25" ? u"設計書_個別設計書"_s : u"設計書_個別設計書19"_s) + z + u".xls"_s;
         }
         if (kFirstLineRow + rowsNeeded > premiumRow)
-            throw ReportError(ReportError::Code::Layout,
-                              QString::number(rowsNeeded) + u" line rows do not fit above row "_s
-                                  + QString::number(premiumRow));
+            throw ReportError(ReportError::Code::Layout, QString::number(rowsNeeded)
+                                                             + u" line rows do not fit above row "_s
+                                                             + QString::number(premiumRow));
 
         SectionTemplate tpl(objExcel, folder, templateName);
         Worksheet &sheet = tpl.selectSheet(u"ご契約の推移"_s);
@@ -924,8 +906,17 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
             }
             writeRenewal(sheet, premiumRow, lines);
 
-            ValueTableJob job{args, tpl, sheet, in, state, header, layoutType, premiumRow,
-                              termYears, ColumnSet{}, readProjection(work, strToolId, in.id)};
+            ValueTableJob job{args,
+                              tpl,
+                              sheet,
+                              in,
+                              state,
+                              header,
+                              layoutType,
+                              premiumRow,
+                              termYears,
+                              ColumnSet{},
+                              readProjection(work, strToolId, in.id)};
             job.columns.plain = plainTemplate;
             job.columns.tax = bTaxHyoji;
             job.columns.monthly = monthly;
@@ -936,8 +927,8 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
                     const double amount = i13.toDouble(&ok);
                     if (!ok)
                         throw ReportError(ReportError::Code::MissingData, u"I13 holds no amount"_s);
-                    job.columns.death.kind = state.deathCover ? DeathBenefit::Kind::Wv2Cover
-                                                              : DeathBenefit::Kind::Wv2Excluded;
+                    job.columns.death.kind =
+                        state.deathCover ? DeathBenefit::Kind::Wv2Cover : DeathBenefit::Kind::Wv2Excluded;
                     job.columns.death.i13 = Money::fromDouble(amount);
                 } else if (state.disabilityRider) {
                     const Line *dr2 = nullptr;

@@ -39,12 +39,9 @@ constexpr std::pair<int, int> kHeadCells[] = {
 
 } // namespace
 
-bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Application &objExcel,
-                                                     const QString &strToolId,
-                                                     const QString &strVersion,
-                                                     const QString &strBobunbango,
-                                                     const QString &strSaveFileName,
-                                                     const QString &strSheetPassword,
+bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Application &objExcel, const QString &strToolId,
+                                                     const QString &strVersion, const QString &strBobunbango,
+                                                     const QString &strSaveFileName, const QString &strSheetPassword,
                                                      const QString &strSosasha)
 {
     QString folder;
@@ -67,17 +64,16 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
         return failureEnd("the work tables do not open");
     Database &work = *workDb;
     {
-        Recordset totals = work.openRecordset(
-            u"SELECT SUM(Ninzu), KeisanKijyunbi, Haraikomihouhou, Keiyakusha_Shimei, "
-            u"Uketorinin_Shibo_Shimei, Uketorinin_Manki_Shimei, SUM(Hokenryo_Gokei * Ninzu), "
-            u"SUM(Hokenryo_Zenno * Ninzu), SUM(Hokenryo_Shokai * Ninzu) FROM T_HihokenshaJyoho "
-            u"WHERE Id_Tool = ? GROUP BY Id_Tool, KeisanKijyunbi, Haraikomihouhou, "
-            u"Keiyakusha_Shimei, Uketorinin_Shibo_Shimei, Uketorinin_Manki_Shimei"_s,
-            {strToolId});
+        Recordset totals =
+            work.openRecordset(u"SELECT SUM(Ninzu), KeisanKijyunbi, Haraikomihouhou, Keiyakusha_Shimei, "
+                               u"Uketorinin_Shibo_Shimei, Uketorinin_Manki_Shimei, SUM(Hokenryo_Gokei * Ninzu), "
+                               u"SUM(Hokenryo_Zenno * Ninzu), SUM(Hokenryo_Shokai * Ninzu) FROM T_HihokenshaJyoho "
+                               u"WHERE Id_Tool = ? GROUP BY Id_Tool, KeisanKijyunbi, Haraikomihouhou, "
+                               u"Keiyakusha_Shimei, Uketorinin_Shibo_Shimei, Uketorinin_Manki_Shimei"_s,
+                               {strToolId});
         if (!totals.eof()) {
             const qint64 ninzu = m_common.ZOVFunc_ChgNull(totals.field(0), u"ZERO"_s).toLongLong();
-            sheet.Range(u"K3"_s).setValue(
-                eraDate(workTableDate(totals.field(1).toString()), EraForm::Long));
+            sheet.Range(u"K3"_s).setValue(eraDate(workTableDate(totals.field(1).toString()), EraForm::Long));
             const QString contractor = trimmedText(totals.field(3));
             if (!contractor.isEmpty())
                 sheet.Range(u"E5"_s).setValue(contractor + u"  様"_s);
@@ -89,11 +85,11 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
             sheet.Range(u"K12"_s).setValue(yenOf(totals.field(8)));
         }
     }
-    Recordset insured = work.openRecordset(
-        u"SELECT Id_Hihokensha, Ninzu, Hokenryo_Zenno, Hokenryo_Shokai, Hihokensha_Shimei, "
-        u"Hihokensha_SeibetsuCode, Hihokensha_Age, Hihokensha_Seinengappi FROM T_HihokenshaJyoho "
-        u"WHERE Id_Tool = ? ORDER BY Id_Hihokensha"_s,
-        {strToolId});
+    Recordset insured =
+        work.openRecordset(u"SELECT Id_Hihokensha, Ninzu, Hokenryo_Zenno, Hokenryo_Shokai, Hihokensha_Shimei, "
+                           u"Hihokensha_SeibetsuCode, Hihokensha_Age, Hihokensha_Seinengappi FROM T_HihokenshaJyoho "
+                           u"WHERE Id_Tool = ? ORDER BY Id_Hihokensha"_s,
+                           {strToolId});
     if (insured.eof())
         return failureEnd("the design has no insured");
     int r = 15;
@@ -110,18 +106,17 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
             sheet.Cells(r, 8).setValue(u'(' + eraDate(workTableDate(birth), EraForm::Long) + u" 生)"_s);
         sheet.Cells(r, 10).setValue(platform::text::Format(insured.field(1).toLongLong(), u"0人"_s));
         {
-            Recordset lines = work.openRecordset(
-                u"SELECT Hoken_ShohinMeisho, Hoken_KataMeisho, Hoken_Hokenkikan_Hyoji, "
-                u"Hoken_Haraikomikikan_Hyoji, Hoken_Hokenkingaku, Hoken_Hokenryo FROM T_SekkeiJyoho "
-                u"WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Id_Shohin"_s,
-                {strToolId, insured.field(0)});
+            Recordset lines =
+                work.openRecordset(u"SELECT Hoken_ShohinMeisho, Hoken_KataMeisho, Hoken_Hokenkikan_Hyoji, "
+                                   u"Hoken_Haraikomikikan_Hyoji, Hoken_Hokenkingaku, Hoken_Hokenryo FROM T_SekkeiJyoho "
+                                   u"WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Id_Shohin"_s,
+                                   {strToolId, insured.field(0)});
             RowTable rows(8);
             for (; !lines.eof(); lines.moveNext()) {
                 const QString hoki = lines.field(2).toString();
                 const QString hara = lines.field(3).toString();
-                rows.addRow({trimmedText(lines.field(0)) + u"  "_s + trimmedText(lines.field(1)),
-                             QString(), QString(), QString(),
-                             hoki == u"終身" ? hoki : hoki + u"満了"_s,
+                rows.addRow({trimmedText(lines.field(0)) + u"  "_s + trimmedText(lines.field(1)), QString(), QString(),
+                             QString(), hoki == u"終身" ? hoki : hoki + u"満了"_s,
                              hara == u"一時払" ? hara : hara + u"払込"_s, yenOf(lines.field(4)),
                              yenOf(lines.field(5))});
             }
@@ -151,12 +146,9 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
     return true;
 }
 
-bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application &objExcel,
-                                                    const QString &strToolId,
-                                                    const QString &strVersion,
-                                                    const QString &strBobunbango,
-                                                    const QString &strSaveFileName,
-                                                    const QString &strSheetPassword)
+bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application &objExcel, const QString &strToolId,
+                                                    const QString &strVersion, const QString &strBobunbango,
+                                                    const QString &strSaveFileName, const QString &strSheetPassword)
 {
     Q_UNUSED(strVersion)
     Q_UNUSED(strBobunbango)
@@ -171,8 +163,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
     QString mainCode;
     {
         Recordset rs = work.openRecordset(
-            u"SELECT Hoken_ShohinCode FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s,
-            {strToolId});
+            u"SELECT Hoken_ShohinCode FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s, {strToolId});
         if (!rs.eof())
             mainCode = trimmedText(rs.field(0));
     }
@@ -196,10 +187,10 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
         copySheet(book.Sheets(u"契約概要"_s));
     } else if (ruleLetter == u"K") {
         QStringList katas;
-        Recordset rs = work.openRecordset(
-            u"SELECT Hoken_KataCode FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1 "
-            u"GROUP BY Hoken_KataCode"_s,
-            {strToolId});
+        Recordset rs =
+            work.openRecordset(u"SELECT Hoken_KataCode FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1 "
+                               u"GROUP BY Hoken_KataCode"_s,
+                               {strToolId});
         for (; !rs.eof(); rs.moveNext())
             katas << rs.field(0).toString();
         for (Worksheet *ws : sheets) {
@@ -209,8 +200,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
     } else if (ruleLetter == u"T") {
         QStringList codes;
         Recordset rs = work.openRecordset(
-            u"SELECT Hoken_ShohinCode FROM T_SekkeiJyoho WHERE Id_Tool = ? GROUP BY Hoken_ShohinCode"_s,
-            {strToolId});
+            u"SELECT Hoken_ShohinCode FROM T_SekkeiJyoho WHERE Id_Tool = ? GROUP BY Hoken_ShohinCode"_s, {strToolId});
         for (; !rs.eof(); rs.moveNext())
             codes << rs.field(0).toString();
         Worksheet *base = nullptr;

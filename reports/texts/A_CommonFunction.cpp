@@ -30,6 +30,7 @@ struct TextPair
 
 // First match wins; "終身保険" only equals itself, so its place after
 // "終身保険 (低CV型付)" matters to nobody but the reader.
+// clang-format off
 constexpr TextPair kShohinCodes[] = {
     {u"ガン収入保障保険", u"CIS"},
     {u"ガン治療保険", u"CT"},
@@ -47,9 +48,11 @@ constexpr TextPair kShohinCodes[] = {
     {u"限定告知型定期保険<ｸﾚｱﾄ>", u"SULTTP"},
     {u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>", u"0CV"},
 };
+// clang-format on
 
 // The half-yearly labels map as the sheets have always printed them:
 // 団体Ｂ gives plain 半年払 and 集団 gives 団体Ａ半年払.
+// clang-format off
 constexpr TextPair kHaraikataHyoji[] = {
     {u"月払（口座振替）", u"口座振替月払"},
     {u"月払（団体Ａ扱）", u"団体Ａ月払"},
@@ -68,8 +71,9 @@ constexpr TextPair kHaraikataHyoji[] = {
     {u"半年払（集団扱）", u"団体Ａ半年払"},
     {u"一時払", u"一時払"},
 };
+// clang-format on
 
-template<std::size_t N>
+template <std::size_t N>
 QString lookUp(const TextPair (&table)[N], const QString &text)
 {
     for (const TextPair &pair : table) {
@@ -112,8 +116,7 @@ QString birthdayText(const HosyouScreenState &screen)
         return age + u"歳"_s;
     QString date;
     if (era == u"平成" || era == u"昭和" || era == u"大正" || era == u"令和") {
-        date = era + platform::text::Format(year, u"00"_s) + u'年'
-               + platform::text::Format(month, u"00"_s) + u'月'
+        date = era + platform::text::Format(year, u"00"_s) + u'年' + platform::text::Format(month, u"00"_s) + u'月'
                + platform::text::Format(day, u"00"_s) + u'日';
     } else if (era == u"西暦") {
         const QDate western = platform::text::parseDate(year + u'/' + month + u'/' + day);
@@ -124,10 +127,7 @@ QString birthdayText(const HosyouScreenState &screen)
     return date + u'(' + age + u"歳)"_s;
 }
 
-QString withSama(const QString &name)
-{
-    return name.isEmpty() ? QString() : name + u" 様"_s;
-}
+QString withSama(const QString &name) { return name.isEmpty() ? QString() : name + u" 様"_s; }
 
 void fillIkouHaaku(const SectionArgs &args, const std::array<bool, 6> &checks)
 {
@@ -144,16 +144,14 @@ void fillIkouHaaku(const SectionArgs &args, const std::array<bool, 6> &checks)
     const QString contractor = screen.text(HosyouControl::txtOkyakuName);
     sheet.Range(u"txtKeiyakusya"_s).setValue(withSama(contractor));
     const bool self = screen.text(HosyouControl::cbZokugara) == u"本人";
-    sheet.Range(u"txtHihokensya"_s)
-        .setValue(withSama(self ? contractor : screen.text(HosyouControl::txtName)));
+    sheet.Range(u"txtHihokensya"_s).setValue(withSama(self ? contractor : screen.text(HosyouControl::txtName)));
     sheet.Range(u"txtBirthday"_s).setValue(birthdayText(screen));
     sheet.Range(u"txtSex"_s).setValue(screen.F_GetSeibetsu() == u"男性" ? u"男性"_s : u"女性"_s);
 
     {
         platform::db::Database work = openDatabase(u"WorkTable"_s);
         platform::db::Recordset rs = work.openRecordset(
-            u"SELECT Hoken_ShohinMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s,
-            {args.strToolId});
+            u"SELECT Hoken_ShohinMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s, {args.strToolId});
         if (!rs.eof() && !trimmedText(rs.field(0)).isEmpty())
             sheet.Range(u"txtSyu1"_s).setValue(rs.field(0).toString());
     }
@@ -192,24 +190,16 @@ void fillIkouHaaku(const SectionArgs &args, const std::array<bool, 6> &checks)
 
 } // namespace
 
-QString F_GetShohinCode(const QString &strShohinMeisho)
-{
-    return lookUp(kShohinCodes, strShohinMeisho);
-}
+QString F_GetShohinCode(const QString &strShohinMeisho) { return lookUp(kShohinCodes, strShohinMeisho); }
 
-QString F_GetHaraikataHyoji(const QString &strHaraikata)
-{
-    return lookUp(kHaraikataHyoji, strHaraikata);
-}
+QString F_GetHaraikataHyoji(const QString &strHaraikata) { return lookUp(kHaraikataHyoji, strHaraikata); }
 
-bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bCheck,
-                        const QString &strToolId)
+bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bCheck, const QString &strToolId)
 {
     try {
         platform::db::Database work = openDatabase(u"WorkTable"_s);
         platform::db::Recordset lines = work.openRecordset(
-            u"SELECT Hoken_ShohinCode, Hoken_KataCode FROM T_SekkeiJyoho WHERE Id_Tool = ?"_s,
-            {strToolId});
+            u"SELECT Hoken_ShohinCode, Hoken_KataCode FROM T_SekkeiJyoho WHERE Id_Tool = ?"_s, {strToolId});
         if (lines.eof()) {
             qCWarning(lcReports) << "intention-grasp statements: the design has no product line";
             return false;

@@ -34,8 +34,7 @@ QString F_GetHaraikataHyoji(const QString &strHaraikata);
 // has no line (logged), or when a line's code has no matrix row: then the
 // message "商品情報の取得に失敗しました。" (OK, no title) has been shown and
 // `bCheck` holds what the lines before gave.
-bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bCheck,
-                        const QString &strToolId);
+bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bCheck, const QString &strToolId);
 
 // Writes the intention-grasp sheet ("法人" when the screen's relationship is
 // "法人", else "個人") of 意向把握確認.xls behind the last sheet of the output

@@ -7,18 +7,12 @@ namespace {
 const char *codeText(ReportError::Code code)
 {
     switch (code) {
-    case ReportError::Code::Path:
-        return "path";
-    case ReportError::Code::Database:
-        return "database";
-    case ReportError::Code::Template:
-        return "template";
-    case ReportError::Code::MissingData:
-        return "missing data";
-    case ReportError::Code::Layout:
-        return "layout";
-    case ReportError::Code::Input:
-        return "input";
+    case ReportError::Code::Path: return "path";
+    case ReportError::Code::Database: return "database";
+    case ReportError::Code::Template: return "template";
+    case ReportError::Code::MissingData: return "missing data";
+    case ReportError::Code::Layout: return "layout";
+    case ReportError::Code::Input: return "input";
     }
     return "error";
 }
@@ -32,9 +26,6 @@ ReportError::ReportError(Code code, const QString &context)
 {
 }
 
-QString ReportError::description() const
-{
-    return QString::fromUtf8(what());
-}
+QString ReportError::description() const { return QString::fromUtf8(what()); }
 
 } // namespace plenora::reports

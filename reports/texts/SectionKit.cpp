@@ -21,8 +21,7 @@ Q_LOGGING_CATEGORY(lcReports, "plenora.reports")
 
 using namespace Qt::StringLiterals;
 
-QString identificationLine(const QString &version, const QString &bobunbango,
-                           const QString &sosasha)
+QString identificationLine(const QString &version, const QString &bobunbango, const QString &sosasha)
 {
     return u"MKT3001/"_s + version + u' ' + bobunbango + u' ' + sosasha;
 }
@@ -37,12 +36,9 @@ QString eraDate(const QDate &date, EraForm form)
     if (!date.isValid() || date < QDate(1868, 1, 25))
         return {};
     switch (form) {
-    case EraForm::Long:
-        return platform::text::Format(date, u"ggge年m月d日"_s);
-    case EraForm::Padded:
-        return platform::text::Format(date, u"ggge年mm月dd日"_s);
-    case EraForm::Birth:
-        return platform::text::Format(date, u"ggge年m月d日生"_s);
+    case EraForm::Long: return platform::text::Format(date, u"ggge年m月d日"_s);
+    case EraForm::Padded: return platform::text::Format(date, u"ggge年mm月dd日"_s);
+    case EraForm::Birth: return platform::text::Format(date, u"ggge年m月d日生"_s);
     }
     return {};
 }
@@ -58,10 +54,7 @@ QDate workTableDate(const QString &yyyymmdd)
     return QDate(yyyymmdd.left(4).toInt(), yyyymmdd.mid(4, 2).toInt(), yyyymmdd.right(2).toInt());
 }
 
-QString enteredOrEmpty(const QString &text)
-{
-    return text.contains(u"入力"_s) ? QString() : text;
-}
+QString enteredOrEmpty(const QString &text) { return text.contains(u"入力"_s) ? QString() : text; }
 
 QString safeSheetName(const QString &prefix, const QString &name, const QString &suffix)
 {
@@ -87,10 +80,7 @@ QString filePath(const QString &category)
     return path;
 }
 
-QString templateFolder()
-{
-    return filePath(u"Template"_s);
-}
+QString templateFolder() { return filePath(u"Template"_s); }
 
 platform::db::Database openDatabase(const QString &category, const QString &shohinCode)
 {
@@ -100,8 +90,7 @@ platform::db::Database openDatabase(const QString &category, const QString &shoh
     return std::move(*db);
 }
 
-SectionTemplate::SectionTemplate(platform::excel::Application &app, const QString &folder,
-                                 const QString &fileName)
+SectionTemplate::SectionTemplate(platform::excel::Application &app, const QString &folder, const QString &fileName)
     : m_app(app)
 {
     m_book = &m_app.Workbooks().Open(folder + u'/' + fileName);
@@ -135,8 +124,7 @@ void SectionTemplate::close()
         book->Close(false);
 }
 
-platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet,
-                                        platform::excel::Application &app,
+platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet, platform::excel::Application &app,
                                         const QString &saveFileName, const QString &sheetPassword)
 {
     sheet.Cells(1, 1).Select();
@@ -238,22 +226,19 @@ BranchData readBranchData(const QString &path)
     return data;
 }
 
-BranchData readInstalledBranchData()
-{
-    return readBranchData(filePath(u"IniFile"_s));
-}
+BranchData readInstalledBranchData() { return readBranchData(filePath(u"IniFile"_s)); }
 
 std::optional<AgencyRow> findAgency(int id)
 {
     platform::db::Database db = openDatabase(u"UserData"_s);
-    platform::db::Recordset rs = db.openRecordset(
-        u"SELECT Dairitenmei, Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
-        u"FROM T_DairitenJyoho WHERE ID = ?"_s,
-        {id});
+    platform::db::Recordset rs =
+        db.openRecordset(u"SELECT Dairitenmei, Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
+                         u"FROM T_DairitenJyoho WHERE ID = ?"_s,
+                         {id});
     if (rs.eof())
         return std::nullopt;
-    return AgencyRow{rs.field(u"Dairitenmei"_s), rs.field(u"Dairitenjyusho"_s),
-                     rs.field(u"Dairitendenwabango"_s), rs.field(u"Dairitentoriatsukaisha"_s)};
+    return AgencyRow{rs.field(u"Dairitenmei"_s), rs.field(u"Dairitenjyusho"_s), rs.field(u"Dairitendenwabango"_s),
+                     rs.field(u"Dairitentoriatsukaisha"_s)};
 }
 
 QString trimmedText(const QVariant &value)

@@ -63,8 +63,7 @@ struct SectionArgs
 
 // The identification line of every sheet: "MKT3001" "/" version, a blank, the
 // document number, a blank and the operator ("MKT3001/Ver3.00.00 PLN-1 山田").
-QString identificationLine(const QString &version, const QString &bobunbango,
-                           const QString &sosasha);
+QString identificationLine(const QString &version, const QString &bobunbango, const QString &sosasha);
 QString identificationLine(const SectionArgs &args);
 
 // The forms in which the sheets print dates, 令和 after 平成 like every era.
@@ -97,8 +96,7 @@ QString templateFolder();
 QString filePath(const QString &category);
 // The database of a category (per-product categories take the product code,
 // the others a blank); ReportError(Database) when it cannot be opened.
-platform::db::Database openDatabase(const QString &category,
-                                    const QString &shohinCode = QStringLiteral(" "));
+platform::db::Database openDatabase(const QString &category, const QString &shohinCode = QStringLiteral(" "));
 
 // --- templates and finishing ---
 
@@ -110,8 +108,7 @@ class SectionTemplate
 public:
     // Opens folder "/" fileName; the writers keep the old names ("…xls",
     // "…xlt"), which open the shipped ".xlsx"/".xltx". ExcelError when missing.
-    SectionTemplate(platform::excel::Application &app, const QString &folder,
-                    const QString &fileName);
+    SectionTemplate(platform::excel::Application &app, const QString &folder, const QString &fileName);
     ~SectionTemplate();
     SectionTemplate(const SectionTemplate &) = delete;
     SectionTemplate &operator=(const SectionTemplate &) = delete;
@@ -130,8 +127,7 @@ private:
 // The end of every sheet: cell A1 selected, the sheet protected with the
 // sheet password and copied behind the last sheet of the output workbook.
 // Answers the copy (it is the active sheet afterwards).
-platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet,
-                                        platform::excel::Application &app,
+platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet, platform::excel::Application &app,
                                         const QString &saveFileName, const QString &sheetPassword);
 platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet, const SectionArgs &args);
 
@@ -181,7 +177,10 @@ QString trimmedText(const QVariant &value);
 class RowTable final : public platform::excel::RowSource
 {
 public:
-    explicit RowTable(int columns) : m_columns(columns) {}
+    explicit RowTable(int columns)
+        : m_columns(columns)
+    {
+    }
     void addRow(QVariantList row);
     qsizetype rowCount() const { return m_rows.size(); }
     void rewind() { m_next = 0; }

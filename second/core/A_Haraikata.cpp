@@ -24,6 +24,7 @@ struct Split
     const char16_t *route;
 };
 
+// clang-format off
 constexpr Split kSplits[] = {
     {u"月払（口座振替）", u"月払", u"口座振替"},
     {u"月払（団体Ａ扱）", u"月払", u"団体・集団"},
@@ -42,12 +43,13 @@ constexpr Split kSplits[] = {
     {u"半年払（振込）", u"半年払", u"送金"},
     {u"一時払", u"一時払", u"集金"},
 };
+// clang-format on
 
-const QString kLinesSql = QStringLiteral(
-    "SELECT Hoken_ShohinCode, Hoken_KataMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? "
-    "ORDER BY Id_Hihokensha, Id_Shohin");
-const QString kMatrixSql = QStringLiteral(
-    "SELECT Text1, Text2, Text3, Text4, Text5, Text6 FROM T_IkouHaakuMatrix WHERE SyohinCode = ?");
+const QString kLinesSql =
+    QStringLiteral("SELECT Hoken_ShohinCode, Hoken_KataMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? "
+                   "ORDER BY Id_Hihokensha, Id_Shohin");
+const QString kMatrixSql =
+    QStringLiteral("SELECT Text1, Text2, Text3, Text4, Text5, Text6 FROM T_IkouHaakuMatrix WHERE SyohinCode = ?");
 
 } // namespace
 

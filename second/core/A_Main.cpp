@@ -139,9 +139,9 @@ bool F_InitEntries(RepresentativeWriter &writer, std::shared_ptr<RepresentativeB
     try {
         if (changed ? writer.setInitInfo(bag) : writer.getIniFile(bag))
             return true;
-        const QString detail = changed
-            ? QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]ファイルに誤りがあります。")
-            : QStringLiteral("申込書INIファイル[QUORINWORK.ini]が見つからないかまたは、誤りがあります。");
+        const QString detail =
+            changed ? QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]ファイルに誤りがあります。")
+                    : QStringLiteral("申込書INIファイル[QUORINWORK.ini]が見つからないかまたは、誤りがあります。");
         stopBox(kInitFailed + QLatin1Char('\r') + detail, kInitTitle);
     } catch (const std::exception &e) {
         qCWarning(lcQuorinMain) << "initialising the entries raised:" << e.what();
@@ -189,7 +189,8 @@ int Main(const QStringList &arguments, const QString &programFolder)
     } else if (!F_GetLastAgbr()) {
         stopBox(QStringLiteral("設計書INIファイル[LASTAGBR.ini]が見つかりません。"), kStartTitle);
     } else if (!F_GetAppMultipleIni()) {
-        stopBox(QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]が見つからないかまたは、誤りがあります。"), kStartTitle);
+        stopBox(QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]が見つからないかまたは、誤りがあります。"),
+                kStartTitle);
     } else {
         s.g_Kind = trimBlanks(argumentText.mid(5));
         const QuorinKinds::Entry *entry = QuorinKinds::find(s.g_Kind);

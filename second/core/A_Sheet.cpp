@@ -40,8 +40,8 @@ QString F_PadStar(const QString &text, qint16 boxes, bool starsFirst)
     return kit::PadStar(padded, std::max<int>(boxes, 0), starsFirst, true);
 }
 
-void F_WriteShapeChars(platform::excel::Application &excel, const QString &stem, const QString &text,
-                       qint16 count, bool pad)
+void F_WriteShapeChars(platform::excel::Application &excel, const QString &stem, const QString &text, qint16 count,
+                       bool pad)
 {
     auto &sheet = excel.ActiveSheet();
     if (count <= 0)
@@ -54,8 +54,8 @@ void F_WriteShapeChars(platform::excel::Application &excel, const QString &stem,
         kit::writeLeftBoxes(sheet, stem, text, count, kit::LeftFit::Cut);
 }
 
-void F_WriteShapeCharsRight(platform::excel::Application &excel, const QString &stem, const QString &text,
-                            qint16 count, bool pad)
+void F_WriteShapeCharsRight(platform::excel::Application &excel, const QString &stem, const QString &text, qint16 count,
+                            bool pad)
 {
     if (!pad || count <= 1 || text.size() <= count) {
         F_WriteShapeChars(excel, stem, text, count, pad);
@@ -102,8 +102,8 @@ void F_ShowShapeMark(platform::excel::Application &excel, const QString &name, b
         hideMark(sheet, name);
 }
 
-bool F_CopySheetProtected(platform::excel::Application &excel, const QString &windowName,
-                          const QString &sheetName, const QString &bookName, qint16 position)
+bool F_CopySheetProtected(platform::excel::Application &excel, const QString &windowName, const QString &sheetName,
+                          const QString &bookName, qint16 position)
 {
     try {
         excel.Windows(windowName).Activate();

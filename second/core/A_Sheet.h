@@ -26,13 +26,13 @@ void F_ClearShapeText(platform::excel::Application &excel, const QString &stem, 
 // whole text into the one shape. Without `pad` the text is left-aligned and
 // cut at the last box; with `pad` it is right-aligned (F_PadStar, stars
 // first) and a box whose character is "*" stays empty.
-void F_WriteShapeChars(platform::excel::Application &excel, const QString &stem, const QString &text,
-                       qint16 count, bool pad);
+void F_WriteShapeChars(platform::excel::Application &excel, const QString &stem, const QString &text, qint16 count,
+                       bool pad);
 
 // As F_WriteShapeChars, except that a padded text longer than the boxes is
 // shown whole: its surplus characters crowd into box 1 with the first one.
-void F_WriteShapeCharsRight(platform::excel::Application &excel, const QString &stem, const QString &text,
-                            qint16 count, bool pad);
+void F_WriteShapeCharsRight(platform::excel::Application &excel, const QString &stem, const QString &text, qint16 count,
+                            bool pad);
 
 // Hides outline and fill of the count shapes of `stem`.
 void F_HideShapeMarks(platform::excel::Application &excel, const QString &stem, qint16 count);
@@ -55,7 +55,7 @@ QString F_PadStar(const QString &text, qint16 boxes, bool starsFirst);
 // protects it with the workbook password and copies it into workbook
 // `bookName` after its sheet at `position`. False (logged) on any error;
 // nothing done before is undone.
-bool F_CopySheetProtected(platform::excel::Application &excel, const QString &windowName,
-                          const QString &sheetName, const QString &bookName, qint16 position);
+bool F_CopySheetProtected(platform::excel::Application &excel, const QString &windowName, const QString &sheetName,
+                          const QString &bookName, qint16 position);
 
 } // namespace quorin

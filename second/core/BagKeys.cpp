@@ -8,6 +8,7 @@ using Record = plenora::CLS_MOUSIKOMIHENSYU;
 
 std::span<const BagKey<Record>> contractorKeys()
 {
+    // clang-format off
     static const BagKey<Record> table[] = {
         QUORIN_BAG_TEXT_KEY("keiyakusyayubin1", keiyakusyayubin1, Keiyakusyayubin1)
         QUORIN_BAG_TEXT_KEY("keiyakusyayubin2", keiyakusyayubin2, Keiyakusyayubin2)
@@ -26,12 +27,14 @@ std::span<const BagKey<Record>> contractorKeys()
         QUORIN_BAG_TEXT_KEY("keiyasyaseinen2", keiyasyaseinen2, Keiyasyaseinen2)
         QUORIN_BAG_TEXT_KEY("keiyasyaseinen3", keiyasyaseinen3, Keiyasyaseinen3)
     };
+    // clang-format on
     static_assert(std::size(table) == 16);
     return table;
 }
 
 std::span<const BagKey<Record>> companyUseKeys()
 {
+    // clang-format off
     static const BagKey<Record> table[] = {
         QUORIN_BAG_INTEGER_KEY("kskokutichk", kskokutichk, Kskokutichk)
         QUORIN_BAG_INTEGER_KEY("kshoukenryokubunchk", kshoukenryokubunchk, Kshoukenryokubunchk)
@@ -67,17 +70,20 @@ std::span<const BagKey<Record>> companyUseKeys()
         QUORIN_BAG_TEXT_KEY("kskarikeiyakusyoken2", kskarikeiyakusyoken2, Kskarikeiyakusyoken2)
         QUORIN_BAG_TEXT_KEY("kshubi", kshubi, Kshubi)
     };
+    // clang-format on
     static_assert(std::size(table) == 33);
     return table;
 }
 
 std::span<const BagKey<Record>> dateKeys()
 {
+    // clang-format off
     static const BagKey<Record> table[] = {
         QUORIN_BAG_TEXT_KEY("keisankijunbi1", keisankijunbi1, Keisankijunbi1)
         QUORIN_BAG_TEXT_KEY("keisankijunbi2", keisankijunbi2, Keisankijunbi2)
         QUORIN_BAG_TEXT_KEY("plenoraver", plenoraver, Plenoraver)
     };
+    // clang-format on
     static_assert(std::size(table) == 3);
     return table;
 }

@@ -25,9 +25,7 @@ std::span<const BagKey<plenora::CLS_MOUSIKOMIHENSYU>> dateKeys();
 } // namespace quorin
 
 // Rows of a bag's key table (inside a function with `using Record = …;`).
-#define QUORIN_BAG_INTEGER_KEY(key, name, Name)                                                    \
-    {QLatin1StringView(key), ::plenora::PropertyKind::Integer, &Record::name, &Record::set##Name,    \
-     nullptr, nullptr},
-#define QUORIN_BAG_TEXT_KEY(key, name, Name)                                                       \
-    {QLatin1StringView(key), ::plenora::PropertyKind::Text, nullptr, nullptr, &Record::name,         \
-     &Record::set##Name},
+#define QUORIN_BAG_INTEGER_KEY(key, name, Name)                                                                        \
+    {QLatin1StringView(key), ::plenora::PropertyKind::Integer, &Record::name, &Record::set##Name, nullptr, nullptr},
+#define QUORIN_BAG_TEXT_KEY(key, name, Name)                                                                           \
+    {QLatin1StringView(key), ::plenora::PropertyKind::Text, nullptr, nullptr, &Record::name, &Record::set##Name},

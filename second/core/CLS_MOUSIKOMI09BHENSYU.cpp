@@ -7,6 +7,7 @@ namespace quorin {
 std::span<const BagKey<CLS_MOUSIKOMI09BHENSYU>> CLS_MOUSIKOMI09BHENSYU::keys()
 {
     using Record = CLS_MOUSIKOMI09BHENSYU;
+    // clang-format off
     static const BagKey<Record> table[] = {
         QUORIN_BAG_INTEGER_KEY("substituteselect", substituteselect, Substituteselect)
         QUORIN_BAG_TEXT_KEY("substitutenamefuri", substitutenamefuri, Substitutenamefuri)
@@ -34,6 +35,7 @@ std::span<const BagKey<CLS_MOUSIKOMI09BHENSYU>> CLS_MOUSIKOMI09BHENSYU::keys()
         QUORIN_BAG_TEXT_KEY("beneficiaryrelationship", beneficiaryrelationship, Beneficiaryrelationship)
         QUORIN_BAG_TEXT_KEY("premiumtotal", premiumtotal, Premiumtotal)
     };
+    // clang-format on
     static_assert(std::size(table) == KeyCount);
     return table;
 }

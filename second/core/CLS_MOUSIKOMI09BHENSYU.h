@@ -6,32 +6,32 @@
 namespace quorin {
 
 // The members in the order of their saved keys.
-#define QUORIN_CLS_MOUSIKOMI09BHENSYU_MEMBERS(INTEGER, TEXT) \
-    INTEGER(substituteselect, Substituteselect) \
-    TEXT(substitutenamefuri, Substitutenamefuri) \
-    TEXT(substitutename, Substitutename) \
-    TEXT(substituterelationship, Substituterelationship) \
-    INTEGER(paymentterms, Paymentterms) \
-    INTEGER(paymenttype, Paymenttype) \
-    INTEGER(contract01termchk, Contract01termchk) \
-    TEXT(contract01term, Contract01term) \
-    TEXT(contract01payMon, Contract01payMon) \
-    TEXT(contract02payMon, Contract02payMon) \
-    TEXT(contract03payMon, Contract03payMon) \
-    TEXT(contract04paymon, Contract04paymon) \
-    TEXT(contract05payMon, Contract05payMon) \
-    TEXT(contract06paymon, Contract06paymon) \
-    INTEGER(specialcontract01yes, Specialcontract01yes) \
-    INTEGER(specialcontract02yes, Specialcontract02yes) \
-    INTEGER(specialcontract03yes, Specialcontract03yes) \
-    INTEGER(specialcontract04yes, Specialcontract04yes) \
-    INTEGER(specialcontract05yes, Specialcontract05yes) \
-    INTEGER(beneficiarytype, Beneficiarytype) \
-    TEXT(beneficiarynamefuri, Beneficiarynamefuri) \
-    TEXT(beneficiaryname, Beneficiaryname) \
-    TEXT(beneficiarypercentage, Beneficiarypercentage) \
-    TEXT(beneficiaryrelationship, Beneficiaryrelationship) \
-    TEXT(premiumtotal, Premiumtotal) \
+#define QUORIN_CLS_MOUSIKOMI09BHENSYU_MEMBERS(INTEGER, TEXT)                                                           \
+    INTEGER(substituteselect, Substituteselect)                                                                        \
+    TEXT(substitutenamefuri, Substitutenamefuri)                                                                       \
+    TEXT(substitutename, Substitutename)                                                                               \
+    TEXT(substituterelationship, Substituterelationship)                                                               \
+    INTEGER(paymentterms, Paymentterms)                                                                                \
+    INTEGER(paymenttype, Paymenttype)                                                                                  \
+    INTEGER(contract01termchk, Contract01termchk)                                                                      \
+    TEXT(contract01term, Contract01term)                                                                               \
+    TEXT(contract01payMon, Contract01payMon)                                                                           \
+    TEXT(contract02payMon, Contract02payMon)                                                                           \
+    TEXT(contract03payMon, Contract03payMon)                                                                           \
+    TEXT(contract04paymon, Contract04paymon)                                                                           \
+    TEXT(contract05payMon, Contract05payMon)                                                                           \
+    TEXT(contract06paymon, Contract06paymon)                                                                           \
+    INTEGER(specialcontract01yes, Specialcontract01yes)                                                                \
+    INTEGER(specialcontract02yes, Specialcontract02yes)                                                                \
+    INTEGER(specialcontract03yes, Specialcontract03yes)                                                                \
+    INTEGER(specialcontract04yes, Specialcontract04yes)                                                                \
+    INTEGER(specialcontract05yes, Specialcontract05yes)                                                                \
+    INTEGER(beneficiarytype, Beneficiarytype)                                                                          \
+    TEXT(beneficiarynamefuri, Beneficiarynamefuri)                                                                     \
+    TEXT(beneficiaryname, Beneficiaryname)                                                                             \
+    TEXT(beneficiarypercentage, Beneficiarypercentage)                                                                 \
+    TEXT(beneficiaryrelationship, Beneficiaryrelationship)                                                             \
+    TEXT(premiumtotal, Premiumtotal)
 
 // The entries of the representative application of 入院保障保険（終身型 09） (kind WU1):
 // what its screen shows on the coverage page and its writer prints beyond the

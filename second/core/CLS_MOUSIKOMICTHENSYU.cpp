@@ -7,6 +7,7 @@ namespace quorin {
 std::span<const BagKey<CLS_MOUSIKOMICTHENSYU>> CLS_MOUSIKOMICTHENSYU::keys()
 {
     using Record = CLS_MOUSIKOMICTHENSYU;
+    // clang-format off
     static const BagKey<Record> table[] = {
         QUORIN_BAG_INTEGER_KEY("substituteselect", substituteselect, Substituteselect)
         QUORIN_BAG_TEXT_KEY("substitutenamefuri", substitutenamefuri, Substitutenamefuri)
@@ -19,6 +20,7 @@ std::span<const BagKey<CLS_MOUSIKOMICTHENSYU>> CLS_MOUSIKOMICTHENSYU::keys()
         QUORIN_BAG_INTEGER_KEY("contract03typechk", contract03typechk, Contract03typechk)
         QUORIN_BAG_TEXT_KEY("premiumtotal", premiumtotal, Premiumtotal)
     };
+    // clang-format on
     static_assert(std::size(table) == KeyCount);
     return table;
 }

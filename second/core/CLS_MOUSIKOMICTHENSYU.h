@@ -6,17 +6,17 @@
 namespace quorin {
 
 // The members in the order of their saved keys.
-#define QUORIN_CLS_MOUSIKOMICTHENSYU_MEMBERS(INTEGER, TEXT) \
-    INTEGER(substituteselect, Substituteselect) \
-    TEXT(substitutenamefuri, Substitutenamefuri) \
-    TEXT(substitutename, Substitutename) \
-    TEXT(substituterelationship, Substituterelationship) \
-    INTEGER(paymentterms, Paymentterms) \
-    INTEGER(paymenttype, Paymenttype) \
-    TEXT(contract01payMon, Contract01payMon) \
-    TEXT(contract02payMon, Contract02payMon) \
-    INTEGER(contract03typechk, Contract03typechk) \
-    TEXT(premiumtotal, Premiumtotal) \
+#define QUORIN_CLS_MOUSIKOMICTHENSYU_MEMBERS(INTEGER, TEXT)                                                            \
+    INTEGER(substituteselect, Substituteselect)                                                                        \
+    TEXT(substitutenamefuri, Substitutenamefuri)                                                                       \
+    TEXT(substitutename, Substitutename)                                                                               \
+    TEXT(substituterelationship, Substituterelationship)                                                               \
+    INTEGER(paymentterms, Paymentterms)                                                                                \
+    INTEGER(paymenttype, Paymenttype)                                                                                  \
+    TEXT(contract01payMon, Contract01payMon)                                                                           \
+    TEXT(contract02payMon, Contract02payMon)                                                                           \
+    INTEGER(contract03typechk, Contract03typechk)                                                                      \
+    TEXT(premiumtotal, Premiumtotal)
 
 // The entries of the representative application of ガン治療保険（無解約払いもどし金型） (kind CS3):
 // what its screen shows on the coverage page and its writer prints beyond the

@@ -7,6 +7,7 @@ namespace quorin {
 std::span<const BagKey<CLS_MOUSIKOMIDIHENSYU>> CLS_MOUSIKOMIDIHENSYU::keys()
 {
     using Record = CLS_MOUSIKOMIDIHENSYU;
+    // clang-format off
     static const BagKey<Record> table[] = {
         QUORIN_BAG_INTEGER_KEY("beneficiarytype", beneficiarytype, Beneficiarytype)
         QUORIN_BAG_TEXT_KEY("beneficiarynamefuri", beneficiarynamefuri, Beneficiarynamefuri)
@@ -65,6 +66,7 @@ std::span<const BagKey<CLS_MOUSIKOMIDIHENSYU>> CLS_MOUSIKOMIDIHENSYU::keys()
         QUORIN_BAG_TEXT_KEY("premiumpaynum", premiumpaynum, Premiumpaynum)
         QUORIN_BAG_TEXT_KEY("premiumcom", premiumcom, Premiumcom)
     };
+    // clang-format on
     static_assert(std::size(table) == KeyCount);
     return table;
 }

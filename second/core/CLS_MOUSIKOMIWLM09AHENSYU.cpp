@@ -7,6 +7,7 @@ namespace quorin {
 std::span<const BagKey<CLS_MOUSIKOMIWLM09AHENSYU>> CLS_MOUSIKOMIWLM09AHENSYU::keys()
 {
     using Record = CLS_MOUSIKOMIWLM09AHENSYU;
+    // clang-format off
     static const BagKey<Record> table[] = {
         QUORIN_BAG_INTEGER_KEY("beneficiarytype", beneficiarytype, Beneficiarytype)
         QUORIN_BAG_TEXT_KEY("beneficiarynamefuri", beneficiarynamefuri, Beneficiarynamefuri)
@@ -42,6 +43,7 @@ std::span<const BagKey<CLS_MOUSIKOMIWLM09AHENSYU>> CLS_MOUSIKOMIWLM09AHENSYU::ke
         QUORIN_BAG_INTEGER_KEY("specialcontract03yes", specialcontract03yes, Specialcontract03yes)
         QUORIN_BAG_TEXT_KEY("premiumtotal", premiumtotal, Premiumtotal)
     };
+    // clang-format on
     static_assert(std::size(table) == KeyCount);
     return table;
 }

@@ -6,40 +6,40 @@
 namespace quorin {
 
 // The members in the order of their saved keys.
-#define QUORIN_CLS_MOUSIKOMIWLM09AHENSYU_MEMBERS(INTEGER, TEXT) \
-    INTEGER(beneficiarytype, Beneficiarytype) \
-    TEXT(beneficiarynamefuri, Beneficiarynamefuri) \
-    TEXT(beneficiaryname, Beneficiaryname) \
-    TEXT(beneficiarypercentage, Beneficiarypercentage) \
-    TEXT(beneficiaryrelationship, Beneficiaryrelationship) \
-    INTEGER(substituteselect, Substituteselect) \
-    TEXT(substitutenamefuri, Substitutenamefuri) \
-    TEXT(substitutename, Substitutename) \
-    TEXT(substituterelationship, Substituterelationship) \
-    INTEGER(insuranceselect, Insuranceselect) \
-    INTEGER(paymentterms, Paymentterms) \
-    INTEGER(paymenttype, Paymenttype) \
-    INTEGER(contract01termchk, Contract01termchk) \
-    TEXT(contract01term, Contract01term) \
-    TEXT(contract01payMon, Contract01payMon) \
-    TEXT(contract02payMon, Contract02payMon) \
-    TEXT(contract03payMon, Contract03payMon) \
-    TEXT(contract04paymon, Contract04paymon) \
-    INTEGER(contract05typechk, Contract05typechk) \
-    INTEGER(contract05termchk, Contract05termchk) \
-    TEXT(contract05term, Contract05term) \
-    TEXT(contract05payMon, Contract05payMon) \
-    INTEGER(contract06termchk, Contract06termchk) \
-    TEXT(contract06term, Contract06term) \
-    TEXT(contract06paymon, Contract06paymon) \
-    TEXT(contract07age, Contract07age) \
-    TEXT(contract07paymon, Contract07paymon) \
-    TEXT(contract08age, Contract08age) \
-    TEXT(contract08paymon, Contract08paymon) \
-    INTEGER(specialcontract01yes, Specialcontract01yes) \
-    INTEGER(specialcontract02yes, Specialcontract02yes) \
-    INTEGER(specialcontract03yes, Specialcontract03yes) \
-    TEXT(premiumtotal, Premiumtotal) \
+#define QUORIN_CLS_MOUSIKOMIWLM09AHENSYU_MEMBERS(INTEGER, TEXT)                                                        \
+    INTEGER(beneficiarytype, Beneficiarytype)                                                                          \
+    TEXT(beneficiarynamefuri, Beneficiarynamefuri)                                                                     \
+    TEXT(beneficiaryname, Beneficiaryname)                                                                             \
+    TEXT(beneficiarypercentage, Beneficiarypercentage)                                                                 \
+    TEXT(beneficiaryrelationship, Beneficiaryrelationship)                                                             \
+    INTEGER(substituteselect, Substituteselect)                                                                        \
+    TEXT(substitutenamefuri, Substitutenamefuri)                                                                       \
+    TEXT(substitutename, Substitutename)                                                                               \
+    TEXT(substituterelationship, Substituterelationship)                                                               \
+    INTEGER(insuranceselect, Insuranceselect)                                                                          \
+    INTEGER(paymentterms, Paymentterms)                                                                                \
+    INTEGER(paymenttype, Paymenttype)                                                                                  \
+    INTEGER(contract01termchk, Contract01termchk)                                                                      \
+    TEXT(contract01term, Contract01term)                                                                               \
+    TEXT(contract01payMon, Contract01payMon)                                                                           \
+    TEXT(contract02payMon, Contract02payMon)                                                                           \
+    TEXT(contract03payMon, Contract03payMon)                                                                           \
+    TEXT(contract04paymon, Contract04paymon)                                                                           \
+    INTEGER(contract05typechk, Contract05typechk)                                                                      \
+    INTEGER(contract05termchk, Contract05termchk)                                                                      \
+    TEXT(contract05term, Contract05term)                                                                               \
+    TEXT(contract05payMon, Contract05payMon)                                                                           \
+    INTEGER(contract06termchk, Contract06termchk)                                                                      \
+    TEXT(contract06term, Contract06term)                                                                               \
+    TEXT(contract06paymon, Contract06paymon)                                                                           \
+    TEXT(contract07age, Contract07age)                                                                                 \
+    TEXT(contract07paymon, Contract07paymon)                                                                           \
+    TEXT(contract08age, Contract08age)                                                                                 \
+    TEXT(contract08paymon, Contract08paymon)                                                                           \
+    INTEGER(specialcontract01yes, Specialcontract01yes)                                                                \
+    INTEGER(specialcontract02yes, Specialcontract02yes)                                                                \
+    INTEGER(specialcontract03yes, Specialcontract03yes)                                                                \
+    TEXT(premiumtotal, Premiumtotal)
 
 // The entries of the representative application of 終身医療保険（０９） (kind WT2, WS2):
 // what its screen shows on the coverage page and its writer prints beyond the

@@ -7,6 +7,7 @@ namespace quorin {
 std::span<const BagKey<CLS_MOUSIKOMIWLM12HENSYU>> CLS_MOUSIKOMIWLM12HENSYU::keys()
 {
     using Record = CLS_MOUSIKOMIWLM12HENSYU;
+    // clang-format off
     static const BagKey<Record> table[] = {
         QUORIN_BAG_INTEGER_KEY("beneficiarytype", beneficiarytype, Beneficiarytype)
         QUORIN_BAG_TEXT_KEY("beneficiarynamefuri", beneficiarynamefuri, Beneficiarynamefuri)
@@ -30,6 +31,7 @@ std::span<const BagKey<CLS_MOUSIKOMIWLM12HENSYU>> CLS_MOUSIKOMIWLM12HENSYU::keys
         QUORIN_BAG_TEXT_KEY("contract", contract, Contract)
         QUORIN_BAG_TEXT_KEY("premiumtotal", premiumtotal, Premiumtotal)
     };
+    // clang-format on
     static_assert(std::size(table) == KeyCount);
     return table;
 }

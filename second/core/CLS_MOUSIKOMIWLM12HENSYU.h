@@ -6,28 +6,28 @@
 namespace quorin {
 
 // The members in the order of their saved keys.
-#define QUORIN_CLS_MOUSIKOMIWLM12HENSYU_MEMBERS(INTEGER, TEXT) \
-    INTEGER(beneficiarytype, Beneficiarytype) \
-    TEXT(beneficiarynamefuri, Beneficiarynamefuri) \
-    TEXT(beneficiaryname, Beneficiaryname) \
-    TEXT(beneficiarypercentage, Beneficiarypercentage) \
-    TEXT(beneficiaryrelationship, Beneficiaryrelationship) \
-    INTEGER(substituteselect, Substituteselect) \
-    TEXT(substitutenamefuri, Substitutenamefuri) \
-    TEXT(substitutename, Substitutename) \
-    TEXT(substituterelationship, Substituterelationship) \
-    INTEGER(paymentterms, Paymentterms) \
-    INTEGER(paymenttype, Paymenttype) \
-    INTEGER(contract01termchk, Contract01termchk) \
-    TEXT(contract01payMon, Contract01payMon) \
-    TEXT(contract02age, Contract02age) \
-    TEXT(contract02payMon, Contract02payMon) \
-    INTEGER(contract03typechk, Contract03typechk) \
-    INTEGER(contract04typechk, Contract04typechk) \
-    TEXT(contract05payMon, Contract05payMon) \
-    INTEGER(contract06termchk, Contract06termchk) \
-    TEXT(contract, Contract) \
-    TEXT(premiumtotal, Premiumtotal) \
+#define QUORIN_CLS_MOUSIKOMIWLM12HENSYU_MEMBERS(INTEGER, TEXT)                                                         \
+    INTEGER(beneficiarytype, Beneficiarytype)                                                                          \
+    TEXT(beneficiarynamefuri, Beneficiarynamefuri)                                                                     \
+    TEXT(beneficiaryname, Beneficiaryname)                                                                             \
+    TEXT(beneficiarypercentage, Beneficiarypercentage)                                                                 \
+    TEXT(beneficiaryrelationship, Beneficiaryrelationship)                                                             \
+    INTEGER(substituteselect, Substituteselect)                                                                        \
+    TEXT(substitutenamefuri, Substitutenamefuri)                                                                       \
+    TEXT(substitutename, Substitutename)                                                                               \
+    TEXT(substituterelationship, Substituterelationship)                                                               \
+    INTEGER(paymentterms, Paymentterms)                                                                                \
+    INTEGER(paymenttype, Paymenttype)                                                                                  \
+    INTEGER(contract01termchk, Contract01termchk)                                                                      \
+    TEXT(contract01payMon, Contract01payMon)                                                                           \
+    TEXT(contract02age, Contract02age)                                                                                 \
+    TEXT(contract02payMon, Contract02payMon)                                                                           \
+    INTEGER(contract03typechk, Contract03typechk)                                                                      \
+    INTEGER(contract04typechk, Contract04typechk)                                                                      \
+    TEXT(contract05payMon, Contract05payMon)                                                                           \
+    INTEGER(contract06termchk, Contract06termchk)                                                                      \
+    TEXT(contract, Contract)                                                                                           \
+    TEXT(premiumtotal, Premiumtotal)
 
 // The entries of the representative application of 無解約終身医療(12) <ヴェルナ> (kind WV2):
 // what its screen shows on the coverage page and its writer prints beyond the

@@ -95,18 +95,12 @@ void fillSheet(const CLS_TORIHO &record, platform::excel::Application &excel)
         const QString name = QString::fromUtf16(m.key);
         switch (m.kind) {
         case K::Text:
-        case K::MultiLine:
-            F_WriteShapeChars(excel, name, record.*std::get<QString T::*>(m.field), 1, false);
-            break;
+        case K::MultiLine: F_WriteShapeChars(excel, name, record.*std::get<QString T::*>(m.field), 1, false); break;
         case K::Choice:
             F_MarkShapeChoice(excel, name, static_cast<qint16>(m.choices), record.*std::get<qint16 T::*>(m.field));
             break;
-        case K::Era:
-            F_WriteShapeChars(excel, name, eraName(record.*std::get<qint16 T::*>(m.field)), 1, false);
-            break;
-        case K::Mark:
-            F_ShowShapeMark(excel, name, record.*std::get<bool T::*>(m.field));
-            break;
+        case K::Era: F_WriteShapeChars(excel, name, eraName(record.*std::get<qint16 T::*>(m.field)), 1, false); break;
+        case K::Mark: F_ShowShapeMark(excel, name, record.*std::get<bool T::*>(m.field)); break;
         case K::Fatca:
             F_WriteShapeChars(excel, name, fatcaCode(record.*std::get<QString T::*>(m.field)), 1, false);
             break;
@@ -116,10 +110,7 @@ void fillSheet(const CLS_TORIHO &record, platform::excel::Application &excel)
 
 } // namespace
 
-std::span<const TorihoMember> torihoMembers()
-{
-    return kMembers;
-}
+std::span<const TorihoMember> torihoMembers() { return kMembers; }
 
 QString fatcaCode(const QString &position)
 {

@@ -13,11 +13,11 @@ class QuorinError : public std::runtime_error
 {
 public:
     enum class Code {
-        IniReadFailed,   // an INI file exists but cannot be read
-        BadNumber,       // a text that must hold a number does not
-        OutOfRange,      // a number outside its 16-bit or list range
-        MissingPath,     // a file category of System.mdb does not resolve
-        TemplateFailed,  // a template did not open or lacks a sheet or shape
+        IniReadFailed,  // an INI file exists but cannot be read
+        BadNumber,      // a text that must hold a number does not
+        OutOfRange,     // a number outside its 16-bit or list range
+        MissingPath,    // a file category of System.mdb does not resolve
+        TemplateFailed, // a template did not open or lacks a sheet or shape
     };
 
     QuorinError(Code code, const QString &context);

@@ -20,10 +20,7 @@ const QStringList &QuorinKinds::codes()
     return kinds;
 }
 
-bool QuorinKinds::isKind(const QString &code)
-{
-    return codes().contains(code, Qt::CaseSensitive);
-}
+bool QuorinKinds::isKind(const QString &code) { return codes().contains(code, Qt::CaseSensitive); }
 
 void QuorinKinds::registerKind(const QString &code, WriterFactory writer, ScreenFactory screen, BatchFactory batch)
 {
@@ -42,9 +39,6 @@ const QuorinKinds::Entry *QuorinKinds::find(const QString &code)
     return it == registry().end() ? nullptr : &it->second;
 }
 
-void QuorinKinds::clear()
-{
-    registry().clear();
-}
+void QuorinKinds::clear() { registry().clear(); }
 
 } // namespace quorin

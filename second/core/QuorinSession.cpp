@@ -12,14 +12,8 @@ Session &instance()
 }
 } // namespace
 
-Session &session()
-{
-    return instance();
-}
+Session &session() { return instance(); }
 
-void resetSession()
-{
-    instance() = Session{};
-}
+void resetSession() { instance() = Session{}; }
 
 } // namespace quorin

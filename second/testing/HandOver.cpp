@@ -18,8 +18,8 @@ void writeTextFile(const QString &path, const QString &text)
 void writeHandOver(const QString &path, const QString &root, const QString &kind, const QString &changeFlag,
                    const QString &tcount)
 {
-    writeTextFile(path, install::handOverText(install::groupDesign(kind), install::Folders::of(root), changeFlag,
-                                              tcount));
+    writeTextFile(path,
+                  install::handOverText(install::groupDesign(kind), install::Folders::of(root), changeFlag, tcount));
 }
 
 } // namespace quorin::fixture

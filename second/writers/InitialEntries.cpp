@@ -52,15 +52,9 @@ void initCommon(Bag &bag)
     bag.setPremiumtotal(plenora::F_DelKanmaMan(h.keyHokenryousum));
 }
 
-bool wholeLife(const QString &period)
-{
-    return period == QStringLiteral("終身");
-}
+bool wholeLife(const QString &period) { return period == QStringLiteral("終身"); }
 
-QString withoutAge(QString period)
-{
-    return period.remove(QStringLiteral("歳"));
-}
+QString withoutAge(QString period) { return period.remove(QStringLiteral("歳")); }
 
 QString padTwo(const QString &text)
 {
@@ -77,6 +71,7 @@ std::pair<qint16, qint16> paymentCodes(const QString &label)
         const char16_t *label;
         qint16 frequency, route;
     };
+    // clang-format off
     static constexpr Row rows[] = {
         {u"月払（口座振替）", 3, 3},   {u"月払（団体Ａ扱）", 3, 2},   {u"月払（団体Ｂ扱）", 3, 2},
         {u"月払（集団扱）", 3, 2},     {u"年払（口座振替）", 1, 3},   {u"年払（団体Ａ扱）", 1, 2},
@@ -85,6 +80,7 @@ std::pair<qint16, qint16> paymentCodes(const QString &label)
         {u"半年払（団体Ｂ扱）", 2, 2}, {u"半年払（集団扱）", 2, 2},   {u"半年払（振込）", 2, 4},
         {u"一時払", 4, 0},
     };
+    // clang-format on
     for (const Row &r : rows)
         if (label == QStringView(r.label))
             return {r.frequency, r.route};

@@ -78,10 +78,7 @@ std::optional<platform::ini::IniFile> EntryFiles::loadSaved()
     }
 }
 
-bool readTorihoInto(const platform::ini::IniFile &ini, CLS_TORIHO &report)
-{
-    return readToriho(ini, report);
-}
+bool readTorihoInto(const platform::ini::IniFile &ini, CLS_TORIHO &report) { return readToriho(ini, report); }
 
 std::optional<qint16> strictInteger(const QString &text)
 {

@@ -7,8 +7,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The real-client tests (suites named …RealClient: LibreOffice, the password
-    // tool) form executables of their own with the label real-client.
+        // The real-client tests (suites named …RealClient: LibreOffice, the password
+        // tool) form executables of their own with the label real-client.
 #ifdef PLENORA_REAL_CLIENT_TESTS
     ::testing::GTEST_FLAG(filter) = "*RealClient*";
 #else

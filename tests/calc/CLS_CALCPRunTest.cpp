@@ -4,24 +4,18 @@
 
 #include <gtest/gtest.h>
 
+using platform::text::Money;
 using plenora::CLS_CALCP;
 using plenora::testing::CalcFixture;
-using platform::text::Money;
 
 namespace {
 
 const QString Accepted = QStringLiteral("　");
 const QString PriceFailed = QStringLiteral("保険料の計算に失敗しました。");
 
-Money yen(qint64 amount)
-{
-    return Money::fromInteger(amount);
-}
+Money yen(qint64 amount) { return Money::fromInteger(amount); }
 
-Money yen(const char *amount)
-{
-    return Money::fromString(QString::fromLatin1(amount));
-}
+Money yen(const char *amount) { return Money::fromString(QString::fromLatin1(amount)); }
 
 // TT1: up to 9,999,999 yen at kata A's 25, from 10,000,000 at A2's 24 per
 // 10,000 yen (yearly, 10 years, man of 30); women pay 30 and 29.
@@ -30,11 +24,10 @@ void addTT1(CalcFixture &fx)
     fx.product(QStringLiteral("TT1"));
     fx.band({.product = QStringLiteral("TT1"), .max = 9999999});
     fx.band({.product = QStringLiteral("TT1"), .kataP = QStringLiteral("A2"), .min = 10000000});
-    fx.rateCells(QStringLiteral("TT1"), {{QStringLiteral("M_NenBaraiPritsu"), 25.0},
-                                         {QStringLiteral("F_NenBaraiPritsu"), 30.0}});
     fx.rateCells(QStringLiteral("TT1"),
-                 {{QStringLiteral("M_NenBaraiPritsu"), 24.0},
-                  {QStringLiteral("F_NenBaraiPritsu"), 29.0}},
+                 {{QStringLiteral("M_NenBaraiPritsu"), 25.0}, {QStringLiteral("F_NenBaraiPritsu"), 30.0}});
+    fx.rateCells(QStringLiteral("TT1"),
+                 {{QStringLiteral("M_NenBaraiPritsu"), 24.0}, {QStringLiteral("F_NenBaraiPritsu"), 29.0}},
                  QStringLiteral("A2"));
 }
 
@@ -60,12 +53,10 @@ TEST(CLS_CALCP_run, pricesEveryLineAndWritesTheTotals)
     ASSERT_TRUE(run(fx));
     EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_Hokenryo")), yen(24000));
     EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_Hokenkingaku")), yen(10000000));
-    EXPECT_EQ(fx.lineValue(QStringLiteral("Hoken_KogakuwaribikiFlag")).toString(),
-              QStringLiteral("高"));
+    EXPECT_EQ(fx.lineValue(QStringLiteral("Hoken_KogakuwaribikiFlag")).toString(), QStringLiteral("高"));
     EXPECT_EQ(fx.lineValue(QStringLiteral("Hoken_YuryotaiFlag")).toString(), Accepted);
     EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_Hokenryo"), 1, 2), yen(2500));
-    EXPECT_EQ(fx.lineValue(QStringLiteral("Hoken_KogakuwaribikiFlag"), 1, 2).toString(),
-              Accepted);
+    EXPECT_EQ(fx.lineValue(QStringLiteral("Hoken_KogakuwaribikiFlag"), 1, 2).toString(), Accepted);
     EXPECT_EQ(fx.insuredAmount(QStringLiteral("Hokenryo_Gokei")), yen(26500));
     EXPECT_EQ(fx.insuredAmount(QStringLiteral("Hokenryo_Zenno")), Money());
     EXPECT_EQ(fx.insuredAmount(QStringLiteral("Hokenryo_Shokai")), yen(26500));
@@ -80,7 +71,8 @@ struct SexCase
 };
 
 class RunSexCode : public ::testing::TestWithParam<SexCase>
-{};
+{
+};
 
 TEST_P(RunSexCode, pricesTheSexCodeAsAWholeNumber)
 {
@@ -94,10 +86,8 @@ TEST_P(RunSexCode, pricesTheSexCodeAsAWholeNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(CLS_CALCP_run, RunSexCode,
-                         ::testing::Values(SexCase{"male", "1", 2500},
-                                           SexCase{"male_with_leading_zero", "01", 2500},
-                                           SexCase{"female", "2", 3000},
-                                           SexCase{"empty_is_female", "", 3000}),
+                         ::testing::Values(SexCase{"male", "1", 2500}, SexCase{"male_with_leading_zero", "01", 2500},
+                                           SexCase{"female", "2", 3000}, SexCase{"empty_is_female", "", 3000}),
                          [](const auto &tc) { return std::string(tc.param.name); });
 
 // --- advance payments ---
@@ -111,7 +101,8 @@ struct ZennoCase
 };
 
 class AdvancePayment : public ::testing::TestWithParam<ZennoCase>
-{};
+{
+};
 
 TEST_P(AdvancePayment, addsTheRoundedAdvanceAmountToTheFirstPayment)
 {
@@ -128,15 +119,14 @@ TEST_P(AdvancePayment, addsTheRoundedAdvanceAmountToTheFirstPayment)
     EXPECT_EQ(fx.insuredAmount(QStringLiteral("Hokenryo_Shokai")), c.shokai);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_CALCP_run, AdvancePayment,
-    ::testing::Values(ZennoCase{"none", 0, Money(), Money::fromInteger(26500)},
-                      // 26,500 x 1.98 = 52,470
-                      ZennoCase{"two", 2, Money::fromInteger(25970), Money::fromInteger(52470)},
-                      // 26,500 x 11.6543 = 308,838.95 → 308,839
-                      ZennoCase{"twelve", 12, Money::fromInteger(282339),
-                                Money::fromInteger(308839)}),
-    [](const auto &tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_CALCP_run, AdvancePayment,
+                         ::testing::Values(ZennoCase{"none", 0, Money(), Money::fromInteger(26500)},
+                                           // 26,500 x 1.98 = 52,470
+                                           ZennoCase{"two", 2, Money::fromInteger(25970), Money::fromInteger(52470)},
+                                           // 26,500 x 11.6543 = 308,838.95 → 308,839
+                                           ZennoCase{"twelve", 12, Money::fromInteger(282339),
+                                                     Money::fromInteger(308839)}),
+                         [](const auto &tc) { return std::string(tc.param.name); });
 
 struct NoRateCase
 {
@@ -147,7 +137,8 @@ struct NoRateCase
 };
 
 class AdvancePaymentWithoutRate : public ::testing::TestWithParam<NoRateCase>
-{};
+{
+};
 
 TEST_P(AdvancePaymentWithoutRate, failsTheRunInsteadOfPricingTheFirstPaymentAtZero)
 {
@@ -162,12 +153,11 @@ TEST_P(AdvancePaymentWithoutRate, failsTheRunInsteadOfPricingTheFirstPaymentAtZe
     EXPECT_FALSE(fx.insuredValue(QStringLiteral("Hokenryo_Shokai")).isValid());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_CALCP_run, AdvancePaymentWithoutRate,
-    ::testing::Values(NoRateCase{"count_without_row", 3, "2000-01-01", "2099-12-31"},
-                      NoRateCase{"no_row_on_the_date", 2, "2000-01-01", "2026-03-31"},
-                      NoRateCase{"count_beyond_the_table", 100, "2000-01-01", "2099-12-31"}),
-    [](const auto &tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_CALCP_run, AdvancePaymentWithoutRate,
+                         ::testing::Values(NoRateCase{"count_without_row", 3, "2000-01-01", "2099-12-31"},
+                                           NoRateCase{"no_row_on_the_date", 2, "2000-01-01", "2026-03-31"},
+                                           NoRateCase{"count_beyond_the_table", 100, "2000-01-01", "2099-12-31"}),
+                         [](const auto &tc) { return std::string(tc.param.name); });
 
 // --- insured and failures ---
 
@@ -202,8 +192,7 @@ TEST(CLS_CALCP_run, pricesOnlyTheRowsOfItsToolId)
     }
     fx.build();
     ASSERT_TRUE(run(fx, QStringLiteral("MKT1101H")));
-    EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_Hokenryo"), 1, 1, QStringLiteral("MKT1101H")),
-              yen(2500));
+    EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_Hokenryo"), 1, 1, QStringLiteral("MKT1101H")), yen(2500));
     EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_Hokenryo")), Money());
 }
 
@@ -275,11 +264,9 @@ TEST(CLS_CALCP_run, ridersAreBandedWithTheMainSumOfTheirOwnInsured)
     fx.build();
     ASSERT_TRUE(run(fx));
     EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_Hokenryo"), 1, 2), yen(1600));
-    EXPECT_EQ(fx.lineValue(QStringLiteral("Hoken_KogakuwaribikiFlag"), 1, 2).toString(),
-              QStringLiteral("高"));
+    EXPECT_EQ(fx.lineValue(QStringLiteral("Hoken_KogakuwaribikiFlag"), 1, 2).toString(), QStringLiteral("高"));
     EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_Hokenryo"), 2, 2), yen(2000));
-    EXPECT_EQ(fx.lineValue(QStringLiteral("Hoken_KogakuwaribikiFlag"), 2, 2).toString(),
-              Accepted);
+    EXPECT_EQ(fx.lineValue(QStringLiteral("Hoken_KogakuwaribikiFlag"), 2, 2).toString(), Accepted);
 }
 
 TEST(CLS_CALCP_run, preferredRiskLineCarriesItsMark)
@@ -305,7 +292,8 @@ struct Wq2Case
 };
 
 class Wq2Kata : public ::testing::TestWithParam<Wq2Case>
-{};
+{
+};
 
 TEST_P(Wq2Kata, isChosenByThePaymentTerm)
 {
@@ -313,14 +301,23 @@ TEST_P(Wq2Kata, isChosenByThePaymentTerm)
     fx.product(QStringLiteral("WQ2"));
     for (const QString &kata : {QStringLiteral("A"), QStringLiteral("B")})
         fx.band({.product = QStringLiteral("WQ2"), .kata = kata, .kataP = kata});
-    fx.rate({.product = QStringLiteral("WQ2"), .kataP = QStringLiteral("A"), .hokenkikan = 99,
-             .haraikomikikan = 20, .value = 10.0});
-    fx.rate({.product = QStringLiteral("WQ2"), .kataP = QStringLiteral("B"), .hokenkikan = 99,
-             .haraikomikikan = 99, .value = 20.0});
+    fx.rate({.product = QStringLiteral("WQ2"),
+             .kataP = QStringLiteral("A"),
+             .hokenkikan = 99,
+             .haraikomikikan = 20,
+             .value = 10.0});
+    fx.rate({.product = QStringLiteral("WQ2"),
+             .kataP = QStringLiteral("B"),
+             .hokenkikan = 99,
+             .haraikomikikan = 99,
+             .value = 20.0});
     fx.insured({});
     const Wq2Case &c = GetParam();
-    fx.line({.product = QStringLiteral("WQ2"), .kata = QStringLiteral("Z"), .hokenkikan = 99,
-             .haraikomikikan = c.haraikomikikan, .sum = 1000000});
+    fx.line({.product = QStringLiteral("WQ2"),
+             .kata = QStringLiteral("Z"),
+             .hokenkikan = 99,
+             .haraikomikikan = c.haraikomikikan,
+             .sum = 1000000});
     fx.build();
     ASSERT_TRUE(run(fx));
     EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_Hokenryo")), yen(c.premium));
@@ -340,7 +337,8 @@ struct RenewalCase
 };
 
 class RenewalPremium : public ::testing::TestWithParam<RenewalCase>
-{};
+{
+};
 
 TEST_P(RenewalPremium, isQuotedAtTheRenewalAgeForTheRenewalTerm)
 {
@@ -350,8 +348,11 @@ TEST_P(RenewalPremium, isQuotedAtTheRenewalAgeForTheRenewalTerm)
     fx.product(code);
     fx.band({.product = code});
     fx.rate({.product = code, .age = c.age, .value = 40.0});
-    fx.rate({.product = code, .hokenkikan = c.renewalTerm, .haraikomikikan = c.renewalTerm,
-             .age = c.age + 10, .value = 90.0});
+    fx.rate({.product = code,
+             .hokenkikan = c.renewalTerm,
+             .haraikomikikan = c.renewalTerm,
+             .age = c.age + 10,
+             .value = 90.0});
     fx.insured({.age = c.age});
     fx.line({.product = code, .sum = 1000000});
     fx.build();
@@ -360,15 +361,14 @@ TEST_P(RenewalPremium, isQuotedAtTheRenewalAgeForTheRenewalTerm)
     EXPECT_EQ(fx.lineAmount(QStringLiteral("Hoken_KoshingoHokenryo")), yen(9000));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_CALCP_run, RenewalPremium,
-    ::testing::Values(RenewalCase{"age_70_renews_for_10_years", "H32", 70, 10},
-                      RenewalCase{"age_71_renews_for_9_years", "H42", 71, 9},
-                      RenewalCase{"age_80_renews_for_0_years", "CS3", 80, 0},
-                      RenewalCase{"young_insured_renews_for_10_years", "H82", 40, 10},
-                      RenewalCase{"ic1_renews_for_5_years", "IC1", 70, 5},
-                      RenewalCase{"ic1_at_any_age", "IC1", 40, 5}),
-    [](const auto &tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_CALCP_run, RenewalPremium,
+                         ::testing::Values(RenewalCase{"age_70_renews_for_10_years", "H32", 70, 10},
+                                           RenewalCase{"age_71_renews_for_9_years", "H42", 71, 9},
+                                           RenewalCase{"age_80_renews_for_0_years", "CS3", 80, 0},
+                                           RenewalCase{"young_insured_renews_for_10_years", "H82", 40, 10},
+                                           RenewalCase{"ic1_renews_for_5_years", "IC1", 70, 5},
+                                           RenewalCase{"ic1_at_any_age", "IC1", 40, 5}),
+                         [](const auto &tc) { return std::string(tc.param.name); });
 
 TEST(CLS_CALCP_run, failedRenewalPremiumWritesNothingAndDoesNotFailTheRun)
 {
@@ -390,8 +390,7 @@ TEST(CLS_CALCP_run, amountsKeepTheirDecimals)
     CalcFixture fx;
     fx.product(QStringLiteral("WV2"));
     fx.band({.product = QStringLiteral("WV2")});
-    fx.rate({.product = QStringLiteral("WV2"), .value = 26.2513,
-             .table = QStringLiteral("CMSTM0065")});
+    fx.rate({.product = QStringLiteral("WV2"), .value = 26.2513, .table = QStringLiteral("CMSTM0065")});
     fx.insured({});
     fx.line({.product = QStringLiteral("WV2"), .sum = 1000000});
     fx.build();

@@ -10,20 +10,17 @@
 
 #include <optional>
 
+using platform::text::Money;
 using plenora::CLS_CALCP;
 using plenora::HosyouControl;
 using plenora::testing::CalcFixture;
-using platform::text::Money;
 
 namespace {
 
 const QString Yearly = QStringLiteral("年払（口座振替）");
 const QString Monthly = QStringLiteral("月払（口座振替）");
 
-Money yen(qint64 amount)
-{
-    return Money::fromInteger(amount);
-}
+Money yen(qint64 amount) { return Money::fromInteger(amount); }
 
 // One call of the line pricing with the defaults of the fixtures below.
 struct Call
@@ -60,9 +57,8 @@ Result price(const CalcFixture &fx, const Call &c)
     r.premium = yen(-1);
     r.haraikomikikan = c.haraikomikikan;
     r.ok = CLS_CALCP(fx.screen).ZOVFunc_GetPremium(
-        c.psKubun, QStringLiteral("2026/04/01"), c.haraikata, c.age, c.sex, c.product, c.kata,
-        c.ryoritsu, c.hokenkikan, r.haraikomikikan, yen(c.sum), yen(c.premium), r.sum, r.premium,
-        r.kogaku, r.yuryo, yen(c.mainSum));
+        c.psKubun, QStringLiteral("2026/04/01"), c.haraikata, c.age, c.sex, c.product, c.kata, c.ryoritsu, c.hokenkikan,
+        r.haraikomikikan, yen(c.sum), yen(c.premium), r.sum, r.premium, r.kogaku, r.yuryo, yen(c.mainSum));
     return r;
 }
 
@@ -88,7 +84,8 @@ struct BandCase
 };
 
 class BandBoundary : public ::testing::TestWithParam<BandCase>
-{};
+{
+};
 
 TEST_P(BandBoundary, pricesTheSumInTheBandThatHoldsIt)
 {
@@ -104,14 +101,13 @@ TEST_P(BandBoundary, pricesTheSumInTheBandThatHoldsIt)
     EXPECT_EQ(r.yuryo, QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_CALCP, BandBoundary,
-    ::testing::Values(BandCase{"inside_first_band", 5000000, 12500, ""},
-                      // 25 / 10,000 x 9,999,999 = 24,999.9975, rounded to yen
-                      BandCase{"upper_bound_of_first_band", 9999999, 25000, ""},
-                      BandCase{"lower_bound_of_next_band", 10000000, 24000, "高"},
-                      BandCase{"inside_next_band", 20000000, 48000, "高"}),
-    [](const auto &tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_CALCP, BandBoundary,
+                         ::testing::Values(BandCase{"inside_first_band", 5000000, 12500, ""},
+                                           // 25 / 10,000 x 9,999,999 = 24,999.9975, rounded to yen
+                                           BandCase{"upper_bound_of_first_band", 9999999, 25000, ""},
+                                           BandCase{"lower_bound_of_next_band", 10000000, 24000, "高"},
+                                           BandCase{"inside_next_band", 20000000, 48000, "高"}),
+                         [](const auto &tc) { return std::string(tc.param.name); });
 
 TEST(CLS_CALCP, sumFromPremiumIsTheInverseOfPremiumFromSum)
 {
@@ -139,7 +135,8 @@ struct SumSearchCase
 };
 
 class SumSearch : public ::testing::TestWithParam<SumSearchCase>
-{};
+{
+};
 
 TEST_P(SumSearch, settlesInTheLargestBandWhoseMinimumTheSumReaches)
 {
@@ -153,14 +150,13 @@ TEST_P(SumSearch, settlesInTheLargestBandWhoseMinimumTheSumReaches)
     EXPECT_EQ(r.kogaku, QString::fromUtf8(c.mark));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_CALCP, SumSearch,
-    ::testing::Values(
-        // A2: 1000 / 0.0024 = 416,666.7 → 416,700 yen per 1,000 yen of premium.
-        SumSearchCase{"high_amount_band", 24000, 10000800, "高"},
-        // 12,500 x 416.7 = 5,208,750 is below 10,000,000: kata A's 400 per yen.
-        SumSearchCase{"falls_back_to_first_band", 12500, 5000000, ""}),
-    [](const auto &tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_CALCP, SumSearch,
+                         ::testing::Values(
+                             // A2: 1000 / 0.0024 = 416,666.7 → 416,700 yen per 1,000 yen of premium.
+                             SumSearchCase{"high_amount_band", 24000, 10000800, "高"},
+                             // 12,500 x 416.7 = 5,208,750 is below 10,000,000: kata A's 400 per yen.
+                             SumSearchCase{"falls_back_to_first_band", 12500, 5000000, ""}),
+                         [](const auto &tc) { return std::string(tc.param.name); });
 
 TEST(CLS_CALCP, sumFromPremiumBelowEveryBandIsZeroAndSucceeds)
 {
@@ -170,8 +166,7 @@ TEST(CLS_CALCP, sumFromPremiumBelowEveryBandIsZeroAndSucceeds)
     fx.rate({.product = QStringLiteral("TT1"), .value = 25.0});
     fx.build();
     // 100 yen buy 40,000 yen, below the only band's 1,000,000.
-    const Result r =
-        price(fx, {.psKubun = QStringLiteral("P"), .sum = 1000000, .premium = 100});
+    const Result r = price(fx, {.psKubun = QStringLiteral("P"), .sum = 1000000, .premium = 100});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.sum, Money());
     EXPECT_EQ(r.premium, yen(100));
@@ -199,7 +194,8 @@ struct ColumnCase
 };
 
 class RateColumn : public ::testing::TestWithParam<ColumnCase>
-{};
+{
+};
 
 TEST_P(RateColumn, readsTheColumnOfTheLabelAndSex)
 {
@@ -207,9 +203,8 @@ TEST_P(RateColumn, readsTheColumnOfTheLabelAndSex)
     fx.product(QStringLiteral("TT1"));
     fx.band({.product = QStringLiteral("TT1")});
     // Every column holds its own rate: men 1 to 7, women 11 to 17.
-    const char *modes[] = {"TsukiBaraiPritsu",    "DantaiATsukiBaraiPritsu",
-                           "DantaiBTsukiBaraiPritsu", "NenBaraiPritsu",
-                           "HantoshiBaraiPritsu", "DantaiHantoshiBaraiPritsu",
+    const char *modes[] = {"TsukiBaraiPritsu", "DantaiATsukiBaraiPritsu", "DantaiBTsukiBaraiPritsu",
+                           "NenBaraiPritsu",   "HantoshiBaraiPritsu",     "DantaiHantoshiBaraiPritsu",
                            "IchijiBaraiPritsu"};
     QVariantMap cells;
     for (int i = 0; i < 7; ++i) {
@@ -219,37 +214,35 @@ TEST_P(RateColumn, readsTheColumnOfTheLabelAndSex)
     fx.rateCells(QStringLiteral("TT1"), cells);
     fx.build();
     const ColumnCase &c = GetParam();
-    const Result r = price(fx, {.haraikata = QString::fromUtf8(c.label),
-                                .sex = QString::fromUtf8(c.sex),
-                                .sum = 10000000});
+    const Result r =
+        price(fx, {.haraikata = QString::fromUtf8(c.label), .sex = QString::fromUtf8(c.sex), .sum = 10000000});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.premium, yen(c.premium));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_CALCP, RateColumn,
-    ::testing::Values(ColumnCase{"monthly_transfer", "月払（口座振替）", "1", 3000},
-                      ColumnCase{"monthly_group_a", "月払（団体Ａ扱）", "1", 2000},
-                      ColumnCase{"monthly_group_b", "月払（団体Ｂ扱）", "1", 3000},
-                      ColumnCase{"monthly_collective", "月払（集団扱）", "1", 2000},
-                      ColumnCase{"yearly_transfer", "年払（口座振替）", "1", 4000},
-                      ColumnCase{"yearly_group_a", "年払（団体Ａ扱）", "1", 4000},
-                      ColumnCase{"yearly_group_b", "年払（団体Ｂ扱）", "1", 4000},
-                      ColumnCase{"yearly_collective", "年払（集団扱）", "1", 4000},
-                      ColumnCase{"yearly_remittance", "年払（振込）", "1", 4000},
-                      ColumnCase{"yearly_advance", "年払（前納）", "1", 4000},
-                      ColumnCase{"half_yearly_transfer", "半年払（口座振替）", "1", 5000},
-                      ColumnCase{"half_yearly_group_a", "半年払（団体Ａ扱）", "1", 6000},
-                      ColumnCase{"half_yearly_group_b", "半年払（団体Ｂ扱）", "1", 5000},
-                      ColumnCase{"half_yearly_collective", "半年払（集団扱）", "1", 6000},
-                      ColumnCase{"half_yearly_remittance", "半年払（振込）", "1", 5000},
-                      ColumnCase{"single", "一時払", "1", 7000},
-                      ColumnCase{"ordinary_monthly", "普通月払", "1", 1000},
-                      ColumnCase{"woman", "年払（口座振替）", "2", 14000},
-                      ColumnCase{"sex_code_0", "年払（口座振替）", "0", 14000},
-                      ColumnCase{"sex_code_empty", "年払（口座振替）", "", 14000},
-                      ColumnCase{"woman_monthly_group_a", "月払（団体Ａ扱）", "2", 12000}),
-    [](const auto &tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_CALCP, RateColumn,
+                         ::testing::Values(ColumnCase{"monthly_transfer", "月払（口座振替）", "1", 3000},
+                                           ColumnCase{"monthly_group_a", "月払（団体Ａ扱）", "1", 2000},
+                                           ColumnCase{"monthly_group_b", "月払（団体Ｂ扱）", "1", 3000},
+                                           ColumnCase{"monthly_collective", "月払（集団扱）", "1", 2000},
+                                           ColumnCase{"yearly_transfer", "年払（口座振替）", "1", 4000},
+                                           ColumnCase{"yearly_group_a", "年払（団体Ａ扱）", "1", 4000},
+                                           ColumnCase{"yearly_group_b", "年払（団体Ｂ扱）", "1", 4000},
+                                           ColumnCase{"yearly_collective", "年払（集団扱）", "1", 4000},
+                                           ColumnCase{"yearly_remittance", "年払（振込）", "1", 4000},
+                                           ColumnCase{"yearly_advance", "年払（前納）", "1", 4000},
+                                           ColumnCase{"half_yearly_transfer", "半年払（口座振替）", "1", 5000},
+                                           ColumnCase{"half_yearly_group_a", "半年払（団体Ａ扱）", "1", 6000},
+                                           ColumnCase{"half_yearly_group_b", "半年払（団体Ｂ扱）", "1", 5000},
+                                           ColumnCase{"half_yearly_collective", "半年払（集団扱）", "1", 6000},
+                                           ColumnCase{"half_yearly_remittance", "半年払（振込）", "1", 5000},
+                                           ColumnCase{"single", "一時払", "1", 7000},
+                                           ColumnCase{"ordinary_monthly", "普通月払", "1", 1000},
+                                           ColumnCase{"woman", "年払（口座振替）", "2", 14000},
+                                           ColumnCase{"sex_code_0", "年払（口座振替）", "0", 14000},
+                                           ColumnCase{"sex_code_empty", "年払（口座振替）", "", 14000},
+                                           ColumnCase{"woman_monthly_group_a", "月払（団体Ａ扱）", "2", 12000}),
+                         [](const auto &tc) { return std::string(tc.param.name); });
 
 // --- failures ---
 
@@ -260,7 +253,8 @@ struct FailureCase
 };
 
 class PricingFailure : public ::testing::TestWithParam<FailureCase>
-{};
+{
+};
 
 TEST_P(PricingFailure, failsWithTheAskedOutputZero)
 {
@@ -284,18 +278,15 @@ TEST_P(PricingFailure, failsWithTheAskedOutputZero)
 
 INSTANTIATE_TEST_SUITE_P(
     CLS_CALCP, PricingFailure,
-    ::testing::Values(
-        FailureCase{"sum_above_every_band", {.sum = 100000000}},
-        FailureCase{"no_rate_row_for_the_age", {.age = 32, .sum = 1000000}},
-        FailureCase{"rate_cell_without_value", {.age = 31, .sum = 1000000}},
-        FailureCase{"no_rate_row_for_the_term", {.hokenkikan = 15, .sum = 1000000}},
-        FailureCase{"unknown_payment_label",
-                    {.haraikata = QStringLiteral("月払"), .sum = 1000000}},
-        FailureCase{"no_rate_database", {.product = QStringLiteral("ZZ9"), .sum = 1000000}},
-        FailureCase{"product_code_with_a_path",
-                    {.product = QStringLiteral("../TT1"), .sum = 1000000}},
-        FailureCase{"sum_from_premium_without_rate",
-                    {.psKubun = QStringLiteral("P"), .age = 32, .premium = 1000}}),
+    ::testing::Values(FailureCase{"sum_above_every_band", {.sum = 100000000}},
+                      FailureCase{"no_rate_row_for_the_age", {.age = 32, .sum = 1000000}},
+                      FailureCase{"rate_cell_without_value", {.age = 31, .sum = 1000000}},
+                      FailureCase{"no_rate_row_for_the_term", {.hokenkikan = 15, .sum = 1000000}},
+                      FailureCase{"unknown_payment_label", {.haraikata = QStringLiteral("月払"), .sum = 1000000}},
+                      FailureCase{"no_rate_database", {.product = QStringLiteral("ZZ9"), .sum = 1000000}},
+                      FailureCase{"product_code_with_a_path", {.product = QStringLiteral("../TT1"), .sum = 1000000}},
+                      FailureCase{"sum_from_premium_without_rate",
+                                  {.psKubun = QStringLiteral("P"), .age = 32, .premium = 1000}}),
     [](const auto &tc) { return std::string(tc.param.name); });
 
 // --- product rules ---
@@ -310,7 +301,8 @@ struct WaiverCase
 };
 
 class PremiumWaiver : public ::testing::TestWithParam<WaiverCase>
-{};
+{
+};
 
 TEST_P(PremiumWaiver, readsTheWaiverRatesWhenTheMainKataSaysSo)
 {
@@ -322,11 +314,9 @@ TEST_P(PremiumWaiver, readsTheWaiverRatesWhenTheMainKataSaysSo)
     // H72 holds its premium in yen, with waiver a hundred times it; WV2's
     // waiver table holds a thousand times the premium.
     fx.rate({.product = QStringLiteral("H72"), .value = 3000.0});
-    fx.rate({.product = QStringLiteral("H72"), .value = 315000.0,
-             .table = QStringLiteral("CMSTM0065")});
+    fx.rate({.product = QStringLiteral("H72"), .value = 315000.0, .table = QStringLiteral("CMSTM0065")});
     fx.rate({.product = QStringLiteral("WV2"), .value = 25.0});
-    fx.rate({.product = QStringLiteral("WV2"), .value = 26.2513,
-             .table = QStringLiteral("CMSTM0065")});
+    fx.rate({.product = QStringLiteral("WV2"), .value = 26.2513, .table = QStringLiteral("CMSTM0065")});
     fx.build();
     const WaiverCase &c = GetParam();
     fx.screen.setText(HosyouControl::cbKei, 0, QString::fromUtf8(c.mainKata));
@@ -337,13 +327,12 @@ TEST_P(PremiumWaiver, readsTheWaiverRatesWhenTheMainKataSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(
     CLS_CALCP, PremiumWaiver,
-    ::testing::Values(
-        WaiverCase{"h72_without_waiver", "H72", "Ⅰ型", 1000000, Money::fromInteger(3000)},
-        WaiverCase{"h72_with_waiver", "H72", "Ⅰ型（Ｐ免）", 1000000, Money::fromInteger(3150)},
-        WaiverCase{"h72_ignores_the_sum", "H72", "Ｐ免", 50000000, Money::fromInteger(3150)},
-        WaiverCase{"wv2_without_waiver", "WV2", "Ⅰ型", 1000000, Money::fromInteger(2500)},
-        // 26.2513 / 10,000 x 1,000,000 = 2,625.13 → 2,625, a thousandth of it
-        WaiverCase{"wv2_with_waiver", "WV2", "Ｐ免あり", 1000000, Money::fromString("2.625")}),
+    ::testing::Values(WaiverCase{"h72_without_waiver", "H72", "Ⅰ型", 1000000, Money::fromInteger(3000)},
+                      WaiverCase{"h72_with_waiver", "H72", "Ⅰ型（Ｐ免）", 1000000, Money::fromInteger(3150)},
+                      WaiverCase{"h72_ignores_the_sum", "H72", "Ｐ免", 50000000, Money::fromInteger(3150)},
+                      WaiverCase{"wv2_without_waiver", "WV2", "Ⅰ型", 1000000, Money::fromInteger(2500)},
+                      // 26.2513 / 10,000 x 1,000,000 = 2,625.13 → 2,625, a thousandth of it
+                      WaiverCase{"wv2_with_waiver", "WV2", "Ｐ免あり", 1000000, Money::fromString("2.625")}),
     [](const auto &tc) { return std::string(tc.param.name); });
 
 TEST(CLS_CALCP, waiverKataOfTheMainLineDoesNotChangeOtherProducts)
@@ -395,7 +384,8 @@ struct GassanCase
 };
 
 class MainPlusRider : public ::testing::TestWithParam<GassanCase>
-{};
+{
+};
 
 TEST_P(MainPlusRider, bandsOnMainPlusRiderButPricesTheRiderSum)
 {
@@ -408,8 +398,7 @@ TEST_P(MainPlusRider, bandsOnMainPlusRiderButPricesTheRiderSum)
     fx.rate({.product = QStringLiteral("RD1"), .kataP = QStringLiteral("A2"), .value = 8.0});
     fx.build();
     // Main 9,000,000 + rider 2,000,000 reach the high-amount band.
-    const Result r =
-        price(fx, {.product = QStringLiteral("RD1"), .sum = 2000000, .mainSum = 9000000});
+    const Result r = price(fx, {.product = QStringLiteral("RD1"), .sum = 2000000, .mainSum = 9000000});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.premium, yen(c.premium));
     EXPECT_EQ(r.sum, yen(2000000));
@@ -422,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(CLS_CALCP, MainPlusRider,
                          [](const auto &tc) { return std::string(tc.param.name); });
 
 class SharedKataBands : public ::testing::TestWithParam<const char *>
-{};
+{
+};
 
 TEST_P(SharedKataBands, keepTheirOwnKataButCarryTheHighAmountMark)
 {
@@ -467,7 +457,8 @@ struct PreferredCase
 };
 
 class PreferredRisk : public ::testing::TestWithParam<PreferredCase>
-{};
+{
+};
 
 TEST_P(PreferredRisk, pricesAtTheClassRateOnlyWhereTheProductHasOne)
 {
@@ -476,24 +467,21 @@ TEST_P(PreferredRisk, pricesAtTheClassRateOnlyWhereTheProductHasOne)
     fx.product(QStringLiteral("TT1"));
     fx.band({.product = QStringLiteral("TT1")});
     if (*c.productRyoritsuBand)
-        fx.band({.product = QStringLiteral("TT1"),
-                 .ryoritsu = QString::fromUtf8(c.productRyoritsuBand)});
+        fx.band({.product = QStringLiteral("TT1"), .ryoritsu = QString::fromUtf8(c.productRyoritsuBand)});
     fx.rate({.product = QStringLiteral("TT1"), .value = 20.0});
     fx.rate({.product = QStringLiteral("TT1"), .value = 18.0, .ryoritsu = QStringLiteral("1")});
     fx.build();
-    const Result r =
-        price(fx, {.ryoritsu = QString::fromUtf8(c.insuredClass), .sum = 1000000});
+    const Result r = price(fx, {.ryoritsu = QString::fromUtf8(c.insuredClass), .sum = 1000000});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.premium, yen(c.premium));
     EXPECT_EQ(r.yuryo, QString::fromUtf8(c.mark));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_CALCP, PreferredRisk,
-    ::testing::Values(PreferredCase{"preferred_class", "1", "1", 1800, "優"},
-                      PreferredCase{"standard_class", "1", "0", 2000, ""},
-                      PreferredCase{"product_without_preferred_rates", "", "1", 2000, ""}),
-    [](const auto &tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_CALCP, PreferredRisk,
+                         ::testing::Values(PreferredCase{"preferred_class", "1", "1", 1800, "優"},
+                                           PreferredCase{"standard_class", "1", "0", 2000, ""},
+                                           PreferredCase{"product_without_preferred_rates", "", "1", 2000, ""}),
+                         [](const auto &tc) { return std::string(tc.param.name); });
 
 TEST(CLS_CALCP, incomeAnnuityIsBandedOnItsPresentValue)
 {
@@ -573,7 +561,8 @@ struct TeizoCase
 };
 
 class IncreasingTerm : public ::testing::TestWithParam<TeizoCase>
-{};
+{
+};
 
 TEST_P(IncreasingTerm, takesTheBandDiscountsOffTheBaseRate)
 {
@@ -581,38 +570,35 @@ TEST_P(IncreasingTerm, takesTheBandDiscountsOffTheBaseRate)
     addIncreasingTerm(fx);
     fx.build();
     const TeizoCase &c = GetParam();
-    const Result r = price(fx, {.haraikata = QString::fromUtf8(c.label),
-                                .product = QStringLiteral("TO3"),
-                                .sum = c.sum});
+    const Result r =
+        price(fx, {.haraikata = QString::fromUtf8(c.label), .product = QStringLiteral("TO3"), .sum = c.sum});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.premium, yen(c.premium));
     EXPECT_EQ(r.kogaku, QString::fromUtf8(c.mark));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_CALCP, IncreasingTerm,
-    ::testing::Values(
-        // All in band 0: no discount, 10,000,000 x 0.001.
-        TeizoCase{"first_band_only", 10000000, "年払（口座振替）", 10000, ""},
-        // Parts 10, 10, 5 million: premium discount (100,000 + 100,000) x 0.001
-        // / 25,000,000 = 0.000008, sum discount 2,400 / 25,000,000 = 0.000096,
-        // net rate 0.000896.
-        TeizoCase{"three_bands_yearly", 25000000, "年払（口座振替）", 22400, "高"},
-        // The yearly sum discount shared by 12 payments: 0.000008 each.
-        TeizoCase{"three_bands_monthly", 25000000, "月払（口座振替）", 24600, "高"},
-        // Parts 10, 10, 10, 20, 10 million: 1,300 / 60,000,000 = 0.0000217
-        // → 0.000022 at six places, 15,600 / 60,000,000 = 0.00026.
-        TeizoCase{"all_five_bands", 60000000, "年払（口座振替）", 43080, "高"}),
-    [](const auto &tc) { return std::string(tc.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_CALCP, IncreasingTerm,
+                         ::testing::Values(
+                             // All in band 0: no discount, 10,000,000 x 0.001.
+                             TeizoCase{"first_band_only", 10000000, "年払（口座振替）", 10000, ""},
+                             // Parts 10, 10, 5 million: premium discount (100,000 + 100,000) x 0.001
+                             // / 25,000,000 = 0.000008, sum discount 2,400 / 25,000,000 = 0.000096,
+                             // net rate 0.000896.
+                             TeizoCase{"three_bands_yearly", 25000000, "年払（口座振替）", 22400, "高"},
+                             // The yearly sum discount shared by 12 payments: 0.000008 each.
+                             TeizoCase{"three_bands_monthly", 25000000, "月払（口座振替）", 24600, "高"},
+                             // Parts 10, 10, 10, 20, 10 million: 1,300 / 60,000,000 = 0.0000217
+                             // → 0.000022 at six places, 15,600 / 60,000,000 = 0.00026.
+                             TeizoCase{"all_five_bands", 60000000, "年払（口座振替）", 43080, "高"}),
+                         [](const auto &tc) { return std::string(tc.param.name); });
 
 TEST(CLS_CALCP, increasingTermPaidOrdinaryMonthlyHasNoPremium)
 {
     CalcFixture fx;
     addIncreasingTerm(fx);
     fx.build();
-    const Result r = price(fx, {.haraikata = QStringLiteral("普通月払"),
-                                .product = QStringLiteral("TO3"),
-                                .sum = 10000000});
+    const Result r =
+        price(fx, {.haraikata = QStringLiteral("普通月払"), .product = QStringLiteral("TO3"), .sum = 10000000});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.premium, Money());
 }
@@ -623,9 +609,9 @@ TEST(CLS_CALCP, increasingTermWithoutBandRowsHasNoDiscountButTheMark)
     addIncreasingTerm(fx, false);
     fx.build();
     QString mark;
-    const Money premium = CLS_CALCP(fx.screen).ZOV_FuncCalcTeizoHokenryo(
-        QStringLiteral("2026/04/01"), Yearly, QStringLiteral("TO3"), QStringLiteral("A"),
-        yen(10000000), yen(1000), mark);
+    const Money premium =
+        CLS_CALCP(fx.screen).ZOV_FuncCalcTeizoHokenryo(QStringLiteral("2026/04/01"), Yearly, QStringLiteral("TO3"),
+                                                       QStringLiteral("A"), yen(10000000), yen(1000), mark);
     EXPECT_EQ(premium, yen(10000));
     EXPECT_EQ(mark, QStringLiteral("高"));
 }
@@ -638,8 +624,8 @@ TEST(CLS_CALCP, increasingTermBandTablesFromTheRowsOnTheDate)
     CLS_CALCP::TeizoSums sums;
     CLS_CALCP::TeizoRates pWari, sWari;
     sums.fill(yen(1));
-    CLS_CALCP(fx.screen).ZOVFunc_GetTeizoKowariRate(QStringLiteral("2026/04/01"),
-                                                    QStringLiteral("TO3"), sums, pWari, sWari);
+    CLS_CALCP(fx.screen).ZOVFunc_GetTeizoKowariRate(QStringLiteral("2026/04/01"), QStringLiteral("TO3"), sums, pWari,
+                                                    sWari);
     EXPECT_EQ(sums[0], Money());
     EXPECT_EQ(sums[4], yen(50000000));
     EXPECT_DOUBLE_EQ(pWari[2], 0.02);
@@ -663,8 +649,7 @@ TEST(CLS_CALCP, calculationFlagsOfAProductAndTheirDefaults)
     fx.build();
     for (const QString &code : {QStringLiteral("TO3"), QStringLiteral("XX1")}) {
         std::optional<platform::db::Database> db;
-        ASSERT_TRUE(
-            plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("ShohinJyoho"), code));
+        ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("ShohinJyoho"), code));
         bool teizo = true, gassan = true, ageZero = true, sTekiyo = true;
         CLS_CALCP(fx.screen).ZOVFunc_GetKeisanhouhou(*db, code, teizo, gassan, ageZero, sTekiyo);
         const bool known = code == QStringLiteral("TO3");

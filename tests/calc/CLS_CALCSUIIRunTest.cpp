@@ -16,8 +16,7 @@ using testing::yen;
 
 const QString Tool = QStringLiteral("MKT1101");
 
-bool project(const QString &calcType, const QString &type = QStringLiteral("SHINKEIYAKU"),
-             qint16 henkoNendo = 0)
+bool project(const QString &calcType, const QString &type = QStringLiteral("SHINKEIYAKU"), qint16 henkoNendo = 0)
 {
     const testing::FakeHosyouScreen screen;
     return CLS_CALCSUII(screen).ZOVFunc_SetSuii(Tool, calcType, type, henkoNendo);
@@ -30,11 +29,16 @@ void tenYearDesign(ProjectionFixture &fx, ProjectionFixture::Insured insured = {
     fx.product({.code = QStringLiteral("TT1")});
     fx.product({.code = QStringLiteral("TR1")});
     fx.insured(insured);
-    fx.line({.tool = insured.tool, .insured = insured.id, .id = 1, .sum = 1000000,
-             .premium = 100000});
-    fx.line({.tool = insured.tool, .insured = insured.id, .id = 2,
-             .product = QStringLiteral("TR1"), .hyoji = QStringLiteral("5年"), .hokenkikan = 5,
-             .haraikomikikan = 5, .sum = 500000, .premium = 20000});
+    fx.line({.tool = insured.tool, .insured = insured.id, .id = 1, .sum = 1000000, .premium = 100000});
+    fx.line({.tool = insured.tool,
+             .insured = insured.id,
+             .id = 2,
+             .product = QStringLiteral("TR1"),
+             .hyoji = QStringLiteral("5年"),
+             .hokenkikan = 5,
+             .haraikomikikan = 5,
+             .sum = 500000,
+             .premium = 20000});
 }
 
 TEST(CLS_CALCSUIIRun, yearlyRunWritesMonth12OfEveryYearForEveryLine)
@@ -107,8 +111,7 @@ TEST(CLS_CALCSUIIRun, totalsForAllInsuredWeighByPersonsAndRecomputeTheRate)
     EXPECT_EQ(fx.totalAmount(QStringLiteral("Kaiyakujiuketorigaku"), 1, 12, 0), yen(180000));
     EXPECT_EQ(fx.totalAmount(QStringLiteral("Hokenkingaku"), 1, 12, 0), yen(4000000));
     EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Henreiritsu"), 1, 12, 0).toDouble(), 0.36);
-    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Jisshitsuhenreiritsu"), 1, 12, 0).toDouble(),
-                     0.36);
+    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Jisshitsuhenreiritsu"), 1, 12, 0).toDouble(), 0.36);
 }
 
 // A row with nothing paid, or with the whole premium returned as tax saving,
@@ -131,13 +134,11 @@ TEST(CLS_CALCSUIIRun, returnRateOfARowWithoutPremiumOrBurdenIsZero)
     EXPECT_EQ(fx.totalAmount(QStringLiteral("Zeikeigenkokaruikei"), 1, 12, 1), yen(100000));
     EXPECT_EQ(fx.totalAmount(QStringLiteral("Jisshitsufutangaku"), 1, 12, 1), Money());
     EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Henreiritsu"), 1, 12, 1).toDouble(), 0.5);
-    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Jisshitsuhenreiritsu"), 1, 12, 1).toDouble(),
-                     0.0);
+    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Jisshitsuhenreiritsu"), 1, 12, 1).toDouble(), 0.0);
     EXPECT_EQ(fx.totalAmount(QStringLiteral("Hokenryoruikei"), 1, 12, 2), Money());
     EXPECT_EQ(fx.totalAmount(QStringLiteral("Kaiyakujiuketorigaku"), 1, 12, 2), yen(50000));
     EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Henreiritsu"), 1, 12, 2).toDouble(), 0.0);
-    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Jisshitsuhenreiritsu"), 1, 12, 2).toDouble(),
-                     0.0);
+    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Jisshitsuhenreiritsu"), 1, 12, 2).toDouble(), 0.0);
 }
 
 // A renewable rider (renewal up to age 80) of a man of 40 stays in force,
@@ -148,8 +149,12 @@ TEST(CLS_CALCSUIIRun, renewableLineStaysInForceUpToItsRenewalAge)
     fx.product({.code = QStringLiteral("TT1")});
     fx.product({.code = QStringLiteral("TR1"), .koshin = 80});
     fx.insured({.age = 40});
-    fx.line({.id = 1, .hyoji = QStringLiteral("終身"), .hokenkikan = 59, .haraikomikikan = 59,
-             .sum = 1000000, .premium = 30000});
+    fx.line({.id = 1,
+             .hyoji = QStringLiteral("終身"),
+             .hokenkikan = 59,
+             .haraikomikikan = 59,
+             .sum = 1000000,
+             .premium = 30000});
     fx.line({.id = 2, .product = QStringLiteral("TR1"), .sum = 500000, .premium = 5000});
     fx.build();
 
@@ -193,11 +198,13 @@ TEST(CLS_CALCSUIIRun, cancerIncomeCoverCountsTheMonthsOfItsAnnuity)
     // The size band and no cash values.
     fx.cashValues({.product = QStringLiteral("CI1"), .haraikomikikan = 0});
     // 50 per 10,000 yen a month: a factor of 0.005, a base of 5,000 yen.
-    fx.rows({QStringLiteral("ShohinJyoho"), QStringLiteral("CI1"), QStringLiteral("CMSTM0005"),
-             {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
-              QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
-              QStringLiteral("HihokenshaNenrei"), QStringLiteral("M_TsukiBaraiPritsu")},
-             {{QStringLiteral("CI1"), QStringLiteral("A"), 10, 0, 30, 50.0}}});
+    fx.rows(
+        {QStringLiteral("ShohinJyoho"),
+         QStringLiteral("CI1"),
+         QStringLiteral("CMSTM0005"),
+         {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"), QStringLiteral("HokenKikan"),
+          QStringLiteral("HaraikomiKikan"), QStringLiteral("HihokenshaNenrei"), QStringLiteral("M_TsukiBaraiPritsu")},
+         {{QStringLiteral("CI1"), QStringLiteral("A"), 10, 0, 30, 50.0}}});
     fx.build();
 
     ASSERT_TRUE(project(QStringLiteral("MONTH")));
@@ -296,8 +303,7 @@ TEST(CLS_CALCSUIIRun, paymentMethodChangeSwitchesInItsYearOnly)
     fx.product({.code = QStringLiteral("TT1")});
     fx.insured({});
     fx.line({.sum = 1000000, .premium = 100000});
-    fx.insured({.tool = Tool + QStringLiteral("H"), .haraikata = QStringLiteral("月払（口座振替）"),
-                .keisu = 12});
+    fx.insured({.tool = Tool + QStringLiteral("H"), .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
     fx.line({.tool = Tool + QStringLiteral("H"), .sum = 1000000, .premium = 8700});
     fx.build();
 
@@ -309,18 +315,15 @@ TEST(CLS_CALCSUIIRun, paymentMethodChangeSwitchesInItsYearOnly)
     EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryo"), 2, 2, 1, 1, out), Money());
     EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryo"), 3, 2, 1, 1, out), yen(8700));
     EXPECT_EQ(fx.tempAmount(QStringLiteral("Kabunhokenryo"), 3, 2, 1, 1, out), Money());
-    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryoruikei"), 3, 12, 1, 1, out),
-              yen(200000 + 12 * 8700));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryoruikei"), 3, 12, 1, 1, out), yen(200000 + 12 * 8700));
 
     for (const qint16 outside : {qint16(0), qint16(11), qint16(99)}) {
         SCOPED_TRACE(outside);
         ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), outside));
         EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), out), 120);
         EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryo"), 3, 2, 1, 1, out), Money());
-        EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryoruikei"), 10, 12, 1, 1, out),
-                  yen(1000000));
-        EXPECT_EQ(fx.tempAmount(QStringLiteral("Zennokijyunhokenryo"), 10, 12, 1, 1, out),
-                  yen(100000));
+        EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryoruikei"), 10, 12, 1, 1, out), yen(1000000));
+        EXPECT_EQ(fx.tempAmount(QStringLiteral("Zennokijyunhokenryo"), 10, 12, 1, 1, out), yen(100000));
     }
 }
 
@@ -373,31 +376,27 @@ TEST_P(CLS_CALCSUIIFailedRun, leavesNoRowsOfItsToolId)
     fx.insured({.id = 1});
     fx.line({.insured = 1, .sum = 1000000, .premium = 100000});
     fx.insured({.id = c.insuredId, .age = c.age, .zennokaisu = c.zennokaisu});
-    fx.line({.insured = c.insuredId, .hyoji = QString::fromUtf8(c.hyoji), .sum = 1000000,
-             .premium = 100000});
+    fx.line({.insured = c.insuredId, .hyoji = QString::fromUtf8(c.hyoji), .sum = 1000000, .premium = 100000});
     fx.build();
     writeOtherRows(fx);
 
     EXPECT_FALSE(project(QStringLiteral("YEAR")));
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Tool), 0);
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Tool), 0);
-    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryo"), 50, 12, 1, 1, QStringLiteral("MKT1102")),
-              yen(777));
-    EXPECT_EQ(fx.totalAmount(QStringLiteral("Hokenryo"), 50, 12, 1, QStringLiteral("MKT1102")),
-              yen(777));
+    EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryo"), 50, 12, 1, 1, QStringLiteral("MKT1102")), yen(777));
+    EXPECT_EQ(fx.totalAmount(QStringLiteral("Hokenryo"), 50, 12, 1, QStringLiteral("MKT1102")), yen(777));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, CLS_CALCSUIIFailedRun,
-    ::testing::Values(
-        // to age 100 from age 0: a hundred policy years
-        FailingDesign{"horizonTooLong", 0, "100歳", 0, 2},
-        // three years in advance without an advance-payment factor for three
-        FailingDesign{"advanceWithoutFactor", 30, "10年", 3, 2},
-        // an insured numbered 0 clashes with the totals for all insured, after
-        // every line row has been written
-        FailingDesign{"totalsRefused", 30, "10年", 0, 0}),
-    [](const auto &testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Designs, CLS_CALCSUIIFailedRun,
+                         ::testing::Values(
+                             // to age 100 from age 0: a hundred policy years
+                             FailingDesign{"horizonTooLong", 0, "100歳", 0, 2},
+                             // three years in advance without an advance-payment factor for three
+                             FailingDesign{"advanceWithoutFactor", 30, "10年", 3, 2},
+                             // an insured numbered 0 clashes with the totals for all insured, after
+                             // every line row has been written
+                             FailingDesign{"totalsRefused", 30, "10年", 0, 0}),
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(CLS_CALCSUIIRun, successfulRunReplacesOnlyItsOwnRows)
 {
@@ -410,8 +409,7 @@ TEST(CLS_CALCSUIIRun, successfulRunReplacesOnlyItsOwnRows)
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Tool), 20);
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Tool), 20);
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), QStringLiteral("MKT1102")), 1);
-    EXPECT_EQ(fx.totalAmount(QStringLiteral("Hokenryo"), 50, 12, 1, QStringLiteral("MKT1102")),
-              yen(777));
+    EXPECT_EQ(fx.totalAmount(QStringLiteral("Hokenryo"), 50, 12, 1, QStringLiteral("MKT1102")), yen(777));
 }
 
 TEST(CLS_CALCSUIIRun, unknownRunTypeIsRefused)

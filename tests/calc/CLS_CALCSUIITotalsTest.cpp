@@ -38,31 +38,30 @@ protected:
         fx.insured({.id = 1, .ninzu = 3});
         fx.insured({.id = 2, .ninzu = 1});
         fx.build();
+        // clang-format off
         const LineRow rows[] = {
             {1, 1, 0.5, 10001, 100000, 18455, 150000, 1000000},
             {1, 2, 0.7, 0, 0, 0, 50000, 0},
             {2, 1, 0.0, 0, 50000, 0, 100000, 0},
             {3, 1, 0.2, 0, 999, 0, 1000, 0},
         };
+        // clang-format on
         for (const LineRow &r : rows)
-            fx.execute(QStringLiteral(
-                           "INSERT INTO T_SuiiJyohoTemp (Id_Tool, Id_Hihokensha, Id_Shohin, Year, "
-                           "Month, Hokenkingaku, Hokenryo, Hokenryoruikei, Haraimodoshikin, "
-                           "Sonkingaku, Sonkingakuruikei, Shisankeijyogaku, "
-                           "Shisankeijyogakuruikei, Maebaraihokenryoruikei, Zennoritsu, "
-                           "Zennokijyunhokenryo, Hokentsumiatakin, Maebaraihokenryo, "
-                           "Shiharaihokenryo, Fukurikoseihi, Kabunhokenryo) "
-                           "VALUES (?, ?, ?, 1, 12, ?, 0, ?, ?, 0, ?, 0, 0, 0, ?, ?, 0, 0, 0, 0, ?)"),
-                       {Tool, r.insured, r.line, QVariant::fromValue(yen(1000000)),
-                        QVariant::fromValue(yen(r.ruikei)), QVariant::fromValue(yen(r.haraimodoshi)),
-                        QVariant::fromValue(yen(r.sonkinRuikei)), r.zennoritsu,
-                        QVariant::fromValue(yen(r.zennokijyun)), QVariant::fromValue(yen(r.kabun))});
+            fx.execute(QStringLiteral("INSERT INTO T_SuiiJyohoTemp (Id_Tool, Id_Hihokensha, Id_Shohin, Year, "
+                                      "Month, Hokenkingaku, Hokenryo, Hokenryoruikei, Haraimodoshikin, "
+                                      "Sonkingaku, Sonkingakuruikei, Shisankeijyogaku, "
+                                      "Shisankeijyogakuruikei, Maebaraihokenryoruikei, Zennoritsu, "
+                                      "Zennokijyunhokenryo, Hokentsumiatakin, Maebaraihokenryo, "
+                                      "Shiharaihokenryo, Fukurikoseihi, Kabunhokenryo) "
+                                      "VALUES (?, ?, ?, 1, 12, ?, 0, ?, ?, 0, ?, 0, 0, 0, ?, ?, 0, 0, 0, 0, ?)"),
+                       {Tool, r.insured, r.line, QVariant::fromValue(yen(1000000)), QVariant::fromValue(yen(r.ruikei)),
+                        QVariant::fromValue(yen(r.haraimodoshi)), QVariant::fromValue(yen(r.sonkinRuikei)),
+                        r.zennoritsu, QVariant::fromValue(yen(r.zennokijyun)), QVariant::fromValue(yen(r.kabun))});
 
         std::optional<platform::db::Database> db;
         ASSERT_TRUE(CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QString()));
         const testing::FakeHosyouScreen screen;
-        ASSERT_TRUE(
-            CLS_CALCSUII(screen).ZOVFunc_SetSuii_Next(*db, Tool, Money::fromDouble(0.3)));
+        ASSERT_TRUE(CLS_CALCSUII(screen).ZOVFunc_SetSuii_Next(*db, Tool, Money::fromDouble(0.3)));
     }
 
     double rate(const char *column, int insured) const

@@ -19,10 +19,10 @@
 #include <memory>
 #include <optional>
 
-using plenora::CLS_CALCSUII;
-using plenora::RateTable;
 using platform::db::Database;
 using platform::text::Money;
+using plenora::CLS_CALCSUII;
+using plenora::RateTable;
 
 namespace {
 
@@ -39,10 +39,7 @@ protected:
     }
     static void TearDownTestSuite() { s_dir.reset(); }
 
-    void SetUp() override
-    {
-        plenora::session().folders = plenora::InstallFolders::fromRoot(s_dir->path());
-    }
+    void SetUp() override { plenora::session().folders = plenora::InstallFolders::fromRoot(s_dir->path()); }
     void TearDown() override { plenora::resetSession(); }
 
     static Database open(const QString &category, const QString &product = QString())
@@ -77,12 +74,11 @@ TEST_F(DemoValues, ratesGiveWhatTheProjectionAsksFor)
             Money hozumi, mae, shiharai, fukuri;
             qint16 maeYearEnd = 0;
             bool ok = false;
-            ASSERT_NO_THROW(ok = suii.ZOVFunc_GetSonkin(
-                                product.code, db, kata, QStringLiteral("月払（口座振替）"), 12,
-                                QStringLiteral("MONTH"), 1, Money::fromInteger(3000),
-                                Money::fromInteger(3000), Money::fromInteger(3000),
-                                QStringLiteral("1"), 30, 30, 20, Money::fromInteger(1000000),
-                                hozumi, mae, shiharai, fukuri, maeYearEnd, Money(), 0, 0.0));
+            ASSERT_NO_THROW(ok = suii.ZOVFunc_GetSonkin(product.code, db, kata, QStringLiteral("月払（口座振替）"), 12,
+                                                        QStringLiteral("MONTH"), 1, Money::fromInteger(3000),
+                                                        Money::fromInteger(3000), Money::fromInteger(3000),
+                                                        QStringLiteral("1"), 30, 30, 20, Money::fromInteger(1000000),
+                                                        hozumi, mae, shiharai, fukuri, maeYearEnd, Money(), 0, 0.0));
             EXPECT_TRUE(ok);
         }
     }
@@ -92,11 +88,10 @@ TEST_F(DemoValues, ratesGiveWhatTheProjectionAsksFor)
     Database common = open(QStringLiteral("Kyotsu"));
     CLS_CALCSUII::CashValues values(9913);
     qint16 hara = 99;
-    ASSERT_TRUE(suii.ZOVFunc_GetCv(
-        product, common, QStringLiteral("20260401"), QStringLiteral("月払（口座振替）"), 30,
-        QStringLiteral("1"), QStringLiteral("WL6"), QStringLiteral("A"), QStringLiteral("0"), 99,
-        hara, Money::fromInteger(10000000), values, QStringLiteral("MONTH"), 69,
-        QStringLiteral("　")));
+    ASSERT_TRUE(suii.ZOVFunc_GetCv(product, common, QStringLiteral("20260401"), QStringLiteral("月払（口座振替）"), 30,
+                                   QStringLiteral("1"), QStringLiteral("WL6"), QStringLiteral("A"), QStringLiteral("0"),
+                                   99, hara, Money::fromInteger(10000000), values, QStringLiteral("MONTH"), 69,
+                                   QStringLiteral("　")));
     EXPECT_GT(values[112], Money());
     for (int i = 2; i <= 69; ++i)
         EXPECT_GE(values[size_t(i * 100 + 12)], values[size_t((i - 1) * 100 + 12)]) << i;
@@ -104,18 +99,16 @@ TEST_F(DemoValues, ratesGiveWhatTheProjectionAsksFor)
     SCOPED_TRACE("the CI1 death benefit and limits come from the annuity rates");
     RateTable rates{};
     bool cv = false;
-    ASSERT_TRUE(suii.ZOVFunc_GetSRitsu(QStringLiteral("20260401"), QStringLiteral("CI1"),
-                                       QStringLiteral("D"), QStringLiteral("1"), 30, 10, 10, rates,
-                                       cv, QStringLiteral("SHIBO")));
+    ASSERT_TRUE(suii.ZOVFunc_GetSRitsu(QStringLiteral("20260401"), QStringLiteral("CI1"), QStringLiteral("D"),
+                                       QStringLiteral("1"), 30, 10, 10, rates, cv, QStringLiteral("SHIBO")));
     // The principal shrinks year by year down to the five-year rate.
     for (int i = 2; i <= 10; ++i)
         EXPECT_LE(rates[size_t(i)], rates[size_t(i - 1)]) << i;
     EXPECT_GT(rates[10], 0.0);
 
     rates.fill(0.0);
-    ASSERT_TRUE(suii.ZOVFunc_GetSRitsu(QStringLiteral("20260401"), QStringLiteral("CI1"),
-                                       QStringLiteral("B"), QStringLiteral("1"), 30, 10, 10, rates,
-                                       cv, QStringLiteral("NAIKI")));
+    ASSERT_TRUE(suii.ZOVFunc_GetSRitsu(QStringLiteral("20260401"), QStringLiteral("CI1"), QStringLiteral("B"),
+                                       QStringLiteral("1"), 30, 10, 10, rates, cv, QStringLiteral("NAIKI")));
     EXPECT_GT(rates[10], 0.0);
     EXPECT_EQ(rates[9], 0.0);
 }

@@ -39,15 +39,13 @@ void expectYears(const RateTable &rates, int from, int to, double value)
 void ci1Row(ValuesFixture &fx, const QString &kata, int hara, int hosyou, int start, double male)
 {
     fx.rows(Kyotsu, QString(), QStringLiteral("CMSTM0225"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-             QStringLiteral("HaraikomiKikan"), QStringLiteral("HosyouKikan"),
-             QStringLiteral("NenKinKaisiNenrei"), QStringLiteral("NenkinGenshiritsu_M"),
+            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("HaraikomiKikan"),
+             QStringLiteral("HosyouKikan"), QStringLiteral("NenKinKaisiNenrei"), QStringLiteral("NenkinGenshiritsu_M"),
              QStringLiteral("NenkinGenshiritsu_F")},
             {{QStringLiteral("CI1"), kata, hara, hosyou, start, male, male + 1.0}});
 }
 
-void fixedFactor(ValuesFixture &fx, const QString &product, const QString &kata, double sRitsu,
-                 bool cvTekiyo)
+void fixedFactor(ValuesFixture &fx, const QString &product, const QString &kata, double sRitsu, bool cvTekiyo)
 {
     fx.rows(Kyotsu, QString(), QStringLiteral("T_SRitsu"),
             {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"), QStringLiteral("SRitsu"),
@@ -75,9 +73,8 @@ struct Result
 Result sRitsu(ValuesFixture &fx, const Call &c)
 {
     Result r;
-    EXPECT_TRUE(CLS_CALCSUII(fx.screen).ZOVFunc_GetSRitsu(
-        QStringLiteral("20260401"), c.product, c.kata, c.sex, c.age, c.hoki, c.hara, r.rates, r.cv,
-        c.type));
+    EXPECT_TRUE(CLS_CALCSUII(fx.screen).ZOVFunc_GetSRitsu(QStringLiteral("20260401"), c.product, c.kata, c.sex, c.age,
+                                                          c.hoki, c.hara, r.rates, r.cv, c.type));
     return r;
 }
 
@@ -117,9 +114,8 @@ TEST(CLS_CALCSUII_GetSRitsu, incomeAnnuityFillsExactlyItsElapsedYears)
     // Other terms are another annuity.
     rows.append({QStringLiteral("KS1"), QStringLiteral("A"), 15, 15, 11, 99.0});
     fx.rows(Kyotsu, QString(), QStringLiteral("CMSTM0025"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-             QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
-             QStringLiteral("KeikaKikan"), QStringLiteral("KashuunenkinGenshiritsu")},
+            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("HokenKikan"),
+             QStringLiteral("HaraikomiKikan"), QStringLiteral("KeikaKikan"), QStringLiteral("KashuunenkinGenshiritsu")},
             rows);
     fx.build();
 
@@ -146,8 +142,7 @@ TEST(CLS_CALCSUII_GetSRitsu, ci1LimitAmountTakesTheRowOfItsKataIntoTheLastYear)
     ci1Row(fx, QStringLiteral("D"), 20, 20, 50, 3.5);
     fx.build();
 
-    const Call base{.product = QStringLiteral("CI1"), .age = 31, .hoki = 20, .hara = 20,
-                    .type = Naiki};
+    const Call base{.product = QStringLiteral("CI1"), .age = 31, .hoki = 20, .hara = 20, .type = Naiki};
     Call b = base;
     b.kata = QStringLiteral("B");
     Result r = sRitsu(fx, b);
@@ -184,8 +179,7 @@ TEST(CLS_CALCSUII_GetSRitsu, ci1DeathBenefitWalksDownThePaymentPeriodsToFive)
     ci1Row(fx, QStringLiteral("D"), 7, 7, 50, 7.0);
     fx.build();
 
-    const Result r = sRitsu(fx, {.product = QStringLiteral("CI1"), .kata = QStringLiteral("D"),
-                                 .hoki = 8, .hara = 8});
+    const Result r = sRitsu(fx, {.product = QStringLiteral("CI1"), .kata = QStringLiteral("D"), .hoki = 8, .hara = 8});
     // Years 1 to 4 take the rates of 8, 7, 6 and 5 payment years; from then
     // on the five-year rate stays.
     EXPECT_DOUBLE_EQ(r.rates[1], 8.0);
@@ -205,9 +199,9 @@ TEST(CLS_CALCSUII_GetSRitsu, ci1WalkThatRunsOutOfRowsThrows)
     fx.build();
     RateTable rates = prefilled();
     bool cv = false;
-    EXPECT_ANY_THROW(CLS_CALCSUII(fx.screen).ZOVFunc_GetSRitsu(
-        QStringLiteral("20260401"), QStringLiteral("CI1"), QStringLiteral("H"),
-        QStringLiteral("1"), 30, 8, 8, rates, cv, Shibo));
+    EXPECT_ANY_THROW(CLS_CALCSUII(fx.screen).ZOVFunc_GetSRitsu(QStringLiteral("20260401"), QStringLiteral("CI1"),
+                                                               QStringLiteral("H"), QStringLiteral("1"), 30, 8, 8,
+                                                               rates, cv, Shibo));
 }
 
 TEST(CLS_CALCSUII_GetSRitsu, ci1DeathBenefitOfKataCFromTheFiveYearRowOrNothing)
@@ -215,13 +209,11 @@ TEST(CLS_CALCSUII_GetSRitsu, ci1DeathBenefitOfKataCFromTheFiveYearRowOrNothing)
     ValuesFixture fx;
     ci1Row(fx, QStringLiteral("C"), 5, 5, 50, 4.44444);
     fx.build();
-    Result r = sRitsu(fx, {.product = QStringLiteral("CI1"), .kata = QStringLiteral("C"),
-                           .hoki = 12, .hara = 12});
+    Result r = sRitsu(fx, {.product = QStringLiteral("CI1"), .kata = QStringLiteral("C"), .hoki = 12, .hara = 12});
     expectYears(r.rates, 1, 12, 4.4444);
     expectYears(r.rates, 13, 99, Untouched);
     // Kata G has no row: nothing is written, and no other rule applies.
-    r = sRitsu(fx, {.product = QStringLiteral("CI1"), .kata = QStringLiteral("G"), .hoki = 12,
-                    .hara = 12});
+    r = sRitsu(fx, {.product = QStringLiteral("CI1"), .kata = QStringLiteral("G"), .hoki = 12, .hara = 12});
     expectYears(r.rates, 0, 99, Untouched);
 }
 
@@ -230,27 +222,25 @@ TEST(CLS_CALCSUII_GetSRitsu, ci1DeathBenefitOfKataAFollowsTheMonthlyPremiumOfAMi
     ValuesFixture fx;
     const QString ci1 = QStringLiteral("CI1");
     fx.rows(QStringLiteral("ShohinJyoho"), ci1, QStringLiteral("T_HyojiHokenshurui"),
-            {QStringLiteral("ShohinCode"), QStringLiteral("Name_Hyoji"),
-             QStringLiteral("Name_Seishikimeisho"), QStringLiteral("Hyoji_Tani"),
-             QStringLiteral("Naiki_Tani"), QStringLiteral("Naiki_PTaniNen"),
-             QStringLiteral("Naiki_PTaniHannen"), QStringLiteral("Naiki_PTaniTsuki"),
-             QStringLiteral("Date_From"), QStringLiteral("Date_To")},
+            {QStringLiteral("ShohinCode"), QStringLiteral("Name_Hyoji"), QStringLiteral("Name_Seishikimeisho"),
+             QStringLiteral("Hyoji_Tani"), QStringLiteral("Naiki_Tani"), QStringLiteral("Naiki_PTaniNen"),
+             QStringLiteral("Naiki_PTaniHannen"), QStringLiteral("Naiki_PTaniTsuki"), QStringLiteral("Date_From"),
+             QStringLiteral("Date_To")},
             {{ci1, ci1, ci1, 1, 1, 1, 1, 1, 20000101, 20991231}});
     fx.rows(QStringLiteral("ShohinJyoho"), ci1, QStringLiteral("CMSTM0031"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-             QStringLiteral("PritsuyouKataCode"), QStringLiteral("WritsuyouKataCode"),
-             QStringLiteral("Ritsutani"), QStringLiteral("KowariHanteiSMin"),
+            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("PritsuyouKataCode"),
+             QStringLiteral("WritsuyouKataCode"), QStringLiteral("Ritsutani"), QStringLiteral("KowariHanteiSMin"),
              QStringLiteral("KowariHanteiSMax"), QStringLiteral("TekiyouKaishibi"),
              QStringLiteral("TekiyouShuuryoubi")},
             {{ci1, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"), 4, 0,
-              QVariant::fromValue(platform::text::Money::fromInteger(999999999)),
-              QStringLiteral("2000-01-01"), QStringLiteral("2099-12-31")}});
+              QVariant::fromValue(platform::text::Money::fromInteger(999999999)), QStringLiteral("2000-01-01"),
+              QStringLiteral("2099-12-31")}});
     // 12.5 yen a month per 10,000 yen: 1,250 yen for a million. CI1 is rated
     // without a payment term.
     fx.rows(QStringLiteral("ShohinJyoho"), ci1, QStringLiteral("CMSTM0005"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
-             QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
-             QStringLiteral("HihokenshaNenrei"), QStringLiteral("M_TsukiBaraiPritsu")},
+            {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"), QStringLiteral("HokenKikan"),
+             QStringLiteral("HaraikomiKikan"), QStringLiteral("HihokenshaNenrei"),
+             QStringLiteral("M_TsukiBaraiPritsu")},
             {{ci1, QStringLiteral("A"), 10, 0, 30, 12.5}});
     fx.build();
 
@@ -262,9 +252,8 @@ TEST(CLS_CALCSUII_GetSRitsu, ci1DeathBenefitOfKataAFollowsTheMonthlyPremiumOfAMi
     // than showing none.
     RateTable rates = prefilled();
     bool cv = false;
-    EXPECT_THROW(CLS_CALCSUII(fx.screen).ZOVFunc_GetSRitsu(QStringLiteral("20260401"), ci1,
-                                                           QStringLiteral("E"), QStringLiteral("1"),
-                                                           30, 10, 10, rates, cv, Shibo),
+    EXPECT_THROW(CLS_CALCSUII(fx.screen).ZOVFunc_GetSRitsu(QStringLiteral("20260401"), ci1, QStringLiteral("E"),
+                                                           QStringLiteral("1"), 30, 10, 10, rates, cv, Shibo),
                  plenora::CalcError);
 }
 
@@ -337,28 +326,24 @@ TEST(CLS_CALCSUII_GetSRitsu, faultsReachTheCaller)
     ValuesFixture fx;
     // An elapsed year beyond the table of factors.
     fx.rows(Kyotsu, QString(), QStringLiteral("CMSTM0025"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-             QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
-             QStringLiteral("KeikaKikan"), QStringLiteral("KashuunenkinGenshiritsu")},
+            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("HokenKikan"),
+             QStringLiteral("HaraikomiKikan"), QStringLiteral("KeikaKikan"), QStringLiteral("KashuunenkinGenshiritsu")},
             {{QStringLiteral("KS1"), QStringLiteral("A"), 10, 10, 100, 1.0}});
     // A CI1 limit row of five payment and guarantee years.
     fx.rows(Kyotsu, QString(), QStringLiteral("CMSTM0225"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-             QStringLiteral("HaraikomiKikan"), QStringLiteral("HosyouKikan"),
-             QStringLiteral("NenKinKaisiNenrei"), QStringLiteral("NenkinGenshiritsu_M"),
+            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("HaraikomiKikan"),
+             QStringLiteral("HosyouKikan"), QStringLiteral("NenKinKaisiNenrei"), QStringLiteral("NenkinGenshiritsu_M"),
              QStringLiteral("NenkinGenshiritsu_F")},
             {{QStringLiteral("CI1"), QStringLiteral("A"), 5, 5, 60, 1.0, 1.0}});
     fx.build();
     RateTable rates = prefilled();
     bool cv = false;
     CLS_CALCSUII suii(fx.screen);
-    EXPECT_THROW(suii.ZOVFunc_GetSRitsu(QStringLiteral("20260401"), QStringLiteral("KS1"),
-                                        QStringLiteral("A"), QStringLiteral("1"), 30, 10, 10,
-                                        rates, cv, Naiki),
+    EXPECT_THROW(suii.ZOVFunc_GetSRitsu(QStringLiteral("20260401"), QStringLiteral("KS1"), QStringLiteral("A"),
+                                        QStringLiteral("1"), 30, 10, 10, rates, cv, Naiki),
                  plenora::CalcError);
     // A limit amount of a term beyond the table.
-    EXPECT_THROW(suii.ZOVFunc_GetSRitsu(QStringLiteral("20260401"), QStringLiteral("CI1"),
-                                        QStringLiteral("A"), QStringLiteral("1"), 30, 100, 10,
-                                        rates, cv, Naiki),
+    EXPECT_THROW(suii.ZOVFunc_GetSRitsu(QStringLiteral("20260401"), QStringLiteral("CI1"), QStringLiteral("A"),
+                                        QStringLiteral("1"), 30, 100, 10, rates, cv, Naiki),
                  plenora::CalcError);
 }

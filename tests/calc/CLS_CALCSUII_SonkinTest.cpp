@@ -8,20 +8,17 @@
 
 #include <memory>
 
+using platform::db::Database;
+using platform::text::Money;
 using plenora::CalcError;
 using plenora::CLS_CALCSUII;
 using plenora::testing::ValuesFixture;
-using platform::db::Database;
-using platform::text::Money;
 
 namespace {
 
 const QString Shohin = QStringLiteral("ShohinJyoho");
 
-Money yen(qint64 amount)
-{
-    return Money::fromInteger(amount);
-}
+Money yen(qint64 amount) { return Money::fromInteger(amount); }
 
 struct Amounts
 {
@@ -56,20 +53,17 @@ protected:
         QList<QVariantList> katas;
         int order = 1;
         for (const auto &[kata, rule] :
-             {std::pair{"A", "9_3_5"}, {"B", "XYZ"}, {"C", "Kashin_4_100"}, {"D", "Wlm03_3"},
-              {"E", "9_3_4_en"}})
-            katas.append({QStringLiteral("LT1"), QLatin1String(kata), QLatin1String(kata),
-                          order++, QLatin1String(rule)});
+             {std::pair{"A", "9_3_5"}, {"B", "XYZ"}, {"C", "Kashin_4_100"}, {"D", "Wlm03_3"}, {"E", "9_3_4_en"}})
+            katas.append(
+                {QStringLiteral("LT1"), QLatin1String(kata), QLatin1String(kata), order++, QLatin1String(rule)});
         s_fx->rows(Shohin, QStringLiteral("LT1"), QStringLiteral("T_HyojiKata"),
-                   {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"),
-                    QStringLiteral("Name_Hyoji"), QStringLiteral("Hyojijyun"),
-                    QStringLiteral("KeirishoriType")},
+                   {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"), QStringLiteral("Name_Hyoji"),
+                    QStringLiteral("Hyojijyun"), QStringLiteral("KeirishoriType")},
                    katas);
         // WM1 at 20 yen per 1,000 yen of sum, monthly by account transfer.
         s_fx->rows(Shohin, QStringLiteral("WM1"), QStringLiteral("T_SonkinRate"),
-                   {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
-                    QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
-                    QStringLiteral("HihokenshaNenrei"),
+                   {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"), QStringLiteral("HokenKikan"),
+                    QStringLiteral("HaraikomiKikan"), QStringLiteral("HihokenshaNenrei"),
                     QStringLiteral("M_DantaiBTsukiBaraiPritsu")},
                    {{QStringLiteral("WM1"), QStringLiteral("P"), 99, 20, 40, 20.0}});
         s_fx->build();
@@ -80,11 +74,10 @@ protected:
     {
         Database db = s_fx->open(Shohin, QStringLiteral("LT1"));
         const CLS_CALCSUII suii(s_fx->screen);
-        in.ok = suii.ZOVFunc_GetSonkin(
-            c.code, db, c.kata, QStringLiteral("月払（口座振替）"), c.hc, c.calcType, c.year,
-            yen(c.premium), yen(c.premium), yen(c.premium), QStringLiteral("1"), c.age, c.hoki,
-            c.hara, yen(1000000), in.hozumi, in.mae, in.shiharai, in.fukuri, in.maeYearEnd,
-            yen(c.kijyun), c.zennokaisu, c.zennoRate);
+        in.ok = suii.ZOVFunc_GetSonkin(c.code, db, c.kata, QStringLiteral("月払（口座振替）"), c.hc, c.calcType, c.year,
+                                       yen(c.premium), yen(c.premium), yen(c.premium), QStringLiteral("1"), c.age,
+                                       c.hoki, c.hara, yen(1000000), in.hozumi, in.mae, in.shiharai, in.fukuri,
+                                       in.maeYearEnd, yen(c.kijyun), c.zennokaisu, c.zennoRate);
         return in;
     }
 
@@ -144,12 +137,10 @@ TEST_F(GetSonkin, passesTheMainCodeAndTheWM1RatesToTheRules)
 {
     // Kashin_4_100 looks at the main contract's code: IA1 books the whole
     // level premium, any other the share of the years to 105.
-    EXPECT_EQ(split({.code = QStringLiteral("IA1"), .kata = QStringLiteral("C")}).shiharai,
-              yen(3000));
+    EXPECT_EQ(split({.code = QStringLiteral("IA1"), .kata = QStringLiteral("C")}).shiharai, yen(3000));
     EXPECT_EQ(split({.kata = QStringLiteral("C")}).shiharai, yen(923)); // 20 × 3,000 / 65
     // Wlm03_3: P1 = 20,000 a month; 20 × 20,000 / 65 → 6,153 of expense.
-    const Amounts a =
-        split({.kata = QStringLiteral("D"), .premium = 25000, .zennokaisu = 0});
+    const Amounts a = split({.kata = QStringLiteral("D"), .premium = 25000, .zennokaisu = 0});
     EXPECT_EQ(a.hozumi, yen(5000));
     EXPECT_EQ(a.shiharai, yen(6153));
     EXPECT_EQ(a.mae, yen(13847));
@@ -161,9 +152,8 @@ TEST_F(GetSonkin, passesTheMainCodeAndTheWM1RatesToTheRules)
         Amounts b;
         ASSERT_TRUE(suii.ZOVFunc_GetSonkin(
             QStringLiteral("LT1"), db, QStringLiteral("D"), QStringLiteral("月払（口座振替）"), 12,
-            QStringLiteral("MONTH"), 1, yen(25000), yen(25000), yen(25000), QStringLiteral("1"),
-            40, 99, 20, yen(1000000), b.hozumi, b.mae, b.shiharai, b.fukuri, b.maeYearEnd,
-            yen(0), 0, 0.0));
+            QStringLiteral("MONTH"), 1, yen(25000), yen(25000), yen(25000), QStringLiteral("1"), 40, 99, 20,
+            yen(1000000), b.hozumi, b.mae, b.shiharai, b.fukuri, b.maeYearEnd, yen(0), 0, 0.0));
         EXPECT_EQ(b.shiharai, yen(6153)) << period;
     }
 }
@@ -171,11 +161,9 @@ TEST_F(GetSonkin, passesTheMainCodeAndTheWM1RatesToTheRules)
 TEST_F(GetSonkin, faultsOfTheRulesReachTheCaller)
 {
     // Payment ending at age 105 leaves no years to release over.
-    EXPECT_THROW(split({.kata = QStringLiteral("C"), .year = 31, .age = 75, .hara = 30}),
-                 CalcError);
+    EXPECT_THROW(split({.kata = QStringLiteral("C"), .year = 31, .age = 75, .hara = 30}), CalcError);
     // One advance year in Wlm03_3.
-    EXPECT_THROW(split({.kata = QStringLiteral("D"), .zennokaisu = 1, .zennoRate = 1.0}),
-                 CalcError);
+    EXPECT_THROW(split({.kata = QStringLiteral("D"), .zennokaisu = 1, .zennoRate = 1.0}), CalcError);
 }
 
 } // namespace

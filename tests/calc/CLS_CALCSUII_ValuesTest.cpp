@@ -6,11 +6,11 @@
 
 #include <memory>
 
+using platform::db::Database;
+using platform::text::Money;
 using plenora::CLS_CALCSUII;
 using plenora::RateTable;
 using plenora::testing::ValuesFixture;
-using platform::db::Database;
-using platform::text::Money;
 
 namespace {
 
@@ -22,42 +22,32 @@ const QString Monthly = QStringLiteral("月払（口座振替）");
 const QString Single = QStringLiteral("一時払");
 const Money Prefill = Money::fromInteger(7);
 
-Money yen(qint64 amount)
-{
-    return Money::fromInteger(amount);
-}
+Money yen(qint64 amount) { return Money::fromInteger(amount); }
 
-QString nn(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
+QString nn(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // The calculation flags of a product (rates at age 0, level value in a year).
 void flags(ValuesFixture &fx, const QString &product, bool ageZero, bool sTekiyo)
 {
     fx.rows(Shohin, product, QStringLiteral("T_HyojiHokenshurui"),
-            {QStringLiteral("ShohinCode"), QStringLiteral("Name_Hyoji"),
-             QStringLiteral("Name_Seishikimeisho"), QStringLiteral("Hyoji_Tani"),
-             QStringLiteral("Naiki_Tani"), QStringLiteral("Naiki_PTaniNen"),
-             QStringLiteral("Naiki_PTaniHannen"), QStringLiteral("Naiki_PTaniTsuki"),
-             QStringLiteral("Date_From"), QStringLiteral("Date_To"), QStringLiteral("AgeZero"),
-             QStringLiteral("CvSTekiyo")},
+            {QStringLiteral("ShohinCode"), QStringLiteral("Name_Hyoji"), QStringLiteral("Name_Seishikimeisho"),
+             QStringLiteral("Hyoji_Tani"), QStringLiteral("Naiki_Tani"), QStringLiteral("Naiki_PTaniNen"),
+             QStringLiteral("Naiki_PTaniHannen"), QStringLiteral("Naiki_PTaniTsuki"), QStringLiteral("Date_From"),
+             QStringLiteral("Date_To"), QStringLiteral("AgeZero"), QStringLiteral("CvSTekiyo")},
             {{product, product, product, 1, 1, 1, 1, 1, 20000101, 20991231, ageZero, sTekiyo}});
 }
 
 // The rate unit of the cash-value rates of kata A, valid 2000 to 2099.
-void unit(ValuesFixture &fx, const QString &product, int ritsutani,
-          const QString &ryoritsu = QStringLiteral("0"),
+void unit(ValuesFixture &fx, const QString &product, int ritsutani, const QString &ryoritsu = QStringLiteral("0"),
           const QString &from = QStringLiteral("2000-01-01"))
 {
     fx.rows(Shohin, product, QStringLiteral("CMSTM0031"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-             QStringLiteral("RyouritsuTokuyakuCode"), QStringLiteral("PritsuyouKataCode"),
-             QStringLiteral("WritsuyouKataCode"), QStringLiteral("Ritsutani"),
-             QStringLiteral("KowariHanteiSMin"), QStringLiteral("KowariHanteiSMax"),
-             QStringLiteral("TekiyouKaishibi"), QStringLiteral("TekiyouShuuryoubi")},
-            {{product, QStringLiteral("A"), ryoritsu, QStringLiteral("A"), QStringLiteral("A"),
-              ritsutani, 0, 0, from, QStringLiteral("2099-12-31")}});
+            {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("RyouritsuTokuyakuCode"),
+             QStringLiteral("PritsuyouKataCode"), QStringLiteral("WritsuyouKataCode"), QStringLiteral("Ritsutani"),
+             QStringLiteral("KowariHanteiSMin"), QStringLiteral("KowariHanteiSMax"), QStringLiteral("TekiyouKaishibi"),
+             QStringLiteral("TekiyouShuuryoubi")},
+            {{product, QStringLiteral("A"), ryoritsu, QStringLiteral("A"), QStringLiteral("A"), ritsutani, 0, 0, from,
+              QStringLiteral("2099-12-31")}});
 }
 
 struct CashRow
@@ -78,12 +68,11 @@ struct CashRow
 
 void cashRow(ValuesFixture &fx, const CashRow &r)
 {
-    QStringList columns = {QStringLiteral("ShouhinCode"), QStringLiteral("WritsuyouKataCode"),
+    QStringList columns = {QStringLiteral("ShouhinCode"),           QStringLiteral("WritsuyouKataCode"),
                            QStringLiteral("RyouritsuTokuyakuCode"), QStringLiteral("HokenKikan"),
-                           QStringLiteral("HaraikomiKikan"), QStringLiteral("HihokenshaNenrei"),
+                           QStringLiteral("HaraikomiKikan"),        QStringLiteral("HihokenshaNenrei"),
                            QStringLiteral("IchijiBaraiFlag")};
-    QVariantList row = {r.product, QStringLiteral("A"), r.ryoritsu, r.hoki, r.hara, r.age,
-                        r.single};
+    QVariantList row = {r.product, QStringLiteral("A"), r.ryoritsu, r.hoki, r.hara, r.age, r.single};
     for (int n = 0; n < r.rates.size(); ++n) {
         columns << r.prefix + nn(n);
         row << r.rates[n];
@@ -137,10 +126,9 @@ CvResult cashValues(const ValuesFixture &fx, const CvCall &c)
     CvResult r;
     r.values.assign(c.size, Prefill);
     r.hara = c.hara;
-    r.ok = CLS_CALCSUII(fx.screen).ZOVFunc_GetCv(
-        product, common, c.kijyunbi, c.haraikata, c.age, c.sex, c.product, QStringLiteral("A"),
-        c.ryoritsu, c.hoki, r.hara, yen(1000000), r.values, c.calcType, c.years,
-        c.yuryotaiFlag);
+    r.ok = CLS_CALCSUII(fx.screen).ZOVFunc_GetCv(product, common, c.kijyunbi, c.haraikata, c.age, c.sex, c.product,
+                                                 QStringLiteral("A"), c.ryoritsu, c.hoki, r.hara, yen(1000000),
+                                                 r.values, c.calcType, c.years, c.yuryotaiFlag);
     return r;
 }
 
@@ -164,24 +152,21 @@ protected:
         ValuesFixture &fx = *s_fx;
         // WL1: plain rates, 10 years paid for 10 or 5 years, men and women.
         unit(fx, QStringLiteral("WL1"), 4);
-        cashRow(fx, {.product = QStringLiteral("WL1"), .rates = linear(10),
-                     .female = linear(10, 2000.0)});
+        cashRow(fx, {.product = QStringLiteral("WL1"), .rates = linear(10), .female = linear(10, 2000.0)});
         cashRow(fx, {.product = QStringLiteral("WL1"), .hara = 5, .rates = linear(10)});
         // Single premium: the row of age 29 gives the value at the start.
         cashRow(fx, {.product = QStringLiteral("WL1"), .single = 1, .rates = linear(10)});
-        cashRow(fx, {.product = QStringLiteral("WL1"), .age = 29, .single = 1,
-                     .rates = {5000.0}});
+        cashRow(fx, {.product = QStringLiteral("WL1"), .age = 29, .single = 1, .rates = {5000.0}});
         // Preferred-risk rates of their own.
         unit(fx, QStringLiteral("WL1"), 4, QStringLiteral("1"));
-        cashRow(fx, {.product = QStringLiteral("WL1"), .ryoritsu = QStringLiteral("1"),
-                     .rates = linear(10, 3000.0)});
+        cashRow(fx, {.product = QStringLiteral("WL1"), .ryoritsu = QStringLiteral("1"), .rates = linear(10, 3000.0)});
         // A year without a rate (age 31).
         QVariantList gap = linear(10);
         gap[4] = QVariant();
         cashRow(fx, {.product = QStringLiteral("WL1"), .age = 31, .rates = gap});
         // Low cash values in the first two years for ages 20 to 39.
-        QStringList lowColumns = {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"),
-                                  QStringLiteral("AgeFrom"), QStringLiteral("AgeTo")};
+        QStringList lowColumns = {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"), QStringLiteral("AgeFrom"),
+                                  QStringLiteral("AgeTo")};
         QVariantList low = {QStringLiteral("LC1"), QStringLiteral("A"), 20, 39};
         QVariantList other = {QStringLiteral("LC1"), QStringLiteral("A"), 40, 60};
         for (int n = 1; n <= 99; ++n) {
@@ -202,10 +187,8 @@ protected:
         flags(fx, QStringLiteral("AZ1"), true, false);
         unit(fx, QStringLiteral("AZ1"), 4);
         cashRow(fx, {.product = QStringLiteral("AZ1"), .age = 0, .rates = linear(10)});
-        cashRow(fx, {.product = QStringLiteral("AZ1"), .age = 0, .single = 1,
-                     .rates = linear(10)});
-        cashRow(fx, {.product = QStringLiteral("AZ1"), .age = -1, .single = 1,
-                     .rates = {4000.0}});
+        cashRow(fx, {.product = QStringLiteral("AZ1"), .age = 0, .single = 1, .rates = linear(10)});
+        cashRow(fx, {.product = QStringLiteral("AZ1"), .age = -1, .single = 1, .rates = {4000.0}});
         // A level value within each year.
         flags(fx, QStringLiteral("ST1"), false, true);
         unit(fx, QStringLiteral("ST1"), 4);
@@ -218,8 +201,11 @@ protected:
         cashRow(fx, {.product = QStringLiteral("NW1"), .rates = linear(10)});
         // A whole-life cover in the last band.
         unit(fx, QStringLiteral("WL9"), 4);
-        cashRow(fx, {.product = QStringLiteral("WL9"), .table = QStringLiteral("CMSTM0018"),
-                     .hoki = 99, .hara = 99, .rates = linear(99, 100.0)});
+        cashRow(fx, {.product = QStringLiteral("WL9"),
+                     .table = QStringLiteral("CMSTM0018"),
+                     .hoki = 99,
+                     .hara = 99,
+                     .rates = linear(99, 100.0)});
         fx.build();
     }
     static void TearDownTestSuite() { s_fx.reset(); }
@@ -249,8 +235,7 @@ class CashValueMonth : public CashValues, public ::testing::WithParamInterface<M
 TEST_P(CashValueMonth, interpolatesByTheElapsedMonthsThatCount)
 {
     const MonthCase &c = GetParam();
-    const CvResult r = cashValues(*s_fx, {.kijyunbi = c.kijyunbi, .haraikata = c.haraikata,
-                                          .hara = c.hara});
+    const CvResult r = cashValues(*s_fx, {.kijyunbi = c.kijyunbi, .haraikata = c.haraikata, .hara = c.hara});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.at(c.year, c.month), yen(c.expected));
 }
@@ -347,8 +332,7 @@ TEST_F(CashValues, levelValueWithinTheYearShowsTheYearEndEveryMonth)
 
 TEST_F(CashValues, preferredRiskRatesOnlyForALineMarkedAsPricedAtThem)
 {
-    CvResult r = cashValues(*s_fx, {.ryoritsu = QStringLiteral("1"),
-                                    .yuryotaiFlag = QStringLiteral("優")});
+    CvResult r = cashValues(*s_fx, {.ryoritsu = QStringLiteral("1"), .yuryotaiFlag = QStringLiteral("優")});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.at(1, 12), yen(300000));
     for (const QString &blank : {QStringLiteral("　"), QStringLiteral(" "), QString()}) {
@@ -360,8 +344,7 @@ TEST_F(CashValues, preferredRiskRatesOnlyForALineMarkedAsPricedAtThem)
 
 TEST_F(CashValues, ci1IsRatedWithoutAPaymentTermAndCountsEveryMonth)
 {
-    const CvResult r = cashValues(
-        *s_fx, {.product = QStringLiteral("CI1"), .kijyunbi = QStringLiteral("20100301")});
+    const CvResult r = cashValues(*s_fx, {.product = QStringLiteral("CI1"), .kijyunbi = QStringLiteral("20100301")});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.hara, 0) << "the caller's payment term";
     EXPECT_EQ(r.at(4, 3), yen(325000));
@@ -369,8 +352,8 @@ TEST_F(CashValues, ci1IsRatedWithoutAPaymentTermAndCountsEveryMonth)
 
 TEST_F(CashValues, wholeLifeTakesTheLastBandUpToYear99)
 {
-    const CvResult r = cashValues(*s_fx, {.product = QStringLiteral("WL9"), .hoki = 99,
-                                          .hara = 99, .years = 99, .size = 9913});
+    const CvResult r =
+        cashValues(*s_fx, {.product = QStringLiteral("WL9"), .hoki = 99, .hara = 99, .years = 99, .size = 9913});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.at(99, 12), yen(990000));
     EXPECT_EQ(r.at(50, 6), yen(495000));
@@ -446,32 +429,32 @@ TEST(CLS_CALCSUII_GetVRate, readsTheYearsOfTheTermScaledForWT2)
 
     RateTable rates;
     rates.fill(-7.0);
-    EXPECT_TRUE(suii.ZOVFunc_GetVRate(common, 30, QStringLiteral("2"), QStringLiteral("WT2"),
-                                      QStringLiteral("A"), 10, 10, rates));
+    EXPECT_TRUE(suii.ZOVFunc_GetVRate(common, 30, QStringLiteral("2"), QStringLiteral("WT2"), QStringLiteral("A"), 10,
+                                      10, rates));
     EXPECT_DOUBLE_EQ(rates[1], 0.05);
     EXPECT_DOUBLE_EQ(rates[10], 0.5);
     EXPECT_DOUBLE_EQ(rates[11], -7.0);
     EXPECT_DOUBLE_EQ(rates[0], -7.0);
 
-    EXPECT_TRUE(suii.ZOVFunc_GetVRate(common, 30, QStringLiteral("2"), QStringLiteral("WX1"),
-                                      QStringLiteral("A"), 10, 10, rates));
+    EXPECT_TRUE(suii.ZOVFunc_GetVRate(common, 30, QStringLiteral("2"), QStringLiteral("WX1"), QStringLiteral("A"), 10,
+                                      10, rates));
     EXPECT_DOUBLE_EQ(rates[10], 500000.0) << "other products as stored";
 
     // No row (men's rates missing is a fault too): the years become 0.
     rates.fill(-7.0);
-    EXPECT_FALSE(suii.ZOVFunc_GetVRate(common, 31, QStringLiteral("2"), QStringLiteral("WT2"),
-                                       QStringLiteral("A"), 10, 10, rates));
+    EXPECT_FALSE(suii.ZOVFunc_GetVRate(common, 31, QStringLiteral("2"), QStringLiteral("WT2"), QStringLiteral("A"), 10,
+                                       10, rates));
     for (int i = 1; i <= 10; ++i)
         EXPECT_EQ(rates[size_t(i)], 0.0) << i;
     EXPECT_DOUBLE_EQ(rates[11], -7.0);
     rates.fill(-7.0);
-    EXPECT_FALSE(suii.ZOVFunc_GetVRate(common, 30, QStringLiteral("1"), QStringLiteral("WT2"),
-                                       QStringLiteral("A"), 10, 10, rates));
+    EXPECT_FALSE(suii.ZOVFunc_GetVRate(common, 30, QStringLiteral("1"), QStringLiteral("WT2"), QStringLiteral("A"), 10,
+                                       10, rates));
     EXPECT_EQ(rates[1], 0.0);
     // A term beyond the table (no row): the years that fit become 0.
     rates.fill(-7.0);
-    EXPECT_FALSE(suii.ZOVFunc_GetVRate(common, 30, QStringLiteral("2"), QStringLiteral("WT2"),
-                                       QStringLiteral("A"), 120, 10, rates));
+    EXPECT_FALSE(suii.ZOVFunc_GetVRate(common, 30, QStringLiteral("2"), QStringLiteral("WT2"), QStringLiteral("A"), 120,
+                                       10, rates));
     EXPECT_EQ(rates[99], 0.0);
     EXPECT_DOUBLE_EQ(rates[0], -7.0);
 }
@@ -481,20 +464,12 @@ TEST(CLS_CALCSUII_GetSekijyun, interpolatesTheRoundedRatesThroughTheYear)
     plenora::testing::FakeHosyouScreen screen;
     const CLS_CALCSUII suii(screen);
     // The rates count at four decimals: 0.1234 to 0.2346.
-    EXPECT_DOUBLE_EQ(suii.ZOVFunc_GetSekijyun(6, QStringLiteral("WT2"), yen(1000000), 0.12344,
-                                              0.23456),
-                     179000.0);
-    EXPECT_DOUBLE_EQ(suii.ZOVFunc_GetSekijyun(12, QStringLiteral("WT2"), yen(1000000), 0.12344,
-                                              0.23456),
-                     234600.0);
-    EXPECT_DOUBLE_EQ(suii.ZOVFunc_GetSekijyun(12, QStringLiteral("XX9"), yen(1000000), 0.12344,
-                                              0.23456),
-                     234600.0)
+    EXPECT_DOUBLE_EQ(suii.ZOVFunc_GetSekijyun(6, QStringLiteral("WT2"), yen(1000000), 0.12344, 0.23456), 179000.0);
+    EXPECT_DOUBLE_EQ(suii.ZOVFunc_GetSekijyun(12, QStringLiteral("WT2"), yen(1000000), 0.12344, 0.23456), 234600.0);
+    EXPECT_DOUBLE_EQ(suii.ZOVFunc_GetSekijyun(12, QStringLiteral("XX9"), yen(1000000), 0.12344, 0.23456), 234600.0)
         << "the product does not change the reserve";
     // One month: 0.1234 + 0.1112 × 0.083333333 = 0.13266… → 0.1327.
-    EXPECT_DOUBLE_EQ(suii.ZOVFunc_GetSekijyun(1, QStringLiteral("WT2"), yen(1000000), 0.12344,
-                                              0.23456),
-                     132700.0);
+    EXPECT_DOUBLE_EQ(suii.ZOVFunc_GetSekijyun(1, QStringLiteral("WT2"), yen(1000000), 0.12344, 0.23456), 132700.0);
 }
 
 // --- advance payments still held ---
@@ -517,8 +492,7 @@ TEST_P(TsukiZennoritsu, holdsThePresentValueOfTheLaterYears)
     const ZennoCase &c = GetParam();
     plenora::testing::FakeHosyouScreen screen;
     double rate = -1.0;
-    EXPECT_TRUE(CLS_CALCSUII(screen).ZOVFunc_GetTsukiZennoritsu(c.year, c.month, c.zennokaisu,
-                                                               rate));
+    EXPECT_TRUE(CLS_CALCSUII(screen).ZOVFunc_GetTsukiZennoritsu(c.year, c.month, c.zennokaisu, rate));
     EXPECT_NEAR(rate, c.expected, 1e-12);
 }
 

@@ -9,17 +9,14 @@
 
 #include <optional>
 
+using platform::text::Money;
 using plenora::CalcError;
 using plenora::CLS_KEIRISHORI;
 using plenora::testing::ValuesFixture;
-using platform::text::Money;
 
 namespace {
 
-Money yen(qint64 amount)
-{
-    return Money::fromInteger(amount);
-}
+Money yen(qint64 amount) { return Money::fromInteger(amount); }
 
 // One split: the rule, its inputs (per payment, in yen) and what it books.
 struct SplitCase
@@ -29,13 +26,13 @@ struct SplitCase
     const char *code = "WL1"; // strSyouhinCode of the two rules that look at it
     int hc = 1;               // payments per year
     int year = 1;
-    qint64 nyukin = 0;   // P, paid
-    qint64 heijyun = 0;  // L, level
-    qint64 jyuto = 0;    // J, applied
-    int age = 30;        // A
-    int hoki = 10;       // K
-    int hara = 10;       // H
-    qint64 kijyun = 0;   // B
+    qint64 nyukin = 0;  // P, paid
+    qint64 heijyun = 0; // L, level
+    qint64 jyuto = 0;   // J, applied
+    int age = 30;       // A
+    int hoki = 10;      // K
+    int hara = 10;      // H
+    qint64 kijyun = 0;  // B
     // expected
     qint64 hozumi = 0;
     qint64 mae = 0;
@@ -57,40 +54,37 @@ Booked book(const SplitCase &c)
     const CLS_KEIRISHORI keiri;
     const QString rule = QLatin1String(c.rule);
     const QString code = QLatin1String(c.code);
-    const qint16 hc = qint16(c.hc), y = qint16(c.year), a = qint16(c.age), k = qint16(c.hoki),
-                 h = qint16(c.hara);
+    const qint16 hc = qint16(c.hc), y = qint16(c.year), a = qint16(c.age), k = qint16(c.hoki), h = qint16(c.hara);
     const Money p = yen(c.nyukin), l = yen(c.heijyun), j = yen(c.jyuto), b = yen(c.kijyun);
     Booked o;
     if (rule == "9_3_4_EN")
-        keiri.ZOVFunc_CalcZeimu_9_3_4_EN(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai,
-                                         o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_9_3_4_EN(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri, o.maeYearEnd,
+                                         b);
     else if (rule == "9_3_4_WL")
-        keiri.ZOVFunc_CalcZeimu_9_3_4_WL(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai,
-                                         o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_9_3_4_WL(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri, o.maeYearEnd,
+                                         b);
     else if (rule == "9_3_6_2")
-        keiri.ZOVFunc_CalcZeimu_9_3_6_2(code, hc, y, p, l, j, a, k, h, o.hozumi, o.mae,
-                                        o.shiharai, o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_9_3_6_2(code, hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri,
+                                        o.maeYearEnd, b);
     else if (rule == "Kaho_2_3_ITP")
-        keiri.ZOVFunc_CalcZeimu_Kaho_2_3_ITP(hc, y, p, l, j, a, k, h, o.hozumi, o.mae,
-                                             o.shiharai, o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_Kaho_2_3_ITP(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri,
+                                             o.maeYearEnd, b);
     else if (rule == "Kaho_2_3_TP")
-        keiri.ZOVFunc_CalcZeimu_Kaho_2_3_TP(hc, y, p, l, j, a, k, h, o.hozumi, o.mae,
-                                            o.shiharai, o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_Kaho_2_3_TP(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri,
+                                            o.maeYearEnd, b);
     else if (rule == "9_3_5")
-        keiri.ZOVFunc_CalcZeimu_9_3_5(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai,
-                                      o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_9_3_5(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri, o.maeYearEnd, b);
     else if (rule == "Kashin_4_100")
-        keiri.ZOVFunc_CalcZeimu_Kashin_4_100(code, hc, y, p, l, j, a, k, h, o.hozumi, o.mae,
-                                             o.shiharai, o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_Kashin_4_100(code, hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri,
+                                             o.maeYearEnd, b);
     else if (rule == "Kaho_2_3_Kashin_5_18")
-        keiri.ZOVFunc_CalcZeimu_Kaho_2_3_Kashin_5_18(hc, y, p, l, j, a, k, h, o.hozumi, o.mae,
-                                                     o.shiharai, o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_Kaho_2_3_Kashin_5_18(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri,
+                                                     o.maeYearEnd, b);
     else if (rule == "Ltpa")
-        keiri.ZOVFunc_CalcZeimu_Ltpa(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai,
-                                     o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_Ltpa(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri, o.maeYearEnd, b);
     else if (rule == "NonCvTeiki")
-        keiri.ZOVFunc_CalcZeimu_NonCvTeiki(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai,
-                                           o.fukuri, o.maeYearEnd, b);
+        keiri.ZOVFunc_CalcZeimu_NonCvTeiki(hc, y, p, l, j, a, k, h, o.hozumi, o.mae, o.shiharai, o.fukuri, o.maeYearEnd,
+                                           b);
     else
         ADD_FAILURE() << "unknown rule " << c.rule;
     return o;
@@ -233,13 +227,11 @@ INSTANTIATE_TEST_SUITE_P(CLS_KEIRISHORI, Split, ::testing::ValuesIn(Cases),
 TEST(CLS_KEIRISHORI, releaseWithoutYearsLeftOrPaymentsThrows)
 {
     // Payment ending at age 105: no years left to release over.
-    EXPECT_THROW(book({.name = "", .rule = "Kashin_4_100", .year = 31, .age = 75, .hoki = 99,
-                       .hara = 30, .kijyun = 1000}),
-                 CalcError);
+    EXPECT_THROW(
+        book({.name = "", .rule = "Kashin_4_100", .year = 31, .age = 75, .hoki = 99, .hara = 30, .kijyun = 1000}),
+        CalcError);
     // No payments per year.
-    EXPECT_THROW(book({.name = "", .rule = "Ltpa", .hc = 0, .year = 10, .hoki = 13,
-                       .kijyun = 1000}),
-                 CalcError);
+    EXPECT_THROW(book({.name = "", .rule = "Ltpa", .hc = 0, .year = 10, .hoki = 13, .kijyun = 1000}), CalcError);
     // Term of 0 years in 9_3_6_2.
     EXPECT_THROW(book({.name = "", .rule = "9_3_6_2", .heijyun = 1000, .hoki = 0}), CalcError);
 }
@@ -267,12 +259,10 @@ protected:
     // P1 = 20,000 for a sum of 1,000,000.
     static void addRates(ValuesFixture &fx)
     {
-        fx.rows(QStringLiteral("ShohinJyoho"), QStringLiteral("WM1"),
-                QStringLiteral("T_SonkinRate"),
-                {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
-                 QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
-                 QStringLiteral("HihokenshaNenrei"), QStringLiteral("M_NenBaraiPritsu"),
-                 QStringLiteral("F_NenBaraiPritsu")},
+        fx.rows(QStringLiteral("ShohinJyoho"), QStringLiteral("WM1"), QStringLiteral("T_SonkinRate"),
+                {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"), QStringLiteral("HokenKikan"),
+                 QStringLiteral("HaraikomiKikan"), QStringLiteral("HihokenshaNenrei"),
+                 QStringLiteral("M_NenBaraiPritsu"), QStringLiteral("F_NenBaraiPritsu")},
                 {{QStringLiteral("WM1"), QStringLiteral("P"), 99, 20, 40, 20.0, 30.0},
                  {QStringLiteral("WM1"), QStringLiteral("P"), 20, 20, 40, 20.0, 30.0},
                  {QStringLiteral("WM1"), QStringLiteral("Q"), 99, 20, 41, 99.0, 99.0}});
@@ -286,10 +276,10 @@ TEST_P(Wlm03_3, pricesItsBaseAndSplitsByTheYearsTo105)
     addRates(fx);
     fx.build();
     Booked o;
-    CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Wlm03_3(
-        QStringLiteral("年払（口座振替）"), QStringLiteral("1"), yen(1000000), 1, qint16(c.year),
-        yen(c.heijyun), yen(c.heijyun), yen(c.heijyun), 40, qint16(c.hoki), qint16(c.hara),
-        o.hozumi, o.mae, o.shiharai, o.fukuri, o.maeYearEnd, yen(0), c.zennokaisu, c.zennoRate);
+    CLS_KEIRISHORI().ZOVFunc_CalcZeimu_Wlm03_3(QStringLiteral("年払（口座振替）"), QStringLiteral("1"), yen(1000000), 1,
+                                               qint16(c.year), yen(c.heijyun), yen(c.heijyun), yen(c.heijyun), 40,
+                                               qint16(c.hoki), qint16(c.hara), o.hozumi, o.mae, o.shiharai, o.fukuri,
+                                               o.maeYearEnd, yen(0), c.zennokaisu, c.zennoRate);
     EXPECT_EQ(o.hozumi, yen(c.hozumi)) << "reserve";
     EXPECT_EQ(o.mae, yen(c.mae)) << "prepaid";
     EXPECT_EQ(o.shiharai, yen(c.shiharai)) << "expense";
@@ -314,9 +304,7 @@ const WlmCase WlmCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(CLS_KEIRISHORI, Wlm03_3, ::testing::ValuesIn(WlmCases),
-                         [](const ::testing::TestParamInfo<WlmCase> &param) {
-                             return std::string(param.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<WlmCase> &param) { return std::string(param.param.name); });
 
 TEST(CLS_KEIRISHORI, wlm03_3WithoutRateRowOrDatabaseBooksNothing)
 {
@@ -325,10 +313,9 @@ TEST(CLS_KEIRISHORI, wlm03_3WithoutRateRowOrDatabaseBooksNothing)
     fx.build();
     const auto run = [](const CLS_KEIRISHORI &keiri) {
         Booked o;
-        keiri.ZOVFunc_CalcZeimu_Wlm03_3(QStringLiteral("年払（口座振替）"), QStringLiteral("1"),
-                                        yen(1000000), 1, 1, yen(1), yen(1), yen(1), 40, 99, 20,
-                                        o.hozumi, o.mae, o.shiharai, o.fukuri, o.maeYearEnd,
-                                        yen(0), 0, 0.0);
+        keiri.ZOVFunc_CalcZeimu_Wlm03_3(QStringLiteral("年払（口座振替）"), QStringLiteral("1"), yen(1000000), 1, 1,
+                                        yen(1), yen(1), yen(1), 40, 99, 20, o.hozumi, o.mae, o.shiharai, o.fukuri,
+                                        o.maeYearEnd, yen(0), 0, 0.0);
         return o;
     };
     plenora::SonkinRates none(nullptr);
@@ -345,9 +332,8 @@ TEST(CLS_KEIRISHORI, wlm03_3FaultsReachTheCaller)
 {
     ValuesFixture fx;
     fx.rows(QStringLiteral("ShohinJyoho"), QStringLiteral("WM1"), QStringLiteral("T_SonkinRate"),
-            {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
-             QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
-             QStringLiteral("HihokenshaNenrei"), QStringLiteral("M_NenBaraiPritsu")},
+            {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"), QStringLiteral("HokenKikan"),
+             QStringLiteral("HaraikomiKikan"), QStringLiteral("HihokenshaNenrei"), QStringLiteral("M_NenBaraiPritsu")},
             {{QStringLiteral("WM1"), QStringLiteral("P"), 99, 20, 40, 20.0}});
     fx.build();
     platform::db::Database wm1 = fx.open(QStringLiteral("ShohinJyoho"), QStringLiteral("WM1"));
@@ -355,9 +341,9 @@ TEST(CLS_KEIRISHORI, wlm03_3FaultsReachTheCaller)
     const CLS_KEIRISHORI keiri(rates);
     Booked o;
     const auto run = [&](const QString &label, qint32 zennokaisu) {
-        keiri.ZOVFunc_CalcZeimu_Wlm03_3(label, QStringLiteral("1"), yen(1000000), 1, 1, yen(1),
-                                        yen(1), yen(1), 40, 99, 20, o.hozumi, o.mae, o.shiharai,
-                                        o.fukuri, o.maeYearEnd, yen(0), zennokaisu, 1.0);
+        keiri.ZOVFunc_CalcZeimu_Wlm03_3(label, QStringLiteral("1"), yen(1000000), 1, 1, yen(1), yen(1), yen(1), 40, 99,
+                                        20, o.hozumi, o.mae, o.shiharai, o.fukuri, o.maeYearEnd, yen(0), zennokaisu,
+                                        1.0);
     };
     EXPECT_NO_THROW(run(QStringLiteral("年払（振込）"), 0));
     // A label without a rate column of its own.

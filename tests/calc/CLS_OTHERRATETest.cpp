@@ -116,13 +116,11 @@ TEST(CLS_OTHERRATE, kashuRatesByElapsedPeriodOrFalseForOtherTerms)
     fx.kashu(QStringLiteral("NK1"), QStringLiteral("A"), 10, 10, 1, 7.7);
     fx.build();
     RateTable rates{};
-    EXPECT_TRUE(CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(QStringLiteral("NK1"), QStringLiteral("A"),
-                                                        10, 10, rates));
+    EXPECT_TRUE(CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(QStringLiteral("NK1"), QStringLiteral("A"), 10, 10, rates));
     EXPECT_DOUBLE_EQ(rates[0], 8.5);
     EXPECT_DOUBLE_EQ(rates[1], 7.7);
     RateTable other = prefilled();
-    EXPECT_FALSE(CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(QStringLiteral("NK1"), QStringLiteral("A"),
-                                                         15, 15, other));
+    EXPECT_FALSE(CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(QStringLiteral("NK1"), QStringLiteral("A"), 15, 15, other));
     EXPECT_EQ(other[0], 7.0);
     EXPECT_EQ(other[1], 0.0);
 }
@@ -133,15 +131,13 @@ TEST(CLS_OTHERRATE, teizoRatesOfYears1To64)
     fx.teizoSum(QStringLiteral("TO3"), QStringLiteral("A"));
     fx.build();
     RateTable rates{};
-    EXPECT_TRUE(
-        CLS_OTHERRATE().ZOVFunc_GetTeizoSumRate(QStringLiteral("TO3"), QStringLiteral("A"), rates));
+    EXPECT_TRUE(CLS_OTHERRATE().ZOVFunc_GetTeizoSumRate(QStringLiteral("TO3"), QStringLiteral("A"), rates));
     EXPECT_EQ(rates[0], 0.0);
     EXPECT_DOUBLE_EQ(rates[1], 1.01);
     EXPECT_DOUBLE_EQ(rates[64], 1.64);
     EXPECT_EQ(rates[65], 0.0);
     RateTable none = prefilled();
-    EXPECT_FALSE(
-        CLS_OTHERRATE().ZOVFunc_GetTeizoSumRate(QStringLiteral("TO3"), QStringLiteral("B"), none));
+    EXPECT_FALSE(CLS_OTHERRATE().ZOVFunc_GetTeizoSumRate(QStringLiteral("TO3"), QStringLiteral("B"), none));
     EXPECT_EQ(none[64], 0.0);
     EXPECT_EQ(none[65], 7.0);
 }

@@ -40,10 +40,9 @@ QString rateTable(const QString &name)
 {
     QString columns;
     for (const char *sex : {"M_", "F_"})
-        for (const char *mode : {"TsukiBaraiPritsu", "DantaiATsukiBaraiPritsu",
-                                 "DantaiBTsukiBaraiPritsu", "NenBaraiPritsu",
-                                 "HantoshiBaraiPritsu", "DantaiHantoshiBaraiPritsu",
-                                 "IchijiBaraiPritsu"})
+        for (const char *mode :
+             {"TsukiBaraiPritsu", "DantaiATsukiBaraiPritsu", "DantaiBTsukiBaraiPritsu", "NenBaraiPritsu",
+              "HantoshiBaraiPritsu", "DantaiHantoshiBaraiPritsu", "IchijiBaraiPritsu"})
             columns += QStringLiteral(", %1%2 REAL").arg(QLatin1String(sex), QLatin1String(mode));
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (ShouhinCode TEXT NOT NULL, "
                           "PritsuyouKataCode TEXT NOT NULL, FamilyTokusokuCode TEXT NOT NULL "
@@ -55,8 +54,7 @@ QString rateTable(const QString &name)
 
 QString rateSchema()
 {
-    return rateTable(QStringLiteral("CMSTM0005")) + rateTable(QStringLiteral("CMSTM0065"))
-           + QStringLiteral(R"(
+    return rateTable(QStringLiteral("CMSTM0005")) + rateTable(QStringLiteral("CMSTM0065")) + QStringLiteral(R"(
 CREATE TABLE IF NOT EXISTS CMSTM0031 (
     ShouhinCode TEXT NOT NULL, KataCode TEXT NOT NULL,
     RyouritsuTokuyakuCode TEXT NOT NULL DEFAULT '0', PritsuyouKataCode TEXT NOT NULL,
@@ -93,15 +91,13 @@ CREATE TABLE IF NOT EXISTS CMSTM0025 (
     ShouhinCode TEXT NOT NULL, KataCode TEXT NOT NULL, HokenKikan INTEGER NOT NULL,
     HaraikomiKikan INTEGER NOT NULL, KeikaKikan INTEGER NOT NULL,
     KashuunenkinGenshiritsu REAL NOT NULL);
-)") + QStringLiteral("CREATE TABLE IF NOT EXISTS CMSTM0023 (ShouhinCode TEXT NOT NULL, "
-                     "KataCode TEXT NOT NULL%1);\n")
-        .arg(teizo);
+)")
+           + QStringLiteral("CREATE TABLE IF NOT EXISTS CMSTM0023 (ShouhinCode TEXT NOT NULL, "
+                            "KataCode TEXT NOT NULL%1);\n")
+                 .arg(teizo);
 }
 
-QVariant yen(qint64 amount)
-{
-    return QVariant::fromValue(Money::fromInteger(amount));
-}
+QVariant yen(qint64 amount) { return QVariant::fromValue(Money::fromInteger(amount)); }
 
 } // namespace
 
@@ -111,63 +107,55 @@ CalcFixture::CalcFixture()
         throw std::runtime_error("no temporary folder");
 }
 
-CalcFixture::~CalcFixture()
-{
-    resetSession();
-}
+CalcFixture::~CalcFixture() { resetSession(); }
 
-void CalcFixture::emptyProduct(const QString &code)
-{
-    m_products.insert(code);
-}
+void CalcFixture::emptyProduct(const QString &code) { m_products.insert(code); }
 
-void CalcFixture::product(const QString &code)
-{
-    product(code, Flags());
-}
+void CalcFixture::product(const QString &code) { product(code, Flags()); }
 
 void CalcFixture::product(const QString &code, Flags flags)
 {
     m_products.insert(code);
-    m_rows.append({QStringLiteral("ShohinJyoho"), code, QStringLiteral("T_HyojiHokenshurui"),
-                   {QStringLiteral("ShohinCode"), QStringLiteral("Name_Hyoji"),
-                    QStringLiteral("Name_Seishikimeisho"), QStringLiteral("Hyoji_Tani"),
-                    QStringLiteral("Naiki_Tani"), QStringLiteral("Naiki_PTaniNen"),
+    m_rows.append({QStringLiteral("ShohinJyoho"),
+                   code,
+                   QStringLiteral("T_HyojiHokenshurui"),
+                   {QStringLiteral("ShohinCode"), QStringLiteral("Name_Hyoji"), QStringLiteral("Name_Seishikimeisho"),
+                    QStringLiteral("Hyoji_Tani"), QStringLiteral("Naiki_Tani"), QStringLiteral("Naiki_PTaniNen"),
                     QStringLiteral("Naiki_PTaniHannen"), QStringLiteral("Naiki_PTaniTsuki"),
-                    QStringLiteral("Date_From"), QStringLiteral("Date_To"),
-                    QStringLiteral("PKeisanTeizo"), QStringLiteral("KogawariShuGassan"),
-                    QStringLiteral("AgeZero")},
-                   {{code, code, code, yen(1), yen(1), yen(1), yen(1), yen(1), 20000101,
-                     20991231, flags.teizo, flags.shuGassan, flags.ageZero}}});
+                    QStringLiteral("Date_From"), QStringLiteral("Date_To"), QStringLiteral("PKeisanTeizo"),
+                    QStringLiteral("KogawariShuGassan"), QStringLiteral("AgeZero")},
+                   {{code, code, code, yen(1), yen(1), yen(1), yen(1), yen(1), 20000101, 20991231, flags.teizo,
+                     flags.shuGassan, flags.ageZero}}});
 }
 
 void CalcFixture::band(const Band &b)
 {
     m_products.insert(b.product);
-    m_rows.append({QStringLiteral("ShohinJyoho"), b.product, QStringLiteral("CMSTM0031"),
-                   {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-                    QStringLiteral("RyouritsuTokuyakuCode"), QStringLiteral("PritsuyouKataCode"),
-                    QStringLiteral("WritsuyouKataCode"), QStringLiteral("Ritsutani"),
-                    QStringLiteral("KowariHanteiSMin"), QStringLiteral("KowariHanteiSMax"),
-                    QStringLiteral("TekiyouKaishibi"), QStringLiteral("TekiyouShuuryoubi")},
-                   {{b.product, b.kata, b.ryoritsu, b.kataP, b.kataP, b.ritsutani, yen(b.min),
-                     yen(b.max), b.from, b.to}}});
+    m_rows.append(
+        {QStringLiteral("ShohinJyoho"),
+         b.product,
+         QStringLiteral("CMSTM0031"),
+         {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("RyouritsuTokuyakuCode"),
+          QStringLiteral("PritsuyouKataCode"), QStringLiteral("WritsuyouKataCode"), QStringLiteral("Ritsutani"),
+          QStringLiteral("KowariHanteiSMin"), QStringLiteral("KowariHanteiSMax"), QStringLiteral("TekiyouKaishibi"),
+          QStringLiteral("TekiyouShuuryoubi")},
+         {{b.product, b.kata, b.ryoritsu, b.kataP, b.kataP, b.ritsutani, yen(b.min), yen(b.max), b.from, b.to}}});
 }
 
 void CalcFixture::rate(const Rate &r)
 {
     m_products.insert(r.product);
-    m_rows.append({QStringLiteral("ShohinJyoho"), r.product, r.table,
-                   {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
-                    QStringLiteral("RyouritsuTokuyakuCode"), QStringLiteral("HokenKikan"),
-                    QStringLiteral("HaraikomiKikan"), QStringLiteral("HihokenshaNenrei"),
-                    r.column},
-                   {{r.product, r.kataP, r.ryoritsu, r.hokenkikan, r.haraikomikikan, r.age,
-                     r.value}}});
+    m_rows.append(
+        {QStringLiteral("ShohinJyoho"),
+         r.product,
+         r.table,
+         {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"), QStringLiteral("RyouritsuTokuyakuCode"),
+          QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"), QStringLiteral("HihokenshaNenrei"), r.column},
+         {{r.product, r.kataP, r.ryoritsu, r.hokenkikan, r.haraikomikikan, r.age, r.value}}});
 }
 
-void CalcFixture::rateCells(const QString &product, const QVariantMap &cells,
-                            const QString &kataP, int age, int hokenkikan, int haraikomikikan)
+void CalcFixture::rateCells(const QString &product, const QVariantMap &cells, const QString &kataP, int age,
+                            int hokenkikan, int haraikomikikan)
 {
     m_products.insert(product);
     QStringList columns = {QStringLiteral("ShouhinCode"), QStringLiteral("PritsuyouKataCode"),
@@ -178,38 +166,42 @@ void CalcFixture::rateCells(const QString &product, const QVariantMap &cells,
         columns << it.key();
         row << it.value();
     }
-    m_rows.append({QStringLiteral("ShohinJyoho"), product, QStringLiteral("CMSTM0005"), columns,
-                   {row}});
+    m_rows.append({QStringLiteral("ShohinJyoho"), product, QStringLiteral("CMSTM0005"), columns, {row}});
 }
 
 void CalcFixture::zenno(int count, double rate, const QString &from, const QString &to)
 {
-    m_rows.append({QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0028"),
-                   {QStringLiteral("ZennouKaisuu"), QStringLiteral("Zennouritsu"),
-                    QStringLiteral("TekiyouKaishibi"), QStringLiteral("TekiyouShuuryoubi")},
+    m_rows.append({QStringLiteral("Kyotsu"),
+                   QString(),
+                   QStringLiteral("CMSTM0028"),
+                   {QStringLiteral("ZennouKaisuu"), QStringLiteral("Zennouritsu"), QStringLiteral("TekiyouKaishibi"),
+                    QStringLiteral("TekiyouShuuryoubi")},
                    {{count, rate, from, to}}});
 }
 
-void CalcFixture::teizoBand(const QString &product, qint64 fromYen, double pWari, int pTani,
-                            double sWari, int sTani)
+void CalcFixture::teizoBand(const QString &product, qint64 fromYen, double pWari, int pTani, double sWari, int sTani)
 {
-    m_rows.append({QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0040"),
-                   {QStringLiteral("ShouhinCode"), QStringLiteral("KijunHokenkin_From"),
-                    QStringLiteral("Pwaribikiritsu"), QStringLiteral("PritsuTani"),
-                    QStringLiteral("Swaribikiritsu"), QStringLiteral("SritsuTani"),
-                    QStringLiteral("TekiyouKaishibi"), QStringLiteral("TekiyouShuuryoubi")},
-                   {{product, yen(fromYen), pWari, pTani, sWari, sTani,
-                     QStringLiteral("2000-01-01"), QStringLiteral("2099-12-31")}}});
+    m_rows.append(
+        {QStringLiteral("Kyotsu"),
+         QString(),
+         QStringLiteral("CMSTM0040"),
+         {QStringLiteral("ShouhinCode"), QStringLiteral("KijunHokenkin_From"), QStringLiteral("Pwaribikiritsu"),
+          QStringLiteral("PritsuTani"), QStringLiteral("Swaribikiritsu"), QStringLiteral("SritsuTani"),
+          QStringLiteral("TekiyouKaishibi"), QStringLiteral("TekiyouShuuryoubi")},
+         {{product, yen(fromYen), pWari, pTani, sWari, sTani, QStringLiteral("2000-01-01"),
+           QStringLiteral("2099-12-31")}}});
 }
 
-void CalcFixture::kashu(const QString &product, const QString &kata, int hokenkikan,
-                        int haraikomikikan, int keika, double rate)
+void CalcFixture::kashu(const QString &product, const QString &kata, int hokenkikan, int haraikomikikan, int keika,
+                        double rate)
 {
-    m_rows.append({QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0025"),
-                   {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-                    QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
-                    QStringLiteral("KeikaKikan"), QStringLiteral("KashuunenkinGenshiritsu")},
-                   {{product, kata, hokenkikan, haraikomikikan, keika, rate}}});
+    m_rows.append(
+        {QStringLiteral("Kyotsu"),
+         QString(),
+         QStringLiteral("CMSTM0025"),
+         {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("HokenKikan"),
+          QStringLiteral("HaraikomiKikan"), QStringLiteral("KeikaKikan"), QStringLiteral("KashuunenkinGenshiritsu")},
+         {{product, kata, hokenkikan, haraikomikikan, keika, rate}}});
 }
 
 void CalcFixture::teizoSum(const QString &product, const QString &kata)
@@ -220,36 +212,38 @@ void CalcFixture::teizoSum(const QString &product, const QString &kata)
         columns << QStringLiteral("Teizouritsu%1").arg(n);
         row << 1.0 + n / 100.0;
     }
-    m_rows.append({QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0023"), columns,
-                   {row}});
+    m_rows.append({QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0023"), columns, {row}});
 }
 
 void CalcFixture::insured(const Insured &i)
 {
-    m_rows.append({QStringLiteral("WorkTable"), QString(), QStringLiteral("T_HihokenshaJyoho"),
-                   {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"),
-                    QStringLiteral("KeisanKijyunbi"), QStringLiteral("Haraikomihouhou"),
-                    QStringLiteral("PSKubun"), QStringLiteral("Yuryotai"),
-                    QStringLiteral("Hihokensha_SeibetsuCode"), QStringLiteral("Hihokensha_Age"),
-                    QStringLiteral("Zennokaisu")},
-                   {{i.tool, i.id, i.kijyunbi, i.haraikata, i.psKubun, i.yuryotai, i.sex, i.age,
-                     i.zennokaisu}}});
-    m_rows.append({QStringLiteral("WorkTable"), QString(), QStringLiteral("T_GamenKekka"),
-                   {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"),
-                    QStringLiteral("NgFlag"), QStringLiteral("NgText")},
+    m_rows.append(
+        {QStringLiteral("WorkTable"),
+         QString(),
+         QStringLiteral("T_HihokenshaJyoho"),
+         {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"), QStringLiteral("KeisanKijyunbi"),
+          QStringLiteral("Haraikomihouhou"), QStringLiteral("PSKubun"), QStringLiteral("Yuryotai"),
+          QStringLiteral("Hihokensha_SeibetsuCode"), QStringLiteral("Hihokensha_Age"), QStringLiteral("Zennokaisu")},
+         {{i.tool, i.id, i.kijyunbi, i.haraikata, i.psKubun, i.yuryotai, i.sex, i.age, i.zennokaisu}}});
+    m_rows.append({QStringLiteral("WorkTable"),
+                   QString(),
+                   QStringLiteral("T_GamenKekka"),
+                   {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"), QStringLiteral("NgFlag"),
+                    QStringLiteral("NgText")},
                    {{i.tool, i.id, i.ngFlag, QString()}}});
 }
 
 void CalcFixture::line(const Line &l)
 {
-    m_rows.append({QStringLiteral("WorkTable"), QString(), QStringLiteral("T_SekkeiJyoho"),
-                   {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"),
-                    QStringLiteral("Id_Shohin"), QStringLiteral("Hoken_ShohinCode"),
-                    QStringLiteral("Hoken_KataCode"), QStringLiteral("Hoken_Hokenkikan_Year"),
-                    QStringLiteral("Hoken_Haraikomikikan_Year"),
-                    QStringLiteral("Hoken_Hokenkingaku"), QStringLiteral("Hoken_Hokenryo")},
-                   {{l.tool, l.insured, l.id, l.product, l.kata, l.hokenkikan, l.haraikomikikan,
-                     yen(l.sum), yen(l.premium)}}});
+    m_rows.append(
+        {QStringLiteral("WorkTable"),
+         QString(),
+         QStringLiteral("T_SekkeiJyoho"),
+         {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"), QStringLiteral("Id_Shohin"),
+          QStringLiteral("Hoken_ShohinCode"), QStringLiteral("Hoken_KataCode"), QStringLiteral("Hoken_Hokenkikan_Year"),
+          QStringLiteral("Hoken_Haraikomikikan_Year"), QStringLiteral("Hoken_Hokenkingaku"),
+          QStringLiteral("Hoken_Hokenryo")},
+         {{l.tool, l.insured, l.id, l.product, l.kata, l.hokenkikan, l.haraikomikikan, yen(l.sum), yen(l.premium)}}});
 }
 
 void CalcFixture::build()
@@ -276,8 +270,7 @@ QVariant CalcFixture::workValue(const QString &sql, const QVariantList &params) 
     return rs.field(0);
 }
 
-QVariant CalcFixture::lineValue(const QString &column, int insured, int id,
-                                const QString &tool) const
+QVariant CalcFixture::lineValue(const QString &column, int insured, int id, const QString &tool) const
 {
     return workValue(QStringLiteral("SELECT %1 FROM T_SekkeiJyoho WHERE Id_Tool = ? AND "
                                     "Id_Hihokensha = ? AND Id_Shohin = ?")
@@ -285,8 +278,7 @@ QVariant CalcFixture::lineValue(const QString &column, int insured, int id,
                      {tool, insured, id});
 }
 
-Money CalcFixture::lineAmount(const QString &column, int insured, int id,
-                              const QString &tool) const
+Money CalcFixture::lineAmount(const QString &column, int insured, int id, const QString &tool) const
 {
     return platform::db::asMoney(lineValue(column, insured, id, tool));
 }

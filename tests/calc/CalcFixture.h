@@ -38,7 +38,7 @@ public:
         QString kata = QStringLiteral("A");
         QString kataP = QStringLiteral("A");
         int ritsutani = 4;
-        qint64 min = 0;             // yen
+        qint64 min = 0;            // yen
         qint64 max = 999999999999; // yen
         QString ryoritsu = QStringLiteral("0");
         QString from = QStringLiteral("2000-01-01");
@@ -93,16 +93,13 @@ public:
     void band(const Band &band);
     void rate(const Rate &rate);
     // One rate row with several cells (column → rate) at the given key.
-    void rateCells(const QString &product, const QVariantMap &cells,
-                   const QString &kataP = QStringLiteral("A"), int age = 30, int hokenkikan = 10,
-                   int haraikomikikan = 10);
+    void rateCells(const QString &product, const QVariantMap &cells, const QString &kataP = QStringLiteral("A"),
+                   int age = 30, int hokenkikan = 10, int haraikomikikan = 10);
     // Common rate database rows.
     void zenno(int count, double rate, const QString &from = QStringLiteral("2000-01-01"),
                const QString &to = QStringLiteral("2099-12-31"));
-    void teizoBand(const QString &product, qint64 fromYen, double pWari, int pTani, double sWari,
-                   int sTani);
-    void kashu(const QString &product, const QString &kata, int hokenkikan, int haraikomikikan,
-               int keika, double rate);
+    void teizoBand(const QString &product, qint64 fromYen, double pWari, int pTani, double sWari, int sTani);
+    void kashu(const QString &product, const QString &kata, int hokenkikan, int haraikomikikan, int keika, double rate);
     // Increasing rates Teizouritsu0 … 64 of a product and kata: 1 + n / 100.
     void teizoSum(const QString &product, const QString &kata);
     // Work-table rows.
@@ -121,8 +118,7 @@ public:
                           const QString &tool = QStringLiteral("MKT1101")) const;
     platform::text::Money insuredAmount(const QString &column, int insured = 1,
                                         const QString &tool = QStringLiteral("MKT1101")) const;
-    QVariant verdict(const QString &column, int insured = 1,
-                     const QString &tool = QStringLiteral("MKT1101")) const;
+    QVariant verdict(const QString &column, int insured = 1, const QString &tool = QStringLiteral("MKT1101")) const;
 
     QString root() const { return m_dir.path(); }
     FakeHosyouScreen screen;

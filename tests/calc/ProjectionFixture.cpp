@@ -17,10 +17,7 @@ using platform::text::Money;
 
 namespace {
 
-QVariant amount(qint64 yenAmount)
-{
-    return QVariant::fromValue(Money::fromInteger(yenAmount));
-}
+QVariant amount(qint64 yenAmount) { return QVariant::fromValue(Money::fromInteger(yenAmount)); }
 
 // The cash-value table of a band of insurance years.
 QString cashValueTable(int hokenkikan)
@@ -52,91 +49,92 @@ ProjectionFixture::ProjectionFixture()
     zenno(1, 1.0);
 }
 
-ProjectionFixture::~ProjectionFixture()
-{
-    resetSession();
-}
+ProjectionFixture::~ProjectionFixture() { resetSession(); }
 
 void ProjectionFixture::product(const Product &p)
 {
-    m_rows.append({QStringLiteral("ShohinJyoho"), p.code, QStringLiteral("T_HyojiHokenshurui"),
-                   {QStringLiteral("ShohinCode"), QStringLiteral("Name_Hyoji"),
-                    QStringLiteral("Name_Seishikimeisho"), QStringLiteral("Hyoji_Tani"),
-                    QStringLiteral("Naiki_Tani"), QStringLiteral("Naiki_PTaniNen"),
+    m_rows.append({QStringLiteral("ShohinJyoho"),
+                   p.code,
+                   QStringLiteral("T_HyojiHokenshurui"),
+                   {QStringLiteral("ShohinCode"), QStringLiteral("Name_Hyoji"), QStringLiteral("Name_Seishikimeisho"),
+                    QStringLiteral("Hyoji_Tani"), QStringLiteral("Naiki_Tani"), QStringLiteral("Naiki_PTaniNen"),
                     QStringLiteral("Naiki_PTaniHannen"), QStringLiteral("Naiki_PTaniTsuki"),
-                    QStringLiteral("Date_From"), QStringLiteral("Date_To"),
-                    QStringLiteral("KoshinFlag")},
-                   {{p.code, p.code, p.code, amount(1), amount(1), amount(1), amount(1),
-                     amount(1), 20000101, 20991231, p.koshin}}});
-    m_rows.append({QStringLiteral("ShohinJyoho"), p.code, QStringLiteral("T_HyojiKata"),
-                   {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"),
-                    QStringLiteral("Name_Hyoji"), QStringLiteral("Hyojijyun"),
-                    QStringLiteral("KeirishoriType")},
+                    QStringLiteral("Date_From"), QStringLiteral("Date_To"), QStringLiteral("KoshinFlag")},
+                   {{p.code, p.code, p.code, amount(1), amount(1), amount(1), amount(1), amount(1), 20000101, 20991231,
+                     p.koshin}}});
+    m_rows.append({QStringLiteral("ShohinJyoho"),
+                   p.code,
+                   QStringLiteral("T_HyojiKata"),
+                   {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"), QStringLiteral("Name_Hyoji"),
+                    QStringLiteral("Hyojijyun"), QStringLiteral("KeirishoriType")},
                    {{p.code, p.kata, p.kata, 1, p.keirishori}}});
 }
 
 void ProjectionFixture::insured(const Insured &i)
 {
-    m_rows.append({QStringLiteral("WorkTable"), QString(), QStringLiteral("T_HihokenshaJyoho"),
-                   {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"),
-                    QStringLiteral("KeisanKijyunbi"), QStringLiteral("Haraikomihouhou"),
-                    QStringLiteral("HaraikomihouhouKeisu"), QStringLiteral("Jikkozeiritsu"),
-                    QStringLiteral("PSKubun"), QStringLiteral("Yuryotai"),
-                    QStringLiteral("Ninzu"), QStringLiteral("Hihokensha_SeibetsuCode"),
-                    QStringLiteral("Hihokensha_Age"), QStringLiteral("Zennokaisu"),
-                    QStringLiteral("Hokenryo_Shokai")},
-                   {{i.tool, i.id, i.kijyunbi, i.haraikata, i.keisu,
-                     QVariant::fromValue(Money::fromDouble(i.tax)), QStringLiteral("S"),
-                     QStringLiteral("0"), i.ninzu, i.sex, i.age, i.zennokaisu,
-                     amount(i.shokai)}}});
-    m_rows.append({QStringLiteral("WorkTable"), QString(), QStringLiteral("T_GamenKekka"),
-                   {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"),
-                    QStringLiteral("NgFlag")},
+    m_rows.append(
+        {QStringLiteral("WorkTable"),
+         QString(),
+         QStringLiteral("T_HihokenshaJyoho"),
+         {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"), QStringLiteral("KeisanKijyunbi"),
+          QStringLiteral("Haraikomihouhou"), QStringLiteral("HaraikomihouhouKeisu"), QStringLiteral("Jikkozeiritsu"),
+          QStringLiteral("PSKubun"), QStringLiteral("Yuryotai"), QStringLiteral("Ninzu"),
+          QStringLiteral("Hihokensha_SeibetsuCode"), QStringLiteral("Hihokensha_Age"), QStringLiteral("Zennokaisu"),
+          QStringLiteral("Hokenryo_Shokai")},
+         {{i.tool, i.id, i.kijyunbi, i.haraikata, i.keisu, QVariant::fromValue(Money::fromDouble(i.tax)),
+           QStringLiteral("S"), QStringLiteral("0"), i.ninzu, i.sex, i.age, i.zennokaisu, amount(i.shokai)}}});
+    m_rows.append({QStringLiteral("WorkTable"),
+                   QString(),
+                   QStringLiteral("T_GamenKekka"),
+                   {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"), QStringLiteral("NgFlag")},
                    {{i.tool, i.id, QStringLiteral("　")}}});
 }
 
 void ProjectionFixture::line(const Line &l)
 {
-    m_rows.append({QStringLiteral("WorkTable"), QString(), QStringLiteral("T_SekkeiJyoho"),
-                   {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"),
-                    QStringLiteral("Id_Shohin"), QStringLiteral("Hoken_ShohinCode"),
-                    QStringLiteral("Hoken_KataCode"), QStringLiteral("Hoken_Hokenkikan_Hyoji"),
-                    QStringLiteral("Hoken_Hokenkikan_Year"),
-                    QStringLiteral("Hoken_Haraikomikikan_Year"),
-                    QStringLiteral("Hoken_Hokenkingaku"), QStringLiteral("Hoken_Hokenryo"),
-                    QStringLiteral("Hoken_YuryotaiFlag")},
-                   {{l.tool, l.insured, l.id, l.product, l.kata, l.hyoji, l.hokenkikan,
-                     l.haraikomikikan, amount(l.sum), amount(l.premium),
-                     QStringLiteral("　")}}});
+    m_rows.append({QStringLiteral("WorkTable"),
+                   QString(),
+                   QStringLiteral("T_SekkeiJyoho"),
+                   {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"), QStringLiteral("Id_Shohin"),
+                    QStringLiteral("Hoken_ShohinCode"), QStringLiteral("Hoken_KataCode"),
+                    QStringLiteral("Hoken_Hokenkikan_Hyoji"), QStringLiteral("Hoken_Hokenkikan_Year"),
+                    QStringLiteral("Hoken_Haraikomikikan_Year"), QStringLiteral("Hoken_Hokenkingaku"),
+                    QStringLiteral("Hoken_Hokenryo"), QStringLiteral("Hoken_YuryotaiFlag")},
+                   {{l.tool, l.insured, l.id, l.product, l.kata, l.hyoji, l.hokenkikan, l.haraikomikikan, amount(l.sum),
+                     amount(l.premium), QStringLiteral("　")}}});
 }
 
 void ProjectionFixture::zenno(int count, double rate)
 {
-    m_rows.append({QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0028"),
-                   {QStringLiteral("ZennouKaisuu"), QStringLiteral("Zennouritsu"),
-                    QStringLiteral("TekiyouKaishibi"), QStringLiteral("TekiyouShuuryoubi")},
+    m_rows.append({QStringLiteral("Kyotsu"),
+                   QString(),
+                   QStringLiteral("CMSTM0028"),
+                   {QStringLiteral("ZennouKaisuu"), QStringLiteral("Zennouritsu"), QStringLiteral("TekiyouKaishibi"),
+                    QStringLiteral("TekiyouShuuryoubi")},
                    {{count, rate, QStringLiteral("2000-01-01"), QStringLiteral("2099-12-31")}}});
 }
 
-void ProjectionFixture::sRitsu(const QString &product, const QString &kata, double rate,
-                               bool cvTekiyo)
+void ProjectionFixture::sRitsu(const QString &product, const QString &kata, double rate, bool cvTekiyo)
 {
-    m_rows.append({QStringLiteral("Kyotsu"), QString(), QStringLiteral("T_SRitsu"),
-                   {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"),
-                    QStringLiteral("SRitsu"), QStringLiteral("CvTekiyo")},
+    m_rows.append({QStringLiteral("Kyotsu"),
+                   QString(),
+                   QStringLiteral("T_SRitsu"),
+                   {QStringLiteral("ShohinCode"), QStringLiteral("KataCode"), QStringLiteral("SRitsu"),
+                    QStringLiteral("CvTekiyo")},
                    {{product, kata, rate, cvTekiyo}}});
 }
 
 void ProjectionFixture::cashValues(const CashValues &v)
 {
-    m_rows.append({QStringLiteral("ShohinJyoho"), v.product, QStringLiteral("CMSTM0031"),
-                   {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"),
-                    QStringLiteral("PritsuyouKataCode"), QStringLiteral("WritsuyouKataCode"),
-                    QStringLiteral("Ritsutani"), QStringLiteral("KowariHanteiSMin"),
-                    QStringLiteral("KowariHanteiSMax"), QStringLiteral("TekiyouKaishibi"),
-                    QStringLiteral("TekiyouShuuryoubi")},
-                   {{v.product, v.kata, v.kata, v.kata, 4, amount(0), amount(999999999999),
-                     QStringLiteral("2000-01-01"), QStringLiteral("2099-12-31")}}});
+    m_rows.append(
+        {QStringLiteral("ShohinJyoho"),
+         v.product,
+         QStringLiteral("CMSTM0031"),
+         {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode"), QStringLiteral("PritsuyouKataCode"),
+          QStringLiteral("WritsuyouKataCode"), QStringLiteral("Ritsutani"), QStringLiteral("KowariHanteiSMin"),
+          QStringLiteral("KowariHanteiSMax"), QStringLiteral("TekiyouKaishibi"), QStringLiteral("TekiyouShuuryoubi")},
+         {{v.product, v.kata, v.kata, v.kata, 4, amount(0), amount(999999999999), QStringLiteral("2000-01-01"),
+           QStringLiteral("2099-12-31")}}});
     QStringList columns = {QStringLiteral("ShouhinCode"), QStringLiteral("WritsuyouKataCode"),
                            QStringLiteral("HokenKikan"), QStringLiteral("HaraikomiKikan"),
                            QStringLiteral("HihokenshaNenrei")};
@@ -146,14 +144,10 @@ void ProjectionFixture::cashValues(const CashValues &v)
         columns << QStringLiteral("M_Writsu%1").arg(n, 2, 10, QLatin1Char('0'));
         row << (n < v.yearEnd.size() ? v.yearEnd[n] : 0.0);
     }
-    m_rows.append({QStringLiteral("ShohinJyoho"), v.product, cashValueTable(v.hokenkikan),
-                   columns, {row}});
+    m_rows.append({QStringLiteral("ShohinJyoho"), v.product, cashValueTable(v.hokenkikan), columns, {row}});
 }
 
-void ProjectionFixture::rows(const install::TableData &data)
-{
-    m_rows.append(data);
-}
+void ProjectionFixture::rows(const install::TableData &data) { m_rows.append(data); }
 
 void ProjectionFixture::build()
 {
@@ -174,8 +168,8 @@ QVariant ProjectionFixture::workValue(const QString &sql, const QVariantList &pa
     return rs.field(0);
 }
 
-QVariant ProjectionFixture::tempValue(const QString &column, int year, int month, int shohin,
-                                      int insured, const QString &tool) const
+QVariant ProjectionFixture::tempValue(const QString &column, int year, int month, int shohin, int insured,
+                                      const QString &tool) const
 {
     return workValue(QStringLiteral("SELECT %1 FROM T_SuiiJyohoTemp WHERE Id_Tool = ? AND "
                                     "Id_Hihokensha = ? AND Id_Shohin = ? AND Year = ? AND "
@@ -184,8 +178,8 @@ QVariant ProjectionFixture::tempValue(const QString &column, int year, int month
                      {tool, insured, shohin, year, month});
 }
 
-Money ProjectionFixture::tempAmount(const QString &column, int year, int month, int shohin,
-                                    int insured, const QString &tool) const
+Money ProjectionFixture::tempAmount(const QString &column, int year, int month, int shohin, int insured,
+                                    const QString &tool) const
 {
     return platform::db::asMoney(tempValue(column, year, month, shohin, insured, tool));
 }
@@ -199,17 +193,14 @@ QVariant ProjectionFixture::totalValue(const QString &column, int year, int mont
                      {tool, insured, year, month});
 }
 
-Money ProjectionFixture::totalAmount(const QString &column, int year, int month, int insured,
-                                     const QString &tool) const
+Money ProjectionFixture::totalAmount(const QString &column, int year, int month, int insured, const QString &tool) const
 {
     return platform::db::asMoney(totalValue(column, year, month, insured, tool));
 }
 
 int ProjectionFixture::rowCount(const QString &table, const QString &tool) const
 {
-    return workValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Id_Tool = ?").arg(table),
-                     {tool})
-        .toInt();
+    return workValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Id_Tool = ?").arg(table), {tool}).toInt();
 }
 
 } // namespace plenora::testing

@@ -30,7 +30,7 @@ public:
     struct Product
     {
         QString code;
-        int koshin = 0;                          // renewal age, 0 for none
+        int koshin = 0; // renewal age, 0 for none
         QString kata = QStringLiteral("A");
         QString keirishori = QStringLiteral("9_3_5"); // accounting rule of the kata
     };
@@ -40,12 +40,12 @@ public:
         int id = 1;
         QString kijyunbi = QStringLiteral("20260401");
         QString haraikata = QStringLiteral("年払（口座振替）");
-        int keisu = 1;         // payments per year
-        double tax = 0.0;      // effective tax rate
+        int keisu = 1;    // payments per year
+        double tax = 0.0; // effective tax rate
         int age = 30;
         QString sex = QStringLiteral("1");
         int zennokaisu = 0;
-        qint64 shokai = 0;     // first payment, yen
+        qint64 shokai = 0; // first payment, yen
         QVariant ninzu = 1;
     };
     struct Line
@@ -92,15 +92,13 @@ public:
     // Changes the work tables after the build.
     void execute(const QString &sql, const QVariantList &params = {}) const;
     // A value of T_SuiiJyohoTemp / T_SuiiJyoho; throws when the row is missing.
-    QVariant tempValue(const QString &column, int year, int month, int shohin = 1,
-                       int insured = 1, const QString &tool = QStringLiteral("MKT1101")) const;
-    platform::text::Money tempAmount(const QString &column, int year, int month, int shohin = 1,
-                                     int insured = 1,
+    QVariant tempValue(const QString &column, int year, int month, int shohin = 1, int insured = 1,
+                       const QString &tool = QStringLiteral("MKT1101")) const;
+    platform::text::Money tempAmount(const QString &column, int year, int month, int shohin = 1, int insured = 1,
                                      const QString &tool = QStringLiteral("MKT1101")) const;
     QVariant totalValue(const QString &column, int year, int month, int insured = 1,
                         const QString &tool = QStringLiteral("MKT1101")) const;
-    platform::text::Money totalAmount(const QString &column, int year, int month,
-                                      int insured = 1,
+    platform::text::Money totalAmount(const QString &column, int year, int month, int insured = 1,
                                       const QString &tool = QStringLiteral("MKT1101")) const;
     // Rows of `table` ("T_SuiiJyohoTemp" or "T_SuiiJyoho") of a tool id.
     int rowCount(const QString &table, const QString &tool = QStringLiteral("MKT1101")) const;
@@ -113,9 +111,6 @@ private:
 };
 
 // Yen as the money a work table stores.
-inline platform::text::Money yen(qint64 amount)
-{
-    return platform::text::Money::fromInteger(amount);
-}
+inline platform::text::Money yen(qint64 amount) { return platform::text::Money::fromInteger(amount); }
 
 } // namespace plenora::testing

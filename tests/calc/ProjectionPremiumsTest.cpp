@@ -11,10 +11,7 @@ namespace {
 
 using platform::text::Money;
 
-Money yen(qint64 amount)
-{
-    return Money::fromInteger(amount);
-}
+Money yen(qint64 amount) { return Money::fromInteger(amount); }
 
 // A ten-year line paying 120,000 yen a payment, projected month by month.
 ProjectionPremiumInput monthlyRun(const QString &label, qint32 interval)
@@ -62,18 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
     ByPaymentMethod, ProjectionPremiumsKabun,
     ::testing::Values(
         // 120,000 × 0.8333, 0.6667, 0.5, 0.3333, 0.1667
-        KabunSeries{"halfYearly", "半年払（口座振替）", 6,
+        KabunSeries{"halfYearly",
+                    "半年払（口座振替）",
+                    6,
                     {120000, 0, 0, 0, 0, 0, 120000, 0, 0, 0, 0, 0},
-                    {99996, 80004, 60000, 39996, 20004, 0, 99996, 80004, 60000, 39996, 20004,
-                     0}},
+                    {99996, 80004, 60000, 39996, 20004, 0, 99996, 80004, 60000, 39996, 20004, 0}},
         // 120,000 × 0.9167, 0.8333, 0.75, … 0.0833
-        KabunSeries{"annual", "年払（団体Ａ扱）", 12,
+        KabunSeries{"annual",
+                    "年払（団体Ａ扱）",
+                    12,
                     {120000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                    {110004, 99996, 90000, 80004, 69996, 60000, 50004, 39996, 30000, 20004,
-                     9996, 0}},
-        KabunSeries{"monthly", "月払（口座振替）", 1,
-                    {120000, 120000, 120000, 120000, 120000, 120000, 120000, 120000, 120000,
-                     120000, 120000, 120000},
+                    {110004, 99996, 90000, 80004, 69996, 60000, 50004, 39996, 30000, 20004, 9996, 0}},
+        KabunSeries{"monthly",
+                    "月払（口座振替）",
+                    1,
+                    {120000, 120000, 120000, 120000, 120000, 120000, 120000, 120000, 120000, 120000, 120000, 120000},
                     {}}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 
@@ -153,17 +153,14 @@ TEST_P(ProjectionPremiumsYear, followsThePaymentTermAndTheAdvancePayment)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProjectionPremiumsYear,
-    ::testing::Values(
-        YearCase{"firstYear", 1, 10, 0, true, false, 100000, 100000, 100000, 50000},
-        YearCase{"paymentYear", 10, 10, 0, true, false, 100000, 100000, 100000, 50000},
-        YearCase{"paidUp", 11, 10, 0, true, false, 0, 0, 0, 50000},
-        YearCase{"renewingAfterThePaymentTerm", 11, 10, 0, true, true, 100000, 100000, 100000,
-                 50000},
-        YearCase{"advanceLumpOfTheMainContract", 1, 20, 5, true, false, 497000, 100000, 100000,
-                 100000},
-        YearCase{"advanceLumpOfARider", 1, 20, 5, false, false, 0, 100000, 100000, 100000},
-        YearCase{"laterAdvanceYear", 5, 20, 5, true, false, 0, 0, 99250, 99250},
-        YearCase{"afterTheAdvance", 6, 20, 5, true, false, 100000, 100000, 100000, 100000}),
+    ::testing::Values(YearCase{"firstYear", 1, 10, 0, true, false, 100000, 100000, 100000, 50000},
+                      YearCase{"paymentYear", 10, 10, 0, true, false, 100000, 100000, 100000, 50000},
+                      YearCase{"paidUp", 11, 10, 0, true, false, 0, 0, 0, 50000},
+                      YearCase{"renewingAfterThePaymentTerm", 11, 10, 0, true, true, 100000, 100000, 100000, 50000},
+                      YearCase{"advanceLumpOfTheMainContract", 1, 20, 5, true, false, 497000, 100000, 100000, 100000},
+                      YearCase{"advanceLumpOfARider", 1, 20, 5, false, false, 0, 100000, 100000, 100000},
+                      YearCase{"laterAdvanceYear", 5, 20, 5, true, false, 0, 0, 99250, 99250},
+                      YearCase{"afterTheAdvance", 6, 20, 5, true, false, 100000, 100000, 100000, 100000}),
     [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(ProjectionPremiums, aCoverOfNoYearsCannotBeAllocated)

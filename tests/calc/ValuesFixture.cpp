@@ -16,10 +16,7 @@ ValuesFixture::ValuesFixture()
         throw std::runtime_error("no temporary folder");
 }
 
-ValuesFixture::~ValuesFixture()
-{
-    resetSession();
-}
+ValuesFixture::~ValuesFixture() { resetSession(); }
 
 void ValuesFixture::rows(const QString &category, const QString &product, const QString &table,
                          const QStringList &columns, const QList<QVariantList> &rows)
@@ -29,10 +26,7 @@ void ValuesFixture::rows(const QString &category, const QString &product, const 
     m_rows.append({category, product, table, columns, rows});
 }
 
-void ValuesFixture::product(const QString &code)
-{
-    m_products.insert(code);
-}
+void ValuesFixture::product(const QString &code) { m_products.insert(code); }
 
 void ValuesFixture::build()
 {

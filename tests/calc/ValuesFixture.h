@@ -28,16 +28,15 @@ public:
 
     // Rows of a table of the database of `category` (and product code for the
     // per-product rate databases, which are created even without rows).
-    void rows(const QString &category, const QString &product, const QString &table,
-              const QStringList &columns, const QList<QVariantList> &rows);
+    void rows(const QString &category, const QString &product, const QString &table, const QStringList &columns,
+              const QList<QVariantList> &rows);
     void product(const QString &code);
 
     // Builds the installation and points the session's folders at it.
     void build();
 
     // A database of the built installation, resolved by category.
-    platform::db::Database open(const QString &category,
-                                const QString &product = QString()) const;
+    platform::db::Database open(const QString &category, const QString &product = QString()) const;
     QString root() const { return m_dir.path(); }
 
     FakeHosyouScreen screen;

@@ -13,17 +13,14 @@
 #include <gtest/gtest.h>
 
 using install::Folders;
-using install::InstallError;
 using install::InstallationBuilder;
+using install::InstallError;
 using platform::db::Database;
 using platform::db::DbError;
 
 namespace {
 
-QString systemPassword()
-{
-    return platform::settings::Settings::current().systemMdbPassword();
-}
+QString systemPassword() { return platform::settings::Settings::current().systemMdbPassword(); }
 
 Database openSystem(const QString &root)
 {
@@ -98,10 +95,7 @@ struct PlaceCase
     const char *place; // relative to the root; "" = see the test
 };
 
-void PrintTo(const PlaceCase &c, std::ostream *os)
-{
-    *os << c.table << "." << c.category;
-}
+void PrintTo(const PlaceCase &c, std::ostream *os) { *os << c.table << "." << c.category; }
 
 class CategoryRow : public ::testing::TestWithParam<PlaceCase>
 {
@@ -145,6 +139,7 @@ TEST_P(CategoryRow, liesWhereTheStartUpRewritePutsIt)
     EXPECT_TRUE(stored.startsWith(root + u'/')) << stored.toStdString();
 }
 
+// clang-format off
 const PlaceCase placeCases[] = {
     {"T_SYSTEM", "ShohinJyoho", "MDB/Rate/"},
     {"T_SYSTEM", "Kyotsu", "MDB/Rate/Common.mdb"},
@@ -185,11 +180,10 @@ const PlaceCase placeCases[] = {
     {"T_FILEDIR", "UpSellFlag", ""},
     {"T_FILEDIR", "PreUpsellList", ""},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Installation, CategoryRow, ::testing::ValuesIn(placeCases),
-                         [](const auto &p) {
-                             return std::string(p.param.table) + "_" + p.param.category;
-                         });
+                         [](const auto &p) { return std::string(p.param.table) + "_" + p.param.category; });
 
 TEST_F(CategoryRow, noCategoryIsMissingOrExtra)
 {
@@ -238,7 +232,8 @@ TEST_F(CategoryRow, foldersAndTheFilesTheSystemOnlyRewritesExist)
         EXPECT_EQ(line[9], u':') << line.toStdString();
         keys.append(line.left(9).trimmed());
     }
-    EXPECT_EQ(keys, (QStringList{"BRNAME", "BRADDRESS", "BRTEL", "AGENTNO", "SOSASHA", "TREATMENT", "COMMODE", "CHANEL"}));
+    EXPECT_EQ(keys,
+              (QStringList{"BRNAME", "BRADDRESS", "BRTEL", "AGENTNO", "SOSASHA", "TREATMENT", "COMMODE", "CHANEL"}));
 
     QFile setup(root + QStringLiteral("/OTHER/PlenoraSetupINIFile.ini"));
     ASSERT_TRUE(setup.open(QIODevice::ReadOnly));
@@ -268,27 +263,34 @@ protected:
 
 // A table of the test's own, so that the test does not depend on the schemas.
 const install::DataSource agencyTable = [](install::InstallationWriter &w) {
-    w.database(QStringLiteral("UserData")).execute(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS T_DairitenJyoho (ID INTEGER, Dairitentoriatsukaisha TEXT,"
-        " Dairitenmei TEXT, Dairitenjyusho TEXT, Dairitendenwabango TEXT)"));
+    w.database(QStringLiteral("UserData"))
+        .execute(QStringLiteral("CREATE TABLE IF NOT EXISTS T_DairitenJyoho (ID INTEGER, Dairitentoriatsukaisha TEXT,"
+                                " Dairitenmei TEXT, Dairitenjyusho TEXT, Dairitendenwabango TEXT)"));
 };
 
 TEST_F(BuilderTest, chosenRowsLandInTheirDatabases)
 {
-    const install::TableData agencies{QStringLiteral("UserData"), QString(), QStringLiteral("T_DairitenJyoho"),
-                                      {QStringLiteral("ID"), QStringLiteral("Dairitenmei"), QStringLiteral("Dairitenjyusho")},
-                                      {{12, QStringLiteral("オブライエン's 代理店"), QVariant()}}};
+    const install::TableData agencies{
+        QStringLiteral("UserData"),
+        QString(),
+        QStringLiteral("T_DairitenJyoho"),
+        {QStringLiteral("ID"), QStringLiteral("Dairitenmei"), QStringLiteral("Dairitenjyusho")},
+        {{12, QStringLiteral("オブライエン's 代理店"), QVariant()}}};
     const install::DataSource product = [](install::InstallationWriter &w) {
         w.database(QStringLiteral("ShohinJyoho"), QStringLiteral("WV2"))
             .execute(QStringLiteral("CREATE TABLE IF NOT EXISTS T_Probe (x INTEGER)"));
-        w.insert({QStringLiteral("ShohinJyoho"), QStringLiteral("WV2"), QStringLiteral("T_Probe"),
-                  {QStringLiteral("x")}, {{1}, {2}}});
+        w.insert({QStringLiteral("ShohinJyoho"),
+                  QStringLiteral("WV2"),
+                  QStringLiteral("T_Probe"),
+                  {QStringLiteral("x")},
+                  {{1}, {2}}});
     };
     install::makeMinimalInstallation(m_dir.path(), {agencies}, {agencyTable, product});
 
     const auto system = rowsByCategory(root(), QStringLiteral("T_SYSTEM"));
     Database userData = Database::open(system.value(QStringLiteral("UserData")).first(), QStringLiteral("UsDt3Pw"));
-    auto rs = userData.openRecordset(QStringLiteral("SELECT Dairitenmei, Dairitenjyusho FROM T_DairitenJyoho WHERE ID = ?"), {12});
+    auto rs = userData.openRecordset(
+        QStringLiteral("SELECT Dairitenmei, Dairitenjyusho FROM T_DairitenJyoho WHERE ID = ?"), {12});
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.field(0).toString(), QStringLiteral("オブライエン's 代理店"));
     EXPECT_FALSE(rs.field(1).isValid());
@@ -305,17 +307,20 @@ TEST_F(BuilderTest, productCodesAndNamesFromDataAreChecked)
         };
         EXPECT_THROW(install::makeMinimalInstallation(m_dir.path(), {}, {bad}), InstallError) << code;
     }
-    const install::TableData badTable{QStringLiteral("UserData"), QString(), QStringLiteral("T_x; DROP TABLE T_y"),
-                                      {QStringLiteral("ID")}, {{1}}};
+    const install::TableData badTable{
+        QStringLiteral("UserData"), QString(), QStringLiteral("T_x; DROP TABLE T_y"), {QStringLiteral("ID")}, {{1}}};
     EXPECT_THROW(install::makeMinimalInstallation(m_dir.path(), {badTable}), InstallError);
-    const install::TableData noCategory{QStringLiteral("Nowhere"), QString(), QStringLiteral("T"), {QStringLiteral("ID")}, {{1}}};
+    const install::TableData noCategory{
+        QStringLiteral("Nowhere"), QString(), QStringLiteral("T"), {QStringLiteral("ID")}, {{1}}};
     EXPECT_THROW(install::makeMinimalInstallation(m_dir.path(), {noCategory}), InstallError);
     EXPECT_TRUE(QDir(root() + QStringLiteral("/MDB/Rate")).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(BuilderTest, rebuildGivesTheSameRowsAndDropsStaleDatabases)
 {
-    const install::TableData agencies{QStringLiteral("UserData"), QString(), QStringLiteral("T_DairitenJyoho"),
+    const install::TableData agencies{QStringLiteral("UserData"),
+                                      QString(),
+                                      QStringLiteral("T_DairitenJyoho"),
                                       {QStringLiteral("ID"), QStringLiteral("Dairitenmei")},
                                       {{1, QStringLiteral("A")}, {2, QStringLiteral("B")}}};
     install::makeMinimalInstallation(m_dir.path(), {agencies}, {agencyTable});
@@ -338,13 +343,14 @@ TEST_F(BuilderTest, rebuildGivesTheSameRowsAndDropsStaleDatabases)
 
 TEST_F(BuilderTest, failedBuildLeavesThePreviousInstallation)
 {
-    const install::TableData agencies{QStringLiteral("UserData"), QString(), QStringLiteral("T_DairitenJyoho"),
-                                      {QStringLiteral("ID")}, {{7}}};
+    const install::TableData agencies{
+        QStringLiteral("UserData"), QString(), QStringLiteral("T_DairitenJyoho"), {QStringLiteral("ID")}, {{7}}};
     install::makeMinimalInstallation(m_dir.path(), {agencies}, {agencyTable});
     const QString before = dump(root());
 
     const install::DataSource failing = [](install::InstallationWriter &w) {
-        w.insert({QStringLiteral("UserData"), QString(), QStringLiteral("T_DairitenJyoho"), {QStringLiteral("ID")}, {{8}}});
+        w.insert(
+            {QStringLiteral("UserData"), QString(), QStringLiteral("T_DairitenJyoho"), {QStringLiteral("ID")}, {{8}}});
         throw std::runtime_error("generator failed");
     };
     try {
@@ -365,8 +371,8 @@ TEST_F(BuilderTest, failedBuildLeavesThePreviousInstallation)
 
 TEST_F(BuilderTest, folderNamesWithApostrophesOrWhatLooksLikeSqlAreWrittenExactly)
 {
-    for (const QString &name : {QStringLiteral("O'Brien's 保険"),
-                                QStringLiteral("x'); DELETE FROM T_FILEDIR; -- ${RootDir} */")}) {
+    for (const QString &name :
+         {QStringLiteral("O'Brien's 保険"), QStringLiteral("x'); DELETE FROM T_FILEDIR; -- ${RootDir} */")}) {
         SCOPED_TRACE(name.toStdString());
         const QString folder = m_dir.filePath(name);
         install::makeMinimalInstallation(folder);
@@ -382,8 +388,7 @@ TEST_F(BuilderTest, folderNamesWithControlCharactersAreRefusedBeforeAnythingIsWr
 {
     // A line break would once have ended a comment of the seed script.
     for (const QString &name : {QStringLiteral("a\nDROP TABLE T_SYSTEM; --"), QStringLiteral("tab\there"),
-                                QStringLiteral("cr\r"), QStringLiteral("del\x7f"),
-                                QStringLiteral("ls\u2028")}) {
+                                QStringLiteral("cr\r"), QStringLiteral("del\x7f"), QStringLiteral("ls\u2028")}) {
         SCOPED_TRACE(name.toStdString());
         const QString folder = m_dir.filePath(name);
         try {

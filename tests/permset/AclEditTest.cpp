@@ -22,8 +22,7 @@ class AclTree : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(dir.path().empty()) << "no file system with POSIX access lists found: "
-                                         << dir.failure();
+        ASSERT_FALSE(dir.path().empty()) << "no file system with POSIX access lists found: " << dir.failure();
         dir.mkdir("d");
         dir.mkdir("d/sub");
         dir.file("d/f");
@@ -45,13 +44,11 @@ struct EditCase
 };
 
 // Cases show by their name in test listings.
-void PrintTo(const EditCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const EditCase &c, std::ostream *os) { *os << c.name; }
 
 class ChangeMode : public AclTree, public ::testing::WithParamInterface<EditCase>
-{};
+{
+};
 
 TEST_P(ChangeMode, leavesTheListsGetfaclShows)
 {
@@ -66,25 +63,20 @@ TEST_P(ChangeMode, leavesTheListsGetfaclShows)
 }
 
 const std::string kReplacedFileBin = "user::rw-,user:bin:r-x,group::---,mask::r-x,other::---";
-const std::string kReplacedDirBin
-    = "user::rwx,user:bin:r-x,group::---,mask::r-x,other::---,default:user::rwx,"
-      "default:user:bin:r-x,default:group::---,default:mask::r-x,default:other::---";
-const std::string kGrantedDirBin
-    = "user::rwx,user:daemon:r-x,user:bin:r-x,group::r-x,mask::r-x,other::r-x,"
-      "default:user::rwx,default:user:daemon:r-x,default:user:bin:r-x,default:group::r-x,"
-      "default:mask::r-x,default:other::r-x";
-const std::string kGrantedFileBin
-    = "user::rw-,user:daemon:r--,user:bin:r-x,group::r--,mask::r-x,other::r--";
-const std::string kDirDaemonWrite
-    = "user::rwx,user:daemon:rwx,group::r-x,mask::rwx,other::r-x,default:user::rwx,"
-      "default:user:daemon:rwx,default:group::r-x,default:mask::rwx,default:other::r-x";
+const std::string kReplacedDirBin = "user::rwx,user:bin:r-x,group::---,mask::r-x,other::---,default:user::rwx,"
+                                    "default:user:bin:r-x,default:group::---,default:mask::r-x,default:other::---";
+const std::string kGrantedDirBin = "user::rwx,user:daemon:r-x,user:bin:r-x,group::r-x,mask::r-x,other::r-x,"
+                                   "default:user::rwx,default:user:daemon:r-x,default:user:bin:r-x,default:group::r-x,"
+                                   "default:mask::r-x,default:other::r-x";
+const std::string kGrantedFileBin = "user::rw-,user:daemon:r--,user:bin:r-x,group::r--,mask::r-x,other::r--";
+const std::string kDirDaemonWrite = "user::rwx,user:daemon:rwx,group::r-x,mask::rwx,other::r-x,default:user::rwx,"
+                                    "default:user:daemon:rwx,default:group::r-x,default:mask::rwx,default:other::r-x";
 const std::string kFileDaemonWrite = "user::rw-,user:daemon:rw-,group::r--,mask::rw-,other::r--";
-const std::string kDirRevoked
-    = "user::rwx,group::r-x,other::r-x,default:user::rwx,default:group::r-x,default:other::r-x";
+const std::string kDirRevoked =
+    "user::rwx,group::r-x,other::r-x,default:user::rwx,default:group::r-x,default:other::r-x";
 const std::string kFileRevoked = "user::rw-,group::r--,other::r--";
-const std::string kDirDenied
-    = "user::rwx,user:daemon:---,group::r-x,mask::r-x,other::r-x,default:user::rwx,"
-      "default:user:daemon:---,default:group::r-x,default:mask::r-x,default:other::r-x";
+const std::string kDirDenied = "user::rwx,user:daemon:---,group::r-x,mask::r-x,other::r-x,default:user::rwx,"
+                               "default:user:daemon:---,default:group::r-x,default:mask::r-x,default:other::r-x";
 const std::string kFileDenied = "user::rw-,user:daemon:---,group::r--,mask::r--,other::r--";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,28 +88,43 @@ INSTANTIATE_TEST_SUITE_P(
                  {"d", "/P", "bin:R;F", "/Y"},
                  "user::rwx,user:bin:rwx,group::---,mask::rwx,other::---,default:user::rwx,"
                  "default:user:bin:r-x,default:group::---,default:mask::r-x,default:other::---",
-                 "", "", ""},
+                 "",
+                 "",
+                 ""},
         EditCase{"replaceFolderWithoutFileInheritance",
                  {"d", "/G", "bin:R;TF", "/Y"},
                  "user::rwx,user:bin:rwx,group::---,mask::rwx,other::---,default:user::rwx,"
                  "default:group::---,default:other::---",
-                 "", "", ""},
-        EditCase{"replaceTree", {"d", "/T", "/G", "bin:R", "/Y"}, kReplacedDirBin,
-                 kReplacedFileBin, kReplacedDirBin, kReplacedFileBin},
+                 "",
+                 "",
+                 ""},
+        EditCase{"replaceTree",
+                 {"d", "/T", "/G", "bin:R", "/Y"},
+                 kReplacedDirBin,
+                 kReplacedFileBin,
+                 kReplacedDirBin,
+                 kReplacedFileBin},
         EditCase{"replaceNamingTheOwningGroupFillsItsEntry",
                  {"d", "/P", "@root:R;F", "bin:R", "/Y"},
                  "user::rwx,user:bin:r-x,group::rwx,mask::rwx,other::---,default:user::rwx,"
                  "default:user:bin:r-x,default:group::r-x,default:mask::r-x,default:other::---",
-                 "", "", ""},
+                 "",
+                 "",
+                 ""},
         EditCase{"replaceWithNoRightsDenies",
                  {"d/f", "/P", "bin:N", "/Y"},
-                 "", "user::rw-,user:bin:---,group::---,mask::---,other::---", "", ""},
+                 "",
+                 "user::rw-,user:bin:---,group::---,mask::---,other::---",
+                 "",
+                 ""},
         EditCase{"replaceWithGroupGrantAndDeny",
                  {"d", "/G", "@adm:F", "/D", "daemon", "/Y"},
                  "user::rwx,user:daemon:---,group::---,group:adm:rwx,mask::rwx,other::---,"
                  "default:user::rwx,default:user:daemon:---,default:group::---,"
                  "default:group:adm:rwx,default:mask::rwx,default:other::---",
-                 "", "", ""},
+                 "",
+                 "",
+                 ""},
         EditCase{"replaceTreeByDenialOnly",
                  {"d", "/T", "/D", "daemon", "/Y"},
                  "user::rwx,user:daemon:---,group::---,mask::---,other::---,default:user::rwx,"
@@ -132,31 +139,39 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"editGrantFile", {"d/f", "/E", "/G", "daemon:W"}, "", kFileDaemonWrite, "", ""},
         EditCase{"editGrantNewGroupOnFile",
                  {"d/f", "/E", "/G", "@adm:R"},
-                 "", "user::rw-,user:daemon:r--,group::r--,group:adm:r-x,mask::r-x,other::r--",
-                 "", ""},
+                 "",
+                 "user::rw-,user:daemon:r--,group::r--,group:adm:r-x,mask::r-x,other::r--",
+                 "",
+                 ""},
         EditCase{"editGrantFolder", {"d", "/E", "/G", "daemon:W"}, kDirDaemonWrite, "", "", ""},
         EditCase{"editGrantFolderSpecAndPermApart",
                  {"d", "/E", "/G", "daemon:W;X"},
                  "user::rwx,user:daemon:r-x,group::r-x,mask::r-x,other::r-x,default:user::rwx,"
                  "default:user:daemon:rwx,default:group::r-x,default:mask::rwx,"
                  "default:other::r-x",
-                 "", "", ""},
-        EditCase{"editGrantTree", {"d", "/T", "/E", "/G", "bin:R"}, kGrantedDirBin,
-                 kGrantedFileBin, kGrantedDirBin, kGrantedFileBin},
-        // Edit own entries: accounts without an entry are left out.
-        EditCase{"editXGrantFile", {"d/f", "/X", "/G", "daemon:W", "@adm:R"}, "",
-                 kFileDaemonWrite, "", ""},
-        EditCase{"editXGrantFolder", {"d", "/X", "/G", "daemon:W", "bin:R"}, kDirDaemonWrite,
-                 "", "", ""},
-        EditCase{"editXGrantTree", {"d", "/T", "/X", "/G", "daemon:W", "bin:R"},
-                 kDirDaemonWrite, kFileDaemonWrite, kDirDaemonWrite, kFileDaemonWrite},
-        EditCase{"editXWithoutEntryChangesNothing", {"d", "/T", "/X", "/G", "bin:F"}, "", "", "",
+                 "",
+                 "",
                  ""},
+        EditCase{"editGrantTree",
+                 {"d", "/T", "/E", "/G", "bin:R"},
+                 kGrantedDirBin,
+                 kGrantedFileBin,
+                 kGrantedDirBin,
+                 kGrantedFileBin},
+        // Edit own entries: accounts without an entry are left out.
+        EditCase{"editXGrantFile", {"d/f", "/X", "/G", "daemon:W", "@adm:R"}, "", kFileDaemonWrite, "", ""},
+        EditCase{"editXGrantFolder", {"d", "/X", "/G", "daemon:W", "bin:R"}, kDirDaemonWrite, "", "", ""},
+        EditCase{"editXGrantTree",
+                 {"d", "/T", "/X", "/G", "daemon:W", "bin:R"},
+                 kDirDaemonWrite,
+                 kFileDaemonWrite,
+                 kDirDaemonWrite,
+                 kFileDaemonWrite},
+        EditCase{"editXWithoutEntryChangesNothing", {"d", "/T", "/X", "/G", "bin:F"}, "", "", "", ""},
         // Revoke removes the account from access and default lists.
         EditCase{"revokeFile", {"d/f", "/E", "/R", "daemon"}, "", kFileRevoked, "", ""},
         EditCase{"revokeFolder", {"d", "/E", "/R", "daemon"}, kDirRevoked, "", "", ""},
-        EditCase{"revokeTree", {"d", "/T", "/E", "/R", "daemon"}, kDirRevoked, kFileRevoked,
-                 kDirRevoked, kFileRevoked},
+        EditCase{"revokeTree", {"d", "/T", "/E", "/R", "daemon"}, kDirRevoked, kFileRevoked, kDirRevoked, kFileRevoked},
         // Deny puts an entry without rights in place of the account's entries.
         EditCase{"denyFile", {"d/f", "/E", "/D", "daemon"}, "", kFileDenied, "", ""},
         EditCase{"denyFolderNewAccount",
@@ -164,18 +179,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "user::rwx,user:daemon:r-x,user:bin:---,group::r-x,mask::r-x,other::r-x,"
                  "default:user::rwx,default:user:daemon:r-x,default:user:bin:---,"
                  "default:group::r-x,default:mask::r-x,default:other::r-x",
-                 "", "", ""},
-        EditCase{"denyTree", {"d", "/T", "/E", "/D", "daemon"}, kDirDenied, kFileDenied,
-                 kDirDenied, kFileDenied}),
+                 "",
+                 "",
+                 ""},
+        EditCase{"denyTree", {"d", "/T", "/E", "/D", "daemon"}, kDirDenied, kFileDenied, kDirDenied, kFileDenied}),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(AclTree, processedLinesNameEveryItemInWalkOrder)
 {
     const auto run = dir.run({"d", "/T", "/E", "/G", "bin:R"});
-    EXPECT_EQ(run.out, "processed dir: " + dir / "d" + "\n"
-                       "processed file:  " + dir / "d/f" + "\n"
-                       "processed dir: " + dir / "d/sub" + "\n"
-                       "processed file:  " + dir / "d/sub/g" + "\n");
+    EXPECT_EQ(run.out, "processed dir: " + dir / "d"
+                           + "\n"
+                             "processed file:  "
+                           + dir / "d/f"
+                           + "\n"
+                             "processed dir: "
+                           + dir / "d/sub"
+                           + "\n"
+                             "processed file:  "
+                           + dir / "d/sub/g" + "\n");
 }
 
 TEST_F(AclTree, displayShowsTheListsLeftByAChange)
@@ -184,28 +206,18 @@ TEST_F(AclTree, displayShowsTheListsLeftByAChange)
     auto run = dir.run({"d"});
     std::string path = dir / "d";
     std::string pad(path.size(), ' ');
-    EXPECT_EQ(run.out, path + " owner\\root:F \n"
-                       + pad + " bin:F \n"
-                       + pad + " group\\@root:(special access:)\n \n"
-                       + pad + " mask:F \n"
-                       + pad + " other:(special access:)\n \n"
-                       + pad + " owner\\root:(OI)(CI)(IO)F \n"
-                       + pad + " bin:(OI)(CI)(IO)R \n"
-                       + pad + " group\\@root:(OI)(CI)(IO)(special access:)\n \n"
-                       + pad + " mask:(OI)(CI)(IO)R \n"
-                       + pad + " other:(OI)(CI)(IO)(special access:)\n \n"
-                       + "\n");
+    EXPECT_EQ(run.out, path + " owner\\root:F \n" + pad + " bin:F \n" + pad + " group\\@root:(special access:)\n \n"
+                           + pad + " mask:F \n" + pad + " other:(special access:)\n \n" + pad
+                           + " owner\\root:(OI)(CI)(IO)F \n" + pad + " bin:(OI)(CI)(IO)R \n" + pad
+                           + " group\\@root:(OI)(CI)(IO)(special access:)\n \n" + pad + " mask:(OI)(CI)(IO)R \n" + pad
+                           + " other:(OI)(CI)(IO)(special access:)\n \n" + "\n");
     run = dir.run({"d/f"});
     path = dir / "d/f";
     pad = std::string(path.size(), ' ');
     const std::string rows(path.size() + 12 + 17, ' ');
-    EXPECT_EQ(run.out, path + " owner\\root:(special access:)\n"
-                       + rows + "READ\n" + rows + "WRITE\n \n"
-                       + pad + " bin:R \n"
-                       + pad + " group\\@root:(special access:)\n \n"
-                       + pad + " mask:R \n"
-                       + pad + " other:(special access:)\n \n"
-                       + "\n");
+    EXPECT_EQ(run.out, path + " owner\\root:(special access:)\n" + rows + "READ\n" + rows + "WRITE\n \n" + pad
+                           + " bin:R \n" + pad + " group\\@root:(special access:)\n \n" + pad + " mask:R \n" + pad
+                           + " other:(special access:)\n \n" + "\n");
 }
 
 TEST_F(AclTree, editFoldsTheMaskSoThatNoEntryGainsRights)
@@ -214,9 +226,8 @@ TEST_F(AclTree, editFoldsTheMaskSoThatNoEntryGainsRights)
     dir.sh("setfacl -m u:bin:rwx,m::r d/f");
     const auto run = dir.run({"d/f", "/E", "/G", "@adm:W"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(dir.acl("d/f"),
-              "user::rw-,user:daemon:r--,user:bin:r--,group::r--,group:adm:-w-,mask::rw-,"
-              "other::r--");
+    EXPECT_EQ(dir.acl("d/f"), "user::rw-,user:daemon:r--,user:bin:r--,group::r--,group:adm:-w-,mask::rw-,"
+                              "other::r--");
 }
 
 TEST_F(AclTree, grantReplacesADenial)
@@ -269,13 +280,11 @@ struct AnswerCase
 };
 
 // Cases show by their name in test listings.
-void PrintTo(const AnswerCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const AnswerCase &c, std::ostream *os) { *os << c.name; }
 
 class Confirmation : public AclTree, public ::testing::WithParamInterface<AnswerCase>
-{};
+{
+};
 
 TEST_P(Confirmation, goesOnOnlyForYOrYes)
 {
@@ -292,21 +301,16 @@ TEST_P(Confirmation, goesOnOnlyForYOrYes)
 }
 
 INSTANTIATE_TEST_SUITE_P(PermsetFiles, Confirmation,
-                         ::testing::Values(AnswerCase{"y", "y\n", true},
-                                           AnswerCase{"YES", "YES\n", true},
+                         ::testing::Values(AnswerCase{"y", "y\n", true}, AnswerCase{"YES", "YES\n", true},
                                            AnswerCase{"yesLowerCaseWithoutLineEnd", "yes", true},
-                                           AnswerCase{"n", "n\n", false},
-                                           AnswerCase{"emptyLine", "\n", false},
-                                           AnswerCase{"yep", "yep\n", false},
-                                           AnswerCase{"endOfInput", "", false}),
+                                           AnswerCase{"n", "n\n", false}, AnswerCase{"emptyLine", "\n", false},
+                                           AnswerCase{"yep", "yep\n", false}, AnswerCase{"endOfInput", "", false}),
                          [](const auto &p) { return std::string(p.param.name); });
 
 TEST_F(AclTree, editModesAndYesAskNothing)
 {
-    EXPECT_EQ(dir.run({"d/f", "/P", "bin:R", "/Y"}, "n\n").out,
-              "processed file:  " + dir / "d/f" + "\n");
-    EXPECT_EQ(dir.run({"d/f", "/E", "/G", "bin:R"}, "n\n").out,
-              "processed file:  " + dir / "d/f" + "\n");
+    EXPECT_EQ(dir.run({"d/f", "/P", "bin:R", "/Y"}, "n\n").out, "processed file:  " + dir / "d/f" + "\n");
+    EXPECT_EQ(dir.run({"d/f", "/E", "/G", "bin:R"}, "n\n").out, "processed file:  " + dir / "d/f" + "\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -323,10 +327,8 @@ TEST_F(AclTree, symlinkInsideATreeLeavesItsTargetUnchanged)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(dir.acl("outside"), fileBefore);
     EXPECT_EQ(dir.acl("outdir"), dirBefore);
-    EXPECT_NE(run.out.find("symbolic link skipped:  " + dir / "d/link" + "\n"), std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("symbolic link skipped:  " + dir / "d/sub/dirlink" + "\n"),
-              std::string::npos);
+    EXPECT_NE(run.out.find("symbolic link skipped:  " + dir / "d/link" + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("symbolic link skipped:  " + dir / "d/sub/dirlink" + "\n"), std::string::npos);
     EXPECT_EQ(dir.acl("d/f"), kReplacedFileBin);
 }
 
@@ -369,9 +371,13 @@ TEST_F(Denied, continueGoesOnToTheNextFile)
 {
     const auto run = dir.runAsNobody({"d/?", "/E", "/G", "nobody:R", "/C"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "Access denied:  " + dir / "d/a" + "\n"
-                       "processed file:  " + dir / "d/b" + "\n"
-                       "Access denied:  " + dir / "d/f" + "\n");
+    EXPECT_EQ(run.out, "Access denied:  " + dir / "d/a"
+                           + "\n"
+                             "processed file:  "
+                           + dir / "d/b"
+                           + "\n"
+                             "Access denied:  "
+                           + dir / "d/f" + "\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(dir.acl("d/a"), "user::rw-,group::r--,other::r--");
     EXPECT_EQ(dir.acl("d/b"), "user::rw-,user:nobody:r-x,group::r--,mask::r-x,other::r--");
@@ -392,10 +398,8 @@ TEST_F(Denied, unlistableFolderIsReportedAndSkippedWithContinue)
     dir.sh("chmod 0700 d/closed && chown nobody:nogroup d/sub/g");
     const auto run = dir.runAsNobody({"d", "/T", "/E", "/G", "nobody:R", "/C"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("Access denied:  " + dir / "d/closed" + "\n"), std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("processed file:  " + dir / "d/sub/g" + "\n"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("Access denied:  " + dir / "d/closed" + "\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("processed file:  " + dir / "d/sub/g" + "\n"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("inside"), std::string::npos);
 }
 

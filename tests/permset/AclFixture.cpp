@@ -23,8 +23,7 @@ std::string makeAclDir(const std::string &base, std::string &why)
     }
     chmod(templ.c_str(), 0755);
     const std::string probe = templ + "/probe";
-    const ProcessResult r = runProcess(
-        {"sh", "-c", "touch '" + probe + "' && setfacl -m u:daemon:r '" + probe + "'"});
+    const ProcessResult r = runProcess({"sh", "-c", "touch '" + probe + "' && setfacl -m u:daemon:r '" + probe + "'"});
     std::filesystem::remove(probe);
     if (r.exitCode != 0) {
         why += base + ": no POSIX access lists (" + r.err + "); ";
@@ -36,8 +35,7 @@ std::string makeAclDir(const std::string &base, std::string &why)
 
 } // namespace
 
-ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &input,
-                         const std::string &cwd)
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &input, const std::string &cwd)
 {
     ProcessResult result;
     int inPipe[2], outPipe[2], errPipe[2];
@@ -96,8 +94,7 @@ AclTempDir::AclTempDir()
     const char *tmp = std::getenv("TMPDIR");
     // /tmp first: every account may pass through it, which the runs as
     // nobody need; then the build folder.
-    std::vector<std::string> bases = {"/tmp", tmp && *tmp ? tmp : "/tmp",
-                                      std::string(PLENORA_BIN_DIR) + "/.."};
+    std::vector<std::string> bases = {"/tmp", tmp && *tmp ? tmp : "/tmp", std::string(PLENORA_BIN_DIR) + "/.."};
     for (const std::string &base : bases) {
         m_path = makeAclDir(base, m_failure);
         if (!m_path.empty())
@@ -126,8 +123,7 @@ ProcessResult AclTempDir::run(const std::vector<std::string> &args, const std::s
 
 ProcessResult AclTempDir::runAsNobody(const std::vector<std::string> &args) const
 {
-    std::vector<std::string> argv = {"setpriv", "--reuid=nobody", "--regid=nogroup",
-                                     "--clear-groups", tool()};
+    std::vector<std::string> argv = {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", tool()};
     argv.insert(argv.end(), args.begin(), args.end());
     return runProcess(argv, "", m_path);
 }
@@ -156,8 +152,7 @@ void AclTempDir::sh(const std::string &command) const
 
 std::string AclTempDir::acl(const std::string &name) const
 {
-    const ProcessResult r
-        = runProcess({"getfacl", "--omit-header", "--no-effective", "-p", *this / name});
+    const ProcessResult r = runProcess({"getfacl", "--omit-header", "--no-effective", "-p", *this / name});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::string joined;
     std::size_t pos = 0;

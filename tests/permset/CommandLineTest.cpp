@@ -65,13 +65,11 @@ struct SyntaxCase
 };
 
 // Cases show by their name in test listings.
-void PrintTo(const SyntaxCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const SyntaxCase &c, std::ostream *os) { *os << c.name; }
 
 class SyntaxError : public ::testing::TestWithParam<SyntaxCase>
-{};
+{
+};
 
 TEST_P(SyntaxError, printsUsageOnStdoutAndEnds160)
 {
@@ -84,20 +82,16 @@ TEST_P(SyntaxError, printsUsageOnStdoutAndEnds160)
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, SyntaxError,
     ::testing::Values(
-        SyntaxCase{"noArgument", {}},
-        SyntaxCase{"fileArgumentIsASwitch", {"/T"}},
+        SyntaxCase{"noArgument", {}}, SyntaxCase{"fileArgumentIsASwitch", {"/T"}},
         SyntaxCase{"fileArgumentIsALongSwitchInOtherCase", {"/gRaNt", "f"}},
-        SyntaxCase{"unknownSwitchWordAfterFile", {"f", "/Gr"}},
-        SyntaxCase{"userBehindFileName", {"f", "bob:R"}},
-        SyntaxCase{"pathLikeArgumentWithNoListOpen", {"f", "/srv"}},
-        SyntaxCase{"grantAtTheEnd", {"f", "/G"}},
+        SyntaxCase{"unknownSwitchWordAfterFile", {"f", "/Gr"}}, SyntaxCase{"userBehindFileName", {"f", "bob:R"}},
+        SyntaxCase{"pathLikeArgumentWithNoListOpen", {"f", "/srv"}}, SyntaxCase{"grantAtTheEnd", {"f", "/G"}},
         SyntaxCase{"grantDirectlyFollowedByEdit", {"f", "/G", "/E", "bob:R"}},
         SyntaxCase{"listSwitchDirectlyFollowedByListSwitch", {"f", "/R", "/D", "bob"}},
         SyntaxCase{"grantGivenTwice", {"f", "/G", "a:R", "/G", "b:R"}},
         SyntaxCase{"grantTwiceInLongAndShortForm", {"f", "/grant", "a:R", "/g", "b:R"}},
         SyntaxCase{"editTogetherWithEditX", {"f", "/E", "/X", "/G", "a:R"}},
-        SyntaxCase{"editGivenTwice", {"f", "/E", "/e"}},
-        SyntaxCase{"treeGivenTwice", {"f", "/T", "/Tree"}},
+        SyntaxCase{"editGivenTwice", {"f", "/E", "/e"}}, SyntaxCase{"treeGivenTwice", {"f", "/T", "/Tree"}},
         SyntaxCase{"yesGivenTwice", {"f", "/Y", "/yes", "/P", "a:R"}},
         SyntaxCase{"userAfterEditClosedTheList", {"f", "/G", "bob:R", "/E", "alice"}},
         SyntaxCase{"userAfterTreeClosedTheList", {"f", "/R", "bob", "/T", "alice"}},
@@ -116,13 +110,11 @@ struct ParseCase
 };
 
 // Cases show by their name in test listings.
-void PrintTo(const ParseCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const ParseCase &c, std::ostream *os) { *os << c.name; }
 
 class ParsesCommandLine : public ::testing::TestWithParam<ParseCase>
-{};
+{
+};
 
 TEST_P(ParsesCommandLine, setsFlagsAndMode)
 {
@@ -140,24 +132,22 @@ TEST_P(ParsesCommandLine, setsFlagsAndMode)
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, ParsesCommandLine,
     ::testing::Values(
-        ParseCase{"fileAloneDisplays", {"f"}, 0, MODE_DISPLAY},
-        ParseCase{"rootPathIsAFile", {"/"}, 0, MODE_DISPLAY},
+        ParseCase{"fileAloneDisplays", {"f"}, 0, MODE_DISPLAY}, ParseCase{"rootPathIsAFile", {"/"}, 0, MODE_DISPLAY},
         ParseCase{"absolutePathIsAFile", {"/srv/x"}, 0, MODE_DISPLAY},
         ParseCase{"rootNameThatIsASwitchWord", {"/./t"}, 0, MODE_DISPLAY},
         ParseCase{"shortSwitchesLowerCase", {"f", "/t", "/c"}, OPT_TREE | OPT_CONTINUE, MODE_DISPLAY},
-        ParseCase{"longSwitchesMixedCase", {"f", "/tReE", "/CONTINUE"}, OPT_TREE | OPT_CONTINUE,
-                  MODE_DISPLAY},
+        ParseCase{"longSwitchesMixedCase", {"f", "/tReE", "/CONTINUE"}, OPT_TREE | OPT_CONTINUE, MODE_DISPLAY},
         ParseCase{"grantLongFormReplaces", {"f", "/Grant", "bob:R"}, OPT_GRANT, MODE_REPLACE},
         ParseCase{"grantUpperLongForm", {"f", "/GRANT", "bob:R", "alice:F"}, OPT_GRANT, MODE_REPLACE},
-        ParseCase{"replaceLongFormWithYes", {"f", "/REPLACE", "bob:R", "/yes"},
-                  OPT_REPLACE | OPT_YES, MODE_REPLACE},
+        ParseCase{"replaceLongFormWithYes", {"f", "/REPLACE", "bob:R", "/yes"}, OPT_REPLACE | OPT_YES, MODE_REPLACE},
         ParseCase{"editLongForm", {"f", "/edit", "/revoke", "bob"}, OPT_REVOKE, MODE_EDIT},
         ParseCase{"editXLongForm", {"f", "/editx", "/deny", "bob"}, OPT_DENY, MODE_EDIT_OWN},
         ParseCase{"editWithoutUsers", {"f", "/x"}, 0, MODE_EDIT_OWN},
         ParseCase{"userMayLookLikeAPath", {"f", "/D", "/srv"}, OPT_DENY, MODE_REPLACE},
         ParseCase{"allListsAfterEachOther",
                   {"f", "/p", "a:R", "/r", "b", "/d", "c", "/g", "d:R", "/e"},
-                  OPT_REPLACE | OPT_REVOKE | OPT_DENY | OPT_GRANT, MODE_EDIT}),
+                  OPT_REPLACE | OPT_REVOKE | OPT_DENY | OPT_GRANT,
+                  MODE_EDIT}),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(CommandLine, recordsTheUsersOfEachList)
@@ -186,13 +176,11 @@ struct AccessCase
 };
 
 // Cases show by their name in test listings.
-void PrintTo(const AccessCase &c, std::ostream *os)
-{
-    *os << c.argument;
-}
+void PrintTo(const AccessCase &c, std::ostream *os) { *os << c.argument; }
 
 class UserAndAccess : public ::testing::TestWithParam<AccessCase>
-{};
+{
+};
 
 TEST_P(UserAndAccess, parsesUserAndRights)
 {
@@ -210,31 +198,23 @@ TEST_P(UserAndAccess, parsesUserAndRights)
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, UserAndAccess,
-    ::testing::Values(AccessCase{"bob:R", true, "bob", 5, 5, false},
-                      AccessCase{"bob:c", true, "bob", 7, 7, false},
-                      AccessCase{"@adm:XE", true, "@adm", 5, 5, false},
-                      AccessCase{"bob:W;R", true, "bob", 2, 5, false},
-                      AccessCase{"bob:R;F", true, "bob", 5, 7, false},
-                      AccessCase{"bob:R;TF", true, "bob", 5, 7, true},
-                      AccessCase{"bob:R;WTE", true, "bob", 5, 4, true},
-                      AccessCase{"bob:R;", true, "bob", 5, 0, false},
-                      AccessCase{"bob:;R", true, "bob", 0, 5, false},
-                      AccessCase{"bob:N", true, "bob", 0, 0, false},
-                      AccessCase{"bob:RD", true, "bob", 5, 5, false},
-                      AccessCase{"bob:R/x", true, "bob", 5, 5, false},
-                      AccessCase{"bob", false, "", 0, 0, false},
-                      AccessCase{"bob:R:F", false, "", 0, 0, false},
-                      AccessCase{"bob:T", false, "", 0, 0, false},
-                      AccessCase{"bob:R;T", false, "", 0, 0, false},
-                      AccessCase{"bob:R;RT", false, "", 0, 0, false},
-                      AccessCase{"bob:R;T/", false, "", 0, 0, false},
+    ::testing::Values(AccessCase{"bob:R", true, "bob", 5, 5, false}, AccessCase{"bob:c", true, "bob", 7, 7, false},
+                      AccessCase{"@adm:XE", true, "@adm", 5, 5, false}, AccessCase{"bob:W;R", true, "bob", 2, 5, false},
+                      AccessCase{"bob:R;F", true, "bob", 5, 7, false}, AccessCase{"bob:R;TF", true, "bob", 5, 7, true},
+                      AccessCase{"bob:R;WTE", true, "bob", 5, 4, true}, AccessCase{"bob:R;", true, "bob", 5, 0, false},
+                      AccessCase{"bob:;R", true, "bob", 0, 5, false}, AccessCase{"bob:N", true, "bob", 0, 0, false},
+                      AccessCase{"bob:RD", true, "bob", 5, 5, false}, AccessCase{"bob:R/x", true, "bob", 5, 5, false},
+                      AccessCase{"bob", false, "", 0, 0, false}, AccessCase{"bob:R:F", false, "", 0, 0, false},
+                      AccessCase{"bob:T", false, "", 0, 0, false}, AccessCase{"bob:R;T", false, "", 0, 0, false},
+                      AccessCase{"bob:R;RT", false, "", 0, 0, false}, AccessCase{"bob:R;T/", false, "", 0, 0, false},
                       AccessCase{"bob:RQ", false, "", 0, 0, false}),
     [](const auto &p) { return caseName(p.param.argument); });
 
 // Arguments that parse but ask for nothing a grant or a POSIX list can hold
 // end with the text of 160 on stderr, without the usage.
 class RefusedRights : public ::testing::TestWithParam<std::vector<std::string>>
-{};
+{
+};
 
 TEST_P(RefusedRights, endWith160AndItsText)
 {
@@ -244,23 +224,22 @@ TEST_P(RefusedRights, endWith160AndItsText)
     EXPECT_EQ(run.err, "One or more arguments are not correct.\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLine, RefusedRights,
-    ::testing::Values(std::vector<std::string>{"f", "/G", "root:R;T"},
-                      std::vector<std::string>{"f", "/G", "root"},
-                      std::vector<std::string>{"f", "/G", "root:;R"},
-                      std::vector<std::string>{"f", "/G", "root:N"},
-                      std::vector<std::string>{"f", "/G", "root:P"},
-                      std::vector<std::string>{"f", "/P", "root:OD", "/Y"},
-                      std::vector<std::string>{"f", "/G", "root:R;D"},
-                      std::vector<std::string>{"f", "/G", "root:R", "/D", "root"},
-                      std::vector<std::string>{"f", "/E", "/G", "@root:R", "@root:F"}),
-    [](const auto &p) {
-        std::string name;
-        for (const std::string &a : p.param)
-            name += a + " ";
-        return caseName(name);
-    });
+INSTANTIATE_TEST_SUITE_P(CommandLine, RefusedRights,
+                         ::testing::Values(std::vector<std::string>{"f", "/G", "root:R;T"},
+                                           std::vector<std::string>{"f", "/G", "root"},
+                                           std::vector<std::string>{"f", "/G", "root:;R"},
+                                           std::vector<std::string>{"f", "/G", "root:N"},
+                                           std::vector<std::string>{"f", "/G", "root:P"},
+                                           std::vector<std::string>{"f", "/P", "root:OD", "/Y"},
+                                           std::vector<std::string>{"f", "/G", "root:R;D"},
+                                           std::vector<std::string>{"f", "/G", "root:R", "/D", "root"},
+                                           std::vector<std::string>{"f", "/E", "/G", "@root:R", "@root:F"}),
+                         [](const auto &p) {
+                             std::string name;
+                             for (const std::string &a : p.param)
+                                 name += a + " ";
+                             return caseName(name);
+                         });
 
 TEST(CommandLine, unknownAccountEndsWith1332BeforeAnyFileIsTouched)
 {
@@ -308,8 +287,7 @@ TEST(CommandLine, usageIsPagedOnlyOnATerminal)
     for (int i = 0; i < 22; ++i)
         cut = usage.find('\n', cut) + 1;
     const ToolRun paged = runTool({}, "\n", true);
-    EXPECT_EQ(paged.out,
-              usage.substr(0, cut) + "\nPress ENTER to continue..." + usage.substr(cut));
+    EXPECT_EQ(paged.out, usage.substr(0, cut) + "\nPress ENTER to continue..." + usage.substr(cut));
     EXPECT_EQ(runTool({}, "", false).out, usage);
 }
 

@@ -10,18 +10,14 @@ using permset::testing::AclTempDir;
 
 namespace {
 
-std::string blanks(std::size_t n)
-{
-    return std::string(n, ' ');
-}
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 class Display : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(dir.path().empty()) << "no file system with POSIX access lists found: "
-                                         << dir.failure();
+        ASSERT_FALSE(dir.path().empty()) << "no file system with POSIX access lists found: " << dir.failure();
     }
 
     AclTempDir dir;
@@ -35,15 +31,9 @@ TEST_F(Display, showsEachEntryAlignedBehindThePath)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string path = dir / "f";
     const std::string pad = blanks(path.size());
-    EXPECT_EQ(run.out, path + " owner\\root:F \n"
-                       + pad + " daemon:R \n"
-                       + pad + " bin:N \n"
-                       + pad + " group\\@root:R \n"
-                       + pad + " @adm:F \n"
-                       + pad + " mask:F \n"
-                       + pad + " other:(special access:)\n"
-                       + " \n"
-                       + "\n");
+    EXPECT_EQ(run.out, path + " owner\\root:F \n" + pad + " daemon:R \n" + pad + " bin:N \n" + pad
+                           + " group\\@root:R \n" + pad + " @adm:F \n" + pad + " mask:F \n" + pad
+                           + " other:(special access:)\n" + " \n" + "\n");
 }
 
 TEST_F(Display, listsSingleRightsUnderSpecialAccess)
@@ -56,17 +46,12 @@ TEST_F(Display, listsSingleRightsUnderSpecialAccess)
     const std::string ownerRows = blanks(path.size() + 12 + 17);
     const std::string daemonRows = blanks(path.size() + 8 + 17);
     const std::string groupRows = blanks(path.size() + 13 + 17);
-    EXPECT_EQ(run.out, path + " owner\\root:(special access:)\n"
-                       + ownerRows + "READ\n" + ownerRows + "WRITE\n" + " \n"
-                       + pad + " daemon:(special access:)\n"
-                       + daemonRows + "READ\n" + daemonRows + "WRITE\n" + " \n"
-                       + pad + " group\\@root:(special access:)\n"
-                       + groupRows + "READ\n" + " \n"
-                       + pad + " mask:(special access:)\n"
-                       + blanks(path.size() + 6 + 17) + "READ\n"
-                       + blanks(path.size() + 6 + 17) + "WRITE\n" + " \n"
-                       + pad + " other:(special access:)\n" + " \n"
-                       + "\n");
+    EXPECT_EQ(run.out, path + " owner\\root:(special access:)\n" + ownerRows + "READ\n" + ownerRows + "WRITE\n" + " \n"
+                           + pad + " daemon:(special access:)\n" + daemonRows + "READ\n" + daemonRows + "WRITE\n"
+                           + " \n" + pad + " group\\@root:(special access:)\n" + groupRows + "READ\n" + " \n" + pad
+                           + " mask:(special access:)\n" + blanks(path.size() + 6 + 17) + "READ\n"
+                           + blanks(path.size() + 6 + 17) + "WRITE\n" + " \n" + pad + " other:(special access:)\n"
+                           + " \n" + "\n");
 }
 
 TEST_F(Display, flagsTheDefaultEntriesOfAFolder)
@@ -76,17 +61,10 @@ TEST_F(Display, flagsTheDefaultEntriesOfAFolder)
     const auto run = dir.run({"d"});
     const std::string path = dir / "d";
     const std::string pad = blanks(path.size());
-    EXPECT_EQ(run.out, path + " owner\\root:F \n"
-                       + pad + " daemon:F \n"
-                       + pad + " group\\@root:R \n"
-                       + pad + " mask:F \n"
-                       + pad + " other:R \n"
-                       + pad + " owner\\root:(OI)(CI)(IO)F \n"
-                       + pad + " daemon:(OI)(CI)(IO)R \n"
-                       + pad + " group\\@root:(OI)(CI)(IO)R \n"
-                       + pad + " mask:(OI)(CI)(IO)R \n"
-                       + pad + " other:(OI)(CI)(IO)R \n"
-                       + "\n");
+    EXPECT_EQ(run.out, path + " owner\\root:F \n" + pad + " daemon:F \n" + pad + " group\\@root:R \n" + pad
+                           + " mask:F \n" + pad + " other:R \n" + pad + " owner\\root:(OI)(CI)(IO)F \n" + pad
+                           + " daemon:(OI)(CI)(IO)R \n" + pad + " group\\@root:(OI)(CI)(IO)R \n" + pad
+                           + " mask:(OI)(CI)(IO)R \n" + pad + " other:(OI)(CI)(IO)R \n" + "\n");
 }
 
 TEST_F(Display, idWithoutANameShowsAccountDomainNotFound)
@@ -98,9 +76,9 @@ TEST_F(Display, idWithoutANameShowsAccountDomainNotFound)
     dir.sh("chmod 0700 f && chown " + std::to_string(uid) + " f");
     const auto run = dir.run({"f"});
     const std::string path = dir / "f";
-    EXPECT_EQ(run.out, path + " <Account Domain not found>F \n"
-                       + blanks(path.size()) + " group\\@root:(special access:)\n \n"
-                       + blanks(path.size()) + " other:(special access:)\n \n\n");
+    EXPECT_EQ(run.out, path + " <Account Domain not found>F \n" + blanks(path.size())
+                           + " group\\@root:(special access:)\n \n" + blanks(path.size())
+                           + " other:(special access:)\n \n\n");
 }
 
 TEST_F(Display, symbolicLinkGetsALineOfItsOwn)
@@ -138,10 +116,7 @@ struct SelectCase
 };
 
 // Cases show by their name in test listings.
-void PrintTo(const SelectCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const SelectCase &c, std::ostream *os) { *os << c.name; }
 
 class Selection : public Display, public ::testing::WithParamInterface<SelectCase>
 {
@@ -153,8 +128,8 @@ protected:
             return;
         for (const char *folder : {"t", "t/b", "t/b/deep", "t/a", "t/a.d"})
             dir.mkdir(folder);
-        for (const char *file : {"t/x.txt", "t/noext", "t/.hidden", "t/b/y.txt", "t/b/deep/z.txt",
-                                 "t/a/w.txt", "t/a/W.TXT", "t/a.d/v.txt"})
+        for (const char *file : {"t/x.txt", "t/noext", "t/.hidden", "t/b/y.txt", "t/b/deep/z.txt", "t/a/w.txt",
+                                 "t/a/W.TXT", "t/a.d/v.txt"})
             dir.file(file);
     }
 };
@@ -169,16 +144,14 @@ TEST_P(Selection, walksDepthFirstInNameOrder)
 INSTANTIATE_TEST_SUITE_P(
     PermsetFiles, Selection,
     ::testing::Values(
-        SelectCase{"starDotStarCoversNamesWithoutADot", {"t/*.*"},
-                   "t/.hidden;t/a;t/a.d;t/b;t/noext;t/x.txt;"},
-        SelectCase{"starCoversNamesBeginningWithADot", {"t/*"},
-                   "t/.hidden;t/a;t/a.d;t/b;t/noext;t/x.txt;"},
+        SelectCase{"starDotStarCoversNamesWithoutADot", {"t/*.*"}, "t/.hidden;t/a;t/a.d;t/b;t/noext;t/x.txt;"},
+        SelectCase{"starCoversNamesBeginningWithADot", {"t/*"}, "t/.hidden;t/a;t/a.d;t/b;t/noext;t/x.txt;"},
         SelectCase{"questionMarkIsOneCharacter", {"t/?"}, "t/a;t/b;"},
         SelectCase{"matchingIsCaseSensitive", {"t/a/*.txt"}, "t/a/w.txt;"},
-        SelectCase{"patternDownTheTree", {"t/*.txt", "/T"},
-                   "t/x.txt;t/a/w.txt;t/a.d/v.txt;t/b/y.txt;t/b/deep/z.txt;"},
+        SelectCase{"patternDownTheTree", {"t/*.txt", "/T"}, "t/x.txt;t/a/w.txt;t/a.d/v.txt;t/b/y.txt;t/b/deep/z.txt;"},
         SelectCase{"folderAloneWithoutTree", {"t"}, "t;"},
-        SelectCase{"folderThenItsWholeTree", {"t", "/T"},
+        SelectCase{"folderThenItsWholeTree",
+                   {"t", "/T"},
                    "t;t/.hidden;t/a;t/a.d;t/b;t/noext;t/x.txt;t/a/W.TXT;t/a/w.txt;t/a.d/v.txt;"
                    "t/b/deep;t/b/y.txt;t/b/deep/z.txt;"},
         SelectCase{"dotDotPartsAreResolvedByName", {"t/b/../a.d/v.txt"}, "t/a.d/v.txt;"}),

@@ -10,17 +10,13 @@
 #include <QDirIterator>
 #include <QFile>
 
-
 namespace plenora::testing {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-qint64 raw(qint64 yen)
-{
-    return yen * 10000;
-}
+qint64 raw(qint64 yen) { return yen * 10000; }
 
 void writeFile(const QString &path, const QString &content)
 {
@@ -34,14 +30,10 @@ void writeFile(const QString &path, const QString &content)
 
 QString lastAgBrFor(const QString &channel, const QString &agentNo)
 {
-    return QStringList{u"BRNAME   :東京中央支社"_s,
-                       u"BRADDRESS:東京都千代田区丸の内一丁目1番1号"_s,
-                       u"BRTEL    :03-1234-5678"_s,
-                       u"AGENTNO  :"_s + agentNo,
-                       u"SOSASHA  :demo"_s,
-                       u"TREATMENT:田中　一郎"_s,
-                       u"COMMODE  :FALSE"_s,
-                       u"CHANEL   :"_s + channel}
+    return QStringList{u"BRNAME   :東京中央支社"_s, u"BRADDRESS:東京都千代田区丸の内一丁目1番1号"_s,
+                       u"BRTEL    :03-1234-5678"_s, u"AGENTNO  :"_s + agentNo,
+                       u"SOSASHA  :demo"_s,         u"TREATMENT:田中　一郎"_s,
+                       u"COMMODE  :FALSE"_s,        u"CHANEL   :"_s + channel}
                .join(u"\r\n"_s)
            + u"\r\n"_s;
 }
@@ -61,52 +53,53 @@ ReportFixture::ReportFixture()
     screen.setText(C::txtYears, 0, u"46"_s);
     screen.setText(C::txtCalDate, 0, u"令和8年4月1日"_s);
     screen.setText(C::txtBeforeCnt, 0, u"0"_s);
-    rows({u"UserData"_s, QString(), u"T_DairitenJyoho"_s,
-          {u"ID"_s, u"Dairitentoriatsukaisha"_s, u"Dairitenmei"_s, u"Dairitenjyusho"_s,
-           u"Dairitendenwabango"_s},
-          {{12, u"佐藤　花子"_s, u"さくら保険事務所"_s, u"大阪府大阪市北区梅田二丁目2番2号"_s,
-            u"06-2345-6789"_s},
+    rows({u"UserData"_s,
+          QString(),
+          u"T_DairitenJyoho"_s,
+          {u"ID"_s, u"Dairitentoriatsukaisha"_s, u"Dairitenmei"_s, u"Dairitenjyusho"_s, u"Dairitendenwabango"_s},
+          {{12, u"佐藤　花子"_s, u"さくら保険事務所"_s, u"大阪府大阪市北区梅田二丁目2番2号"_s, u"06-2345-6789"_s},
            {0, u"（入力してください）"_s, u"代理店名を入力"_s, u"  "_s, u"入力"_s}}});
-    rows({u"GamenCtrl"_s, QString(), u"T_YURYOTAI"_s,
+    rows({u"GamenCtrl"_s,
+          QString(),
+          u"T_YURYOTAI"_s,
           {u"Yuryotai_Hyojimeisho"_s, u"Yuryotai_Code"_s, u"Yuryotai_Seishikimeisho"_s},
           {{u"標準"_s, u"0"_s, u"標準体料率"_s}, {u"優良体"_s, u"1"_s, u"優良体料率（非喫煙）"_s}}});
 }
 
-void ReportFixture::rows(const install::TableData &data)
-{
-    m_rows.append(data);
-}
+void ReportFixture::rows(const install::TableData &data) { m_rows.append(data); }
 
 void ReportFixture::insured(const Insured &r)
 {
-    rows({u"WorkTable"_s, QString(), u"T_HihokenshaJyoho"_s,
-          {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"KeisanKijyunbi"_s, u"Haraikomihouhou"_s,
-           u"Keiyakusha_Shimei"_s, u"Hihokensha_Shimei"_s, u"Hihokensha_Seinengappi"_s,
-           u"Hihokensha_Age"_s, u"Hihokensha_SeibetsuCode"_s, u"Zennokaisu"_s,
-           u"Hokenryo_Gokei"_s, u"Hokenryo_Zenno"_s, u"Hokenryo_Shokai"_s, u"Jikkozeiritsu"_s,
+    rows({u"WorkTable"_s,
+          QString(),
+          u"T_HihokenshaJyoho"_s,
+          {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"KeisanKijyunbi"_s, u"Haraikomihouhou"_s, u"Keiyakusha_Shimei"_s,
+           u"Hihokensha_Shimei"_s, u"Hihokensha_Seinengappi"_s, u"Hihokensha_Age"_s, u"Hihokensha_SeibetsuCode"_s,
+           u"Zennokaisu"_s, u"Hokenryo_Gokei"_s, u"Hokenryo_Zenno"_s, u"Hokenryo_Shokai"_s, u"Jikkozeiritsu"_s,
            u"Yuryotai"_s, u"Ninzu"_s, u"Uketorinin_Shibo_Shimei"_s, u"Uketorinin_Manki_Shimei"_s},
-          {{r.tool, r.id, r.kijyunbi, r.haraikata, r.contractor, r.name, r.birth, r.age, r.sex,
-            r.zennokaisu, raw(r.gokei), raw(r.zenno), raw(r.shokai),
-            qint64(r.taxRate * 10000 + 0.5), r.yuryotai, 1, r.contractor, r.contractor}}});
+          {{r.tool, r.id, r.kijyunbi, r.haraikata, r.contractor, r.name, r.birth, r.age, r.sex, r.zennokaisu,
+            raw(r.gokei), raw(r.zenno), raw(r.shokai), qint64(r.taxRate * 10000 + 0.5), r.yuryotai, 1, r.contractor,
+            r.contractor}}});
 }
 
 void ReportFixture::line(const Line &r)
 {
-    rows({u"WorkTable"_s, QString(), u"T_SekkeiJyoho"_s,
-          {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Id_Shohin"_s, u"Hoken_ShohinCode"_s,
-           u"Hoken_ShohinMeisho"_s, u"Hoken_KataCode"_s, u"Hoken_KataMeisho"_s,
-           u"Hoken_Hokenkikan_Hyoji"_s, u"Hoken_Hokenkikan_Year"_s, u"Hoken_Haraikomikikan_Hyoji"_s,
-           u"Hoken_Haraikomikikan_Year"_s, u"Hoken_Hokenkingaku"_s, u"Hoken_Hokenryo"_s,
-           u"Hoken_KogakuwaribikiFlag"_s, u"Hoken_YuryotaiFlag"_s, u"Hoken_KoshingoHokenryo"_s},
-          {{r.tool, r.insured, r.id, r.product, r.name, r.kata, r.kataName, r.hoki, r.hokiYear,
-            r.hara, r.haraYear, raw(r.sum), raw(r.premium), r.kogaku, r.yuryotaiFlag,
-            raw(r.koshingo)}}});
+    rows({u"WorkTable"_s,
+          QString(),
+          u"T_SekkeiJyoho"_s,
+          {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Id_Shohin"_s, u"Hoken_ShohinCode"_s, u"Hoken_ShohinMeisho"_s,
+           u"Hoken_KataCode"_s, u"Hoken_KataMeisho"_s, u"Hoken_Hokenkikan_Hyoji"_s, u"Hoken_Hokenkikan_Year"_s,
+           u"Hoken_Haraikomikikan_Hyoji"_s, u"Hoken_Haraikomikikan_Year"_s, u"Hoken_Hokenkingaku"_s,
+           u"Hoken_Hokenryo"_s, u"Hoken_KogakuwaribikiFlag"_s, u"Hoken_YuryotaiFlag"_s, u"Hoken_KoshingoHokenryo"_s},
+          {{r.tool, r.insured, r.id, r.product, r.name, r.kata, r.kataName, r.hoki, r.hokiYear, r.hara, r.haraYear,
+            raw(r.sum), raw(r.premium), r.kogaku, r.yuryotaiFlag, raw(r.koshingo)}}});
     if (!m_products.contains(r.product)) {
         m_products << r.product;
         // Every product of a design has its rate database.
-        rows({u"ShohinJyoho"_s, r.product, u"T_Mongon"_s,
-              {u"KataCode"_s, u"Category"_s, u"Date_From"_s, u"Date_To"_s, u"HyojiJyun"_s,
-               u"Mongon1"_s, u"Mongon2"_s},
+        rows({u"ShohinJyoho"_s,
+              r.product,
+              u"T_Mongon"_s,
+              {u"KataCode"_s, u"Category"_s, u"Date_From"_s, u"Date_To"_s, u"HyojiJyun"_s, u"Mongon1"_s, u"Mongon2"_s},
               {}});
     }
 }
@@ -115,15 +108,16 @@ void ReportFixture::yearly(int from, int to, int insured, const QString &tool)
 {
     QList<QVariantList> list;
     for (int y = from; y <= to; ++y) {
-        list.append({tool, insured, y, 12, raw(10000000), raw(100000LL * y), raw(80000LL * y),
-                     0.8, raw(50000LL * y), raw(50000LL * y * (y + 1) / 2), raw(15310LL * y),
-                     raw(100000LL * y - 15310LL * y), 0.9, raw(0), raw(0), raw(80000LL * y)});
+        list.append({tool, insured, y, 12, raw(10000000), raw(100000LL * y), raw(80000LL * y), 0.8, raw(50000LL * y),
+                     raw(50000LL * y * (y + 1) / 2), raw(15310LL * y), raw(100000LL * y - 15310LL * y), 0.9, raw(0),
+                     raw(0), raw(80000LL * y)});
     }
-    rows({u"WorkTable"_s, QString(), u"T_SuiiJyoho"_s,
-          {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Year"_s, u"Month"_s, u"Hokenkingaku"_s,
-           u"Hokenryoruikei"_s, u"Haraimodoshikin"_s, u"Henreiritsu"_s, u"Sonkingaku"_s,
-           u"Sonkingakuruikei"_s, u"Zeikeigenkokaruikei"_s, u"Jisshitsufutangaku"_s,
-           u"Jisshitsuhenreiritsu"_s, u"Mikeikahokenryo"_s, u"Kabunhokenryo"_s,
+    rows({u"WorkTable"_s,
+          QString(),
+          u"T_SuiiJyoho"_s,
+          {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Year"_s, u"Month"_s, u"Hokenkingaku"_s, u"Hokenryoruikei"_s,
+           u"Haraimodoshikin"_s, u"Henreiritsu"_s, u"Sonkingaku"_s, u"Sonkingakuruikei"_s, u"Zeikeigenkokaruikei"_s,
+           u"Jisshitsufutangaku"_s, u"Jisshitsuhenreiritsu"_s, u"Mikeikahokenryo"_s, u"Kabunhokenryo"_s,
            u"Kaiyakujiuketorigaku"_s},
           list});
 }
@@ -134,17 +128,17 @@ void ReportFixture::monthly(int years, int insured, const QString &tool)
     for (int y = 1; y <= years; ++y) {
         for (int m = 1; m <= 12; ++m) {
             const qint64 months = (y - 1) * 12 + m;
-            list.append({tool, insured, y, m, raw(10000000), raw(10000 * months),
-                         raw(8000 * months), 0.8, raw(5000 * months), raw(5000 * months),
-                         raw(1531 * months), raw(10000 * months - 1531 * months), 0.9,
-                         raw(100), raw(200), raw(8000 * months + 300)});
+            list.append({tool, insured, y, m, raw(10000000), raw(10000 * months), raw(8000 * months), 0.8,
+                         raw(5000 * months), raw(5000 * months), raw(1531 * months),
+                         raw(10000 * months - 1531 * months), 0.9, raw(100), raw(200), raw(8000 * months + 300)});
         }
     }
-    rows({u"WorkTable"_s, QString(), u"T_SuiiJyoho"_s,
-          {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Year"_s, u"Month"_s, u"Hokenkingaku"_s,
-           u"Hokenryoruikei"_s, u"Haraimodoshikin"_s, u"Henreiritsu"_s, u"Sonkingaku"_s,
-           u"Sonkingakuruikei"_s, u"Zeikeigenkokaruikei"_s, u"Jisshitsufutangaku"_s,
-           u"Jisshitsuhenreiritsu"_s, u"Mikeikahokenryo"_s, u"Kabunhokenryo"_s,
+    rows({u"WorkTable"_s,
+          QString(),
+          u"T_SuiiJyoho"_s,
+          {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Year"_s, u"Month"_s, u"Hokenkingaku"_s, u"Hokenryoruikei"_s,
+           u"Haraimodoshikin"_s, u"Henreiritsu"_s, u"Sonkingaku"_s, u"Sonkingakuruikei"_s, u"Zeikeigenkokaruikei"_s,
+           u"Jisshitsufutangaku"_s, u"Jisshitsuhenreiritsu"_s, u"Mikeikahokenryo"_s, u"Kabunhokenryo"_s,
            u"Kaiyakujiuketorigaku"_s},
           list});
 }
@@ -154,18 +148,20 @@ void ReportFixture::matrix(const QString &code, const QVariant &kata, const QStr
     QVariantList row{code, kata};
     for (const QChar c : statements)
         row << int(c == u'1');
-    rows({u"WorkTable"_s, QString(), u"T_IkouHaakuMatrix"_s,
-          {u"SyohinCode"_s, u"SyohinKata"_s, u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s,
-           u"Text5"_s, u"Text6"_s},
+    rows({u"WorkTable"_s,
+          QString(),
+          u"T_IkouHaakuMatrix"_s,
+          {u"SyohinCode"_s, u"SyohinKata"_s, u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s},
           {row}});
 }
 
-void ReportFixture::note(const QString &product, const QString &kata, const QString &mongon1,
-                         const QString &mongon2, const QString &category)
+void ReportFixture::note(const QString &product, const QString &kata, const QString &mongon1, const QString &mongon2,
+                         const QString &category)
 {
-    rows({u"ShohinJyoho"_s, product, u"T_Mongon"_s,
-          {u"KataCode"_s, u"Category"_s, u"Date_From"_s, u"Date_To"_s, u"HyojiJyun"_s,
-           u"Mongon1"_s, u"Mongon2"_s},
+    rows({u"ShohinJyoho"_s,
+          product,
+          u"T_Mongon"_s,
+          {u"KataCode"_s, u"Category"_s, u"Date_From"_s, u"Date_To"_s, u"HyojiJyun"_s, u"Mongon1"_s, u"Mongon2"_s},
           {{kata, category, 20000101, 20991231, 1, mongon1, mongon2}}});
 }
 

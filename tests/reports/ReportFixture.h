@@ -36,9 +36,9 @@ public:
         int age = 46;
         QString sex = QStringLiteral("1");
         int zennokaisu = 0;
-        qint64 gokei = 12345;   // yen
-        qint64 zenno = 0;       // yen
-        qint64 shokai = 12345;  // yen
+        qint64 gokei = 12345;  // yen
+        qint64 zenno = 0;      // yen
+        qint64 shokai = 12345; // yen
         double taxRate = 0.3062;
         QString yuryotai = QStringLiteral("0");
     };
@@ -55,7 +55,7 @@ public:
         int hokiYear = 99;
         QString hara = QStringLiteral("60歳");
         int haraYear = 14;
-        qint64 sum = 10000000; // yen
+        qint64 sum = 10000000;  // yen
         qint64 premium = 12345; // yen
         QString kogaku{};
         QString yuryotaiFlag{};
@@ -74,8 +74,8 @@ public:
     // A row of T_IkouHaakuMatrix; statements 1 … 6 as a string like "100001".
     void matrix(const QString &code, const QVariant &kata, const QString &statements);
     // A note of a product's database (Category "Sekkeisho" unless given).
-    void note(const QString &product, const QString &kata, const QString &mongon1,
-              const QString &mongon2, const QString &category = QStringLiteral("Sekkeisho"));
+    void note(const QString &product, const QString &kata, const QString &mongon1, const QString &mongon2,
+              const QString &category = QStringLiteral("Sekkeisho"));
     // Any row of any database of the installation.
     void rows(const install::TableData &data);
 

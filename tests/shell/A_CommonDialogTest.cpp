@@ -99,13 +99,11 @@ struct UnreadableCase
     const char16_t *text;
 };
 
-void PrintTo(const UnreadableCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const UnreadableCase &c, std::ostream *os) { *os << c.name; }
 
 class UnreadablePrinter : public CommonDialogFixture, public testing::WithParamInterface<UnreadableCase>
-{};
+{
+};
 
 // The main program tells the user when a printer's settings cannot be read;
 // the caller's record stays as it was.

@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string>
 
+using platform::text::Money;
 using plenora::CLS_COMMON;
 using plenora::ShellError;
-using platform::text::Money;
 
 namespace {
 
@@ -27,54 +27,49 @@ struct RoundCase
 };
 
 // Case names instead of bytes in test listings.
-void PrintTo(const RoundCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const RoundCase &c, std::ostream *os) { *os << c.name; }
 
 class Round : public testing::TestWithParam<RoundCase>
-{};
+{
+};
 
 TEST_P(Round, givesTheAmountRoundedByMode)
 {
     const RoundCase &c = GetParam();
     // Exact comparison: the result must be the double nearest to the decimal.
-    EXPECT_EQ(CLS_COMMON().ZOVFunc_Round(c.input, QString::fromLatin1(c.mode), c.decimals),
-              c.expected);
+    EXPECT_EQ(CLS_COMMON().ZOVFunc_Round(c.input, QString::fromLatin1(c.mode), c.decimals), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Round,
-    testing::Values(
-        RoundCase{"halfAtTwoDecimals", 2.345, "ROUND", 2, 2.35},
-        RoundCase{"binaryHalfBelowAtTwoDecimals", 1.005, "ROUND", 2, 1.01},
-        RoundCase{"binaryHalfBelowSmallAmount", 0.285, "ROUND", 2, 0.29},
-        RoundCase{"binaryHalfBelowLargeAmount", 1234567.895, "ROUND", 2, 1234567.9},
-        RoundCase{"quotientTakenAtFourDecimals", 1.15, "ROUND", 1, 1.2},
-        RoundCase{"belowHalfStays", 1.0049, "ROUND", 2, 1.0},
-        RoundCase{"negativeHalfAwayFromZero", -2.5, "ROUND", 0, -3.0},
-        RoundCase{"negativeBinaryHalf", -1.005, "ROUND", 2, -1.01},
-        RoundCase{"negativeDownTowardsZero", -2.7, "ROUNDDOWN", 0, -2.0},
-        RoundCase{"negativeUpAwayFromZero", -1.21, "ROUNDUP", 1, -1.3},
-        RoundCase{"hundredsBelowHalf", 1249.99, "ROUND", -2, 1200.0},
-        RoundCase{"hundredsHalf", 1250.0, "ROUND", -2, 1300.0},
-        RoundCase{"hundredsUp", 1211.0, "ROUNDUP", -2, 1300.0},
-        RoundCase{"hundredsUpLooksAtTensOnly", 1209.0, "ROUNDUP", -2, 1200.0},
-        RoundCase{"upLooksAtFirstCutDigitOnly", 1.01, "ROUNDUP", 0, 1.0},
-        RoundCase{"upOfAThirteenthTwelfth", 13.0 / 12.0, "ROUNDUP", 0, 1.0},
-        RoundCase{"upFromFirstCutDigitOne", 1.1, "ROUNDUP", 0, 2.0},
-        RoundCase{"downCutsTheRest", 1.99, "ROUNDDOWN", 1, 1.9},
-        RoundCase{"resultIsTheNearestDouble", 0.7, "ROUNDDOWN", 1, 0.7},
-        RoundCase{"lowerCaseModeTruncates", 2.5, "round", 0, 2.0},
-        RoundCase{"unknownModeTruncates", 2.9, "FLOOR", 0, 2.0},
-        RoundCase{"zeroStaysZero", 0.0, "ROUND", 2, 0.0},
-        RoundCase{"quotientBeyondMoneyRangeGivesZero", 100000.0, "ROUND", 10, 0.0},
-        RoundCase{"amountBeyondMoneyRangeGivesZero", 1e15, "ROUND", 0, 0.0},
-        RoundCase{"unitUnderflowKeepsTheAmount", 1.23456, "ROUND", 400, 1.23456},
-        RoundCase{"unitOverflowKeepsTheAmount", 1.23456, "ROUND", -400, 1.23456},
-        RoundCase{"manyDecimals", 1.5e-24, "ROUND", 24, 2e-24},
-        RoundCase{"manyTens", 1.5e25, "ROUND", -25, 2e25}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Round,
+                         testing::Values(RoundCase{"halfAtTwoDecimals", 2.345, "ROUND", 2, 2.35},
+                                         RoundCase{"binaryHalfBelowAtTwoDecimals", 1.005, "ROUND", 2, 1.01},
+                                         RoundCase{"binaryHalfBelowSmallAmount", 0.285, "ROUND", 2, 0.29},
+                                         RoundCase{"binaryHalfBelowLargeAmount", 1234567.895, "ROUND", 2, 1234567.9},
+                                         RoundCase{"quotientTakenAtFourDecimals", 1.15, "ROUND", 1, 1.2},
+                                         RoundCase{"belowHalfStays", 1.0049, "ROUND", 2, 1.0},
+                                         RoundCase{"negativeHalfAwayFromZero", -2.5, "ROUND", 0, -3.0},
+                                         RoundCase{"negativeBinaryHalf", -1.005, "ROUND", 2, -1.01},
+                                         RoundCase{"negativeDownTowardsZero", -2.7, "ROUNDDOWN", 0, -2.0},
+                                         RoundCase{"negativeUpAwayFromZero", -1.21, "ROUNDUP", 1, -1.3},
+                                         RoundCase{"hundredsBelowHalf", 1249.99, "ROUND", -2, 1200.0},
+                                         RoundCase{"hundredsHalf", 1250.0, "ROUND", -2, 1300.0},
+                                         RoundCase{"hundredsUp", 1211.0, "ROUNDUP", -2, 1300.0},
+                                         RoundCase{"hundredsUpLooksAtTensOnly", 1209.0, "ROUNDUP", -2, 1200.0},
+                                         RoundCase{"upLooksAtFirstCutDigitOnly", 1.01, "ROUNDUP", 0, 1.0},
+                                         RoundCase{"upOfAThirteenthTwelfth", 13.0 / 12.0, "ROUNDUP", 0, 1.0},
+                                         RoundCase{"upFromFirstCutDigitOne", 1.1, "ROUNDUP", 0, 2.0},
+                                         RoundCase{"downCutsTheRest", 1.99, "ROUNDDOWN", 1, 1.9},
+                                         RoundCase{"resultIsTheNearestDouble", 0.7, "ROUNDDOWN", 1, 0.7},
+                                         RoundCase{"lowerCaseModeTruncates", 2.5, "round", 0, 2.0},
+                                         RoundCase{"unknownModeTruncates", 2.9, "FLOOR", 0, 2.0},
+                                         RoundCase{"zeroStaysZero", 0.0, "ROUND", 2, 0.0},
+                                         RoundCase{"quotientBeyondMoneyRangeGivesZero", 100000.0, "ROUND", 10, 0.0},
+                                         RoundCase{"amountBeyondMoneyRangeGivesZero", 1e15, "ROUND", 0, 0.0},
+                                         RoundCase{"unitUnderflowKeepsTheAmount", 1.23456, "ROUND", 400, 1.23456},
+                                         RoundCase{"unitOverflowKeepsTheAmount", 1.23456, "ROUND", -400, 1.23456},
+                                         RoundCase{"manyDecimals", 1.5e-24, "ROUND", 24, 2e-24},
+                                         RoundCase{"manyTens", 1.5e25, "ROUND", -25, 2e25}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 // --- ZOVFunc_GetHokiHaraYr -------------------------------------------------
 
@@ -88,29 +83,25 @@ struct TermCase
 };
 
 // Case names instead of bytes in test listings.
-void PrintTo(const TermCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const TermCase &c, std::ostream *os) { *os << c.name; }
 
 class GetHokiHaraYr : public testing::TestWithParam<TermCase>
-{};
+{
+};
 
 TEST_P(GetHokiHaraYr, givesTheYearsOfTheTerm)
 {
     const TermCase &c = GetParam();
-    EXPECT_EQ(CLS_COMMON().ZOVFunc_GetHokiHaraYr(c.age, QString::fromUtf16(c.term),
-                                                 QString::fromLatin1(c.wholeLifeType)),
-              c.years);
+    EXPECT_EQ(
+        CLS_COMMON().ZOVFunc_GetHokiHaraYr(c.age, QString::fromUtf16(c.term), QString::fromLatin1(c.wholeLifeType)),
+        c.years);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GetHokiHaraYr,
-    testing::Values(TermCase{"years", 30, u"10年", "", 10},
-                    TermCase{"yearsWithBlanks", 30, u" 15 年", "", 15},
+    testing::Values(TermCase{"years", 30, u"10年", "", 10}, TermCase{"yearsWithBlanks", 30, u" 15 年", "", 15},
                     TermCase{"fractionHalfToEvenDown", 30, u"10.5年", "", 10},
-                    TermCase{"fractionHalfToEvenUp", 30, u"11.5年", "", 12},
-                    TermCase{"toAge", 35, u"60歳", "", 25},
+                    TermCase{"fractionHalfToEvenUp", 30, u"11.5年", "", 12}, TermCase{"toAge", 35, u"60歳", "", 25},
                     TermCase{"wholeLife99", 40, u"終身", "99", 99},
                     TermCase{"wholeLife99Age", 40, u"終身", "99-AGE", 59},
                     TermCase{"wholeLife100Age", 40, u"終身", "100-AGE", 60},
@@ -118,10 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TermCase{"wholeLifePayment", 40, u"終身払", "99", 99},
                     TermCase{"wholeLifeWithoutType", 40, u"終身", "", 0},
                     TermCase{"wholeLifeTypeInLowerCase", 40, u"終身", "99-age", 0},
-                    TermCase{"singlePremium", 40, u"一時払", "99", 0},
-                    TermCase{"yearSignAlone", 40, u"年", "", 0},
-                    TermCase{"noNumberBeforeYear", 40, u"十年", "", 0},
-                    TermCase{"emptyText", 40, u"", "99", 0}),
+                    TermCase{"singlePremium", 40, u"一時払", "99", 0}, TermCase{"yearSignAlone", 40, u"年", "", 0},
+                    TermCase{"noNumberBeforeYear", 40, u"十年", "", 0}, TermCase{"emptyText", 40, u"", "99", 0}),
     [](const auto &c) { return std::string(c.param.name); });
 
 TEST(CLS_COMMON, termYearsBeyondTheSixteenBitRangeAreTheCallersError)
@@ -129,9 +118,7 @@ TEST(CLS_COMMON, termYearsBeyondTheSixteenBitRangeAreTheCallersError)
     const CLS_COMMON common;
     EXPECT_THROW(common.ZOVFunc_GetHokiHaraYr(0, QStringLiteral("40000年"), QString()), ShellError);
     EXPECT_THROW(common.ZOVFunc_GetHokiHaraYr(0, QStringLiteral("40000歳"), QString()), ShellError);
-    EXPECT_THROW(common.ZOVFunc_GetHokiHaraYr(-32700, QStringLiteral("終身"),
-                                              QStringLiteral("105-AGE")),
-                 ShellError);
+    EXPECT_THROW(common.ZOVFunc_GetHokiHaraYr(-32700, QStringLiteral("終身"), QStringLiteral("105-AGE")), ShellError);
 }
 
 // --- ZOVFunc_ChgNull / F_ChgNull -------------------------------------------
@@ -145,13 +132,11 @@ struct NullCase
 };
 
 // Case names instead of bytes in test listings.
-void PrintTo(const NullCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const NullCase &c, std::ostream *os) { *os << c.name; }
 
 class ChgNull : public testing::TestWithParam<NullCase>
-{};
+{
+};
 
 TEST_P(ChgNull, replacesOnlyEmptyValues)
 {
@@ -163,25 +148,23 @@ TEST_P(ChgNull, replacesOnlyEmptyValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChgNull,
-    testing::Values(
-        NullCase{"nullToZero", QVariant(), "ZERO", QStringLiteral("0")},
-        NullCase{"nullStringToZero", QVariant(QMetaType(QMetaType::QString)), "ZERO",
-                 QStringLiteral("0")},
-        NullCase{"blankToFullWidthSpace", QStringLiteral(" "), "DSPACE", QStringLiteral("\u3000")},
-        NullCase{"emptyToHalfWidthSpace", QStringLiteral(""), "SSPACE", QStringLiteral(" ")},
-        NullCase{"emptyToIsNull", QStringLiteral(""), "ISNULL", QStringLiteral("Is Null")},
-        NullCase{"nullToBlank", QVariant(), "BLANK", QString()},
-        NullCase{"emptyWithUnknownMode", QStringLiteral(""), "NONE", QString()},
-        NullCase{"modeInLowerCaseIsUnknown", QVariant(), "zero", QString()},
-        NullCase{"zeroIsNoEmptyValue", QVariant(0), "BLANK", QStringLiteral("0")},
-        NullCase{"twoBlanksAreNoEmptyValue", QStringLiteral("  "), "BLANK", QStringLiteral("  ")},
-        NullCase{"fullWidthSpaceIsNoEmptyValue", QStringLiteral("\u3000"), "ZERO",
-                 QStringLiteral("\u3000")},
-        NullCase{"textComesBack", QStringLiteral("山田"), "ZERO", QStringLiteral("山田")},
-        NullCase{"integerAsText", QVariant(qlonglong(1234567)), "ZERO", QStringLiteral("1234567")},
-        NullCase{"doubleAtFifteenDigits", QVariant(0.1 + 0.2), "ZERO", QStringLiteral("0.3")},
-        NullCase{"booleanAsText", QVariant(true), "ZERO", QStringLiteral("True")},
-        NullCase{"dateAsText", QVariant(QDate(2019, 5, 1)), "ZERO", QStringLiteral("2019/05/01")}),
+    testing::Values(NullCase{"nullToZero", QVariant(), "ZERO", QStringLiteral("0")},
+                    NullCase{"nullStringToZero", QVariant(QMetaType(QMetaType::QString)), "ZERO", QStringLiteral("0")},
+                    NullCase{"blankToFullWidthSpace", QStringLiteral(" "), "DSPACE", QStringLiteral("\u3000")},
+                    NullCase{"emptyToHalfWidthSpace", QStringLiteral(""), "SSPACE", QStringLiteral(" ")},
+                    NullCase{"emptyToIsNull", QStringLiteral(""), "ISNULL", QStringLiteral("Is Null")},
+                    NullCase{"nullToBlank", QVariant(), "BLANK", QString()},
+                    NullCase{"emptyWithUnknownMode", QStringLiteral(""), "NONE", QString()},
+                    NullCase{"modeInLowerCaseIsUnknown", QVariant(), "zero", QString()},
+                    NullCase{"zeroIsNoEmptyValue", QVariant(0), "BLANK", QStringLiteral("0")},
+                    NullCase{"twoBlanksAreNoEmptyValue", QStringLiteral("  "), "BLANK", QStringLiteral("  ")},
+                    NullCase{"fullWidthSpaceIsNoEmptyValue", QStringLiteral("\u3000"), "ZERO",
+                             QStringLiteral("\u3000")},
+                    NullCase{"textComesBack", QStringLiteral("山田"), "ZERO", QStringLiteral("山田")},
+                    NullCase{"integerAsText", QVariant(qlonglong(1234567)), "ZERO", QStringLiteral("1234567")},
+                    NullCase{"doubleAtFifteenDigits", QVariant(0.1 + 0.2), "ZERO", QStringLiteral("0.3")},
+                    NullCase{"booleanAsText", QVariant(true), "ZERO", QStringLiteral("True")},
+                    NullCase{"dateAsText", QVariant(QDate(2019, 5, 1)), "ZERO", QStringLiteral("2019/05/01")}),
     [](const auto &c) { return std::string(c.param.name); });
 
 // --- ZOVFunc_Min / ZOVFunc_Max ---------------------------------------------
@@ -195,13 +178,11 @@ struct MinMaxCase
 };
 
 // Case names instead of bytes in test listings.
-void PrintTo(const MinMaxCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const MinMaxCase &c, std::ostream *os) { *os << c.name; }
 
 class MinMax : public testing::TestWithParam<MinMaxCase>
-{};
+{
+};
 
 TEST_P(MinMax, picksTheItemAsWritten)
 {
@@ -211,15 +192,14 @@ TEST_P(MinMax, picksTheItemAsWritten)
     EXPECT_EQ(common.ZOVFunc_Max(QString::fromLatin1(c.list)), QString::fromLatin1(c.max));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MinMax,
-    testing::Values(MinMaxCase{"plainList", "3,1,2", "1", "3"},
-                    MinMaxCase{"blanksKept", " 5,10", " 5", "10"},
-                    MinMaxCase{"firstOfEqualValues", "2,2.0", "2", "2"},
-                    MinMaxCase{"negativesAndFractions", "-1,-2.5,0.5", "-2.5", "0.5"},
-                    MinMaxCase{"emptyText", "", "", ""},
-                    MinMaxCase{"loneItemIsNotConverted", "abc", "abc", "abc"}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MinMax,
+                         testing::Values(MinMaxCase{"plainList", "3,1,2", "1", "3"},
+                                         MinMaxCase{"blanksKept", " 5,10", " 5", "10"},
+                                         MinMaxCase{"firstOfEqualValues", "2,2.0", "2", "2"},
+                                         MinMaxCase{"negativesAndFractions", "-1,-2.5,0.5", "-2.5", "0.5"},
+                                         MinMaxCase{"emptyText", "", "", ""},
+                                         MinMaxCase{"loneItemIsNotConverted", "abc", "abc", "abc"}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST(CLS_COMMON, minAndMaxOfAListWithANonNumberAreTheCallersError)
 {
@@ -242,16 +222,12 @@ TEST(CLS_COMMON, annualisedPremiumFollowsThePaymentMethod)
               Money::fromInteger(120000));
     EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("半年払（振込）"), 0, tenThousand, anp),
               Money::fromInteger(20000));
-    EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("年払（前納）"), 0, tenThousand, anp),
-              tenThousand);
-    EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("一時払"), 10, million, anp),
-              Money::fromInteger(100000));
-    EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("一時払"), 3, million, anp),
-              Money::fromInteger(333333));
+    EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("年払（前納）"), 0, tenThousand, anp), tenThousand);
+    EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("一時払"), 10, million, anp), Money::fromInteger(100000));
+    EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("一時払"), 3, million, anp), Money::fromInteger(333333));
     EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("一時払"), 0, million, QStringLiteral("APE")),
               Money::fromInteger(100000));
-    EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("一時払"), 10, million, QStringLiteral("anp")),
-              Money{});
+    EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("一時払"), 10, million, QStringLiteral("anp")), Money{});
     EXPECT_EQ(common.ZOVFunc_GetANPAPE(QStringLiteral("普通月払"), 10, million, anp), Money{});
     EXPECT_THROW(common.ZOVFunc_GetANPAPE(QStringLiteral("一時払"), 0, million, anp), ShellError);
 }

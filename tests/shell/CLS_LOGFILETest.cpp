@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using plenora::CLS_LOGFILE;
 using platform::ui::Clock;
 using platform::ui::ScopedSeam;
 using platform::ui::doubles::FixedClock;
+using plenora::CLS_LOGFILE;
 
 namespace {
 
@@ -44,9 +44,10 @@ TEST_F(LogFile, writesAHeaderAndOneStampedLinePerMessage)
     log.LogOut(QStringLiteral("開始"));
     log.LogOut(QStringLiteral("one\r\ntwo\nthree\rfour"));
 
-    EXPECT_EQ(contents(), HeaderLine + QStringLiteral("【2026/01/05 9:03:07】開始\r\n"
-                                                      "【2026/01/05 9:03:07】onetwothreefour\r\n")
-                                           .toUtf8());
+    EXPECT_EQ(contents(), HeaderLine
+                              + QStringLiteral("【2026/01/05 9:03:07】開始\r\n"
+                                               "【2026/01/05 9:03:07】onetwothreefour\r\n")
+                                    .toUtf8());
 }
 
 TEST_F(LogFile, opensAnExistingLogEmpty)

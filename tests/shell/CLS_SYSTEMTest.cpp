@@ -17,13 +17,13 @@
 
 #include <optional>
 
-using plenora::CLS_SYSTEM;
 using platform::db::Database;
 using platform::ui::MessageBox;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
 using platform::ui::ScopedSeam;
 using platform::ui::doubles::ScriptedMessageBox;
+using plenora::CLS_SYSTEM;
 
 namespace {
 
@@ -31,7 +31,8 @@ namespace {
 class ScopedPath
 {
 public:
-    explicit ScopedPath(const QString &folder) : m_old(qgetenv("PATH"))
+    explicit ScopedPath(const QString &folder)
+        : m_old(qgetenv("PATH"))
     {
         qputenv("PATH", QFile::encodeName(folder));
     }
@@ -52,10 +53,7 @@ protected:
     void TearDown() override { plenora::resetSession(); }
 
     QString rate(const QString &file) const { return install.folders().g_RateDir + u'/' + file; }
-    QString system(const QString &file) const
-    {
-        return install.folders().g_SystemDir + u'/' + file;
-    }
+    QString system(const QString &file) const { return install.folders().g_SystemDir + u'/' + file; }
 
     QTemporaryDir dir;
     TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
@@ -99,8 +97,7 @@ TEST_F(Resolver, everyLookUpReadsTheRowsAnew)
     const CLS_SYSTEM resolver;
     QString path;
     ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path));
-    install.executeOnSystem(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ?"),
-                            {QStringLiteral("/new/LASTAGBR.ini")});
+    install.executeOnSystem(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ?"), {QStringLiteral("/new/LASTAGBR.ini")});
     ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path));
     EXPECT_EQ(path, QStringLiteral("/new/LASTAGBR.ini"));
 }
@@ -123,8 +120,8 @@ TEST_F(Resolver, aMissingOrForeignSystemMdbFailsWithoutCreatingOne)
     // A System.mdb keyed with another password.
     const plenora::InstallFolders foreign = plenora::InstallFolders::fromRoot(elsewhere);
     ASSERT_TRUE(QDir().mkpath(foreign.g_SystemDir));
-    TestInstallation::createDatabase(foreign.g_SystemDir + QStringLiteral("/System.mdb"),
-                                     QStringLiteral("OTHER"), QStringLiteral("x"));
+    TestInstallation::createDatabase(foreign.g_SystemDir + QStringLiteral("/System.mdb"), QStringLiteral("OTHER"),
+                                     QStringLiteral("x"));
     EXPECT_FALSE(CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("Template"), path));
     EXPECT_EQ(boxes.count(), 0u);
 }
@@ -133,14 +130,12 @@ TEST_F(Resolver, aMissingOrForeignSystemMdbFailsWithoutCreatingOne)
 
 TEST_F(Resolver, databaseOfACategoryOpensWithItsPassword)
 {
-    TestInstallation::createDatabase(system(QStringLiteral("WorkTable.mdb")),
-                                     QStringLiteral("WORKKEY"), QStringLiteral("work"));
-    TestInstallation::createDatabase(system(QStringLiteral("UserData.mdb")), QString(),
-                                     QStringLiteral("users"));
+    TestInstallation::createDatabase(system(QStringLiteral("WorkTable.mdb")), QStringLiteral("WORKKEY"),
+                                     QStringLiteral("work"));
+    TestInstallation::createDatabase(system(QStringLiteral("UserData.mdb")), QString(), QStringLiteral("users"));
     install.addDatabaseRow(QStringLiteral("WorkTable"), system(QStringLiteral("WorkTable.mdb")),
                            QStringLiteral("WORKKEY"));
-    install.addDatabaseRow(QStringLiteral("UserData"), system(QStringLiteral("UserData.mdb")),
-                           QVariant());
+    install.addDatabaseRow(QStringLiteral("UserData"), system(QStringLiteral("UserData.mdb")), QVariant());
 
     std::optional<Database> db;
     ASSERT_TRUE(CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")));
@@ -163,10 +158,8 @@ TEST_F(Resolver, aFolderRowOpensTheDatabaseOfTheProduct)
     install.addDatabaseRow(QStringLiteral("ShohinJyoho"), install.folders().g_RateDir + u'/',
                            QStringLiteral("RATEKEY"));
     // The rule follows the stored path, not the category's name.
-    install.addDatabaseRow(QStringLiteral("Extra"), install.folders().g_RateDir + u'/',
-                           QStringLiteral("RATEKEY"));
-    install.addDatabaseRow(QStringLiteral("Kyotsu"), rate(QStringLiteral("Common.mdb")),
-                           QStringLiteral("RATEKEY"));
+    install.addDatabaseRow(QStringLiteral("Extra"), install.folders().g_RateDir + u'/', QStringLiteral("RATEKEY"));
+    install.addDatabaseRow(QStringLiteral("Kyotsu"), rate(QStringLiteral("Common.mdb")), QStringLiteral("RATEKEY"));
 
     std::optional<Database> db;
     ASSERT_TRUE(CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("ShohinJyoho"), QStringLiteral("WV2")));
@@ -182,8 +175,8 @@ TEST_F(Resolver, aFolderRowOpensTheDatabaseOfTheProduct)
 
 TEST_F(Resolver, databaseFailuresLeaveTheCallersDatabaseAndCreateNoFile)
 {
-    TestInstallation::createDatabase(system(QStringLiteral("WorkTable.mdb")),
-                                     QStringLiteral("WORKKEY"), QStringLiteral("work"));
+    TestInstallation::createDatabase(system(QStringLiteral("WorkTable.mdb")), QStringLiteral("WORKKEY"),
+                                     QStringLiteral("work"));
     TestInstallation::createDatabase(rate(QStringLiteral("Secret.mdb")), QStringLiteral("RIGHT"),
                                      QStringLiteral("secret"));
     // Keyed like the rate databases but outside their folder.
@@ -194,8 +187,7 @@ TEST_F(Resolver, databaseFailuresLeaveTheCallersDatabaseAndCreateNoFile)
     install.addDatabaseRow(QStringLiteral("ShohinJyoho"), install.folders().g_RateDir + u'/',
                            QStringLiteral("RATEKEY"));
     install.addDatabaseRow(QStringLiteral("Gone"), system(QStringLiteral("Gone.mdb")), QString());
-    install.addDatabaseRow(QStringLiteral("WrongKey"), rate(QStringLiteral("Secret.mdb")),
-                           QStringLiteral("WRONG"));
+    install.addDatabaseRow(QStringLiteral("WrongKey"), rate(QStringLiteral("Secret.mdb")), QStringLiteral("WRONG"));
     install.addDatabaseRow(QStringLiteral("NullPath"), QVariant(), QString());
 
     std::optional<Database> db;
@@ -206,12 +198,10 @@ TEST_F(Resolver, databaseFailuresLeaveTheCallersDatabaseAndCreateNoFile)
         const char *category;
         const char *code;
     };
-    for (const Failure &f : {Failure{"NoSuchCategory", ""}, Failure{"worktable", ""},
-                             Failure{"ShohinJyoho", ""}, Failure{"ShohinJyoho", "XX9"},
-                             Failure{"ShohinJyoho", "../System/Outside"}, Failure{"Gone", ""},
-                             Failure{"WrongKey", ""}, Failure{"NullPath", ""}}) {
-        EXPECT_FALSE(CLS_SYSTEM().ZOVFunc_SetDatabase(db, QString::fromLatin1(f.category),
-                                                      QString::fromLatin1(f.code)))
+    for (const Failure &f : {Failure{"NoSuchCategory", ""}, Failure{"worktable", ""}, Failure{"ShohinJyoho", ""},
+                             Failure{"ShohinJyoho", "XX9"}, Failure{"ShohinJyoho", "../System/Outside"},
+                             Failure{"Gone", ""}, Failure{"WrongKey", ""}, Failure{"NullPath", ""}}) {
+        EXPECT_FALSE(CLS_SYSTEM().ZOVFunc_SetDatabase(db, QString::fromLatin1(f.category), QString::fromLatin1(f.code)))
             << f.category << " " << f.code;
         ASSERT_TRUE(db.has_value());
         EXPECT_EQ(db->path(), system(QStringLiteral("WorkTable.mdb")));
@@ -251,6 +241,7 @@ struct PathRow
 };
 
 // @EXE: the folder of the spreadsheet program.
+// clang-format off
 const PathRow FileRows[] = {
     {u"PlenoraMenu", u"@OLD/Plenora2012", u"@NEW/Plenora2012"},
     {u"AgJyoho", u"@OLD/OTHER/代理店情報登録変更.xls", u"@NEW/OTHER/代理店情報登録変更.xls"},
@@ -284,7 +275,9 @@ const PathRow FileRows[] = {
     {u"template", u"@OLD/DOC/own.xltx", u"@OLD/DOC/own.xltx"},
     {u"BareName", u"readme.txt", u"readme.txt"},
 };
+// clang-format on
 
+// clang-format off
 const PathRow DatabaseRows[] = {
     {u"ShohinJyoho", u"@OLD/MDB/Rate/", u"@NEW/MDB/Rate/"},
     {u"Kyotsu", u"@OLD/MDB/Rate/Common.mdb", u"@NEW/MDB/Rate/Common.mdb"},
@@ -308,9 +301,9 @@ const PathRow DatabaseRows[] = {
     {u"InOther", u"@OLD/OTHER/x.mdb", u"@OLD/OTHER/x.mdb"},
     {u"LowerCaseSystem", u"@OLD/MDB/system/y.mdb", u"@OLD/MDB/system/y.mdb"},
 };
+// clang-format on
 
-QString expand(const char16_t *text, const QString &oldRoot, const QString &newRoot,
-               const QString &exeFolder)
+QString expand(const char16_t *text, const QString &oldRoot, const QString &newRoot, const QString &exeFolder)
 {
     return QString::fromUtf16(text)
         .replace(QStringLiteral("@OLD"), oldRoot)
@@ -319,8 +312,8 @@ QString expand(const char16_t *text, const QString &oldRoot, const QString &newR
 }
 
 template <std::size_t N>
-QStringList expectedRows(const PathRow (&rows)[N], bool rewritten, const QString &oldRoot,
-                         const QString &newRoot, const QString &exeFolder)
+QStringList expectedRows(const PathRow (&rows)[N], bool rewritten, const QString &oldRoot, const QString &newRoot,
+                         const QString &exeFolder)
 {
     QStringList lines;
     for (const PathRow &row : rows)
@@ -347,8 +340,7 @@ protected:
 TEST_F(Rewrite, aCopiedInstallationPointsIntoItsNewFolderAfterTheFirstStart)
 {
     fillAllRows();
-    TestInstallation::createDatabase(system(QStringLiteral("WorkTable.mdb")), QString(),
-                                     QStringLiteral("work"));
+    TestInstallation::createDatabase(system(QStringLiteral("WorkTable.mdb")), QString(), QStringLiteral("work"));
     const QString newRoot = dir.filePath(QStringLiteral("it's a copy/Plenora 2012"));
     ASSERT_TRUE(copyTree(install.root(), newRoot));
     const TestInstallation copy(newRoot, false);
@@ -404,8 +396,7 @@ TEST_F(Rewrite, anEmptyDatabaseTableFailsAfterTheFileRowsAreWritten)
     EXPECT_FALSE(CLS_SYSTEM().ZOVFunc_SetFilePath());
     expectConnectionFailureBox(boxes);
     EXPECT_EQ(install.fileRows(),
-              QStringList{QStringLiteral("IniFile=") + install.folders().g_OtherDir
-                          + QStringLiteral("/LASTAGBR.ini")});
+              QStringList{QStringLiteral("IniFile=") + install.folders().g_OtherDir + QStringLiteral("/LASTAGBR.ini")});
 }
 
 TEST_F(Rewrite, aRowWithoutCategoryOrPathLeavesItsWholeTableAsItWas)
@@ -414,8 +405,7 @@ TEST_F(Rewrite, aRowWithoutCategoryOrPathLeavesItsWholeTableAsItWas)
         install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR"));
         install.addFileRow(QStringLiteral("IniFile"), QStringLiteral("/old/OTHER/LASTAGBR.ini"));
         // Either the category or the path of the second row is null.
-        install.addFileRow(badCategory,
-                           badCategory.isValid() ? QVariant() : QVariant(QStringLiteral("/x")));
+        install.addFileRow(badCategory, badCategory.isValid() ? QVariant() : QVariant(QStringLiteral("/x")));
         install.addDatabaseRow(QStringLiteral("WorkTable"), QStringLiteral("/old/WorkTable.mdb"));
         const QStringList files = install.fileRows();
         const QStringList databases = install.databaseRows();

@@ -12,10 +12,10 @@
 
 #include <ostream>
 
-using plenora::LastAgBr::agencyEntry;
-using plenora::LastAgBr::agencyIdOfEntry;
 using plenora::LastAgBrInput;
 using plenora::LastAgBrValues;
+using plenora::LastAgBr::agencyEntry;
+using plenora::LastAgBr::agencyIdOfEntry;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -42,13 +42,11 @@ struct ReadCase
     LastAgBrValues expected;
 };
 
-void PrintTo(const ReadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
 
 class LastAgBrRead : public testing::TestWithParam<ReadCase>
-{};
+{
+};
 
 TEST_P(LastAgBrRead, FindsTheSixKeysByTheirExactNames)
 {
@@ -78,15 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
                  u"SOSASHA  :  op1  \r\nBRNAME   :second\r\n",
                  {u"second"_qs, {}, {}, {}, u"op1"_qs, u"CS"_qs}},
         ReadCase{"value_from_the_eleventh_character_whatever_the_tenth",
-                 u"BRTEL    =0120\r\nAGENTNO  x 7\r\nSOSASHA:x 7\r\n", {{}, {}, u"0120"_qs, u"7"_qs, {}, {}}},
-        ReadCase{"key_with_colon_only_is_empty",
-                 u"BRNAME   :\r\nSOSASHA  :a\r\n", {{}, {}, {}, {}, u"a"_qs, {}}},
+                 u"BRTEL    =0120\r\nAGENTNO  x 7\r\nSOSASHA:x 7\r\n",
+                 {{}, {}, u"0120"_qs, u"7"_qs, {}, {}}},
+        ReadCase{"key_with_colon_only_is_empty", u"BRNAME   :\r\nSOSASHA  :a\r\n", {{}, {}, {}, {}, u"a"_qs, {}}},
         ReadCase{"short_line_of_a_known_key_ends_the_reading",
-                 u"SOSASHA  :a\r\nBRNAME\r\nCHANEL   :LA\r\n", {{}, {}, {}, {}, u"a"_qs, {}}},
-        ReadCase{"short_line_of_another_key_is_skipped",
-                 u"FOO\r\nCHANEL   :LA\r\n", {{}, {}, {}, {}, {}, u"LA"_qs}},
+                 u"SOSASHA  :a\r\nBRNAME\r\nCHANEL   :LA\r\n",
+                 {{}, {}, {}, {}, u"a"_qs, {}}},
+        ReadCase{"short_line_of_another_key_is_skipped", u"FOO\r\nCHANEL   :LA\r\n", {{}, {}, {}, {}, {}, u"LA"_qs}},
         ReadCase{"full_width_blank_is_kept_and_lf_lines_read",
-                 u"BRNAME   :　支社\nCHANEL   : CCI \n", {u"　支社"_qs, {}, {}, {}, {}, u"CCI"_qs}},
+                 u"BRNAME   :　支社\nCHANEL   : CCI \n",
+                 {u"　支社"_qs, {}, {}, {}, {}, u"CCI"_qs}},
         ReadCase{"empty_file", u"", {}}),
     [](const auto &row) { return std::string(row.param.name); });
 
@@ -115,13 +114,11 @@ struct OtherReaderCase
     bool comMode;
 };
 
-void PrintTo(const OtherReaderCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const OtherReaderCase &c, std::ostream *os) { *os << c.name; }
 
 class LastAgBrOtherReaders : public testing::TestWithParam<OtherReaderCase>
-{};
+{
+};
 
 TEST_P(LastAgBrOtherReaders, ReadTreatmentAndComModeByTheSameRules)
 {
@@ -199,13 +196,11 @@ struct DerivedCase
     const char16_t *comLine;
 };
 
-void PrintTo(const DerivedCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const DerivedCase &c, std::ostream *os) { *os << c.name; }
 
 class LastAgBrDerived : public testing::TestWithParam<DerivedCase>
-{};
+{
+};
 
 TEST_P(LastAgBrDerived, DerivesAgencyNumberHandlingAgentAndComFlag)
 {
@@ -220,18 +215,16 @@ TEST_P(LastAgBrDerived, DerivesAgencyNumberHandlingAgentAndComFlag)
     EXPECT_EQ(l[6], QString::fromUtf16(GetParam().comLine));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, LastAgBrDerived,
-    testing::Values(
-        DerivedCase{"no_agency_and_empty_agent", u"", u"", false, u"AGENTNO  :0", u"TREATMENT:　",
-                    u"COMMODE  :FALSE"},
-        DerivedCase{"one_blank_agent_becomes_full_width", u" 000_a_b", u" ", false, u"AGENTNO  :0",
-                    u"TREATMENT:　", u"COMMODE  :FALSE"},
-        DerivedCase{"leading_zeros_dropped", u" 007_x_y", u"鈴木", true, u"AGENTNO  :7",
-                    u"TREATMENT:鈴木", u"COMMODE  :TRUE"},
-        DerivedCase{"three_digit_agency", u" 999__", u"  二人", false, u"AGENTNO  :999",
-                    u"TREATMENT:  二人", u"COMMODE  :FALSE"}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, LastAgBrDerived,
+                         testing::Values(DerivedCase{"no_agency_and_empty_agent", u"", u"", false, u"AGENTNO  :0",
+                                                     u"TREATMENT:　", u"COMMODE  :FALSE"},
+                                         DerivedCase{"one_blank_agent_becomes_full_width", u" 000_a_b", u" ", false,
+                                                     u"AGENTNO  :0", u"TREATMENT:　", u"COMMODE  :FALSE"},
+                                         DerivedCase{"leading_zeros_dropped", u" 007_x_y", u"鈴木", true,
+                                                     u"AGENTNO  :7", u"TREATMENT:鈴木", u"COMMODE  :TRUE"},
+                                         DerivedCase{"three_digit_agency", u" 999__", u"  二人", false,
+                                                     u"AGENTNO  :999", u"TREATMENT:  二人", u"COMMODE  :FALSE"}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST(LastAgBrWrite, NeverCreatesTheFile)
 {
@@ -293,13 +286,11 @@ struct TelCase
     bool accepted;
 };
 
-void PrintTo(const TelCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const TelCase &c, std::ostream *os) { *os << c.name; }
 
 class TelephoneCheck : public testing::TestWithParam<TelCase>
-{};
+{
+};
 
 TEST_P(TelephoneCheck, AcceptsDigitsHyphensEmptyAndPlaceholders)
 {
@@ -309,14 +300,10 @@ TEST_P(TelephoneCheck, AcceptsDigitsHyphensEmptyAndPlaceholders)
 INSTANTIATE_TEST_SUITE_P(
     Texts, TelephoneCheck,
     testing::Values(TelCase{"empty", u"", true}, TelCase{"digits_and_hyphens", u"03-1234-5678", true},
-                    TelCase{"hyphen_only", u"-", true},
-                    TelCase{"placeholder", u"電話番号を入力", true},
-                    TelCase{"placeholder_with_letters", u"x入力y 1", true},
-                    TelCase{"blanks_only", u"   ", false},
-                    TelCase{"blank_inside", u"03 1234", false},
-                    TelCase{"full_width_digits", u"０３", false},
-                    TelCase{"full_width_hyphen", u"03ー1", false},
-                    TelCase{"letters", u"03-abc", false},
+                    TelCase{"hyphen_only", u"-", true}, TelCase{"placeholder", u"電話番号を入力", true},
+                    TelCase{"placeholder_with_letters", u"x入力y 1", true}, TelCase{"blanks_only", u"   ", false},
+                    TelCase{"blank_inside", u"03 1234", false}, TelCase{"full_width_digits", u"０３", false},
+                    TelCase{"full_width_hyphen", u"03ー1", false}, TelCase{"letters", u"03-abc", false},
                     TelCase{"parentheses", u"(03)1234", false}),
     [](const auto &row) { return std::string(row.param.name); });
 

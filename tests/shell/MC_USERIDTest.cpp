@@ -16,8 +16,7 @@ TEST(MC_USERID, givesTheLoginNameUpToItsFirstNul)
         ScopedSeam<SystemIdentity> seam(plain);
         EXPECT_EQ(plenora::F_GetUserId(), QStringLiteral("tanaka"));
     }
-    FixedSystemIdentity padded(QStringLiteral("sato") + QChar(u'\0') + QStringLiteral("junk"),
-                               QStringLiteral("pc01"));
+    FixedSystemIdentity padded(QStringLiteral("sato") + QChar(u'\0') + QStringLiteral("junk"), QStringLiteral("pc01"));
     ScopedSeam<SystemIdentity> seam(padded);
     EXPECT_EQ(plenora::F_GetUserId(), QStringLiteral("sato"));
 }

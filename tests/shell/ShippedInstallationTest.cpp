@@ -16,10 +16,10 @@
 
 #include <optional>
 
-using plenora::CLS_SYSTEM;
 using platform::ui::MessageBox;
 using platform::ui::ScopedSeam;
 using platform::ui::doubles::ScriptedMessageBox;
+using plenora::CLS_SYSTEM;
 
 namespace {
 

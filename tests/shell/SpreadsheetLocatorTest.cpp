@@ -12,7 +12,8 @@ namespace {
 class ScopedPath
 {
 public:
-    explicit ScopedPath(const QString &folder) : m_old(qgetenv("PATH"))
+    explicit ScopedPath(const QString &folder)
+        : m_old(qgetenv("PATH"))
     {
         qputenv("PATH", QFile::encodeName(folder));
     }

@@ -24,10 +24,7 @@ struct SecretsCase
     const char16_t *problem; // empty: the start goes on
 };
 
-void PrintTo(const SecretsCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const SecretsCase &c, std::ostream *os) { *os << c.name; }
 
 const QFile::Permissions Private = QFile::ReadOwner | QFile::WriteOwner;
 
@@ -75,13 +72,12 @@ TEST_P(StartupSettings, takesAPrivateSecretsFileAndStopsAtAnyOther)
 
 INSTANTIATE_TEST_SUITE_P(
     SecretsFiles, StartupSettings,
-    ::testing::Values(
-        SecretsCase{"PrivateFile", "[Secrets]\nWorkbookPassword=Other#Book9\n", Private, u""},
-        SecretsCase{"WorldReadable", "[Secrets]\nWorkbookPassword=Other#Book9\n",
-                    Private | QFile::ReadGroup | QFile::ReadOther, u"chmod 600"},
-        SecretsCase{"UnknownKey", "[Secrets]\nWorkbookPassword=Other#Book9\nColour=blue\n", Private,
-                    u"記述が正しくありません"},
-        SecretsCase{"LineWithoutValue", "[Secrets]\nOther#Book9\n", Private, u"記述が正しくありません"}),
+    ::testing::Values(SecretsCase{"PrivateFile", "[Secrets]\nWorkbookPassword=Other#Book9\n", Private, u""},
+                      SecretsCase{"WorldReadable", "[Secrets]\nWorkbookPassword=Other#Book9\n",
+                                  Private | QFile::ReadGroup | QFile::ReadOther, u"chmod 600"},
+                      SecretsCase{"UnknownKey", "[Secrets]\nWorkbookPassword=Other#Book9\nColour=blue\n", Private,
+                                  u"記述が正しくありません"},
+                      SecretsCase{"LineWithoutValue", "[Secrets]\nOther#Book9\n", Private, u"記述が正しくありません"}),
     [](const ::testing::TestParamInfo<SecretsCase> &p) { return std::string(p.param.name); });
 
 TEST(StartupSettingsWithoutFile, takesTheShippedValues)

@@ -15,38 +15,29 @@ using platform::db::Database;
 
 namespace {
 
-QString systemPassword()
-{
-    return platform::settings::Settings::current().systemMdbPassword();
-}
+QString systemPassword() { return platform::settings::Settings::current().systemMdbPassword(); }
 
 } // namespace
 
-TestInstallation::TestInstallation(const QString &root, bool create) : m_root(root)
+TestInstallation::TestInstallation(const QString &root, bool create)
+    : m_root(root)
 {
     if (!create)
         return;
     const plenora::InstallFolders f = folders();
-    for (const QString &folder : {f.g_ExcelDir, f.g_RateDir, f.g_SystemDir, f.g_OtherDir,
-                                  f.g_TemplateDir}) {
+    for (const QString &folder : {f.g_ExcelDir, f.g_RateDir, f.g_SystemDir, f.g_OtherDir, f.g_TemplateDir}) {
         if (!QDir().mkpath(folder))
             throw std::runtime_error("cannot create a test folder");
     }
     Database system = Database::create(systemMdbPath(), systemPassword());
-    system.executeScript(QStringLiteral(
-        "CREATE TABLE T_SYSTEM (Category TEXT, FilePath TEXT, Password TEXT, Remark TEXT);"
-        "CREATE TABLE T_FILEDIR (Category TEXT, FileDir TEXT, Remark TEXT);"));
+    system.executeScript(
+        QStringLiteral("CREATE TABLE T_SYSTEM (Category TEXT, FilePath TEXT, Password TEXT, Remark TEXT);"
+                       "CREATE TABLE T_FILEDIR (Category TEXT, FileDir TEXT, Remark TEXT);"));
 }
 
-QString TestInstallation::systemMdbPath() const
-{
-    return folders().g_SystemDir + QStringLiteral("/System.mdb");
-}
+QString TestInstallation::systemMdbPath() const { return folders().g_SystemDir + QStringLiteral("/System.mdb"); }
 
-void TestInstallation::useAsSession() const
-{
-    plenora::session().folders = folders();
-}
+void TestInstallation::useAsSession() const { plenora::session().folders = folders(); }
 
 void TestInstallation::addFileRow(const QVariant &category, const QVariant &fileDir)
 {
@@ -54,16 +45,13 @@ void TestInstallation::addFileRow(const QVariant &category, const QVariant &file
                     {category, fileDir, QStringLiteral("test row")});
 }
 
-void TestInstallation::addDatabaseRow(const QVariant &category, const QVariant &filePath,
-                                      const QVariant &password)
+void TestInstallation::addDatabaseRow(const QVariant &category, const QVariant &filePath, const QVariant &password)
 {
-    executeOnSystem(
-        QStringLiteral("INSERT INTO T_SYSTEM (Category, FilePath, Password, Remark) VALUES (?, ?, ?, ?)"),
-        {category, filePath, password, QStringLiteral("test row")});
+    executeOnSystem(QStringLiteral("INSERT INTO T_SYSTEM (Category, FilePath, Password, Remark) VALUES (?, ?, ?, ?)"),
+                    {category, filePath, password, QStringLiteral("test row")});
 }
 
-void TestInstallation::createDatabase(const QString &path, const QString &password,
-                                      const QString &marker)
+void TestInstallation::createDatabase(const QString &path, const QString &password, const QString &marker)
 {
     Database db = Database::create(path, password);
     db.executeScript(QStringLiteral("CREATE TABLE T_Marker (Marker TEXT);"));
@@ -98,8 +86,7 @@ QStringList TestInstallation::rows(const QString &sql) const
     Database system = Database::open(systemMdbPath(), systemPassword());
     QStringList lines;
     for (auto rs = system.openRecordset(sql); !rs.eof(); rs.moveNext())
-        lines << rs.field(QStringLiteral("Category")).toString() + u'='
-                     + rs.field(QStringLiteral("Path")).toString();
+        lines << rs.field(QStringLiteral("Category")).toString() + u'=' + rs.field(QStringLiteral("Path")).toString();
     return lines;
 }
 
@@ -107,8 +94,7 @@ bool copyTree(const QString &from, const QString &to)
 {
     if (QFileInfo::exists(to) || !QDir().mkpath(to))
         return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     const QDir source(from);
     while (it.hasNext()) {
         const QString path = it.next();

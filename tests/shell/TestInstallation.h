@@ -22,12 +22,10 @@ public:
 
     // Adds a row; an invalid QVariant stores NULL.
     void addFileRow(const QVariant &category, const QVariant &fileDir);
-    void addDatabaseRow(const QVariant &category, const QVariant &filePath,
-                        const QVariant &password = QString());
+    void addDatabaseRow(const QVariant &category, const QVariant &filePath, const QVariant &password = QString());
 
     // Creates a database at `path` with one table T_Marker holding `marker`.
-    static void createDatabase(const QString &path, const QString &password,
-                               const QString &marker);
+    static void createDatabase(const QString &path, const QString &password, const QString &marker);
     // The marker of the database at `path`.
     static QString markerOf(const QString &path, const QString &password);
 

@@ -102,20 +102,18 @@ protected:
 struct SaveCase
 {
     const char *name;
-    const char *program;  // below the "office" folder; "" for the path as it is
+    const char *program; // below the "office" folder; "" for the path as it is
     bool printDialog;
     bool settingsFileResolves;
     const QString *message;
     bool saved;
 };
 
-void PrintTo(const SaveCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const SaveCase &c, std::ostream *os) { *os << c.name; }
 
 class SetupSave : public SetupFixture, public testing::WithParamInterface<SaveCase>
-{};
+{
+};
 
 TEST_P(SetupSave, SavesAValidPathIntoFileAndRowOrRefusesIt)
 {

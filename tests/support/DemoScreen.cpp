@@ -36,8 +36,7 @@ namespace {
 
 bool copyTree(const QString &from, const QString &to)
 {
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = to + source.mid(from.size());
@@ -58,8 +57,8 @@ bool copyTree(const QString &from, const QString &to)
 QString demoInstallation()
 {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString cache = QStringLiteral(PLENORA_DOORS_CACHE_DIR "/demo-")
-                          + QString::number(program.lastModified().toSecsSinceEpoch());
+    const QString cache =
+        QStringLiteral(PLENORA_DOORS_CACHE_DIR "/demo-") + QString::number(program.lastModified().toSecsSinceEpoch());
     QDir().mkpath(QStringLiteral(PLENORA_DOORS_CACHE_DIR));
     QLockFile lock(cache + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
@@ -108,10 +107,7 @@ void DemoScreen::TearDown()
     plenora::resetSession();
 }
 
-plenora::frmHosyou &DemoScreen::screen()
-{
-    return platform::ui::Forms::instance<plenora::frmHosyou>();
-}
+plenora::frmHosyou &DemoScreen::screen() { return platform::ui::Forms::instance<plenora::frmHosyou>(); }
 
 plenora::frmHosyou &DemoScreen::open()
 {
@@ -124,8 +120,7 @@ plenora::frmHosyou &DemoScreen::open()
 
 void choose(platform::ui::ComboBox *list, const QString &text)
 {
-    ASSERT_NE(list->findText(text), -1) << list->objectName().toStdString() << " does not offer "
-                                         << text.toStdString();
+    ASSERT_NE(list->findText(text), -1) << list->objectName().toStdString() << " does not offer " << text.toStdString();
     list->setText(text);
 }
 
@@ -184,10 +179,7 @@ void DemoScreen::clickCloseBox(QWidget *window)
     qApp->notify(window->windowHandle(), &close);
 }
 
-void DemoScreen::click(QWidget *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
+void DemoScreen::click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 QList<QVariantList> DemoScreen::workRows(const QString &sql, const QVariantList &params)
 {
@@ -231,11 +223,11 @@ Money DemoScreen::premiumFromRates(const QString &code, const QString &kataCode,
         throw std::runtime_error("no size band");
     const QString rateKata = band.field(0).toString();
     const int ritsutani = band.field(1).toInt();
-    auto rate = db->openRecordset(
-        QStringLiteral("SELECT M_DantaiBTsukiBaraiPritsu FROM CMSTM0005 WHERE ShouhinCode = ? "
-                       "AND PritsuyouKataCode = ? AND RyouritsuTokuyakuCode = '0' AND HokenKikan = ? "
-                       "AND HaraikomiKikan = ? AND HihokenshaNenrei = ?"),
-        {code, rateKata, hokenYears, haraiYears, age});
+    auto rate =
+        db->openRecordset(QStringLiteral("SELECT M_DantaiBTsukiBaraiPritsu FROM CMSTM0005 WHERE ShouhinCode = ? "
+                                         "AND PritsuyouKataCode = ? AND RyouritsuTokuyakuCode = '0' AND HokenKikan = ? "
+                                         "AND HaraikomiKikan = ? AND HihokenshaNenrei = ?"),
+                          {code, rateKata, hokenYears, haraiYears, age});
     if (rate.eof() || !rate.field(0).isValid())
         throw std::runtime_error("no rate");
     const double premium = rate.field(0).toDouble() / std::pow(10.0, ritsutani) * double(sumYen);

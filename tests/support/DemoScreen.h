@@ -96,7 +96,4 @@ void choose(platform::ui::ComboBox *list, const QString &text);
 // Types `text` into a box that has the focus after a click, then Tab.
 void typeInto(platform::ui::TextBox *box, const QString &text);
 
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }

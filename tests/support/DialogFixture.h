@@ -36,8 +36,8 @@ public:
               const QString &kata = QStringLiteral("A"), const QString &ryoritsu = QStringLiteral("0"),
               const QString &from = QStringLiteral("2000-01-01"));
     // A yearly male rate (premium per 10,000 yen of sum) of rate kata `kataP`.
-    void rate(const QString &product, const QString &kataP, double rate, int hokenkikan = 10,
-              int haraikomikikan = 10, int age = 30);
+    void rate(const QString &product, const QString &kataP, double rate, int hokenkikan = 10, int haraikomikikan = 10,
+              int age = 30);
     void zenno(int count, double rate);
     void preferredRisk(const QString &label, const QString &code);
     // Any other rows.
@@ -51,7 +51,4 @@ private:
 };
 
 // Readable texts in the messages of failed expectations.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }

@@ -31,8 +31,7 @@ public:
     void execute(const QString &category, const QString &sql, const QVariantList &params = {},
                  const QString &productCode = QString());
     // The rows of a query, each as its list of values.
-    QList<QVariantList> rows(const QString &category, const QString &sql,
-                             const QVariantList &params = {},
+    QList<QVariantList> rows(const QString &category, const QString &sql, const QVariantList &params = {},
                              const QString &productCode = QString());
 
 private:
@@ -43,7 +42,4 @@ private:
 };
 
 // Readable texts in the messages of failed expectations.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }

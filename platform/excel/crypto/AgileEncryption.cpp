@@ -55,8 +55,7 @@ QByteArray padToBlock(QByteArray data, int block)
 }
 
 // The key of one encrypted value of the password key encryptor.
-QByteArray passwordBlockKey(const KeyParameters &p, const QByteArray &passwordHash,
-                            const QByteArray &blockKey)
+QByteArray passwordBlockKey(const KeyParameters &p, const QByteArray &passwordHash, const QByteArray &blockKey)
 {
     return primitives::fitTo(primitives::hash(p.hash, {passwordHash, blockKey}), p.keyBytes);
 }
@@ -68,10 +67,7 @@ QByteArray packageIv(const KeyParameters &p, const QByteArray &block)
     return primitives::fitTo(primitives::hash(p.hash, {p.salt, block}), p.blockBytes);
 }
 
-QString b64(const QByteArray &b)
-{
-    return QString::fromLatin1(b.toBase64());
-}
+QString b64(const QByteArray &b) { return QString::fromLatin1(b.toBase64()); }
 
 QString keyAttributes(const KeyParameters &p)
 {
@@ -85,8 +81,7 @@ QString keyAttributes(const KeyParameters &p)
         .arg(primitives::hashAlgorithmName(p.hash), b64(p.salt));
 }
 
-QByteArray cryptSegments(const KeyParameters &p, const QByteArray &key, QByteArrayView data,
-                         bool encrypt)
+QByteArray cryptSegments(const KeyParameters &p, const QByteArray &key, QByteArrayView data, bool encrypt)
 {
     QByteArray out;
     out.reserve(data.size() + blockSize);
@@ -131,11 +126,13 @@ QByteArray base64Attribute(const pugi::xml_node &node, const char *name)
 KeyParameters readKeyParameters(const pugi::xml_node &node)
 {
     if (QString::fromUtf8(node.attribute("cipherAlgorithm").value()) != QLatin1String("AES"))
-        throw CryptoError(Code::Unsupported, QStringLiteral("cipher \"%1\"")
-                                                 .arg(QString::fromUtf8(node.attribute("cipherAlgorithm").value())));
+        throw CryptoError(
+            Code::Unsupported,
+            QStringLiteral("cipher \"%1\"").arg(QString::fromUtf8(node.attribute("cipherAlgorithm").value())));
     if (QString::fromUtf8(node.attribute("cipherChaining").value()) != QLatin1String("ChainingModeCBC"))
-        throw CryptoError(Code::Unsupported, QStringLiteral("cipher chaining \"%1\"")
-                                                 .arg(QString::fromUtf8(node.attribute("cipherChaining").value())));
+        throw CryptoError(
+            Code::Unsupported,
+            QStringLiteral("cipher chaining \"%1\"").arg(QString::fromUtf8(node.attribute("cipherChaining").value())));
     KeyParameters p;
     p.hash = primitives::hashAlgorithmByName(QString::fromUtf8(node.attribute("hashAlgorithm").value()));
     p.hashBytes = primitives::hashSize(p.hash);
@@ -169,16 +166,16 @@ Streams encrypt(const QByteArray &package, const QString &password, std::uint32_
 
     // The password key encryptor: three values under keys derived from the password
     // hash, each with the encryptor's salt as IV.
-    const QByteArray passwordHash = primitives::iteratedPasswordHash(passwordKey.hash, passwordKey.salt,
-                                                                     password, spinCount);
+    const QByteArray passwordHash =
+        primitives::iteratedPasswordHash(passwordKey.hash, passwordKey.salt, password, spinCount);
     const QByteArray iv = primitives::fitTo(passwordKey.salt, passwordKey.blockBytes);
-    const QByteArray encryptedVerifier = primitives::aesCbcEncrypt(
-        passwordBlockKey(passwordKey, passwordHash, blockVerifierInput), iv, verifier);
-    const QByteArray encryptedVerifierHash = primitives::aesCbcEncrypt(
-        passwordBlockKey(passwordKey, passwordHash, blockVerifierValue), iv,
-        padToBlock(primitives::hash(passwordKey.hash, {verifier}), blockSize));
-    const QByteArray encryptedKey = primitives::aesCbcEncrypt(
-        passwordBlockKey(passwordKey, passwordHash, blockKeyValue), iv, packageKey);
+    const QByteArray encryptedVerifier =
+        primitives::aesCbcEncrypt(passwordBlockKey(passwordKey, passwordHash, blockVerifierInput), iv, verifier);
+    const QByteArray encryptedVerifierHash =
+        primitives::aesCbcEncrypt(passwordBlockKey(passwordKey, passwordHash, blockVerifierValue), iv,
+                                  padToBlock(primitives::hash(passwordKey.hash, {verifier}), blockSize));
+    const QByteArray encryptedKey =
+        primitives::aesCbcEncrypt(passwordBlockKey(passwordKey, passwordHash, blockKeyValue), iv, packageKey);
 
     Streams out;
     ByteWriter stream;
@@ -189,26 +186,25 @@ Streams encrypt(const QByteArray &package, const QString &password, std::uint32_
     // Data integrity: an HMAC over the whole encrypted stream, its key and value
     // stored encrypted with the package key.
     const QByteArray hmacValue = primitives::hmac(keyData.hash, hmacKey, out.encryptedPackage);
-    const QByteArray encryptedHmacKey = primitives::aesCbcEncrypt(
-        packageKey, packageIv(keyData, blockHmacKey), padToBlock(hmacKey, blockSize));
-    const QByteArray encryptedHmacValue = primitives::aesCbcEncrypt(
-        packageKey, packageIv(keyData, blockHmacValue), padToBlock(hmacValue, blockSize));
+    const QByteArray encryptedHmacKey =
+        primitives::aesCbcEncrypt(packageKey, packageIv(keyData, blockHmacKey), padToBlock(hmacKey, blockSize));
+    const QByteArray encryptedHmacValue =
+        primitives::aesCbcEncrypt(packageKey, packageIv(keyData, blockHmacValue), padToBlock(hmacValue, blockSize));
 
-    const QString xml
-        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                         "<encryption xmlns=\"http://schemas.microsoft.com/office/2006/encryption\" "
-                         "xmlns:p=\"http://schemas.microsoft.com/office/2006/keyEncryptor/password\" "
-                         "xmlns:c=\"http://schemas.microsoft.com/office/2006/keyEncryptor/certificate\">"
-                         "<keyData %1/>"
-                         "<dataIntegrity encryptedHmacKey=\"%2\" encryptedHmacValue=\"%3\"/>"
-                         "<keyEncryptors><keyEncryptor uri=\"%4\">"
-                         "<p:encryptedKey spinCount=\"%5\" %6 encryptedVerifierHashInput=\"%7\" "
-                         "encryptedVerifierHashValue=\"%8\" encryptedKeyValue=\"%9\"/>"
-                         "</keyEncryptor></keyEncryptors></encryption>")
-              .arg(keyAttributes(keyData), b64(encryptedHmacKey), b64(encryptedHmacValue),
-                   QLatin1String(passwordKeyEncryptorUri), QString::number(spinCount),
-                   keyAttributes(passwordKey), b64(encryptedVerifier), b64(encryptedVerifierHash),
-                   b64(encryptedKey));
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                       "<encryption xmlns=\"http://schemas.microsoft.com/office/2006/encryption\" "
+                       "xmlns:p=\"http://schemas.microsoft.com/office/2006/keyEncryptor/password\" "
+                       "xmlns:c=\"http://schemas.microsoft.com/office/2006/keyEncryptor/certificate\">"
+                       "<keyData %1/>"
+                       "<dataIntegrity encryptedHmacKey=\"%2\" encryptedHmacValue=\"%3\"/>"
+                       "<keyEncryptors><keyEncryptor uri=\"%4\">"
+                       "<p:encryptedKey spinCount=\"%5\" %6 encryptedVerifierHashInput=\"%7\" "
+                       "encryptedVerifierHashValue=\"%8\" encryptedKeyValue=\"%9\"/>"
+                       "</keyEncryptor></keyEncryptors></encryption>")
+            .arg(keyAttributes(keyData), b64(encryptedHmacKey), b64(encryptedHmacValue),
+                 QLatin1String(passwordKeyEncryptorUri), QString::number(spinCount), keyAttributes(passwordKey),
+                 b64(encryptedVerifier), b64(encryptedVerifierHash), b64(encryptedKey));
     ByteWriter info;
     info.u16(4).u16(4).u32(0x40).bytes(xml.toUtf8());
     out.encryptionInfo = info.data();
@@ -220,8 +216,7 @@ bool isAgile(const QByteArray &encryptionInfo)
     return encryptionInfo.size() >= 8 && encryptionInfo.startsWith(QByteArray::fromHex("04000400"));
 }
 
-QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encryptedPackage,
-                   const QString &password)
+QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encryptedPackage, const QString &password)
 {
     if (password.isEmpty())
         throw CryptoError(Code::MissingPassword, QStringLiteral("the workbook is encrypted"));
@@ -253,8 +248,8 @@ QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encrypted
     if (spinCount > 10'000'000)
         throw CryptoError(Code::Corrupt, QStringLiteral("spin count %1").arg(spinCount));
 
-    const QByteArray passwordHash = primitives::iteratedPasswordHash(passwordKey.hash, passwordKey.salt,
-                                                                     password, spinCount);
+    const QByteArray passwordHash =
+        primitives::iteratedPasswordHash(passwordKey.hash, passwordKey.salt, password, spinCount);
     const QByteArray iv = primitives::fitTo(passwordKey.salt, passwordKey.blockBytes);
     auto open = [&](const char *attribute, const QByteArray &block) {
         const QByteArray encrypted = base64Attribute(encryptedKeyNode, attribute);
@@ -262,10 +257,8 @@ QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encrypted
             throw CryptoError(Code::Corrupt, QStringLiteral("%1 has a bad length").arg(QLatin1String(attribute)));
         return primitives::aesCbcDecrypt(passwordBlockKey(passwordKey, passwordHash, block), iv, encrypted);
     };
-    const QByteArray verifier = open("encryptedVerifierHashInput", blockVerifierInput)
-                                    .left(passwordKey.salt.size());
-    const QByteArray verifierHash = open("encryptedVerifierHashValue", blockVerifierValue)
-                                        .left(passwordKey.hashBytes);
+    const QByteArray verifier = open("encryptedVerifierHashInput", blockVerifierInput).left(passwordKey.salt.size());
+    const QByteArray verifierHash = open("encryptedVerifierHashValue", blockVerifierValue).left(passwordKey.hashBytes);
     if (!primitives::equalConstantTime(primitives::hash(passwordKey.hash, {verifier}), verifierHash))
         throw CryptoError(Code::WrongPassword, QStringLiteral("the password does not open the workbook"));
     const QByteArray packageKey = open("encryptedKeyValue", blockKeyValue).left(keyData.keyBytes);
@@ -280,8 +273,7 @@ QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encrypted
         const QByteArray encrypted = base64Attribute(integrity, attribute);
         if (encrypted.isEmpty() || encrypted.size() % keyData.blockBytes != 0)
             throw CryptoError(Code::Corrupt, QStringLiteral("%1 has a bad length").arg(QLatin1String(attribute)));
-        return primitives::aesCbcDecrypt(packageKey, packageIv(keyData, block), encrypted)
-            .left(keyData.hashBytes);
+        return primitives::aesCbcDecrypt(packageKey, packageIv(keyData, block), encrypted).left(keyData.hashBytes);
     };
     const QByteArray hmacKey = openWithPackageKey("encryptedHmacKey", blockHmacKey);
     const QByteArray hmacValue = openWithPackageKey("encryptedHmacValue", blockHmacValue);

@@ -24,8 +24,7 @@ struct Streams
 
 // Encrypts the package bytes with fresh random salts and keys. The password must
 // not be empty (CryptoError(MissingPassword)).
-Streams encrypt(const QByteArray &package, const QString &password,
-                std::uint32_t spinCount = defaultSpinCount);
+Streams encrypt(const QByteArray &package, const QString &password, std::uint32_t spinCount = defaultSpinCount);
 
 // True when an EncryptionInfo stream announces the agile scheme (version 4.4).
 bool isAgile(const QByteArray &encryptionInfo);
@@ -35,8 +34,7 @@ bool isAgile(const QByteArray &encryptionInfo);
 // IntegrityCheckFailed when the HMAC over the encrypted stream does not match,
 // Unsupported for algorithms other than AES-CBC with SHA-1/-256/-384/-512,
 // Corrupt for malformed streams.
-QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encryptedPackage,
-                   const QString &password);
+QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encryptedPackage, const QString &password);
 
 } // namespace AgileEncryption
 } // namespace platform::excel::crypto

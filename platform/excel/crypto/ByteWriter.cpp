@@ -45,13 +45,13 @@ ByteWriter &ByteWriter::unicodeLp4(const QString &text)
 ByteReader::ByteReader(const QByteArray &data, const char *record)
     : m_data(data)
     , m_record(record)
-{}
+{
+}
 
 void ByteReader::need(qsizetype count) const
 {
     if (count < 0 || m_pos + count > m_data.size())
-        throw CryptoError(CryptoError::Code::Corrupt,
-                          QStringLiteral("%1 is truncated").arg(QLatin1String(m_record)));
+        throw CryptoError(CryptoError::Code::Corrupt, QStringLiteral("%1 is truncated").arg(QLatin1String(m_record)));
 }
 
 std::uint16_t ByteReader::u16()
@@ -89,8 +89,7 @@ QByteArray ByteReader::bytes(qsizetype count)
 void ByteReader::seek(qsizetype offset)
 {
     if (offset < 0 || offset > m_data.size())
-        throw CryptoError(CryptoError::Code::Corrupt,
-                          QStringLiteral("%1 is truncated").arg(QLatin1String(m_record)));
+        throw CryptoError(CryptoError::Code::Corrupt, QStringLiteral("%1 is truncated").arg(QLatin1String(m_record)));
     m_pos = offset;
 }
 

@@ -28,8 +28,16 @@ void initGsfOnce()
     std::call_once(once, [] { gsf_init(); });
 }
 
-struct Unref { void operator()(gpointer p) const { if (p) g_object_unref(p); } };
-template<typename T> using GPtr = std::unique_ptr<T, Unref>;
+struct Unref
+{
+    void operator()(gpointer p) const
+    {
+        if (p)
+            g_object_unref(p);
+    }
+};
+template <typename T>
+using GPtr = std::unique_ptr<T, Unref>;
 
 const char signature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
@@ -63,10 +71,7 @@ void writeNode(GsfOutfile *parent, const Node &node)
 
 } // namespace
 
-bool hasSignature(const QByteArray &bytes)
-{
-    return bytes.startsWith(QByteArrayView(signature, 8));
-}
+bool hasSignature(const QByteArray &bytes) { return bytes.startsWith(QByteArrayView(signature, 8)); }
 
 struct Reader::Impl
 {
@@ -95,10 +100,7 @@ Reader::Reader(const QByteArray &bytes)
     }
 }
 
-Reader::~Reader()
-{
-    delete m_impl;
-}
+Reader::~Reader() { delete m_impl; }
 
 std::optional<QByteArray> Reader::stream(const QString &path) const
 {
@@ -122,8 +124,7 @@ std::optional<QByteArray> Reader::stream(const QString &path) const
     const gsf_off_t size = gsf_input_size(current.get());
     QByteArray content(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (size > 0
-        && !gsf_input_read(current.get(), static_cast<size_t>(size),
-                           reinterpret_cast<guint8 *>(content.data())))
+        && !gsf_input_read(current.get(), static_cast<size_t>(size), reinterpret_cast<guint8 *>(content.data())))
         throw CryptoError(Code::Corrupt, QStringLiteral("stream %1 is truncated").arg(path));
     return content;
 }

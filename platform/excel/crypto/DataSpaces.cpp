@@ -6,7 +6,8 @@ namespace platform::excel::crypto {
 
 namespace {
 
-const QString storage = QStringLiteral("\x06" "DataSpaces");
+const QString storage = QStringLiteral("\x06"
+                                       "DataSpaces");
 const QString dataSpaceName = QStringLiteral("StrongEncryptionDataSpace");
 const QString transformName = QStringLiteral("StrongEncryptionTransform");
 
@@ -66,7 +67,8 @@ void addEncryptionDataSpaces(CompoundFile::Writer &writer)
     writer.addStream(storage + QStringLiteral("/DataSpaceMap"), dataSpaceMap());
     writer.addStream(storage + QStringLiteral("/DataSpaceInfo/") + dataSpaceName, dataSpaceDefinition());
     writer.addStream(storage + QStringLiteral("/TransformInfo/") + transformName
-                         + QStringLiteral("/\x06" "Primary"),
+                         + QStringLiteral("/\x06"
+                                          "Primary"),
                      transformPrimary());
 }
 

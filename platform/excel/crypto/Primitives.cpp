@@ -33,15 +33,18 @@ const EVP_MD *digest(HashAlgorithm algorithm)
     return sha512;
 }
 
-struct MdCtxFree { void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); } };
-struct CipherCtxFree { void operator()(EVP_CIPHER_CTX *c) const { EVP_CIPHER_CTX_free(c); } };
+struct MdCtxFree
+{
+    void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); }
+};
+struct CipherCtxFree
+{
+    void operator()(EVP_CIPHER_CTX *c) const { EVP_CIPHER_CTX_free(c); }
+};
 using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 
-[[noreturn]] void fail(const char *what)
-{
-    throw CryptoError(Code::Corrupt, QString::fromLatin1(what));
-}
+[[noreturn]] void fail(const char *what) { throw CryptoError(Code::Corrupt, QString::fromLatin1(what)); }
 
 const EVP_CIPHER *aes(bool cbc, qsizetype keyLength)
 {
@@ -59,8 +62,7 @@ const EVP_CIPHER *aes(bool cbc, qsizetype keyLength)
     }
 }
 
-QByteArray runCipher(const EVP_CIPHER *cipher, bool encrypt, QByteArrayView key,
-                     QByteArrayView iv, QByteArrayView data)
+QByteArray runCipher(const EVP_CIPHER *cipher, bool encrypt, QByteArrayView key, QByteArrayView iv, QByteArrayView data)
 {
     if (data.size() % 16 != 0)
         fail("cipher data is not a whole number of blocks");
@@ -78,8 +80,8 @@ QByteArray runCipher(const EVP_CIPHER *cipher, bool encrypt, QByteArrayView key,
     int written = 0;
     if (data.size() > 0
         && EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &written,
-                            reinterpret_cast<const unsigned char *>(data.data()),
-                            static_cast<int>(data.size())) != 1)
+                            reinterpret_cast<const unsigned char *>(data.data()), static_cast<int>(data.size()))
+               != 1)
         fail("cipher update");
     int tail = 0;
     if (EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(out.data()) + written, &tail) != 1)
@@ -114,10 +116,7 @@ QString hashAlgorithmName(HashAlgorithm algorithm)
     return QString();
 }
 
-int hashSize(HashAlgorithm algorithm)
-{
-    return EVP_MD_get_size(digest(algorithm));
-}
+int hashSize(HashAlgorithm algorithm) { return EVP_MD_get_size(digest(algorithm)); }
 
 QByteArray randomBytes(int count)
 {
@@ -176,8 +175,8 @@ QByteArray spunHash(HashAlgorithm algorithm, QByteArrayView salt, const QString 
 
 } // namespace
 
-QByteArray iteratedPasswordHash(HashAlgorithm algorithm, QByteArrayView salt,
-                                const QString &password, std::uint32_t spinCount)
+QByteArray iteratedPasswordHash(HashAlgorithm algorithm, QByteArrayView salt, const QString &password,
+                                std::uint32_t spinCount)
 {
     return spunHash(algorithm, salt, password, spinCount, true);
 }
@@ -217,8 +216,7 @@ QByteArray hmac(HashAlgorithm algorithm, QByteArrayView key, QByteArrayView data
 
 bool equalConstantTime(QByteArrayView a, QByteArrayView b)
 {
-    return a.size() == b.size()
-           && CRYPTO_memcmp(a.data(), b.data(), static_cast<size_t>(a.size())) == 0;
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), static_cast<size_t>(a.size())) == 0;
 }
 
 QByteArray fitTo(QByteArray bytes, int length)

@@ -27,8 +27,8 @@ QByteArray hash(HashAlgorithm algorithm, std::initializer_list<QByteArrayView> p
 
 // The iterated password hash both schemes start from: H0 = H(salt + password in
 // UTF-16LE), then spinCount rounds of Hn = H(round number as 32-bit LE + Hn-1).
-QByteArray iteratedPasswordHash(HashAlgorithm algorithm, QByteArrayView salt,
-                                const QString &password, std::uint32_t spinCount);
+QByteArray iteratedPasswordHash(HashAlgorithm algorithm, QByteArrayView salt, const QString &password,
+                                std::uint32_t spinCount);
 // The same with the round number after the previous hash, as sheet and workbook
 // protection records compute it: Hn = H(Hn-1 + round number as 32-bit LE).
 QByteArray protectionPasswordHash(HashAlgorithm algorithm, QByteArrayView salt, const QString &password,

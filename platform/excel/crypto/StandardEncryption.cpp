@@ -31,8 +31,7 @@ QByteArray deriveKey(const QByteArray &salt, const QString &password, int keyByt
         pad1[i] = static_cast<char>(pad1[i] ^ final[i]);
         pad2[i] = static_cast<char>(pad2[i] ^ final[i]);
     }
-    const QByteArray x = primitives::hash(HashAlgorithm::Sha1, {pad1})
-                         + primitives::hash(HashAlgorithm::Sha1, {pad2});
+    const QByteArray x = primitives::hash(HashAlgorithm::Sha1, {pad1}) + primitives::hash(HashAlgorithm::Sha1, {pad2});
     return x.left(keyBytes);
 }
 
@@ -44,12 +43,10 @@ bool isStandard(const QByteArray &encryptionInfo)
         return false;
     const auto major = static_cast<unsigned char>(encryptionInfo[0]);
     const auto minor = static_cast<unsigned char>(encryptionInfo[2]);
-    return encryptionInfo[1] == 0 && encryptionInfo[3] == 0 && minor == 2
-           && (major == 2 || major == 3 || major == 4);
+    return encryptionInfo[1] == 0 && encryptionInfo[3] == 0 && minor == 2 && (major == 2 || major == 3 || major == 4);
 }
 
-QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encryptedPackage,
-                   const QString &password)
+QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encryptedPackage, const QString &password)
 {
     if (password.isEmpty())
         throw CryptoError(Code::MissingPassword, QStringLiteral("the workbook is encrypted"));

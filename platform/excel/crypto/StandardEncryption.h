@@ -16,8 +16,7 @@ bool isStandard(const QByteArray &encryptionInfo);
 // The package bytes of the two streams. Throws CryptoError: MissingPassword,
 // WrongPassword (verifier mismatch), Unsupported (RC4 or another algorithm),
 // Corrupt (malformed streams).
-QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encryptedPackage,
-                   const QString &password);
+QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encryptedPackage, const QString &password);
 
 } // namespace StandardEncryption
 } // namespace platform::excel::crypto

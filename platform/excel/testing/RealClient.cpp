@@ -14,14 +14,13 @@ namespace {
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
 
-const QString kDecrypt = QStringLiteral(
-    "import sys, msoffcrypto\n"
-    "f = msoffcrypto.OfficeFile(open(sys.argv[1], 'rb'))\n"
-    "if not f.is_encrypted():\n"
-    "    sys.exit(4)\n"
-    "f.load_key(password=sys.argv[2])\n"
-    "with open(sys.argv[3], 'wb') as out:\n"
-    "    f.decrypt(out)\n");
+const QString kDecrypt = QStringLiteral("import sys, msoffcrypto\n"
+                                        "f = msoffcrypto.OfficeFile(open(sys.argv[1], 'rb'))\n"
+                                        "if not f.is_encrypted():\n"
+                                        "    sys.exit(4)\n"
+                                        "f.load_key(password=sys.argv[2])\n"
+                                        "with open(sys.argv[3], 'wb') as out:\n"
+                                        "    f.decrypt(out)\n");
 
 struct Run
 {
@@ -48,10 +47,7 @@ Run run(const QString &program, const QStringList &arguments, int timeoutMs)
     return r;
 }
 
-QString soffice()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("soffice"));
-}
+QString soffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
 
 } // namespace
 
@@ -80,10 +76,7 @@ QByteArray clientDecrypt(const QString &path, const QString &password)
     return bytes.startsWith("PK") ? bytes : QByteArray();
 }
 
-bool clientOpens(const QString &path, const QString &password)
-{
-    return !clientDecrypt(path, password).isEmpty();
-}
+bool clientOpens(const QString &path, const QString &password) { return !clientDecrypt(path, password).isEmpty(); }
 
 QString officePdf(const QString &workbookPath, const QString &outFolder, QString *error)
 {
@@ -108,7 +101,9 @@ QString officePdf(const QString &workbookPath, const QString &outFolder, QString
     const QString pdf = QDir(outFolder).filePath(base + QStringLiteral("-render.pdf"));
     if (!r.finished || !QFileInfo::exists(pdf)) {
         if (error)
-            *error = QStringLiteral("LibreOffice did not convert (exit %1): %2").arg(r.exitCode).arg(QString::fromUtf8(r.output));
+            *error = QStringLiteral("LibreOffice did not convert (exit %1): %2")
+                         .arg(r.exitCode)
+                         .arg(QString::fromUtf8(r.output));
         return {};
     }
     return pdf;
@@ -135,8 +130,8 @@ std::vector<PdfWord> pdfWords(const QString &pdfPath)
     if (!p.waitForFinished(60000))
         return words;
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression pageOrWord(
-        QStringLiteral("<page\\b|<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    static const QRegularExpression pageOrWord(QStringLiteral(
+        "<page\\b|<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
     int page = 0;
     for (auto it = pageOrWord.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
@@ -145,8 +140,10 @@ std::vector<PdfWord> pdfWords(const QString &pdfPath)
             continue;
         }
         QString text = m.captured(5);
-        text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
         words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                          m.captured(4).toDouble(), text});
     }

@@ -16,15 +16,9 @@ namespace platform::excel::testing {
 
 namespace {
 
-QString number(double v)
-{
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
+QString number(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
-QString oneDecimal(double v)
-{
-    return QString::number(std::round(v * 10) / 10, 'f', 1);
-}
+QString oneDecimal(double v) { return QString::number(std::round(v * 10) / 10, 'f', 1); }
 
 QString paperName(int code)
 {
@@ -69,15 +63,18 @@ QString valueText(const Cell &cell, const CellFormat &format)
         break;
     }
     case CellValue::Kind::Text: out += quoted(cell.value.text()); break;
-    case CellValue::Kind::Boolean: out += cell.value.boolean() ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); break;
+    case CellValue::Kind::Boolean:
+        out += cell.value.boolean() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        break;
     case CellValue::Kind::Error: out += cell.value.text(); break;
     }
     if (format.numberFormat != QLatin1String("General"))
         out += QStringLiteral(" [") + format.numberFormat + QLatin1Char(']');
     if (cell.value.kind() == CellValue::Kind::Number && isDateFormat(format.numberFormat)) {
         const QDateTime when = CellValue::dateFromSerial(cell.value.number());
-        out += QStringLiteral(" (") + (when.time() == QTime(0, 0) ? when.date().toString(Qt::ISODate)
-                                                                   : when.toString(Qt::ISODate)) + QLatin1Char(')');
+        out += QStringLiteral(" (")
+               + (when.time() == QTime(0, 0) ? when.date().toString(Qt::ISODate) : when.toString(Qt::ISODate))
+               + QLatin1Char(')');
     }
     return out;
 }
@@ -225,8 +222,10 @@ QString quoted(const QString &text)
         case '\t': out += QStringLiteral("\\t"); break;
         default:
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7F || ch.unicode() == 0xFFFE || ch.unicode() == 0xFFFF)
-                out += QStringLiteral("\\u%1").arg(ch.unicode(), 4, 16, QLatin1Char('0')).toUpper().replace(
-                    QLatin1String("\\U"), QLatin1String("\\u"));
+                out += QStringLiteral("\\u%1")
+                           .arg(ch.unicode(), 4, 16, QLatin1Char('0'))
+                           .toUpper()
+                           .replace(QLatin1String("\\U"), QLatin1String("\\u"));
             else
                 out += ch;
         }

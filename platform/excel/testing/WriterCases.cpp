@@ -14,10 +14,7 @@
 
 namespace platform::excel::testing {
 
-QString WriterCase::path(const QString &fileName) const
-{
-    return QDir(folder).filePath(fileName);
-}
+QString WriterCase::path(const QString &fileName) const { return QDir(folder).filePath(fileName); }
 
 QByteArray WriterCase::file(const QString &fileName) const
 {
@@ -71,10 +68,7 @@ std::vector<QVariantMap> WriterCase::rows(const QString &table) const
     return list;
 }
 
-void PrintTo(const WriterCase &c, std::ostream *os)
-{
-    *os << c.name.toStdString();
-}
+void PrintTo(const WriterCase &c, std::ostream *os) { *os << c.name.toStdString(); }
 
 std::vector<WriterCase> writerCases(const QString &casesFolder)
 {
@@ -93,10 +87,7 @@ std::string writerCaseName(const ::testing::TestParamInfo<WriterCase> &info)
     return name.empty() ? std::to_string(info.index) : name;
 }
 
-bool updatingExpectations()
-{
-    return qEnvironmentVariable("PLENORA_UPDATE_EXPECTED") == QLatin1String("1");
-}
+bool updatingExpectations() { return qEnvironmentVariable("PLENORA_UPDATE_EXPECTED") == QLatin1String("1"); }
 
 ::testing::AssertionResult matchesExpectedDump(const WriterCase &c, const QString &dump, const QString &expectedFile)
 {

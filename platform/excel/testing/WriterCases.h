@@ -81,8 +81,8 @@ void insertRows(platform::db::Database &db, const QString &table, const std::vec
 } // namespace platform::excel::testing
 
 // Instantiates a TEST_P suite over the case folders that plenora_add_writer_cases names.
-#define PLENORA_WRITER_CASES(Suite)                                                                             \
-    INSTANTIATE_TEST_SUITE_P(Cases, Suite,                                                                     \
-                             ::testing::ValuesIn(::platform::excel::testing::writerCases(                      \
-                                 QStringLiteral(PLENORA_WRITER_CASES_DIR))),                                    \
-                             ::platform::excel::testing::writerCaseName)
+#define PLENORA_WRITER_CASES(Suite)                                                                                    \
+    INSTANTIATE_TEST_SUITE_P(                                                                                          \
+        Cases, Suite,                                                                                                  \
+        ::testing::ValuesIn(::platform::excel::testing::writerCases(QStringLiteral(PLENORA_WRITER_CASES_DIR))),        \
+        ::platform::excel::testing::writerCaseName)

@@ -33,8 +33,7 @@ inline QStringList tableMismatches(const QWidget &form, std::span<const ControlS
         case ControlKind::Label: return qobject_cast<QLabel *>(w) && !qobject_cast<Label *>(w);
         case ControlKind::ClickLabel: return qobject_cast<Label *>(w) != nullptr;
         case ControlKind::Frame: return qobject_cast<QGroupBox *>(w) != nullptr;
-        case ControlKind::Panel:
-            return w->metaObject() == &QFrame::staticMetaObject;
+        case ControlKind::Panel: return w->metaObject() == &QFrame::staticMetaObject;
         case ControlKind::TextBox: return qobject_cast<TextBox *>(w) != nullptr;
         case ControlKind::MultiLineTextBox: return qobject_cast<MultiLineTextBox *>(w) != nullptr;
         case ControlKind::ComboBox: return qobject_cast<ComboBox *>(w) != nullptr;
@@ -52,7 +51,8 @@ inline QStringList tableMismatches(const QWidget &form, std::span<const ControlS
             continue;
         }
         if (!kindMatches(row.kind, w))
-            problems << name + QStringLiteral(": another kind (") + QString::fromLatin1(w->metaObject()->className()) + u')';
+            problems << name + QStringLiteral(": another kind (") + QString::fromLatin1(w->metaObject()->className())
+                            + u')';
         const QWidget *parent = row.parent.isEmpty() ? &form : findControl(&form, row.parent.toString());
         if (w->parentWidget() != parent)
             problems << name + QStringLiteral(": another parent");

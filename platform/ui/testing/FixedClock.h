@@ -8,8 +8,14 @@ namespace platform::ui::doubles {
 class FixedClock final : public Clock
 {
 public:
-    explicit FixedClock(QDateTime now) : m_now(std::move(now)) {}
-    explicit FixedClock(QDate today) : m_now(today.startOfDay()) {}
+    explicit FixedClock(QDateTime now)
+        : m_now(std::move(now))
+    {
+    }
+    explicit FixedClock(QDate today)
+        : m_now(today.startOfDay())
+    {
+    }
 
     void setNow(const QDateTime &now) { m_now = now; }
     void setToday(QDate today) { m_now = QDateTime(today, m_now.time()); }

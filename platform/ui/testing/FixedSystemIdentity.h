@@ -8,7 +8,8 @@ class FixedSystemIdentity final : public SystemIdentity
 {
 public:
     FixedSystemIdentity(QString user, QString computer)
-        : m_user(std::move(user)), m_computer(std::move(computer))
+        : m_user(std::move(user))
+        , m_computer(std::move(computer))
     {
     }
     QString userName() override { return m_user; }

@@ -8,7 +8,10 @@ namespace platform::ui::doubles {
 class MemoryClipboard final : public Clipboard
 {
 public:
-    explicit MemoryClipboard(QString text = {}) : m_text(std::move(text)) {}
+    explicit MemoryClipboard(QString text = {})
+        : m_text(std::move(text))
+    {
+    }
     QString text() override
     {
         ++m_reads;

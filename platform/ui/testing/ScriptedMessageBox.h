@@ -15,7 +15,10 @@ class ScriptedMessageBox final : public MessageBox
 {
 public:
     ScriptedMessageBox() = default;
-    explicit ScriptedMessageBox(std::deque<MsgAnswer> answers) : m_answers(std::move(answers)) {}
+    explicit ScriptedMessageBox(std::deque<MsgAnswer> answers)
+        : m_answers(std::move(answers))
+    {
+    }
 
     void addAnswer(MsgAnswer answer) { m_answers.push_back(answer); }
     // Runs while the box is "open", before it answers (for instance to look
@@ -42,6 +45,7 @@ public:
 
     static MsgAnswer defaultAnswer(const MessageRequest &request)
     {
+        // clang-format off
         static const std::vector<std::vector<MsgAnswer>> sets = {
             {MsgAnswer::OK},
             {MsgAnswer::OK, MsgAnswer::Cancel},
@@ -50,6 +54,7 @@ public:
             {MsgAnswer::Yes, MsgAnswer::No},
             {MsgAnswer::Retry, MsgAnswer::Cancel},
         };
+        // clang-format on
         const auto &set = sets.at(static_cast<std::size_t>(request.buttons));
         const auto index = static_cast<std::size_t>(request.defaultButton);
         return set.at(index < set.size() ? index : 0);

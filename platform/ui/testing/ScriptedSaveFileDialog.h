@@ -13,7 +13,10 @@ class ScriptedSaveFileDialog final : public SaveFileDialog
 {
 public:
     ScriptedSaveFileDialog() = default;
-    explicit ScriptedSaveFileDialog(std::deque<QString> answers) : m_answers(std::move(answers)) {}
+    explicit ScriptedSaveFileDialog(std::deque<QString> answers)
+        : m_answers(std::move(answers))
+    {
+    }
 
     void addAnswer(const QString &path) { m_answers.push_back(path); }
 

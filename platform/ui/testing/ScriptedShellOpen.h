@@ -13,7 +13,10 @@ class ScriptedShellOpen final : public ShellOpen
 {
 public:
     ScriptedShellOpen() = default;
-    explicit ScriptedShellOpen(std::deque<int> results) : m_results(std::move(results)) {}
+    explicit ScriptedShellOpen(std::deque<int> results)
+        : m_results(std::move(results))
+    {
+    }
 
     void addResult(int result) { m_results.push_back(result); }
 

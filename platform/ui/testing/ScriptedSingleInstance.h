@@ -48,7 +48,11 @@ private:
     class Lock final : public InstanceLock
     {
     public:
-        Lock(std::shared_ptr<State> state, QString k) : m_state(std::move(state)), m_key(std::move(k)) {}
+        Lock(std::shared_ptr<State> state, QString k)
+            : m_state(std::move(state))
+            , m_key(std::move(k))
+        {
+        }
         ~Lock() override { m_state->held.remove(m_key); }
 
     private:

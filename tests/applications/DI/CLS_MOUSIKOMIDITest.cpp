@@ -84,17 +84,15 @@ struct SheetsCase
 {
     const char *name;
     qint16 relationship;
-    int box;          // the relationship mark, 0: none
+    int box; // the relationship mark, 0: none
     bool insuredCopy;
 };
 
-void PrintTo(const SheetsCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const SheetsCase &c, std::ostream *os) { *os << c.name; }
 
 class DIWriterSheets : public DIWriter, public testing::WithParamInterface<SheetsCase>
-{};
+{
+};
 
 TEST_P(DIWriterSheets, copyTheSheetsTheRelationshipAsksForBehindTheFirstSheet)
 {
@@ -158,13 +156,11 @@ struct EraCase
     int insuredBox;
 };
 
-void PrintTo(const EraCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const EraCase &c, std::ostream *os) { *os << c.name; }
 
 class DIWriterEras : public DIWriter, public testing::WithParamInterface<EraCase>
-{};
+{
+};
 
 TEST_P(DIWriterEras, markTheEraBoxesReiwaIncluded)
 {
@@ -179,8 +175,7 @@ TEST_P(DIWriterEras, markTheEraBoxesReiwaIncluded)
 INSTANTIATE_TEST_SUITE_P(Cases, DIWriterEras,
                          testing::Values(EraCase{"taishoAndShowa", 1, u"1", 1, 1}, EraCase{"heisei", 3, u"2", 3, 2},
                                          EraCase{"reiwa", 4, u"3", 4, 3}, EraCase{"blank", 0, u"0", 0, 0},
-                                         EraCase{"nothingChosen", -1, u"-1", 0, 0},
-                                         EraCase{"noNumber", 5, u"x", 0, 0}),
+                                         EraCase{"nothingChosen", -1, u"-1", 0, 0}, EraCase{"noNumber", 5, u"x", 0, 0}),
                          [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(DIWriter, copiesCarryTheNamesAndTheCreditPicturesFollowTheScreen)
@@ -200,7 +195,8 @@ TEST_F(DIWriter, copiesCarryTheNamesAndTheCreditPicturesFollowTheScreen)
     EXPECT_TRUE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
-    EXPECT_EQ(out->Sheets(2).Shapes(QStringLiteral("txtRelationshipOtherTx")).TextFrame().Characters().Font().Size(), 7.0);
+    EXPECT_EQ(out->Sheets(2).Shapes(QStringLiteral("txtRelationshipOtherTx")).TextFrame().Characters().Font().Size(),
+              7.0);
 }
 
 TEST_F(DIWriter, withoutTheCreditCardThePicturesAreHidden_andTheCorporationOnlyForSexThree)
@@ -237,7 +233,8 @@ TEST_F(DIWriter, failuresFollowTheirThreeWays)
     EXPECT_THROW(write(), excel::ExcelError);
     // Another product's bag: False.
     class OtherBag : public plenora::ApplicationBag
-    {};
+    {
+    };
     OtherBag other;
     CLS_MOUSIKOMIDI writer;
     EXPECT_FALSE(writer.ZOVFunc_TransMousikomi(app, out->Name(), other));

@@ -122,7 +122,10 @@ protected:
         return form();
     }
     template <class T>
-    T *control(const QString &name) { return form().findChild<T *>(name); }
+    T *control(const QString &name)
+    {
+        return form().findChild<T *>(name);
+    }
     TextBox *box(const char16_t *name) { return control<TextBox>(QString::fromUtf16(name)); }
     ComboBox *list(const char16_t *name) { return control<ComboBox>(QString::fromUtf16(name)); }
     CheckBox *tick(const char16_t *name) { return control<CheckBox>(QString::fromUtf16(name)); }
@@ -134,7 +137,10 @@ protected:
         QSpontaneKeyEvent::setSpontaneous(&event);
         qApp->notify(form().windowHandle(), &event);
     }
-    std::shared_ptr<CLS_MOUSIKOMIDIHENSYU> saved() { return savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_DI); }
+    std::shared_ptr<CLS_MOUSIKOMIDIHENSYU> saved()
+    {
+        return savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_DI);
+    }
 
     QTemporaryDir dir;
     TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
@@ -345,13 +351,11 @@ struct EraCase
     application::BirthBox emptied;
 };
 
-void PrintTo(const EraCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const EraCase &c, std::ostream *os) { *os << c.name; }
 
 class EraBirthDate : public ::testing::TestWithParam<EraCase>
-{};
+{
+};
 
 TEST_P(EraBirthDate, emptiesTheFirstBoxOutsideTheEra)
 {
@@ -364,16 +368,17 @@ TEST_P(EraBirthDate, emptiesTheFirstBoxOutsideTheEra)
 using B = application::BirthBox;
 INSTANTIATE_TEST_SUITE_P(
     Cases, EraBirthDate,
-    ::testing::Values(EraCase{"taisho16", 1, u"16", u"", u"", B::Year}, EraCase{"taisho1June", 1, u"1", u"6", u"15", B::Month},
-                    EraCase{"taisho1July29", 1, u"1", u"7", u"29", B::Day}, EraCase{"taisho1July30", 1, u"1", u"7", u"30", B::None},
-                    EraCase{"taisho15Dec26", 1, u"15", u"12", u"26", B::Day}, EraCase{"showa65", 2, u"65", u"", u"", B::Year},
-                    EraCase{"showa64Feb", 2, u"64", u"2", u"", B::Month}, EraCase{"showa64Jan8", 2, u"64", u"1", u"8", B::Day},
-                    EraCase{"showa55Feb30", 2, u"55", u"2", u"30", B::Day}, EraCase{"showa55Feb29", 2, u"55", u"2", u"29", B::None},
-                    EraCase{"heisei1Jan7", 3, u"1", u"1", u"7", B::Day}, EraCase{"heisei31Apr30", 3, u"31", u"4", u"30", B::None},
-                    EraCase{"heisei31May1", 3, u"31", u"5", u"1", B::Month}, EraCase{"heisei32", 3, u"32", u"", u"", B::Year},
-                    EraCase{"reiwa1Apr30", 4, u"1", u"4", u"30", B::Month}, EraCase{"reiwa1May1", 4, u"1", u"5", u"1", B::None},
-                    EraCase{"reiwa8Jun16", 4, u"8", u"6", u"16", B::Day}, EraCase{"reiwa9", 4, u"9", u"", u"", B::Year},
-                    EraCase{"reiwa6Feb29", 4, u"6", u"2", u"29", B::None}, EraCase{"noEra", 0, u"99", u"99", u"99", B::None}),
+    ::testing::Values(
+        EraCase{"taisho16", 1, u"16", u"", u"", B::Year}, EraCase{"taisho1June", 1, u"1", u"6", u"15", B::Month},
+        EraCase{"taisho1July29", 1, u"1", u"7", u"29", B::Day}, EraCase{"taisho1July30", 1, u"1", u"7", u"30", B::None},
+        EraCase{"taisho15Dec26", 1, u"15", u"12", u"26", B::Day}, EraCase{"showa65", 2, u"65", u"", u"", B::Year},
+        EraCase{"showa64Feb", 2, u"64", u"2", u"", B::Month}, EraCase{"showa64Jan8", 2, u"64", u"1", u"8", B::Day},
+        EraCase{"showa55Feb30", 2, u"55", u"2", u"30", B::Day}, EraCase{"showa55Feb29", 2, u"55", u"2", u"29", B::None},
+        EraCase{"heisei1Jan7", 3, u"1", u"1", u"7", B::Day}, EraCase{"heisei31Apr30", 3, u"31", u"4", u"30", B::None},
+        EraCase{"heisei31May1", 3, u"31", u"5", u"1", B::Month}, EraCase{"heisei32", 3, u"32", u"", u"", B::Year},
+        EraCase{"reiwa1Apr30", 4, u"1", u"4", u"30", B::Month}, EraCase{"reiwa1May1", 4, u"1", u"5", u"1", B::None},
+        EraCase{"reiwa8Jun16", 4, u"8", u"6", u"16", B::Day}, EraCase{"reiwa9", 4, u"9", u"", u"", B::Year},
+        EraCase{"reiwa6Feb29", 4, u"6", u"2", u"29", B::None}, EraCase{"noEra", 0, u"99", u"99", u"99", B::None}),
     [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(DIForm, choosingTheEraChecksTheBirthDateAtOnce)
@@ -429,7 +434,8 @@ TEST_F(DIForm, screenshotsOfTheThreePagesOfACorporateDesign)
     hosyouGlobals().g_HosyouInfo = design(QStringLiteral("法人"));
     open();
     for (int page = 1; page <= 3; ++page) {
-        EXPECT_TRUE(saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/di-application-page%1.png").arg(page)));
+        EXPECT_TRUE(
+            saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/di-application-page%1.png").arg(page)));
         if (page < 3)
             click(form().controls().btnNext);
     }

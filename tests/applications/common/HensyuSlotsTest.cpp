@@ -9,7 +9,8 @@ namespace {
 
 // A bag of another product, to show that a slot answers only its own type.
 class OtherBag : public ApplicationBag
-{};
+{
+};
 
 } // namespace
 

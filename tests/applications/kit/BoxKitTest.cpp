@@ -61,18 +61,16 @@ struct BoxCase
     const char16_t *expected;
 };
 
-void PrintTo(const BoxCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const BoxCase &c, std::ostream *os) { *os << c.name; }
 
 class BoxRows : public BoxKit, public testing::WithParamInterface<BoxCase>
-{};
+{
+};
 
 TEST_P(BoxRows, writeEachCharacterIntoItsBox)
 {
     const BoxCase &c = GetParam();
-    const QString base = c.count == 3 ? QStringLiteral("txtZip")
+    const QString base = c.count == 3   ? QStringLiteral("txtZip")
                          : c.count == 2 ? QStringLiteral("txtYY")
                                         : QStringLiteral("txtAmount");
     const QString text = QString::fromUtf16(c.text);
@@ -81,9 +79,7 @@ TEST_P(BoxRows, writeEachCharacterIntoItsBox)
     case Kind::LeftExact: kit::writeLeftBoxes(*sheet, base, text, c.count, kit::LeftFit::Exact); break;
     case Kind::LeftAtMost: kit::writeLeftBoxes(*sheet, base, text, c.count, kit::LeftFit::AtMost); break;
     case Kind::Right: kit::writeRightBoxes(*sheet, base, text, c.count, kit::RightFit::Cut); break;
-    case Kind::RightOrEmpty:
-        kit::writeRightBoxes(*sheet, base, text, c.count, kit::RightFit::EmptyWhenLonger);
-        break;
+    case Kind::RightOrEmpty: kit::writeRightBoxes(*sheet, base, text, c.count, kit::RightFit::EmptyWhenLonger); break;
     case Kind::FromRight: kit::writeBoxesFromRight(*sheet, base, text, c.count); break;
     }
     EXPECT_EQ(boxes(base, c.count), split(c.expected));
@@ -91,26 +87,26 @@ TEST_P(BoxRows, writeEachCharacterIntoItsBox)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BoxRows,
-    testing::Values(
-        BoxCase{"leftShortTextLeavesTheLastBoxEmpty", Kind::Left, 3, u"12", u"1|2|"},
-        BoxCase{"leftLongTextLosesTheRest", Kind::Left, 3, u"12345", u"1|2|3"},
-        BoxCase{"leftEmptyTextEmptiesTheSample", Kind::Left, 3, u"", u"||"},
-        BoxCase{"exactTwoDigitsLeaveAllEmpty", Kind::LeftExact, 3, u"12", u"||"},
-        BoxCase{"exactTwoDigitsAndABlankAreWritten", Kind::LeftExact, 3, u"12 ", u"1|2| "},
-        BoxCase{"exactBlankTextLeavesAllEmpty", Kind::LeftExact, 3, u"   ", u"||"},
-        BoxCase{"atMostShortTextIsWritten", Kind::LeftAtMost, 3, u"12", u"1|2|"},
-        BoxCase{"atMostLongTextLeavesAllEmpty", Kind::LeftAtMost, 3, u"1234", u"||"},
-        BoxCase{"rightFourDigitsInSevenBoxes", Kind::Right, 7, u"1234", u"|||1|2|3|4"},
-        BoxCase{"rightLongAmountIsCutToItsFirstDigits", Kind::Right, 7, u"1234567890", u"1|2|3|4|5|6|7"},
-        BoxCase{"rightStarInsideTheTextStaysEmpty", Kind::Right, 7, u"1*3", u"||||1||3"},
-        BoxCase{"rightEmptyTextLeavesAllEmpty", Kind::Right, 7, u"", u"||||||"},
-        BoxCase{"rightOrEmptyFitsExactly", Kind::RightOrEmpty, 7, u"1234567", u"1|2|3|4|5|6|7"},
-        BoxCase{"rightOrEmptyLongerLeavesAllEmpty", Kind::RightOrEmpty, 7, u"12345678", u"||||||"},
-        BoxCase{"rightOrEmptyBlankLeavesAllEmpty", Kind::RightOrEmpty, 7, u"  ", u"||||||"},
-        BoxCase{"fromRightOneDigitYear", Kind::FromRight, 2, u"5", u"|5"},
-        BoxCase{"fromRightTwoDigitYear", Kind::FromRight, 2, u"25", u"2|5"},
-        BoxCase{"fromRightCapitalRightAligned", Kind::FromRight, 7, u"1200", u"|||1|2|0|0"},
-        BoxCase{"fromRightLongTextKeepsFirstAndLastFour", Kind::FromRight, 7, u"123456789", u"1|4|5|6|7|8|9"}),
+    testing::Values(BoxCase{"leftShortTextLeavesTheLastBoxEmpty", Kind::Left, 3, u"12", u"1|2|"},
+                    BoxCase{"leftLongTextLosesTheRest", Kind::Left, 3, u"12345", u"1|2|3"},
+                    BoxCase{"leftEmptyTextEmptiesTheSample", Kind::Left, 3, u"", u"||"},
+                    BoxCase{"exactTwoDigitsLeaveAllEmpty", Kind::LeftExact, 3, u"12", u"||"},
+                    BoxCase{"exactTwoDigitsAndABlankAreWritten", Kind::LeftExact, 3, u"12 ", u"1|2| "},
+                    BoxCase{"exactBlankTextLeavesAllEmpty", Kind::LeftExact, 3, u"   ", u"||"},
+                    BoxCase{"atMostShortTextIsWritten", Kind::LeftAtMost, 3, u"12", u"1|2|"},
+                    BoxCase{"atMostLongTextLeavesAllEmpty", Kind::LeftAtMost, 3, u"1234", u"||"},
+                    BoxCase{"rightFourDigitsInSevenBoxes", Kind::Right, 7, u"1234", u"|||1|2|3|4"},
+                    BoxCase{"rightLongAmountIsCutToItsFirstDigits", Kind::Right, 7, u"1234567890", u"1|2|3|4|5|6|7"},
+                    BoxCase{"rightStarInsideTheTextStaysEmpty", Kind::Right, 7, u"1*3", u"||||1||3"},
+                    BoxCase{"rightEmptyTextLeavesAllEmpty", Kind::Right, 7, u"", u"||||||"},
+                    BoxCase{"rightOrEmptyFitsExactly", Kind::RightOrEmpty, 7, u"1234567", u"1|2|3|4|5|6|7"},
+                    BoxCase{"rightOrEmptyLongerLeavesAllEmpty", Kind::RightOrEmpty, 7, u"12345678", u"||||||"},
+                    BoxCase{"rightOrEmptyBlankLeavesAllEmpty", Kind::RightOrEmpty, 7, u"  ", u"||||||"},
+                    BoxCase{"fromRightOneDigitYear", Kind::FromRight, 2, u"5", u"|5"},
+                    BoxCase{"fromRightTwoDigitYear", Kind::FromRight, 2, u"25", u"2|5"},
+                    BoxCase{"fromRightCapitalRightAligned", Kind::FromRight, 7, u"1200", u"|||1|2|0|0"},
+                    BoxCase{"fromRightLongTextKeepsFirstAndLastFour", Kind::FromRight, 7, u"123456789",
+                            u"1|4|5|6|7|8|9"}),
     [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(BoxKit, fromRightSixDigitsInFiveBoxesKeepTheFirstAndTheLastFour)
@@ -149,17 +145,15 @@ struct Data
     QString one;
 };
 
-QString relationshipOf(const Data &d)
-{
-    return d.relationship;
-}
+QString relationshipOf(const Data &d) { return d.relationship; }
 
 kit::Rows<Data> rowsFor()
 {
     using namespace kit;
     return {
         mark<Data>(QStringLiteral("txtRel0"), 8, &relationshipOf, {{9, 7}}),
-        wholeSmall<Data>(QStringLiteral("txtName"), [](const Data &d) { return d.other; }, true),
+        wholeSmall<Data>(
+            QStringLiteral("txtName"), [](const Data &d) { return d.other; }, true),
         picture<Data>(QStringLiteral("picCredit1"), [](const Data &d) { return d.credit; }),
         markWhenOne<Data>(QStringLiteral("txtSingle"), [](const Data &d) { return d.one; }),
         markWhenNotZero<Data>(QStringLiteral("txtmark"), [](const Data &d) { return d.one; }),
@@ -175,13 +169,11 @@ struct MarkCase
     int box; // 0: none
 };
 
-void PrintTo(const MarkCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const MarkCase &c, std::ostream *os) { *os << c.name; }
 
 class MarkRows : public BoxKit, public testing::WithParamInterface<MarkCase>
-{};
+{
+};
 
 TEST_P(MarkRows, markTheBoxOfTheCodeOnly)
 {
@@ -214,7 +206,8 @@ TEST_F(BoxKit, rowTableWritesSmallTextsPicturesAndSingleMarks)
     EXPECT_EQ(boxes(QStringLiteral("txtZip"), 3), split(u"|●|"));
     EXPECT_EQ(boxes(QStringLiteral("txtAmount"), 7), QStringList(7, QString()));
 
-    kit::fill(*sheet, rowsFor(), Data{QStringLiteral("2"), QStringLiteral("叔父"), QStringLiteral("0"), QStringLiteral("-1")});
+    kit::fill(*sheet, rowsFor(),
+              Data{QStringLiteral("2"), QStringLiteral("叔父"), QStringLiteral("0"), QStringLiteral("-1")});
     EXPECT_EQ(text(QStringLiteral("txtName")), QStringLiteral("叔父"));
     EXPECT_EQ(sheet->Shapes(QStringLiteral("txtName")).TextFrame().Characters().Font().Size(), 7.0);
     EXPECT_FALSE(sheet->Shapes(QStringLiteral("picCredit1")).Visible());

@@ -34,7 +34,10 @@ protected:
     }
     void TearDown() override { plenora::resetSession(); }
 
-    void useTemplateFolder() { install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_KIT_TEMPLATE_DIR)); }
+    void useTemplateFolder()
+    {
+        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_KIT_TEMPLATE_DIR));
+    }
 
     kit::TemplateJob job(std::function<bool(excel::Workbook &)> fill, kit::OnFailure failure)
     {
@@ -112,8 +115,8 @@ TEST_F(TemplateRun, failingFillClosesTheTemplateUnsaved_andQuitsOnlyForApplicati
     EXPECT_FALSE(app.hasQuit());
     EXPECT_EQ(out->Sheets().Count(), 3);
 
-    EXPECT_FALSE(kit::runTemplate(app, out->Name(), job([](excel::Workbook &) { return false; },
-                                                         kit::OnFailure::CloseAndQuit)));
+    EXPECT_FALSE(
+        kit::runTemplate(app, out->Name(), job([](excel::Workbook &) { return false; }, kit::OnFailure::CloseAndQuit)));
     EXPECT_TRUE(app.hasQuit());
 }
 
@@ -127,8 +130,7 @@ TEST_F(TemplateRun, missingTargetWorkbookFailsTheHandOver)
 TEST_F(TemplateRun, openErrorReachesTheCallerOfAnApplicationWriter_butIsFalseForTheOthers)
 {
     install.addFileRow(QStringLiteral("Template"), dir.filePath(QStringLiteral("empty")));
-    EXPECT_THROW(kit::runTemplate(app, out->Name(), job(fillName, kit::OnFailure::CloseAndQuit)),
-                 excel::ExcelError);
+    EXPECT_THROW(kit::runTemplate(app, out->Name(), job(fillName, kit::OnFailure::CloseAndQuit)), excel::ExcelError);
     EXPECT_FALSE(kit::runTemplate(app, out->Name(), job(fillName, kit::OnFailure::CloseOnly)));
     EXPECT_FALSE(app.hasQuit());
 }

@@ -43,8 +43,8 @@ ConfirmationSteps steps()
         return confirmation::writeIkouSheets(app, target, in);
     };
     s.zeimu = [](excel::Application &app, const ApplicationBag &bag, const QString &target) {
-        return confirmation::writeZeimuSheets(app, target,
-                                              {QStringLiteral("法人"), bag.cMkh().keiyakuhozinnm(), bag.cMkh().keiyakusyanm(), {}});
+        return confirmation::writeZeimuSheets(
+            app, target, {QStringLiteral("法人"), bag.cMkh().keiyakuhozinnm(), bag.cMkh().keiyakusyanm(), {}});
     };
     return s;
 }
@@ -108,10 +108,11 @@ TEST_F(MousikomiWorkbook, holdsTheApplicationThenTheIntentionThenTheTaxSheets)
     choice.zeimu = true;
     ASSERT_TRUE(MakeMousikomiWorkbook(kDI, choice, {}, steps()));
     EXPECT_EQ(savedSheets(),
-              (QStringList{QStringLiteral("申込書_生活障害保障型定期保険"), QStringLiteral("保険契約者控"), QStringLiteral("被保険控"),
-                           QStringLiteral("意向確認書_保険社用"), QStringLiteral("意向確認書_契約者控"),
-                           QStringLiteral("保険商品ご説明_保険社用"), QStringLiteral("保険商品ご説明_契約者控"),
-                           QStringLiteral("税務確認書_法人"), QStringLiteral("税務確認書_法人2")}));
+              (QStringList{QStringLiteral("申込書_生活障害保障型定期保険"), QStringLiteral("保険契約者控"),
+                           QStringLiteral("被保険控"), QStringLiteral("意向確認書_保険社用"),
+                           QStringLiteral("意向確認書_契約者控"), QStringLiteral("保険商品ご説明_保険社用"),
+                           QStringLiteral("保険商品ご説明_契約者控"), QStringLiteral("税務確認書_法人"),
+                           QStringLiteral("税務確認書_法人2")}));
     EXPECT_EQ(QFileInfo(mousikomiWorkFile()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
               QFileDevice::Permissions());
     excel::Application app;
@@ -124,7 +125,8 @@ TEST_F(MousikomiWorkbook, intentionSheetsAloneWithoutTheApplication)
     choice.mousikomi = false;
     choice.ikou = true;
     ASSERT_TRUE(MakeMousikomiWorkbook(kDI, choice, {}, steps()));
-    EXPECT_EQ(savedSheets(), (QStringList{QStringLiteral("意向確認書_保険社用"), QStringLiteral("意向確認書_契約者控")}));
+    EXPECT_EQ(savedSheets(),
+              (QStringList{QStringLiteral("意向確認書_保険社用"), QStringLiteral("意向確認書_契約者控")}));
 }
 
 TEST_F(MousikomiWorkbook, aFailedRunKeepsThePreviousWorkFile)

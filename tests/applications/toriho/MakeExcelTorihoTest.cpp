@@ -43,10 +43,7 @@ protected:
     }
     void TearDown() override { plenora::resetSession(); }
 
-    void useTemplates(const QString &folder = kTemplates)
-    {
-        install.addFileRow(QStringLiteral("Template"), folder);
-    }
+    void useTemplates(const QString &folder = kTemplates) { install.addFileRow(QStringLiteral("Template"), folder); }
     excel::Worksheet &written() { return out->Sheets(out->Sheets().Count()); }
     QString shape(const QString &name) { return written().Shapes(name).TextFrame().Characters().Text(); }
     QStringList boxes(const QString &base, int count)
@@ -117,13 +114,11 @@ struct BoxCase
     const char16_t *expected; // "|" between the boxes
 };
 
-void PrintTo(const BoxCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const BoxCase &c, std::ostream *os) { *os << c.name; }
 
 class TorihoBoxes : public MakeExcelToriho, public testing::WithParamInterface<BoxCase>
-{};
+{
+};
 
 TEST_P(TorihoBoxes, fillDigitsFromTheRight)
 {
@@ -137,13 +132,13 @@ TEST_P(TorihoBoxes, fillDigitsFromTheRight)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TorihoBoxes,
-    testing::Values(
-        BoxCase{"oneDigitYear", &CLS_TORIHO::setTxtInterviewYY, u"txtInterviewYY", 2, u"5", u"|5"},
-        BoxCase{"twoDigitYear", &CLS_TORIHO::setTxtInterviewYY, u"txtInterviewYY", 2, u"25", u"2|5"},
-        BoxCase{"capitalRightAligned", &CLS_TORIHO::setTxtContractorCapital, u"txtContractorCapital", 7,
-                u"1200", u"|||1|2|0|0"},
-        BoxCase{"payLongerThanItsBoxes", &CLS_TORIHO::setTxtYearPay, u"txtYearPay", 5, u"123456", u"1|3|4|5|6"},
-        BoxCase{"emptyEmployees", &CLS_TORIHO::setTxtEmployeeCount, u"txtEmployeeCount", 5, u"", u"||||"}),
+    testing::Values(BoxCase{"oneDigitYear", &CLS_TORIHO::setTxtInterviewYY, u"txtInterviewYY", 2, u"5", u"|5"},
+                    BoxCase{"twoDigitYear", &CLS_TORIHO::setTxtInterviewYY, u"txtInterviewYY", 2, u"25", u"2|5"},
+                    BoxCase{"capitalRightAligned", &CLS_TORIHO::setTxtContractorCapital, u"txtContractorCapital", 7,
+                            u"1200", u"|||1|2|0|0"},
+                    BoxCase{"payLongerThanItsBoxes", &CLS_TORIHO::setTxtYearPay, u"txtYearPay", 5, u"123456",
+                            u"1|3|4|5|6"},
+                    BoxCase{"emptyEmployees", &CLS_TORIHO::setTxtEmployeeCount, u"txtEmployeeCount", 5, u"", u"||||"}),
     [](const auto &c) { return std::string(c.param.name); });
 
 struct FatcaCase
@@ -153,13 +148,11 @@ struct FatcaCase
     const char16_t *code;
 };
 
-void PrintTo(const FatcaCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const FatcaCase &c, std::ostream *os) { *os << c.name; }
 
 class TorihoFatca : public MakeExcelToriho, public testing::WithParamInterface<FatcaCase>
-{};
+{
+};
 
 TEST_P(TorihoFatca, printsTheCodeThatHeadsTheEntry)
 {
@@ -175,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TorihoFatca,
                          testing::Values(FatcaCase{"firstEntry", u"1", u"1"}, FatcaCase{"w9", u"2", u"2"},
                                          FatcaCase{"w8ben", u"3", u"4"}, FatcaCase{"refused", u"7", u"9"},
                                          FatcaCase{"blankEntry", u"0", u""}, FatcaCase{"newReport", u"", u""},
-                                         FatcaCase{"beyondTheList", u"8", u""},
-                                         FatcaCase{"leadingZero", u"03", u""}),
+                                         FatcaCase{"beyondTheList", u"8", u""}, FatcaCase{"leadingZero", u"03", u""}),
                          [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(MakeExcelToriho, missingShapeGivesFalse_targetUnchanged_templateClosed)
@@ -218,7 +210,8 @@ TEST_F(MakeExcelToriho, workbookHoldsTheOneSheetAndOpensOnlyWithTheWorkbookPassw
     ASSERT_TRUE(plenora::MakeTorihoWorkbook(report));
     const QString file = plenora::torihoWorkFile();
     ASSERT_TRUE(QFileInfo::exists(file));
-    EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
     excel::Application reader;
     EXPECT_THROW(reader.Workbooks().Open(file), excel::ExcelError);
     EXPECT_THROW(reader.Workbooks().Open(file, QStringLiteral("wrong")), excel::ExcelError);

@@ -113,7 +113,10 @@ protected:
     }
 
     template <class T>
-    T *control(const QString &name) { return form().findChild<T *>(name); }
+    T *control(const QString &name)
+    {
+        return form().findChild<T *>(name);
+    }
     TextBox *box(const QString &name) { return control<TextBox>(name); }
 
     static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
@@ -286,7 +289,7 @@ TEST_F(TorihoScreen, noClickSequenceLeavesBothBoxesOfAPairTicked)
     click(ui.btnNext);
     click(ui.btnNext);
     const std::pair<CheckBox *, CheckBox *> pairs[] = {{ui.chkContractorSignYes, ui.chkContractorSignNo},
-                                                      {ui.chkHuhoYes, ui.chkHuhoNo}};
+                                                       {ui.chkHuhoYes, ui.chkHuhoNo}};
     for (const auto &[yes, no] : pairs) {
         for (CheckBox *c : {yes, no, no, yes, yes, no, yes}) {
             click(c);
@@ -317,13 +320,11 @@ struct FieldCase
     bool leaves;
 };
 
-void PrintTo(const FieldCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const FieldCase &c, std::ostream *os) { *os << c.name; }
 
 class TorihoFields : public TorihoScreen, public testing::WithParamInterface<FieldCase>
-{};
+{
+};
 
 TEST_P(TorihoFields, checkTheBoxWhenTheFocusLeavesIt)
 {
@@ -339,26 +340,25 @@ TEST_P(TorihoFields, checkTheBoxWhenTheFocusLeavesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TorihoFields,
-    testing::Values(
-        FieldCase{"cciZeroOfTheAgencyChannelStays", 0, u"txtCCI", u"0", u"0", true},
-        FieldCase{"cciThreeIsErased", 0, u"txtCCI", u"3", u"", false},
-        FieldCase{"routeEightIsErasedAndHeld", 0, u"txtApplicationRoute", u"8", u"", false},
-        FieldCase{"routeNinePasses", 0, u"txtApplicationRoute", u"9", u"9", true},
-        FieldCase{"routeZeroIsErased", 0, u"txtApplicationRoute", u"0", u"", false},
-        FieldCase{"refDocSixIsErased", 0, u"txtRefDocCode", u"6", u"", false},
-        FieldCase{"refDocZeroPasses", 0, u"txtRefDocCode", u"0", u"0", true},
-        FieldCase{"fullWidthDigitIsErased", 0, u"txtKoza", u"１", u"", false},
-        FieldCase{"referNoHalfWidthPasses", 0, u"txtReferNo", u"AB-12ｱ", u"AB-12ｱ", true},
-        FieldCase{"referNoFullWidthIsErased", 0, u"txtReferNo", u"AB１", u"", false},
-        FieldCase{"referNoBlanksAreErased", 0, u"txtReferNo", u"  ", u"", false},
-        FieldCase{"yearPayLosesLeadingZeros", 1, u"txtYearPay", u"00120", u"120", true},
-        FieldCase{"careerMonthsZeroZeroBecomesZero", 1, u"txtCareerMM", u"00", u"0", true},
-        FieldCase{"careerMonthsThirteenIsErased", 1, u"txtCareerMM", u"13", u"", false},
-        FieldCase{"blankBeforeADigitIsErased", 1, u"txtJobKind", u" 1", u"", false},
-        FieldCase{"policyNumberCutTo12Bytes", 1, u"txtSyouken1", u"あいうえおかき", u"あいうえおか", true},
-        FieldCase{"amountTakesLetters", 1, u"txtS1", u"abc", u"abc", true},
-        FieldCase{"capitalLosesLeadingZeros", 2, u"txtContractorCapital", u"0001200", u"1200", true},
-        FieldCase{"officeCheckSevenIsErased", 2, u"txtContractorOfficeCheck", u"7", u"", false}),
+    testing::Values(FieldCase{"cciZeroOfTheAgencyChannelStays", 0, u"txtCCI", u"0", u"0", true},
+                    FieldCase{"cciThreeIsErased", 0, u"txtCCI", u"3", u"", false},
+                    FieldCase{"routeEightIsErasedAndHeld", 0, u"txtApplicationRoute", u"8", u"", false},
+                    FieldCase{"routeNinePasses", 0, u"txtApplicationRoute", u"9", u"9", true},
+                    FieldCase{"routeZeroIsErased", 0, u"txtApplicationRoute", u"0", u"", false},
+                    FieldCase{"refDocSixIsErased", 0, u"txtRefDocCode", u"6", u"", false},
+                    FieldCase{"refDocZeroPasses", 0, u"txtRefDocCode", u"0", u"0", true},
+                    FieldCase{"fullWidthDigitIsErased", 0, u"txtKoza", u"１", u"", false},
+                    FieldCase{"referNoHalfWidthPasses", 0, u"txtReferNo", u"AB-12ｱ", u"AB-12ｱ", true},
+                    FieldCase{"referNoFullWidthIsErased", 0, u"txtReferNo", u"AB１", u"", false},
+                    FieldCase{"referNoBlanksAreErased", 0, u"txtReferNo", u"  ", u"", false},
+                    FieldCase{"yearPayLosesLeadingZeros", 1, u"txtYearPay", u"00120", u"120", true},
+                    FieldCase{"careerMonthsZeroZeroBecomesZero", 1, u"txtCareerMM", u"00", u"0", true},
+                    FieldCase{"careerMonthsThirteenIsErased", 1, u"txtCareerMM", u"13", u"", false},
+                    FieldCase{"blankBeforeADigitIsErased", 1, u"txtJobKind", u" 1", u"", false},
+                    FieldCase{"policyNumberCutTo12Bytes", 1, u"txtSyouken1", u"あいうえおかき", u"あいうえおか", true},
+                    FieldCase{"amountTakesLetters", 1, u"txtS1", u"abc", u"abc", true},
+                    FieldCase{"capitalLosesLeadingZeros", 2, u"txtContractorCapital", u"0001200", u"1200", true},
+                    FieldCase{"officeCheckSevenIsErased", 2, u"txtContractorOfficeCheck", u"7", u"", false}),
     [](const auto &c) { return std::string(c.param.name); });
 
 struct DateCase
@@ -370,13 +370,11 @@ struct DateCase
     const char16_t *dayKept;
 };
 
-void PrintTo(const DateCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const DateCase &c, std::ostream *os) { *os << c.name; }
 
 class TorihoInterviewDate : public TorihoScreen, public testing::WithParamInterface<DateCase>
-{};
+{
+};
 
 TEST_P(TorihoInterviewDate, dayBoxTakesTheDaysOfTheMonthOfThatReiwaYear)
 {
@@ -389,17 +387,16 @@ TEST_P(TorihoInterviewDate, dayBoxTakesTheDaysOfTheMonthOfThatReiwaYear)
     EXPECT_EQ(ui.txtInterviewDD->text(), QString::fromUtf16(c.dayKept));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TorihoInterviewDate,
-    testing::Values(DateCase{"reiwa6LeapYear", u"6", u"2", u"29", u"29"},
-                    DateCase{"reiwa10LeapYear", u"10", u"02", u"29", u"29"},
-                    DateCase{"reiwa5CommonYear", u"5", u"2", u"29", u""},
-                    DateCase{"reiwa4CommonYear", u"4", u"2", u"29", u""},
-                    DateCase{"yearUnknown", u"", u"2", u"29", u"29"},
-                    DateCase{"aprilHas30Days", u"6", u"4", u"31", u""},
-                    DateCase{"emptyMonthTakes31", u"6", u"", u"31", u"31"},
-                    DateCase{"dayZeroIsErased", u"6", u"5", u"0", u""}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TorihoInterviewDate,
+                         testing::Values(DateCase{"reiwa6LeapYear", u"6", u"2", u"29", u"29"},
+                                         DateCase{"reiwa10LeapYear", u"10", u"02", u"29", u"29"},
+                                         DateCase{"reiwa5CommonYear", u"5", u"2", u"29", u""},
+                                         DateCase{"reiwa4CommonYear", u"4", u"2", u"29", u""},
+                                         DateCase{"yearUnknown", u"", u"2", u"29", u"29"},
+                                         DateCase{"aprilHas30Days", u"6", u"4", u"31", u""},
+                                         DateCase{"emptyMonthTakes31", u"6", u"", u"31", u"31"},
+                                         DateCase{"dayZeroIsErased", u"6", u"5", u"0", u""}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(TorihoScreen, leavingTheMonthBoxChecksTheDayAndHandsTheFocusOn)
 {
@@ -503,8 +500,11 @@ TEST_F(TorihoOutput, printWithTheDialogSendsOneCollatedJobOfTwoCopies)
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("取扱者報告書を出力しました。"));
     EXPECT_EQ(messages.shown().back().title, QStringLiteral("報告書出力完了"));
     // The job settings of the printer are back as they were before the dialog.
-    EXPECT_NE(platform::print::PrintSession::instance().jobDefaults(QStringLiteral("Office-Printer-On-The-Third-Floor-Queue"))
-                  .value_or(platform::print::PrinterSettings{}).copies, 2);
+    EXPECT_NE(platform::print::PrintSession::instance()
+                  .jobDefaults(QStringLiteral("Office-Printer-On-The-Third-Floor-Queue"))
+                  .value_or(platform::print::PrinterSettings{})
+                  .copies,
+              2);
 }
 
 TEST_F(TorihoOutput, cancelAtTheQuestionOrInTheDialogBuildsAndPrintsNothing)
@@ -544,13 +544,11 @@ struct KeyCase
     bool exports;
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
 
 class TorihoExportKey : public TorihoOutput, public testing::WithParamInterface<KeyCase>
-{};
+{
+};
 
 TEST_P(TorihoExportKey, exportsWithCtrlOrAlt)
 {

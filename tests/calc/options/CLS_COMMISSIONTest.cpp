@@ -10,11 +10,11 @@
 
 #include <array>
 
+using platform::db::asMoney;
+using platform::text::Money;
 using plenora::CLS_COMMISSION;
 using plenora::testing::OptionFixture;
 using plenora::testing::yen;
-using platform::db::asMoney;
-using platform::text::Money;
 
 namespace {
 
@@ -54,13 +54,14 @@ Figures figures(const LineCase &c)
     EXPECT_TRUE(CLS_COMMISSION().ZOVFunc_GetCommisionAG(
         c.type, c.coefficient, qint16(c.k), c.limit, Money::fromDouble(c.r1), Money::fromDouble(c.l1),
         Money::fromDouble(c.r2), Money::fromDouble(c.l2), 99, qint16(c.haraYears), Money::fromDouble(c.sum),
-        Money::fromDouble(c.premium), o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11],
-        o[12], o[13], o[14], o[15], o[16], o[17], o[18], o[19]));
+        Money::fromDouble(c.premium), o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11], o[12],
+        o[13], o[14], o[15], o[16], o[17], o[18], o[19]));
     return f;
 }
 
 class CommissionLine : public ::testing::TestWithParam<LineCase>
-{};
+{
+};
 
 TEST_P(CommissionLine, appliedSideAmountsAndTotal)
 {
@@ -76,36 +77,35 @@ TEST_P(CommissionLine, appliedSideAmountsAndTotal)
     EXPECT_EQ(f.total(), Money::fromDouble(c.total));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_COMMISSION, CommissionLine,
-    ::testing::Values(
-        // Limit off: P on both sides, whatever the S-based amounts.
-        LineCase{"limitOffIsAlwaysP", "A", 1.0, 1, false, 40, 0.1, 5, 0.1, 10, 10000000, 100000,
-                 "P", "P", 40000, 5000, 1000, 10, 40000 + 9 * 5000},
-        // Limit on: the smaller side; a first-year rate of 0 is S.
-        LineCase{"limitOnTakesTheSmallerSide", "A", 1.0, 1, true, 40, 3, 5, 0.4, 10, 10000000, 100000,
-                 "S", "S", 30000, 4000, 4000, 10, 30000 + 9 * 4000},
-        LineCase{"limitOnWithRateZeroIsS", "A", 1.0, 1, true, 0, 3, 5, 3, 10, 10000000, 100000,
-                 "S", "P", 30000, 5000, 30000, 10, 30000 + 9 * 5000},
-        LineCase{"equalAmountsAreP", "A", 1.0, 1, true, 30, 3, 5, 3, 10, 10000000, 100000,
-                 "P", "P", 30000, 5000, 30000, 10, 30000 + 9 * 5000},
-        // Monthly payer, 10,000,000 yen, later-year limit 3 per 1,000: 2,500 a
-        // payment, 30,000 a year.
-        LineCase{"monthlyPayerLimitPerPayment", "E", 1.0, 12, true, 40, 6, 50, 3, 20, 10000000, 10000,
-                 "P", "S", 4000, 2500, 2500, 10, 4000 * 12 + 9 * 30000},
-        // Rate type C over a 20-year payment term counts 7 years.
-        LineCase{"rateTypeCCountsSevenYears", "C", 1.2, 1, false, 40, 0, 5, 0, 20, 10000000, 100000,
-                 "P", "P", 48000, 6000, 0, 7, 48000 + 6 * 6000},
-        // A single premium earns at factor 1 and counts no year.
-        LineCase{"singlePremiumFactorOneNoYears", "A", 1.5, 1, false, 2, 0, 0, 0, 0, 10000000, 5000000,
-                 "P", "P", 100000, 0, 0, 0, 0},
-        // A fraction of a tenth of a yen goes up: 1,234.10 → 1,235, 1,234.05 → 1,234.
-        LineCase{"tenthOfAYenGoesUp", "B", 1.0, 1, false, 12.341, 0, 12.3405, 0, 8, 0, 10000,
-                 "P", "P", 1235, 1234, 0, 5, 1235 + 4 * 1234},
-        // Unknown rate type: no year counted and no total (not first less later).
-        LineCase{"unknownTypeTotalsZero", "Z", 1.0, 1, false, 40, 0, 5, 0, 10, 0, 100000,
-                 "P", "P", 40000, 5000, 0, 0, 0}),
-    [](const ::testing::TestParamInfo<LineCase> &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_COMMISSION, CommissionLine,
+                         ::testing::Values(
+                             // Limit off: P on both sides, whatever the S-based amounts.
+                             LineCase{"limitOffIsAlwaysP", "A", 1.0, 1, false, 40, 0.1, 5, 0.1, 10, 10000000, 100000,
+                                      "P", "P", 40000, 5000, 1000, 10, 40000 + 9 * 5000},
+                             // Limit on: the smaller side; a first-year rate of 0 is S.
+                             LineCase{"limitOnTakesTheSmallerSide", "A", 1.0, 1, true, 40, 3, 5, 0.4, 10, 10000000,
+                                      100000, "S", "S", 30000, 4000, 4000, 10, 30000 + 9 * 4000},
+                             LineCase{"limitOnWithRateZeroIsS", "A", 1.0, 1, true, 0, 3, 5, 3, 10, 10000000, 100000,
+                                      "S", "P", 30000, 5000, 30000, 10, 30000 + 9 * 5000},
+                             LineCase{"equalAmountsAreP", "A", 1.0, 1, true, 30, 3, 5, 3, 10, 10000000, 100000, "P",
+                                      "P", 30000, 5000, 30000, 10, 30000 + 9 * 5000},
+                             // Monthly payer, 10,000,000 yen, later-year limit 3 per 1,000: 2,500 a
+                             // payment, 30,000 a year.
+                             LineCase{"monthlyPayerLimitPerPayment", "E", 1.0, 12, true, 40, 6, 50, 3, 20, 10000000,
+                                      10000, "P", "S", 4000, 2500, 2500, 10, 4000 * 12 + 9 * 30000},
+                             // Rate type C over a 20-year payment term counts 7 years.
+                             LineCase{"rateTypeCCountsSevenYears", "C", 1.2, 1, false, 40, 0, 5, 0, 20, 10000000,
+                                      100000, "P", "P", 48000, 6000, 0, 7, 48000 + 6 * 6000},
+                             // A single premium earns at factor 1 and counts no year.
+                             LineCase{"singlePremiumFactorOneNoYears", "A", 1.5, 1, false, 2, 0, 0, 0, 0, 10000000,
+                                      5000000, "P", "P", 100000, 0, 0, 0, 0},
+                             // A fraction of a tenth of a yen goes up: 1,234.10 → 1,235, 1,234.05 → 1,234.
+                             LineCase{"tenthOfAYenGoesUp", "B", 1.0, 1, false, 12.341, 0, 12.3405, 0, 8, 0, 10000, "P",
+                                      "P", 1235, 1234, 0, 5, 1235 + 4 * 1234},
+                             // Unknown rate type: no year counted and no total (not first less later).
+                             LineCase{"unknownTypeTotalsZero", "Z", 1.0, 1, false, 40, 0, 5, 0, 10, 0, 100000, "P", "P",
+                                      40000, 5000, 0, 0, 0}),
+                         [](const ::testing::TestParamInfo<LineCase> &row) { return std::string(row.param.name); });
 
 // A line with premium 0 or no payments a year: the figures whose division
 // fails are 0, not the figures of an earlier line.
@@ -116,10 +116,9 @@ TEST(CLS_COMMISSION, divisionsThatCannotBeMadeGiveZero)
     f.out.fill(QStringLiteral("99"));
     auto &o = f.out;
     commission.ZOVFunc_GetCommisionAG("A", 1.0, 0, true, Money::fromInteger(40), Money::fromInteger(3),
-                                      Money::fromInteger(5), Money::fromInteger(3), 10, 10,
-                                      Money::fromInteger(1000000), Money(), o[0], o[1], o[2], o[3], o[4], o[5],
-                                      o[6], o[7], o[8], o[9], o[10], o[11], o[12], o[13], o[14], o[15], o[16],
-                                      o[17], o[18], o[19]);
+                                      Money::fromInteger(5), Money::fromInteger(3), 10, 10, Money::fromInteger(1000000),
+                                      Money(), o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8], o[9], o[10], o[11],
+                                      o[12], o[13], o[14], o[15], o[16], o[17], o[18], o[19]);
     // The P- and S-based rates need no division and stand as computed.
     EXPECT_EQ(f.first(0), Money::fromDouble(0.4));
     EXPECT_EQ(f.first(2), Money::fromInteger(3));
@@ -170,11 +169,21 @@ protected:
               const QString &from, const QString &to)
     {
         fx.rows(QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0039"),
-                {{"RyouritsuType", type}, {"ShouhinCode", product}, {"KeiyakuNenreiFrom", 0},
-                 {"KeiyakuNenreiTo", 99}, {"HaraikomiKikanFrom", 0}, {"HaraikomiKikanTo", 99},
-                 {"ManryouNenreiFrom", 0}, {"ManryouNenreiTo", 120}, {"HokenkinFrom", yen(sumFrom)},
-                 {"HokenkinTo", yen(sumTo)}, {"HokenryouFrom", yen(0)}, {"HokenryouTo", yen(99999999)},
-                 {"YuukouKikanFrom", from}, {"YuukouKikanTo", to}, {"ShonendoTesuuryouRitsu", yen(r1)},
+                {{"RyouritsuType", type},
+                 {"ShouhinCode", product},
+                 {"KeiyakuNenreiFrom", 0},
+                 {"KeiyakuNenreiTo", 99},
+                 {"HaraikomiKikanFrom", 0},
+                 {"HaraikomiKikanTo", 99},
+                 {"ManryouNenreiFrom", 0},
+                 {"ManryouNenreiTo", 120},
+                 {"HokenkinFrom", yen(sumFrom)},
+                 {"HokenkinTo", yen(sumTo)},
+                 {"HokenryouFrom", yen(0)},
+                 {"HokenryouTo", yen(99999999)},
+                 {"YuukouKikanFrom", from},
+                 {"YuukouKikanTo", to},
+                 {"ShonendoTesuuryouRitsu", yen(r1)},
                  {"JinendoTesuuryouRitsu", yen(r2)}});
     }
     QList<QVariantList> rows() const

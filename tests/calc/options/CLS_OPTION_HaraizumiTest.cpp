@@ -11,17 +11,14 @@
 #include <cmath>
 #include <functional>
 
+using platform::text::Money;
 using plenora::CLS_OPTION;
 using plenora::testing::OptionFixture;
-using platform::text::Money;
 
 namespace {
 
 // Rate column n per yen.
-double rate(int n)
-{
-    return 0.10 + 0.01 * n;
-}
+double rate(int n) { return 0.10 + 0.01 * n; }
 
 QList<double> stored(int columns = 100)
 {
@@ -31,10 +28,7 @@ QList<double> stored(int columns = 100)
     return r;
 }
 
-Money yen(double amount)
-{
-    return Money::fromDouble(amount);
-}
+Money yen(double amount) { return Money::fromDouble(amount); }
 
 // Half away from zero at `places` (negative: tens).
 double roundHalfUp(double value, int places)
@@ -43,10 +37,7 @@ double roundHalfUp(double value, int places)
     return std::floor(value / unit + 0.5) * unit;
 }
 
-double cut4(double value)
-{
-    return std::floor(value * 10000.0 + 1e-9) / 10000.0;
-}
+double cut4(double value) { return std::floor(value * 10000.0 + 1e-9) / 10000.0; }
 
 // A 30-year-old man with TT1 of 10,000,000 yen for 20 years, paid 20 years;
 // the projection row after nine years and its "H" copy at year 10 month 6.
@@ -70,19 +61,23 @@ void build(OptionFixture &fx, const Design &d)
 {
     for (const QString &tool : {QStringLiteral("MKT1101"), QStringLiteral("MKT1101H")}) {
         fx.insured({.tool = tool, .age = d.age, .zennokaisu = d.zenno});
-        fx.line({.tool = tool, .product = d.product, .kata = d.kata, .hoki = d.hoki, .hara = d.hara,
-                 .sum = d.sum});
+        fx.line({.tool = tool, .product = d.product, .kata = d.kata, .hoki = d.hoki, .hara = d.hara, .sum = d.sum});
     }
     for (int year = 1; year <= d.hoki; ++year)
-        fx.suii({.year = year, .sum = d.sum, .paid = 100000.0 * year,
-                 .cv = year == 9 ? d.cvAt9 : 40000.0 * year, .kabun = year == 9 ? d.kabunAt9 : 0});
-    fx.suii({.tool = QStringLiteral("MKT1101H"), .year = 10, .month = 6, .sum = d.sum, .paid = 950000,
-             .cv = 550000});
-    fx.suii({.tool = QStringLiteral("MKT1101H"), .year = 9, .month = 12, .sum = d.sum, .paid = 900000,
-             .cv = d.cvAt9});
+        fx.suii({.year = year,
+                 .sum = d.sum,
+                 .paid = 100000.0 * year,
+                 .cv = year == 9 ? d.cvAt9 : 40000.0 * year,
+                 .kabun = year == 9 ? d.kabunAt9 : 0});
+    fx.suii({.tool = QStringLiteral("MKT1101H"), .year = 10, .month = 6, .sum = d.sum, .paid = 950000, .cv = 550000});
+    fx.suii({.tool = QStringLiteral("MKT1101H"), .year = 9, .month = 12, .sum = d.sum, .paid = 900000, .cv = d.cvAt9});
     fx.product({.code = d.product, .minimum = d.minimum});
-    fx.paidUpRates({.product = d.product, .kata = d.rateKata, .hoki = d.rateTerm ? d.rateTerm : d.hoki,
-                    .hara = d.hara, .age = d.age, .rates = stored()});
+    fx.paidUpRates({.product = d.product,
+                    .kata = d.rateKata,
+                    .hoki = d.rateTerm ? d.rateTerm : d.hoki,
+                    .hara = d.hara,
+                    .age = d.age,
+                    .rates = stored()});
     fx.build();
 }
 
@@ -159,7 +154,8 @@ struct PointCase
 };
 
 class PaidUpPoints : public ::testing::TestWithParam<PointCase>
-{};
+{
+};
 
 TEST_P(PaidUpPoints, pointGetsRowsOnlyWhenItQualifies)
 {
@@ -173,14 +169,13 @@ TEST_P(PaidUpPoints, pointGetsRowsOnlyWhenItQualifies)
     EXPECT_FALSE(fx.paidUpRows(2).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_OPTION_Haraizumi, PaidUpPoints,
-    ::testing::Values(PointCase{"yearAfterAdvancePayments", 5, 20, 6, true},
-                      PointCase{"yearEqualToAdvancePayments", 6, 20, 6, false},
-                      PointCase{"lastPaymentYear", 0, 12, 12, true},
-                      PointCase{"beyondPaymentTerm", 0, 12, 13, false},
-                      PointCase{"yearOneNeedsAColumnBelowZero", 0, 20, 1, false}),
-    [](const ::testing::TestParamInfo<PointCase> &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_OPTION_Haraizumi, PaidUpPoints,
+                         ::testing::Values(PointCase{"yearAfterAdvancePayments", 5, 20, 6, true},
+                                           PointCase{"yearEqualToAdvancePayments", 6, 20, 6, false},
+                                           PointCase{"lastPaymentYear", 0, 12, 12, true},
+                                           PointCase{"beyondPaymentTerm", 0, 12, 13, false},
+                                           PointCase{"yearOneNeedsAColumnBelowZero", 0, 20, 1, false}),
+                         [](const ::testing::TestParamInfo<PointCase> &row) { return std::string(row.param.name); });
 
 // A paid-up sum above the sum insured is capped and the rest of the value is
 // the settlement; an equal sum is not capped; a sum below the minimum gives
@@ -228,18 +223,24 @@ struct WholeLifeCase
     int age;
     qint64 minimum; // of the product row; LU1 and DI2 have their own
     double cv;
-    int valueRows;  // 0: the point writes nothing
+    int valueRows; // 0: the point writes nothing
 };
 
 class WholeLifePaidUp : public ::testing::TestWithParam<WholeLifeCase>
-{};
+{
+};
 
 TEST_P(WholeLifePaidUp, rowsRunToAttainedAgeNinetyNine)
 {
     const WholeLifeCase &c = GetParam();
     OptionFixture fx;
-    build(fx, {.age = c.age, .hoki = 20, .cvAt9 = c.cv, .minimum = c.minimum, .product = c.product,
-               .rateKata = c.rateKata, .rateTerm = 99});
+    build(fx, {.age = c.age,
+               .hoki = 20,
+               .cvAt9 = c.cv,
+               .minimum = c.minimum,
+               .product = c.product,
+               .rateKata = c.rateKata,
+               .rateTerm = 99});
     CLS_OPTION option(fx.screen);
     ASSERT_TRUE(option.ZOVFunc_SetHaraizumiAll("MKT1101", "MONTH", 10, 1, 30, 1, "SHUSHIN"));
     const auto rows = fx.paidUpRows(11);
@@ -313,23 +314,29 @@ TEST(CLS_OPTION_Haraizumi, to3TermCoverMapsItsKata)
 {
     OptionFixture fx;
     fx.product({.code = QStringLiteral("TO3"), .ritsutani = 4});
-    fx.paidUpRates({.product = QStringLiteral("TO3"), .kata = QStringLiteral("J"), .hoki = 20, .hara = 20,
-                    .age = 30, .rates = stored()});
+    fx.paidUpRates({.product = QStringLiteral("TO3"),
+                    .kata = QStringLiteral("J"),
+                    .hoki = 20,
+                    .hara = 20,
+                    .age = 30,
+                    .rates = stored()});
     fx.build();
     CLS_OPTION option(fx.screen);
-    for (const auto &[kata, found] : {std::pair{QStringLiteral("B"), true}, {QStringLiteral("2"), true},
-                                      {QStringLiteral("A"), false}, {QStringLiteral("X"), false}}) {
+    for (const auto &[kata, found] : {std::pair{QStringLiteral("B"), true},
+                                      {QStringLiteral("2"), true},
+                                      {QStringLiteral("A"), false},
+                                      {QStringLiteral("X"), false}}) {
         SCOPED_TRACE(kata.toStdString());
         Money seisan = Money::fromInteger(7);
         Money sum = Money::fromInteger(7);
         CLS_OPTION::Series series;
-        EXPECT_EQ(option.ZOVFunc_GetHaraizumi("TEIKI", 1, 30, "TO3", kata, 20, 20, Money::fromInteger(100000000),
-                                              9, 12, Money::fromInteger(500000), seisan, sum, series),
+        EXPECT_EQ(option.ZOVFunc_GetHaraizumi("TEIKI", 1, 30, "TO3", kata, 20, 20, Money::fromInteger(100000000), 9, 12,
+                                              Money::fromInteger(500000), seisan, sum, series),
                   found);
         if (found) {
             EXPECT_EQ(sum, yen(roundHalfUp(500000 / rate(8), -1)));
             EXPECT_EQ(seisan, Money::fromInteger(7)); // not capped: left as passed
-            EXPECT_EQ(series.size(), 1 + 12);          // k = 9 … 20
+            EXPECT_EQ(series.size(), 1 + 12);         // k = 9 … 20
         } else {
             EXPECT_EQ(sum, Money());
             EXPECT_EQ(seisan, Money());

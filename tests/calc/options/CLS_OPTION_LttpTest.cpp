@@ -9,9 +9,9 @@
 
 #include <cmath>
 
+using platform::text::Money;
 using plenora::CLS_OPTION;
 using plenora::testing::OptionFixture;
-using platform::text::Money;
 
 namespace {
 
@@ -22,7 +22,7 @@ struct CheckCase
     QString kata;
     int age;
     int zenno;
-    int year; // completed years at the conversion
+    int year;        // completed years at the conversion
     QString message; // empty: accepted
 };
 
@@ -33,7 +33,8 @@ const QString TooEarly = QStringLiteral("終身保険への変更年度を11年�
 const QString Advance = QStringLiteral("このツールでは前納期間中の終身保険への変更は試算できません。");
 
 class ConversionCheck : public ::testing::TestWithParam<CheckCase>
-{};
+{
+};
 
 TEST_P(ConversionCheck, rulesApplyInOrder)
 {
@@ -48,21 +49,20 @@ TEST_P(ConversionCheck, rulesApplyInOrder)
     EXPECT_EQ(message, c.message.isEmpty() ? QStringLiteral("　") : c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_OPTION_Lttp, ConversionCheck,
-    ::testing::Values(
-        // The product rule comes first, even when every later rule fails too.
-        CheckCase{"productBeforeEverything", "TN1", "A", 85, 20, 5, WrongProduct},
-        CheckCase{"ageBeforeLowPeriod", "LT4", "A", 80, 0, 11, WrongAge},
-        CheckCase{"ageSeventyNinePasses", "LT1", "X", 79, 0, 11, QString()},
-        CheckCase{"kataAAtThirtyIsTwentyFiveYears", "LT4", "A", 30, 0, 25, LowPeriod},
-        CheckCase{"kataAAtThirtyYearTwentySix", "LT4", "A", 30, 0, 26, QString()},
-        CheckCase{"kataVIsTwentyYears", "LT4", "V", 30, 0, 20, LowPeriod},
-        CheckCase{"kataOutsideTableYearTen", "LT4", "X", 30, 0, 10, TooEarly},
-        CheckCase{"kataOutsideTableYearEleven", "LT4", "X", 30, 0, 11, QString()},
-        CheckCase{"advancePaymentsTwelveYearEleven", "LT4", "X", 30, 12, 11, Advance},
-        CheckCase{"advancePaymentsTwelveYearTwelve", "LT4", "X", 30, 12, 12, QString()}),
-    [](const ::testing::TestParamInfo<CheckCase> &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_OPTION_Lttp, ConversionCheck,
+                         ::testing::Values(
+                             // The product rule comes first, even when every later rule fails too.
+                             CheckCase{"productBeforeEverything", "TN1", "A", 85, 20, 5, WrongProduct},
+                             CheckCase{"ageBeforeLowPeriod", "LT4", "A", 80, 0, 11, WrongAge},
+                             CheckCase{"ageSeventyNinePasses", "LT1", "X", 79, 0, 11, QString()},
+                             CheckCase{"kataAAtThirtyIsTwentyFiveYears", "LT4", "A", 30, 0, 25, LowPeriod},
+                             CheckCase{"kataAAtThirtyYearTwentySix", "LT4", "A", 30, 0, 26, QString()},
+                             CheckCase{"kataVIsTwentyYears", "LT4", "V", 30, 0, 20, LowPeriod},
+                             CheckCase{"kataOutsideTableYearTen", "LT4", "X", 30, 0, 10, TooEarly},
+                             CheckCase{"kataOutsideTableYearEleven", "LT4", "X", 30, 0, 11, QString()},
+                             CheckCase{"advancePaymentsTwelveYearEleven", "LT4", "X", 30, 12, 11, Advance},
+                             CheckCase{"advancePaymentsTwelveYearTwelve", "LT4", "X", 30, 12, 12, QString()}),
+                         [](const ::testing::TestParamInfo<CheckCase> &row) { return std::string(row.param.name); });
 
 TEST(CLS_OPTION_Lttp, checkWithoutRowsGivesFullWidthSpace)
 {
@@ -79,9 +79,12 @@ void wl6(OptionFixture &fx, qint64 minimum)
 {
     fx.product({.code = QStringLiteral("WL6"), .conversionMinimum = minimum});
     for (int age : {58, 59}) {
-        QVariantMap row = {{"ShouhinCode", QStringLiteral("WL6")}, {"WritsuyouKataCode", QStringLiteral("0")},
-                           {"HokenKikan", 99},  {"HaraikomiKikan", 0},
-                           {"HihokenshaNenrei", age}, {"IchijiBaraiFlag", 1}};
+        QVariantMap row = {{"ShouhinCode", QStringLiteral("WL6")},
+                           {"WritsuyouKataCode", QStringLiteral("0")},
+                           {"HokenKikan", 99},
+                           {"HaraikomiKikan", 0},
+                           {"HihokenshaNenrei", age},
+                           {"IchijiBaraiFlag", 1}};
         for (int n = 0; n < 99; ++n) {
             const QString two = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
             row.insert(QStringLiteral("M_Writsu") + two, 5000.0 + 40.0 * n);
@@ -168,8 +171,8 @@ TEST(CLS_OPTION_Lttp, conversionBelowTheMinimumFailsAndLeavesNoRows)
     Money seisan = Money::fromInteger(5);
     Money sum = Money::fromInteger(5);
     CLS_OPTION::Series values(100, Money::fromInteger(5));
-    EXPECT_FALSE(option.ZOVFunc_GetLttpShushinHenko(3, 60, Money::fromInteger(10000000),
-                                                    Money::fromInteger(3000000), seisan, sum, values));
+    EXPECT_FALSE(option.ZOVFunc_GetLttpShushinHenko(3, 60, Money::fromInteger(10000000), Money::fromInteger(3000000),
+                                                    seisan, sum, values));
     EXPECT_EQ(sum, Money());
     EXPECT_EQ(seisan, Money());
     EXPECT_EQ(values[1], Money());
@@ -185,8 +188,7 @@ TEST(CLS_OPTION_Lttp, womenUseTheirOwnColumns)
     CLS_OPTION::Series values(100);
     Money seisan, sum;
     ASSERT_TRUE(CLS_OPTION(fx.screen).ZOVFunc_GetLttpShushinHenko(2, 60, Money::fromInteger(10000000),
-                                                                  Money::fromInteger(3000000), seisan, sum,
-                                                                  values));
+                                                                  Money::fromInteger(3000000), seisan, sum, values));
     EXPECT_EQ(sum, Money::fromInteger(7500000));
     EXPECT_EQ(values[1], Money::fromInteger(qint64(roundHalfUp(7500000 * 0.404, 0))));
 }

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-using plenora::CLS_OPTION;
-using plenora::testing::OptionFixture;
 using platform::db::asMoney;
 using platform::text::Money;
+using plenora::CLS_OPTION;
+using plenora::testing::OptionFixture;
 
 namespace {
 
@@ -26,13 +26,19 @@ void design(OptionFixture &fx, double valueAtEnd, double valueAtChange)
     for (const QString &rateClass : {QStringLiteral("B"), QStringLiteral("A")}) {
         for (const auto &[years, rate] : {std::pair{5, 5.0}, {10, 10.0}})
             fx.rows(QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0026"),
-                    {{"HaitouBunrui", rateClass}, {"NenkinHoshouKikan", years}, {"NenkinGenshiritsu", rate},
+                    {{"HaitouBunrui", rateClass},
+                     {"NenkinHoshouKikan", years},
+                     {"NenkinGenshiritsu", rate},
                      {"TekiyouKaishibi", QStringLiteral("2000-01-01")},
                      {"TekiyouShuuryoubi", QStringLiteral("2099-12-31")}});
     }
     fx.rows(QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0067"),
-            {{"Seibetsu", 1}, {"Nenrei", 65}, {"NenkinHoshouKikan", 10}, {"NenkinGenshiritsu", 20.0},
-             {"TekiyouKaishibi", QStringLiteral("2000-01-01")}, {"TekiyouShuuryoubi", QStringLiteral("2099-12-31")}});
+            {{"Seibetsu", 1},
+             {"Nenrei", 65},
+             {"NenkinHoshouKikan", 10},
+             {"NenkinGenshiritsu", 20.0},
+             {"TekiyouKaishibi", QStringLiteral("2000-01-01")},
+             {"TekiyouShuuryoubi", QStringLiteral("2099-12-31")}});
     fx.build();
 }
 
@@ -107,15 +113,15 @@ TEST(CLS_OPTION_Nenkin, factorsOfTheRateClass)
     design(fx, 0, 0);
     CLS_OPTION option(fx.screen);
     double f3 = 7, f4 = 7, f5 = 7, f10 = 7, f15 = 7, f20 = 7, life = 7;
-    ASSERT_TRUE(option.ZOVFunc_GetNenkinRitsu("S", false, false, "20260401", 65, 1, "TT1", f3, f4, f5, f10,
-                                              f15, f20, life));
+    ASSERT_TRUE(
+        option.ZOVFunc_GetNenkinRitsu("S", false, false, "20260401", 65, 1, "TT1", f3, f4, f5, f10, f15, f20, life));
     EXPECT_EQ(f3, 7);
     EXPECT_DOUBLE_EQ(f5, 0.2);
     EXPECT_DOUBLE_EQ(f10, 0.1);
     EXPECT_DOUBLE_EQ(life, 0.05);
-    ASSERT_TRUE(option.ZOVFunc_GetNenkinRitsu("S", false, false, "20260401", 76, 1, "TT1", f3, f4, f5, f10,
-                                              f15, f20, life));
+    ASSERT_TRUE(
+        option.ZOVFunc_GetNenkinRitsu("S", false, false, "20260401", 76, 1, "TT1", f3, f4, f5, f10, f15, f20, life));
     EXPECT_EQ(life, 0);
-    EXPECT_FALSE(option.ZOVFunc_GetNenkinRitsu("X", true, false, "20260401", 65, 1, "TT1", f3, f4, f5, f10,
-                                               f15, f20, life));
+    EXPECT_FALSE(
+        option.ZOVFunc_GetNenkinRitsu("X", true, false, "20260401", 65, 1, "TT1", f3, f4, f5, f10, f15, f20, life));
 }

@@ -10,10 +10,10 @@
 
 #include <cmath>
 
-using plenora::CLS_OPTION;
-using plenora::testing::OptionFixture;
 using platform::db::asMoney;
 using platform::text::Money;
+using plenora::CLS_OPTION;
+using plenora::testing::OptionFixture;
 
 namespace {
 
@@ -25,8 +25,13 @@ void projection(OptionFixture &fx, int years, bool byMonth)
     for (int year = 1; year <= years; ++year) {
         for (int month = byMonth ? 1 : 12; month <= 12; ++month) {
             const int k = (year - 1) * 12 + month;
-            fx.suii({.year = year, .month = month, .paid = 30000.0 * k, .cv = 1000.0 * k,
-                     .mikeika = 500, .kaiyaku = 1000.0 * k + 500, .henrei = 0.0333});
+            fx.suii({.year = year,
+                     .month = month,
+                     .paid = 30000.0 * k,
+                     .cv = 1000.0 * k,
+                     .mikeika = 500,
+                     .kaiyaku = 1000.0 * k + 500,
+                     .henrei = 0.0333});
         }
     }
     fx.suii({.tool = QStringLiteral("MKT1102"), .year = 1, .month = 1, .paid = 99999});
@@ -44,7 +49,8 @@ struct LoanCase
 };
 
 class InitialRisk : public ::testing::TestWithParam<LoanCase>
-{};
+{
+};
 
 TEST_P(InitialRisk, loanColumnsFollowTheExactScheduleCutToYen)
 {
@@ -94,8 +100,8 @@ TEST_P(InitialRisk, loanColumnsFollowTheExactScheduleCutToYen)
         ++repaid;
         // Interest of repayment k: the rate on the exact balance after k - 1
         // exact repayments (closed form of the level-payment schedule).
-        const double before = i == 0 ? p - exact * (k - 1)
-                                     : p * std::pow(1 + i, k - 1) - exact * (std::pow(1 + i, k - 1) - 1) / i;
+        const double before =
+            i == 0 ? p - exact * (k - 1) : p * std::pow(1 + i, k - 1) - exact * (std::pow(1 + i, k - 1) - 1) / i;
         const Money interest = Money::fromInteger(qint64(std::floor(i * before + 1e-9)));
         balance -= m - interest;
         EXPECT_EQ(asMoney(row.at(7)), m);
@@ -112,14 +118,13 @@ TEST_P(InitialRisk, loanColumnsFollowTheExactScheduleCutToYen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CLS_OPTION_ShokiRisk, InitialRisk,
-    ::testing::Values(LoanCase{"twentyFourMonths", 24, 0.025, true, 24, 24},
-                      LoanCase{"eighteenMonthsCopyTwoYears", 18, 0.025, true, 24, 18},
-                      LoanCase{"thirteenMonthsCopyTwoYears", 13, 0.03, true, 24, 13},
-                      LoanCase{"rateZero", 12, 0.0, true, 12, 12},
-                      LoanCase{"yearlyProjection", 30, 0.02, false, 3, 2}),
-    [](const ::testing::TestParamInfo<LoanCase> &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(CLS_OPTION_ShokiRisk, InitialRisk,
+                         ::testing::Values(LoanCase{"twentyFourMonths", 24, 0.025, true, 24, 24},
+                                           LoanCase{"eighteenMonthsCopyTwoYears", 18, 0.025, true, 24, 18},
+                                           LoanCase{"thirteenMonthsCopyTwoYears", 13, 0.03, true, 24, 13},
+                                           LoanCase{"rateZero", 12, 0.0, true, 12, 12},
+                                           LoanCase{"yearlyProjection", 30, 0.02, false, 3, 2}),
+                         [](const ::testing::TestParamInfo<LoanCase> &row) { return std::string(row.param.name); });
 
 // The table holds one trial: a run for another design leaves only its rows,
 // a failed run none.

@@ -20,10 +20,10 @@
 
 #include <cmath>
 
-using plenora::CLS_COMMISSION;
-using plenora::CLS_OPTION;
 using platform::db::asMoney;
 using platform::text::Money;
+using plenora::CLS_COMMISSION;
+using plenora::CLS_OPTION;
 
 namespace {
 
@@ -85,22 +85,24 @@ protected:
 
     // The paid-up sum of a point from the demo paid-up rates (column n per
     // 10^4 yen) and the value at the projection row (year, 12), before the cap.
-    static double paidUpSum(const QString &product, const QString &kata, int term, int hara, int age,
-                            int column, double value, int places)
+    static double paidUpSum(const QString &product, const QString &kata, int term, int hara, int age, int column,
+                            double value, int places)
     {
         const QVariantList r = rateRow(product,
                                        QStringLiteral("SELECT HaraizumiSRitsu%1 FROM CMSTM0024 WHERE ShouhinCode = ? "
                                                       "AND KataCode = ? AND HokenKikan = ? AND HaraikomiKikan = ? "
-                                                      "AND Seibetsu = '1' AND Nenrei = ?").arg(column),
+                                                      "AND Seibetsu = '1' AND Nenrei = ?")
+                                           .arg(column),
                                        {product, kata, QString::number(term), QString::number(hara), age});
         return roundHalfUp(value / (r[0].toDouble() / 10000.0), places);
     }
 
     static double valueAt(const QString &tool, int year, int month)
     {
-        const QVariantList r = one(QStringLiteral("SELECT Haraimodoshikin, Kabunhokenryo FROM T_SuiiJyoho WHERE Id_Tool = ? "
-                                                  "AND Id_Hihokensha = 1 AND Year = ? AND Month = ?"),
-                                   {tool, year, month});
+        const QVariantList r =
+            one(QStringLiteral("SELECT Haraimodoshikin, Kabunhokenryo FROM T_SuiiJyoho WHERE Id_Tool = ? "
+                               "AND Id_Hihokensha = 1 AND Year = ? AND Month = ?"),
+                {tool, year, month});
         return asMoney(r[0]).toDouble() + (r[1].isValid() ? asMoney(r[1]).toDouble() : 0.0);
     }
 
@@ -148,10 +150,11 @@ TEST_F(DemoOptions, wholeLifeDesignTrials)
     const QVariantList line = one(QStringLiteral("SELECT Hoken_Hokenryo, Hoken_Hokenkingaku FROM T_SekkeiJyoho "
                                                  "WHERE Id_Tool = 'MKT1101H' AND Id_Shohin = 1"));
     // The copy is priced at the yearly rate of its key.
-    const QVariantList rate = rateRow("WL6", QStringLiteral("SELECT M_NenBaraiPritsu FROM CMSTM0005 WHERE "
-                                                            "ShouhinCode = 'WL6' AND PritsuyouKataCode = 'A2' "
-                                                            "AND HokenKikan = 99 AND HaraikomiKikan = 30 "
-                                                            "AND HihokenshaNenrei = 30"),
+    const QVariantList rate = rateRow("WL6",
+                                      QStringLiteral("SELECT M_NenBaraiPritsu FROM CMSTM0005 WHERE "
+                                                     "ShouhinCode = 'WL6' AND PritsuyouKataCode = 'A2' "
+                                                     "AND HokenKikan = 99 AND HaraikomiKikan = 30 "
+                                                     "AND HihokenshaNenrei = 30"),
                                       {});
     EXPECT_EQ(asMoney(line[0]), Money::fromDouble(roundHalfUp(10000000 * rate[0].toDouble() / 10000, 0)));
     EXPECT_EQ(asMoney(copy[3]), asMoney(line[0]));
@@ -161,9 +164,10 @@ TEST_F(DemoOptions, wholeLifeDesignTrials)
 
     SCOPED_TRACE("initial risk: 240 repayments at 2.5 %");
     ASSERT_TRUE(option.ZOVFunc_SetShokiRisk("MKT1101", 0.025, 240));
-    const double principal = asMoney(one(QStringLiteral("SELECT Hokenryoruikei FROM T_SuiiJyoho WHERE Id_Tool = "
-                                                        "'MKT1101' AND Id_Hihokensha = 1 AND Year = 1 AND Month = 1"))[0])
-                                 .toDouble();
+    const double principal =
+        asMoney(one(QStringLiteral("SELECT Hokenryoruikei FROM T_SuiiJyoho WHERE Id_Tool = "
+                                   "'MKT1101' AND Id_Hihokensha = 1 AND Year = 1 AND Month = 1"))[0])
+            .toDouble();
     const double i = 0.025 / 12;
     const double exact = principal * i / (1 - std::pow(1 + i, -240));
     const QVariantList first = one(QStringLiteral("SELECT Hensaigaku, Uchiwake_Kinri, Zansai FROM T_ShokiRisk "
@@ -186,7 +190,8 @@ TEST_F(DemoOptions, wholeLifeDesignTrials)
     EXPECT_EQ(asMoney(c[0]), Money::fromDouble(firstGaku));
     EXPECT_EQ(asMoney(c[1]), Money::fromDouble(nextGaku));
     EXPECT_EQ(asMoney(c[2]), Money::fromInteger(30));
-    const int k = one(QStringLiteral("SELECT HaraikomihouhouKeisu FROM T_HihokenshaJyoho WHERE Id_Tool = 'MKT1101'"))[0].toInt();
+    const int k =
+        one(QStringLiteral("SELECT HaraikomihouhouKeisu FROM T_HihokenshaJyoho WHERE Id_Tool = 'MKT1101'"))[0].toInt();
     EXPECT_EQ(asMoney(c[3]), Money::fromDouble(firstGaku * k + 29 * nextGaku * k));
 }
 
@@ -212,9 +217,10 @@ TEST_F(DemoOptions, disabilityTermDesignPaidUpTrials)
     EXPECT_EQ(asMoney(atMonth7[0][1]), Money::fromInteger(25));
     EXPECT_EQ(asMoney(atMonth7[0][2]), Money::fromInteger(7));
     // Row (25, 6): halfway between columns 23 and 24.
-    const QVariantList r = rateRow("DI2", QStringLiteral("SELECT HaraizumiSRitsu23, HaraizumiSRitsu24 FROM CMSTM0024 "
-                                                         "WHERE ShouhinCode = 'DI2' AND KataCode = '0' AND HokenKikan = '50' "
-                                                         "AND HaraikomiKikan = '50' AND Seibetsu = '1' AND Nenrei = 30"),
+    const QVariantList r = rateRow("DI2",
+                                   QStringLiteral("SELECT HaraizumiSRitsu23, HaraizumiSRitsu24 FROM CMSTM0024 "
+                                                  "WHERE ShouhinCode = 'DI2' AND KataCode = '0' AND HokenKikan = '50' "
+                                                  "AND HaraikomiKikan = '50' AND Seibetsu = '1' AND Nenrei = 30"),
                                    {});
     const double r0 = r[0].toDouble() / 10000, r1 = r[1].toDouble() / 10000;
     const double p = r0 + roundHalfUp((r1 - r0) * 0.5, 4);
@@ -241,9 +247,10 @@ TEST_F(DemoOptions, lttpConversionToWholeLife)
     const double cv = asMoney(one(QStringLiteral("SELECT Haraimodoshikin FROM T_SuiiJyoho WHERE Id_Tool = 'MKT1101' "
                                                  "AND Id_Hihokensha = 1 AND Year = 25 AND Month = 12"))[0])
                           .toDouble();
-    const QVariantList wl = rateRow("WL6", QStringLiteral("SELECT M_Writsu00, M_Writsu01 FROM CMSTM0018 WHERE "
-                                                          "ShouhinCode = 'WL6' AND WritsuyouKataCode = '0' AND "
-                                                          "IchijiBaraiFlag = 1 AND HihokenshaNenrei = 54"),
+    const QVariantList wl = rateRow("WL6",
+                                    QStringLiteral("SELECT M_Writsu00, M_Writsu01 FROM CMSTM0018 WHERE "
+                                                   "ShouhinCode = 'WL6' AND WritsuyouKataCode = '0' AND "
+                                                   "IchijiBaraiFlag = 1 AND HihokenshaNenrei = 54"),
                                     {});
     const double single = wl[0].toDouble() / 10000;
     double sum = roundHalfUp(cv / single, -1);

@@ -33,10 +33,7 @@ OptionFixture::OptionFixture()
         throw std::runtime_error("no temporary folder");
 }
 
-OptionFixture::~OptionFixture()
-{
-    resetSession();
-}
+OptionFixture::~OptionFixture() { resetSession(); }
 
 void OptionFixture::rows(const QString &category, const QString &productCode, const QString &table,
                          const QVariantMap &values)
@@ -162,10 +159,10 @@ void OptionFixture::execute(const QString &sql, const QVariantList &params) cons
 QList<OptionFixture::Row> OptionFixture::paidUpRows(int trial, const QString &tool, int insured) const
 {
     QList<Row> result;
-    const auto rows = query(QStringLiteral(
-                                "SELECT Year, Haraimodoshikin, Henreiritsu FROM T_HaraizumishisanJyoho "
-                                "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Haraizumi = ? ORDER BY rowid"),
-                            {tool, insured, trial});
+    const auto rows =
+        query(QStringLiteral("SELECT Year, Haraimodoshikin, Henreiritsu FROM T_HaraizumishisanJyoho "
+                             "WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Haraizumi = ? ORDER BY rowid"),
+              {tool, insured, trial});
     for (const QVariantList &r : rows)
         result.append({r.at(0).toInt(), platform::db::asMoney(r.at(1)), platform::db::asMoney(r.at(2))});
     return result;

@@ -61,12 +61,12 @@ public:
         int year = 1;
         int month = 12;
         qint64 sum = 10000000;
-        double paid = 0;     // Hokenryoruikei
-        double cv = 0;       // Haraimodoshikin
-        double kabun = 0;    // Kabunhokenryo
-        double mikeika = 0;  // Mikeikahokenryo
-        double kaiyaku = 0;  // Kaiyakujiuketorigaku
-        double henrei = 0;   // Henreiritsu
+        double paid = 0;    // Hokenryoruikei
+        double cv = 0;      // Haraimodoshikin
+        double kabun = 0;   // Kabunhokenryo
+        double mikeika = 0; // Mikeikahokenryo
+        double kaiyaku = 0; // Kaiyakujiuketorigaku
+        double henrei = 0;  // Henreiritsu
     };
     // A product's master row, rate scale and paid-up rate rows.
     struct Product
@@ -97,8 +97,7 @@ public:
     void product(const Product &product);
     void paidUpRates(const PaidUpRates &rates);
     // Rows of any table of any database.
-    void rows(const QString &category, const QString &productCode, const QString &table,
-              const QVariantMap &values);
+    void rows(const QString &category, const QString &productCode, const QString &table, const QVariantMap &values);
 
     // Builds the installation and points the session's folders at it.
     void build();
@@ -114,8 +113,7 @@ public:
         platform::text::Money value;
         platform::text::Money rate;
     };
-    QList<Row> paidUpRows(int trial, const QString &tool = QStringLiteral("MKT1101"),
-                          int insured = 1) const;
+    QList<Row> paidUpRows(int trial, const QString &tool = QStringLiteral("MKT1101"), int insured = 1) const;
 
     FakeHosyouScreen screen;
 
@@ -124,9 +122,6 @@ private:
     QList<install::TableData> m_rows;
 };
 
-inline QVariant yen(double amount)
-{
-    return QVariant::fromValue(platform::text::Money::fromDouble(amount));
-}
+inline QVariant yen(double amount) { return QVariant::fromValue(platform::text::Money::fromDouble(amount)); }
 
 } // namespace plenora::testing

@@ -82,7 +82,8 @@ struct ListedName
 };
 
 class MainProductNames : public testing::TestWithParam<ListedName>
-{};
+{
+};
 
 // Every display name that picks a product group, an application form or a rule
 // is offered as a main product in the product list of its group.
@@ -106,14 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ListedName{"Medical09A1", "Tansu3rd", "終身医療(09)(CV有) <ルミエルプラス>"},
                     ListedName{"Medical09A2", "Tansu3rd", "無解約終身医療(09)(CV無) <ルミエル>"},
                     ListedName{"Medical09B", "Tansu3rd", "入院保障保険（終身型 09）"},
-                    ListedName{"SUW", "Tansu3rd", "限定告知型終身医療 <ピオニア(60日)>"}, ListedName{"NCB", "Tansu3rd", "介護終身保険"},
+                    ListedName{"SUW", "Tansu3rd", "限定告知型終身医療 <ピオニア(60日)>"},
+                    ListedName{"NCB", "Tansu3rd", "介護終身保険"},
                     ListedName{"WLM12", "Tansu3rd", "無解約終身医療(12) <ヴェルナ>"},
                     ListedName{"SeriousIllness", "Tansu3rd", "重症化予防支援＜はやめケアサポート＞"},
                     ListedName{"PatientRequested", "Tansu3rd", "患者申出療養給付＜ひろがり療養サポート＞"},
                     ListedName{"LCVWL", "Tansu1st", "終身保険 (低CV型付)"}, ListedName{"WL", "Tansu1st", "終身保険"},
-                    ListedName{"LTTP", "Tansu1st", "低払いもどし金型定期保険<LTTP>"}, ListedName{"TE1", "Tansu1st", "定期保険"},
-                    ListedName{"ITP", "Tansu1st", "初期低払いもどし金型逓増定期保険"}, ListedName{"NonRenewableTerm", "Tansu1st", "非更新型定期保険"},
-                    ListedName{"DI", "Tansu1st", "生活障害保障型定期保険"}, ListedName{"SULTTP", "Tansu1st", "限定告知型定期保険<ｸﾚｱﾄ>"},
+                    ListedName{"LTTP", "Tansu1st", "低払いもどし金型定期保険<LTTP>"},
+                    ListedName{"TE1", "Tansu1st", "定期保険"},
+                    ListedName{"ITP", "Tansu1st", "初期低払いもどし金型逓増定期保険"},
+                    ListedName{"NonRenewableTerm", "Tansu1st", "非更新型定期保険"},
+                    ListedName{"DI", "Tansu1st", "生活障害保障型定期保険"},
+                    ListedName{"SULTTP", "Tansu1st", "限定告知型定期保険<ｸﾚｱﾄ>"},
                     ListedName{"ZeroCV", "Tansu1st", "無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"}),
     [](const testing::TestParamInfo<ListedName> &p) { return std::string(p.param.label); });
 
@@ -215,16 +220,19 @@ TEST(DemoData, agenciesHaveThreeDigitIdsAndIncludeTwelve)
 // payment term: the term rule and the size band must find rows for those codes.
 TEST(DemoData, termRuleAndBandsCoverEveryKataCodeALineIsMappedTo)
 {
+    // clang-format off
     const QList<std::pair<const char *, QStringList>> mapped = {
         {"IA1", {"0", "1", "2", "3", "4", "5"}},
         {"WQ2", {"A", "B"}},
         {"WV2", {"A", "B", "C", "D", "E", "F", "G", "H"}},
     };
+    // clang-format on
     for (const auto &[code, katas] : mapped) {
         const DatabaseRows *db = database("ShohinJyoho", QString::fromLatin1(code));
         ASSERT_NE(db, nullptr);
         for (const QString &kata : katas) {
-            EXPECT_FALSE(rowsWhere(*db->find("T_NaikiHokenkikan"), "KataCode", kata).isEmpty()) << code << kata.toStdString();
+            EXPECT_FALSE(rowsWhere(*db->find("T_NaikiHokenkikan"), "KataCode", kata).isEmpty())
+                << code << kata.toStdString();
             EXPECT_FALSE(rowsWhere(*db->find("CMSTM0031"), "KataCode", kata).isEmpty()) << code << kata.toStdString();
         }
     }

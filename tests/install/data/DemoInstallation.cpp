@@ -7,7 +7,8 @@
 
 DemoInstallation::DemoInstallation()
     : DemoInstallation(install::demoDataSource())
-{}
+{
+}
 
 DemoInstallation::DemoInstallation(const install::DataSource &source)
     : m_root(m_dir.path())
@@ -24,8 +25,8 @@ std::pair<QString, QString> DemoInstallation::location(const QString &category, 
 {
     platform::db::Database system = platform::db::Database::open(m_root + QStringLiteral("/MDB/System/System.mdb"),
                                                                  QString::fromLatin1(kSystemPassword));
-    platform::db::Recordset rs = system.openRecordset(
-        QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?"), {category});
+    platform::db::Recordset rs =
+        system.openRecordset(QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?"), {category});
     if (rs.eof())
         throw std::runtime_error("no T_SYSTEM row for " + category.toStdString());
     QString path = rs.field(QStringLiteral("FilePath")).toString();

@@ -16,8 +16,8 @@ using platform::db::Recordset;
 
 namespace {
 
-const QStringList kRegularColumns = {"TsukiBaraiPritsu",    "DantaiATsukiBaraiPritsu",  "DantaiBTsukiBaraiPritsu",
-                                     "NenBaraiPritsu",      "HantoshiBaraiPritsu",      "DantaiHantoshiBaraiPritsu"};
+const QStringList kRegularColumns = {"TsukiBaraiPritsu", "DantaiATsukiBaraiPritsu", "DantaiBTsukiBaraiPritsu",
+                                     "NenBaraiPritsu",   "HantoshiBaraiPritsu",     "DantaiHantoshiBaraiPritsu"};
 const QString kSingle = QStringLiteral("一時払");
 
 // The kata code the calculation prices a line with, from the kata master's code:
@@ -29,7 +29,7 @@ QString pricedKata(const QString &product, const QString &kataName, const QStrin
         return wholeLife ? QStringLiteral("B") : QStringLiteral("A");
     if (product == QLatin1String("WV2")) {
         static const std::map<QString, std::pair<QString, QString>> codes = {
-            {"30日-生習-Ｐ免", {"D", "B"}}, {"30日-生習", {"D", "B"}},   {"30日-Ｐ免", {"C", "A"}},
+            {"30日-生習-Ｐ免", {"D", "B"}}, {"30日-生習", {"D", "B"}},      {"30日-Ｐ免", {"C", "A"}},
             {"30日-特則なし", {"C", "A"}},  {"60日-生習-Ｐ免", {"H", "F"}}, {"60日-生習", {"H", "F"}},
             {"60日-Ｐ免", {"G", "E"}},      {"60日-特則なし", {"G", "E"}}};
         const auto it = codes.find(kataName);
@@ -68,10 +68,12 @@ TEST_F(DemoInstallationTest, everyListedProductHasListRowBandAndRatesForWhatItOf
         SCOPED_TRACE(channel.toStdString());
         int offered = 0;
         for (const QString &listCategory : {QStringLiteral("Tansu1st"), QStringLiteral("Tansu3rd")}) {
-            Recordset list = inst.database(listCategory).openRecordset(
-                QStringLiteral("SELECT ShohinCode, ShutokuKubun, ShuShohinCode FROM T_Hyoji WHERE [%1] <> 0 "
-                               "ORDER BY HyojiJyun")
-                    .arg(channel));
+            Recordset list =
+                inst.database(listCategory)
+                    .openRecordset(
+                        QStringLiteral("SELECT ShohinCode, ShutokuKubun, ShuShohinCode FROM T_Hyoji WHERE [%1] <> 0 "
+                                       "ORDER BY HyojiJyun")
+                            .arg(channel));
             for (; !list.eof(); list.moveNext()) {
                 const QString code = list.field("ShohinCode").toString();
                 const bool main = list.field("ShutokuKubun").toString() == QLatin1String("1");
@@ -104,11 +106,9 @@ TEST_F(DemoInstallationTest, everyListedProductHasListRowBandAndRatesForWhatItOf
                             continue;
                         const int hokiYears = install::termKeyYears(hoki, age);
                         // CI1 keeps its rates under payment years 0.
-                        const int haraYears =
-                            code == QLatin1String("CI1") ? 0 : install::termKeyYears(hara, age);
-                        const QString kata =
-                            pricedKata(code, kataName, combos.field("KataCode").toString(),
-                                       install::termKeyYears(hara, age));
+                        const int haraYears = code == QLatin1String("CI1") ? 0 : install::termKeyYears(hara, age);
+                        const QString kata = pricedKata(code, kataName, combos.field("KataCode").toString(),
+                                                        install::termKeyYears(hara, age));
                         SCOPED_TRACE((kataName + ' ' + hoki + '/' + hara + ' ' + QString::number(age)).toStdString());
 
                         Recordset limits = db.openRecordset(
@@ -133,9 +133,10 @@ TEST_F(DemoInstallationTest, everyListedProductHasListRowBandAndRatesForWhatItOf
                         for (int sex = combos.field("Seibetsu_From").toInt(); sex <= sexTo; ++sex) {
                             const QString prefix = sex == 1 ? QStringLiteral("M_") : QStringLiteral("F_");
                             Recordset rate = db.openRecordset(
-                                QStringLiteral("SELECT * FROM CMSTM0005 WHERE ShouhinCode = ? AND PritsuyouKataCode = ? "
-                                               "AND RyouritsuTokuyakuCode = '0' AND HokenKikan = ? "
-                                               "AND HaraikomiKikan = ? AND HihokenshaNenrei = ?"),
+                                QStringLiteral(
+                                    "SELECT * FROM CMSTM0005 WHERE ShouhinCode = ? AND PritsuyouKataCode = ? "
+                                    "AND RyouritsuTokuyakuCode = '0' AND HokenKikan = ? "
+                                    "AND HaraikomiKikan = ? AND HihokenshaNenrei = ?"),
                                 {code, rateKata, hokiYears, haraYears, age});
                             ASSERT_FALSE(rate.eof()) << "no rate row, sex " << sex;
                             const QStringList columns =
@@ -143,8 +144,8 @@ TEST_F(DemoInstallationTest, everyListedProductHasListRowBandAndRatesForWhatItOf
                             for (const QString &column : columns)
                                 EXPECT_GT(rate.field(prefix + column).toDouble(), 0.0) << qPrintable(prefix + column);
                             ++offered;
-                            const bool keyFollowsAge = hoki.endsWith(QStringLiteral("歳"))
-                                                       || hara.endsWith(QStringLiteral("歳"));
+                            const bool keyFollowsAge =
+                                hoki.endsWith(QStringLiteral("歳")) || hara.endsWith(QStringLiteral("歳"));
                             if (!keyFollowsAge && hara != kSingle) {
                                 byAge[kataName + hoki + hara + QString::number(sex)][age] =
                                     rate.field(prefix + QStringLiteral("DantaiBTsukiBaraiPritsu")).toDouble();
@@ -170,20 +171,23 @@ TEST_F(DemoInstallationTest, everyListedProductHasListRowBandAndRatesForWhatItOf
 TEST(DemoInstallation, thirtyYearOldMansTenYearTermOfTenMillionCostsAFewThousandYenAMonth)
 {
     DemoInstallation inst([](install::InstallationWriter &writer) {
-        const install::DatabaseRows db = install::generateDemoDatabase(QStringLiteral("ShohinJyoho"), QStringLiteral("TN1"));
+        const install::DatabaseRows db =
+            install::generateDemoDatabase(QStringLiteral("ShohinJyoho"), QStringLiteral("TN1"));
         for (const install::TableRows &t : db.tables)
             writer.insert({db.category, db.productCode, t.table, t.columns, t.rows});
     });
     Database &db = inst.database(QStringLiteral("ShohinJyoho"), QStringLiteral("TN1"));
     const qint64 sum = install::moneyValue(10000000);
     Recordset band = db.openRecordset(
-        QStringLiteral("SELECT PritsuyouKataCode, Ritsutani FROM CMSTM0031 WHERE ShouhinCode = 'TN1' AND KataCode = 'A' "
-                       "AND KowariHanteiSMin <= ? AND KowariHanteiSMax >= ?"),
+        QStringLiteral(
+            "SELECT PritsuyouKataCode, Ritsutani FROM CMSTM0031 WHERE ShouhinCode = 'TN1' AND KataCode = 'A' "
+            "AND KowariHanteiSMin <= ? AND KowariHanteiSMax >= ?"),
         {sum, sum});
     ASSERT_FALSE(band.eof());
     Recordset rate = db.openRecordset(
-        QStringLiteral("SELECT M_DantaiBTsukiBaraiPritsu FROM CMSTM0005 WHERE ShouhinCode = 'TN1' "
-                       "AND PritsuyouKataCode = ? AND HokenKikan = 10 AND HaraikomiKikan = 10 AND HihokenshaNenrei = 30"),
+        QStringLiteral(
+            "SELECT M_DantaiBTsukiBaraiPritsu FROM CMSTM0005 WHERE ShouhinCode = 'TN1' "
+            "AND PritsuyouKataCode = ? AND HokenKikan = 10 AND HaraikomiKikan = 10 AND HihokenshaNenrei = 30"),
         {band.field("PritsuyouKataCode")});
     ASSERT_FALSE(rate.eof());
     // premium = rate / 10 ^ Ritsutani × sum
@@ -219,8 +223,8 @@ QStringList dump(DemoInstallation &inst)
             category = base;
         }
         Database &db = inst.database(category, code);
-        Recordset tables = db.openRecordset(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        Recordset tables =
+            db.openRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
         for (; !tables.eof(); tables.moveNext()) {
             const QString table = tables.field(0).toString();
             out << file + ' ' + table;

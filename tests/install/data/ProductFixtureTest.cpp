@@ -15,8 +15,8 @@ namespace {
 std::pair<QString, QString> locate(const QString &root, const QString &password, const QString &category)
 {
     Database system = Database::open(root + QStringLiteral("/MDB/System/System.mdb"), password);
-    Recordset rs = system.openRecordset(QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?"),
-                                        {category});
+    Recordset rs =
+        system.openRecordset(QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?"), {category});
     return {rs.field("FilePath").toString(), rs.field("Password").toString()};
 }
 

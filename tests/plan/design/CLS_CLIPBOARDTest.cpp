@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-using plenora::CLS_CLIPBOARD;
 using platform::ui::MsgAnswer;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
+using plenora::CLS_CLIPBOARD;
 
 namespace {
 
@@ -40,10 +40,7 @@ struct LayoutCase
     int fields; // 0: an empty clipboard
 };
 
-void PrintTo(const LayoutCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const LayoutCase &c, std::ostream *os) { *os << c.name; }
 
 class ClipboardLayout : public Clipboard, public ::testing::WithParamInterface<LayoutCase>
 {
@@ -68,7 +65,8 @@ TEST_P(ClipboardLayout, onlyThirtyFieldsPassTheLayoutCheck)
         return;
     }
     EXPECT_FALSE(pasted);
-    EXPECT_EQ(boxes.last().text, QStringLiteral("所定のレイアウトに並べたデータをコピーしてから\n貼り付けを行ってください。"));
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("所定のレイアウトに並べたデータをコピーしてから\n貼り付けを行ってください。"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("注意"));
     EXPECT_EQ(boxes.last().icon, MsgIcon::None);
     EXPECT_EQ(boxes.last().buttons, MsgButtons::OK);
@@ -104,17 +102,18 @@ TEST_F(Clipboard, applicationSummaryShowsTheApplicationFieldsVerbatim)
     boxes.addAnswer(MsgAnswer::OK);
     CLS_CLIPBOARD clip;
     ASSERT_TRUE(clip.getMousikomiInfo());
-    EXPECT_EQ(boxes.last().text.toStdString(),
-              QStringLiteral("以下のクリップボードの内容を貼り付けます。\n\n【保険契約者】\n"
-                             "　　現住所（郵便番号）：f1\n　　現住所（カナ）：f2\n　　現住所（漢字）：f3\n"
-                             "　　現住所（電話番号）：f4\n　　被保険者との続柄（その他）：f9\n　　性別：f10\n"
-                             "　　生年月日：f11\n【親権者・後見人】\n　　続柄：f12\n　　続柄（後見人）：f13\n"
-                             "【被保険者】\n　　現住所（郵便番号）：f14\n　　現住所（漢字1）：f15\n"
-                             "　　現住所（漢字2）：f16\n　　現住所（電話番号）：f17\n【死亡保険金受取人】\n"
-                             "　　保険契約者様：f22\n　　氏名（カナ）：f23\n　　氏名（漢字）：f24\n　　割合：f25\n"
-                             "　　被保険者との続柄：f26\n【指定代理請求人】\n　　指定代理請求特約付加する・しない：f27\n"
-                             "　　氏名（カナ）：f28\n　　氏名（漢字）：f29\n　　被保険者との続柄：f30\nよろしいですか？")
-                  .toStdString());
+    EXPECT_EQ(
+        boxes.last().text.toStdString(),
+        QStringLiteral("以下のクリップボードの内容を貼り付けます。\n\n【保険契約者】\n"
+                       "　　現住所（郵便番号）：f1\n　　現住所（カナ）：f2\n　　現住所（漢字）：f3\n"
+                       "　　現住所（電話番号）：f4\n　　被保険者との続柄（その他）：f9\n　　性別：f10\n"
+                       "　　生年月日：f11\n【親権者・後見人】\n　　続柄：f12\n　　続柄（後見人）：f13\n"
+                       "【被保険者】\n　　現住所（郵便番号）：f14\n　　現住所（漢字1）：f15\n"
+                       "　　現住所（漢字2）：f16\n　　現住所（電話番号）：f17\n【死亡保険金受取人】\n"
+                       "　　保険契約者様：f22\n　　氏名（カナ）：f23\n　　氏名（漢字）：f24\n　　割合：f25\n"
+                       "　　被保険者との続柄：f26\n【指定代理請求人】\n　　指定代理請求特約付加する・しない：f27\n"
+                       "　　氏名（カナ）：f28\n　　氏名（漢字）：f29\n　　被保険者との続柄：f30\nよろしいですか？")
+            .toStdString());
     EXPECT_EQ(clip.siteiDairiHihokenshaZokugara(), QStringLiteral("f30"));
 }
 

@@ -19,6 +19,7 @@ struct RowArray
     std::function<QString(const CLS_HOSYOU_INFO &, int)> read;
 };
 
+// clang-format off
 const RowArray RowArrays[] = {
     {"hokenKind", &CLS_HOSYOU_INFO::setHokenKind, &CLS_HOSYOU_INFO::hokenKind},
     {"hokenType", &CLS_HOSYOU_INFO::setHokenType, &CLS_HOSYOU_INFO::hokenType},
@@ -27,6 +28,7 @@ const RowArray RowArrays[] = {
     {"HokenSum", &CLS_HOSYOU_INFO::setHokenSum, &CLS_HOSYOU_INFO::HokenSum},
     {"kingaku", &CLS_HOSYOU_INFO::setKingaku, &CLS_HOSYOU_INFO::kingaku},
 };
+// clang-format on
 
 class RowArrayTest : public ::testing::TestWithParam<RowArray>
 {
@@ -40,8 +42,8 @@ TEST(CLS_HOSYOU_INFO, newRecordReadsEmptyTextsZeroNumbersAndCreditZero)
     for (const QString &text :
          {info.zokugara(), info.keiyakushaName(), info.keiyakushaNameKana(), info.hihokenshaName(),
           info.hihokenshaNameKana(), info.birthday(), info.calDate(), info.zeiRitu(), info.yuryou(),
-          info.yearkinBarai(), info.haraikomihouhou(), info.beforeCnt(), info.syokaiSum(),
-          info.maeSum(), info.hokenTot(), info.bunya(), info.toolID()})
+          info.yearkinBarai(), info.haraikomihouhou(), info.beforeCnt(), info.syokaiSum(), info.maeSum(),
+          info.hokenTot(), info.bunya(), info.toolID()})
         EXPECT_TRUE(text.isEmpty());
     for (const RowArray &array : RowArrays)
         for (int row = 0; row < CLS_HOSYOU_INFO::RowCount; ++row)
@@ -124,6 +126,4 @@ TEST_P(RowArrayTest, keepsEachRowAndRefusesRowsOutsideTheElevenRows)
 }
 
 INSTANTIATE_TEST_SUITE_P(CLS_HOSYOU_INFO, RowArrayTest, ::testing::ValuesIn(RowArrays),
-                         [](const ::testing::TestParamInfo<RowArray> &param) {
-                             return std::string(param.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<RowArray> &param) { return std::string(param.param.name); });

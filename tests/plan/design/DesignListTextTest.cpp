@@ -15,10 +15,7 @@ struct TextCase
     const char16_t *expected;
 };
 
-void PrintTo(const TextCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
 
 QString mask(const QString &s) { return F_MaskName(s); }
 QString fitFive(const QString &s) { return F_FitWidth(s, 5); }
@@ -40,23 +37,21 @@ TEST_P(Helpers, giveTheStoredOrShownText)
 
 INSTANTIATE_TEST_SUITE_P(
     DesignText, Helpers,
-    ::testing::Values(
-        TextCase{"MaskTwoLetters", mask, u"ab", u"ax"},
-        TextCase{"MaskKanaWithSpace", mask, u"あい う", u"あｘう"},
-        TextCase{"MaskEmpty", mask, u"", u""},
-        TextCase{"MaskNameWithBlank", mask, u"山田 太郎", u"山ｘ太ｘ"},
-        TextCase{"MaskHalfWidthKana", mask, u"ﾔﾏﾀﾞ ﾀﾛｳ", u"ﾔxﾀxﾀxｳ"},
-        TextCase{"MaskOneCharacter", mask, u"翔", u"翔"},
-        TextCase{"RemoveBothSpaces", removeSpaces, u"　山田　太郎 花 ", u"山田太郎花"},
-        TextCase{"FitCutsWholeCharacters", fitFive, u"あいう", u"あい "},
-        TextCase{"FitPadsShortText", fitFive, u"abc", u"abc  "},
-        TextCase{"PadLeftRightAligns", padFour, u"12", u"  12"},
-        TextCase{"PadLeftKeepsFirstCharacters", padFour, u"123456", u"1234"},
-        TextCase{"ShortDateOfReiwa", shortDate, u"2026/07/01", u"R08/07/01"},
-        TextCase{"ShortDateOfShowa", shortDate, u"1989/01/07", u"S64/01/07"},
-        TextCase{"ShortDateOfHeisei", shortDate, u"1996/01/01", u"H08/01/01"},
-        TextCase{"ShortDateKeepsNoDate", shortDate, u"abc", u"abc"},
-        TextCase{"ShortDateKeepsEmpty", shortDate, u"", u""}),
+    ::testing::Values(TextCase{"MaskTwoLetters", mask, u"ab", u"ax"},
+                      TextCase{"MaskKanaWithSpace", mask, u"あい う", u"あｘう"}, TextCase{"MaskEmpty", mask, u"", u""},
+                      TextCase{"MaskNameWithBlank", mask, u"山田 太郎", u"山ｘ太ｘ"},
+                      TextCase{"MaskHalfWidthKana", mask, u"ﾔﾏﾀﾞ ﾀﾛｳ", u"ﾔxﾀxﾀxｳ"},
+                      TextCase{"MaskOneCharacter", mask, u"翔", u"翔"},
+                      TextCase{"RemoveBothSpaces", removeSpaces, u"　山田　太郎 花 ", u"山田太郎花"},
+                      TextCase{"FitCutsWholeCharacters", fitFive, u"あいう", u"あい "},
+                      TextCase{"FitPadsShortText", fitFive, u"abc", u"abc  "},
+                      TextCase{"PadLeftRightAligns", padFour, u"12", u"  12"},
+                      TextCase{"PadLeftKeepsFirstCharacters", padFour, u"123456", u"1234"},
+                      TextCase{"ShortDateOfReiwa", shortDate, u"2026/07/01", u"R08/07/01"},
+                      TextCase{"ShortDateOfShowa", shortDate, u"1989/01/07", u"S64/01/07"},
+                      TextCase{"ShortDateOfHeisei", shortDate, u"1996/01/01", u"H08/01/01"},
+                      TextCase{"ShortDateKeepsNoDate", shortDate, u"abc", u"abc"},
+                      TextCase{"ShortDateKeepsEmpty", shortDate, u"", u""}),
     [](const ::testing::TestParamInfo<TextCase> &p) { return std::string(p.param.name); });
 
 // The eleven columns of a line, each at its byte width, so that the columns
@@ -75,16 +70,15 @@ TEST(DesignListLine, laysOutTheElevenColumnsAtTheirByteWidths)
     line.mainProduct = QStringLiteral("終身保険");
     line.haraikomihouhou = QStringLiteral("月払（口座振替）");
     line.total = 12345;
-    const QString expected = QStringLiteral("テスト'01" "       " "  ")   // 9 bytes + 7 = 16, then 2
-                             + QStringLiteral("R08/06/15   ")              // 12 bytes
-                             + QStringLiteral(" ＊    ")                   // 1, mark, 4
-                             + QStringLiteral("山ｘ太ｘ    ") + QStringLiteral("   ")
-                             + QStringLiteral("男性   ")
-                             + QStringLiteral("H08/01/01 ")
-                             + QStringLiteral("  30歳    ")
-                             + QStringLiteral("R08/07/01    ")
-                             + QStringLiteral("終身保険              ") + QStringLiteral("  ")
-                             + QStringLiteral("月払（口座振替）  ")
+    const QString expected = QStringLiteral("テスト'01"
+                                            "       "
+                                            "  ")             // 9 bytes + 7 = 16, then 2
+                             + QStringLiteral("R08/06/15   ") // 12 bytes
+                             + QStringLiteral(" ＊    ")      // 1, mark, 4
+                             + QStringLiteral("山ｘ太ｘ    ") + QStringLiteral("   ") + QStringLiteral("男性   ")
+                             + QStringLiteral("H08/01/01 ") + QStringLiteral("  30歳    ")
+                             + QStringLiteral("R08/07/01    ") + QStringLiteral("終身保険              ")
+                             + QStringLiteral("  ") + QStringLiteral("月払（口座振替）  ")
                              + QStringLiteral("     12,345");
     EXPECT_EQ(listLine(line).toStdString(), expected.toStdString());
 

@@ -170,9 +170,9 @@ TEST_F(Store, savedDesignOpensWithMaskedNamesAndItsSetPlans)
 
     ASSERT_TRUE(store.F_DeleteDesign(name, Owner));
     EXPECT_EQ(store.existsDesign(name, Owner), std::optional<bool>(false));
-    EXPECT_EQ(count(QStringLiteral("InsuranceSetPlan"), QStringLiteral("SELECT count(*) FROM T_HokenInfoSetPlanBase"),
-                    {}),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("InsuranceSetPlan"), QStringLiteral("SELECT count(*) FROM T_HokenInfoSetPlanBase"), {}),
+        0);
 }
 
 // Each computer sees and changes only its own designs, under any name.
@@ -208,9 +208,9 @@ TEST_F(Store, overwriteRenewsTheDesignAndStoresOnlyCalculatedSetPlansInOrder)
     clock.setNow(QDateTime(QDate(2026, 6, 16), QTime(8, 0, 0)));
     calculated[3] = false;
     ASSERT_TRUE(store.F_UpdateDesign(name, Owner, record, setPlans, calculated));
-    auto base = open(QStringLiteral("InsurancePlan"))
-                    .openRecordset(QStringLiteral("SELECT CREATEDATE, UPDATEDATE FROM T_HokenInfoBase WHERE ID = ?"),
-                                   {name});
+    auto base =
+        open(QStringLiteral("InsurancePlan"))
+            .openRecordset(QStringLiteral("SELECT CREATEDATE, UPDATEDATE FROM T_HokenInfoBase WHERE ID = ?"), {name});
     EXPECT_EQ(base.field(0).toString(), QStringLiteral("2026/06/15 10:20:30"));
     EXPECT_EQ(base.field(1).toString(), QStringLiteral("2026/06/16 08:00:00"));
     EXPECT_EQ(count(QStringLiteral("InsuranceSetPlan"),
@@ -224,9 +224,9 @@ TEST_F(Store, overwriteRenewsTheDesignAndStoresOnlyCalculatedSetPlansInOrder)
     // Set plan 3 calculated without set plan 2: no set plan is stored.
     calculated = {false, true, false, true, false};
     ASSERT_TRUE(store.F_UpdateDesign(name, Owner, record, setPlans, calculated));
-    EXPECT_EQ(count(QStringLiteral("InsuranceSetPlan"), QStringLiteral("SELECT count(*) FROM T_HokenInfoSetPlanBase"),
-                    {}),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("InsuranceSetPlan"), QStringLiteral("SELECT count(*) FROM T_HokenInfoSetPlanBase"), {}),
+        0);
     QStringList lines, ids, names;
     ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
     EXPECT_TRUE(lines.value(0).contains(QStringLiteral(" 　    ")));
@@ -237,23 +237,26 @@ TEST_F(Store, overwriteRenewsTheDesignAndStoresOnlyCalculatedSetPlansInOrder)
 TEST_F(Store, storedEdgeCasesLoadAndListAsTheRulesSay)
 {
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
-    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, ZOKUGARA, KEIYAKUSHANAME, KEIYAKUSHANAMEKANA, "
-                                "HIHOKENSHANAME, HIHOKENSHANAMEKANA, SEX, BIRTHDAY, YEARSOLD, CALDATE, ZEIRITU, YURYOU, "
-                                "TEMP1, TEMP2, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, HOKENTOT, BUNYA, TOOLID, "
-                                "CREATEID, CREATEDATE, UPDATEID, UPDATEDATE) VALUES (?, '', '', '', 'x', '', 0, '', 40, "
-                                "'', '', '', 0, NULL, '', '', '', '', ?, '', '', ?, '2026/01/01 00:00:00', ?, ?)"),
-                 {QStringLiteral("十二行"), QStringLiteral(""), Owner, Owner, QStringLiteral("2026/01/01 00:00:00")});
-    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, ZOKUGARA, KEIYAKUSHANAME, KEIYAKUSHANAMEKANA, "
-                                "HIHOKENSHANAME, HIHOKENSHANAMEKANA, SEX, BIRTHDAY, YEARSOLD, CALDATE, ZEIRITU, YURYOU, "
-                                "TEMP1, TEMP2, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, HOKENTOT, BUNYA, TOOLID, "
-                                "CREATEID, CREATEDATE, UPDATEID, UPDATEDATE) VALUES ('行なし', '', '', '', 'y', '', 1, "
-                                "'', 41, '', '', '', 0, 'なし', '', '', '', '', '', '', '', ?, '', ?, "
-                                "'2025/01/01 00:00:00')"),
-                 {Owner, Owner});
+    plan.execute(
+        QStringLiteral("INSERT INTO T_HokenInfoBase (ID, ZOKUGARA, KEIYAKUSHANAME, KEIYAKUSHANAMEKANA, "
+                       "HIHOKENSHANAME, HIHOKENSHANAMEKANA, SEX, BIRTHDAY, YEARSOLD, CALDATE, ZEIRITU, YURYOU, "
+                       "TEMP1, TEMP2, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, HOKENTOT, BUNYA, TOOLID, "
+                       "CREATEID, CREATEDATE, UPDATEID, UPDATEDATE) VALUES (?, '', '', '', 'x', '', 0, '', 40, "
+                       "'', '', '', 0, NULL, '', '', '', '', ?, '', '', ?, '2026/01/01 00:00:00', ?, ?)"),
+        {QStringLiteral("十二行"), QStringLiteral(""), Owner, Owner, QStringLiteral("2026/01/01 00:00:00")});
+    plan.execute(
+        QStringLiteral("INSERT INTO T_HokenInfoBase (ID, ZOKUGARA, KEIYAKUSHANAME, KEIYAKUSHANAMEKANA, "
+                       "HIHOKENSHANAME, HIHOKENSHANAMEKANA, SEX, BIRTHDAY, YEARSOLD, CALDATE, ZEIRITU, YURYOU, "
+                       "TEMP1, TEMP2, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, HOKENTOT, BUNYA, TOOLID, "
+                       "CREATEID, CREATEDATE, UPDATEID, UPDATEDATE) VALUES ('行なし', '', '', '', 'y', '', 1, "
+                       "'', 41, '', '', '', 0, 'なし', '', '', '', '', '', '', '', ?, '', ?, "
+                       "'2025/01/01 00:00:00')"),
+        {Owner, Owner});
     for (int i = 0; i < 12; ++i)
-        plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, "
-                                    "HARAITERM, HOKENSUM, KINGAKU, UPDATEID) VALUES ('十二行', ?, ?, '', '', '', '', '', ?)"),
-                     {i, QStringLiteral("商品%1").arg(i), Owner});
+        plan.execute(
+            QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, "
+                           "HARAITERM, HOKENSUM, KINGAKU, UPDATEID) VALUES ('十二行', ?, ?, '', '', '', '', '', ?)"),
+            {i, QStringLiteral("商品%1").arg(i), Owner});
 
     CLS_HOSYOU_INFO loaded;
     SetPlanRecords plans{};

@@ -12,8 +12,7 @@ namespace {
 
 platform::db::Database openSystem()
 {
-    return platform::db::Database::open(plenora::session().folders.g_SystemDir
-                                            + QStringLiteral("/System.mdb"),
+    return platform::db::Database::open(plenora::session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
                                         platform::settings::Settings::current().systemMdbPassword());
 }
 
@@ -29,20 +28,11 @@ DoorsInstallation::DoorsInstallation()
     plenora::session().folders = plenora::InstallFolders::fromRoot(m_root);
 }
 
-DoorsInstallation::~DoorsInstallation()
-{
-    plenora::resetSession();
-}
+DoorsInstallation::~DoorsInstallation() { plenora::resetSession(); }
 
-QString DoorsInstallation::otherDir() const
-{
-    return plenora::session().folders.g_OtherDir;
-}
+QString DoorsInstallation::otherDir() const { return plenora::session().folders.g_OtherDir; }
 
-QString DoorsInstallation::templateDir() const
-{
-    return plenora::session().folders.g_TemplateDir;
-}
+QString DoorsInstallation::templateDir() const { return plenora::session().folders.g_TemplateDir; }
 
 void DoorsInstallation::dropFileCategory(const QString &category)
 {
@@ -51,6 +41,5 @@ void DoorsInstallation::dropFileCategory(const QString &category)
 
 void DoorsInstallation::setFilePath(const QString &category, const QString &path)
 {
-    openSystem().execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = ?"),
-                         {path, category});
+    openSystem().execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = ?"), {path, category});
 }

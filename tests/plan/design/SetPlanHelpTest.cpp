@@ -23,6 +23,7 @@ struct ResultCase
     const char *text;
 };
 
+// clang-format off
 const ResultCase ResultCases[] = {
     {"fileNotFound", 2, "ヘルプファイルがありません。"},
     {"pathNotFound", 3, "ヘルプファイルパスが見つかりません。"},
@@ -39,6 +40,7 @@ const ResultCase ResultCases[] = {
     {"outOfResources", 0, "不明なエラーです。"},
     {"anyOtherCode", 17, "不明なエラーです。"},
 };
+// clang-format on
 
 class SetPlanHelpTest : public ::testing::TestWithParam<ResultCase>
 {

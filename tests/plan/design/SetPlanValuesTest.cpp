@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using plenora::SetPlanRecords;
 using platform::text::Money;
+using plenora::SetPlanRecords;
 
 namespace {
 
@@ -16,6 +16,7 @@ struct TotalCase
     const char *total;
 };
 
+// clang-format off
 const TotalCase TotalCases[] = {
     {"allThreePlans", "12,345", "2,000", "300", "14645"},
     {"stopsAtTheFirstEmptyTotal", "1,000", "", "500", "1000"},
@@ -25,6 +26,7 @@ const TotalCase TotalCases[] = {
     {"aTextThatIsNoNumberGivesEmpty", "1,000", "abc", "", ""},
     {"aSumBeyondThirtyTwoBitsGivesEmpty", "2,147,483,647", "1", "", ""},
 };
+// clang-format on
 
 class SetPlanTotalTest : public ::testing::TestWithParam<TotalCase>
 {
@@ -39,6 +41,7 @@ struct AllowedCase
     bool allowed;
 };
 
+// clang-format off
 const AllowedCase AllowedCases[] = {
     {"WS2", "WS2", 0, 0, true},
     {"CS3", "CS3", 0, 0, true},
@@ -52,6 +55,7 @@ const AllowedCase AllowedCases[] = {
     {"IC1Never", "IC1", 100, 2, false},
     {"WholeLifeNever", "WL6", 1000, 0, false},
 };
+// clang-format on
 
 class SetPlanAllowedTest : public ::testing::TestWithParam<AllowedCase>
 {
@@ -77,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(SetPlanValues, SetPlanTotalTest, ::testing::ValuesIn(To
 TEST_P(SetPlanAllowedTest, decidesWhetherTheMainProductCarriesSetPlans)
 {
     const AllowedCase &c = GetParam();
-    EXPECT_EQ(plenora::setPlanAllowed(QString::fromLatin1(c.code), Money::fromInteger(c.amount),
-                                      c.setPlanNo),
+    EXPECT_EQ(plenora::setPlanAllowed(QString::fromLatin1(c.code), Money::fromInteger(c.amount), c.setPlanNo),
               c.allowed);
 }
 

@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
-using plenora::ValueWorkbooks;
 using platform::ui::MsgIcon;
 using platform::ui::ScopedSeam;
 using platform::ui::doubles::RecordingProcessLauncher;
 using platform::ui::doubles::ScriptedMessageBox;
 using platform::ui::doubles::ScriptedWindowFinder;
+using plenora::ValueWorkbooks;
 
 namespace {
 

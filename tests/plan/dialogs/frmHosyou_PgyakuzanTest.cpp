@@ -92,10 +92,7 @@ void clickCloseBox(QWidget *window)
 class InverseCalculation : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        threeBandProduct(fx);
-    }
+    void SetUp() override { threeBandProduct(fx); }
 
     // The sum the search finds for `premium` yen, or nothing when it finds none.
     std::optional<qint64> search(qint64 premium, qint16 zennokaisu = 0, bool withRider = false)
@@ -106,10 +103,9 @@ protected:
         const QString term = QStringLiteral("10年");
         const QString blank = QStringLiteral("　");
         if (!single.ZOVFunc_GetGyakuzanS(QDate(2026, 4, 1), Money::fromInteger(premium),
-                                         QStringLiteral("年払（口座振替）"), zennokaisu, 1, 30,
-                                         QString(), QStringLiteral("TT1"), blank, term, term,
-                                         withRider ? QStringLiteral("TR1") : QString(), blank,
-                                         term, term, sum))
+                                         QStringLiteral("年払（口座振替）"), zennokaisu, 1, 30, QString(),
+                                         QStringLiteral("TT1"), blank, term, term,
+                                         withRider ? QStringLiteral("TR1") : QString(), blank, term, term, sum))
             return std::nullopt;
         return sum.raw() / Money::Scale;
     }
@@ -158,17 +154,16 @@ TEST_F(InverseCalculation, searchesOnlyTheBandsOfTheChosenKataAndDate)
     fx.kata(QStringLiteral("TT1"), QStringLiteral("B"), QStringLiteral("Ｂ型"));
     fx.band(QStringLiteral("TT1"), 0, 999999999999, QStringLiteral("D"), QStringLiteral("B"));
     fx.rate(QStringLiteral("TT1"), QStringLiteral("D"), 540);
-    fx.band(QStringLiteral("TT1"), 0, 999999999999, QStringLiteral("E"), QStringLiteral("A"),
-            QStringLiteral("0"), QStringLiteral("2027-01-01"));
+    fx.band(QStringLiteral("TT1"), 0, 999999999999, QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("0"),
+            QStringLiteral("2027-01-01"));
     fx.rate(QStringLiteral("TT1"), QStringLiteral("E"), 1);
     fx.build();
     FakeHosyouScreen screen;
     Money sum;
     const QString term = QStringLiteral("10年");
     ASSERT_TRUE(CLS_GAMEN_SINGLE(&screen).ZOVFunc_GetGyakuzanS(
-        QDate(2026, 4, 1), Money::fromInteger(30000), QStringLiteral("年払（口座振替）"), 0, 1, 30,
-        QString(), QStringLiteral("TT1"), QStringLiteral("Ｂ型"), term, term, QString(),
-        QStringLiteral("　"), term, term, sum));
+        QDate(2026, 4, 1), Money::fromInteger(30000), QStringLiteral("年払（口座振替）"), 0, 1, 30, QString(),
+        QStringLiteral("TT1"), QStringLiteral("Ｂ型"), term, term, QString(), QStringLiteral("　"), term, term, sum));
     EXPECT_EQ(sum, Money::fromInteger(500000));
     EXPECT_EQ(search(30000), 1100000);
 }
@@ -179,21 +174,19 @@ TEST_F(InverseCalculation, failsWithoutAScreenARateOrAProduct)
     Money sum;
     const QString term = QStringLiteral("10年");
     EXPECT_FALSE(CLS_GAMEN_SINGLE().ZOVFunc_GetGyakuzanS(
-        QDate(2026, 4, 1), Money::fromInteger(30000), QStringLiteral("年払（口座振替）"), 0, 1, 30,
-        QString(), QStringLiteral("TT1"), QStringLiteral("　"), term, term, QString(),
-        QStringLiteral("　"), term, term, sum));
+        QDate(2026, 4, 1), Money::fromInteger(30000), QStringLiteral("年払（口座振替）"), 0, 1, 30, QString(),
+        QStringLiteral("TT1"), QStringLiteral("　"), term, term, QString(), QStringLiteral("　"), term, term, sum));
     FakeHosyouScreen screen;
     const CLS_GAMEN_SINGLE single(&screen);
     // No rate for 15-year terms.
-    EXPECT_FALSE(single.ZOVFunc_GetGyakuzanS(
-        QDate(2026, 4, 1), Money::fromInteger(30000), QStringLiteral("年払（口座振替）"), 0, 1, 30,
-        QString(), QStringLiteral("TT1"), QStringLiteral("　"), QStringLiteral("15年"),
-        QStringLiteral("15年"), QString(), QStringLiteral("　"), term, term, sum));
+    EXPECT_FALSE(single.ZOVFunc_GetGyakuzanS(QDate(2026, 4, 1), Money::fromInteger(30000),
+                                             QStringLiteral("年払（口座振替）"), 0, 1, 30, QString(),
+                                             QStringLiteral("TT1"), QStringLiteral("　"), QStringLiteral("15年"),
+                                             QStringLiteral("15年"), QString(), QStringLiteral("　"), term, term, sum));
     // No rate database of the product.
     EXPECT_FALSE(single.ZOVFunc_GetGyakuzanS(
-        QDate(2026, 4, 1), Money::fromInteger(30000), QStringLiteral("年払（口座振替）"), 0, 1, 30,
-        QString(), QStringLiteral("XX9"), QStringLiteral("　"), term, term, QString(),
-        QStringLiteral("　"), term, term, sum));
+        QDate(2026, 4, 1), Money::fromInteger(30000), QStringLiteral("年払（口座振替）"), 0, 1, 30, QString(),
+        QStringLiteral("XX9"), QStringLiteral("　"), term, term, QString(), QStringLiteral("　"), term, term, sum));
 }
 
 // The dialog over a fake coverage screen.
@@ -277,8 +270,7 @@ struct InvalidPremiumCase
     const char *typed;
 };
 
-class PgyakuzanInvalidPremium : public PgyakuzanDialog,
-                                public ::testing::WithParamInterface<InvalidPremiumCase>
+class PgyakuzanInvalidPremium : public PgyakuzanDialog, public ::testing::WithParamInterface<InvalidPremiumCase>
 {
 };
 
@@ -293,14 +285,13 @@ TEST_P(PgyakuzanInvalidPremium, saysSoAndStaysOpenWithTheDesignUntouched)
     EXPECT_EQ(screen.clearKingakuCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Premiums, PgyakuzanInvalidPremium,
-    ::testing::Values(InvalidPremiumCase{"empty", ""}, InvalidPremiumCase{"zero", "0"},
-                      InvalidPremiumCase{"letters", "abc"},
-                      InvalidPremiumCase{"digitsThenALetter", "30000x"}),
-    [](const ::testing::TestParamInfo<InvalidPremiumCase> &param) {
-        return std::string(param.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Premiums, PgyakuzanInvalidPremium,
+                         ::testing::Values(InvalidPremiumCase{"empty", ""}, InvalidPremiumCase{"zero", "0"},
+                                           InvalidPremiumCase{"letters", "abc"},
+                                           InvalidPremiumCase{"digitsThenALetter", "30000x"}),
+                         [](const ::testing::TestParamInfo<InvalidPremiumCase> &param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(PgyakuzanDialog, closesAndClearsThePremiumsWhenNothingIsFound)
 {

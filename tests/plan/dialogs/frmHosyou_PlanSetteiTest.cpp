@@ -32,6 +32,7 @@ namespace {
 const QString MainProduct = QStringLiteral("入院保障保険（終身型 09）");
 const QStringList SimpleEntries = {QStringLiteral("主契約  5,000円"), QStringLiteral("主契約 10,000円"),
                                    QStringLiteral("主契約 15,000円")};
+// clang-format off
 const QStringList CombinedEntries = {
     QStringLiteral("主契約  5,000円  特約  5,000円"), QStringLiteral("主契約 10,000円  特約  5,000円"),
     QStringLiteral("主契約 10,000円  特約 10,000円"), QStringLiteral("主契約 15,000円  特約  5,000円"),
@@ -107,6 +108,7 @@ protected:
     ScriptedMessageBox box;
     ScopedSeam<MessageBox> boxGuard{box};
 };
+// clang-format on
 
 TEST_F(PlanSetteiDialog, opensFirstWithTheSimpleLifelongPlanAndTheSmallestAmount)
 {
@@ -146,9 +148,8 @@ TEST_F(PlanSetteiDialog, writesTheWomensPlanTo60InOrderLeavingTheRiderKataAlone)
     chooseAmount(dialog, 4);
     click(dialog.controls().cmdSettei);
 
-    EXPECT_EQ(log, (QStringList{QStringLiteral("0(0)=入院保障保険（終身型 09）"),
-                                QStringLiteral("1(0)=無事故割引なし"), QStringLiteral("3(0)=60歳"),
-                                QStringLiteral("0(1)=手術給付特約(09)"),
+    EXPECT_EQ(log, (QStringList{QStringLiteral("0(0)=入院保障保険（終身型 09）"), QStringLiteral("1(0)=無事故割引なし"),
+                                QStringLiteral("3(0)=60歳"), QStringLiteral("0(1)=手術給付特約(09)"),
                                 QStringLiteral("0(2)=先進医療給付特約(12)"),
                                 QStringLiteral("0(3)=女性疾病入院・手術給付特約（Ⅱ型）")}));
     EXPECT_EQ(text(HosyouControl::txtHokenSum, 0), QStringLiteral("15,000"));

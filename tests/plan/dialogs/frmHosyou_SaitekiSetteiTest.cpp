@@ -28,12 +28,12 @@ using plenora::testing::FakeHosyouScreen;
 
 namespace {
 
-const QString TitleDI2 = QStringLiteral(
-    "初期低払いもどし金型逓増定期保険・生活障害保障定期保険の最適な型と保険期間を設定します");
-const QString TitleOther = QStringLiteral(
-    "初期低払いもどし金型逓増定期保険・逓増定期特約(08)の最適な型と保険期間を設定します");
-const QStringList AllShares = {QStringLiteral("全額損金"), QStringLiteral("１／２損金"),
-                               QStringLiteral("１／３損金"), QStringLiteral("１／４損金")};
+const QString TitleDI2 =
+    QStringLiteral("初期低払いもどし金型逓増定期保険・生活障害保障定期保険の最適な型と保険期間を設定します");
+const QString TitleOther =
+    QStringLiteral("初期低払いもどし金型逓増定期保険・逓増定期特約(08)の最適な型と保険期間を設定します");
+const QStringList AllShares = {QStringLiteral("全額損金"), QStringLiteral("１／２損金"), QStringLiteral("１／３損金"),
+                               QStringLiteral("１／４損金")};
 
 const QString TO3 = QStringLiteral("逓増定期保険（低解約）");
 const QString DI2 = QStringLiteral("生活障害保障定期保険");
@@ -60,14 +60,10 @@ protected:
         fx.listed(TZ1, QStringLiteral("TZ1"));
         fx.listed(TT9, QStringLiteral("TT9"));
         // Men aged 45: one recommendation per product and share.
-        recommend(QStringLiteral("TO3"), 4, QStringLiteral("Ｄ型"), QStringLiteral("30年"),
-                  QStringLiteral("20年"));
-        recommend(QStringLiteral("TO3"), 2, QStringLiteral("Ｂ型"), QStringLiteral("25年"),
-                  QStringLiteral("25年"));
-        recommend(QStringLiteral("DI2"), 2, QStringLiteral("Ｃ型"), QStringLiteral("28年"),
-                  QStringLiteral("15年"));
-        recommend(QStringLiteral("TZ1"), 1, QStringLiteral("Ａ型"), QStringLiteral("20年"),
-                  QStringLiteral("20年"));
+        recommend(QStringLiteral("TO3"), 4, QStringLiteral("Ｄ型"), QStringLiteral("30年"), QStringLiteral("20年"));
+        recommend(QStringLiteral("TO3"), 2, QStringLiteral("Ｂ型"), QStringLiteral("25年"), QStringLiteral("25年"));
+        recommend(QStringLiteral("DI2"), 2, QStringLiteral("Ｃ型"), QStringLiteral("28年"), QStringLiteral("15年"));
+        recommend(QStringLiteral("TZ1"), 1, QStringLiteral("Ａ型"), QStringLiteral("20年"), QStringLiteral("20年"));
         fx.build();
 
         screen.setChannelCode(QStringLiteral("AG"));
@@ -82,9 +78,9 @@ protected:
             }
         };
         for (int row = 0; row < 2; ++row) {
-            screen.setEntries(HosyouControl::cbKei, row,
-                              {QStringLiteral("Ａ型"), QStringLiteral("Ｂ型"), QStringLiteral("Ｃ型"),
-                               QStringLiteral("Ｄ型")});
+            screen.setEntries(
+                HosyouControl::cbKei, row,
+                {QStringLiteral("Ａ型"), QStringLiteral("Ｂ型"), QStringLiteral("Ｃ型"), QStringLiteral("Ｄ型")});
             screen.setEntries(HosyouControl::cbHokenTerm, row, terms);
             screen.setText(HosyouControl::cbKei, row, QStringLiteral("Ａ型"));
             screen.setText(HosyouControl::cbHokenTerm, row, QStringLiteral("10年"));
@@ -97,24 +93,21 @@ protected:
     static QString controlName(HosyouControl control)
     {
         switch (control) {
-        case HosyouControl::cbKei:
-            return QStringLiteral("cbKei");
-        case HosyouControl::cbHokenTerm:
-            return QStringLiteral("cbHokenTerm");
-        case HosyouControl::cbHaraiTerm:
-            return QStringLiteral("cbHaraiTerm");
-        default:
-            return QStringLiteral("other");
+        case HosyouControl::cbKei: return QStringLiteral("cbKei");
+        case HosyouControl::cbHokenTerm: return QStringLiteral("cbHokenTerm");
+        case HosyouControl::cbHaraiTerm: return QStringLiteral("cbHaraiTerm");
+        default: return QStringLiteral("other");
         }
     }
 
-    void recommend(const QString &product, int share, const QString &kata, const QString &hoki,
-                   const QString &hara)
+    void recommend(const QString &product, int share, const QString &kata, const QString &hoki, const QString &hara)
     {
-        fx.rows({QStringLiteral("Kyotsu"), QString(), QStringLiteral("T_SaitekiSettei"),
-                 {QStringLiteral("ShohinCode"), QStringLiteral("SonkinType"),
-                  QStringLiteral("Seibetsu"), QStringLiteral("Nenrei"), QStringLiteral("Kata"),
-                  QStringLiteral("Hokenkikan"), QStringLiteral("Haraikomikikan")},
+        fx.rows({QStringLiteral("Kyotsu"),
+                 QString(),
+                 QStringLiteral("T_SaitekiSettei"),
+                 {QStringLiteral("ShohinCode"), QStringLiteral("SonkinType"), QStringLiteral("Seibetsu"),
+                  QStringLiteral("Nenrei"), QStringLiteral("Kata"), QStringLiteral("Hokenkikan"),
+                  QStringLiteral("Haraikomikikan")},
                  {{product, share, 1, 45, kata, hoki, hara}}});
     }
 
@@ -173,14 +166,13 @@ TEST_P(SaitekiSetteiLoad, offersTheSharesOfTheMainProductWithHalfChosen)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("最適な型・保険期間設定"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MainProducts, SaitekiSetteiLoad,
-    ::testing::Values(LoadCase{"DI2", DI2, QStringLiteral("1"), AllShares.mid(0, 2), TitleDI2},
-                      LoadCase{"TO3", TO3, QStringLiteral("1"), AllShares, TitleOther},
-                      LoadCase{"otherMain", LT5, QStringLiteral("1"), AllShares, TitleOther},
-                      // A product group without a product list: the look-up fails.
-                      LoadCase{"lookUpFails", TO3, QStringLiteral("9"), {}, QString()}),
-    [](const ::testing::TestParamInfo<LoadCase> &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainProducts, SaitekiSetteiLoad,
+                         ::testing::Values(LoadCase{"DI2", DI2, QStringLiteral("1"), AllShares.mid(0, 2), TitleDI2},
+                                           LoadCase{"TO3", TO3, QStringLiteral("1"), AllShares, TitleOther},
+                                           LoadCase{"otherMain", LT5, QStringLiteral("1"), AllShares, TitleOther},
+                                           // A product group without a product list: the look-up fails.
+                                           LoadCase{"lookUpFails", TO3, QStringLiteral("9"), {}, QString()}),
+                         [](const ::testing::TestParamInfo<LoadCase> &param) { return std::string(param.param.name); });
 
 TEST_F(SaitekiSetteiDialog, setsKataThenBothTermsOfTheMainRowForTO3AndIsDiscarded)
 {
@@ -236,7 +228,8 @@ TEST_P(SaitekiSetteiRider, setsTheFirstRiderRowOnlyForTZ1AndClearsThePremiumsAny
 
 INSTANTIATE_TEST_SUITE_P(
     Riders, SaitekiSetteiRider,
-    ::testing::Values(RiderCase{"TZ1", TZ1,
+    ::testing::Values(RiderCase{"TZ1",
+                                TZ1,
                                 {QStringLiteral("cbKei(1)=Ａ型"), QStringLiteral("cbHokenTerm(1)=20年"),
                                  QStringLiteral("cbHaraiTerm(1)=20年")}},
                       RiderCase{"anotherRider", TT9, {}}, RiderCase{"noRider", QString(), {}}),

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-using plenora::CLS_GAMEN_SINGLE;
 using platform::text::Money;
+using plenora::CLS_GAMEN_SINGLE;
 
 namespace {
 
@@ -19,12 +19,12 @@ void listRow(PlanFixture &fx, const QString &category, const QVariantList &value
                values);
 }
 
-QString list(const QString &channel, const QString &bunya, const QString &kubun,
-             const QString &mainCode, qint16 setPlan, bool *ok = nullptr)
+QString list(const QString &channel, const QString &bunya, const QString &kubun, const QString &mainCode,
+             qint16 setPlan, bool *ok = nullptr)
 {
     QString names;
-    const bool result = CLS_GAMEN_SINGLE().ZOVFunc_ShuTokList(channel, QStringLiteral("20120401"),
-                                                              bunya, kubun, mainCode, names, setPlan);
+    const bool result = CLS_GAMEN_SINGLE().ZOVFunc_ShuTokList(channel, QStringLiteral("20120401"), bunya, kubun,
+                                                              mainCode, names, setPlan);
     if (ok)
         *ok = result;
     return result ? names : QStringLiteral("<false:%1>").arg(names);
@@ -88,7 +88,8 @@ struct FailingListCase
 };
 
 class ShuTokListFails : public ::testing::TestWithParam<FailingListCase>
-{};
+{
+};
 
 TEST_P(ShuTokListFails, andLeavesTheListUnchanged)
 {
@@ -96,21 +97,20 @@ TEST_P(ShuTokListFails, andLeavesTheListUnchanged)
     listRow(fx, QStringLiteral("Tansu1st"), {"終身保険", "LT4", "1", "", 1, 1, 0, 1, 0});
     const FailingListCase &c = GetParam();
     QString names = QStringLiteral("before");
-    EXPECT_FALSE(CLS_GAMEN_SINGLE().ZOVFunc_ShuTokList(
-        QString::fromUtf8(c.channel), QString(), QString::fromUtf8(c.bunya),
-        QString::fromUtf8(c.kubun), QString(), names, 1));
+    EXPECT_FALSE(CLS_GAMEN_SINGLE().ZOVFunc_ShuTokList(QString::fromUtf8(c.channel), QString(),
+                                                       QString::fromUtf8(c.bunya), QString::fromUtf8(c.kubun),
+                                                       QString(), names, 1));
     EXPECT_EQ(names, "before");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShuTokListFails,
-    ::testing::Values(FailingListCase{"UnknownProductGroup", "AG", "2", "1"},
-                      FailingListCase{"ProductGroupZero", "AG", "0", "1"},
-                      FailingListCase{"UnknownKind", "AG", "1", "3"},
-                      FailingListCase{"NothingOffered", "LA", "1", "1"},
-                      FailingListCase{"ChannelThatIsNoColumn", "LA] = 1 OR [AG", "1", "1"},
-                      FailingListCase{"MissingDatabase", "AG", "4", "1"}),
-    [](const auto &testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShuTokListFails,
+                         ::testing::Values(FailingListCase{"UnknownProductGroup", "AG", "2", "1"},
+                                           FailingListCase{"ProductGroupZero", "AG", "0", "1"},
+                                           FailingListCase{"UnknownKind", "AG", "1", "3"},
+                                           FailingListCase{"NothingOffered", "LA", "1", "1"},
+                                           FailingListCase{"ChannelThatIsNoColumn", "LA] = 1 OR [AG", "1", "1"},
+                                           FailingListCase{"MissingDatabase", "AG", "4", "1"}),
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(CLS_GAMEN_SINGLE, productCodeOfADisplayName)
 {
@@ -118,16 +118,16 @@ TEST(CLS_GAMEN_SINGLE, productCodeOfADisplayName)
     listRow(fx, QStringLiteral("Tansu1st"), {"終身保険", "LT4", "1", "", 1, 1, 0, 1, 0});
     const CLS_GAMEN_SINGLE single;
     QString code;
-    ASSERT_TRUE(single.ZOVFunc_GetShohinCode(QStringLiteral("AG"), QStringLiteral("1"),
-                                             QStringLiteral("終身保険"), code));
+    ASSERT_TRUE(
+        single.ZOVFunc_GetShohinCode(QStringLiteral("AG"), QStringLiteral("1"), QStringLiteral("終身保険"), code));
     EXPECT_EQ(code, "LT4");
     // Not offered on the channel: true, with the code as passed.
     code = QStringLiteral("keep");
-    EXPECT_TRUE(single.ZOVFunc_GetShohinCode(QStringLiteral("CS"), QStringLiteral("1"),
-                                             QStringLiteral("終身保険"), code));
+    EXPECT_TRUE(
+        single.ZOVFunc_GetShohinCode(QStringLiteral("CS"), QStringLiteral("1"), QStringLiteral("終身保険"), code));
     EXPECT_EQ(code, "keep");
-    EXPECT_FALSE(single.ZOVFunc_GetShohinCode(QStringLiteral("AG"), QStringLiteral("0"),
-                                              QStringLiteral("終身保険"), code));
+    EXPECT_FALSE(
+        single.ZOVFunc_GetShohinCode(QStringLiteral("AG"), QStringLiteral("0"), QStringLiteral("終身保険"), code));
 }
 
 TEST(CLS_GAMEN_SINGLE, kataListAndDisplayUnit)
@@ -180,25 +180,23 @@ TEST(CLS_GAMEN_SINGLE, termListsAreDistinctAtTheirFirstDisplayPosition)
     const CLS_GAMEN_SINGLE single;
     QStringList terms;
     qint16 count = 0;
-    ASSERT_TRUE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 1, "", "", "", "",
-                                             QStringLiteral("TST"), QStringLiteral("A"), terms, count));
+    ASSERT_TRUE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 1, "", "", "", "", QStringLiteral("TST"),
+                                             QStringLiteral("A"), terms, count));
     EXPECT_EQ(terms, (QStringList{"終身", "10年", "20年"}));
     EXPECT_EQ(count, 3);
-    ASSERT_TRUE(single.ZOVFunc_GetHaraikomikikan(QStringLiteral("AG"), 1, "", "", "", "",
-                                                 QStringLiteral("TST"), QStringLiteral("A"),
-                                                 QStringLiteral("終身"), terms, count));
+    ASSERT_TRUE(single.ZOVFunc_GetHaraikomikikan(QStringLiteral("AG"), 1, "", "", "", "", QStringLiteral("TST"),
+                                                 QStringLiteral("A"), QStringLiteral("終身"), terms, count));
     EXPECT_EQ(terms, (QStringList{"60歳", "終身"}));
-    ASSERT_TRUE(single.ZOVFunc_GetHaraikomikikan(QStringLiteral("CS"), 1, "", "", "", "",
-                                                 QStringLiteral("TST"), QStringLiteral("A"),
-                                                 QStringLiteral("20年"), terms, count));
+    ASSERT_TRUE(single.ZOVFunc_GetHaraikomikikan(QStringLiteral("CS"), 1, "", "", "", "", QStringLiteral("TST"),
+                                                 QStringLiteral("A"), QStringLiteral("20年"), terms, count));
     EXPECT_EQ(terms, QStringList{"20年"});
     EXPECT_EQ(count, 1);
 
     // No row, or a kind that is neither main nor rider: false, outputs as they were.
-    EXPECT_FALSE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 1, "", "", "", "",
-                                              QStringLiteral("TST"), QStringLiteral("C"), terms, count));
-    EXPECT_FALSE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 3, "", "", "", "",
-                                              QStringLiteral("TST"), QStringLiteral("A"), terms, count));
+    EXPECT_FALSE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 1, "", "", "", "", QStringLiteral("TST"),
+                                              QStringLiteral("C"), terms, count));
+    EXPECT_FALSE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 3, "", "", "", "", QStringLiteral("TST"),
+                                              QStringLiteral("A"), terms, count));
     EXPECT_EQ(terms, QStringList{"20年"});
     EXPECT_EQ(count, 1);
 }
@@ -213,16 +211,16 @@ TEST(CLS_GAMEN_SINGLE, riderTermsDependOnTheMainRowsChoices)
     const CLS_GAMEN_SINGLE single;
     QStringList terms;
     qint16 count = 0;
-    ASSERT_TRUE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 2, "LT4", "A", "終身", "60歳",
-                                             QStringLiteral("TST"), QStringLiteral("R"), terms, count));
+    ASSERT_TRUE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 2, "LT4", "A", "終身", "60歳", QStringLiteral("TST"),
+                                             QStringLiteral("R"), terms, count));
     EXPECT_EQ(terms, QStringList{"10年"});
     // A main row (kind 1) ignores the main-row arguments.
-    ASSERT_TRUE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 1, "LT4", "A", "終身", "60歳",
-                                             QStringLiteral("TST"), QStringLiteral("R"), terms, count));
+    ASSERT_TRUE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 1, "LT4", "A", "終身", "60歳", QStringLiteral("TST"),
+                                             QStringLiteral("R"), terms, count));
     EXPECT_EQ(terms, (QStringList{"10年", "終身"}));
     EXPECT_FALSE(single.ZOVFunc_GetHaraikomikikan(QStringLiteral("AG"), 2, "LT4", "A", "終身", "60歳",
-                                                  QStringLiteral("TST"), QStringLiteral("R"),
-                                                  QStringLiteral("終身"), terms, count));
+                                                  QStringLiteral("TST"), QStringLiteral("R"), QStringLiteral("終身"),
+                                                  terms, count));
 }
 
 struct AnnuityCase
@@ -237,28 +235,26 @@ struct AnnuityCase
 };
 
 class GetNenkinNengaku : public ::testing::TestWithParam<AnnuityCase>
-{};
+{
+};
 
 TEST_P(GetNenkinNengaku, appliesTheRoundedReciprocalOfThePrincipalRate)
 {
     const AnnuityCase &c = GetParam();
     PlanFixture fx;
-    fx.execute(QStringLiteral("Kyotsu"), QStringLiteral("INSERT INTO CMSTM0026 VALUES ('A', ?, ?)"),
-               {c.years, c.rate});
-    fx.execute(QStringLiteral("Kyotsu"), QStringLiteral("INSERT INTO CMSTM0026 VALUES ('B', ?, 1.0)"),
-               {c.years});
+    fx.execute(QStringLiteral("Kyotsu"), QStringLiteral("INSERT INTO CMSTM0026 VALUES ('A', ?, ?)"), {c.years, c.rate});
+    fx.execute(QStringLiteral("Kyotsu"), QStringLiteral("INSERT INTO CMSTM0026 VALUES ('B', ?, 1.0)"), {c.years});
     qint32 annual = -1, total = -1;
     ASSERT_TRUE(CLS_GAMEN_SINGLE().ZOVFunc_GetNenkinNengaku(c.sum, QString::fromUtf8(c.label), annual, total));
     EXPECT_EQ(annual, c.annual);
     EXPECT_EQ(total, c.total);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, GetNenkinNengaku,
-    ::testing::Values(AnnuityCase{"FiveYears", 4.951, 5, "5年確定型", 1000000, 201980, 1009900},
-                      AnnuityCase{"TenYears", 9.6617, 10, "10年確定型", 3000000, 310500, 3105030},
-                      AnnuityCase{"BareNumberLabel", 2.9998, 3, "3", 1000000, 333360, 1000070}),
-    [](const auto &testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Examples, GetNenkinNengaku,
+                         ::testing::Values(AnnuityCase{"FiveYears", 4.951, 5, "5年確定型", 1000000, 201980, 1009900},
+                                           AnnuityCase{"TenYears", 9.6617, 10, "10年確定型", 3000000, 310500, 3105030},
+                                           AnnuityCase{"BareNumberLabel", 2.9998, 3, "3", 1000000, 333360, 1000070}),
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(CLS_GAMEN_SINGLE, annuityWithoutRateKeepsAmountsAndFailuresZeroThem)
 {
@@ -285,9 +281,9 @@ TEST(CLS_GAMEN_SINGLE, annuityWithoutRateKeepsAmountsAndFailuresZeroThem)
 TEST(CLS_GAMEN_SINGLE, optionFlagsFromTheDisplayRowAndTheProductCode)
 {
     PlanFixture fx;
-    const QString row = QStringLiteral(
-        "INSERT INTO T_HyojiHokenshurui (ShohinCode, Name_Hyoji, Name_Seishikimeisho, Hyoji_Tani, "
-        "Haraikatahenko, Haraizumi, Shokirisk, AG) VALUES (?, 'x', 'y', 1, ?, ?, ?, 1)");
+    const QString row =
+        QStringLiteral("INSERT INTO T_HyojiHokenshurui (ShohinCode, Name_Hyoji, Name_Seishikimeisho, Hyoji_Tani, "
+                       "Haraikatahenko, Haraizumi, Shokirisk, AG) VALUES (?, 'x', 'y', 1, ?, ?, ?, 1)");
     for (const char *code : {"DI2", "LT4", "WL1"})
         fx.addProduct(QString::fromUtf8(code));
     fx.execute(QStringLiteral("ShohinJyoho"), row, {"DI2", 0, 0, 0}, QStringLiteral("DI2"));

@@ -16,10 +16,7 @@ namespace {
 const QString Name = QStringLiteral("テスト保険");
 
 // Money columns hold yen × 10,000.
-qlonglong yen(qint64 amount)
-{
-    return qlonglong(amount) * Money::Scale;
-}
+qlonglong yen(qint64 amount) { return qlonglong(amount) * Money::Scale; }
 
 install::TableData tableRow(const QString &product, const QString &table, const QVariantMap &values)
 {
@@ -44,7 +41,8 @@ struct ProductRows
     QList<QVariantMap> combinations;
     QList<QVariantMap> limits;
 
-    explicit ProductRows(const QString &productCode, qint64 displayUnit = 10000) : code(productCode)
+    explicit ProductRows(const QString &productCode, qint64 displayUnit = 10000)
+        : code(productCode)
     {
         product = {{"ShohinCode", code},
                    {"Name_Hyoji", code},
@@ -57,8 +55,11 @@ struct ProductRows
                    {"Date_From", 20000101},
                    {"Date_To", 20991231},
                    {"AG", 1}};
-        katas = {{{"ShohinCode", code}, {"KataCode", "A"}, {"Name_Hyoji", QStringLiteral("基本型")},
-                  {"Hyojijyun", 1}, {"AG", 1}}};
+        katas = {{{"ShohinCode", code},
+                  {"KataCode", "A"},
+                  {"Name_Hyoji", QStringLiteral("基本型")},
+                  {"Hyojijyun", 1},
+                  {"AG", 1}}};
         combinations = {combination(code, "A")};
         limits = {limit("40", 1000000, 100000000, 100000000)};
     }
@@ -152,10 +153,9 @@ protected:
         message = QStringLiteral("前の文");
         const QString shu = call.shuCode.isEmpty() ? call.code : call.shuCode;
         return plenora::CLS_GAMEN_MULTI(&screen).ZOVFunc_ChkNaiki(
-            QStringLiteral("AG"), call.kijyunbi, call.sex, call.age, call.yuryotai, call.haraikata,
-            call.psKubun, call.code, Name, call.kataCode, call.kataName, call.terms, call.terms,
-            call.sum, call.premium, shu, QStringLiteral("A"), QStringLiteral("10年"),
-            QStringLiteral("10年"), call.shuSum, message);
+            QStringLiteral("AG"), call.kijyunbi, call.sex, call.age, call.yuryotai, call.haraikata, call.psKubun,
+            call.code, Name, call.kataCode, call.kataName, call.terms, call.terms, call.sum, call.premium, shu,
+            QStringLiteral("A"), QStringLiteral("10年"), QStringLiteral("10年"), call.shuSum, message);
     }
 
     void expectRejected(Call call, const QString &expected)
@@ -164,10 +164,7 @@ protected:
         EXPECT_EQ(message, expected);
     }
 
-    void expectPasses(Call call)
-    {
-        EXPECT_TRUE(check(call)) << message.toStdString();
-    }
+    void expectPasses(Call call) { EXPECT_TRUE(check(call)) << message.toStdString(); }
 
     QString message;
     std::optional<Installation> m_installation;
@@ -265,12 +262,24 @@ TEST_F(ChkNaiki, underwritingUnitOfZeroReachesTheCaller)
 TEST_F(ChkNaiki, refusesAKataNotOfferedOrOutsideItsSalePeriod)
 {
     ProductRows product(QStringLiteral("TST"));
-    product.katas.append({{"ShohinCode", "TST"}, {"KataCode", "B"}, {"Name_Hyoji", QStringLiteral("旧型")},
-                          {"Hyojijyun", 2}, {"Date_From", 20000101}, {"Date_To", 20261130}, {"AG", 1}});
-    product.katas.append({{"ShohinCode", "TST"}, {"KataCode", "C"}, {"Name_Hyoji", QStringLiteral("新型")},
-                          {"Hyojijyun", 3}, {"Date_From", 20270101}, {"AG", 1}});
-    product.katas.append({{"ShohinCode", "TST"}, {"KataCode", "D"}, {"Name_Hyoji", QStringLiteral("他経路型")},
-                          {"Hyojijyun", 4}, {"AG", 0}});
+    product.katas.append({{"ShohinCode", "TST"},
+                          {"KataCode", "B"},
+                          {"Name_Hyoji", QStringLiteral("旧型")},
+                          {"Hyojijyun", 2},
+                          {"Date_From", 20000101},
+                          {"Date_To", 20261130},
+                          {"AG", 1}});
+    product.katas.append({{"ShohinCode", "TST"},
+                          {"KataCode", "C"},
+                          {"Name_Hyoji", QStringLiteral("新型")},
+                          {"Hyojijyun", 3},
+                          {"Date_From", 20270101},
+                          {"AG", 1}});
+    product.katas.append({{"ShohinCode", "TST"},
+                          {"KataCode", "D"},
+                          {"Name_Hyoji", QStringLiteral("他経路型")},
+                          {"Hyojijyun", 4},
+                          {"AG", 0}});
     install({product});
 
     Call call;
@@ -288,8 +297,11 @@ TEST_F(ChkNaiki, refusesAKataNotOfferedOrOutsideItsSalePeriod)
 TEST_F(ChkNaiki, looksUpAnEmptyKataNameAsTheFullWidthBlank)
 {
     ProductRows product(QStringLiteral("TST"));
-    product.katas = {{{"ShohinCode", "TST"}, {"KataCode", "A"}, {"Name_Hyoji", QStringLiteral("\u3000")},
-                      {"Hyojijyun", 1}, {"AG", 1}}};
+    product.katas = {{{"ShohinCode", "TST"},
+                      {"KataCode", "A"},
+                      {"Name_Hyoji", QStringLiteral("\u3000")},
+                      {"Hyojijyun", 1},
+                      {"AG", 1}}};
     install({product});
     Call call;
     call.kataName = QString();
@@ -316,12 +328,11 @@ TEST_F(ChkNaiki, choosesTheKataOfAnIa1DesignBySumAndSetPlan)
         QString kata = QStringLiteral("A");
         QString text;
         plenora::CLS_GAMEN_MULTI(&screen).ZOVFunc_ChkNaiki(
-            QStringLiteral("AG"), QStringLiteral("20261201"), QStringLiteral("1"), 40,
-            QStringLiteral("0"), QStringLiteral("月払（口座振替）"), QStringLiteral("S"),
-            QStringLiteral("TST"), Name, kata, QStringLiteral("基本型"), QStringLiteral("10年"),
-            QStringLiteral("10年"), Money::fromInteger(sum), Money(), QStringLiteral("IA1"),
-            QStringLiteral("A"), QStringLiteral("10年"), QStringLiteral("10年"), Money::fromInteger(5),
-            text);
+            QStringLiteral("AG"), QStringLiteral("20261201"), QStringLiteral("1"), 40, QStringLiteral("0"),
+            QStringLiteral("月払（口座振替）"), QStringLiteral("S"), QStringLiteral("TST"), Name, kata,
+            QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), Money::fromInteger(sum), Money(),
+            QStringLiteral("IA1"), QStringLiteral("A"), QStringLiteral("10年"), QStringLiteral("10年"),
+            Money::fromInteger(5), text);
         return kata;
     };
     EXPECT_EQ(kataAfter(0, 2), QStringLiteral("3"));
@@ -399,10 +410,9 @@ TEST_F(ChkNaiki, refusesAnAgeClosedInTheCombinationAndUsesTwoDigitAges)
     product.combinations[0]["Age40"] = 0;
     product.combinations[0]["Age41"] = 1;
     product.combinations[0]["Age05"] = 0;
-    product.limits = {ProductRows::limit("40", 0, 100000000, 100000000),
-                      ProductRows::limit("41", 0, 100000000, 100000000),
-                      ProductRows::limit("42", 0, 100000000, 100000000),
-                      ProductRows::limit("06", 0, 100000000, 100000000)};
+    product.limits = {
+        ProductRows::limit("40", 0, 100000000, 100000000), ProductRows::limit("41", 0, 100000000, 100000000),
+        ProductRows::limit("42", 0, 100000000, 100000000), ProductRows::limit("06", 0, 100000000, 100000000)};
     install({product});
 
     const QString closed = Name + QStringLiteral("の保険期間・払込期間が取扱内規外です。");
@@ -471,20 +481,19 @@ TEST_P(MinimumSum, refusesASumBelowTheMinimum)
         expectRejected(call, Name + QStringLiteral("が最低保険金額未満です。"));
 }
 
-const SumCase RulesMinimumSum[] = {
-    SumCase{"masterMinimum", "TST", 1000000, "", "", 0, true},
-                      SumCase{"belowMasterMinimum", "TST", 999999, "", "", 0, false},
-                      SumCase{"wholeLifeAloneBelow5Million", "WL6", 4999999, "", "", 0, false},
-                      SumCase{"wholeLifeAloneAt5Million", "WL6", 5000000, "", "", 0, true},
-                      SumCase{"wholeLifeWithRiderTakesTheMaster", "WL6", 1000000, "AD2", "", 0, true},
-                      SumCase{"wholeLifeWithRiderBelowTheMaster", "WL6", 999999, "AD2", "", 0, false},
-                      SumCase{"medical30DaysBelow10000", "WV2", 9999, "", "30日-生習", 0, false},
-                      SumCase{"medical30DaysAt10000", "WV2", 10000, "", "30日-生習", 0, true},
-                      SumCase{"medical60DaysAt5000", "WV2", 5000, "", "60日-生習", 0, true},
-                      SumCase{"medical60DaysBelow5000", "WV2", 4999, "", "60日-生習", 0, false},
-                      SumCase{"ia1FirstPlanBelow50000", "IA1", 49999, "", "", 1, false},
-                      SumCase{"ia1FirstPlanAt50000", "IA1", 50000, "", "", 0, true},
-                      SumCase{"ia1LaterPlanWithoutMinimum", "IA1", 1, "", "", 2, true}};
+const SumCase RulesMinimumSum[] = {SumCase{"masterMinimum", "TST", 1000000, "", "", 0, true},
+                                   SumCase{"belowMasterMinimum", "TST", 999999, "", "", 0, false},
+                                   SumCase{"wholeLifeAloneBelow5Million", "WL6", 4999999, "", "", 0, false},
+                                   SumCase{"wholeLifeAloneAt5Million", "WL6", 5000000, "", "", 0, true},
+                                   SumCase{"wholeLifeWithRiderTakesTheMaster", "WL6", 1000000, "AD2", "", 0, true},
+                                   SumCase{"wholeLifeWithRiderBelowTheMaster", "WL6", 999999, "AD2", "", 0, false},
+                                   SumCase{"medical30DaysBelow10000", "WV2", 9999, "", "30日-生習", 0, false},
+                                   SumCase{"medical30DaysAt10000", "WV2", 10000, "", "30日-生習", 0, true},
+                                   SumCase{"medical60DaysAt5000", "WV2", 5000, "", "60日-生習", 0, true},
+                                   SumCase{"medical60DaysBelow5000", "WV2", 4999, "", "60日-生習", 0, false},
+                                   SumCase{"ia1FirstPlanBelow50000", "IA1", 49999, "", "", 1, false},
+                                   SumCase{"ia1FirstPlanAt50000", "IA1", 50000, "", "", 0, true},
+                                   SumCase{"ia1LaterPlanWithoutMinimum", "IA1", 1, "", "", 2, true}};
 
 INSTANTIATE_TEST_SUITE_P(Rules, MinimumSum, ::testing::ValuesIn(RulesMinimumSum), caseName<SumCase>);
 
@@ -525,8 +534,11 @@ TEST_F(ChkNaiki, measuresTheMaximumAtTheSumOfTheLastInsuranceYear)
     ProductRows product(QStringLiteral("TST"), 1);
     product.product["Naiki_Tani"] = yen(1);
     product.limits = {ProductRows::limit("40", 0, 10000000, 100000000)};
-    install::TableData increasing{QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0023"),
-                                  {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode")}, {}};
+    install::TableData increasing{QStringLiteral("Kyotsu"),
+                                  QString(),
+                                  QStringLiteral("CMSTM0023"),
+                                  {QStringLiteral("ShouhinCode"), QStringLiteral("KataCode")},
+                                  {}};
     QVariantList row{QStringLiteral("TST"), QStringLiteral("A")};
     for (int column = 0; column < 64; ++column) {
         increasing.columns.append(QStringLiteral("Teizouritsu%1").arg(column));

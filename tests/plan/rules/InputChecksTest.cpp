@@ -27,8 +27,8 @@ protected:
         set(HosyouControl::cbZokugara, QStringLiteral("本人"));
         set(HosyouControl::cbHaraikomihouhou, QStringLiteral("月払（口座振替）"));
         set(HosyouControl::txtBeforeCnt, QStringLiteral("0"));
-        row(0, QStringLiteral("終身保険"), QStringLiteral("終身"), QStringLiteral("60歳"),
-            QStringLiteral("1,000万"), QStringLiteral("基本型"));
+        row(0, QStringLiteral("終身保険"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("1,000万"),
+            QStringLiteral("基本型"));
         ngFlag = QStringLiteral("前の判定");
         ngText = QStringLiteral("前の判定");
     }
@@ -70,9 +70,10 @@ TEST_P(InputCheckCases, givesTheFirstFaultAndFocusesItsControl)
 
 using C = HosyouControl;
 
-const QString CancerTwoLines = QStringLiteral(
-    "ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。");
+const QString CancerTwoLines =
+    QStringLiteral("ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。");
 
+// clang-format off
 const Case RulesInputCheckCases[] = {
     Case{"completeDesign", [](InputChecks &) {}, {}, std::nullopt},
         Case{"eraEmpty", [](InputChecks &t) { t.set(C::cbYear, QStringLiteral(" ")); },
@@ -190,6 +191,7 @@ struct ZennoCase
     qint32 minHara;
     QString message; // empty: allowed
 };
+// clang-format on
 
 class ZennokaisuCases : public ::testing::TestWithParam<ZennoCase>
 {
@@ -206,11 +208,11 @@ TEST_P(ZennokaisuCases, judgesTheCount)
 
 const ZennoCase RulesZennokaisuCases[] = {
     ZennoCase{"none", 0, 98, 0, {}},
-        ZennoCase{"endsAt99", 10, 89, 20, {}},
-        ZennoCase{"endsAfter99", 10, 90, 20, QStringLiteral("前納の終期が99歳以下になるように設定してください。")},
-        ZennoCase{"beyondPaymentTerm", 21, 30, 20, QStringLiteral("前納回数が払込期間を超えています。")},
-        ZennoCase{"above83", 84, 0, 90, QStringLiteral("前納回数を83回以下に設定してください。")},
-        ZennoCase{"exactly83", 83, 16, 90, {}}};
+    ZennoCase{"endsAt99", 10, 89, 20, {}},
+    ZennoCase{"endsAfter99", 10, 90, 20, QStringLiteral("前納の終期が99歳以下になるように設定してください。")},
+    ZennoCase{"beyondPaymentTerm", 21, 30, 20, QStringLiteral("前納回数が払込期間を超えています。")},
+    ZennoCase{"above83", 84, 0, 90, QStringLiteral("前納回数を83回以下に設定してください。")},
+    ZennoCase{"exactly83", 83, 16, 90, {}}};
 
 INSTANTIATE_TEST_SUITE_P(Rules, ZennokaisuCases, ::testing::ValuesIn(RulesZennokaisuCases), caseName<ZennoCase>);
 

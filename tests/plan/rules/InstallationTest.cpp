@@ -18,10 +18,10 @@
 
 #include <optional>
 
+using platform::text::Money;
 using plenora::CLS_GAMEN_MULTI;
 using plenora::CLS_GAMEN_SINGLE;
 using plenora::HosyouControl;
-using platform::text::Money;
 
 namespace {
 
@@ -60,8 +60,8 @@ TEST_F(PlanOnInstallation, listsTheProductItsKataAndTerms)
 {
     const CLS_GAMEN_SINGLE single;
     QString names;
-    ASSERT_TRUE(single.ZOVFunc_ShuTokList(QStringLiteral("AG"), QString(), QStringLiteral("3"),
-                                          QStringLiteral("1"), QString(), names, 1));
+    ASSERT_TRUE(single.ZOVFunc_ShuTokList(QStringLiteral("AG"), QString(), QStringLiteral("3"), QStringLiteral("1"),
+                                          QString(), names, 1));
     EXPECT_EQ(names.toStdString(), "医療保険ＷＶ");
     QString code;
     ASSERT_TRUE(single.ZOVFunc_GetShohinCode(QStringLiteral("AG"), QStringLiteral("3"), names, code));
@@ -75,12 +75,12 @@ TEST_F(PlanOnInstallation, listsTheProductItsKataAndTerms)
     EXPECT_EQ(unit, Money::fromInteger(10000));
 
     QStringList terms;
-    ASSERT_TRUE(single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 1, {}, {}, {}, {}, code,
-                                             QStringLiteral("X"), terms, count));
+    ASSERT_TRUE(
+        single.ZOVFunc_GetHokenkikan(QStringLiteral("AG"), 1, {}, {}, {}, {}, code, QStringLiteral("X"), terms, count));
     EXPECT_EQ(terms, (QStringList{QStringLiteral("終身"), QStringLiteral("10年")}));
     bool flags[7];
-    single.ZOVFunc_GetOptionSettei(QStringLiteral("AG"), code, flags[0], flags[1], flags[2],
-                                   flags[3], flags[4], flags[5], flags[6]);
+    single.ZOVFunc_GetOptionSettei(QStringLiteral("AG"), code, flags[0], flags[1], flags[2], flags[3], flags[4],
+                                   flags[5], flags[6]);
     EXPECT_FALSE(flags[0] || flags[1] || flags[2] || flags[3] || flags[4]);
 }
 
@@ -95,19 +95,19 @@ TEST_F(PlanOnInstallation, writesAndRewritesTheWorkTablesOfADesign)
 
     ASSERT_TRUE(multi.ZOVFunc_DelWorkTableSekkei(tool));
     ASSERT_TRUE(multi.ZOVFunc_SetT_GamenKekka(tool, 1, blank, blank));
-    ASSERT_TRUE(multi.ZOVFunc_SetWT_HihokenshaJyoho(
-        tool, 1, QStringLiteral("AG"), QStringLiteral("20120401"), QStringLiteral("年払（口座振替）"),
-        Money(), QStringLiteral("S"), QStringLiteral("標準体"), QStringLiteral(" "), 1, blank,
-        QStringLiteral("男性"), QStringLiteral("19700510"), 41, 0));
-    ASSERT_TRUE(multi.ZOVFunc_SetWT_SekkeiJyoho(tool, 1, 1, QStringLiteral("WV2"),
-                                                QStringLiteral("60日-生習"), QStringLiteral("終身"),
-                                                QStringLiteral("終身"), Money::fromInteger(500), 41, 0));
-    ASSERT_TRUE(multi.ZOVFunc_SetKeiyakushaUketorinin(tool, blank, QStringLiteral("3"),
-                                                      QStringLiteral("ご契約者"), blank));
+    ASSERT_TRUE(multi.ZOVFunc_SetWT_HihokenshaJyoho(tool, 1, QStringLiteral("AG"), QStringLiteral("20120401"),
+                                                    QStringLiteral("年払（口座振替）"), Money(), QStringLiteral("S"),
+                                                    QStringLiteral("標準体"), QStringLiteral(" "), 1, blank,
+                                                    QStringLiteral("男性"), QStringLiteral("19700510"), 41, 0));
+    ASSERT_TRUE(multi.ZOVFunc_SetWT_SekkeiJyoho(tool, 1, 1, QStringLiteral("WV2"), QStringLiteral("60日-生習"),
+                                                QStringLiteral("終身"), QStringLiteral("終身"), Money::fromInteger(500),
+                                                41, 0));
+    ASSERT_TRUE(
+        multi.ZOVFunc_SetKeiyakushaUketorinin(tool, blank, QStringLiteral("3"), QStringLiteral("ご契約者"), blank));
 
-    platform::db::Recordset line = workTable(QStringLiteral(
-        "SELECT Hoken_KataCode, Hoken_KataMeisho, Hoken_Hokenkingaku, Hoken_ShohinMeisho "
-        "FROM T_SekkeiJyoho WHERE Id_Tool = 'MKT1102'"));
+    platform::db::Recordset line =
+        workTable(QStringLiteral("SELECT Hoken_KataCode, Hoken_KataMeisho, Hoken_Hokenkingaku, Hoken_ShohinMeisho "
+                                 "FROM T_SekkeiJyoho WHERE Id_Tool = 'MKT1102'"));
     ASSERT_FALSE(line.eof());
     EXPECT_EQ(line.field(0).toString().toStdString(), "H");
     EXPECT_EQ(line.field(1).toString().toStdString(), "60日-生習");

@@ -13,16 +13,13 @@ namespace {
 const QString WarningA = QStringLiteral(
     "保険料が1,000円未満です。\n"
     "所定の条件(事業保険特約・団体扱・集団扱のいずれか)を満たす必要がありますので、お取扱いにご注意ください。");
-const QString Conditions = QStringLiteral(
-    "円未満です。以下のどちらかの条件を満たす必要がありますので、お取扱いにご注意ください。\n"
-    "  ①同一契約者・同一口座の合計で保険料が3,000円以上\n"
-    "  ②事業保険特約・団体扱・集団扱のいずれか");
+const QString Conditions =
+    QStringLiteral("円未満です。以下のどちらかの条件を満たす必要がありますので、お取扱いにご注意ください。\n"
+                   "  ①同一契約者・同一口座の合計で保険料が3,000円以上\n"
+                   "  ②事業保険特約・団体扱・集団扱のいずれか");
 const QString WarningC = QStringLiteral("保険料が3,000") + Conditions;
 
-QString warningB(const char *minimum)
-{
-    return QStringLiteral("保険料が") + QString::fromLatin1(minimum) + Conditions;
-}
+QString warningB(const char *minimum) { return QStringLiteral("保険料が") + QString::fromLatin1(minimum) + Conditions; }
 
 struct Case
 {
@@ -78,6 +75,7 @@ TEST_P(MinimumPremium, warnsOrRejectsBelowTheMinimum)
 const char *const Monthly = "月払（口座振替）";
 const char *const Yearly = "年払（口座振替）";
 
+// clang-format off
 const Case RulesMinimumPremium[] = {
     Case{"ci1MonthlyBelow1500", "CI1", Monthly, "1,499", "1,499", false, "40", "100", {}, warningB("1,500")},
         Case{"ci1MonthlyAt1500", "CI1", Monthly, "1,500", "1,500", false, "40", "100", {}, {}},
@@ -111,6 +109,7 @@ class MinimumPremiumLookup : public ScreenRules
 protected:
     void SetUp() override { useListInstallation(); }
 };
+// clang-format on
 
 TEST_F(MinimumPremiumLookup, checksNothingForAMainProductOutsideTheLists)
 {

@@ -19,10 +19,7 @@ using plenora::testing::FakeHosyouScreen;
 
 namespace {
 
-QVariant yen(qint64 amount)
-{
-    return QVariant::fromValue(Money::fromInteger(amount));
-}
+QVariant yen(qint64 amount) { return QVariant::fromValue(Money::fromInteger(amount)); }
 
 // --- sum limits of one row ---
 
@@ -34,6 +31,7 @@ QVariant yen(qint64 amount)
 std::unique_ptr<DialogFixture> limitsFixture()
 {
     auto fx = std::make_unique<DialogFixture>();
+    // clang-format off
     const QStringList limitColumns = {
         QStringLiteral("Age"), QStringLiteral("Yuryotai_From"), QStringLiteral("Yuryotai_To"),
         QStringLiteral("Date_From"), QStringLiteral("Date_To"), QStringLiteral("Hokenkingaku_Min"),
@@ -249,14 +247,17 @@ const std::vector<SwitchCase> &pensionCases()
         {"cg2RemainingBelowHalfAMillion", terms("CG2", 20, 20), 11, 400000, "年金払移行の残す保険金額を50万円以上に設定してください。"},
         {"otherProduct", terms("WL1", 99, 60), 20, 1000000, "このツールでは長期定期保険の年金払移行帳票は対応していません。"},
     };
+    // clang-format on
     return cases;
 }
 
-const char *const WholeLifePeriod = "終身保険へ変更できない保険年度が設定されています。(11年以上かつ低払いもどし期間+2年以降)";
+const char *const WholeLifePeriod =
+    "終身保険へ変更できない保険年度が設定されています。(11年以上かつ低払いもどし期間+2年以降)";
 const char *const WholeLifeAge = "終身保険へ変更できない保険年度が設定されています。(変更時年齢は3～90歳)";
 
 const std::vector<SwitchCase> &wholeLifeCases()
 {
+    // clang-format off
     static const std::vector<SwitchCase> cases = {
         {"allowed", lt4("U"), 17, 0, ""},
         {"noInsuredRow", with(Design(), [](Design &d) { d.hasInsured = false; d.hasMain = false; }), 17, 0, "終身保険への変更の内規でエラーが発生しました。"},
@@ -272,11 +273,11 @@ const std::vector<SwitchCase> &wholeLifeCases()
         {"kataAAged50BeforeYear11", lt4("A", 50), 10, 0, WholeLifePeriod},
         {"kataAAged50FromYear11", lt4("A", 50), 11, 0, ""},
     };
+    // clang-format on
     return cases;
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::size_t> &param,
-                     const std::vector<SwitchCase> &cases)
+std::string caseName(const ::testing::TestParamInfo<std::size_t> &param, const std::vector<SwitchCase> &cases)
 {
     return cases[param.param].name;
 }
@@ -292,7 +293,10 @@ protected:
         std::vector<Design> designs;
         for (const SwitchCase &c : pensionCases())
             designs.push_back(c.design);
-        designs.resize(100, with(Design(), [](Design &d) { d.hasInsured = false; d.hasMain = false; }));
+        designs.resize(100, with(Design(), [](Design &d) {
+                           d.hasInsured = false;
+                           d.hasMain = false;
+                       }));
         for (const SwitchCase &c : wholeLifeCases())
             designs.push_back(c.design);
         addDesigns(*fx, designs);
@@ -315,8 +319,8 @@ TEST_P(PensionSwitch, allowsOnlyTheYearsAndRemainingSumsOfItsRules)
     bool allowed = !*c.message;
     QString message = QStringLiteral("before");
     CLS_GAMEN_SINGLE().ZOVFunc_ChkNenkinbaraiiko(QStringLiteral("AG"), QStringLiteral("MKT1101"),
-                                                 qint32(GetParam()) + 1, c.year,
-                                                 Money::fromInteger(c.zanS), allowed, message);
+                                                 qint32(GetParam()) + 1, c.year, Money::fromInteger(c.zanS), allowed,
+                                                 message);
     EXPECT_EQ(allowed, !*c.message);
     EXPECT_EQ(message, QString::fromUtf8(c.message));
 }
@@ -335,14 +339,13 @@ TEST_P(WholeLifeChange, allowsOnlyTheYearsOfItsRulesLeavingTheMessageWhenAllowed
     const SwitchCase &c = wholeLifeCases()[GetParam()];
     bool allowed = !*c.message;
     QString message = QStringLiteral("before");
-    CLS_GAMEN_SINGLE().ZOVFunc_ChkShushinhenko(QStringLiteral("MKT1101"), qint32(GetParam()) + 101,
-                                               c.year, allowed, message);
+    CLS_GAMEN_SINGLE().ZOVFunc_ChkShushinhenko(QStringLiteral("MKT1101"), qint32(GetParam()) + 101, c.year, allowed,
+                                               message);
     EXPECT_EQ(allowed, !*c.message);
     EXPECT_EQ(message, *c.message ? QString::fromUtf8(c.message) : QStringLiteral("before"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, WholeLifeChange,
-                         ::testing::Range<std::size_t>(0, wholeLifeCases().size()),
+INSTANTIATE_TEST_SUITE_P(Designs, WholeLifeChange, ::testing::Range<std::size_t>(0, wholeLifeCases().size()),
                          [](const ::testing::TestParamInfo<std::size_t> &param) {
                              return caseName(param, wholeLifeCases());
                          });

@@ -8,25 +8,27 @@
 
 namespace rulestest {
 
+// clang-format off
 const char *const ListedCodes[] = {
     "WL6", "WK3", "LT4", "TE1", "EP1", "TW1", "TZ1", "DR2", "AD2", "DM2", "HA2", "HB2", "HE2",
     "WU1", "HY1", "HR1", "H13", "HT3", "HU3", "HZ1", "HX1", "CB4", "CC4", "CF4", "CS3", "H32",
     "DI2", "TF1", "WS2", "WT2", "WQ2", "WV2", "CI1", "IC1", "IA1", nullptr,
 };
+// clang-format on
 
 namespace {
 
 install::TableData productList()
 {
-    install::TableData list{QStringLiteral("Tansu1st"), QString(), QStringLiteral("T_Hyoji"),
+    install::TableData list{QStringLiteral("Tansu1st"),
+                            QString(),
+                            QStringLiteral("T_Hyoji"),
                             {QStringLiteral("ShohinMeisho"), QStringLiteral("ShohinCode"),
-                             QStringLiteral("ShutokuKubun"), QStringLiteral("HyojiJyun"),
-                             QStringLiteral("AG")},
+                             QStringLiteral("ShutokuKubun"), QStringLiteral("HyojiJyun"), QStringLiteral("AG")},
                             {}};
     int order = 1;
     for (const char *const *code = ListedCodes; *code; ++code)
-        list.rows.append({QString::fromLatin1(*code), QString::fromLatin1(*code),
-                          QStringLiteral("1"), order++, 1});
+        list.rows.append({QString::fromLatin1(*code), QString::fromLatin1(*code), QStringLiteral("1"), order++, 1});
     return list;
 }
 
@@ -44,10 +46,7 @@ Installation::Installation(const QList<install::TableData> &rows)
     plenora::session().folders = plenora::InstallFolders::fromRoot(m_root);
 }
 
-Installation::~Installation()
-{
-    plenora::resetSession();
-}
+Installation::~Installation() { plenora::resetSession(); }
 
 void useListInstallation()
 {
@@ -64,8 +63,8 @@ ScreenRules::ScreenRules()
     screen.setProductGroup(QStringLiteral("1"));
 }
 
-void ScreenRules::row(int rowIndex, const QString &product, const QString &hoki,
-                      const QString &hara, const QString &amount, const QString &kata)
+void ScreenRules::row(int rowIndex, const QString &product, const QString &hoki, const QString &hara,
+                      const QString &amount, const QString &kata)
 {
     screen.setText(HosyouControl::cbHokenSyu, rowIndex, product);
     screen.setText(HosyouControl::cbKei, rowIndex, kata);
@@ -109,8 +108,9 @@ void checkDesignCase(DesignRules &rules, const DesignCase &c)
     }
     if (c.warning) {
         ASSERT_EQ(rules.boxes.count(), 1u);
-        EXPECT_EQ(rules.boxes.last().text,
-                  QStringLiteral("所定の条件(事業保険特約の付加)を満たす必要がありますので、お取扱いにご注意ください。"));
+        EXPECT_EQ(
+            rules.boxes.last().text,
+            QStringLiteral("所定の条件(事業保険特約の付加)を満たす必要がありますので、お取扱いにご注意ください。"));
         EXPECT_EQ(rules.boxes.last().title, QStringLiteral("最低保険金額注意"));
         EXPECT_EQ(rules.boxes.last().icon, platform::ui::MsgIcon::Exclamation);
     } else {

@@ -21,10 +21,7 @@
 #include <ostream>
 
 // Readable texts in the messages of failed expectations.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace rulestest {
 
@@ -57,8 +54,8 @@ public:
     ScreenRules();
 
     // Fills one product row: product name, kata, insurance term, payment term, amount.
-    void row(int row, const QString &product, const QString &hoki, const QString &hara,
-             const QString &amount, const QString &kata = QString());
+    void row(int row, const QString &product, const QString &hoki, const QString &hara, const QString &amount,
+             const QString &kata = QString());
 
     // The control that got the focus last, if any.
     struct Focus
@@ -68,10 +65,7 @@ public:
     };
     std::optional<Focus> lastFocus() const;
 
-    void set(HosyouControl control, const QString &text, int rowIndex = 0)
-    {
-        screen.setText(control, rowIndex, text);
-    }
+    void set(HosyouControl control, const QString &text, int rowIndex = 0) { screen.setText(control, rowIndex, text); }
 
 public:
     plenora::testing::FakeHosyouScreen screen;

@@ -15,17 +15,17 @@
 
 #include <gtest/gtest.h>
 
+using platform::ui::ComboBox;
 using plenora::frmHosyou;
 using plenora::hosyouGlobals;
-using platform::ui::ComboBox;
 
 namespace {
 
 const QString WU1 = QStringLiteral("入院保障保険（終身型 09）");
 const QString WQ2 = QStringLiteral("限定告知型終身医療 <ピオニア(60日)>");
 const QString WL6 = QStringLiteral("終身保険");
-const QStringList WU1Riders = {"先進医療給付特約(12)", "女性疾病入院特約", "入院一時金特約", "がん診断特約",
-                               "手術特約", "放射線治療特約", "長期入院特約"};
+const QStringList WU1Riders = {"先進医療給付特約(12)", "女性疾病入院特約", "入院一時金特約", "がん診断特約", "手術特約",
+                               "放射線治療特約",       "長期入院特約"};
 
 // Records every Click of the grid's lists as "cbKei(0)=text" when the
 // screen's reaction to it has ended: a reaction that a selection by code

@@ -28,24 +28,25 @@ namespace {
 // Rules that refuse a main contract without a particular rider: the cancer
 // treatment cover needs its carcinoma-in-situ rider, the hospital cover its
 // surgery rider. Those mains are priced with that rider attached.
+// clang-format off
 const QMap<QString, QString> RequiredRider = {
     {QStringLiteral("CS3"), QStringLiteral("H32")},
     {QStringLiteral("WU1"), QStringLiteral("HY1")},
 };
+// clang-format on
 
 // Riders that the rules accept only beside another one: the sickness hospital
 // rider beside the accident hospital rider, the care benefit beside a care
 // cover. They are priced together with it.
+// clang-format off
 const QMap<QString, QString> CompanionRider = {
     {QStringLiteral("HB2"), QStringLiteral("HA2")},
     {QStringLiteral("CF4"), QStringLiteral("CC4")},
 };
+// clang-format on
 
 // The technical-fee covers show "技術料" and take no typed amount.
-bool isTechnicalFee(const ProductSpec &p)
-{
-    return p.risk == install::Risk::TechnicalFee;
-}
+bool isTechnicalFee(const ProductSpec &p) { return p.risk == install::Risk::TechnicalFee; }
 
 // A man of the youngest age from 30 on that the product and its riders accept:
 // the era and year of his birth on 1 January, the calculation date being
@@ -182,8 +183,7 @@ protected:
 
     // The main contract (with a rider its rules require, of the same amount
     // where the units agree) at its first terms: the smallest amount that prices.
-    std::optional<QString> priceMain(const QList<const ProductSpec *> &lines, QStringList &sums, int &age,
-                                     QString &why)
+    std::optional<QString> priceMain(const QList<const ProductSpec *> &lines, QStringList &sums, int &age, QString &why)
     {
         for (int a : agesFor(lines)) {
             for (const QString &amount : amountsToTry(*lines.first())) {
@@ -313,9 +313,7 @@ TEST_P(Catalogue, everyMainProductAndEachOfItsRidersPricesAndProjects)
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoProducts, Catalogue, ::testing::ValuesIn(listedMainCodes()),
-                         [](const ::testing::TestParamInfo<QString> &p) {
-                             return p.param.toStdString();
-                         });
+                         [](const ::testing::TestParamInfo<QString> &p) { return p.param.toStdString(); });
 
 // The largest sample design: eleven lines through the screen's lists, priced
 // by F8 without a rule message, and projected.

@@ -17,9 +17,9 @@
 
 #include <ostream>
 
-using plenora::frmHosyou;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
+using plenora::frmHosyou;
 
 namespace {
 
@@ -37,17 +37,17 @@ const QString OnlyHospitalWholeLife =
 
 // Main products (display name → code) of both groups on channel AG. Only the
 // codes decide the gates; the names fix the product group.
-const QString WholeLife = QStringLiteral("終身保険");                               // WL6, group 1
-const QString WholeLifeLowCv = QStringLiteral("終身保険 (低CV型付)");               // WK3, group 1
-const QString IncreasingTerm = QStringLiteral("初期低払いもどし金型逓増定期保険");  // TO3, group 1
-const QString DisabilityTerm = QStringLiteral("生活障害保障型定期保険");            // DI2, group 1
-const QString LowCvTerm = QStringLiteral("低払いもどし金型定期保険<LTTP>");         // LT1, group 1
+const QString WholeLife = QStringLiteral("終身保険");                              // WL6, group 1
+const QString WholeLifeLowCv = QStringLiteral("終身保険 (低CV型付)");              // WK3, group 1
+const QString IncreasingTerm = QStringLiteral("初期低払いもどし金型逓増定期保険"); // TO3, group 1
+const QString DisabilityTerm = QStringLiteral("生活障害保障型定期保険");           // DI2, group 1
+const QString LowCvTerm = QStringLiteral("低払いもどし金型定期保険<LTTP>");        // LT1, group 1
 const QString Hospital = QStringLiteral("入院保障保険（終身型 09）");              // WU1, group 3
-const QString NursingCare = QStringLiteral("介護終身保険");                         // CG2, group 3
-const QString Cancer = QStringLiteral("ガン治療保険");                              // GT1, group 3
+const QString NursingCare = QStringLiteral("介護終身保険");                        // CG2, group 3
+const QString Cancer = QStringLiteral("ガン治療保険");                             // GT1, group 3
 // Riders of the whole-life products.
-const QString TermRider = QStringLiteral("非更新型定期保険");  // TW1
-const QString OtherRider = QStringLiteral("傷害特約");          // SH1
+const QString TermRider = QStringLiteral("非更新型定期保険"); // TW1
+const QString OtherRider = QStringLiteral("傷害特約");        // SH1
 
 void addGateProducts(ScreenFixture &f)
 {
@@ -157,10 +157,7 @@ struct Refusal
     QString caption;
 };
 
-void PrintTo(const Refusal &r, std::ostream *os)
-{
-    *os << r.name;
-}
+void PrintTo(const Refusal &r, std::ostream *os) { *os << r.name; }
 
 class ColumnTitleRefusal : public ColumnTitles, public ::testing::WithParamInterface<Refusal>
 {
@@ -188,23 +185,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The optimal setting: the product first, then (life group only) the age.
         Refusal{"kataTitleLifeGroupWithoutAge", "型", {IncreasingTerm, {}, {}, {}}, AgeMissing, AgeTitle},
-        Refusal{"insuranceTermTitleLifeGroupWithoutAge", "保険期間", {DisabilityTerm, {}, {}, {}}, AgeMissing,
-                AgeTitle},
-        Refusal{"paymentTermTitleOtherLifeProduct", "払込期間", {LowCvTerm, {}, {}, {}}, OnlyIncreasingTerm,
-                ProductTitle},
-        Refusal{"kataTitleOtherLifeProductEvenWithoutAge", "型", {WholeLife, {}, {}, {}}, OnlyIncreasingTerm,
-                ProductTitle},
-        Refusal{"kataTitleOtherThirdSectorProduct", "型", {Cancer, {}, {}, "40"}, OnlyHospitalWholeLife,
-                ProductTitle},
+        Refusal{
+            "insuranceTermTitleLifeGroupWithoutAge", "保険期間", {DisabilityTerm, {}, {}, {}}, AgeMissing, AgeTitle},
+        Refusal{
+            "paymentTermTitleOtherLifeProduct", "払込期間", {LowCvTerm, {}, {}, {}}, OnlyIncreasingTerm, ProductTitle},
+        Refusal{
+            "kataTitleOtherLifeProductEvenWithoutAge", "型", {WholeLife, {}, {}, {}}, OnlyIncreasingTerm, ProductTitle},
+        Refusal{"kataTitleOtherThirdSectorProduct", "型", {Cancer, {}, {}, "40"}, OnlyHospitalWholeLife, ProductTitle},
         // The inverse calculation: the age first, then the products.
         Refusal{"premiumTitleWithoutAge", "保険料", {WholeLife, {}, {}, {}}, AgeMissing, AgeTitle},
         Refusal{"premiumTitleWithoutMainProduct", "保険料", {{}, {}, {}, "40"}, NotUsable, ProductTitle},
-        Refusal{"premiumTitleOtherLifeProduct", "保険料", {IncreasingTerm, {}, {}, "40"}, OnlyWholeLife,
+        Refusal{"premiumTitleOtherLifeProduct", "保険料", {IncreasingTerm, {}, {}, "40"}, OnlyWholeLife, ProductTitle},
+        Refusal{"premiumTitleWholeLifeWithOtherRider",
+                "保険料",
+                {WholeLife, OtherRider, {}, "40"},
+                OnlyWholeLife,
                 ProductTitle},
-        Refusal{"premiumTitleWholeLifeWithOtherRider", "保険料", {WholeLife, OtherRider, {}, "40"}, OnlyWholeLife,
-                ProductTitle},
-        Refusal{"premiumTitleWholeLifeWithTermRiderAndSecondRider", "保険料",
-                {WholeLifeLowCv, TermRider, OtherRider, "40"}, OnlyWholeLife, ProductTitle}),
+        Refusal{"premiumTitleWholeLifeWithTermRiderAndSecondRider",
+                "保険料",
+                {WholeLifeLowCv, TermRider, OtherRider, "40"},
+                OnlyWholeLife,
+                ProductTitle}),
     [](const ::testing::TestParamInfo<Refusal> &c) { return std::string(c.param.name); });
 
 // The optimal setting without a main product: neither group's message applies.
@@ -277,10 +278,7 @@ struct Opening
     QString dialog;
 };
 
-void PrintTo(const Opening &o, std::ostream *os)
-{
-    *os << o.name;
-}
+void PrintTo(const Opening &o, std::ostream *os) { *os << o.name; }
 
 class ColumnTitleOpening : public ColumnTitles, public ::testing::WithParamInterface<Opening>
 {
@@ -303,12 +301,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The preset plans need no age.
         Opening{"kataTitleHospitalPresetPlans", "型", {Hospital, {}, {}, {}}, "frmHosyou_PlanSettei"},
         Opening{"kataTitleIncreasingTerm", "型", {IncreasingTerm, {}, {}, "40"}, "frmHosyou_SaitekiSettei"},
-        Opening{"insuranceTermTitleIncreasingTerm", "保険期間", {IncreasingTerm, {}, {}, "40"},
-                "frmHosyou_SaitekiSettei"},
-        Opening{"paymentTermTitleDisabilityTerm", "払込期間", {DisabilityTerm, {}, {}, "40"},
-                "frmHosyou_SaitekiSettei"},
+        Opening{
+            "insuranceTermTitleIncreasingTerm", "保険期間", {IncreasingTerm, {}, {}, "40"}, "frmHosyou_SaitekiSettei"},
+        Opening{
+            "paymentTermTitleDisabilityTerm", "払込期間", {DisabilityTerm, {}, {}, "40"}, "frmHosyou_SaitekiSettei"},
         Opening{"premiumTitleWholeLife", "保険料", {WholeLife, {}, {}, "40"}, "frmHosyou_Pgyakuzan"},
-        Opening{"premiumTitleWholeLifeWithTermRider", "保険料", {WholeLifeLowCv, TermRider, {}, "40"},
+        Opening{"premiumTitleWholeLifeWithTermRider",
+                "保険料",
+                {WholeLifeLowCv, TermRider, {}, "40"},
                 "frmHosyou_Pgyakuzan"}),
     [](const ::testing::TestParamInfo<Opening> &c) { return std::string(c.param.name); });
 

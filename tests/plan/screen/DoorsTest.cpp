@@ -24,6 +24,7 @@ using plenora::DesignStorageDialog;
 
 namespace {
 
+// clang-format off
 const QList<DesignRow> WholeLifeWithTwoRiders = {
     {QStringLiteral("終身保険"), QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"),
      QStringLiteral("1000")},
@@ -32,6 +33,7 @@ const QList<DesignRow> WholeLifeWithTwoRiders = {
     {QStringLiteral("災害割増特約"), QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"),
      QStringLiteral("1000")},
 };
+// clang-format on
 
 QByteArray readAll(const QString &path)
 {
@@ -55,7 +57,10 @@ struct FakeStorage
 class FakeStorageDialog final : public DesignStorageDialog
 {
 public:
-    explicit FakeStorageDialog(FakeStorage &state) : m_state(state) {}
+    explicit FakeStorageDialog(FakeStorage &state)
+        : m_state(state)
+    {
+    }
     void setHosyouInfo(CLS_HOSYOU_INFO *record) override { m_state.given = record; }
     void setActionMode(int mode) override { m_mode = mode; }
     int actionMode() const override { return m_mode; }

@@ -26,11 +26,13 @@ const QString PatientRequest = QStringLiteral("患者申出療養給付＜ひろ
 
 // 終身保険 1,000万 paid to 60 with a 10-year term rider of 2,000万 and an
 // accident rider of 1,000万.
+// clang-format off
 const QList<DesignRow> WholeLifeWithTwoRiders = {
     {WholeLife, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("1000")},
     {TermRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("2000")},
     {AccidentRider, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("1000")},
 };
+// clang-format on
 const QList<qint64> WholeLifeSums = {10000000, 20000000, 10000000};
 
 // The cancer cover with the rider it requires, both of `sum` 万.
@@ -40,15 +42,9 @@ QList<DesignRow> cancerDesign(const QString &sum)
             {CarcinomaRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), sum}};
 }
 
-QString yen(const Money &amount)
-{
-    return Format(amount, QStringLiteral("#,##0"));
-}
+QString yen(const Money &amount) { return Format(amount, QStringLiteral("#,##0")); }
 
-QStringList allZero()
-{
-    return QStringList(plenora::frmHosyou::RowCount + 3, QStringLiteral("0"));
-}
+QStringList allZero() { return QStringList(plenora::frmHosyou::RowCount + 3, QStringLiteral("0")); }
 
 } // namespace
 
@@ -89,9 +85,9 @@ TEST_F(DemoScreen, f8ShowsThePremiumsTheWorkTablesHoldAndTheRatesGive)
     for (int i = 3; i < plenora::frmHosyou::RowCount; ++i)
         EXPECT_EQ(s.lbKingaku(i)->text(), "0");
 
-    const auto insured = workRows(QStringLiteral(
-        "SELECT Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai, Hihokensha_Age FROM T_HihokenshaJyoho "
-        "WHERE Id_Tool = 'MKT1101'"));
+    const auto insured = workRows(
+        QStringLiteral("SELECT Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai, Hihokensha_Age FROM T_HihokenshaJyoho "
+                       "WHERE Id_Tool = 'MKT1101'"));
     ASSERT_EQ(insured.size(), 1);
     EXPECT_EQ(platform::db::asMoney(insured[0][0]), total);
     EXPECT_EQ(s.lbSyokaiSum->text(), yen(total));
@@ -126,8 +122,8 @@ TEST_F(DemoScreen, designBelowItsMinimumPremiumIsRejectedAfterPricing)
     EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
     EXPECT_EQ(premiumLabels(), allZero());
     // The accepted verdict of the pricing and the rejection after it.
-    const auto verdicts = workRows(QStringLiteral(
-        "SELECT NgFlag, NgText FROM T_GamenKekka WHERE Id_Tool = 'MKT1102' ORDER BY rowid"));
+    const auto verdicts =
+        workRows(QStringLiteral("SELECT NgFlag, NgText FROM T_GamenKekka WHERE Id_Tool = 'MKT1102' ORDER BY rowid"));
     ASSERT_EQ(verdicts.size(), 2);
     EXPECT_EQ(verdicts[0][0].toString(), "　");
     EXPECT_EQ(verdicts[1][0].toString(), "*");
@@ -203,7 +199,8 @@ TEST_F(DemoScreen, switchingSetPlansKeepsEachPlansPremiums)
     ASSERT_NE(plan2, allZero());
     // A third plan follows only the early-care product or a main sum of 5 or more.
     EXPECT_FALSE(s.btnTotalDgn3->isEnabled());
-    const qint64 total = QString(plan1.last()).remove(u',').toLongLong() + QString(plan2.last()).remove(u',').toLongLong();
+    const qint64 total =
+        QString(plan1.last()).remove(u',').toLongLong() + QString(plan2.last()).remove(u',').toLongLong();
     EXPECT_EQ(s.txtSetPlanPTotal->text(), Format(total, QStringLiteral("#,##0 円")));
 
     click(s.btnTotalDgn1);

@@ -18,11 +18,13 @@ void addCascadeProducts(ScreenFixture &f)
         const char16_t *name;
         int unit;
     };
+    // clang-format off
     const Rider riders[] = {
         {"H72", u"先進医療給付特約(12)", 1}, {"HP1", u"女性疾病入院特約", 1}, {"HL1", u"入院一時金特約", 1},
         {"HM3", u"がん診断特約", 10000},     {"HA1", u"手術特約", 1},         {"HB1", u"放射線治療特約", 1},
         {"HT3", u"長期入院特約", 1},
     };
+    // clang-format on
     int order = 1;
     for (const Rider &r : riders) {
         const QString code = QString::fromLatin1(r.code);

@@ -46,10 +46,7 @@ ScreenFixture::~ScreenFixture()
     plenora::resetHosyouGlobals();
 }
 
-QString ScreenFixture::otherDir() const
-{
-    return plenora::session().folders.g_OtherDir;
-}
+QString ScreenFixture::otherDir() const { return plenora::session().folders.g_OtherDir; }
 
 void ScreenFixture::writeLastAgBr(const QStringList &lines)
 {
@@ -60,13 +57,9 @@ void ScreenFixture::writeLastAgBr(const QStringList &lines)
         file.write(line.toUtf8() + "\r\n");
 }
 
-void ScreenFixture::removeLastAgBr()
-{
-    QFile::remove(otherDir() + QStringLiteral("/LASTAGBR.ini"));
-}
+void ScreenFixture::removeLastAgBr() { QFile::remove(otherDir() + QStringLiteral("/LASTAGBR.ini")); }
 
-void ScreenFixture::addMainProduct(const QString &group, const QString &code, const QString &name, int order,
-                                   int unit)
+void ScreenFixture::addMainProduct(const QString &group, const QString &code, const QString &name, int order, int unit)
 {
     m_plan.execute(productListCategory(group),
                    QStringLiteral("INSERT INTO T_Hyoji (ShohinMeisho, ShohinCode, ShutokuKubun, ShuShohinCode, "
@@ -79,8 +72,8 @@ void ScreenFixture::addMainProduct(const QString &group, const QString &code, co
                    {code, name, name, qint64(unit) * 10000}, code);
 }
 
-void ScreenFixture::addRider(const QString &group, const QString &mainCode, const QString &code,
-                             const QString &name, int order, int unit)
+void ScreenFixture::addRider(const QString &group, const QString &mainCode, const QString &code, const QString &name,
+                             int order, int unit)
 {
     m_plan.execute(productListCategory(group),
                    QStringLiteral("INSERT INTO T_Hyoji (ShohinMeisho, ShohinCode, ShutokuKubun, ShuShohinCode, "
@@ -103,8 +96,8 @@ void ScreenFixture::addKata(const QString &code, const QString &kataCode, const 
                    {code, kataCode, name, order}, code);
 }
 
-void ScreenFixture::addMainTerms(const QString &code, const QString &kataCode, const QString &hoki,
-                                 const QString &hara, int order)
+void ScreenFixture::addMainTerms(const QString &code, const QString &kataCode, const QString &hoki, const QString &hara,
+                                 int order)
 {
     addRiderTerms(QString(), QString(), QString(), QString(), code, kataCode, hoki, hara, order);
 }
@@ -120,10 +113,7 @@ void ScreenFixture::addRiderTerms(const QString &mainCode, const QString &mainKa
                    {mainCode, mainKata, mainHoki, mainHara, code, kataCode, hoki, hara, order}, code);
 }
 
-plenora::frmHosyou &ScreenFixture::screen()
-{
-    return platform::ui::Forms::instance<plenora::frmHosyou>();
-}
+plenora::frmHosyou &ScreenFixture::screen() { return platform::ui::Forms::instance<plenora::frmHosyou>(); }
 
 plenora::frmHosyou &ScreenFixture::open()
 {

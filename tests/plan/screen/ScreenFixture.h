@@ -33,11 +33,10 @@ public:
 
     // A main product offered on channel AG in set plan 1, in group "1" or "3",
     // with its rate database and display row (unit 1 yen or 10000).
-    void addMainProduct(const QString &group, const QString &code, const QString &name, int order,
-                        int unit = 10000);
+    void addMainProduct(const QString &group, const QString &code, const QString &name, int order, int unit = 10000);
     // A rider of `mainCode` in the same group's list.
-    void addRider(const QString &group, const QString &mainCode, const QString &code, const QString &name,
-                  int order, int unit = 10000);
+    void addRider(const QString &group, const QString &mainCode, const QString &code, const QString &name, int order,
+                  int unit = 10000);
     // A kata of a product on channel AG.
     void addKata(const QString &code, const QString &kataCode, const QString &name, int order);
     // An allowed term pair of a main row (no main-contract condition).

@@ -33,6 +33,7 @@ TEST(frmHosyou, holdsEveryControlByItsName)
 {
     ScreenFixture f;
     frmHosyou &s = f.open();
+    // clang-format off
     const QStringList single = {
         "lbTitle", "lbVersion", "btnListMake", "btnDataSave", "btnDataLoad", "btnSuiijyohoYear",
         "btnSuiijyohoMonth", "btnAppMake", "btnEnd", "Image1", "cbZokugara", "txtOkyakuName",
@@ -44,14 +45,14 @@ TEST(frmHosyou, holdsEveryControlByItsName)
         "fraTotalDgn", "btnTotalDgn1", "btnTotalDgn2", "btnTotalDgn3", "txtTotalDgn1", "txtTotalDgn2",
         "txtTotalDgn3", "lblSetPlan", "txtSetPlanPTotal", "lbltxtHelpSetPran",
     };
+    // clang-format on
     for (const QString &name : single)
         EXPECT_NE(platform::ui::findControl(&s, name), nullptr) << name.toStdString();
     for (int i = 0; i <= 3; ++i)
         EXPECT_NE(platform::ui::findControl(&s, QStringLiteral("lbBackImg(%1)").arg(i)), nullptr) << i;
     for (const char *array : {"cbHokenSyu", "cbKei", "cbHokenTerm", "cbHaraiTerm", "txtHokenSum", "lbKingaku"})
         for (int i = 0; i <= 10; ++i)
-            EXPECT_NE(platform::ui::findControl(&s, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i)),
-                      nullptr)
+            EXPECT_NE(platform::ui::findControl(&s, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i)), nullptr)
                 << array << i;
 }
 
@@ -233,7 +234,8 @@ TEST(frmHosyou, cancerIncomeTypeTwoRefusesCorporateContractsUnlessADesignIsBeing
     ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("雇用主（個人事業主）")));
     ASSERT_EQ(f.messages().count(), 1u);
     EXPECT_EQ(f.messages().last().text,
-              QStringLiteral("ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。"));
+              QStringLiteral(
+                  "ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。"));
     EXPECT_EQ(f.messages().last().title, QStringLiteral("画面遷移エラー"));
     EXPECT_EQ(f.messages().last().icon, platform::ui::MsgIcon::Critical);
     EXPECT_EQ(QApplication::focusWidget(), s.cbZokugara);
@@ -338,21 +340,20 @@ TEST_P(FormatSuchi, normalisesByMode)
     EXPECT_EQ(result.toString(), GetParam().expected.toString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FormatSuchi,
-    ::testing::Values(SuchiCase{"emptyTax", u"", "TAX", QVariant(33.8)},
-                      SuchiCase{"tinyTax", u"0.004", "TAX", QVariant(33.8)},
-                      SuchiCase{"hundredTax", u"100", "TAX", QVariant(QStringLiteral("100.00"))},
-                      SuchiCase{"overHundredTax", u"100.01", "TAX", QVariant(33.8)},
-                      SuchiCase{"negativeZero", u"-1", "ZERO", QVariant(0)},
-                      SuchiCase{"zeroOne", u"0", "ONE", QVariant(1)},
-                      SuchiCase{"lettersBlank", u"abc", "BLANK", QVariant(QString())},
-                      SuchiCase{"groupedBlank", u"1,500", "BLANK", QVariant(1500)},
-                      SuchiCase{"halfToEven", u"2.5", "", QVariant(2)},
-                      SuchiCase{"threeAndHalfToEven", u"3.5", "BLANK", QVariant(4)},
-                      SuchiCase{"otherMode", u"7", "OTHER", QVariant()},
-                      SuchiCase{"beyond32Bits", u"3000000000", "ZERO", QVariant(0)}),
-    [](const auto &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FormatSuchi,
+                         ::testing::Values(SuchiCase{"emptyTax", u"", "TAX", QVariant(33.8)},
+                                           SuchiCase{"tinyTax", u"0.004", "TAX", QVariant(33.8)},
+                                           SuchiCase{"hundredTax", u"100", "TAX", QVariant(QStringLiteral("100.00"))},
+                                           SuchiCase{"overHundredTax", u"100.01", "TAX", QVariant(33.8)},
+                                           SuchiCase{"negativeZero", u"-1", "ZERO", QVariant(0)},
+                                           SuchiCase{"zeroOne", u"0", "ONE", QVariant(1)},
+                                           SuchiCase{"lettersBlank", u"abc", "BLANK", QVariant(QString())},
+                                           SuchiCase{"groupedBlank", u"1,500", "BLANK", QVariant(1500)},
+                                           SuchiCase{"halfToEven", u"2.5", "", QVariant(2)},
+                                           SuchiCase{"threeAndHalfToEven", u"3.5", "BLANK", QVariant(4)},
+                                           SuchiCase{"otherMode", u"7", "OTHER", QVariant()},
+                                           SuchiCase{"beyond32Bits", u"3000000000", "ZERO", QVariant(0)}),
+                         [](const auto &param) { return std::string(param.param.name); });
 
 TEST(frmHosyou, productGroupComesFromTheTrimmedDisplayName)
 {

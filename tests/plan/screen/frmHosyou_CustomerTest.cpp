@@ -25,10 +25,10 @@
 #include <ostream>
 #include <string>
 
-using plenora::frmHosyou;
-using plenora::hosyouGlobals;
 using platform::ui::ComboBox;
 using platform::ui::TextBox;
+using plenora::frmHosyou;
+using plenora::hosyouGlobals;
 
 namespace {
 
@@ -68,15 +68,11 @@ void chooseFromList(ComboBox *box, const QString &text)
 
 // Leaves the box with the focus by clicking into the contractor's name, a box
 // without any rule of its own.
-void leaveBox(frmHosyou &s)
-{
-    QTest::mouseClick(s.txtOkyakuName, Qt::LeftButton);
-}
+void leaveBox(frmHosyou &s) { QTest::mouseClick(s.txtOkyakuName, Qt::LeftButton); }
 
 // Types a birth date part by part as the operator does: era from the list,
 // then year, month and day, each box left by clicking into the next one.
-void enterBirthDate(frmHosyou &s, const QString &era, const QString &year, const QString &month,
-                    const QString &day)
+void enterBirthDate(frmHosyou &s, const QString &era, const QString &year, const QString &month, const QString &day)
 {
     chooseFromList(s.cbYear, era);
     typeInto(s.txtYear, year);
@@ -126,13 +122,11 @@ struct EraDateCase
     const char *ageOrEmptied;
 };
 
-void PrintTo(const EraDateCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const EraDateCase &c, std::ostream *os) { *os << c.name; }
 
 class EraDates : public testing::TestWithParam<EraDateCase>
-{};
+{
+};
 
 TEST_P(EraDates, acceptAnExistingDateOfTheEraAndEmptyThePartOutsideIt)
 {
@@ -164,43 +158,42 @@ TEST_P(EraDates, acceptAnExistingDateOfTheEraAndEmptyThePartOutsideIt)
 // The fixture's today is 2026-06-15 (令和8年), the calculation date 令和8年7月1日.
 INSTANTIATE_TEST_SUITE_P(
     Cases, EraDates,
-    testing::Values(
-        EraDateCase{"taishoFirstDay", u"大正", "1", "7", "30", u"大正01年7月30日", "113"},
-        EraDateCase{"taishoDayBeforeItsFirst", u"大正", "1", "7", "29", u"", "day"},
-        EraDateCase{"taishoMonthBeforeItsFirst", u"大正", "1", "6", "30", u"", "month"},
-        // 1926-12-25 may be entered in both eras; it is kept in the later one.
-        EraDateCase{"taishoLastDay", u"大正", "15", "12", "25", u"昭和01年12月25日", "99"},
-        EraDateCase{"taishoDayAfterItsLast", u"大正", "15", "12", "26", u"", "day"},
-        EraDateCase{"taishoYearAfterItsLast", u"大正", "16", "1", "1", u"", "year"},
-        EraDateCase{"showaFirstDay", u"昭和", "1", "12", "25", u"昭和01年12月25日", "99"},
-        EraDateCase{"showaDayBeforeItsFirst", u"昭和", "1", "12", "24", u"", "day"},
-        EraDateCase{"showaMonthBeforeItsFirst", u"昭和", "1", "11", "30", u"", "month"},
-        EraDateCase{"showaLastDay", u"昭和", "64", "1", "7", u"昭和64年1月7日", "37"},
-        EraDateCase{"showaDayAfterItsLast", u"昭和", "64", "1", "8", u"", "day"},
-        EraDateCase{"showaMonthAfterItsLast", u"昭和", "64", "2", "1", u"", "month"},
-        EraDateCase{"heiseiFirstDay", u"平成", "1", "1", "8", u"平成01年1月8日", "37"},
-        EraDateCase{"heiseiDayBeforeItsFirst", u"平成", "1", "1", "7", u"", "day"},
-        EraDateCase{"heiseiLastDay", u"平成", "31", "4", "30", u"平成31年4月30日", "7"},
-        EraDateCase{"heiseiFirstDayOfReiwaRefused", u"平成", "31", "5", "1", u"", "month"},
-        EraDateCase{"heiseiYearAfterItsLast", u"平成", "32", "1", "1", u"", "year"},
-        EraDateCase{"reiwaLastDayOfHeiseiRefused", u"令和", "1", "4", "30", u"", "month"},
-        EraDateCase{"reiwaFirstDay", u"令和", "1", "5", "1", u"令和01年5月1日", "7"},
-        EraDateCase{"reiwaToday", u"令和", "8", "6", "15", u"令和08年6月15日", "0"},
-        EraDateCase{"reiwaTomorrow", u"令和", "8", "6", "16", u"", "day"},
-        EraDateCase{"reiwaNextMonth", u"令和", "8", "7", "1", u"", "month"},
-        EraDateCase{"reiwaNextYear", u"令和", "9", "1", "1", u"", "year"},
-        EraDateCase{"heiseiLeapDay", u"平成", "4", "2", "29", u"平成04年2月29日", "34"},
-        EraDateCase{"heiseiNoLeapDay", u"平成", "5", "2", "29", u"", "day"},
-        EraDateCase{"reiwaLeapDay", u"令和", "2", "2", "29", u"令和02年2月29日", "6"},
-        EraDateCase{"reiwaNoLeapDay", u"令和", "3", "2", "29", u"", "day"},
-        EraDateCase{"western", u"西暦", "1985", "4", "1", u"昭和60年4月1日", "41"},
-        EraDateCase{"westernLeapDay", u"西暦", "2000", "2", "29", u"平成12年2月29日", "26"},
-        EraDateCase{"westernNoLeapDay", u"西暦", "2023", "2", "29", u"", "day"},
-        EraDateCase{"westernToday", u"西暦", "2026", "6", "15", u"令和08年6月15日", "0"},
-        EraDateCase{"westernTomorrow", u"西暦", "2026", "6", "16", u"", "day"},
-        EraDateCase{"westernNextYear", u"西暦", "2027", "1", "1", u"", "year"},
-        EraDateCase{"westernOfTwoDigits", u"西暦", "85", "4", "1", u"", "year"},
-        EraDateCase{"aprilHasNo31st", u"昭和", "50", "4", "31", u"", "day"}),
+    testing::Values(EraDateCase{"taishoFirstDay", u"大正", "1", "7", "30", u"大正01年7月30日", "113"},
+                    EraDateCase{"taishoDayBeforeItsFirst", u"大正", "1", "7", "29", u"", "day"},
+                    EraDateCase{"taishoMonthBeforeItsFirst", u"大正", "1", "6", "30", u"", "month"},
+                    // 1926-12-25 may be entered in both eras; it is kept in the later one.
+                    EraDateCase{"taishoLastDay", u"大正", "15", "12", "25", u"昭和01年12月25日", "99"},
+                    EraDateCase{"taishoDayAfterItsLast", u"大正", "15", "12", "26", u"", "day"},
+                    EraDateCase{"taishoYearAfterItsLast", u"大正", "16", "1", "1", u"", "year"},
+                    EraDateCase{"showaFirstDay", u"昭和", "1", "12", "25", u"昭和01年12月25日", "99"},
+                    EraDateCase{"showaDayBeforeItsFirst", u"昭和", "1", "12", "24", u"", "day"},
+                    EraDateCase{"showaMonthBeforeItsFirst", u"昭和", "1", "11", "30", u"", "month"},
+                    EraDateCase{"showaLastDay", u"昭和", "64", "1", "7", u"昭和64年1月7日", "37"},
+                    EraDateCase{"showaDayAfterItsLast", u"昭和", "64", "1", "8", u"", "day"},
+                    EraDateCase{"showaMonthAfterItsLast", u"昭和", "64", "2", "1", u"", "month"},
+                    EraDateCase{"heiseiFirstDay", u"平成", "1", "1", "8", u"平成01年1月8日", "37"},
+                    EraDateCase{"heiseiDayBeforeItsFirst", u"平成", "1", "1", "7", u"", "day"},
+                    EraDateCase{"heiseiLastDay", u"平成", "31", "4", "30", u"平成31年4月30日", "7"},
+                    EraDateCase{"heiseiFirstDayOfReiwaRefused", u"平成", "31", "5", "1", u"", "month"},
+                    EraDateCase{"heiseiYearAfterItsLast", u"平成", "32", "1", "1", u"", "year"},
+                    EraDateCase{"reiwaLastDayOfHeiseiRefused", u"令和", "1", "4", "30", u"", "month"},
+                    EraDateCase{"reiwaFirstDay", u"令和", "1", "5", "1", u"令和01年5月1日", "7"},
+                    EraDateCase{"reiwaToday", u"令和", "8", "6", "15", u"令和08年6月15日", "0"},
+                    EraDateCase{"reiwaTomorrow", u"令和", "8", "6", "16", u"", "day"},
+                    EraDateCase{"reiwaNextMonth", u"令和", "8", "7", "1", u"", "month"},
+                    EraDateCase{"reiwaNextYear", u"令和", "9", "1", "1", u"", "year"},
+                    EraDateCase{"heiseiLeapDay", u"平成", "4", "2", "29", u"平成04年2月29日", "34"},
+                    EraDateCase{"heiseiNoLeapDay", u"平成", "5", "2", "29", u"", "day"},
+                    EraDateCase{"reiwaLeapDay", u"令和", "2", "2", "29", u"令和02年2月29日", "6"},
+                    EraDateCase{"reiwaNoLeapDay", u"令和", "3", "2", "29", u"", "day"},
+                    EraDateCase{"western", u"西暦", "1985", "4", "1", u"昭和60年4月1日", "41"},
+                    EraDateCase{"westernLeapDay", u"西暦", "2000", "2", "29", u"平成12年2月29日", "26"},
+                    EraDateCase{"westernNoLeapDay", u"西暦", "2023", "2", "29", u"", "day"},
+                    EraDateCase{"westernToday", u"西暦", "2026", "6", "15", u"令和08年6月15日", "0"},
+                    EraDateCase{"westernTomorrow", u"西暦", "2026", "6", "16", u"", "day"},
+                    EraDateCase{"westernNextYear", u"西暦", "2027", "1", "1", u"", "year"},
+                    EraDateCase{"westernOfTwoDigits", u"西暦", "85", "4", "1", u"", "year"},
+                    EraDateCase{"aprilHasNo31st", u"昭和", "50", "4", "31", u"", "day"}),
     [](const auto &c) { return std::string(c.param.name); });
 
 // --- the era changed while a year is entered -------------------------------
@@ -214,13 +207,11 @@ struct EraChangeCase
     const char *expectedYear;
 };
 
-void PrintTo(const EraChangeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const EraChangeCase &c, std::ostream *os) { *os << c.name; }
 
 class EraChange : public testing::TestWithParam<EraChangeCase>
-{};
+{
+};
 
 TEST_P(EraChange, convertsTheYearOrEmptiesAWesternYearOutsideTheEra)
 {
@@ -235,18 +226,17 @@ TEST_P(EraChange, convertsTheYearOrEmptiesAWesternYearOutsideTheEra)
     EXPECT_EQ(s.txtYear->text(), QString::fromLatin1(c.expectedYear));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EraChange,
-    testing::Values(EraChangeCase{"westernIntoShowa", u"西暦", "1960", u"昭和", "35"},
-                    EraChangeCase{"westernOutsideTaisho", u"西暦", "1960", u"大正", ""},
-                    EraChangeCase{"western2019IntoHeisei", u"西暦", "2019", u"平成", "31"},
-                    EraChangeCase{"western2019IntoReiwa", u"西暦", "2019", u"令和", "1"},
-                    EraChangeCase{"western2018OutsideReiwa", u"西暦", "2018", u"令和", ""},
-                    EraChangeCase{"western2020OutsideHeisei", u"西暦", "2020", u"平成", ""},
-                    EraChangeCase{"heiseiIntoWestern", u"平成", "5", u"西暦", "1993"},
-                    EraChangeCase{"reiwaIntoWestern", u"令和", "5", u"西暦", "2023"},
-                    EraChangeCase{"betweenErasTheNumberStays", u"平成", "5", u"令和", "5"}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EraChange,
+                         testing::Values(EraChangeCase{"westernIntoShowa", u"西暦", "1960", u"昭和", "35"},
+                                         EraChangeCase{"westernOutsideTaisho", u"西暦", "1960", u"大正", ""},
+                                         EraChangeCase{"western2019IntoHeisei", u"西暦", "2019", u"平成", "31"},
+                                         EraChangeCase{"western2019IntoReiwa", u"西暦", "2019", u"令和", "1"},
+                                         EraChangeCase{"western2018OutsideReiwa", u"西暦", "2018", u"令和", ""},
+                                         EraChangeCase{"western2020OutsideHeisei", u"西暦", "2020", u"平成", ""},
+                                         EraChangeCase{"heiseiIntoWestern", u"平成", "5", u"西暦", "1993"},
+                                         EraChangeCase{"reiwaIntoWestern", u"令和", "5", u"西暦", "2023"},
+                                         EraChangeCase{"betweenErasTheNumberStays", u"平成", "5", u"令和", "5"}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST(frmHosyouCustomer, eraChangeOfACompleteDateKeepsTheSameDay)
 {
@@ -299,13 +289,11 @@ struct AgeCase
     const char *age;
 };
 
-void PrintTo(const AgeCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const AgeCase &c, std::ostream *os) { *os << c.name; }
 
 class AgeAtCalculationDate : public testing::TestWithParam<AgeCase>
-{};
+{
+};
 
 // The calculation date is 令和8年7月1日; born in 昭和61年 (1986).
 TEST_P(AgeAtCalculationDate, countsTheBirthdayItselfAsReached)
@@ -388,13 +376,11 @@ struct NumberCase
     const char *shown;
 };
 
-void PrintTo(const NumberCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const NumberCase &c, std::ostream *os) { *os << c.name; }
 
 class AdvancePayments : public testing::TestWithParam<NumberCase>
-{};
+{
+};
 
 TEST_P(AdvancePayments, becomeAWholeNumberOfZeroOrMore)
 {
@@ -414,13 +400,10 @@ TEST_P(AdvancePayments, becomeAWholeNumberOfZeroOrMore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdvancePayments,
-                         testing::Values(NumberCase{"whole", "12", "12"},
-                                         NumberCase{"leadingZero", "03", "3"},
+                         testing::Values(NumberCase{"whole", "12", "12"}, NumberCase{"leadingZero", "03", "3"},
                                          NumberCase{"halfToEvenDown", "2.5", "2"},
-                                         NumberCase{"halfToEvenUp", "3.5", "4"},
-                                         NumberCase{"negative", "-3", "0"},
-                                         NumberCase{"notANumber", "x", "0"},
-                                         NumberCase{"emptied", "", "0"}),
+                                         NumberCase{"halfToEvenUp", "3.5", "4"}, NumberCase{"negative", "-3", "0"},
+                                         NumberCase{"notANumber", "x", "0"}, NumberCase{"emptied", "", "0"}),
                          [](const auto &c) { return std::string(c.param.name); });
 
 // --- calculation date ------------------------------------------------------
@@ -432,13 +415,11 @@ struct CalDateCase
     const char16_t *shown;
 };
 
-void PrintTo(const CalDateCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const CalDateCase &c, std::ostream *os) { *os << c.name; }
 
 class CalculationDate : public testing::TestWithParam<CalDateCase>
-{};
+{
+};
 
 TEST_P(CalculationDate, isEditedAsWesternDateAndShownInTheEraForm)
 {
@@ -452,14 +433,13 @@ TEST_P(CalculationDate, isEditedAsWesternDateAndShownInTheEraForm)
     EXPECT_EQ(s.txtCalDate->text(), QString::fromUtf16(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CalculationDate,
-    testing::Values(CalDateCase{"validDate", "2027/1/15", u"令和09年1月15日"},
-                    CalDateCase{"noSuchDate", "2012/13/40", u"令和08年7月1日"},
-                    CalDateCase{"notADate", "abc", u"令和08年7月1日"},
-                    CalDateCase{"emptied", "", u"令和08年7月1日"},
-                    CalDateCase{"lastDayOfHeisei", "2019/4/30", u"平成31年4月30日"}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CalculationDate,
+                         testing::Values(CalDateCase{"validDate", "2027/1/15", u"令和09年1月15日"},
+                                         CalDateCase{"noSuchDate", "2012/13/40", u"令和08年7月1日"},
+                                         CalDateCase{"notADate", "abc", u"令和08年7月1日"},
+                                         CalDateCase{"emptied", "", u"令和08年7月1日"},
+                                         CalDateCase{"lastDayOfHeisei", "2019/4/30", u"平成31年4月30日"}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST(frmHosyouCustomer, newCalculationDateRecomputesTheAge)
 {
@@ -476,7 +456,8 @@ TEST(frmHosyouCustomer, newCalculationDateRecomputesTheAge)
 // --- tax rate ----------------------------------------------------------------
 
 class TaxRate : public testing::TestWithParam<NumberCase>
-{};
+{
+};
 
 TEST_P(TaxRate, showsTwoDecimalsOrFallsBackTo33_8)
 {
@@ -495,11 +476,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TaxRate,
                          testing::Values(NumberCase{"oneDecimal", "12.5", "12.50"},
                                          NumberCase{"hundred", "100", "100.00"},
                                          NumberCase{"smallestRate", "0.01", "0.01"},
-                                         NumberCase{"roundsToZero", "0.004", "33.8"},
-                                         NumberCase{"zero", "0", "33.8"},
+                                         NumberCase{"roundsToZero", "0.004", "33.8"}, NumberCase{"zero", "0", "33.8"},
                                          NumberCase{"aboveHundred", "150", "33.8"},
-                                         NumberCase{"notANumber", "abc", "33.8"},
-                                         NumberCase{"emptied", "", "33.8"}),
+                                         NumberCase{"notANumber", "abc", "33.8"}, NumberCase{"emptied", "", "33.8"}),
                          [](const auto &c) { return std::string(c.param.name); });
 
 // --- Enter, focus and the change flags -------------------------------------

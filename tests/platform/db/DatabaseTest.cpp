@@ -219,9 +219,7 @@ TEST_F(DatabaseTest, transactionRollsBackUnlessCommitted)
 {
     Database db = Database::create(file(QStringLiteral("tx.mdb")), QStringLiteral("pw"));
     db.execute(QStringLiteral("CREATE TABLE t (id INTEGER)"));
-    auto count = [&] {
-        return db.openRecordset(QStringLiteral("SELECT count(*) FROM t")).field(0).toInt();
-    };
+    auto count = [&] { return db.openRecordset(QStringLiteral("SELECT count(*) FROM t")).field(0).toInt(); };
     {
         Transaction t(db);
         db.execute(QStringLiteral("INSERT INTO t VALUES (1)"));
@@ -312,8 +310,7 @@ TEST_F(DatabaseTest, attachRefusesABadAliasAMissingFileAndAWrongPassword)
 TEST_F(DatabaseTest, scriptIsAllOrNothing)
 {
     Database db = Database::create(file(QStringLiteral("s.mdb")), QString());
-    EXPECT_THROW(db.executeScript(QStringLiteral("CREATE TABLE a (x);\nINSERT INTO nowhere VALUES (1);")),
-                 DbError);
+    EXPECT_THROW(db.executeScript(QStringLiteral("CREATE TABLE a (x);\nINSERT INTO nowhere VALUES (1);")), DbError);
     EXPECT_TRUE(db.openRecordset(QStringLiteral("SELECT name FROM sqlite_master")).eof());
 }
 
@@ -349,7 +346,8 @@ TEST_F(DatabaseTest, moneyIsStoredAsItsExactRawAmount)
     // 92 233 720 368 547.7580 needs all 63 bits: a double would lose its last digits.
     const Money large = Money::fromRaw(922337203685477580LL);
     db.execute(QStringLiteral("INSERT INTO t VALUES (1, ?)"), {QVariant::fromValue(large)});
-    db.execute(QStringLiteral("INSERT INTO t VALUES (2, ?)"), {QVariant::fromValue(Money::fromString(QStringLiteral("-0.0001")))});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (2, ?)"),
+               {QVariant::fromValue(Money::fromString(QStringLiteral("-0.0001")))});
     db.execute(QStringLiteral("INSERT INTO t VALUES (3, NULL)"));
     Recordset rs = db.openRecordset(QStringLiteral("SELECT Hoken_Hokenryo FROM t ORDER BY id"));
     EXPECT_EQ(platform::db::asMoney(rs.field(0)), large);

@@ -16,7 +16,8 @@ struct NameCase
 };
 
 class IdentifierCheck : public ::testing::TestWithParam<NameCase>
-{};
+{
+};
 
 TEST_P(IdentifierCheck, acceptsOnlyPlainAsciiNames)
 {
@@ -37,6 +38,7 @@ TEST_P(IdentifierCheck, acceptsOnlyPlainAsciiNames)
     }
 }
 
+// clang-format off
 const NameCase nameCases[] = {
     {"rateTable", "CMSTM0023", true},
     {"numberedColumn", "Teizouritsu64", true},
@@ -55,6 +57,7 @@ const NameCase nameCases[] = {
     {"dot", "main.T_SYSTEM", false},
     {"comment", "t--", false},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Identifier, IdentifierCheck, ::testing::ValuesIn(nameCases),
                          [](const auto &p) { return std::string(p.param.label); });

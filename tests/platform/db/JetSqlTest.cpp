@@ -19,10 +19,7 @@ struct ExprCase
     QVariant expected;      // invalid: NULL
 };
 
-void PrintTo(const ExprCase &c, std::ostream *os)
-{
-    *os << c.expression;
-}
+void PrintTo(const ExprCase &c, std::ostream *os) { *os << c.expression; }
 
 class JetExpression : public ::testing::TestWithParam<ExprCase>
 {
@@ -31,10 +28,10 @@ protected:
     {
         s_dir = new QTemporaryDir;
         s_db = new Database(Database::create(s_dir->filePath(QStringLiteral("jet.mdb")), QString()));
-        s_db->executeScript(QStringLiteral(
-            "CREATE TABLE t ([Year] INTEGER, [Month] INTEGER, Name TEXT, Flag BOOLEAN, Off BOOLEAN,"
-            " Nothing TEXT, Amount REAL, Id_Tool TEXT);"
-            "INSERT INTO t VALUES (3, 4, 'abc', -1, 0, NULL, 2.5, 'T0001H');"));
+        s_db->executeScript(
+            QStringLiteral("CREATE TABLE t ([Year] INTEGER, [Month] INTEGER, Name TEXT, Flag BOOLEAN, Off BOOLEAN,"
+                           " Nothing TEXT, Amount REAL, Id_Tool TEXT);"
+                           "INSERT INTO t VALUES (3, 4, 'abc', -1, 0, NULL, 2.5, 'T0001H');"));
     }
     static void TearDownTestSuite()
     {
@@ -51,8 +48,7 @@ Database *JetExpression::s_db = nullptr;
 TEST_P(JetExpression, evaluatesAsJetDoes)
 {
     const ExprCase &c = GetParam();
-    const QString sql = QStringLiteral("SELECT ") + QString::fromUtf8(c.expression)
-                        + QStringLiteral(" AS r FROM t");
+    const QString sql = QStringLiteral("SELECT ") + QString::fromUtf8(c.expression) + QStringLiteral(" AS r FROM t");
     const QVariant got = s_db->openRecordset(sql).field(QStringLiteral("r"));
     if (!c.expected.isValid()) {
         EXPECT_FALSE(got.isValid()) << got.toString().toStdString();
@@ -65,6 +61,7 @@ TEST_P(JetExpression, evaluatesAsJetDoes)
         EXPECT_DOUBLE_EQ(got.toDouble(), c.expected.toDouble());
 }
 
+// clang-format off
 const ExprCase exprCases[] = {
     // "&" joins texts; a NULL side counts as empty; numbers join as their text.
     {"concatPeriodLabel", "[Year] & '-' & Month", QStringLiteral("3-4")},
@@ -124,6 +121,7 @@ const ExprCase exprCases[] = {
     {"dateLiteralMonthFirst", "#12/5/2026#", QStringLiteral("2026-12-05")},
     {"dateLiteralWithTime", "#2026-12-15 9:05:00#", QStringLiteral("2026-12-15 09:05:00")},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(JetSql, JetExpression, ::testing::ValuesIn(exprCases),
                          [](const auto &p) { return std::string(p.param.name); });
@@ -134,9 +132,8 @@ TEST(JetSql, likeParameterWithStarSelectsByPrefix)
     Database db = Database::create(dir.filePath(QStringLiteral("w.mdb")), QString());
     db.executeScript(QStringLiteral("CREATE TABLE T_HihokenshaJyoho (Id_Tool TEXT);"
                                     "INSERT INTO T_HihokenshaJyoho VALUES ('A001'), ('A001H'), ('B001');"));
-    auto rs = db.openRecordset(
-        QStringLiteral("SELECT count(*) FROM T_HihokenshaJyoho WHERE Id_Tool LIKE ?"),
-        {QStringLiteral("A001*")});
+    auto rs = db.openRecordset(QStringLiteral("SELECT count(*) FROM T_HihokenshaJyoho WHERE Id_Tool LIKE ?"),
+                               {QStringLiteral("A001*")});
     EXPECT_EQ(rs.field(0).toInt(), 2);
 }
 
@@ -144,16 +141,15 @@ TEST(JetSql, valueTableStatementWithLabelColumn)
 {
     QTemporaryDir dir;
     Database db = Database::create(dir.filePath(QStringLiteral("w.mdb")), QString());
-    db.executeScript(QStringLiteral(
-        "CREATE TABLE T_SuiiJyoho (Id_Tool TEXT, Id_Hihokensha INTEGER, [Year] INTEGER, [Month] INTEGER,"
-        " Hokenkingaku INTEGER);"
-        "INSERT INTO T_SuiiJyoho VALUES ('MKT1101', 0, 2, 11, 100), ('MKT1101', 0, 1, 3, 50),"
-        " ('MKT1101', 1, 1, 1, 7), ('MKT1102', 0, 1, 1, 9);"));
-    auto rs = db.openRecordset(
-        QStringLiteral("SELECT [Year] & '-' & Format([Month],'00') AS Dummy1, Hokenkingaku "
-                       "FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 0 AND "
-                       "([Year] - 1) * 12 + [Month] >= ? ORDER BY [Year], [Month]"),
-        {QStringLiteral("MKT1101"), 1});
+    db.executeScript(
+        QStringLiteral("CREATE TABLE T_SuiiJyoho (Id_Tool TEXT, Id_Hihokensha INTEGER, [Year] INTEGER, [Month] INTEGER,"
+                       " Hokenkingaku INTEGER);"
+                       "INSERT INTO T_SuiiJyoho VALUES ('MKT1101', 0, 2, 11, 100), ('MKT1101', 0, 1, 3, 50),"
+                       " ('MKT1101', 1, 1, 1, 7), ('MKT1102', 0, 1, 1, 9);"));
+    auto rs = db.openRecordset(QStringLiteral("SELECT [Year] & '-' & Format([Month],'00') AS Dummy1, Hokenkingaku "
+                                              "FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 0 AND "
+                                              "([Year] - 1) * 12 + [Month] >= ? ORDER BY [Year], [Month]"),
+                               {QStringLiteral("MKT1101"), 1});
     ASSERT_EQ(rs.fieldCount(), 2);
     EXPECT_EQ(rs.fieldName(0), QStringLiteral("Dummy1"));
     EXPECT_EQ(rs.field(QStringLiteral("Dummy1")).toString(), QStringLiteral("1-03"));
@@ -166,8 +162,8 @@ TEST(JetSql, valueTableStatementWithLabelColumn)
 
 TEST(JetSql, malformedStatementsAreRefused)
 {
-    for (const char *bad : {"SELECT 'open", "SELECT (1", "SELECT 1)", "SELECT #2026/13/01#",
-                            "SELECT [open", "SELECT 1 & "}) {
+    for (const char *bad :
+         {"SELECT 'open", "SELECT (1", "SELECT 1)", "SELECT #2026/13/01#", "SELECT [open", "SELECT 1 & "}) {
         EXPECT_THROW(platform::db::translateJetSql(QString::fromUtf8(bad)), DbError) << bad;
     }
     EXPECT_THROW(platform::db::jetLike(QStringLiteral("a"), QStringLiteral("[a")), DbError);

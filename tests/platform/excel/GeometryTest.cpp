@@ -64,8 +64,8 @@ TEST(Geometry, columnsAreTheirWidthTimesTheDefaultFontsDigitAndShapesLandOnTheir
     Workbook &book = app.Workbooks().Add();
     setDefaultFont(book, QStringLiteral("IPAPGothic"), 11);
     Worksheet &ws = book.Sheets(1);
-    ws.Columns(QStringLiteral("A:C")).setColumnWidth(10);       // 1380 twips: 69 pt each
-    ws.data().defaultColumnWidth = 9.140625;                    // 1261 twips: 63.05 pt
+    ws.Columns(QStringLiteral("A:C")).setColumnWidth(10); // 1380 twips: 69 pt each
+    ws.data().defaultColumnWidth = 9.140625;              // 1261 twips: 63.05 pt
     Drawing &d = ws.drawing();
     d.addTextBox(ws.data(), QStringLiteral("inB"), {100, 40, 14, 14});
     d.addTextBox(ws.data(), QStringLiteral("acrossCD"), {200, 40, 14, 14});
@@ -81,8 +81,9 @@ TEST(Geometry, columnsAreTheirWidthTimesTheDefaultFontsDigitAndShapesLandOnTheir
     for (const char *name : {"inB", "acrossCD", "farRight"}) {
         Shape s = ws.Shapes(QString::fromLatin1(name));
         SCOPED_TRACE(name);
-        const ShapeBox want = std::string(name) == "inB" ? ShapeBox{100, 40, 14, 14}
-                              : std::string(name) == "acrossCD" ? ShapeBox{200, 40, 14, 14} : ShapeBox{1000, 40, 30, 14};
+        const ShapeBox want = std::string(name) == "inB"        ? ShapeBox{100, 40, 14, 14}
+                              : std::string(name) == "acrossCD" ? ShapeBox{200, 40, 14, 14}
+                                                                : ShapeBox{1000, 40, 30, 14};
         EXPECT_NEAR(s.Left(), want.left, 0.001);
         EXPECT_NEAR(s.Top(), want.top, 0.001);
         EXPECT_NEAR(s.Width(), want.width, 0.001);
@@ -95,7 +96,7 @@ TEST(Geometry, columnsAreTheirWidthTimesTheDefaultFontsDigitAndShapesLandOnTheir
 
     // The same column widths under another default font are other widths: the shape
     // keeps its cell anchor and moves with the columns.
-    setDefaultFont(book, QStringLiteral("IPAMincho"), 12);     // 120 twips a digit
+    setDefaultFont(book, QStringLiteral("IPAMincho"), 12); // 120 twips a digit
     EXPECT_NEAR(ws.Shapes(QStringLiteral("inB")).Left(), 60 + 31, 0.001);
 }
 

@@ -41,25 +41,30 @@ QByteArray packageWithExtras()
     }
     ZipArchive zip = ZipArchive::fromBytes(bytes);
     QByteArray sheet = zip.entry(QStringLiteral("xl/worksheets/sheet1.xml"));
-    sheet.replace("<worksheet ", "<worksheet xmlns:xr=\"http://schemas.microsoft.com/office/spreadsheetml/2014/revision\" ");
+    sheet.replace("<worksheet ",
+                  "<worksheet xmlns:xr=\"http://schemas.microsoft.com/office/spreadsheetml/2014/revision\" ");
     sheet.replace("<dimension", "<sheetPr><tabColor rgb=\"FFFF0000\"/></sheetPr><dimension");
     sheet.replace("<mergeCells count=\"1\"><mergeCell ref=\"E1:F1\"/></mergeCells>", kSheetExtras);
-    sheet.replace("<drawing", "<rowBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"40\" max=\"16383\" man=\"1\"/></rowBreaks>"
-                              "<colBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"8\" max=\"1048575\" man=\"1\"/></colBreaks><drawing");
+    sheet.replace(
+        "<drawing",
+        "<rowBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"40\" max=\"16383\" man=\"1\"/></rowBreaks>"
+        "<colBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"8\" max=\"1048575\" man=\"1\"/></colBreaks><drawing");
     zip.setEntry(QStringLiteral("xl/worksheets/sheet1.xml"), sheet);
     QByteArray rels = zip.entry(QStringLiteral("xl/worksheets/_rels/sheet1.xml.rels"));
-    rels.replace("</Relationships>", "<Relationship Id=\"rIdLink\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                                     "relationships/hyperlink\" Target=\"https://example.com/%E7%94%B3\" TargetMode=\"External\"/>"
-                                     "</Relationships>");
+    rels.replace("</Relationships>",
+                 "<Relationship Id=\"rIdLink\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                 "relationships/hyperlink\" Target=\"https://example.com/%E7%94%B3\" TargetMode=\"External\"/>"
+                 "</Relationships>");
     zip.setEntry(QStringLiteral("xl/worksheets/_rels/sheet1.xml.rels"), rels);
     QByteArray drawing = zip.entry(QStringLiteral("xl/drawings/drawing1.xml"));
-    drawing.replace("</xdr:wsDr>",
-                    "<xdr:twoCellAnchor><xdr:from><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from>"
-                    "<xdr:to><xdr:col>8</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>15</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to>"
-                    "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"9\" name=\"Chart 1\"/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr>"
-                    "<xdr:xfrm/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
-                    "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"rIdChart\"/></a:graphicData></a:graphic>"
-                    "</xdr:graphicFrame><xdr:clientData/></xdr:twoCellAnchor></xdr:wsDr>");
+    drawing.replace(
+        "</xdr:wsDr>",
+        "<xdr:twoCellAnchor><xdr:from><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>3</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from>"
+        "<xdr:to><xdr:col>8</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>15</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:to>"
+        "<xdr:graphicFrame macro=\"\"><xdr:nvGraphicFramePr><xdr:cNvPr id=\"9\" name=\"Chart 1\"/><xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr>"
+        "<xdr:xfrm/><a:graphic><a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\">"
+        "<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" r:id=\"rIdChart\"/></a:graphicData></a:graphic>"
+        "</xdr:graphicFrame><xdr:clientData/></xdr:twoCellAnchor></xdr:wsDr>");
     zip.setEntry(QStringLiteral("xl/drawings/drawing1.xml"), drawing);
     QByteArray book = zip.entry(QStringLiteral("xl/workbook.xml"));
     book.replace("name=\"Sheet2\" sheetId=\"2\"", "name=\"Sheet2\" sheetId=\"2\" state=\"hidden\"");
@@ -159,7 +164,8 @@ TEST(KeptParts, sheetProtectionKeepsItsModernRecordAndSwitchesOnARoundTrip)
     EXPECT_EQ(ws.data().protection.hashValue, read.hashValue);
     EXPECT_EQ(ws.data().protection.saltValue, read.saltValue);
     EXPECT_EQ(ws.data().protection.spinCount, read.spinCount);
-    const QByteArray written = ZipArchive::fromBytes(twice.toPackageBytes()).entry(QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray written =
+        ZipArchive::fromBytes(twice.toPackageBytes()).entry(QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_TRUE(written.contains("formatCells=\"0\"")) << written.toStdString();
     EXPECT_TRUE(written.contains("selectLockedCells=\"1\""));
     EXPECT_THROW(ws.Unprotect(QStringLiteral("違う")), ExcelError);

@@ -21,7 +21,8 @@ class Like : public ::testing::TestWithParam<LikeCase>
 TEST_P(Like, matchesAsTheOperatorDoes)
 {
     const LikeCase &c = GetParam();
-    EXPECT_EQ(like(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.matches) << c.text << " Like " << c.pattern;
+    EXPECT_EQ(like(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.matches)
+        << c.text << " Like " << c.pattern;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -31,14 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LikeCase{"caseMatters", "sheet1", "Sheet*", false},
                       LikeCase{"prefixOnly", "MySheet1", "Sheet*", false},
                       LikeCase{"japaneseName", "申込書", "Sheet*", false},
-                      LikeCase{"questionMark", "Sheet12", "Sheet??", true},
-                      LikeCase{"digit", "Sheet7", "Sheet#", true},
-                      LikeCase{"digitRejectsLetter", "SheetA", "Sheet#", false},
-                      LikeCase{"set", "b", "[abc]", true},
-                      LikeCase{"negatedSet", "b", "[!abc]", false},
-                      LikeCase{"rangeSet", "Q", "[A-Z]", true},
-                      LikeCase{"starInside", "abcxyz", "a*z", true},
-                      LikeCase{"unclosedSet", "a", "[a", false}),
+                      LikeCase{"questionMark", "Sheet12", "Sheet??", true}, LikeCase{"digit", "Sheet7", "Sheet#", true},
+                      LikeCase{"digitRejectsLetter", "SheetA", "Sheet#", false}, LikeCase{"set", "b", "[abc]", true},
+                      LikeCase{"negatedSet", "b", "[!abc]", false}, LikeCase{"rangeSet", "Q", "[A-Z]", true},
+                      LikeCase{"starInside", "abcxyz", "a*z", true}, LikeCase{"unclosedSet", "a", "[a", false}),
     [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

@@ -61,8 +61,8 @@ public:
     }
 };
 
-const QFileDevice::Permissions ownerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                | QFileDevice::ReadUser | QFileDevice::WriteUser;
+const QFileDevice::Permissions ownerReadWrite =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 const QFileDevice::Permissions ownerAll = ownerReadWrite | QFileDevice::ExeOwner | QFileDevice::ExeUser;
 
 ExcelErrorCode codeOf(const std::function<void()> &action)
@@ -161,8 +161,8 @@ TEST_F(PrintOut, selectedSheetsPrintAsOneJobWithTheChosenPrinterCopiesAndCollati
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(s.pdf);
     f.close();
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                              .match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runTool(QStringLiteral("pdfinfo"), {pdf}));
     ASSERT_TRUE(pages.hasMatch());
     EXPECT_EQ(pages.captured(1).toInt(), 2);
     const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -210,13 +210,11 @@ struct FailureCase
     bool reachesSink;
 };
 
-void PrintTo(const FailureCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
 
 class PrintOutFailure : public PrintOut, public ::testing::WithParamInterface<FailureCase>
-{};
+{
+};
 
 TEST_P(PrintOutFailure, isAnErrorAndLeavesNoTemporaryFiles)
 {
@@ -229,18 +227,18 @@ TEST_P(PrintOutFailure, isAnErrorAndLeavesNoTemporaryFiles)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintOutFailure,
-    ::testing::Values(
-        FailureCase{"missingSpreadsheetApplication",
-                    [](PrintOut &, InspectingSink &) {
-                        SpreadsheetProgram::setExecutable(QStringLiteral("/nonexistent/program/soffice"));
-                    },
-                    ExcelErrorCode::ApplicationMissing, false},
-        FailureCase{"renderingFails", [](PrintOut &fixture, InspectingSink &) { fixture.useFakeRenderer(1); },
-                    ExcelErrorCode::PrintFailed, false},
-        FailureCase{"printSystemRefusesTheJob",
-                    [](PrintOut &fixture, InspectingSink &sink) {
-                        fixture.useFakeRenderer();
-                        sink.refuse = true;
-                    },
-                    ExcelErrorCode::PrintFailed, true}),
+    ::testing::Values(FailureCase{"missingSpreadsheetApplication",
+                                  [](PrintOut &, InspectingSink &) {
+                                      SpreadsheetProgram::setExecutable(QStringLiteral("/nonexistent/program/soffice"));
+                                  },
+                                  ExcelErrorCode::ApplicationMissing, false},
+                      FailureCase{"renderingFails",
+                                  [](PrintOut &fixture, InspectingSink &) { fixture.useFakeRenderer(1); },
+                                  ExcelErrorCode::PrintFailed, false},
+                      FailureCase{"printSystemRefusesTheJob",
+                                  [](PrintOut &fixture, InspectingSink &sink) {
+                                      fixture.useFakeRenderer();
+                                      sink.refuse = true;
+                                  },
+                                  ExcelErrorCode::PrintFailed, true}),
     [](const auto &c) { return std::string(c.param.name); });

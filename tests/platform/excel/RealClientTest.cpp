@@ -40,7 +40,8 @@ QJsonObject probe(const QStringList &arguments)
 
 QJsonObject shapeNamed(const QJsonObject &answer, const QString &name)
 {
-    for (const QJsonValue &s : answer.value(QLatin1String("sheets")).toArray().at(0).toObject().value(QLatin1String("shapes")).toArray())
+    for (const QJsonValue &s :
+         answer.value(QLatin1String("sheets")).toArray().at(0).toObject().value(QLatin1String("shapes")).toArray())
         if (s.toObject().value(QLatin1String("name")).toString() == name)
             return s.toObject();
     return {};
@@ -72,8 +73,14 @@ TEST_P(Geometry, libreOfficePlacesEveryBoxWithinOnePointOfTheTemplate)
     TemplateBuilder::buildFile(source, file);
     QFile in(source);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    const QJsonArray shapes = QJsonDocument::fromJson(in.readAll()).object().value(QLatin1String("sheets")).toArray()
-                                  .at(0).toObject().value(QLatin1String("shapes")).toArray();
+    const QJsonArray shapes = QJsonDocument::fromJson(in.readAll())
+                                  .object()
+                                  .value(QLatin1String("sheets"))
+                                  .toArray()
+                                  .at(0)
+                                  .toObject()
+                                  .value(QLatin1String("shapes"))
+                                  .toArray();
 
     const QJsonObject answer = probe({QStringLiteral("shapes"), file, profile()});
     Application app;
@@ -85,7 +92,8 @@ TEST_P(Geometry, libreOfficePlacesEveryBoxWithinOnePointOfTheTemplate)
         SCOPED_TRACE(name.toStdString());
         ASSERT_FALSE(got.isEmpty());
         for (const char *key : {"left", "top", "width", "height"}) {
-            EXPECT_NEAR(got.value(QLatin1String(key)).toDouble(), want.value(QLatin1String(key)).toDouble(), 1.0) << key;
+            EXPECT_NEAR(got.value(QLatin1String(key)).toDouble(), want.value(QLatin1String(key)).toDouble(), 1.0)
+                << key;
         }
         // What the engine reads from its own file agrees with LibreOffice too.
         Shape s = ws.Shapes(name);
@@ -110,7 +118,8 @@ TEST_F(RealClients, libreOfficesOwnWorkbookReadsBackWhereLibreOfficePutsItsShape
     const QJsonObject answer = probe({QStringLiteral("fixture"), file, profile()});
     Application app;
     Worksheet &ws = app.Workbooks().Open(file).Sheets(1);
-    const QJsonArray shapes = answer.value(QLatin1String("sheets")).toArray().at(0).toObject().value(QLatin1String("shapes")).toArray();
+    const QJsonArray shapes =
+        answer.value(QLatin1String("sheets")).toArray().at(0).toObject().value(QLatin1String("shapes")).toArray();
     ASSERT_EQ(shapes.size(), 4);
     for (const QJsonValue &v : shapes) {
         const QJsonObject lo = v.toObject();
@@ -151,7 +160,8 @@ TEST_F(RealClients, controlCharactersMakeAFileThatParsesStrictlyAndShowsItsTexts
                                           "print('ok')\n"),
                            file});
     ASSERT_TRUE(strict.waitForFinished(60000));
-    EXPECT_EQ(strict.readAllStandardOutput().trimmed(), QByteArray("ok")) << strict.readAllStandardError().toStdString();
+    EXPECT_EQ(strict.readAllStandardOutput().trimmed(), QByteArray("ok"))
+        << strict.readAllStandardError().toStdString();
 
     const QJsonObject shown = probe({QStringLiteral("cells"), file, profile()});
     const QJsonArray rows = shown.value(QLatin1String("cells")).toArray();
@@ -188,9 +198,11 @@ TEST_F(RealClients, sheetProtectionRefusesAWrongPasswordAfterARoundTrip)
     for (const QString &file : {first, modernOnly, again}) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_TRUE(probe({QStringLiteral("unprotect"), file, profile(), QStringLiteral("wrong")})
-                        .value(QLatin1String("protected")).toBool());
+                        .value(QLatin1String("protected"))
+                        .toBool());
         EXPECT_FALSE(probe({QStringLiteral("unprotect"), file, profile(), QStringLiteral("秘密2024")})
-                         .value(QLatin1String("protected")).toBool());
+                         .value(QLatin1String("protected"))
+                         .toBool());
     }
 }
 

@@ -15,9 +15,8 @@ TEST(RecordsetPaste, databaseRowsLandTypedFromTheTopLeftCell)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("work.db"));
     platform::db::Database db = platform::db::Database::create(path, QString());
-    db.executeScript(QStringLiteral(
-        "CREATE TABLE T (Id INTEGER, Name TEXT, Rate REAL);"
-        "INSERT INTO T VALUES (1, '定期保険', 1.25), (2, NULL, NULL), (3, '0012', 0.5);"));
+    db.executeScript(QStringLiteral("CREATE TABLE T (Id INTEGER, Name TEXT, Rate REAL);"
+                                    "INSERT INTO T VALUES (1, '定期保険', 1.25), (2, NULL, NULL), (3, '0012', 0.5);"));
     platform::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT Id, Name, Rate FROM T ORDER BY Id"));
 
     Application app;

@@ -47,7 +47,8 @@ TEST(SpreadsheetProgram, folderIsWhereTheProgramOnPathReallyLies)
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("office/program/soffice")),
                             dir.filePath(QStringLiteral("bin/soffice"))));
     PathGuard path(dir.filePath(QStringLiteral("bin")));
-    EXPECT_EQ(SpreadsheetProgram::folder(), QFileInfo(dir.filePath(QStringLiteral("office/program"))).canonicalFilePath());
+    EXPECT_EQ(SpreadsheetProgram::folder(),
+              QFileInfo(dir.filePath(QStringLiteral("office/program"))).canonicalFilePath());
     Application app;
     EXPECT_EQ(app.Path(), SpreadsheetProgram::folder());
 }

@@ -27,7 +27,8 @@ TEST(TemplateBuilder, buildsSheetsCellsNamesShapesAndPageSetup)
     EXPECT_TRUE(ws.Range(QStringLiteral("A1")).Font().Bold());
     EXPECT_DOUBLE_EQ(ws.Range(QStringLiteral("A1")).Font().Size(), 16);
     EXPECT_DOUBLE_EQ(ws.Range(QStringLiteral("A3")).Font().Size(), 9);
-    EXPECT_EQ(ws.Range(QStringLiteral("A3")).Font().Name(), QStringLiteral("IPAPGothic")) << "style keeps the default font's name";
+    EXPECT_EQ(ws.Range(QStringLiteral("A3")).Font().Name(), QStringLiteral("IPAPGothic"))
+        << "style keeps the default font's name";
     EXPECT_EQ(ws.Range(QStringLiteral("A3")).Interior().ColorIndex(), 24);
     EXPECT_TRUE(ws.Range(QStringLiteral("H1")).MergeCells());
     EXPECT_EQ(ws.Range(QStringLiteral("C22")).NumberFormat(), QStringLiteral("#,##0円"));
@@ -90,32 +91,31 @@ TEST_P(TemplateSourceFaults, areReportedAndWriteNoFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TemplateSourceFaults,
-    ::testing::Values(
-        SourceFault{"shapeNamesDifferingInCase",
-                    R"({"sheets":[{"name":"S","shapes":[
+    ::testing::Values(SourceFault{"shapeNamesDifferingInCase",
+                                  R"({"sheets":[{"name":"S","shapes":[
                         {"name":"txtName","left":0,"top":0,"width":10,"height":10},
                         {"name":"TXTNAME","left":0,"top":20,"width":10,"height":10}]}]})",
-                    ExcelErrorCode::DuplicateShapeName},
-        SourceFault{"boxRowClashingWithASingleShape",
-                    R"({"sheets":[{"name":"S","shapes":[
+                                  ExcelErrorCode::DuplicateShapeName},
+                      SourceFault{"boxRowClashingWithASingleShape",
+                                  R"({"sheets":[{"name":"S","shapes":[
                         {"name":"txtYY","count":2,"left":0,"top":0,"width":10,"height":10},
                         {"name":"txtyy2","left":0,"top":20,"width":10,"height":10}]}]})",
-                    ExcelErrorCode::DuplicateShapeName},
-        SourceFault{"unknownKey",
-                    R"({"sheets":[{"name":"S","colour":1}]})", ExcelErrorCode::BadTemplate},
-        SourceFault{"brokenJson", R"({"sheets":[)", ExcelErrorCode::BadTemplate},
-        SourceFault{"noSheets", R"({"sheets":[]})", ExcelErrorCode::BadTemplate},
-        SourceFault{"missingPicture",
-                    R"({"sheets":[{"name":"S","shapes":[
+                                  ExcelErrorCode::DuplicateShapeName},
+                      SourceFault{"unknownKey", R"({"sheets":[{"name":"S","colour":1}]})", ExcelErrorCode::BadTemplate},
+                      SourceFault{"brokenJson", R"({"sheets":[)", ExcelErrorCode::BadTemplate},
+                      SourceFault{"noSheets", R"({"sheets":[]})", ExcelErrorCode::BadTemplate},
+                      SourceFault{"missingPicture",
+                                  R"({"sheets":[{"name":"S","shapes":[
                         {"type":"picture","name":"pic","file":"none.png","left":0,"top":0,"width":10,"height":10}]}]})",
-                    ExcelErrorCode::BadTemplate},
-        SourceFault{"badCellAddress", R"({"sheets":[{"name":"S","cells":[{"ref":"A0","value":1}]}]})",
-                    ExcelErrorCode::BadTemplate},
-        SourceFault{"unknownStyle", R"({"sheets":[{"name":"S","cells":[{"ref":"A1","style":"nope"}]}]})",
-                    ExcelErrorCode::BadTemplate},
-        SourceFault{"badSheetName", R"({"sheets":[{"name":"a/b"}]})", ExcelErrorCode::BadTemplate},
-        SourceFault{"paletteIndexOutOfRange", R"({"sheets":[{"name":"S","cells":[{"ref":"A1","fill":57}]}]})",
-                    ExcelErrorCode::BadTemplate}),
+                                  ExcelErrorCode::BadTemplate},
+                      SourceFault{"badCellAddress", R"({"sheets":[{"name":"S","cells":[{"ref":"A0","value":1}]}]})",
+                                  ExcelErrorCode::BadTemplate},
+                      SourceFault{"unknownStyle", R"({"sheets":[{"name":"S","cells":[{"ref":"A1","style":"nope"}]}]})",
+                                  ExcelErrorCode::BadTemplate},
+                      SourceFault{"badSheetName", R"({"sheets":[{"name":"a/b"}]})", ExcelErrorCode::BadTemplate},
+                      SourceFault{"paletteIndexOutOfRange",
+                                  R"({"sheets":[{"name":"S","cells":[{"ref":"A1","fill":57}]}]})",
+                                  ExcelErrorCode::BadTemplate}),
     [](const auto &param) { return std::string(param.param.name); });
 
 TEST(TemplateBuilder, sameShapeNameOnTwoSheetsIsAllowed)
@@ -133,7 +133,8 @@ namespace {
 TEST(TemplateBuilder, ovalsRectanglesLinesAndFragmentsIncludedTwiceAtTheirPlaces)
 {
     Application app;
-    Workbook &book = TemplateBuilder::build(app, QStringLiteral(PLENORA_TEST_DATA_DIR "/shapes-and-fragments.xlsx.json"));
+    Workbook &book =
+        TemplateBuilder::build(app, QStringLiteral(PLENORA_TEST_DATA_DIR "/shapes-and-fragments.xlsx.json"));
     Worksheet &ws = book.Sheets(1);
     EXPECT_EQ(ws.Shapes(QStringLiteral("ovlSex2")).Type(), ShapeType::Oval);
     EXPECT_NEAR(ws.Shapes(QStringLiteral("ovlSex2")).Left(), 340, 0.001);
@@ -174,7 +175,8 @@ TEST(TemplateBuilder, aFragmentThatIncludesItselfOrRepeatsANameIsRefused)
     for (const auto &[source, code] : cases) {
         SCOPED_TRACE(source);
         try {
-            TemplateBuilder::buildFile(dir.filePath(QString::fromLatin1(source)), dir.filePath(QStringLiteral("out.xlsx")));
+            TemplateBuilder::buildFile(dir.filePath(QString::fromLatin1(source)),
+                                       dir.filePath(QStringLiteral("out.xlsx")));
             ADD_FAILURE() << "built";
         } catch (const ExcelError &e) {
             EXPECT_EQ(e.code(), code) << e.context().toStdString();

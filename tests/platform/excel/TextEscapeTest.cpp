@@ -21,10 +21,7 @@ struct TextCase
     QString escaped;
 };
 
-std::string textCaseName(const ::testing::TestParamInfo<TextCase> &info)
-{
-    return info.param.name;
-}
+std::string textCaseName(const ::testing::TestParamInfo<TextCase> &info) { return info.param.name; }
 
 class TextEscape : public ::testing::TestWithParam<TextCase>
 {

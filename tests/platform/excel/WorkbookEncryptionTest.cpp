@@ -173,6 +173,9 @@ TEST(WorkbookPassword, spreadsheetApplicationAndWeOpenEachOthersWorkbooks)
     Application app;
     Workbook &wb = app.Workbooks().Open(theirs, password);
     EXPECT_EQ(wb.Sheets(1).Range(QStringLiteral("A1")).Value().toString(), QStringLiteral("契約者 山田太郎"));
-    EXPECT_EQ(codeOf([&] { Application other; other.Workbooks().Open(theirs, QStringLiteral("x")); }),
+    EXPECT_EQ(codeOf([&] {
+                  Application other;
+                  other.Workbooks().Open(theirs, QStringLiteral("x"));
+              }),
               ExcelErrorCode::WrongPassword);
 }

@@ -301,74 +301,98 @@ TEST_P(ObjectModelErrors, raiseTheirCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ObjectModelErrors,
-    ::testing::Values(
-        ErrorCase{"missingShape", ExcelErrorCode::ShapeNotFound,
-                  [](Application &, Workbook &, Workbook &tpl) { tpl.Sheets(1).Shapes(QStringLiteral("txtNone")); }},
-        ErrorCase{"oldNameAfterRename", ExcelErrorCode::ShapeNotFound,
-                  [](Application &, Workbook &, Workbook &tpl) {
-                      tpl.Sheets(1).Shapes(QStringLiteral("txtName")).setName(QStringLiteral("txtName_"));
-                      tpl.Sheets(1).Shapes(QStringLiteral("txtName"));
-                  }},
-        ErrorCase{"sheetNameOf32Characters", ExcelErrorCode::SheetNameTooLong,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QString(32, QLatin1Char('x'))); }},
-        ErrorCase{"sheetNameWithColon", ExcelErrorCode::SheetNameInvalid,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QStringLiteral("a:b")); }},
-        ErrorCase{"sheetNameWithBackslash", ExcelErrorCode::SheetNameInvalid,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QStringLiteral("a\\b")); }},
-        ErrorCase{"sheetNameWithSlash", ExcelErrorCode::SheetNameInvalid,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QStringLiteral("a/b")); }},
-        ErrorCase{"sheetNameWithQuestionMark", ExcelErrorCode::SheetNameInvalid,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QStringLiteral("a?")); }},
-        ErrorCase{"sheetNameWithStar", ExcelErrorCode::SheetNameInvalid,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QStringLiteral("a*")); }},
-        ErrorCase{"sheetNameWithBrackets", ExcelErrorCode::SheetNameInvalid,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QStringLiteral("[a]")); }},
-        ErrorCase{"emptySheetName", ExcelErrorCode::SheetNameEmpty,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QString()); }},
-        ErrorCase{"duplicateSheetNameIgnoringCase", ExcelErrorCode::SheetNameDuplicate,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QStringLiteral("SHEET2")); }},
-        ErrorCase{"copyAfterPositionBeyondCount", ExcelErrorCode::IndexOutOfRange,
-                  [](Application &, Workbook &out, Workbook &tpl) { tpl.Sheets(1).CopyAfter(out.Sheets(4)); }},
-        ErrorCase{"deleteTheOnlySheet", ExcelErrorCode::OnlySheet,
-                  [](Application &, Workbook &, Workbook &tpl) { tpl.Sheets(1).Delete(); }},
-        ErrorCase{"missingSheet", ExcelErrorCode::SheetNotFound,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(QStringLiteral("表紙")); }},
-        ErrorCase{"missingWorkbook", ExcelErrorCode::WorkbookNotFound,
-                  [](Application &app, Workbook &, Workbook &) { app.Windows(QStringLiteral("Book9")).Activate(); }},
-        ErrorCase{"missingDefinedName", ExcelErrorCode::NameNotFound,
-                  [](Application &, Workbook &out, Workbook &) { out.Sheets(1).Range(QStringLiteral("Total")); }},
-        ErrorCase{"writingAProtectedSheet", ExcelErrorCode::SheetProtected,
-                  [](Application &, Workbook &out, Workbook &) {
-                      out.Sheets(1).Protect(QStringLiteral("pw"));
-                      out.Sheets(1).Range(QStringLiteral("A1")).setValue(1);
-                  }},
-        ErrorCase{"unprotectWithWrongPassword", ExcelErrorCode::WrongPassword,
-                  [](Application &, Workbook &out, Workbook &) {
-                      out.Sheets(1).Protect(QStringLiteral("pw"));
-                      out.Sheets(1).Unprotect(QStringLiteral("other"));
-                  }},
-        ErrorCase{"usingADeletedSheet", ExcelErrorCode::SheetDeleted,
-                  [](Application &, Workbook &out, Workbook &) {
-                      Worksheet &ws = out.Sheets(1);
-                      ws.Delete();
-                      ws.Range(QStringLiteral("A1"));
-                  }},
-        ErrorCase{"usingASheetOfAClosedWorkbook", ExcelErrorCode::WorkbookClosed,
-                  [](Application &, Workbook &, Workbook &tpl) {
-                      Worksheet &ws = tpl.Sheets(1);
-                      tpl.Close(false);
-                      ws.Shapes(QStringLiteral("txtName"));
-                  }},
-        ErrorCase{"textOfASelectedCell", ExcelErrorCode::WrongSelection,
-                  [](Application &app, Workbook &out, Workbook &) {
-                      out.Activate();
-                      app.ActiveSheet().Cells(1, 1).Select();
-                      app.Selection().Characters().setText(QStringLiteral("x"));
-                  }},
-        ErrorCase{"saveOfANeverSavedWorkbook", ExcelErrorCode::NotSavedYet,
-                  [](Application &, Workbook &out, Workbook &) { out.Close(true); }},
-        ErrorCase{"openMissingFile", ExcelErrorCode::FileNotFound,
-                  [](Application &app, Workbook &, Workbook &) { app.Workbooks().Open(QStringLiteral("/nonexistent/a.xlsx")); }}),
+    ::testing::Values(ErrorCase{"missingShape", ExcelErrorCode::ShapeNotFound,
+                                [](Application &, Workbook &, Workbook &tpl) {
+                                    tpl.Sheets(1).Shapes(QStringLiteral("txtNone"));
+                                }},
+                      ErrorCase{"oldNameAfterRename", ExcelErrorCode::ShapeNotFound,
+                                [](Application &, Workbook &, Workbook &tpl) {
+                                    tpl.Sheets(1).Shapes(QStringLiteral("txtName")).setName(QStringLiteral("txtName_"));
+                                    tpl.Sheets(1).Shapes(QStringLiteral("txtName"));
+                                }},
+                      ErrorCase{"sheetNameOf32Characters", ExcelErrorCode::SheetNameTooLong,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).setName(QString(32, QLatin1Char('x')));
+                                }},
+                      ErrorCase{"sheetNameWithColon", ExcelErrorCode::SheetNameInvalid,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).setName(QStringLiteral("a:b"));
+                                }},
+                      ErrorCase{"sheetNameWithBackslash", ExcelErrorCode::SheetNameInvalid,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).setName(QStringLiteral("a\\b"));
+                                }},
+                      ErrorCase{"sheetNameWithSlash", ExcelErrorCode::SheetNameInvalid,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).setName(QStringLiteral("a/b"));
+                                }},
+                      ErrorCase{"sheetNameWithQuestionMark", ExcelErrorCode::SheetNameInvalid,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).setName(QStringLiteral("a?"));
+                                }},
+                      ErrorCase{"sheetNameWithStar", ExcelErrorCode::SheetNameInvalid,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).setName(QStringLiteral("a*"));
+                                }},
+                      ErrorCase{"sheetNameWithBrackets", ExcelErrorCode::SheetNameInvalid,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).setName(QStringLiteral("[a]"));
+                                }},
+                      ErrorCase{"emptySheetName", ExcelErrorCode::SheetNameEmpty,
+                                [](Application &, Workbook &out, Workbook &) { out.Sheets(1).setName(QString()); }},
+                      ErrorCase{"duplicateSheetNameIgnoringCase", ExcelErrorCode::SheetNameDuplicate,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).setName(QStringLiteral("SHEET2"));
+                                }},
+                      ErrorCase{
+                          "copyAfterPositionBeyondCount", ExcelErrorCode::IndexOutOfRange,
+                          [](Application &, Workbook &out, Workbook &tpl) { tpl.Sheets(1).CopyAfter(out.Sheets(4)); }},
+                      ErrorCase{"deleteTheOnlySheet", ExcelErrorCode::OnlySheet,
+                                [](Application &, Workbook &, Workbook &tpl) { tpl.Sheets(1).Delete(); }},
+                      ErrorCase{"missingSheet", ExcelErrorCode::SheetNotFound,
+                                [](Application &, Workbook &out, Workbook &) { out.Sheets(QStringLiteral("表紙")); }},
+                      ErrorCase{"missingWorkbook", ExcelErrorCode::WorkbookNotFound,
+                                [](Application &app, Workbook &, Workbook &) {
+                                    app.Windows(QStringLiteral("Book9")).Activate();
+                                }},
+                      ErrorCase{"missingDefinedName", ExcelErrorCode::NameNotFound,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).Range(QStringLiteral("Total"));
+                                }},
+                      ErrorCase{"writingAProtectedSheet", ExcelErrorCode::SheetProtected,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).Protect(QStringLiteral("pw"));
+                                    out.Sheets(1).Range(QStringLiteral("A1")).setValue(1);
+                                }},
+                      ErrorCase{"unprotectWithWrongPassword", ExcelErrorCode::WrongPassword,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    out.Sheets(1).Protect(QStringLiteral("pw"));
+                                    out.Sheets(1).Unprotect(QStringLiteral("other"));
+                                }},
+                      ErrorCase{"usingADeletedSheet", ExcelErrorCode::SheetDeleted,
+                                [](Application &, Workbook &out, Workbook &) {
+                                    Worksheet &ws = out.Sheets(1);
+                                    ws.Delete();
+                                    ws.Range(QStringLiteral("A1"));
+                                }},
+                      ErrorCase{"usingASheetOfAClosedWorkbook", ExcelErrorCode::WorkbookClosed,
+                                [](Application &, Workbook &, Workbook &tpl) {
+                                    Worksheet &ws = tpl.Sheets(1);
+                                    tpl.Close(false);
+                                    ws.Shapes(QStringLiteral("txtName"));
+                                }},
+                      ErrorCase{"textOfASelectedCell", ExcelErrorCode::WrongSelection,
+                                [](Application &app, Workbook &out, Workbook &) {
+                                    out.Activate();
+                                    app.ActiveSheet().Cells(1, 1).Select();
+                                    app.Selection().Characters().setText(QStringLiteral("x"));
+                                }},
+                      ErrorCase{"saveOfANeverSavedWorkbook", ExcelErrorCode::NotSavedYet,
+                                [](Application &, Workbook &out, Workbook &) { out.Close(true); }},
+                      ErrorCase{"openMissingFile", ExcelErrorCode::FileNotFound,
+                                [](Application &app, Workbook &, Workbook &) {
+                                    app.Workbooks().Open(QStringLiteral("/nonexistent/a.xlsx"));
+                                }}),
     [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

@@ -20,7 +20,10 @@ const QString kTemplate = QStringLiteral(PLENORA_TEST_TEMPLATE_DIR "/test-form.x
 class FakeRecordset
 {
 public:
-    explicit FakeRecordset(std::vector<std::vector<QVariant>> rows) : m_rows(std::move(rows)) {}
+    explicit FakeRecordset(std::vector<std::vector<QVariant>> rows)
+        : m_rows(std::move(rows))
+    {
+    }
     bool eof() const { return m_at >= m_rows.size(); }
     void moveNext() { ++m_at; }
     int fieldCount() const { return 3; }
@@ -63,9 +66,17 @@ QString writeWorkbook(const QString &folder)
     main.PageSetup().setRightFooter(main.PageSetup().RightFooter() + QStringLiteral("Ver3.00.00"));
 
     app.Sheets(QStringLiteral("被保険控")).Select();
-    app.ActiveSheet().Shapes(QStringLiteral("txtInsuredName")).TextFrame().Characters().setText(QStringLiteral("被保険者花子"));
+    app.ActiveSheet()
+        .Shapes(QStringLiteral("txtInsuredName"))
+        .TextFrame()
+        .Characters()
+        .setText(QStringLiteral("被保険者花子"));
     app.Sheets(QStringLiteral("控")).Select();
-    app.ActiveSheet().Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("契約者控の氏名"));
+    app.ActiveSheet()
+        .Shapes(QStringLiteral("txtName"))
+        .TextFrame()
+        .Characters()
+        .setText(QStringLiteral("契約者控の氏名"));
 
     const QStringList order{QStringLiteral("申込書_テスト"), QStringLiteral("控"), QStringLiteral("被保険控")};
     for (int i = 0; i < order.size(); ++i) {
@@ -119,8 +130,10 @@ TEST(WriterScenario, filledSheetsCopiedAtTheFrontSurviveSaveAndReopen)
     EXPECT_FALSE(main.Range(QStringLiteral("C21")).Value().isValid());
     EXPECT_EQ(main.PageSetup().RightFooter(), QStringLiteral("&\"Arial,標準\"&8MKT3001/Ver3.00.00"));
     EXPECT_EQ(main.PageSetup().PrintArea(), QStringLiteral("$A$1:$H$40"));
-    EXPECT_EQ(wb.Sheets(2).Shapes(QStringLiteral("txtName")).TextFrame().Characters().Text(), QStringLiteral("契約者控の氏名"));
-    EXPECT_EQ(wb.Sheets(3).Shapes(QStringLiteral("txtInsuredName")).TextFrame().Characters().Text(), QStringLiteral("被保険者花子"));
+    EXPECT_EQ(wb.Sheets(2).Shapes(QStringLiteral("txtName")).TextFrame().Characters().Text(),
+              QStringLiteral("契約者控の氏名"));
+    EXPECT_EQ(wb.Sheets(3).Shapes(QStringLiteral("txtInsuredName")).TextFrame().Characters().Text(),
+              QStringLiteral("被保険者花子"));
     for (int i = 1; i <= 3; ++i) {
         Worksheet &ws = wb.Sheets(i);
         EXPECT_TRUE(ws.ProtectContents()) << ws.Name().toStdString();
@@ -147,7 +160,8 @@ TEST(WriterScenario, libreOfficeRendersTheFilledTexts)
     convert.setProcessChannelMode(QProcess::MergedChannels);
     convert.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
                             QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), xlsx});
+                            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                            dir.path(), xlsx});
     ASSERT_TRUE(convert.waitForFinished(180000)) << "soffice did not finish";
     const QString pdf = dir.filePath(QStringLiteral("check.pdf"));
     ASSERT_TRUE(QFile::exists(pdf)) << convert.readAll().toStdString();
@@ -156,9 +170,11 @@ TEST(WriterScenario, libreOfficeRendersTheFilledTexts)
     text.start(pdftotext, {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    for (const QString &expected : {QStringLiteral("ゾヴ太郎様"), QStringLiteral("契約者控の氏名"), QStringLiteral("被保険者花子"),
-                                    QStringLiteral("作成日：令和6年5月1日"), QStringLiteral("医療特約"), QStringLiteral("テスト申込書")})
-        EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n--- printed:\n" << printed.toStdString();
+    for (const QString &expected :
+         {QStringLiteral("ゾヴ太郎様"), QStringLiteral("契約者控の氏名"), QStringLiteral("被保険者花子"),
+          QStringLiteral("作成日：令和6年5月1日"), QStringLiteral("医療特約"), QStringLiteral("テスト申込書")})
+        EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n--- printed:\n"
+                                                << printed.toStdString();
 }
 
 } // namespace

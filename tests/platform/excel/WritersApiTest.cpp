@@ -22,7 +22,9 @@ namespace {
 
 mode_t modeOf(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     return st.st_mode & 0777;
 }
@@ -58,7 +60,8 @@ TEST(SaveAs, ownerOnlyWorkFilesAreMode0600NewOrReplacedAndSaveKeepsPasswordAndMo
     }
     ::umask(umaskBefore);
     Application app;
-    EXPECT_EQ(app.Workbooks().Open(path, QStringLiteral("pw")).Sheets(1).Range(QStringLiteral("A2")).Value(), QVariant(1.0));
+    EXPECT_EQ(app.Workbooks().Open(path, QStringLiteral("pw")).Sheets(1).Range(QStringLiteral("A2")).Value(),
+              QVariant(1.0));
 }
 
 TEST(SaveAs, theTemplateFormatWritesATemplateAndOtherFormatsAWorkbook)

@@ -98,7 +98,9 @@ protected:
 
     static Owner owner(const QString &p)
     {
-        struct stat st{};
+        struct stat st
+        {
+        };
         EXPECT_EQ(::lstat(QFile::encodeName(p).constData(), &st), 0) << p.toStdString();
         return {st.st_uid, st.st_gid, st.st_mode & 07777};
     }
@@ -137,8 +139,8 @@ protected:
         QProcess process;
         process.start(cmd.first(), cmd.mid(1));
         EXPECT_TRUE(process.waitForFinished(30000)) << cmd.join(u' ').toStdString();
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                process.readAllStandardOutput(), process.readAllStandardError()};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                process.readAllStandardError()};
     }
 
     HelperRun save(uid_t uid, gid_t gid, const QList<gid_t> &groups, const QString &p, const QByteArray &text) const
@@ -149,8 +151,8 @@ protected:
     // Kills a helper that saves `first` and `second` in turn at random points,
     // `rounds` times; after each kill the file reads as one of the two and
     // keeps `expected` as its owner, group and mode.
-    void killWhileSaving(uid_t uid, gid_t gid, const QList<gid_t> &groups, const QString &p,
-                         const Owner &expected, int rounds)
+    void killWhileSaving(uid_t uid, gid_t gid, const QList<gid_t> &groups, const QString &p, const Owner &expected,
+                         int rounds)
     {
         // Different lengths, so that a torn rewrite would show.
         const QByteArray first = QByteArray("BRNAME   :").append(QByteArray(3000, 'a'));
@@ -159,8 +161,8 @@ protected:
         bool saved = false;
         QRandomGenerator random(20260);
         for (int round = 0; round < rounds; ++round) {
-            const QStringList cmd = command(uid, gid, groups, {QStringLiteral("loop"), p, QString::fromUtf8(first),
-                                                               QString::fromUtf8(second)});
+            const QStringList cmd = command(
+                uid, gid, groups, {QStringLiteral("loop"), p, QString::fromUtf8(first), QString::fromUtf8(second)});
             QProcess process;
             process.start(cmd.first(), cmd.mid(1));
             ASSERT_TRUE(process.waitForReadyRead(10000));
@@ -207,7 +209,8 @@ TEST_F(SafeFile, existingFileKeepsItsOwnerGroupModeAndAccessListWhenRootSavesIt)
     for (const mode_t mode : {0600u, 0640u, 0664u, 0444u}) {
         SCOPED_TRACE(mode);
         file(p, "old", UserA, Staff, mode);
-        ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:61003:r"), p}), 0);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:61003:r"), p}),
+                  0);
         // The access list's mask shows in the group bits.
         const Owner before = owner(p);
         replaceFile(p, "new");
@@ -313,7 +316,8 @@ TEST_F(SafeFile, leftOverTemporariesGoAtTheNextSaveButOneStillBeingWrittenStays)
 
     replaceFile(p, "new");
     EXPECT_EQ(content(p), "new");
-    EXPECT_EQ(helperFiles(p), QStringList{helperFilePrefix(QStringLiteral("PLENORAINFO.ini")) + QStringLiteral("busy.tmp")});
+    EXPECT_EQ(helperFiles(p),
+              QStringList{helperFilePrefix(QStringLiteral("PLENORAINFO.ini")) + QStringLiteral("busy.tmp")});
     EXPECT_TRUE(QFile::exists(path(QStringLiteral(".other.ini.~x.tmp"))));
     ::close(busy);
     replaceFile(p, "newer");
@@ -325,8 +329,8 @@ TEST_F(SafeFile, anInterruptedInPlaceRewriteReadsAsItsNewContentAndTheNextSaveCo
     const QString p = path(QStringLiteral("LASTAGBR.ini"));
     // What a member killed after the old content was half overwritten leaves.
     file(p, "NEW CONTENTold tail", UserA, Staff, 0664);
-    file(path(helperFilePrefix(QStringLiteral("LASTAGBR.ini")) + QStringLiteral("redo")), "NEW CONTENT", UserB,
-         Staff, 0664);
+    file(path(helperFilePrefix(QStringLiteral("LASTAGBR.ini")) + QStringLiteral("redo")), "NEW CONTENT", UserB, Staff,
+         0664);
     EXPECT_EQ(readRegularFile(p), QByteArray("NEW CONTENT"));
     const HelperRun b = run(UserB, UserB, {Staff}, {QStringLiteral("read"), p});
     EXPECT_EQ(b.out, "NEW CONTENT");

@@ -10,8 +10,8 @@ namespace {
 
 TEST(IniFile, untouchedDocumentGivesBackItsText)
 {
-    for (const QString &text : {u"[A]\r\nk=v\r\n\r\n; note\r\n"_qs, u"x=before any section\n[A]\n  k = v  \n"_qs,
-                                u""_qs}) {
+    for (const QString &text :
+         {u"[A]\r\nk=v\r\n\r\n; note\r\n"_qs, u"x=before any section\n[A]\n  k = v  \n"_qs, u""_qs}) {
         EXPECT_EQ(IniFile::fromText(text).toText(), text) << text.toStdString();
     }
     // Only a missing final line break is added.

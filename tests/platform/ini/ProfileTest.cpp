@@ -62,7 +62,8 @@ struct ReadCase
 };
 
 class ProfileRead : public Profile, public testing::WithParamInterface<ReadCase>
-{};
+{
+};
 
 TEST_P(ProfileRead, findsTheValueOrTheDefault)
 {
@@ -199,7 +200,8 @@ struct RefusedCase
 };
 
 class ProfileRefused : public Profile, public testing::WithParamInterface<RefusedCase>
-{};
+{
+};
 
 // A refused write leaves the file byte for byte as it was: in particular a line
 // break in a value never plants further keys or sections.
@@ -211,17 +213,17 @@ TEST_P(ProfileRefused, leavesTheFileAsItWas)
     EXPECT_EQ(readBytes(path()), Sample);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProfileRefused,
-    testing::Values(RefusedCase{"nullSection", std::nullopt, u"K"_qs, u"v"_qs},
-                    RefusedCase{"lineBreakInValue", u"S"_qs, u"K"_qs, u"v\n[Plenora2012Setup]\nPRINTDLG=0"_qs},
-                    RefusedCase{"carriageReturnInValue", u"S"_qs, u"K"_qs, u"v\rx"_qs},
-                    RefusedCase{"equalsInKey", u"S"_qs, u"A=B"_qs, u"v"_qs},
-                    RefusedCase{"emptyKey", u"S"_qs, u"  "_qs, u"v"_qs},
-                    RefusedCase{"commentKey", u"S"_qs, u";K"_qs, u"v"_qs},
-                    RefusedCase{"bracketInSection", u"S]x"_qs, u"K"_qs, u"v"_qs},
-                    RefusedCase{"lineBreakInSection", u"S\nT"_qs, u"K"_qs, u"v"_qs}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileRefused,
+                         testing::Values(RefusedCase{"nullSection", std::nullopt, u"K"_qs, u"v"_qs},
+                                         RefusedCase{"lineBreakInValue", u"S"_qs, u"K"_qs,
+                                                     u"v\n[Plenora2012Setup]\nPRINTDLG=0"_qs},
+                                         RefusedCase{"carriageReturnInValue", u"S"_qs, u"K"_qs, u"v\rx"_qs},
+                                         RefusedCase{"equalsInKey", u"S"_qs, u"A=B"_qs, u"v"_qs},
+                                         RefusedCase{"emptyKey", u"S"_qs, u"  "_qs, u"v"_qs},
+                                         RefusedCase{"commentKey", u"S"_qs, u";K"_qs, u"v"_qs},
+                                         RefusedCase{"bracketInSection", u"S]x"_qs, u"K"_qs, u"v"_qs},
+                                         RefusedCase{"lineBreakInSection", u"S\nT"_qs, u"K"_qs, u"v"_qs}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(Profile, writeIntoMissingFolderFailsAndCreatesNothing)
 {
@@ -260,7 +262,9 @@ TEST_F(Profile, rewriteByRootKeepsTheOwnerAndGroupOfAnotherAccountsFile)
     ASSERT_EQ(::chown(native.constData(), 61001, 61000), 0);
     ASSERT_EQ(::chmod(native.constData(), 0664), 0);
     ASSERT_TRUE(WritePrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"0"_qs, path()));
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(native.constData(), &st), 0);
     EXPECT_EQ(st.st_uid, 61001u);
     EXPECT_EQ(st.st_gid, 61000u);

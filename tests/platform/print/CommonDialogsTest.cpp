@@ -149,17 +149,15 @@ struct UnreadableCase
 {
     const char *name;
     DialogVariant variant;
-    bool denied; // access denied rather than not found
+    bool denied;                  // access denied rather than not found
     const char16_t *expectedText; // nullptr: no box
 };
 
-void PrintTo(const UnreadableCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const UnreadableCase &c, std::ostream *os) { *os << c.name; }
 
 class UnreadablePrinter : public PrintDialogs, public ::testing::WithParamInterface<UnreadableCase>
-{};
+{
+};
 
 TEST_P(UnreadablePrinter, confirmedDialogStillAnswersTrue)
 {
@@ -249,29 +247,27 @@ struct NameCase
     const char16_t *out;
 };
 
-void PrintTo(const NameCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
 
 class XlsxName : public ::testing::TestWithParam<NameCase>
-{};
+{
+};
 
 TEST_P(XlsxName, becomesTheXmlWorkbookName)
 {
     EXPECT_EQ(toXlsxName(QString::fromUtf16(GetParam().in)), QString::fromUtf16(GetParam().out));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, XlsxName,
-    ::testing::Values(NameCase{"filter", u"MicroSoft Excel ﾌﾞｯｸ(*.xls), *.xls", u"MicroSoft Excel ﾌﾞｯｸ(*.xlsx), *.xlsx"},
-                      NameCase{"fileName", u"20240105_DI_申込書.xls", u"20240105_DI_申込書.xlsx"},
-                      NameCase{"upperCase", u"BOOK.XLS", u"BOOK.xlsx"},
-                      NameCase{"alreadyXlsx", u"book.xlsx", u"book.xlsx"},
-                      NameCase{"otherFormat", u"book.xlsm", u"book.xlsm"},
-                      NameCase{"noExtension", u"book", u"book"},
-                      NameCase{"pipeFilter", u"Book|*.xls|All|*.*", u"Book|*.xlsx|All|*.*"}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, XlsxName,
+                         ::testing::Values(NameCase{"filter", u"MicroSoft Excel ﾌﾞｯｸ(*.xls), *.xls",
+                                                    u"MicroSoft Excel ﾌﾞｯｸ(*.xlsx), *.xlsx"},
+                                           NameCase{"fileName", u"20240105_DI_申込書.xls", u"20240105_DI_申込書.xlsx"},
+                                           NameCase{"upperCase", u"BOOK.XLS", u"BOOK.xlsx"},
+                                           NameCase{"alreadyXlsx", u"book.xlsx", u"book.xlsx"},
+                                           NameCase{"otherFormat", u"book.xlsm", u"book.xlsm"},
+                                           NameCase{"noExtension", u"book", u"book"},
+                                           NameCase{"pipeFilter", u"Book|*.xls|All|*.*", u"Book|*.xlsx|All|*.*"}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST(PrintSession, jobSettingsFollowTheQueueRegardlessOfCaseAndResetClearsAll)
 {

@@ -85,7 +85,8 @@ struct ModeCase
 };
 
 class SecretsFileMode : public SettingsTest, public ::testing::WithParamInterface<ModeCase>
-{};
+{
+};
 
 TEST_P(SecretsFileMode, onlyOwnerOnlyFilesAreRead)
 {
@@ -98,12 +99,14 @@ TEST_P(SecretsFileMode, onlyOwnerOnlyFilesAreRead)
     }
 }
 
+// clang-format off
 const ModeCase modeCases[] = {
     {"ownerReadWrite", 0600, true},      {"ownerReadOnly", 0400, true},
     {"groupReadable", 0640, false},      {"worldReadable", 0644, false},
     {"otherReadableOnly", 0604, false},  {"groupWritable", 0620, false},
     {"worldWritable", 0602, false},      {"groupExecutable", 0610, false},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Settings, SecretsFileMode, ::testing::ValuesIn(modeCases),
                          [](const auto &p) { return std::string(p.param.name); });
@@ -126,7 +129,8 @@ struct MalformedCase
 };
 
 class MalformedSecrets : public SettingsTest, public ::testing::WithParamInterface<MalformedCase>
-{};
+{
+};
 
 TEST_P(MalformedSecrets, isRefusedWithoutShowingValues)
 {
@@ -135,6 +139,7 @@ TEST_P(MalformedSecrets, isRefusedWithoutShowingValues)
     EXPECT_FALSE(m_message.contains(QStringLiteral("hunter2"))) << m_message.toStdString();
 }
 
+// clang-format off
 const MalformedCase malformedCases[] = {
     {"keyOutsideSection", "SystemMdbPassword=hunter2\n"},
     {"unknownSection", "[Other]\nSystemMdbPassword=hunter2\n"},
@@ -143,6 +148,7 @@ const MalformedCase malformedCases[] = {
     {"emptyAccessCode", "[Secrets]\nComModeAccessCode=\n"},
     {"blankAccessCode", "[Secrets]\nComModeAccessCode=   \n"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Settings, MalformedSecrets, ::testing::ValuesIn(malformedCases),
                          [](const auto &p) { return std::string(p.param.name); });

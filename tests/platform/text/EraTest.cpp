@@ -15,7 +15,8 @@ struct EdgeCase
 };
 
 class EraEdges : public testing::TestWithParam<EdgeCase>
-{};
+{
+};
 
 TEST_P(EraEdges, dateGivesEraAndTwoDigitYear)
 {
@@ -25,19 +26,18 @@ TEST_P(EraEdges, dateGivesEraAndTwoDigitYear)
     EXPECT_EQ(parseDate(QString::fromUtf16(c.longForm)), c.date);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EraEdges,
-    testing::Values(EdgeCase{"lastDayOfMeiji", QDate(1912, 7, 29), u"明治45年7月29日"},
-                    EdgeCase{"firstDayOfTaisho", QDate(1912, 7, 30), u"大正01年7月30日"},
-                    EdgeCase{"lastDayOfTaisho", QDate(1926, 12, 24), u"大正15年12月24日"},
-                    EdgeCase{"firstDayOfShowa", QDate(1926, 12, 25), u"昭和01年12月25日"},
-                    EdgeCase{"lastDayOfShowa", QDate(1989, 1, 7), u"昭和64年1月7日"},
-                    EdgeCase{"firstDayOfHeisei", QDate(1989, 1, 8), u"平成01年1月8日"},
-                    EdgeCase{"heiseiFifth", QDate(1993, 4, 1), u"平成05年4月1日"},
-                    EdgeCase{"lastDayOfHeisei", QDate(2019, 4, 30), u"平成31年4月30日"},
-                    EdgeCase{"firstDayOfReiwa", QDate(2019, 5, 1), u"令和01年5月1日"},
-                    EdgeCase{"reiwaEighth", QDate(2026, 12, 15), u"令和08年12月15日"}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EraEdges,
+                         testing::Values(EdgeCase{"lastDayOfMeiji", QDate(1912, 7, 29), u"明治45年7月29日"},
+                                         EdgeCase{"firstDayOfTaisho", QDate(1912, 7, 30), u"大正01年7月30日"},
+                                         EdgeCase{"lastDayOfTaisho", QDate(1926, 12, 24), u"大正15年12月24日"},
+                                         EdgeCase{"firstDayOfShowa", QDate(1926, 12, 25), u"昭和01年12月25日"},
+                                         EdgeCase{"lastDayOfShowa", QDate(1989, 1, 7), u"昭和64年1月7日"},
+                                         EdgeCase{"firstDayOfHeisei", QDate(1989, 1, 8), u"平成01年1月8日"},
+                                         EdgeCase{"heiseiFifth", QDate(1993, 4, 1), u"平成05年4月1日"},
+                                         EdgeCase{"lastDayOfHeisei", QDate(2019, 4, 30), u"平成31年4月30日"},
+                                         EdgeCase{"firstDayOfReiwa", QDate(2019, 5, 1), u"令和01年5月1日"},
+                                         EdgeCase{"reiwaEighth", QDate(2026, 12, 15), u"令和08年12月15日"}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 struct EraDateCase
 {
@@ -50,7 +50,8 @@ struct EraDateCase
 };
 
 class EraToDate : public testing::TestWithParam<EraDateCase>
-{};
+{
+};
 
 TEST_P(EraToDate, acceptsOnlyDatesInsideTheEra)
 {
@@ -58,24 +59,23 @@ TEST_P(EraToDate, acceptsOnlyDatesInsideTheEra)
     EXPECT_EQ(eraToDate(QString::fromUtf16(c.era), c.year, c.month, c.day), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EraToDate,
-    testing::Values(EraDateCase{"heiseiFirstDay", u"平成", 1, 1, 8, QDate(1989, 1, 8)},
-                    EraDateCase{"heiseiBeforeItsStart", u"平成", 1, 1, 7, QDate()},
-                    EraDateCase{"showaAfterItsEnd", u"昭和", 64, 1, 8, QDate()},
-                    EraDateCase{"showaLastDay", u"昭和", 64, 1, 7, QDate(1989, 1, 7)},
-                    EraDateCase{"heiseiAfterItsEnd", u"平成", 31, 5, 1, QDate()},
-                    EraDateCase{"heiseiThirtySecond", u"平成", 32, 1, 1, QDate()},
-                    EraDateCase{"reiwaFirstDay", u"令和", 1, 5, 1, QDate(2019, 5, 1)},
-                    EraDateCase{"reiwaBeforeItsStart", u"令和", 1, 4, 30, QDate()},
-                    EraDateCase{"reiwaYearOffset", u"令和", 8, 12, 15, QDate(2026, 12, 15)},
-                    EraDateCase{"taishoFirstDay", u"大正", 1, 7, 30, QDate(1912, 7, 30)},
-                    EraDateCase{"taishoBeforeItsStart", u"大正", 1, 7, 29, QDate()},
-                    EraDateCase{"byInitial", u"S", 55, 1, 2, QDate(1980, 1, 2)},
-                    EraDateCase{"dayThatDoesNotExist", u"平成", 5, 2, 30, QDate()},
-                    EraDateCase{"yearZero", u"令和", 0, 6, 1, QDate()},
-                    EraDateCase{"unknownEra", u"西暦", 2020, 1, 1, QDate()}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EraToDate,
+                         testing::Values(EraDateCase{"heiseiFirstDay", u"平成", 1, 1, 8, QDate(1989, 1, 8)},
+                                         EraDateCase{"heiseiBeforeItsStart", u"平成", 1, 1, 7, QDate()},
+                                         EraDateCase{"showaAfterItsEnd", u"昭和", 64, 1, 8, QDate()},
+                                         EraDateCase{"showaLastDay", u"昭和", 64, 1, 7, QDate(1989, 1, 7)},
+                                         EraDateCase{"heiseiAfterItsEnd", u"平成", 31, 5, 1, QDate()},
+                                         EraDateCase{"heiseiThirtySecond", u"平成", 32, 1, 1, QDate()},
+                                         EraDateCase{"reiwaFirstDay", u"令和", 1, 5, 1, QDate(2019, 5, 1)},
+                                         EraDateCase{"reiwaBeforeItsStart", u"令和", 1, 4, 30, QDate()},
+                                         EraDateCase{"reiwaYearOffset", u"令和", 8, 12, 15, QDate(2026, 12, 15)},
+                                         EraDateCase{"taishoFirstDay", u"大正", 1, 7, 30, QDate(1912, 7, 30)},
+                                         EraDateCase{"taishoBeforeItsStart", u"大正", 1, 7, 29, QDate()},
+                                         EraDateCase{"byInitial", u"S", 55, 1, 2, QDate(1980, 1, 2)},
+                                         EraDateCase{"dayThatDoesNotExist", u"平成", 5, 2, 30, QDate()},
+                                         EraDateCase{"yearZero", u"令和", 0, 6, 1, QDate()},
+                                         EraDateCase{"unknownEra", u"西暦", 2020, 1, 1, QDate()}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST(Era, tableRunsWithoutGapsAndEndsWithReiwa)
 {
@@ -102,26 +102,25 @@ struct ParseCase
 };
 
 class ParseDate : public testing::TestWithParam<ParseCase>
-{};
+{
+};
 
 TEST_P(ParseDate, readsWesternAndEraForms)
 {
     EXPECT_EQ(parseDate(QString::fromUtf16(GetParam().text)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseDate,
-    testing::Values(ParseCase{"western", u"1993/4/1", QDate(1993, 4, 1)},
-                    ParseCase{"westernPadded", u"2026/01/09", QDate(2026, 1, 9)},
-                    ParseCase{"westernWithTime", u"2026/12/15 10:04:05", QDate(2026, 12, 15)},
-                    ParseCase{"isoDashes", u"2026-12-15", QDate(2026, 12, 15)},
-                    ParseCase{"eraPadded", u"昭和55年01月02日", QDate(1980, 1, 2)},
-                    ParseCase{"eraFullWidthDigits", u"平成５年４月１日", QDate(1993, 4, 1)},
-                    ParseCase{"eraOutsideItsSpan", u"平成31年5月1日", QDate()},
-                    ParseCase{"westernNoSuchDay", u"2026/2/29", QDate()},
-                    ParseCase{"eightDigits", u"20261215", QDate()},
-                    ParseCase{"noDate", u"技術料", QDate()},
-                    ParseCase{"empty", u"", QDate()}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ParseDate,
+                         testing::Values(ParseCase{"western", u"1993/4/1", QDate(1993, 4, 1)},
+                                         ParseCase{"westernPadded", u"2026/01/09", QDate(2026, 1, 9)},
+                                         ParseCase{"westernWithTime", u"2026/12/15 10:04:05", QDate(2026, 12, 15)},
+                                         ParseCase{"isoDashes", u"2026-12-15", QDate(2026, 12, 15)},
+                                         ParseCase{"eraPadded", u"昭和55年01月02日", QDate(1980, 1, 2)},
+                                         ParseCase{"eraFullWidthDigits", u"平成５年４月１日", QDate(1993, 4, 1)},
+                                         ParseCase{"eraOutsideItsSpan", u"平成31年5月1日", QDate()},
+                                         ParseCase{"westernNoSuchDay", u"2026/2/29", QDate()},
+                                         ParseCase{"eightDigits", u"20261215", QDate()},
+                                         ParseCase{"noDate", u"技術料", QDate()}, ParseCase{"empty", u"", QDate()}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 } // namespace

@@ -16,7 +16,8 @@ struct NumberCase
 };
 
 class FormatNumber : public testing::TestWithParam<NumberCase>
-{};
+{
+};
 
 TEST_P(FormatNumber, showsTheValueThroughThePattern)
 {
@@ -26,37 +27,27 @@ TEST_P(FormatNumber, showsTheValueThroughThePattern)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatNumber,
-    testing::Values(NumberCase{"groupedZero", 0, u"#,##0", u"0"},
-                    NumberCase{"groupedSmall", 999, u"#,##0", u"999"},
-                    NumberCase{"groupedThousands", 1234567, u"#,##0", u"1,234,567"},
-                    NumberCase{"groupedNegative", -1234567, u"#,##0", u"-1,234,567"},
-                    NumberCase{"groupedHalfUp", 1234.5, u"#,##0", u"1,235"},
-                    NumberCase{"groupedNegativeHalfAway", -1234.5, u"#,##0", u"-1,235"},
-                    NumberCase{"groupedNegativeRoundsToZero", -0.4, u"#,##0", u"0"},
-                    NumberCase{"yen", 15000, u"#,##0円", u"15,000円"},
-                    NumberCase{"yenWithSpace", 2980, u"#,##0 円", u"2,980 円"},
-                    NumberCase{"manUnit", 1500, u"#,##0万", u"1,500万"},
-                    NumberCase{"manYen", 30, u"#,##0万円", u"30万円"},
-                    NumberCase{"manYenNegative", -1000, u"#,##0万円", u"-1,000万円"},
-                    NumberCase{"aboutManYen", 1234.5, u"約 #,##0万円", u"約 1,235万円"},
-                    NumberCase{"percentOfFraction", 0.338, u"0.00%", u"33.80%"},
-                    NumberCase{"percentHalfUp", 0.123455, u"0.00%", u"12.35%"},
-                    NumberCase{"twoDecimals", 33.8, u"0.00", u"33.80"},
-                    NumberCase{"twoDecimalsHalfUp", 2.675, u"0.00", u"2.68"},
-                    NumberCase{"twoDigits", 5, u"00", u"05"},
-                    NumberCase{"twoDigitsWide", 123, u"00", u"123"},
-                    NumberCase{"twoDigitsYear", 3, u"00年", u"03年"},
-                    NumberCase{"age", 45, u"0歳", u"45歳"},
-                    NumberCase{"ageWithBlanks", 7, u"0歳   ", u"7歳   "},
-                    NumberCase{"persons", 12, u"0人", u"12人"},
-                    NumberCase{"members", 1200, u"#,##0名", u"1,200名"},
-                    NumberCase{"hashOnlyZero", 0, u"#", u""},
-                    NumberCase{"optionalDecimals", 1.5, u"0.##", u"1.5"},
-                    NumberCase{"quotedLiteral", 7, u"\"No.\"0", u"No.7"},
-                    NumberCase{"escapedLiteral", 7, u"\\#0", u"#7"},
-                    NumberCase{"negativeSection", -5, u"0;(0)", u"(5)"},
-                    NumberCase{"zeroSection", 0, u"0;-0;\"なし\"", u"なし"},
-                    NumberCase{"largeDouble", 12345678901234.0, u"#,##0", u"12,345,678,901,234"}),
+    testing::Values(
+        NumberCase{"groupedZero", 0, u"#,##0", u"0"}, NumberCase{"groupedSmall", 999, u"#,##0", u"999"},
+        NumberCase{"groupedThousands", 1234567, u"#,##0", u"1,234,567"},
+        NumberCase{"groupedNegative", -1234567, u"#,##0", u"-1,234,567"},
+        NumberCase{"groupedHalfUp", 1234.5, u"#,##0", u"1,235"},
+        NumberCase{"groupedNegativeHalfAway", -1234.5, u"#,##0", u"-1,235"},
+        NumberCase{"groupedNegativeRoundsToZero", -0.4, u"#,##0", u"0"},
+        NumberCase{"yen", 15000, u"#,##0円", u"15,000円"}, NumberCase{"yenWithSpace", 2980, u"#,##0 円", u"2,980 円"},
+        NumberCase{"manUnit", 1500, u"#,##0万", u"1,500万"}, NumberCase{"manYen", 30, u"#,##0万円", u"30万円"},
+        NumberCase{"manYenNegative", -1000, u"#,##0万円", u"-1,000万円"},
+        NumberCase{"aboutManYen", 1234.5, u"約 #,##0万円", u"約 1,235万円"},
+        NumberCase{"percentOfFraction", 0.338, u"0.00%", u"33.80%"},
+        NumberCase{"percentHalfUp", 0.123455, u"0.00%", u"12.35%"}, NumberCase{"twoDecimals", 33.8, u"0.00", u"33.80"},
+        NumberCase{"twoDecimalsHalfUp", 2.675, u"0.00", u"2.68"}, NumberCase{"twoDigits", 5, u"00", u"05"},
+        NumberCase{"twoDigitsWide", 123, u"00", u"123"}, NumberCase{"twoDigitsYear", 3, u"00年", u"03年"},
+        NumberCase{"age", 45, u"0歳", u"45歳"}, NumberCase{"ageWithBlanks", 7, u"0歳   ", u"7歳   "},
+        NumberCase{"persons", 12, u"0人", u"12人"}, NumberCase{"members", 1200, u"#,##0名", u"1,200名"},
+        NumberCase{"hashOnlyZero", 0, u"#", u""}, NumberCase{"optionalDecimals", 1.5, u"0.##", u"1.5"},
+        NumberCase{"quotedLiteral", 7, u"\"No.\"0", u"No.7"}, NumberCase{"escapedLiteral", 7, u"\\#0", u"#7"},
+        NumberCase{"negativeSection", -5, u"0;(0)", u"(5)"}, NumberCase{"zeroSection", 0, u"0;-0;\"なし\"", u"なし"},
+        NumberCase{"largeDouble", 12345678901234.0, u"#,##0", u"12,345,678,901,234"}),
     [](const auto &c) { return std::string(c.param.name); });
 
 TEST(Format, moneyAndIntegersAreExact)
@@ -89,7 +80,8 @@ struct DateCase
 };
 
 class FormatDate : public testing::TestWithParam<DateCase>
-{};
+{
+};
 
 TEST_P(FormatDate, showsTheDateThroughThePattern)
 {
@@ -118,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"westernUpper", Heisei5, u"YYYY/MM/DD", u"1993/04/01"},
                     DateCase{"compact", Heisei5, u"yyyymmdd", u"19930401"},
                     DateCase{"twoDigitYear", Reiwa8, u"yy/mm/dd", u"26/12/15"},
-                    DateCase{"yearOnly", Reiwa8, u"YYYY", u"2026"},
-                    DateCase{"dayOnly", Heisei5, u"d", u"1"},
+                    DateCase{"yearOnly", Reiwa8, u"YYYY", u"2026"}, DateCase{"dayOnly", Heisei5, u"d", u"1"},
                     DateCase{"stamp", Heisei5, u"yyyy/mm/dd hh:nn:ss", u"1993/04/01 09:05:07"},
                     DateCase{"minutesAfterHour", Reiwa8, u"h:mm", u"23:59"},
                     DateCase{"quotedLetters", Heisei5, u"\"day\" d", u"day 1"}),

@@ -22,7 +22,8 @@ struct DoubleCase
 };
 
 class MoneyFromDouble : public testing::TestWithParam<DoubleCase>
-{};
+{
+};
 
 TEST_P(MoneyFromDouble, roundsHalfToEvenAtTheFourthDecimal)
 {
@@ -31,16 +32,12 @@ TEST_P(MoneyFromDouble, roundsHalfToEvenAtTheFourthDecimal)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoneyFromDouble,
-    testing::Values(DoubleCase{"exactAmount", 1234.5678, 12345678},
-                    DoubleCase{"halfBelowOddGoesUp", 0.00015, 2},
-                    DoubleCase{"halfBelowEvenStays", 0.00025, 2},
-                    DoubleCase{"halfAboveOddGoesUp", 1.00035, 10004},
-                    DoubleCase{"halfAboveEvenStays", 1.00045, 10004},
-                    DoubleCase{"moreThanHalfGoesUp", 0.000251, 3},
+    testing::Values(DoubleCase{"exactAmount", 1234.5678, 12345678}, DoubleCase{"halfBelowOddGoesUp", 0.00015, 2},
+                    DoubleCase{"halfBelowEvenStays", 0.00025, 2}, DoubleCase{"halfAboveOddGoesUp", 1.00035, 10004},
+                    DoubleCase{"halfAboveEvenStays", 1.00045, 10004}, DoubleCase{"moreThanHalfGoesUp", 0.000251, 3},
                     DoubleCase{"negativeHalfToEven", -0.00015, -2},
                     DoubleCase{"negativeHalfEvenStays", -2.00025, -20002},
-                    DoubleCase{"tenthsStoredInexactly", 0.1 + 0.2, 3000},
-                    DoubleCase{"tinyBecomesZero", 0.00004, 0},
+                    DoubleCase{"tenthsStoredInexactly", 0.1 + 0.2, 3000}, DoubleCase{"tinyBecomesZero", 0.00004, 0},
                     DoubleCase{"largeAmount", 900000000000.0, 9000000000000000}),
     [](const auto &c) { return std::string(c.param.name); });
 
@@ -60,30 +57,30 @@ struct StringCase
 };
 
 class MoneyFromString : public testing::TestWithParam<StringCase>
-{};
+{
+};
 
 TEST_P(MoneyFromString, readsDecimalTextExactly)
 {
     EXPECT_EQ(Money::fromString(QString::fromUtf16(GetParam().text)).raw(), GetParam().raw);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MoneyFromString,
-    testing::Values(StringCase{"integer", u"1500", 15000000},
-                    StringCase{"decimals", u"12.3456", 123456},
-                    StringCase{"blanksAndSign", u"  -0.5 ", -5000},
-                    StringCase{"grouped", u"1,234,567", 12345670000},
-                    StringCase{"fifthDecimalHalfToEven", u"0.00005", 0},
-                    StringCase{"fifthDecimalHalfOddUp", u"0.00015", 2},
-                    StringCase{"fifthDecimalAboveHalf", u"0.000050001", 1},
-                    StringCase{"largest", u"922337203685477.5807", MaxRaw},
-                    StringCase{"smallest", u"-922337203685477.5808", MinRaw}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MoneyFromString,
+                         testing::Values(StringCase{"integer", u"1500", 15000000},
+                                         StringCase{"decimals", u"12.3456", 123456},
+                                         StringCase{"blanksAndSign", u"  -0.5 ", -5000},
+                                         StringCase{"grouped", u"1,234,567", 12345670000},
+                                         StringCase{"fifthDecimalHalfToEven", u"0.00005", 0},
+                                         StringCase{"fifthDecimalHalfOddUp", u"0.00015", 2},
+                                         StringCase{"fifthDecimalAboveHalf", u"0.000050001", 1},
+                                         StringCase{"largest", u"922337203685477.5807", MaxRaw},
+                                         StringCase{"smallest", u"-922337203685477.5808", MinRaw}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST(Money, fromStringRefusesTextThatIsNoAmount)
 {
-    for (const QString &bad : {u""_qs, u"abc"_qs, u"1.2.3"_qs, u"12円"_qs, u"1e5"_qs, u"--1"_qs, u"1,"_qs,
-                              u"922337203685477.5808"_qs}) {
+    for (const QString &bad :
+         {u""_qs, u"abc"_qs, u"1.2.3"_qs, u"12円"_qs, u"1e5"_qs, u"--1"_qs, u"1,"_qs, u"922337203685477.5808"_qs}) {
         EXPECT_THROW(Money::fromString(bad), TextError) << bad.toStdString();
     }
 }
@@ -131,7 +128,8 @@ struct DivisionCase
 };
 
 class MoneyDivision : public testing::TestWithParam<DivisionCase>
-{};
+{
+};
 
 TEST_P(MoneyDivision, byIntegerRoundsHalfToEven)
 {
@@ -139,12 +137,9 @@ TEST_P(MoneyDivision, byIntegerRoundsHalfToEven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoneyDivision,
-                         testing::Values(DivisionCase{"exact", 10000, 4, 2500},
-                                         DivisionCase{"halfToEvenDown", 5, 2, 2},
-                                         DivisionCase{"halfToEvenUp", 7, 2, 4},
-                                         DivisionCase{"belowHalf", 10, 3, 3},
-                                         DivisionCase{"aboveHalf", 20, 3, 7},
-                                         DivisionCase{"negativeHalf", -5, 2, -2},
+                         testing::Values(DivisionCase{"exact", 10000, 4, 2500}, DivisionCase{"halfToEvenDown", 5, 2, 2},
+                                         DivisionCase{"halfToEvenUp", 7, 2, 4}, DivisionCase{"belowHalf", 10, 3, 3},
+                                         DivisionCase{"aboveHalf", 20, 3, 7}, DivisionCase{"negativeHalf", -5, 2, -2},
                                          DivisionCase{"negativeDivisor", 7, -2, -4},
                                          DivisionCase{"hugeDivisor", MaxRaw, MinRaw, -1},
                                          DivisionCase{"smallestByOne", MinRaw, 1, MinRaw}),
@@ -169,8 +164,8 @@ TEST(Money, productsByDoubleConvertBackHalfToEven)
 
 TEST(Money, textAndDoubleRoundTrip)
 {
-    for (const QString &text : {u"0"_qs, u"1234.5"_qs, u"-0.0001"_qs, u"922337203685477.5807"_qs,
-                               u"-922337203685477.5808"_qs}) {
+    for (const QString &text :
+         {u"0"_qs, u"1234.5"_qs, u"-0.0001"_qs, u"922337203685477.5807"_qs, u"-922337203685477.5808"_qs}) {
         EXPECT_EQ(Money::fromString(text).toString(), text);
     }
     EXPECT_DOUBLE_EQ(Money::fromString(u"-12.34"_qs).toDouble(), -12.34);

@@ -15,12 +15,13 @@ struct HalfCase
 {
     const char *name;
     double value;
-    qint32 converted; // the conversion: a half to even
+    qint32 converted;          // the conversion: a half to even
     const char16_t *formatted; // "0": a half away from zero
 };
 
 class HalfRules : public testing::TestWithParam<HalfCase>
-{};
+{
+};
 
 // The same halves through a conversion and through a format end on different
 // integers: the two rules must never be mixed up.
@@ -38,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HalfRules,
                                          HalfCase{"halfAboveZero", 0.5, 0, u"1"},
                                          HalfCase{"negativeHalf", -2.5, -2, u"-3"},
                                          HalfCase{"negativeOddHalf", -1.5, -2, u"-2"},
-                                         HalfCase{"belowHalf", 2.49, 2, u"2"},
-                                         HalfCase{"aboveHalf", 2.51, 3, u"3"}),
+                                         HalfCase{"belowHalf", 2.49, 2, u"2"}, HalfCase{"aboveHalf", 2.51, 3, u"3"}),
                          [](const auto &c) { return std::string(c.param.name); });
 
 TEST(Rounding, moneyConvertsToIntegerHalfToEven)

@@ -27,24 +27,21 @@ class TrimRule : public ::testing::TestWithParam<TrimCase>
 
 } // namespace
 
-TEST_P(TrimRule, dropsHalfWidthBlanksAtBothEndsOnly)
-{
-    EXPECT_EQ(Trim(GetParam().text), GetParam().trimmed);
-}
+TEST_P(TrimRule, dropsHalfWidthBlanksAtBothEndsOnly) { EXPECT_EQ(Trim(GetParam().text), GetParam().trimmed); }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TrimRule,
     ::testing::Values(TrimCase{"bothEnds", QStringLiteral("  山田 太郎  "), QStringLiteral("山田 太郎")},
-                      TrimCase{"onlyBlanks", QStringLiteral("   "), QString()},
-                      TrimCase{"empty", QString(), QString()},
-                      TrimCase{"fullWidthBlankStays", QStringLiteral("\u3000山田\u3000 "), QStringLiteral("\u3000山田\u3000")},
+                      TrimCase{"onlyBlanks", QStringLiteral("   "), QString()}, TrimCase{"empty", QString(), QString()},
+                      TrimCase{"fullWidthBlankStays", QStringLiteral("\u3000山田\u3000 "),
+                               QStringLiteral("\u3000山田\u3000")},
                       TrimCase{"tabsAndBreaksStay", QStringLiteral("\t1\n"), QStringLiteral("\t1\n")}),
     [](const ::testing::TestParamInfo<TrimCase> &p) { return std::string(p.param.name); });
 
 TEST(ChgNullRule, nothingBecomesTheModesPlaceholderAndValuesTheirText)
 {
-    for (const QVariant &nothing : {QVariant(), QVariant(QMetaType(QMetaType::QString)), QVariant(QString()),
-                                    QVariant(QStringLiteral(" "))}) {
+    for (const QVariant &nothing :
+         {QVariant(), QVariant(QMetaType(QMetaType::QString)), QVariant(QString()), QVariant(QStringLiteral(" "))}) {
         EXPECT_EQ(ChgNull(nothing, u"SSPACE"), QStringLiteral(" "));
         EXPECT_EQ(ChgNull(nothing, u"DSPACE"), QStringLiteral("\u3000"));
         EXPECT_EQ(ChgNull(nothing, u"ISNULL"), QStringLiteral("Is Null"));

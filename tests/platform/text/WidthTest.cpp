@@ -14,7 +14,8 @@ struct WidthCase
 };
 
 class WidthConversion : public testing::TestWithParam<WidthCase>
-{};
+{
+};
 
 TEST_P(WidthConversion, convertsBothWays)
 {
@@ -24,18 +25,17 @@ TEST_P(WidthConversion, convertsBothWays)
     EXPECT_EQ(toHalfWidth(full), half);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WidthConversion,
-    testing::Values(WidthCase{"asciiLettersAndSigns", u"Az09!~", u"Ａｚ０９！～"},
-                    WidthCase{"space", u"a b", u"ａ\u3000ｂ"},
-                    WidthCase{"plainKana", u"ｱｲｳｴｵﾝｦｰ", u"アイウエオンヲー"},
-                    WidthCase{"smallKana", u"ｧｯｬｮ", u"ァッャョ"},
-                    WidthCase{"voicedComposed", u"ｶﾞｷﾞｻﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞﾊﾞﾎﾞ", u"ガギザダヂヅデドバボ"},
-                    WidthCase{"semiVoicedComposed", u"ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ", u"パピプペポ"},
-                    WidthCase{"vu", u"ｳﾞｨ", u"ヴィ"},
-                    WidthCase{"punctuation", u"｡｢｣､･", u"。「」、・"},
-                    WidthCase{"mixedName", u"ﾔﾏﾀﾞ ﾀﾛｳ 1-2", u"ヤマダ\u3000タロウ\u3000１－２"}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WidthConversion,
+                         testing::Values(WidthCase{"asciiLettersAndSigns", u"Az09!~", u"Ａｚ０９！～"},
+                                         WidthCase{"space", u"a b", u"ａ\u3000ｂ"},
+                                         WidthCase{"plainKana", u"ｱｲｳｴｵﾝｦｰ", u"アイウエオンヲー"},
+                                         WidthCase{"smallKana", u"ｧｯｬｮ", u"ァッャョ"},
+                                         WidthCase{"voicedComposed", u"ｶﾞｷﾞｻﾞﾀﾞﾁﾞﾂﾞﾃﾞﾄﾞﾊﾞﾎﾞ", u"ガギザダヂヅデドバボ"},
+                                         WidthCase{"semiVoicedComposed", u"ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ", u"パピプペポ"},
+                                         WidthCase{"vu", u"ｳﾞｨ", u"ヴィ"},
+                                         WidthCase{"punctuation", u"｡｢｣､･", u"。「」、・"},
+                                         WidthCase{"mixedName", u"ﾔﾏﾀﾞ ﾀﾛｳ 1-2", u"ヤマダ\u3000タロウ\u3000１－２"}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST(Width, marksThatCannotComposeStayMarks)
 {
@@ -58,23 +58,21 @@ struct LengthCase
 };
 
 class LegacyLength : public testing::TestWithParam<LengthCase>
-{};
+{
+};
 
 TEST_P(LegacyLength, countsOneForNarrowTwoForWide)
 {
     EXPECT_EQ(legacyByteLength(QString::fromUtf16(GetParam().text)), GetParam().bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LegacyLength,
-                         testing::Values(LengthCase{"empty", u"", 0},
-                                         LengthCase{"ascii", u"abc 123", 7},
-                                         LengthCase{"halfWidthKana", u"ｱｲｳﾞ", 4},
-                                         LengthCase{"kanjiAndKana", u"山田あア", 8},
-                                         LengthCase{"fullWidthDigits", u"１２", 4},
-                                         LengthCase{"mixed", u"ﾔﾏﾀﾞ山田 A", 10},
-                                         LengthCase{"yenSignAndIdeographicSpace", u"￥\u3000", 4},
-                                         LengthCase{"surrogatePair", u"𠀋a", 3}),
-                         [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LegacyLength,
+    testing::Values(LengthCase{"empty", u"", 0}, LengthCase{"ascii", u"abc 123", 7},
+                    LengthCase{"halfWidthKana", u"ｱｲｳﾞ", 4}, LengthCase{"kanjiAndKana", u"山田あア", 8},
+                    LengthCase{"fullWidthDigits", u"１２", 4}, LengthCase{"mixed", u"ﾔﾏﾀﾞ山田 A", 10},
+                    LengthCase{"yenSignAndIdeographicSpace", u"￥\u3000", 4}, LengthCase{"surrogatePair", u"𠀋a", 3}),
+    [](const auto &c) { return std::string(c.param.name); });
 
 struct CutCase
 {
@@ -85,7 +83,8 @@ struct CutCase
 };
 
 class LegacyCut : public testing::TestWithParam<CutCase>
-{};
+{
+};
 
 TEST_P(LegacyCut, neverSplitsACharacter)
 {
@@ -94,15 +93,12 @@ TEST_P(LegacyCut, neverSplitsACharacter)
     EXPECT_LE(legacyByteLength(cut), qMax(GetParam().bytes, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LegacyCut,
-                         testing::Values(CutCase{"fits", u"abc", 5, u"abc"},
-                                         CutCase{"exactWide", u"あいう", 4, u"あい"},
-                                         CutCase{"wideWouldCross", u"あいう", 5, u"あい"},
-                                         CutCase{"narrowThenWide", u"aあ", 2, u"a"},
-                                         CutCase{"halfKanaIsNarrow", u"ｱｲｳ山", 4, u"ｱｲｳ"},
-                                         CutCase{"surrogatePairWhole", u"a𠀋b", 2, u"a"},
-                                         CutCase{"zero", u"abc", 0, u""},
-                                         CutCase{"negative", u"abc", -1, u""}),
-                         [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LegacyCut,
+    testing::Values(CutCase{"fits", u"abc", 5, u"abc"}, CutCase{"exactWide", u"あいう", 4, u"あい"},
+                    CutCase{"wideWouldCross", u"あいう", 5, u"あい"}, CutCase{"narrowThenWide", u"aあ", 2, u"a"},
+                    CutCase{"halfKanaIsNarrow", u"ｱｲｳ山", 4, u"ｱｲｳ"}, CutCase{"surrogatePairWhole", u"a𠀋b", 2, u"a"},
+                    CutCase{"zero", u"abc", 0, u""}, CutCase{"negative", u"abc", -1, u""}),
+    [](const auto &c) { return std::string(c.param.name); });
 
 } // namespace

@@ -52,6 +52,7 @@ using C = Controls;
 using K = ControlKind;
 using S = ControlState;
 
+// clang-format off
 const ControlSpec Table[] = {
     {K::Label, u"lblTitle", slot<&C::lblTitle>, {}, u"申込書", {4605, 450, 4500, 285}, 0, ImeMode::NoControl,
      S::AsBuilt, -1, false, Qt::AlignCenter},
@@ -75,6 +76,7 @@ const ControlSpec Table[] = {
     // A label no code touches needs no slot.
     {K::Label, u"Label3", {}, {}, u"※", {0, 0, 300, 255}},
 };
+// clang-format on
 
 class ControlTable : public ::testing::Test
 {
@@ -203,15 +205,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"parentIsNoContainer",
                  {{K::Label, u"Label1"}, {K::TextBox, u"txtName", {}, u"Label1"}},
                  QStringLiteral("no frame or panel")},
-        BadTable{"limitOnAButton", {{K::Button, u"btnEnd", {}, {}, u"戻る", {}, 8}},
-                 QStringLiteral("takes no typing")},
-        BadTable{"slotOfAnotherForm", {{K::TextBox, u"txtName", slot<&OtherControls::txtName>}},
+        BadTable{"limitOnAButton", {{K::Button, u"btnEnd", {}, {}, u"戻る", {}, 8}}, QStringLiteral("takes no typing")},
+        BadTable{"slotOfAnotherForm",
+                 {{K::TextBox, u"txtName", slot<&OtherControls::txtName>}},
                  QStringLiteral("another form's controls")},
-        BadTable{"arraySlotForSingleControl", {{K::Panel, u"Frame1", slot<&C::Frame1>}},
+        BadTable{"arraySlotForSingleControl",
+                 {{K::Panel, u"Frame1", slot<&C::Frame1>}},
                  QStringLiteral("array slot for a single control")},
-        BadTable{"arrayMemberInSingleSlot", {{K::TextBox, u"txtName(0)", slot<&C::txtName>}},
+        BadTable{"arrayMemberInSingleSlot",
+                 {{K::TextBox, u"txtName(0)", slot<&C::txtName>}},
                  QStringLiteral("array member stored in a single slot")},
-        BadTable{"slotOfAnotherKind", {{K::Label, u"txtName", slot<&C::txtName>}},
+        BadTable{"slotOfAnotherKind",
+                 {{K::Label, u"txtName", slot<&C::txtName>}},
                  QStringLiteral("does not take this kind of control")}),
     [](const ::testing::TestParamInfo<BadTable> &p) { return std::string(p.param.name); });
 
@@ -224,10 +229,7 @@ public:
     Controls ui;
 
 protected:
-    void createControls() override
-    {
-        buildForm(*this, {u"frmFixed", u"申込書_テスト", 9600, 8400}, Table, ui);
-    }
+    void createControls() override { buildForm(*this, {u"frmFixed", u"申込書_テスト", 9600, 8400}, Table, ui); }
 };
 
 } // namespace

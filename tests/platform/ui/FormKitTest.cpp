@@ -99,7 +99,7 @@ TEST_P(LeavingACheckedBox, failingCheckKeepsTheFocusAndCancelsTheActionThenAPass
     const LeaveCase &c = GetParam();
     QTest::keyClicks(form->txtYubin, QStringLiteral("12"));
     c.leave(*form);
-    QTest::qWait(250);  // a mnemonic clicks after a short animation
+    QTest::qWait(250); // a mnemonic clicks after a short animation
     EXPECT_EQ(form->log, QStringList{QStringLiteral("Validate:txtYubin")});
     EXPECT_EQ(focusName(), QStringLiteral("txtYubin"));
     EXPECT_TRUE(form->txtYubin->text().isEmpty()) << "the check empties the box";
@@ -118,18 +118,21 @@ TEST_P(LeavingACheckedBox, failingCheckKeepsTheFocusAndCancelsTheActionThenAPass
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, LeavingACheckedBox,
-    ::testing::Values(
-        LeaveCase{"mouseClickOnAButton", [](frmExample &f) { QTest::mouseClick(f.btnNext, Qt::LeftButton); },
-                  "btnNext", "Click:btnNext"},
-        LeaveCase{"mouseClickIntoAnotherBox", [](frmExample &f) { QTest::mouseClick(f.txtName, Qt::LeftButton); },
-                  "txtName", ""},
-        LeaveCase{"mnemonicOfAButton", [](frmExample &f) { QTest::keyClick(f.txtYubin, Qt::Key_N, Qt::AltModifier); },
-                  "btnNext", "Click:btnNext"},
-        LeaveCase{"tab", [](frmExample &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
-                  "txtName", ""},
-        LeaveCase{"shiftTab",
-                  [](frmExample &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier); },
-                  "optFemale", ""}),
+    ::testing::Values(LeaveCase{"mouseClickOnAButton",
+                                [](frmExample &f) { QTest::mouseClick(f.btnNext, Qt::LeftButton); }, "btnNext",
+                                "Click:btnNext"},
+                      LeaveCase{"mouseClickIntoAnotherBox",
+                                [](frmExample &f) { QTest::mouseClick(f.txtName, Qt::LeftButton); }, "txtName", ""},
+                      LeaveCase{"mnemonicOfAButton",
+                                [](frmExample &f) { QTest::keyClick(f.txtYubin, Qt::Key_N, Qt::AltModifier); },
+                                "btnNext", "Click:btnNext"},
+                      LeaveCase{"tab", [](frmExample &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+                                "txtName", ""},
+                      LeaveCase{"shiftTab",
+                                [](frmExample &) {
+                                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                                },
+                                "optFemale", ""}),
     [](const ::testing::TestParamInfo<LeaveCase> &p) { return std::string(p.param.name); });
 
 TEST_F(FormKit, clickOnALabelRunsItsClickWithoutMovingTheFocusOrCheckingTheBox)
@@ -297,49 +300,50 @@ TEST_P(TypingLimit, codeMaySetALongerTextWhileTypingAndPastingStopAtTheLimit)
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, TypingLimit,
-    ::testing::Values(
-        LimitCase{"codeSetsTwentyIntoTwelveAndTypingStops", false, twenty,
-                  [](QWidget *b) { QTest::keyClicks(b, QStringLiteral("xyz")); }, twenty},
-        LimitCase{"typingStopsAtTwelve", false, QString(),
-                  [](QWidget *b) { QTest::keyClicks(b, QStringLiteral("abcdefghijklmnop")); },
-                  QStringLiteral("abcdefghijkl")},
-        LimitCase{"keyboardPasteIsCutToWhatFits", false, QStringLiteral("0123456789"),
-                  [](QWidget *b) { QTest::keySequence(b, QKeySequence::Paste); }, QStringLiteral("0123456789AB")},
-        LimitCase{"typingOverASelectionReplacesIt", false, twenty,
-                  [](QWidget *b) {
-                      QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-                      QTest::keyClicks(b, QStringLiteral("xy"));
-                  },
-                  QStringLiteral("xy")},
-        LimitCase{"deletingStillWorksOverTheLimit", false, twenty,
-                  [](QWidget *b) {
-                      QTest::keyClick(b, Qt::Key_Backspace);
-                      QTest::keyClicks(b, QStringLiteral("xy"));
-                  },
-                  twenty.left(19)},
-        LimitCase{"multiLineCodeSetsTwentyAndTypingStops", true, twenty,
-                  [](QWidget *b) {
-                      QTest::keyClicks(b, QStringLiteral("xyz"));
-                      QTest::keyClick(b, Qt::Key_Return);
-                  },
-                  twenty},
-        LimitCase{"multiLineTypingCountsTheLineBreak", true, QString(),
-                  [](QWidget *b) {
-                      QTest::keyClicks(b, QStringLiteral("abcd"));
-                      QTest::keyClick(b, Qt::Key_Return);
-                      QTest::keyClicks(b, QStringLiteral("efghij"));
-                  },
-                  QStringLiteral("abcd\nefg")},
-        LimitCase{"multiLinePasteIsCut", true, QStringLiteral("12345"),
-                  [](QWidget *b) { QTest::keySequence(b, QKeySequence::Paste); }, QStringLiteral("12345ABC")},
-        LimitCase{"menuPasteReadsTheClipboardSeamAndIsCutToWhatFits", false, QStringLiteral("0123456789"),
-                  [](QWidget *b) { chooseFromMenu(b, Qt::Key_P); }, QStringLiteral("0123456789AB")},
-        LimitCase{"multiLineMenuPasteIsCut", true, QStringLiteral("12345"),
-                  [](QWidget *b) { chooseFromMenu(b, Qt::Key_P); }, QStringLiteral("12345ABC")},
-        LimitCase{"codeSetsATextBeyondQtsOwnLimitAndKeepsItWhole", false, QString(40000, u'x'),
-                  [](QWidget *b) { QTest::keyClicks(b, QStringLiteral("y")); }, QString(40000, u'x')},
-        LimitCase{"codeSetsATextBeyondQtsOwnLimitIntoABoxWithoutLimit", true, QString(70000, u'z'),
-                  [](QWidget *) {}, QString(70000, u'z')}),
+    ::testing::Values(LimitCase{"codeSetsTwentyIntoTwelveAndTypingStops", false, twenty,
+                                [](QWidget *b) { QTest::keyClicks(b, QStringLiteral("xyz")); }, twenty},
+                      LimitCase{"typingStopsAtTwelve", false, QString(),
+                                [](QWidget *b) { QTest::keyClicks(b, QStringLiteral("abcdefghijklmnop")); },
+                                QStringLiteral("abcdefghijkl")},
+                      LimitCase{"keyboardPasteIsCutToWhatFits", false, QStringLiteral("0123456789"),
+                                [](QWidget *b) { QTest::keySequence(b, QKeySequence::Paste); },
+                                QStringLiteral("0123456789AB")},
+                      LimitCase{"typingOverASelectionReplacesIt", false, twenty,
+                                [](QWidget *b) {
+                                    QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+                                    QTest::keyClicks(b, QStringLiteral("xy"));
+                                },
+                                QStringLiteral("xy")},
+                      LimitCase{"deletingStillWorksOverTheLimit", false, twenty,
+                                [](QWidget *b) {
+                                    QTest::keyClick(b, Qt::Key_Backspace);
+                                    QTest::keyClicks(b, QStringLiteral("xy"));
+                                },
+                                twenty.left(19)},
+                      LimitCase{"multiLineCodeSetsTwentyAndTypingStops", true, twenty,
+                                [](QWidget *b) {
+                                    QTest::keyClicks(b, QStringLiteral("xyz"));
+                                    QTest::keyClick(b, Qt::Key_Return);
+                                },
+                                twenty},
+                      LimitCase{"multiLineTypingCountsTheLineBreak", true, QString(),
+                                [](QWidget *b) {
+                                    QTest::keyClicks(b, QStringLiteral("abcd"));
+                                    QTest::keyClick(b, Qt::Key_Return);
+                                    QTest::keyClicks(b, QStringLiteral("efghij"));
+                                },
+                                QStringLiteral("abcd\nefg")},
+                      LimitCase{"multiLinePasteIsCut", true, QStringLiteral("12345"),
+                                [](QWidget *b) { QTest::keySequence(b, QKeySequence::Paste); },
+                                QStringLiteral("12345ABC")},
+                      LimitCase{"menuPasteReadsTheClipboardSeamAndIsCutToWhatFits", false, QStringLiteral("0123456789"),
+                                [](QWidget *b) { chooseFromMenu(b, Qt::Key_P); }, QStringLiteral("0123456789AB")},
+                      LimitCase{"multiLineMenuPasteIsCut", true, QStringLiteral("12345"),
+                                [](QWidget *b) { chooseFromMenu(b, Qt::Key_P); }, QStringLiteral("12345ABC")},
+                      LimitCase{"codeSetsATextBeyondQtsOwnLimitAndKeepsItWhole", false, QString(40000, u'x'),
+                                [](QWidget *b) { QTest::keyClicks(b, QStringLiteral("y")); }, QString(40000, u'x')},
+                      LimitCase{"codeSetsATextBeyondQtsOwnLimitIntoABoxWithoutLimit", true, QString(70000, u'z'),
+                                [](QWidget *) {}, QString(70000, u'z')}),
     [](const ::testing::TestParamInfo<LimitCase> &p) { return std::string(p.param.name); });
 
 TEST_F(FormKit, contextMenuIsTheKitsJapaneseEditMenuAndCutsAndCopiesThroughTheClipboardSeam)
@@ -354,9 +358,10 @@ TEST_F(FormKit, contextMenuIsTheKitsJapaneseEditMenuAndCutsAndCopiesThroughTheCl
         QStringList entries;
         for (const QAction *action : menu->actions())
             entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        EXPECT_EQ(entries, (QStringList{QStringLiteral("元に戻す(&U)"), QStringLiteral("-"), QStringLiteral("切り取り(&T)"),
-                                        QStringLiteral("コピー(&C)"), QStringLiteral("貼り付け(&P)"),
-                                        QStringLiteral("削除(&D)"), QStringLiteral("-"), QStringLiteral("すべて選択(&A)")}));
+        EXPECT_EQ(entries,
+                  (QStringList{QStringLiteral("元に戻す(&U)"), QStringLiteral("-"), QStringLiteral("切り取り(&T)"),
+                               QStringLiteral("コピー(&C)"), QStringLiteral("貼り付け(&P)"), QStringLiteral("削除(&D)"),
+                               QStringLiteral("-"), QStringLiteral("すべて選択(&A)")}));
         menu->close();
     }
 

@@ -49,18 +49,16 @@ TEST_P(ColourLiteral, resolvesAsBgrOrAsTheSystemColoursPaletteRole)
 
 INSTANTIATE_TEST_SUITE_P(
     Literals, ColourLiteral,
-    ::testing::Values(ColourCase{"yellowIsBgr", QStringLiteral("&H0000FFFF&"), QColor(255, 255, 0)},
-                      ColourCase{"redInTheLowByte", QStringLiteral("&H000000FF&"), QColor(255, 0, 0)},
-                      ColourCase{"paleBlueMenu", QStringLiteral("&H00FFC0C0&"), QColor(192, 192, 255)},
-                      ColourCase{"darkBlueTitle", QStringLiteral("&H00A95C00&"), QColor(0, 92, 169)},
-                      ColourCase{"withoutTrailingAmpersand", QStringLiteral("&HFF0000"), QColor(0, 0, 255)},
-                      ColourCase{"windowBackgroundIsBase", QStringLiteral("&H80000005&"), {}, QPalette::Active,
-                                 QPalette::Base},
-                      ColourCase{"inactiveBorderIsWindow", QStringLiteral("&H8000000B&"), {}, QPalette::Active,
-                                 QPalette::Window},
-                      ColourCase{"buttonFace", QStringLiteral("&H8000000F&"), {}, QPalette::Active, QPalette::Button},
-                      ColourCase{"grayTextIsDisabledText", QStringLiteral("&H80000011&"), {}, QPalette::Disabled,
-                                 QPalette::Text}),
+    ::testing::Values(
+        ColourCase{"yellowIsBgr", QStringLiteral("&H0000FFFF&"), QColor(255, 255, 0)},
+        ColourCase{"redInTheLowByte", QStringLiteral("&H000000FF&"), QColor(255, 0, 0)},
+        ColourCase{"paleBlueMenu", QStringLiteral("&H00FFC0C0&"), QColor(192, 192, 255)},
+        ColourCase{"darkBlueTitle", QStringLiteral("&H00A95C00&"), QColor(0, 92, 169)},
+        ColourCase{"withoutTrailingAmpersand", QStringLiteral("&HFF0000"), QColor(0, 0, 255)},
+        ColourCase{"windowBackgroundIsBase", QStringLiteral("&H80000005&"), {}, QPalette::Active, QPalette::Base},
+        ColourCase{"inactiveBorderIsWindow", QStringLiteral("&H8000000B&"), {}, QPalette::Active, QPalette::Window},
+        ColourCase{"buttonFace", QStringLiteral("&H8000000F&"), {}, QPalette::Active, QPalette::Button},
+        ColourCase{"grayTextIsDisabledText", QStringLiteral("&H80000011&"), {}, QPalette::Disabled, QPalette::Text}),
     [](const ::testing::TestParamInfo<ColourCase> &p) { return std::string(p.param.name); });
 
 TEST(ColourLiteral, malformedLiteralsAndUnknownSystemColoursAreRefused)
@@ -144,10 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Values, TwipsToPixels,
                                     + std::to_string(t < 0 ? -t : t);
                          });
 
-TEST(TwipsToPixels, rectangleOfADesign)
-{
-    EXPECT_EQ(twipsRect(800, 8800, 1800, 370), QRect(53, 587, 120, 25));
-}
+TEST(TwipsToPixels, rectangleOfADesign) { EXPECT_EQ(twipsRect(800, 8800, 1800, 370), QRect(53, 587, 120, 25)); }
 
 namespace {
 
@@ -184,11 +179,12 @@ TEST_P(FontSubstitution, legacyFamiliesDrawWithInstalledIpaFonts)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FontSubstitution,
-    ::testing::Values(FontCase{"proportionalGothic", QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), false},
-                      FontCase{"fixedGothic", QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), false},
-                      FontCase{"heavyDisplayGothic", QStringLiteral("HG創英角ゴシックUB"), QStringLiteral("IPAGothic"), true},
-                      FontCase{"arial", QStringLiteral("Arial"), QStringLiteral("IPAPGothic"), false},
-                      FontCase{"halfWidthSpelling", QStringLiteral("MS Pゴシック"), QStringLiteral("IPAPGothic"), false}),
+    ::testing::Values(
+        FontCase{"proportionalGothic", QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"), false},
+        FontCase{"fixedGothic", QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), false},
+        FontCase{"heavyDisplayGothic", QStringLiteral("HG創英角ゴシックUB"), QStringLiteral("IPAGothic"), true},
+        FontCase{"arial", QStringLiteral("Arial"), QStringLiteral("IPAPGothic"), false},
+        FontCase{"halfWidthSpelling", QStringLiteral("MS Pゴシック"), QStringLiteral("IPAPGothic"), false}),
     [](const ::testing::TestParamInfo<FontCase> &p) { return std::string(p.param.name); });
 
 TEST(Screenshot, formRendersOffscreenWithJapaneseInTheGothicAndTheGreyOfADisabledBox)

@@ -21,15 +21,14 @@ TEST(MessageBoxSeam, doubleRecordsTextTitleIconAndButtonsAndAnswersFromItsScript
     ScriptedMessageBox box({MsgAnswer::No, MsgAnswer::Cancel});
     ScopedSeam<MessageBox> guard(box);
 
-    EXPECT_EQ(msgBox(QStringLiteral("保存しますか？"), MsgButtons::YesNo, MsgIcon::Question,
-                     QStringLiteral("確認"), MsgDefault::Second),
+    EXPECT_EQ(msgBox(QStringLiteral("保存しますか？"), MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("確認"),
+                     MsgDefault::Second),
               MsgAnswer::No);
     EXPECT_EQ(msgBox(QStringLiteral("帳票の出力に失敗しました。"), MsgButtons::OKCancel, MsgIcon::Critical,
                      QStringLiteral("帳票出力エラー")),
               MsgAnswer::Cancel);
     // Script used up: the default button answers.
-    EXPECT_EQ(msgBox(QStringLiteral("続行"), MsgButtons::AbortRetryIgnore, MsgIcon::Exclamation, {},
-                     MsgDefault::Third),
+    EXPECT_EQ(msgBox(QStringLiteral("続行"), MsgButtons::AbortRetryIgnore, MsgIcon::Exclamation, {}, MsgDefault::Third),
               MsgAnswer::Ignore);
 
     ASSERT_EQ(box.count(), 3u);
@@ -72,10 +71,7 @@ struct RealBoxCase
     friend void PrintTo(const RealBoxCase &c, std::ostream *os) { *os << c.name; }
 };
 
-void pressKey(QMessageBox *box, Qt::Key key)
-{
-    QTest::keyClick(box, key);
-}
+void pressKey(QMessageBox *box, Qt::Key key) { QTest::keyClick(box, key); }
 
 void clickButton(QMessageBox *box, QMessageBox::StandardButton which)
 {
@@ -108,7 +104,8 @@ TEST_P(RealMessageBox, answersTheButtonPressed)
     };
     QTimer::singleShot(0, poll);
     DesktopMessageBox real;
-    const MsgAnswer answer = real.show({QStringLiteral("本文"), QString(), MsgIcon::Critical, c.buttons, c.defaultButton});
+    const MsgAnswer answer =
+        real.show({QStringLiteral("本文"), QString(), MsgIcon::Critical, c.buttons, c.defaultButton});
     EXPECT_TRUE(acted);
     EXPECT_EQ(answer, c.expected);
     // An empty title shows the application's name.
@@ -118,23 +115,22 @@ TEST_P(RealMessageBox, answersTheButtonPressed)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, RealMessageBox,
-    ::testing::Values(
-        RealBoxCase{"escOnOkCancelIsCancel", MsgButtons::OKCancel, MsgDefault::First,
-                    [](QMessageBox *b) { pressKey(b, Qt::Key_Escape); }, MsgAnswer::Cancel},
-        RealBoxCase{"enterTakesTheSecondDefault", MsgButtons::YesNoCancel, MsgDefault::Second,
-                    [](QMessageBox *b) { pressKey(b, Qt::Key_Return); }, MsgAnswer::No},
-        RealBoxCase{"enterTakesTheThirdDefault", MsgButtons::AbortRetryIgnore, MsgDefault::Third,
-                    [](QMessageBox *b) { pressKey(b, Qt::Key_Return); }, MsgAnswer::Ignore},
-        RealBoxCase{"escOnYesNoIsIgnoredThenYesClicked", MsgButtons::YesNo, MsgDefault::Second,
-                    [](QMessageBox *b) {
-                        pressKey(b, Qt::Key_Escape);
-                        // Still open after Esc: the click is what answers.
-                        if (b->isVisible())
-                            clickButton(b, QMessageBox::Yes);
-                    },
-                    MsgAnswer::Yes},
-        RealBoxCase{"escOnOkAloneIsOk", MsgButtons::OK, MsgDefault::First,
-                    [](QMessageBox *b) { pressKey(b, Qt::Key_Escape); }, MsgAnswer::OK},
-        RealBoxCase{"retryClicked", MsgButtons::RetryCancel, MsgDefault::Second,
-                    [](QMessageBox *b) { clickButton(b, QMessageBox::Retry); }, MsgAnswer::Retry}),
+    ::testing::Values(RealBoxCase{"escOnOkCancelIsCancel", MsgButtons::OKCancel, MsgDefault::First,
+                                  [](QMessageBox *b) { pressKey(b, Qt::Key_Escape); }, MsgAnswer::Cancel},
+                      RealBoxCase{"enterTakesTheSecondDefault", MsgButtons::YesNoCancel, MsgDefault::Second,
+                                  [](QMessageBox *b) { pressKey(b, Qt::Key_Return); }, MsgAnswer::No},
+                      RealBoxCase{"enterTakesTheThirdDefault", MsgButtons::AbortRetryIgnore, MsgDefault::Third,
+                                  [](QMessageBox *b) { pressKey(b, Qt::Key_Return); }, MsgAnswer::Ignore},
+                      RealBoxCase{"escOnYesNoIsIgnoredThenYesClicked", MsgButtons::YesNo, MsgDefault::Second,
+                                  [](QMessageBox *b) {
+                                      pressKey(b, Qt::Key_Escape);
+                                      // Still open after Esc: the click is what answers.
+                                      if (b->isVisible())
+                                          clickButton(b, QMessageBox::Yes);
+                                  },
+                                  MsgAnswer::Yes},
+                      RealBoxCase{"escOnOkAloneIsOk", MsgButtons::OK, MsgDefault::First,
+                                  [](QMessageBox *b) { pressKey(b, Qt::Key_Escape); }, MsgAnswer::OK},
+                      RealBoxCase{"retryClicked", MsgButtons::RetryCancel, MsgDefault::Second,
+                                  [](QMessageBox *b) { clickButton(b, QMessageBox::Retry); }, MsgAnswer::Retry}),
     [](const ::testing::TestParamInfo<RealBoxCase> &p) { return std::string(p.param.name); });

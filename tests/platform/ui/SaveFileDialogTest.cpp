@@ -23,25 +23,22 @@ class LegacyFilter : public ::testing::TestWithParam<FilterCase>
 
 } // namespace
 
-TEST_P(LegacyFilter, becomesTheQtFilterList)
-{
-    EXPECT_EQ(qtFileFilter(GetParam().legacy), GetParam().qt);
-}
+TEST_P(LegacyFilter, becomesTheQtFilterList) { EXPECT_EQ(qtFileFilter(GetParam().legacy), GetParam().qt); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, LegacyFilter,
-    ::testing::Values(
-        FilterCase{"descriptionCommaPattern", QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xls), *.xls"),
-                   QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xls) (*.xls)")},
-        FilterCase{"barSeparatedPairs", QStringLiteral("Excel (*.xlsx)|*.xlsx|すべて|*.*"),
-                   QStringLiteral("Excel (*.xlsx) (*.xlsx);;すべて (*.*)")},
-        FilterCase{"severalPatternsOfOnePair", QStringLiteral("ブック|*.xls;*.xlsx"),
-                   QStringLiteral("ブック (*.xls *.xlsx)")},
-        FilterCase{"nulSeparatedPairs", QStringLiteral("CSV") + QChar(u'\0') + QStringLiteral("*.csv") + QChar(u'\0'),
-                   QStringLiteral("CSV (*.csv)")},
-        FilterCase{"patternOnlyInParentheses", QStringLiteral("Text files (*.txt)"),
-                   QStringLiteral("Text files (*.txt) (*.txt)")},
-        FilterCase{"noPatternAtAll", QStringLiteral("何でも"), QStringLiteral("何でも (*)")}),
+    ::testing::Values(FilterCase{"descriptionCommaPattern", QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xls), *.xls"),
+                                 QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xls) (*.xls)")},
+                      FilterCase{"barSeparatedPairs", QStringLiteral("Excel (*.xlsx)|*.xlsx|すべて|*.*"),
+                                 QStringLiteral("Excel (*.xlsx) (*.xlsx);;すべて (*.*)")},
+                      FilterCase{"severalPatternsOfOnePair", QStringLiteral("ブック|*.xls;*.xlsx"),
+                                 QStringLiteral("ブック (*.xls *.xlsx)")},
+                      FilterCase{"nulSeparatedPairs",
+                                 QStringLiteral("CSV") + QChar(u'\0') + QStringLiteral("*.csv") + QChar(u'\0'),
+                                 QStringLiteral("CSV (*.csv)")},
+                      FilterCase{"patternOnlyInParentheses", QStringLiteral("Text files (*.txt)"),
+                                 QStringLiteral("Text files (*.txt) (*.txt)")},
+                      FilterCase{"noPatternAtAll", QStringLiteral("何でも"), QStringLiteral("何でも (*)")}),
     [](const ::testing::TestParamInfo<FilterCase> &p) { return std::string(p.param.name); });
 
 TEST(SaveFileDialogSeam, doubleRecordsTheRequestAndCancelsOnceItsScriptIsUsedUp)

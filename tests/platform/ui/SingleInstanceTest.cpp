@@ -126,9 +126,9 @@ TEST(SingleInstance, anotherAccountHoldingWhatItCanCreateDoesNotStopAStart)
     env.insert(QStringLiteral("HOME"), shared);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared);
     stranger.setProcessEnvironment(env);
-    stranger.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                              QStringLiteral("--clear-groups"), helper, QStringLiteral("hold"),
-                                              installation, program});
+    stranger.start(QStringLiteral("setpriv"),
+                   {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                    QStringLiteral("--clear-groups"), helper, QStringLiteral("hold"), installation, program});
     QByteArray out;
     QDeadlineTimer deadline(10000);
     while (!out.contains("held\n") && !deadline.hasExpired()) {
@@ -141,7 +141,8 @@ TEST(SingleInstance, anotherAccountHoldingWhatItCanCreateDoesNotStopAStart)
     const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared));
-    const QStringList before = QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList before =
+        QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     {
         LockFileSingleInstance instance;
         auto lock = instance.tryAcquire(installation, program);

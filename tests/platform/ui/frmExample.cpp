@@ -74,23 +74,23 @@ void frmExample::createControls()
 
     // Tab order of the design: deliberately not the order of creation.
     missingTabStops = applyTabOrder(this, {{QStringLiteral("btnExit"), 9},
-                                                     {QStringLiteral("txtName"), 2},
-                                                     {QStringLiteral("txtYubin"), 1},
-                                                     {QStringLiteral("txtLocked"), 3},
-                                                     {QStringLiteral("txtBiko"), 4},
-                                                     {QStringLiteral("cbEra"), 5},
-                                                     {QStringLiteral("txtPage2"), 6},
-                                                     {QStringLiteral("btnHidden"), 7},
-                                                     {QStringLiteral("btnOff"), 8},
-                                                     {QStringLiteral("btnNext"), 10},
-                                                     {QStringLiteral("Frame1(0)"), 11},
-                                                     {QStringLiteral("chkAgree"), 12},
-                                                     {QStringLiteral("optMale"), 13},
-                                                     {QStringLiteral("optFemale"), 14}});
+                                           {QStringLiteral("txtName"), 2},
+                                           {QStringLiteral("txtYubin"), 1},
+                                           {QStringLiteral("txtLocked"), 3},
+                                           {QStringLiteral("txtBiko"), 4},
+                                           {QStringLiteral("cbEra"), 5},
+                                           {QStringLiteral("txtPage2"), 6},
+                                           {QStringLiteral("btnHidden"), 7},
+                                           {QStringLiteral("btnOff"), 8},
+                                           {QStringLiteral("btnNext"), 10},
+                                           {QStringLiteral("Frame1(0)"), 11},
+                                           {QStringLiteral("chkAgree"), 12},
+                                           {QStringLiteral("optMale"), 13},
+                                           {QStringLiteral("optFemale"), 14}});
 
     onValidate(txtYubin, [this](bool &cancel) { txtYubin_Validate(cancel); });
     for (QWidget *w : std::initializer_list<QWidget *>{txtYubin, txtName, txtBiko, cbEra, chkAgree, optMale, optFemale,
-                                                        txtPage2, btnNext, btnExit}) {
+                                                       txtPage2, btnNext, btnExit}) {
         const QString name = w->objectName();
         onGotFocus(w, [this, name] { log << QStringLiteral("GotFocus:") + name; });
         onLostFocus(w, [this, name] { log << QStringLiteral("LostFocus:") + name; });
@@ -120,7 +120,8 @@ void frmExample::createControls()
         ++eraClicks;
         log << QStringLiteral("Click:cbEra:%1").arg(cbEra->listIndex());
     });
-    connect(chkAgree, &CheckBox::Click, this, [this] { log << QStringLiteral("Click:chkAgree:%1").arg(chkAgree->value()); });
+    connect(chkAgree, &CheckBox::Click, this,
+            [this] { log << QStringLiteral("Click:chkAgree:%1").arg(chkAgree->value()); });
     connect(optMale, &OptionButton::Click, this, [this] { log << QStringLiteral("Click:optMale"); });
     connect(optFemale, &OptionButton::Click, this, [this] { log << QStringLiteral("Click:optFemale"); });
     setHandCursor({QStringLiteral("btnNext"), QStringLiteral("btnExit")});
@@ -165,7 +166,4 @@ bool frmExample::Form_KeyDown(QKeyEvent &event)
     return false;
 }
 
-bool frmExample::previewsShortcut(const QKeyEvent &event) const
-{
-    return isExportKey(event);
-}
+bool frmExample::previewsShortcut(const QKeyEvent &event) const { return isExportKey(event); }

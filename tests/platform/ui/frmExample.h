@@ -21,7 +21,10 @@ class frmExample : public platform::ui::Form
 {
     Q_OBJECT
 public:
-    explicit frmExample(QWidget *owner = nullptr) : Form(owner) {}
+    explicit frmExample(QWidget *owner = nullptr)
+        : Form(owner)
+    {
+    }
 
     // Every event the form's handlers saw, in order ("Validate:txtYubin").
     QStringList log;
@@ -36,20 +39,20 @@ public:
 
     QLabel *lbTitle = nullptr;
     platform::ui::ControlArray<QFrame> Frame1{QStringLiteral("Frame1")};
-    platform::ui::TextBox *txtYubin = nullptr;      // postal code: 3 digits or empty
-    platform::ui::TextBox *txtName = nullptr;       // 12 characters
-    platform::ui::MultiLineTextBox *txtBiko = nullptr;  // 8 characters, two lines
-    platform::ui::TextBox *txtLocked = nullptr;     // filled from the design, locked
+    platform::ui::TextBox *txtYubin = nullptr;         // postal code: 3 digits or empty
+    platform::ui::TextBox *txtName = nullptr;          // 12 characters
+    platform::ui::MultiLineTextBox *txtBiko = nullptr; // 8 characters, two lines
+    platform::ui::TextBox *txtLocked = nullptr;        // filled from the design, locked
     platform::ui::ComboBox *cbEra = nullptr;
     platform::ui::CheckBox *chkAgree = nullptr;
     platform::ui::OptionButton *optMale = nullptr;
     platform::ui::OptionButton *optFemale = nullptr;
-    platform::ui::TextBox *txtPage2 = nullptr;      // on the hidden second page
+    platform::ui::TextBox *txtPage2 = nullptr; // on the hidden second page
     QPushButton *btnNext = nullptr;
     QPushButton *btnExit = nullptr;
     QPushButton *btnHidden = nullptr;
     QPushButton *btnOff = nullptr;
-    platform::ui::Label *lblHelp = nullptr;          // a help link
+    platform::ui::Label *lblHelp = nullptr; // a help link
 
 protected:
     void createControls() override;

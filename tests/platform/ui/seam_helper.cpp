@@ -23,8 +23,8 @@ int main(int argc, char **argv)
             return 3;
         }
         if (args.value(4) == QLatin1String("child")) {
-            const auto pid = platform::ui::seams().processLauncher().start(QStringLiteral("/bin/sleep"),
-                                                                            {QStringLiteral("60")});
+            const auto pid =
+                platform::ui::seams().processLauncher().start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
             std::printf("child %lld\n", static_cast<long long>(pid.value_or(0)));
         }
         std::puts("held");

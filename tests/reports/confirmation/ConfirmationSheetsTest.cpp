@@ -38,7 +38,10 @@ protected:
         return list;
     }
     excel::Shape shape(const QString &sheet, const QString &name) { return out->Sheets(sheet).Shapes(name); }
-    QString text(const QString &sheet, const QString &name) { return shape(sheet, name).TextFrame().Characters().Text(); }
+    QString text(const QString &sheet, const QString &name)
+    {
+        return shape(sheet, name).TextFrame().Characters().Text();
+    }
 
     static confirmation::IkouInputs ikou(const QString &relationship)
     {
@@ -95,23 +98,27 @@ TEST_F(ConfirmationSheets, individualSignsWithTheDesignName_seventyAndOverAddsTh
     EXPECT_EQ(text(kInsurer, QStringLiteral("txtEigyoTenName")), QString());
     EXPECT_EQ(text(kContractor, QStringLiteral("txtSignatureH")), QString());
     EXPECT_EQ(text(kContractor, QStringLiteral("txtSignatureC")), QStringLiteral("山田太郎"));
-    EXPECT_EQ(text(QStringLiteral("保険商品ご説明_契約者控"), QStringLiteral("txtSignatureC")), QStringLiteral("山田太郎"));
+    EXPECT_EQ(text(QStringLiteral("保険商品ご説明_契約者控"), QStringLiteral("txtSignatureC")),
+              QStringLiteral("山田太郎"));
 }
 
 TEST_F(ConfirmationSheets, taxSheetsFollowTheRelationship)
 {
-    confirmation::ZeimuInputs in{QStringLiteral("法人"), QStringLiteral("ゾヴ商事株式会社"), QStringLiteral("代表 一郎"),
-                                 QStringLiteral("ゾヴ商事株式会社")};
+    confirmation::ZeimuInputs in{QStringLiteral("法人"), QStringLiteral("ゾヴ商事株式会社"),
+                                 QStringLiteral("代表 一郎"), QStringLiteral("ゾヴ商事株式会社")};
     ASSERT_TRUE(confirmation::writeZeimuSheets(app, out->Name(), in));
     in.relationship = QStringLiteral("雇用主（個人事業主）");
     in.designContractorName = QStringLiteral("山田商店 山田太郎");
     ASSERT_TRUE(confirmation::writeZeimuSheets(app, out->Name(), in));
-    EXPECT_EQ(names().mid(3), (QStringList{QStringLiteral("税務確認書_法人"), QStringLiteral("税務確認書_法人2"),
-                                           QStringLiteral("税務確認書_個人事業主"), QStringLiteral("税務確認書_個人事業主2")}));
-    EXPECT_EQ(text(QStringLiteral("税務確認書_法人2"), QStringLiteral("txtSignatureC1")), QStringLiteral("ゾヴ商事株式会社"));
+    EXPECT_EQ(names().mid(3),
+              (QStringList{QStringLiteral("税務確認書_法人"), QStringLiteral("税務確認書_法人2"),
+                           QStringLiteral("税務確認書_個人事業主"), QStringLiteral("税務確認書_個人事業主2")}));
+    EXPECT_EQ(text(QStringLiteral("税務確認書_法人2"), QStringLiteral("txtSignatureC1")),
+              QStringLiteral("ゾヴ商事株式会社"));
     EXPECT_EQ(text(QStringLiteral("税務確認書_法人2"), QStringLiteral("txtSignatureC2")), QStringLiteral("代表 一郎"));
     EXPECT_EQ(text(QStringLiteral("税務確認書_個人事業主2"), QStringLiteral("txtSignatureC1")), QString());
-    EXPECT_EQ(text(QStringLiteral("税務確認書_個人事業主2"), QStringLiteral("txtSignatureC2")), QStringLiteral("山田商店 山田太郎"));
+    EXPECT_EQ(text(QStringLiteral("税務確認書_個人事業主2"), QStringLiteral("txtSignatureC2")),
+              QStringLiteral("山田商店 山田太郎"));
 }
 
 TEST_F(ConfirmationSheets, missingTemplateFolderGivesFalseAndLeavesTheApplicationRunning)

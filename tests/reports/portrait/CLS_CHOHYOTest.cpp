@@ -38,8 +38,7 @@ TEST_F(Driver, writesIntentionCoverAndIllustrationEncryptedForItsOwner)
     for (platform::excel::Worksheet *ws : book.Worksheets())
         EXPECT_TRUE(ws->ProtectContents()) << ws->Name().toStdString();
     EXPECT_EQ(book.ActiveSheet().Name(), u"法人"_s);
-    EXPECT_EQ(book.Sheets(u"表紙"_s).Range(u"H61"_s).Value().toString(),
-              u"MKT3001/Ver3.00.00 PLN-2026-0001 demo"_s);
+    EXPECT_EQ(book.Sheets(u"表紙"_s).Range(u"H61"_s).Value().toString(), u"MKT3001/Ver3.00.00 PLN-2026-0001 demo"_s);
 }
 
 TEST_F(Driver, documentNumberFileRules)
@@ -103,9 +102,8 @@ TEST_F(Driver, sectionsAppendInTheDriversOrder)
     r.bShokiRisk = r.bHaraizumiM = r.bLttpShushinHenko = true;
     ASSERT_TRUE(CLS_CHOHYO(fx.screen).ZOVFunc_SekkeishoShutsuryoku(r));
     EXPECT_EQ(savedSheets(),
-              (QStringList{u"法人"_s, u"表紙"_s, u"合計表"_s, u"1_山田太郎_(1)"_s, u"経理処理"_s,
-                           u"払済"_s, u"払済終身"_s, u"払方変更"_s, u"初期リスク"_s, u"払済M"_s,
-                           u"終身変更"_s}));
+              (QStringList{u"法人"_s, u"表紙"_s, u"合計表"_s, u"1_山田太郎_(1)"_s, u"経理処理"_s, u"払済"_s,
+                           u"払済終身"_s, u"払方変更"_s, u"初期リスク"_s, u"払済M"_s, u"終身変更"_s}));
 }
 
 TEST_F(Driver, aFailingSectionLeavesTheEarlierWorkFileByteForByte)

@@ -13,10 +13,7 @@
 namespace plenora::testing {
 
 namespace {
-QVariant yen(double amount)
-{
-    return QVariant::fromValue(platform::text::Money::fromDouble(amount));
-}
+QVariant yen(double amount) { return QVariant::fromValue(platform::text::Money::fromDouble(amount)); }
 } // namespace
 
 CommissionFixture::CommissionFixture()
@@ -25,10 +22,7 @@ CommissionFixture::CommissionFixture()
         throw std::runtime_error("no temporary folder");
 }
 
-CommissionFixture::~CommissionFixture()
-{
-    resetSession();
-}
+CommissionFixture::~CommissionFixture() { resetSession(); }
 
 void CommissionFixture::rows(const QString &category, const QString &table, const QVariantMap &values)
 {
@@ -41,7 +35,9 @@ void CommissionFixture::twoInsuredDesign()
          {{"ID", 12}, {"Dairitenmei", QStringLiteral(" さくら保険事務所 ")}});
     for (int id : {1, 2}) {
         rows(QStringLiteral("WorkTable"), QStringLiteral("T_HihokenshaJyoho"),
-             {{"Id_Tool", QStringLiteral("MKT1101")}, {"Id_Hihokensha", id}, {"Ninzu", id},
+             {{"Id_Tool", QStringLiteral("MKT1101")},
+              {"Id_Hihokensha", id},
+              {"Ninzu", id},
               {"Hihokensha_Shimei", id == 1 ? QStringLiteral("山田太郎 ") : QStringLiteral("山田花子")},
               {"Hihokensha_Age", 30 + id},
               {"Keiyakusha_Shimei", id == 1 ? QStringLiteral("株式会社さくら") : QStringLiteral("別の契約者")}});
@@ -50,17 +46,26 @@ void CommissionFixture::twoInsuredDesign()
             {2, QStringLiteral("IC1"), QStringLiteral("患者申出療養給付"), 10000, 300}};
         for (const auto &[shohin, code, name, sum, premium] : lines) {
             rows(QStringLiteral("WorkTable"), QStringLiteral("T_SekkeiJyoho"),
-                 {{"Id_Tool", QStringLiteral("MKT1101")}, {"Id_Hihokensha", id}, {"Id_Shohin", shohin},
-                  {"Hoken_ShohinCode", code}, {"Hoken_ShohinMeisho", name},
+                 {{"Id_Tool", QStringLiteral("MKT1101")},
+                  {"Id_Hihokensha", id},
+                  {"Id_Shohin", shohin},
+                  {"Hoken_ShohinCode", code},
+                  {"Hoken_ShohinMeisho", name},
                   {"Hoken_Hokenkikan_Hyoji", QStringLiteral("終身")},
                   {"Hoken_Haraikomikikan_Hyoji", QStringLiteral("60歳")},
-                  {"Hoken_Hokenkingaku", yen(sum)}, {"Hoken_Hokenryo", yen(premium)}});
+                  {"Hoken_Hokenkingaku", yen(sum)},
+                  {"Hoken_Hokenryo", yen(premium)}});
             // First year 40 % (cut rates: 0.40 of the premium), later 5 %.
             rows(QStringLiteral("WorkTable"), QStringLiteral("T_Commission"),
-                 {{"Id_Tool", QStringLiteral("MKT1101")}, {"Id_Hihokensha", id}, {"Id_Shohin", shohin},
-                  {"Hokenryo_Gokei", yen(premium)}, {"Ninzu", id},
-                  {"First_Tekiyo_Ritsu", yen(0.4)}, {"First_Tekiyo_Gaku", yen(premium * 0.4)},
-                  {"Next_Tekiyo_Ritsu", yen(0.05)}, {"Next_Tekiyo_Gaku", yen(premium * 0.05)},
+                 {{"Id_Tool", QStringLiteral("MKT1101")},
+                  {"Id_Hihokensha", id},
+                  {"Id_Shohin", shohin},
+                  {"Hokenryo_Gokei", yen(premium)},
+                  {"Ninzu", id},
+                  {"First_Tekiyo_Ritsu", yen(0.4)},
+                  {"First_Tekiyo_Gaku", yen(premium * 0.4)},
+                  {"Next_Tekiyo_Ritsu", yen(0.05)},
+                  {"Next_Tekiyo_Gaku", yen(premium * 0.05)},
                   {"Total_Gaku", yen(premium * 0.4 * 12)}});
         }
     }
@@ -82,9 +87,6 @@ void CommissionFixture::build(const QString &lastAgBr)
     }
 }
 
-QString CommissionFixture::workFile() const
-{
-    return m_dir.filePath(QStringLiteral("OTHER/手数料試算書.xlsx"));
-}
+QString CommissionFixture::workFile() const { return m_dir.filePath(QStringLiteral("OTHER/手数料試算書.xlsx")); }
 
 } // namespace plenora::testing

@@ -16,12 +16,11 @@ using platform::text::Money;
 
 namespace {
 
-const QString Decrypt = QStringLiteral(
-    "import sys, msoffcrypto\n"
-    "f = msoffcrypto.OfficeFile(open(sys.argv[1], 'rb'))\n"
-    "f.load_key(password=sys.argv[2])\n"
-    "with open(sys.argv[3], 'wb') as out:\n"
-    "    f.decrypt(out)\n");
+const QString Decrypt = QStringLiteral("import sys, msoffcrypto\n"
+                                       "f = msoffcrypto.OfficeFile(open(sys.argv[1], 'rb'))\n"
+                                       "f.load_key(password=sys.argv[2])\n"
+                                       "with open(sys.argv[3], 'wb') as out:\n"
+                                       "    f.decrypt(out)\n");
 
 int run(const QString &program, const QStringList &args, QString *output = nullptr, int ms = 180000)
 {
@@ -54,20 +53,22 @@ TEST(CommissonShutsuryokuClient, opensOnlyWithThePasswordAndPrintsTheValues)
 
     QTemporaryDir dir;
     const QString plain = dir.filePath(QStringLiteral("commission.xlsx"));
-    EXPECT_NE(run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), Decrypt, fx.workFile(),
-                                                       QStringLiteral("wrong"), plain}),
+    EXPECT_NE(run(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral("-c"), Decrypt, fx.workFile(), QStringLiteral("wrong"), plain}),
               0);
     QString out;
-    ASSERT_EQ(run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), Decrypt, fx.workFile(),
-                                                       QStringLiteral("wb-pass"), plain}, &out),
+    ASSERT_EQ(run(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral("-c"), Decrypt, fx.workFile(), QStringLiteral("wb-pass"), plain}, &out),
               0)
         << out.toStdString();
 
-    ASSERT_EQ(run(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                            QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                            dir.path(), plain}, &out),
-              0)
+    ASSERT_EQ(
+        run(soffice,
+            {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+             QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), plain},
+            &out),
+        0)
         << out.toStdString();
     // PLENORA_COMMISSION_PDF names a file that receives the PDF (the picture of
     // the documentation).
@@ -78,9 +79,10 @@ TEST(CommissonShutsuryokuClient, opensOnlyWithThePasswordAndPrintsTheValues)
     QString printed;
     ASSERT_EQ(run(pdftotext, {dir.filePath(QStringLiteral("commission.pdf")), QStringLiteral("-")}, &printed), 0);
     for (const QString &expected :
-         {QStringLiteral("さくら保険事務所"), QStringLiteral("1：第1分野料率表Ａ"), QStringLiteral("3：第3分野料率表Ｂ"),
-          QStringLiteral("1.2"), QStringLiteral("株式会社さくら"), QStringLiteral("終身保険"),
-          QStringLiteral("技術料と同額"), QStringLiteral("10,000,000円"), QStringLiteral("MKT3001/Ver3.00.00")})
+         {QStringLiteral("さくら保険事務所"), QStringLiteral("1：第1分野料率表Ａ"),
+          QStringLiteral("3：第3分野料率表Ｂ"), QStringLiteral("1.2"), QStringLiteral("株式会社さくら"),
+          QStringLiteral("終身保険"), QStringLiteral("技術料と同額"), QStringLiteral("10,000,000円"),
+          QStringLiteral("MKT3001/Ver3.00.00")})
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n--- printed:\n"
                                                 << printed.toStdString();
     EXPECT_EQ(printed.count(QStringLiteral("終身保険")), 2);

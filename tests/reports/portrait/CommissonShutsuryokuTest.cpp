@@ -15,9 +15,9 @@
 
 #include <gtest/gtest.h>
 
+using platform::text::Money;
 using plenora::reports::ZOVFunc_CommissonShutsuryoku;
 using plenora::testing::CommissionFixture;
-using platform::text::Money;
 namespace excel = platform::excel;
 
 namespace {
@@ -56,8 +56,9 @@ TEST(CommissonShutsuryoku, writesTheDesignsLinesAndTotals)
     // Readable by its owner only.
     const QFileDevice::Permissions mode = QFileInfo(fx.workFile()).permissions();
     EXPECT_TRUE(mode.testFlag(QFileDevice::ReadOwner));
-    EXPECT_FALSE(mode & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                         | QFileDevice::WriteOther | QFileDevice::ExeOwner));
+    EXPECT_FALSE(mode
+                 & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+                    | QFileDevice::ExeOwner));
 
     excel::Application app;
     EXPECT_THROW(app.Workbooks().Open(fx.workFile(), QStringLiteral("wrong")), excel::ExcelError);
@@ -103,16 +104,24 @@ TEST(CommissonShutsuryoku, cutRatesEmptyCommissionAndMissingAgency)
 {
     CommissionFixture fx;
     fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_HihokenshaJyoho"),
-            {{"Id_Tool", QStringLiteral("MKT1101")}, {"Id_Hihokensha", 1}, {"Ninzu", 1},
+            {{"Id_Tool", QStringLiteral("MKT1101")},
+             {"Id_Hihokensha", 1},
+             {"Ninzu", 1},
              {"Keiyakusha_Shimei", QStringLiteral("   ")}});
     for (int shohin : {1, 2})
         fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_SekkeiJyoho"),
-                {{"Id_Tool", QStringLiteral("MKT1101")}, {"Id_Hihokensha", 1}, {"Id_Shohin", shohin},
-                 {"Hoken_ShohinCode", QStringLiteral("TN1")}, {"Hoken_ShohinMeisho", QStringLiteral("定期")},
+                {{"Id_Tool", QStringLiteral("MKT1101")},
+                 {"Id_Hihokensha", 1},
+                 {"Id_Shohin", shohin},
+                 {"Hoken_ShohinCode", QStringLiteral("TN1")},
+                 {"Hoken_ShohinMeisho", QStringLiteral("定期")},
                  {"Hoken_Hokenkingaku", QVariant::fromValue(Money::fromInteger(5000000))},
                  {"Hoken_Hokenryo", QVariant::fromValue(Money::fromInteger(50000))}});
     fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_Commission"),
-            {{"Id_Tool", QStringLiteral("MKT1101")}, {"Id_Hihokensha", 1}, {"Id_Shohin", 1}, {"Ninzu", 1},
+            {{"Id_Tool", QStringLiteral("MKT1101")},
+             {"Id_Hihokensha", 1},
+             {"Id_Shohin", 1},
+             {"Ninzu", 1},
              {"Hokenryo_Gokei", QVariant::fromValue(Money::fromInteger(100000))},
              {"First_Tekiyo_Gaku", QVariant::fromValue(Money::fromInteger(12345))},
              {"Next_Tekiyo_Gaku", QVariant::fromValue(Money())},
@@ -126,8 +135,8 @@ TEST(CommissonShutsuryoku, cutRatesEmptyCommissionAndMissingAgency)
     EXPECT_EQ(text(sheet, "C2"), QString());
     EXPECT_EQ(text(sheet, "C5"), QString());
     EXPECT_EQ(text(sheet, "G9"), QStringLiteral("5,000,000円"));
-    EXPECT_FALSE(sheet.Range(QStringLiteral("K10")).Value().isValid() &&
-                 !sheet.Range(QStringLiteral("K10")).Value().toString().isEmpty());
+    EXPECT_FALSE(sheet.Range(QStringLiteral("K10")).Value().isValid()
+                 && !sheet.Range(QStringLiteral("K10")).Value().toString().isEmpty());
 }
 
 // Whatever fails, the earlier work file stays byte for byte.
@@ -144,7 +153,7 @@ TEST(CommissonShutsuryoku, failureLeavesTheEarlierWorkFile)
 
     EXPECT_FALSE(write(QStringLiteral("MKT1102"))); // no rows of that tool
     QFile::remove(fx.root() + QStringLiteral("/OTHER/LASTAGBR.ini"));
-    EXPECT_FALSE(write());                          // no LASTAGBR.ini
+    EXPECT_FALSE(write()); // no LASTAGBR.ini
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
 }

@@ -29,8 +29,7 @@ std::optional<QString> runTool(const QString &program, const QStringList &argume
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(240000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
+    if (!process.waitForFinished(240000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -51,17 +50,19 @@ std::optional<QString> pdfText(const QString &xlsx, const QTemporaryDir &dir)
     if (soffice.isEmpty())
         return std::nullopt;
     const QString profile = QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString();
-    if (!runTool(soffice, {u"-env:UserInstallation="_s + profile, u"--headless"_s, u"--convert-to"_s,
-                           u"pdf"_s, u"--outdir"_s, dir.path(), xlsx}))
+    if (!runTool(soffice, {u"-env:UserInstallation="_s + profile, u"--headless"_s, u"--convert-to"_s, u"pdf"_s,
+                           u"--outdir"_s, dir.path(), xlsx}))
         return std::nullopt;
     return runTool(u"pdftotext"_s, {dir.filePath(QFileInfo(xlsx).completeBaseName() + u".pdf"_s), u"-"_s});
 }
 
+// clang-format off
 const QList<DesignRow> kWholeLifeWithTwoRiders = {
     {u"終身保険"_s, u"基本型"_s, u"終身"_s, u"60歳"_s, u"1000"_s},
     {u"非更新型定期保険特約"_s, u"基本型"_s, u"10年"_s, u"10年"_s, u"2000"_s},
     {u"災害割増特約"_s, u"基本型"_s, u"終身"_s, u"60歳"_s, u"1000"_s},
 };
+// clang-format on
 
 class PortraitEndToEnd : public DemoScreen
 {
@@ -153,9 +154,8 @@ TEST_F(PortraitEndToEnd, yearlyCorporateDesignOpensOnlyWithItsPasswordAndShowsIt
     const std::optional<QString> text = pdfText(dir.filePath(u"illustration.xlsx"_s), dir);
     ASSERT_TRUE(text.has_value());
     const QString compact = QString(*text).remove(u' ');
-    for (const QString &expected :
-         {u"山田太郎様"_s, u"終身保険"_s, u"非更新型定期保険特約"_s, u"令和8年6月15日"_s,
-          u"MKT3001/Ver3.00.00PLN-2026-0001demo"_s, u"10,000,000"_s, u"法人税実効税率"_s}) {
+    for (const QString &expected : {u"山田太郎様"_s, u"終身保険"_s, u"非更新型定期保険特約"_s, u"令和8年6月15日"_s,
+                                    u"MKT3001/Ver3.00.00PLN-2026-0001demo"_s, u"10,000,000"_s, u"法人税実効税率"_s}) {
         EXPECT_TRUE(compact.contains(expected)) << expected.toStdString();
     }
 }

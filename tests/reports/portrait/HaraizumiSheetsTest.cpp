@@ -9,20 +9,17 @@
 
 #include <gtest/gtest.h>
 
-using plenora::reports::PaidUpSheet;
-using plenora::reports::writePaidUpSheets;
 using platform::excel::Application;
 using platform::excel::Worksheet;
 using platform::text::Money;
+using plenora::reports::PaidUpSheet;
+using plenora::reports::writePaidUpSheets;
 
 namespace plenora::testing {
 
 namespace {
 
-QVariant money(double value)
-{
-    return QVariant::fromValue(Money::fromDouble(value));
-}
+QVariant money(double value) { return QVariant::fromValue(Money::fromDouble(value)); }
 
 class PaidUpSheets : public PortraitTest
 {
@@ -35,7 +32,9 @@ protected:
                                     {tool, insured, id, 0, money(3000000 + id), money(id * 10)}};
         for (int i = 1; i <= last; ++i)
             rows.append({tool, insured, id, i, money(1000.0 * i + id), money(0.5 + i / 1000.0)});
-        fx.rows({QStringLiteral("WorkTable"), QString(), QStringLiteral("T_HaraizumishisanJyoho"),
+        fx.rows({QStringLiteral("WorkTable"),
+                 QString(),
+                 QStringLiteral("T_HaraizumishisanJyoho"),
                  {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"), QStringLiteral("Id_Haraizumi"),
                   QStringLiteral("Year"), QStringLiteral("Haraimodoshikin"), QStringLiteral("Henreiritsu")},
                  rows});
@@ -50,7 +49,9 @@ protected:
         reports::PortraitSectionArgs args{{app, fx.screen, QStringLiteral("MKT1101"), QStringLiteral("Ver3.00.00"),
                                            QStringLiteral("PLN-1"), m_out, QStringLiteral("sheet-pw"),
                                            QStringLiteral("demo")},
-                                          QStringLiteral("ALL"), QStringLiteral("YEAR"), false};
+                                          QStringLiteral("ALL"),
+                                          QStringLiteral("YEAR"),
+                                          false};
         return writePaidUpSheets(args, kind);
     }
     QStringList sheets()
@@ -61,10 +62,7 @@ protected:
         return names;
     }
     Worksheet &sheet(const QString &name) { return m_app->Workbooks(m_out).Sheets(name); }
-    static QVariant cell(Worksheet &ws, const char *address)
-    {
-        return ws.Range(QString::fromLatin1(address)).Value();
-    }
+    static QVariant cell(Worksheet &ws, const char *address) { return ws.Range(QString::fromLatin1(address)).Value(); }
 
     std::unique_ptr<Application> m_app = std::make_unique<Application>();
     QString m_out;
@@ -113,8 +111,10 @@ TEST_F(PaidUpSheets, changeCopyAndWholeLifeConfigurations)
 {
     fx.insured({.tool = QStringLiteral("MKT1101H"), .name = QString(), .age = 45});
     fx.insured({.name = QString(), .age = 45});
-    fx.line({.product = QStringLiteral("DI2"), .name = QStringLiteral("生活障害保障型定期保険"),
-             .hoki = QStringLiteral("80歳"), .hokiYear = 35});
+    fx.line({.product = QStringLiteral("DI2"),
+             .name = QStringLiteral("生活障害保障型定期保険"),
+             .hoki = QStringLiteral("80歳"),
+             .hokiYear = 35});
     fx.monthly(40, 1, QStringLiteral("MKT1101H"));
     fx.yearly(1, 40);
     trial(QStringLiteral("MKT1101H"), 1, 1, 3, 6, 10);
@@ -132,7 +132,9 @@ TEST_F(PaidUpSheets, changeCopyAndWholeLifeConfigurations)
     reports::PortraitSectionArgs args{{*m_app, fx.screen, QStringLiteral("MKT1101"), QStringLiteral("Ver3.00.00"),
                                        QStringLiteral("PLN-1"), m_out, QStringLiteral("sheet-pw"),
                                        QStringLiteral("demo")},
-                                      QStringLiteral("ALL"), QStringLiteral("YEAR"), false};
+                                      QStringLiteral("ALL"),
+                                      QStringLiteral("YEAR"),
+                                      false};
     ASSERT_TRUE(writePaidUpSheets(args, PaidUpSheet::WholeLife));
     Worksheet &ws = sheet(QStringLiteral("1_45歳男性_払済終身"));
     EXPECT_TRUE(cell(ws, "C7").toString().isEmpty());
@@ -153,7 +155,9 @@ TEST_F(PaidUpSheets, missingRowsFailTheRun)
 {
     wholeLife(30);
     trial(QStringLiteral("MKT1101"), 1, 1, 11, 1, 10);
-    fx.rows({QStringLiteral("WorkTable"), QString(), QStringLiteral("T_HaraizumishisanJyoho"),
+    fx.rows({QStringLiteral("WorkTable"),
+             QString(),
+             QStringLiteral("T_HaraizumishisanJyoho"),
              {QStringLiteral("Id_Tool"), QStringLiteral("Id_Hihokensha"), QStringLiteral("Id_Haraizumi"),
               QStringLiteral("Year"), QStringLiteral("Haraimodoshikin"), QStringLiteral("Henreiritsu")},
              {{QStringLiteral("MKT1101"), 1, 2, 100, money(12), money(1)}}});
@@ -165,7 +169,9 @@ TEST_F(PaidUpSheets, missingRowsFailTheRun)
     reports::PortraitSectionArgs args{{*m_app, fx.screen, QStringLiteral("MKT1199"), QStringLiteral("Ver3.00.00"),
                                        QStringLiteral("PLN-1"), m_out, QStringLiteral("sheet-pw"),
                                        QStringLiteral("demo")},
-                                      QStringLiteral("ALL"), QStringLiteral("YEAR"), false};
+                                      QStringLiteral("ALL"),
+                                      QStringLiteral("YEAR"),
+                                      false};
     EXPECT_FALSE(writePaidUpSheets(args, PaidUpSheet::Term));
     EXPECT_FALSE(m_app->hasQuit());
 }

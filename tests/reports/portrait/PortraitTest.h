@@ -38,9 +38,12 @@ protected:
     // A design of one insured with a WL6 main line and `years` of projection.
     void wholeLife(int years = 30)
     {
-        fx.line({.product = QStringLiteral("WL6"), .name = QStringLiteral("終身保険"),
-                 .hoki = QStringLiteral("終身"), .hokiYear = 99,
-                 .hara = QStringLiteral("65歳"), .haraYear = 19});
+        fx.line({.product = QStringLiteral("WL6"),
+                 .name = QStringLiteral("終身保険"),
+                 .hoki = QStringLiteral("終身"),
+                 .hokiYear = 99,
+                 .hara = QStringLiteral("65歳"),
+                 .haraYear = 19});
         fx.insured({});
         fx.matrix(QStringLiteral("WL6"), QVariant(), QStringLiteral("100010"));
         fx.yearly(1, years);
@@ -62,8 +65,7 @@ protected:
     QStringList savedSheets()
     {
         platform::excel::Application reader;
-        platform::excel::Workbook &book =
-            reader.Workbooks().Open(fx.workFile(), QStringLiteral("book-pw"));
+        platform::excel::Workbook &book = reader.Workbooks().Open(fx.workFile(), QStringLiteral("book-pw"));
         QStringList names;
         for (platform::excel::Worksheet *ws : book.Worksheets())
             names << ws->Name();

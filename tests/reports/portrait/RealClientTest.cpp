@@ -20,8 +20,7 @@ std::optional<QString> runTool(const QString &program, const QStringList &argume
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -43,8 +42,8 @@ std::optional<QString> pdfText(const QString &xlsx, const QTemporaryDir &dir)
     if (soffice.isEmpty())
         return std::nullopt;
     const QString profile = QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString();
-    if (!runTool(soffice, {u"-env:UserInstallation="_s + profile, u"--headless"_s, u"--convert-to"_s,
-                           u"pdf"_s, u"--outdir"_s, dir.path(), xlsx}))
+    if (!runTool(soffice, {u"-env:UserInstallation="_s + profile, u"--headless"_s, u"--convert-to"_s, u"pdf"_s,
+                           u"--outdir"_s, dir.path(), xlsx}))
         return std::nullopt;
     const QString pdf = dir.filePath(QFileInfo(xlsx).completeBaseName() + u".pdf"_s);
     // Keep a copy for the eyes of whoever looks at the test run.
@@ -60,8 +59,15 @@ class RealClient : public PortraitTest
 TEST_F(RealClient, illustrationOpensOnlyWithItsPasswordAndRendersItsValues)
 {
     wholeLife(30);
-    fx.line({.id = 2, .product = u"H62"_s, .name = u"先進医療特約"_s, .hoki = u"10年"_s,
-             .hokiYear = 10, .hara = u"10年"_s, .haraYear = 10, .sum = 5000000, .premium = 4321});
+    fx.line({.id = 2,
+             .product = u"H62"_s,
+             .name = u"先進医療特約"_s,
+             .hoki = u"10年"_s,
+             .hokiYear = 10,
+             .hara = u"10年"_s,
+             .haraYear = 10,
+             .sum = 5000000,
+             .premium = 4321});
     fx.matrix(u"H62"_s, QVariant(), u"010000"_s);
     fx.build();
     CLS_CHOHYO chohyo(fx.screen);
@@ -74,10 +80,9 @@ TEST_F(RealClient, illustrationOpensOnlyWithItsPasswordAndRendersItsValues)
     const std::optional<QString> text = pdfText(plain, dir);
     ASSERT_TRUE(text.has_value());
     const QString compact = QString(*text).remove(u' ');
-    for (const QString &expected :
-         {u"株式会社ゾヴ商事様"_s, u"終身保険"_s, u"先進医療特約"_s, u"12,345"_s, u"4,321"_s,
-          u"令和8年4月1日"_s, u"MKT3001/Ver3.00.00PLN-2026-0001demo"_s, u"10,000,000"_s,
-          u"2,500,000"_s, u"意向把握確認書（法人契約）"_s, u"さくら保険事務所"_s}) {
+    for (const QString &expected : {u"株式会社ゾヴ商事様"_s, u"終身保険"_s, u"先進医療特約"_s, u"12,345"_s, u"4,321"_s,
+                                    u"令和8年4月1日"_s, u"MKT3001/Ver3.00.00PLN-2026-0001demo"_s, u"10,000,000"_s,
+                                    u"2,500,000"_s, u"意向把握確認書（法人契約）"_s, u"さくら保険事務所"_s}) {
         EXPECT_TRUE(compact.contains(expected)) << expected.toStdString();
     }
 }

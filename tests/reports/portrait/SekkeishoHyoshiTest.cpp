@@ -18,15 +18,12 @@ protected:
     {
         platform::excel::Workbook &out = app.Workbooks().Add();
         outName = out.Name();
-        return CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoHyoshi(
-            app, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s, outName, u"pw"_s, u"demo"_s);
+        return CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoHyoshi(app, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s,
+                                                                  outName, u"pw"_s, u"demo"_s);
     }
     platform::excel::Worksheet &cover() { return app.Workbooks(outName).Sheets(u"表紙"_s); }
     QString cell(const char *ref) { return cover().Range(QString::fromLatin1(ref)).Value().toString(); }
-    QString box(const char *name)
-    {
-        return cover().Shapes(QString::fromLatin1(name)).TextFrame().Characters().Text();
-    }
+    QString box(const char *name) { return cover().Shapes(QString::fromLatin1(name)).TextFrame().Characters().Text(); }
 
     platform::excel::Application app;
     QString outName;

@@ -22,8 +22,7 @@ protected:
         platform::excel::Workbook &out = app.Workbooks().Add();
         outName = out.Name();
         return CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoKobetsusekkeisho(
-            app, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s, outName, u"pw"_s, extent, step, tax,
-            u"demo"_s);
+            app, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s, outName, u"pw"_s, extent, step, tax, u"demo"_s);
     }
     // The sheets the section added (the new workbook's three blank ones left out).
     QStringList added()
@@ -36,14 +35,18 @@ protected:
         return names;
     }
     platform::excel::Worksheet &sheet(const QString &name) { return app.Workbooks(outName).Sheets(name); }
-    QVariant value(const QString &name, const char *ref)
-    {
-        return sheet(name).Range(QString::fromLatin1(ref)).Value();
-    }
+    QVariant value(const QString &name, const char *ref) { return sheet(name).Range(QString::fromLatin1(ref)).Value(); }
     void rider(int id, const QString &code, const QString &name, qint64 sum = 1000000)
     {
-        fx.line({.id = id, .product = code, .name = name, .hoki = u"10年"_s, .hokiYear = 10,
-                 .hara = u"10年"_s, .haraYear = 10, .sum = sum, .premium = 1000});
+        fx.line({.id = id,
+                 .product = code,
+                 .name = name,
+                 .hoki = u"10年"_s,
+                 .hokiYear = 10,
+                 .hara = u"10年"_s,
+                 .haraYear = 10,
+                 .sum = sum,
+                 .premium = 1000});
     }
 
     platform::excel::Application app;
@@ -162,16 +165,14 @@ TEST_F(Kobetsu, layoutFollowsTheRowsTheLinesNeed)
         platform::excel::Application engine;
         const QString out = engine.Workbooks().Add().Name();
         ASSERT_TRUE(CLS_CHOHYO(local.screen)
-                        .ZOVFunc_TransSekkeishoKobetsusekkeisho(engine, u"MKT1101"_s, u"V"_s,
-                                                                u"B"_s, out, u"pw"_s, u"ALL"_s,
-                                                                u"YEAR"_s, true, u"S"_s));
+                        .ZOVFunc_TransSekkeishoKobetsusekkeisho(engine, u"MKT1101"_s, u"V"_s, u"B"_s, out, u"pw"_s,
+                                                                u"ALL"_s, u"YEAR"_s, true, u"S"_s));
         platform::excel::Worksheet &page = engine.Workbooks(out).Sheets(u"1_山田太郎_(1)"_s);
         EXPECT_EQ(page.Cells(c.premiumRow, 10).Value().toDouble(), 12345.0);
         EXPECT_EQ(page.Cells(13 + c.riders, 1).Value().toString(), u"特約  "_s);
         EXPECT_EQ(page.Cells(c.premiumRow + 10, 2).Value().toString(), u"1"_s);
         // Prepaid designs take the prepayment column set: C is the premium total.
-        EXPECT_EQ(page.Cells(c.premiumRow + 10, 3).Value().toDouble(),
-                  c.zennokaisu > 0 ? 100000.0 : 10000000.0);
+        EXPECT_EQ(page.Cells(c.premiumRow + 10, 3).Value().toDouble(), c.zennokaisu > 0 ? 100000.0 : 10000000.0);
     }
 }
 

@@ -28,8 +28,8 @@ protected:
     {
         platform::excel::Application app;
         const QString out = app.Workbooks().Add().Name();
-        EXPECT_TRUE(CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoKeiyakugaiyo(
-            app, u"MKT1101"_s, u"V"_s, u"B"_s, out, u"pw"_s));
+        EXPECT_TRUE(
+            CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoKeiyakugaiyo(app, u"MKT1101"_s, u"V"_s, u"B"_s, out, u"pw"_s));
         EXPECT_EQ(app.Workbooks().Count(), 1);
         return added(app, out);
     }
@@ -45,8 +45,8 @@ TEST_F(Sections, driverWritesDetailsAndOverviewWhenAskedForThem)
     r.bMeisai = true;
     r.bKeiyakugaiyo = true;
     ASSERT_TRUE(CLS_CHOHYO(fx.screen).ZOVFunc_SekkeishoShutsuryoku(r));
-    EXPECT_EQ(savedSheets(), (QStringList{u"法人"_s, u"表紙"_s, u"ご契約明細"_s, u"1_山田太郎_(1)"_s,
-                                          u"T契約概要WL6TW1"_s}));
+    EXPECT_EQ(savedSheets(),
+              (QStringList{u"法人"_s, u"表紙"_s, u"ご契約明細"_s, u"1_山田太郎_(1)"_s, u"T契約概要WL6TW1"_s}));
 }
 
 TEST_F(Sections, overviewSheetsByTheTemplatesRule)
@@ -69,23 +69,27 @@ TEST_F(Sections, overviewSheetsByTheTemplatesRule)
     fx.executeOnWork(u"UPDATE T_SekkeiJyoho SET Hoken_ShohinCode = '../X' WHERE Id_Shohin = 1"_s);
     platform::excel::Application app;
     const QString out = app.Workbooks().Add().Name();
-    EXPECT_THROW(CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoKeiyakugaiyo(app, u"MKT1101"_s, u"V"_s,
-                                                                          u"B"_s, out, u"pw"_s),
-                 ReportError);
+    EXPECT_THROW(
+        CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoKeiyakugaiyo(app, u"MKT1101"_s, u"V"_s, u"B"_s, out, u"pw"_s),
+        ReportError);
 }
 
 TEST_F(Sections, detailsRepeatTheHeadOnTheSecondPage)
 {
     for (int id = 1; id <= 7; ++id) {
         fx.insured({.id = id, .name = u"被保険者"_s + QString::number(id)});
-        fx.line({.insured = id, .product = u"WL6"_s, .name = u"終身保険"_s, .kataName = u"基本型"_s,
-                 .hoki = u"10年"_s, .hara = u"一時払"_s});
+        fx.line({.insured = id,
+                 .product = u"WL6"_s,
+                 .name = u"終身保険"_s,
+                 .kataName = u"基本型"_s,
+                 .hoki = u"10年"_s,
+                 .hara = u"一時払"_s});
     }
     fx.build();
     platform::excel::Application app;
     const QString out = app.Workbooks().Add().Name();
-    ASSERT_TRUE(CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoKeiyakumeisai(
-        app, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s, out, u"pw"_s, u"demo"_s));
+    ASSERT_TRUE(CLS_CHOHYO(fx.screen).ZOVFunc_TransSekkeishoKeiyakumeisai(app, u"MKT1101"_s, u"Ver3.00.00"_s,
+                                                                          u"PLN-1"_s, out, u"pw"_s, u"demo"_s));
     platform::excel::Worksheet &sheet = app.Workbooks(out).Sheets(u"ご契約明細"_s);
     const auto cell = [&sheet](const char *ref) { return sheet.Range(QString::fromLatin1(ref)).Value(); };
     EXPECT_EQ(cell("K2").toString(), u"令和8年4月1日"_s);

@@ -17,10 +17,7 @@ struct TextCase
     const char16_t *expected;
 };
 
-void PrintTo(const TextCase &c, std::ostream *os)
-{
-    *os << c.label;
-}
+void PrintTo(const TextCase &c, std::ostream *os) { *os << c.label; }
 
 class ShohinCode : public ::testing::TestWithParam<TextCase>
 {
@@ -28,10 +25,10 @@ class ShohinCode : public ::testing::TestWithParam<TextCase>
 
 TEST_P(ShohinCode, mapsTheWholeDisplayNameExactly)
 {
-    EXPECT_EQ(F_GetShohinCode(QString::fromUtf16(GetParam().input)),
-              QString::fromUtf16(GetParam().expected));
+    EXPECT_EQ(F_GetShohinCode(QString::fromUtf16(GetParam().input)), QString::fromUtf16(GetParam().expected));
 }
 
+// clang-format off
 const TextCase kShohinCodes[] = {
     {"CancerIncome", u"ガン収入保障保険", u"CIS"},
     {"CancerTreatment", u"ガン治療保険", u"CT"},
@@ -55,6 +52,7 @@ const TextCase kShohinCodes[] = {
     {"TrailingBlank", u"終身保険 ", u""},
     {"Empty", u"", u""},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, ShohinCode, ::testing::ValuesIn(kShohinCodes),
                          [](const auto &p) { return std::string(p.param.label); });
@@ -65,10 +63,10 @@ class HaraikataHyoji : public ::testing::TestWithParam<TextCase>
 
 TEST_P(HaraikataHyoji, mapsTheLabelExactly)
 {
-    EXPECT_EQ(F_GetHaraikataHyoji(QString::fromUtf16(GetParam().input)),
-              QString::fromUtf16(GetParam().expected));
+    EXPECT_EQ(F_GetHaraikataHyoji(QString::fromUtf16(GetParam().input)), QString::fromUtf16(GetParam().expected));
 }
 
+// clang-format off
 const TextCase kHaraikata[] = {
     {"MonthlyTransfer", u"月払（口座振替）", u"口座振替月払"},
     {"MonthlyGroupA", u"月払（団体Ａ扱）", u"団体Ａ月払"},
@@ -92,6 +90,7 @@ const TextCase kHaraikata[] = {
     {"Zero", u"0", u""},
     {"Empty", u"", u""},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, HaraikataHyoji, ::testing::ValuesIn(kHaraikata),
                          [](const auto &p) { return std::string(p.param.label); });

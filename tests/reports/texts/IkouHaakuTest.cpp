@@ -69,8 +69,7 @@ TEST_F(IkouHaaku, wv2ClausesOnTheScreenAddStatementsTwoAndThree)
     fx.line({.product = u"WV2"_s, .name = u"無解約払いもどし金型終身医療保険(12)"_s});
     fx.matrix(u"WV2"_s, QVariant(), u"000000"_s);
     fx.build();
-    for (const auto &[kata, bits] : {std::pair{u"生習病特則"_s, "011000"},
-                                     std::pair{u"Ｐ免特則"_s, "011000"},
+    for (const auto &[kata, bits] : {std::pair{u"生習病特則"_s, "011000"}, std::pair{u"Ｐ免特則"_s, "011000"},
                                      std::pair{u"特則なし"_s, "000000"}}) {
         SCOPED_TRACE(kata.toStdString());
         fx.screen.setText(HosyouControl::cbKei, 0, kata);
@@ -86,8 +85,8 @@ TEST_F(IkouHaaku, ci1ReadsItsVariantByKata)
     fx.matrix(u"CI1"_s, u"B"_s, u"000100"_s);
     fx.line({.product = u"CI1"_s, .name = u"ガン保険"_s, .kata = u"E"_s});
     fx.build();
-    for (const auto &[kata, bits] : {std::pair{"A", "100000"}, std::pair{"F", "100000"},
-                                     std::pair{"C", "000100"}, std::pair{"G", "000100"}}) {
+    for (const auto &[kata, bits] :
+         {std::pair{"A", "100000"}, std::pair{"F", "100000"}, std::pair{"C", "000100"}, std::pair{"G", "000100"}}) {
         SCOPED_TRACE(kata);
         fx.executeOnWork(u"UPDATE T_SekkeiJyoho SET Hoken_KataCode = ?"_s, {QString::fromLatin1(kata)});
         Checks checks{};
@@ -166,9 +165,7 @@ TEST_F(IkouHaakuSheet, corporateContractFillsTheCorporateSheet)
     EXPECT_EQ(cell("txtVer"), u"MKT3001/Ver3.00.00 PLN-1 demo"_s);
     const Checks expected = checksOf("100010");
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(sheet.Shapes(u"txtCheck"_s + QString::number(n)).Visible(),
-                  expected[std::size_t(n - 1)])
-            << n;
+        EXPECT_EQ(sheet.Shapes(u"txtCheck"_s + QString::number(n)).Visible(), expected[std::size_t(n - 1)]) << n;
 }
 
 TEST_F(IkouHaakuSheet, insuredBirthDateAndRelationshipRules)
@@ -178,12 +175,14 @@ TEST_F(IkouHaakuSheet, insuredBirthDateAndRelationshipRules)
     {
         const char16_t *zokugara, *era, *year, *day, *sheet, *hihokensya, *birthday;
     };
+    // clang-format off
     const Case cases[] = {
         {u"本人", u"昭和", u"5", u"2", u"個人", u"株式会社ゾヴ商事 様", u"昭和05年01月02日(46歳)"},
         {u"配偶者", u"令和", u"2", u"2", u"個人", u"山田太郎 様", u"令和02年01月02日(46歳)"},
         {u"", u"西暦", u"1980", u"2", u"個人", u"山田太郎 様", u"昭和55年01月02日(46歳)"},
         {u"法人", u"昭和", u"55", u"", u"法人", u"山田太郎 様", u"46歳"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.era).toStdString() + QString::fromUtf16(c.year).toStdString());
         fx.screen.setText(HosyouControl::cbZokugara, 0, QString::fromUtf16(c.zokugara));

@@ -23,10 +23,7 @@ struct NameCase
     const char16_t *expected;
 };
 
-void PrintTo(const NameCase &c, std::ostream *os)
-{
-    *os << c.label;
-}
+void PrintTo(const NameCase &c, std::ostream *os) { *os << c.label; }
 
 class SafeSheetName : public ::testing::TestWithParam<NameCase>
 {
@@ -35,12 +32,13 @@ class SafeSheetName : public ::testing::TestWithParam<NameCase>
 TEST_P(SafeSheetName, replacesForbiddenCharactersAndFitsThirtyOne)
 {
     const NameCase &c = GetParam();
-    const QString name = safeSheetName(QString::fromUtf16(c.prefix), QString::fromUtf16(c.name),
-                                       QString::fromUtf16(c.suffix));
+    const QString name =
+        safeSheetName(QString::fromUtf16(c.prefix), QString::fromUtf16(c.name), QString::fromUtf16(c.suffix));
     EXPECT_EQ(name, QString::fromUtf16(c.expected));
     EXPECT_LE(name.size(), 31);
 }
 
+// clang-format off
 const NameCase kNames[] = {
     {"Plain", u"1_", u"山田太郎", u"_(1)", u"1_山田太郎_(1)"},
     {"Slash", u"1_", u"A/B", u"_(2)", u"1_A_B_(2)"},
@@ -52,14 +50,14 @@ const NameCase kNames[] = {
     {"NoSurrogateHalf", u"1_", u"ABCDEFGHIJKLMNOPQRSTUVWXY\U00020BB7", u"_(1)",
      u"1_ABCDEFGHIJKLMNOPQRSTUVWXY_(1)"},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Table, SafeSheetName, ::testing::ValuesIn(kNames),
                          [](const auto &p) { return std::string(p.param.label); });
 
 TEST(SectionKit, identificationLineJoinsWithSingleBlanks)
 {
-    EXPECT_EQ(identificationLine(u"Ver3.00.00"_s, u"PLN-1"_s, u"demo"_s),
-              u"MKT3001/Ver3.00.00 PLN-1 demo"_s);
+    EXPECT_EQ(identificationLine(u"Ver3.00.00"_s, u"PLN-1"_s, u"demo"_s), u"MKT3001/Ver3.00.00 PLN-1 demo"_s);
     // An empty number and operator still leave their blanks.
     EXPECT_EQ(identificationLine(u"Ver3.00.00"_s, QString(), QString()), u"MKT3001/Ver3.00.00  "_s);
 }

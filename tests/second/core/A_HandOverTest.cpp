@@ -53,10 +53,7 @@ struct CountCase
 };
 
 // Printed as its name, so that a case reads as its row of the table.
-void PrintTo(const CountCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const CountCase &c, std::ostream *os) { *os << c.name; }
 
 class RiderCount : public HandOverFile, public testing::WithParamInterface<CountCase>
 {
@@ -66,7 +63,7 @@ TEST_P(RiderCount, readsOnlyTheCountedSectionsOfAValidCount)
 {
     // The WT2 design hands over seven riders; the count decides how many are read.
     quorin::fixture::writeHandOver(appMultiple(), m_inst.root(), QStringLiteral("WT2"), QStringLiteral("TRUE"),
-                            QString::fromUtf16(GetParam().tcount));
+                                   QString::fromUtf16(GetParam().tcount));
     ASSERT_EQ(F_GetAppMultipleIni(), GetParam().accepted);
     if (!GetParam().accepted)
         return;
@@ -74,6 +71,7 @@ TEST_P(RiderCount, readsOnlyTheCountedSectionsOfAValidCount)
         EXPECT_EQ(session().g_Tokuyaku[n].tKind.isEmpty(), n > GetParam().riders) << "rider " << n;
 }
 
+// clang-format off
 const CountCase kCounts[] = {
     {"Empty", u"", true, 0},
     {"Zero", u"0", true, 0},
@@ -83,6 +81,7 @@ const CountCase kCounts[] = {
     {"MinusOne", u"-1", false, 0},
     {"Beyond16Bits", u"99999", false, 0},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(A_HandOver, RiderCount, testing::ValuesIn(kCounts),
                          [](const testing::TestParamInfo<CountCase> &p) { return std::string(p.param.name); });
@@ -103,10 +102,7 @@ struct PrintDlgCase
 };
 
 // Printed as its name, so that a case reads as its row of the table.
-void PrintTo(const PrintDlgCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const PrintDlgCase &c, std::ostream *os) { *os << c.name; }
 
 class PrintDialogOption : public HandOverFile, public testing::WithParamInterface<PrintDlgCase>
 {
@@ -115,19 +111,21 @@ class PrintDialogOption : public HandOverFile, public testing::WithParamInterfac
 TEST_P(PrintDialogOption, isOnForOneOnly)
 {
     quorin::fixture::writeTextFile(m_inst.otherFile(QStringLiteral("PlenoraSetupINIFile.ini")),
-                            QString::fromUtf16(GetParam().file));
+                                   QString::fromUtf16(GetParam().file));
     session().g_PrintDlg = !GetParam().shown;
     quorin::fixture::writeHandOver(appMultiple(), m_inst.root(), QStringLiteral("CS3"));
     ASSERT_TRUE(F_GetAppMultipleIni());
     EXPECT_EQ(session().g_PrintDlg, GetParam().shown);
 }
 
+// clang-format off
 const PrintDlgCase kPrintDlg[] = {
     {"One", u"[Plenora2012Setup]\nEXCELPATH=\nPRINTDLG=1\n", true},
     {"Zero", u"[Plenora2012Setup]\nPRINTDLG=0\n", false},
     {"Word", u"[Plenora2012Setup]\nPRINTDLG=true\n", false},
     {"Missing", u"[Plenora2012Setup]\nEXCELPATH=\n", false},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(A_HandOver, PrintDialogOption, testing::ValuesIn(kPrintDlg),
                          [](const testing::TestParamInfo<PrintDlgCase> &p) { return std::string(p.param.name); });

@@ -21,6 +21,7 @@ struct SplitCase
     const char16_t *label, *frequency, *route;
 };
 
+// clang-format off
 const SplitCase kSplits[] = {
     {u"月払（口座振替）", u"月払", u"口座振替"},     {u"月払（団体Ａ扱）", u"月払", u"団体・集団"},
     {u"月払（団体Ｂ扱）", u"月払", u"団体・集団"},   {u"月払（集団扱）", u"月払", u"団体・集団"},
@@ -31,6 +32,7 @@ const SplitCase kSplits[] = {
     {u"半年払（団体Ｂ扱）", u"半年払", u"団体・集団"}, {u"半年払（集団扱）", u"半年払", u"団体・集団"},
     {u"半年払（振込）", u"半年払", u"送金"},         {u"一時払", u"一時払", u"集金"},
 };
+// clang-format on
 
 TEST(A_Haraikata, splitsEveryLabelAndLeavesAnUnknownOneAlone)
 {

@@ -26,12 +26,10 @@ struct NumberCase
 };
 
 // Printed as its name, so that a case reads as its row of the table.
-void PrintTo(const NumberCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const NumberCase &c, std::ostream *os) { *os << c.name; }
 
 // Val's reading of the leading number, then CInt's halves to even.
+// clang-format off
 const NumberCase kNumbers[] = {
     {"Empty", u"", 0, 0},
     {"Plain", u"3", 3, 3},
@@ -47,6 +45,7 @@ const NumberCase kNumbers[] = {
     {"Beyond16Bits", u"40000", std::nullopt, std::nullopt},
     {"FullWidthDigits", u"３", 0, 0},
 };
+// clang-format on
 
 class NumberReading : public testing::TestWithParam<NumberCase>
 {
@@ -79,10 +78,13 @@ TEST_F(IniAccess, readsValuesWholeAndCutsThemAt254LegacyBytes)
 {
     const QString path = file(QStringLiteral("a.ini"));
     const QString longName = QString(130, QChar(0x3042)); // 260 legacy bytes
-    write(path, (QStringLiteral("[DAIHYOUMOUSIKOMI]\nKEIYAKUSYA=株式会社みなと\nLONG=") + longName + QStringLiteral("\n")).toUtf8());
+    write(path,
+          (QStringLiteral("[DAIHYOUMOUSIKOMI]\nKEIYAKUSYA=株式会社みなと\nLONG=") + longName + QStringLiteral("\n"))
+              .toUtf8());
     EXPECT_EQ(F_GetIniString(path, QStringLiteral("daihyoumousikomi"), QStringLiteral("keiyakusya")),
               QStringLiteral("株式会社みなと"));
-    EXPECT_EQ(F_GetIniString(path, QStringLiteral("DAIHYOUMOUSIKOMI"), QStringLiteral("LONG")), QString(127, QChar(0x3042)));
+    EXPECT_EQ(F_GetIniString(path, QStringLiteral("DAIHYOUMOUSIKOMI"), QStringLiteral("LONG")),
+              QString(127, QChar(0x3042)));
     EXPECT_EQ(F_GetIniString(path, QStringLiteral("DAIHYOUMOUSIKOMI"), QStringLiteral("NONE")), QString());
     EXPECT_EQ(F_GetIniString(file(QStringLiteral("missing.ini")), QStringLiteral("S"), QStringLiteral("K")), QString());
 }

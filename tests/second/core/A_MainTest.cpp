@@ -81,17 +81,14 @@ struct StartCase
     const char *name;
     QStringList arguments;
     std::function<void(const QuorinInstallation &)> prepare;
-    const char16_t *text;  // the one box, or nullptr when the screen opens
+    const char16_t *text; // the one box, or nullptr when the screen opens
     const char16_t *title;
     const char16_t *folder = u"/OTHER"; // below the root; an absolute "/OTHER" when `rootless`
     bool rootless = false;
 };
 
 // Printed as its name, so that a case reads as its row of the table.
-void PrintTo(const StartCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const StartCase &c, std::ostream *os) { *os << c.name; }
 
 void lastAgBr(const QuorinInstallation &inst, const QString &agentNoLine)
 {
@@ -104,6 +101,7 @@ const char16_t *const kNotFromScreen = u"代表申込書の作成は設計書入
 const char16_t *const kStartTitle = u"代表申込書作成エラー";
 const char16_t *const kNoAppMultiple = u"設計書INIファイル[APPMULTIPLE.ini]が見つからないかまたは、誤りがあります。";
 
+// clang-format off
 const StartCase kStarts[] = {
     {"KindInCapitals", {QStringLiteral("/KIND"), QStringLiteral("WT2")}, {}, kNotFromScreen, kStartTitle},
     {"TextBeforeKind", {QStringLiteral("x"), QStringLiteral("/kind"), QStringLiteral("WT2")}, {}, kNotFromScreen,
@@ -135,6 +133,7 @@ const StartCase kStarts[] = {
      u"代表申込書の初期化に失敗しました。\r申込書INIファイル[QUORINWORK.ini]が見つからないかまたは、誤りがあります。",
      u"代表申込書エラー"},
 };
+// clang-format on
 
 class StartFixture : public testing::Test
 {
@@ -226,10 +225,7 @@ struct AgencyCase
 };
 
 // Printed as its name, so that a case reads as its row of the table.
-void PrintTo(const AgencyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const AgencyCase &c, std::ostream *os) { *os << c.name; }
 
 class Agency : public StartFixture, public testing::WithParamInterface<AgencyCase>
 {
@@ -243,6 +239,7 @@ TEST_P(Agency, isLookedUpByNumberAndNeverStopsTheStart)
     EXPECT_EQ(g_calls.agencyName, QString::fromUtf16(GetParam().agencyName));
 }
 
+// clang-format off
 const AgencyCase kAgencies[] = {
     {"Found", u"12", u" みなと保険サービス　"},
     {"FoundAfterRounding", u"12.5", u" みなと保険サービス　"},
@@ -250,6 +247,7 @@ const AgencyCase kAgencies[] = {
     {"NameStillToBeEntered", u"13", u""},
     {"BeyondTheList", u"70000", u""},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(A_Main, Agency, testing::ValuesIn(kAgencies),
                          [](const testing::TestParamInfo<AgencyCase> &p) { return std::string(p.param.name); });

@@ -104,8 +104,8 @@ TEST(Bags, takeTheMainProgramsDiMembersAndRowsNineToEleven)
     for (const auto &k : CLS_MOUSIKOMIDIHENSYU::keys())
         keyed.insert(k.name.toString().toUpper());
     for (const auto &p : plenora::CLS_MOUSIKOMIDIHENSYU::properties()) {
-        const QString key = p.name == QLatin1StringView("paymentterm") ? QStringLiteral("PAYMENTTERMS")
-                                                                        : p.name.toString().toUpper();
+        const QString key =
+            p.name == QLatin1StringView("paymentterm") ? QStringLiteral("PAYMENTTERMS") : p.name.toString().toUpper();
         EXPECT_TRUE(keyed.contains(key)) << p.name.toString().toStdString();
     }
     EXPECT_EQ(keyed.size(), plenora::CLS_MOUSIKOMIDIHENSYU::PropertyCount + 9);

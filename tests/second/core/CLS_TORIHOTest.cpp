@@ -135,9 +135,8 @@ struct FatcaCase
 
 TEST(CLS_TORIHO, printsTheFatcaStatusCodeOfTheStoredPosition)
 {
-    const FatcaCase cases[] = {{u"1", u"1"}, {u"2", u"2"}, {u"3", u"4"}, {u"4", u"6"}, {u"5", u"7"},
-                               {u"6", u"8"}, {u"7", u"9"}, {u"0", u""},  {u"", u""},   {u"8", u""},
-                               {u" 3", u""}, {u"03", u""}};
+    const FatcaCase cases[] = {{u"1", u"1"}, {u"2", u"2"}, {u"3", u"4"}, {u"4", u"6"}, {u"5", u"7"}, {u"6", u"8"},
+                               {u"7", u"9"}, {u"0", u""},  {u"", u""},   {u"8", u""},  {u" 3", u""}, {u"03", u""}};
     for (const FatcaCase &c : cases)
         EXPECT_EQ(fatcaCode(QString::fromUtf16(c.stored)), QString::fromUtf16(c.printed))
             << QString::fromUtf16(c.stored).toStdString();

@@ -40,11 +40,13 @@ const QString &prototype()
     static const QString root = [] {
         const QString r = dir.path() + QStringLiteral("/inst");
         const install::TableData agencies{
-            QStringLiteral("UserData"), QString(), QStringLiteral("T_DairitenJyoho"),
+            QStringLiteral("UserData"),
+            QString(),
+            QStringLiteral("T_DairitenJyoho"),
             {QStringLiteral("ID"), QStringLiteral("Dairitentoriatsukaisha"), QStringLiteral("Dairitenmei"),
              QStringLiteral("Dairitenjyusho"), QStringLiteral("Dairitendenwabango")},
-            {{12, QStringLiteral(" 山田　一郎 "), QStringLiteral("  みなと保険サービス　"), QStringLiteral("東京都港区"),
-              QStringLiteral("03-0000-0012")},
+            {{12, QStringLiteral(" 山田　一郎 "), QStringLiteral("  みなと保険サービス　"),
+              QStringLiteral("東京都港区"), QStringLiteral("03-0000-0012")},
              {13, QStringLiteral("佐藤"), QStringLiteral("代理店名を入力"), QString(), QString()}}};
         install::makeMinimalInstallation(r, {agencies}, {&install::writeGroupDesigns});
         return r;

@@ -91,7 +91,8 @@ TEST_F(StartedEntries, b09EmptiesBothSurgeryLinesForAnotherType)
 {
     const auto bag = start<CLS_MOUSIKOMI09BHENSYU>(QStringLiteral("WU1"), [](QString &t) {
         t.replace(QStringLiteral("KATA=180日型"), QStringLiteral("KATA=60日型"));
-        t.replace(QStringLiteral("HARAIKIKAN=終身\r\nHOKENKINGAKU=10,000"), QStringLiteral("HARAIKIKAN=5年\r\nHOKENKINGAKU=10,000"));
+        t.replace(QStringLiteral("HARAIKIKAN=終身\r\nHOKENKINGAKU=10,000"),
+                  QStringLiteral("HARAIKIKAN=5年\r\nHOKENKINGAKU=10,000"));
     });
     ASSERT_TRUE(m_ok);
     EXPECT_EQ(bag->contract03payMon(), QString());

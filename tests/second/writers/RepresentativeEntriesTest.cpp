@@ -123,7 +123,8 @@ TYPED_TEST(Entries, writeBackTheProxyBeneficiaryAndCompanyKeys)
     const QStringList keys = ini.keyNames(TypeParam::kind());
     EXPECT_EQ(keys.size(), TypeParam::kind() == QLatin1String("CS3") ? 9 : 14);
     EXPECT_EQ(keys.last(), QStringLiteral("KEIYAKUSYANM"));
-    EXPECT_EQ(ini.value(TypeParam::kind(), QStringLiteral("keiyakusyanm")), saved->cMkh().keiyakusyanm().replace(QStringLiteral("\r\n"), QStringLiteral("\t")));
+    EXPECT_EQ(ini.value(TypeParam::kind(), QStringLiteral("keiyakusyanm")),
+              saved->cMkh().keiyakusyanm().replace(QStringLiteral("\r\n"), QStringLiteral("\t")));
     // The hand-over sections the workbook wrote stay as they were.
     EXPECT_TRUE(ini.value(QStringLiteral("DAIHYOUMOUSIKOMI"), QStringLiteral("MKTNO")).has_value());
 

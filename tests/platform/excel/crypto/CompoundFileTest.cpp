@@ -32,5 +32,8 @@ TEST(CompoundFile, refusesBytesThatAreNoCompoundFile)
 {
     EXPECT_THROW(CompoundFile::Reader(QByteArray("PK\x03\x04")), CryptoError);
     // The signature alone with a broken header.
-    EXPECT_THROW(CompoundFile::Reader(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" "broken", 14)), CryptoError);
+    EXPECT_THROW(CompoundFile::Reader(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"
+                                                 "broken",
+                                                 14)),
+                 CryptoError);
 }

@@ -53,17 +53,15 @@ struct Streams
     }
 };
 
-QString infoXml(const QByteArray &file)
-{
-    return QString::fromUtf8(Streams(file).info.mid(8));
-}
+QString infoXml(const QByteArray &file) { return QString::fromUtf8(Streams(file).info.mid(8)); }
 
 } // namespace
 
 // Sizes around the 16-byte cipher block and the 4096-byte segment, where padding
 // and segment numbering go wrong first.
 class PackageRoundTrip : public ::testing::TestWithParam<qsizetype>
-{};
+{
+};
 
 TEST_P(PackageRoundTrip, decryptsToTheSameBytes)
 {
@@ -98,9 +96,15 @@ TEST(PackageEncryption, writesAgileSha512Aes256WithTheStandardSpinCount)
 
     // The data-space records that declare the package stream as encrypted.
     const CompoundFile::Reader r(file);
-    for (const char *path : {"\x06" "DataSpaces/Version", "\x06" "DataSpaces/DataSpaceMap",
-                             "\x06" "DataSpaces/DataSpaceInfo/StrongEncryptionDataSpace",
-                             "\x06" "DataSpaces/TransformInfo/StrongEncryptionTransform/\x06" "Primary"})
+    for (const char *path : {"\x06"
+                             "DataSpaces/Version",
+                             "\x06"
+                             "DataSpaces/DataSpaceMap",
+                             "\x06"
+                             "DataSpaces/DataSpaceInfo/StrongEncryptionDataSpace",
+                             "\x06"
+                             "DataSpaces/TransformInfo/StrongEncryptionTransform/\x06"
+                             "Primary"})
         EXPECT_TRUE(r.stream(QString::fromLatin1(path)).has_value()) << path;
 }
 
@@ -121,13 +125,11 @@ struct FailureCase
     Code expected;
 };
 
-void PrintTo(const FailureCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
 
 class PackageFailure : public ::testing::TestWithParam<FailureCase>
-{};
+{
+};
 
 TEST_P(PackageFailure, isRefusedWithItsNamedError)
 {
@@ -170,41 +172,42 @@ QByteArray replaceXmlValue(const QByteArray &f, const char *attribute, const cha
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackageFailure,
-    ::testing::Values(
-        FailureCase{"wrongPassword", same, QStringLiteral("秘密のPass2"), Code::WrongPassword},
-        FailureCase{"passwordInOtherCase", same, QStringLiteral("秘密のpass1"), Code::WrongPassword},
-        FailureCase{"missingPassword", same, QString(), Code::MissingPassword},
-        FailureCase{"changedPackageByte", flipPackageByte, password, Code::IntegrityCheckFailed},
-        FailureCase{"truncatedPackage", dropLastSegment, password, Code::IntegrityCheckFailed},
-        FailureCase{"plainZip", [](const QByteArray &) { return QByteArray("PK\x03\x04 plain workbook"); },
-                    password, Code::NotEncrypted},
-        FailureCase{"compoundFileWithoutEncryptionInfo",
-                    [](const QByteArray &) {
-                        CompoundFile::Writer w;
-                        w.addStream(QStringLiteral("Workbook"), "binary workbook");
-                        return w.finish();
-                    },
-                    password, Code::NotEncrypted},
-        FailureCase{"extensibleScheme",
-                    [](const QByteArray &f) {
-                        Streams s(f);
-                        s.info[0] = 3;
-                        s.info[2] = 3;
-                        return s.build();
-                    },
-                    password, Code::Unsupported},
-        FailureCase{"unknownHash", [](const QByteArray &f) { return replaceXmlValue(f, "hashAlgorithm", "MD5"); },
-                    password, Code::Unsupported},
-        FailureCase{"hostileSpinCount",
-                    [](const QByteArray &f) { return replaceXmlValue(f, "spinCount", "4000000000"); },
-                    password, Code::Corrupt},
-        FailureCase{"xmlCutShort",
-                    [](const QByteArray &f) {
-                        Streams s(f);
-                        s.info.chop(40);
-                        return s.build();
-                    },
-                    password, Code::Corrupt}),
+    ::testing::Values(FailureCase{"wrongPassword", same, QStringLiteral("秘密のPass2"), Code::WrongPassword},
+                      FailureCase{"passwordInOtherCase", same, QStringLiteral("秘密のpass1"), Code::WrongPassword},
+                      FailureCase{"missingPassword", same, QString(), Code::MissingPassword},
+                      FailureCase{"changedPackageByte", flipPackageByte, password, Code::IntegrityCheckFailed},
+                      FailureCase{"truncatedPackage", dropLastSegment, password, Code::IntegrityCheckFailed},
+                      FailureCase{"plainZip",
+                                  [](const QByteArray &) { return QByteArray("PK\x03\x04 plain workbook"); }, password,
+                                  Code::NotEncrypted},
+                      FailureCase{"compoundFileWithoutEncryptionInfo",
+                                  [](const QByteArray &) {
+                                      CompoundFile::Writer w;
+                                      w.addStream(QStringLiteral("Workbook"), "binary workbook");
+                                      return w.finish();
+                                  },
+                                  password, Code::NotEncrypted},
+                      FailureCase{"extensibleScheme",
+                                  [](const QByteArray &f) {
+                                      Streams s(f);
+                                      s.info[0] = 3;
+                                      s.info[2] = 3;
+                                      return s.build();
+                                  },
+                                  password, Code::Unsupported},
+                      FailureCase{"unknownHash",
+                                  [](const QByteArray &f) { return replaceXmlValue(f, "hashAlgorithm", "MD5"); },
+                                  password, Code::Unsupported},
+                      FailureCase{"hostileSpinCount",
+                                  [](const QByteArray &f) { return replaceXmlValue(f, "spinCount", "4000000000"); },
+                                  password, Code::Corrupt},
+                      FailureCase{"xmlCutShort",
+                                  [](const QByteArray &f) {
+                                      Streams s(f);
+                                      s.info.chop(40);
+                                      return s.build();
+                                  },
+                                  password, Code::Corrupt}),
     [](const auto &c) { return std::string(c.param.name); });
 
 TEST(PackageEncryption, refusesToEncryptWithoutPassword)

@@ -18,12 +18,11 @@ namespace {
 const QString password = QStringLiteral("申込書2024!");
 const QString cellText = QStringLiteral("ご契約者様");
 
-const QString toolDecrypt = QStringLiteral(
-    "import sys, msoffcrypto\n"
-    "f = msoffcrypto.OfficeFile(open(sys.argv[1], 'rb'))\n"
-    "f.load_key(password=sys.argv[2])\n"
-    "with open(sys.argv[3], 'wb') as out:\n"
-    "    f.decrypt(out)\n");
+const QString toolDecrypt = QStringLiteral("import sys, msoffcrypto\n"
+                                           "f = msoffcrypto.OfficeFile(open(sys.argv[1], 'rb'))\n"
+                                           "f.load_key(password=sys.argv[2])\n"
+                                           "with open(sys.argv[3], 'wb') as out:\n"
+                                           "    f.decrypt(out)\n");
 
 class RealClient : public ::testing::Test
 {

@@ -64,7 +64,7 @@ bool F_GetAppMultipleIni()
     }
     try {
         // One reading of the file serves every key.
-        const platform::ini::IniFile ini = platform::ini::IniFile::load(path);
+        const platform::ini::IniFile ini = loadExistingIni(path);
         const QString main = QStringLiteral("DAIHYOUMOUSIKOMI");
         for (const auto &[key, member] : kMainKeys)
             (*s.g_GetFromIni).*member = iniValue(ini, main, QString::fromUtf16(key));
@@ -96,8 +96,8 @@ bool F_GetPrintDlgSetting()
         || !F_ExistFile(path))
         return false;
     try {
-        const auto value = platform::ini::IniFile::load(path).value(QStringLiteral("Plenora2012Setup"),
-                                                                    QStringLiteral("PRINTDLG"));
+        const auto value =
+            platform::ini::IniFile::load(path).value(QStringLiteral("Plenora2012Setup"), QStringLiteral("PRINTDLG"));
         s.g_PrintDlg = value && *value == QLatin1String("1");
         return true;
     } catch (const platform::ini::IniError &e) {

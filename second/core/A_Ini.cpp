@@ -24,18 +24,26 @@ QString iniValue(const platform::ini::IniFile &ini, const QString &section, cons
     return platform::text::cutToLegacyBytes(*value, kIniValueBytes);
 }
 
+platform::ini::IniFile loadExistingIni(const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.exists() && !info.isFile())
+        throw platform::ini::IniError(platform::ini::IniError::Code::ReadFailed,
+                                      QStringLiteral("%1 is not a regular file").arg(file));
+    return platform::ini::IniFile::load(file);
+}
+
 QString F_GetIniString(const QString &file, const QString &section, const QString &key)
 {
     try {
-        return iniValue(platform::ini::IniFile::load(file), section, key);
+        return iniValue(loadExistingIni(file), section, key);
     } catch (const platform::ini::IniError &e) {
         throw QuorinError(QuorinError::Code::IniReadFailed,
                           QStringLiteral("cannot read %1: %2").arg(file, QString::fromUtf8(e.what())));
     }
 }
 
-bool F_SetIniString(const QString &file, const QString &section, const QString &key,
-                    const QString &value)
+bool F_SetIniString(const QString &file, const QString &section, const QString &key, const QString &value)
 {
     const bool written = platform::ini::WritePrivateProfileString(section.toUpper(), key.toUpper(), value, file);
     if (!written)
@@ -43,10 +51,7 @@ bool F_SetIniString(const QString &file, const QString &section, const QString &
     return written;
 }
 
-bool F_ExistFile(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo::exists(path);
-}
+bool F_ExistFile(const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); }
 
 QString F_CrlfToTab(const QString &text)
 {
@@ -64,13 +69,16 @@ double valOf(const QString &text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\n')
-                     || text[i] == QLatin1Char('\r')))
+    while (i < n
+           && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t') || text[i] == QLatin1Char('\n')
+               || text[i] == QLatin1Char('\r')))
         ++i;
     const qsizetype start = i;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
         ++i;
-    const auto isDigit = [&](qsizetype at) { return at < n && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9'); };
+    const auto isDigit = [&](qsizetype at) {
+        return at < n && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9');
+    };
     qsizetype digits = 0;
     while (isDigit(i)) {
         ++i;
@@ -87,8 +95,9 @@ double valOf(const QString &text)
         return 0.0;
     qsizetype end = i;
     // An exponent counts only when digits follow it ("1e" is 1).
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E') || text[i] == QLatin1Char('d')
-                  || text[i] == QLatin1Char('D'))) {
+    if (i < n
+        && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E') || text[i] == QLatin1Char('d')
+            || text[i] == QLatin1Char('D'))) {
         qsizetype j = i + 1;
         if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
             ++j;

@@ -23,14 +23,19 @@ inline constexpr int kIniValueBytes = 254;
 // an error text for a value.
 QString F_GetIniString(const QString &file, const QString &section, const QString &key);
 
+// Loads an INI file of the hand-over. Unlike the shared reader, which reads
+// anything but a regular file as empty, a path that exists but is no regular
+// file (a folder left under the file's name) fails: the caller must not take
+// an unusable hand-over for an empty one. Throws platform::ini::IniError.
+platform::ini::IniFile loadExistingIni(const QString &file);
+
 // The same on a file already loaded (one load for many keys).
 QString iniValue(const platform::ini::IniFile &ini, const QString &section, const QString &key);
 
 // Writes `value` as `key` of `section`, names in capitals. The real result of
 // the write: False when the file cannot be written or the value cannot be
 // stored (a line break), the file then as it was.
-bool F_SetIniString(const QString &file, const QString &section, const QString &key,
-                    const QString &value);
+bool F_SetIniString(const QString &file, const QString &section, const QString &key, const QString &value);
 
 // Whether a file or folder exists under `path`.
 bool F_ExistFile(const QString &path);

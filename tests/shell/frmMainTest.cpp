@@ -70,13 +70,18 @@ protected:
         ASSERT_TRUE(dir.isValid());
         root = dir.filePath(QStringLiteral("Plenora"));
         install::makeMinimalInstallation(
-            root, {{QStringLiteral("UserData"), QString(), QStringLiteral("T_DairitenJyoho"),
+            root, {{QStringLiteral("UserData"),
+                    QString(),
+                    QStringLiteral("T_DairitenJyoho"),
                     {QStringLiteral("ID"), QStringLiteral("Dairitentoriatsukaisha"), QStringLiteral("Dairitenmei"),
                      QStringLiteral("Dairitenjyusho"), QStringLiteral("Dairitendenwabango")},
-                    {{3, QStringLiteral("佐藤"), QStringLiteral("佐藤代理店"), QStringLiteral("大阪市"), QStringLiteral("06-1")},
+                    {{3, QStringLiteral("佐藤"), QStringLiteral("佐藤代理店"), QStringLiteral("大阪市"),
+                      QStringLiteral("06-1")},
                      {12, QStringLiteral(" 山田 "), QStringLiteral("山田保険"), QStringLiteral(" 東京都 "),
                       QStringLiteral("03-2")}}},
-                   {QStringLiteral("Hukusu"), QString(), QStringLiteral("T_Hyoji"),
+                   {QStringLiteral("Hukusu"),
+                    QString(),
+                    QStringLiteral("T_Hyoji"),
                     {QStringLiteral("ShohinMeisho"), QStringLiteral("HosyoCode"), QStringLiteral("AG"),
                      QStringLiteral("HyojiJyun")},
                     {{QStringLiteral("終身保険"), QStringLiteral("SH"), 1, 2},
@@ -122,10 +127,11 @@ protected:
 
     void writeIni(const QString &chanel, const QString &agentNo = QStringLiteral("12"))
     {
-        writeBytes(iniPath(), (QStringLiteral("BRNAME   :東京支社\r\nBRADDRESS:東京都\r\nBRTEL    :03-1234\r\n"
-                                              "AGENTNO  :")
-                               + agentNo + QStringLiteral("\r\nSOSASHA  :op7\r\nCHANEL   :") + chanel + QStringLiteral("\r\n"))
-                                  .toUtf8());
+        writeBytes(iniPath(),
+                   (QStringLiteral("BRNAME   :東京支社\r\nBRADDRESS:東京都\r\nBRTEL    :03-1234\r\n"
+                                   "AGENTNO  :")
+                    + agentNo + QStringLiteral("\r\nSOSASHA  :op7\r\nCHANEL   :") + chanel + QStringLiteral("\r\n"))
+                       .toUtf8());
     }
 
     int tempRows() const
@@ -215,12 +221,12 @@ TEST_F(MenuFixture, ANonRegularAgencyFileGivesEmptyFieldsAtOnceAndIsNotWritten)
         // An open() that waited for a writer would never return; the bound
         // leaves room for a busy machine's load of the menu itself.
         EXPECT_LT(clock.elapsed(), 5000);
-        EXPECT_EQ(menu.txt_BrName->text(), QString());
+        EXPECT_EQ(menu.controls().txt_BrName->text(), QString());
         // No operator in the file: the account's name, as without a file.
-        EXPECT_EQ(menu.txt_SosashaID->text(), QStringLiteral("tanaka"));
-        EXPECT_EQ(menu.lbl_Chanel->text(), QString());
+        EXPECT_EQ(menu.controls().txt_SosashaID->text(), QStringLiteral("tanaka"));
+        EXPECT_EQ(menu.controls().lbl_Chanel->text(), QString());
         boxes.addAnswer(MsgAnswer::OK);
-        menu.cmd_Shuryo->click();
+        menu.controls().cmd_Shuryo->click();
         const QFileInfo after(iniPath());
         EXPECT_TRUE(after.exists() && !after.isFile());
         menu.unload();
@@ -239,9 +245,11 @@ TEST_F(MenuFixture, ExitSaveKeepsTheOwnerGroupAndModeOfTheAgencyFile)
     ASSERT_EQ(::chmod(path.constData(), 0664), 0);
     menu.load();
     boxes.addAnswer(MsgAnswer::OK);
-    menu.cmd_Shuryo->click();
+    menu.controls().cmd_Shuryo->click();
     EXPECT_EQ(exits.codes(), std::vector<int>{0});
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(path.constData(), &st), 0);
     EXPECT_EQ(st.st_uid, 61001u);
     EXPECT_EQ(st.st_gid, 61000u);
@@ -289,13 +297,11 @@ struct ChannelCase
     int agencies;
 };
 
-void PrintTo(const ChannelCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const ChannelCase &c, std::ostream *os) { *os << c.name; }
 
 class ChannelSetUp : public MenuFixture, public testing::WithParamInterface<ChannelCase>
-{};
+{
+};
 
 TEST_P(ChannelSetUp, SetsUpTheMenuForTheChannel)
 {
@@ -322,28 +328,26 @@ TEST_P(ChannelSetUp, SetsUpTheMenuForTheChannel)
     EXPECT_EQ(menu.controls().txt_SosashaPassword->echoMode(), QLineEdit::Password);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Channels, ChannelSetUp,
-    testing::Values(
-        ChannelCase{"LA", "LA", true, false, false, u"tanaka", false, u"COMモード：OFF", u"代理店・取扱者情報", false,
-                    true, false, 0},
-        ChannelCase{"CCI", "CCI", false, false, false, u"tanaka", false, u"COMモード：OFF", u"代理店・取扱者情報",
-                    false, true, false, 0},
-        ChannelCase{"CS_without_ZovUser", "CS", false, true, true, u"op7", true, u"COMモード：OFF", u" 募集代理店 ",
-                    true, false, true, 2},
-        ChannelCase{"AG_without_ZovUser", "AG", false, true, true, u"op7", true, u"COMモード：OFF", u" 募集代理店 ",
-                    true, false, true, 2},
-        ChannelCase{"CS_with_ZovUser", "CS", true, true, false, u"tanaka", false, u"COMモード：ON", u" 募集代理店 ",
-                    true, false, true, 2},
-        ChannelCase{"AG_with_ZovUser", "AG", true, true, false, u"tanaka", false, u"COMモード：ON", u" 募集代理店 ",
-                    true, false, true, 2},
-        ChannelCase{"lower_case_cs", "cs", true, true, false, u"tanaka", false, u"COMモード：OFF", u" 募集代理店 ",
-                    true, false, true, 0},
-        ChannelCase{"empty", "", true, true, false, u"tanaka", false, u"COMモード：OFF", u" 募集代理店 ", true,
-                    false, true, 0},
-        ChannelCase{"other", "XY", false, true, false, u"tanaka", false, u"COMモード：OFF", u" 募集代理店 ", true,
-                    false, true, 0}),
-    [](const auto &row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Channels, ChannelSetUp,
+                         testing::Values(ChannelCase{"LA", "LA", true, false, false, u"tanaka", false,
+                                                     u"COMモード：OFF", u"代理店・取扱者情報", false, true, false, 0},
+                                         ChannelCase{"CCI", "CCI", false, false, false, u"tanaka", false,
+                                                     u"COMモード：OFF", u"代理店・取扱者情報", false, true, false, 0},
+                                         ChannelCase{"CS_without_ZovUser", "CS", false, true, true, u"op7", true,
+                                                     u"COMモード：OFF", u" 募集代理店 ", true, false, true, 2},
+                                         ChannelCase{"AG_without_ZovUser", "AG", false, true, true, u"op7", true,
+                                                     u"COMモード：OFF", u" 募集代理店 ", true, false, true, 2},
+                                         ChannelCase{"CS_with_ZovUser", "CS", true, true, false, u"tanaka", false,
+                                                     u"COMモード：ON", u" 募集代理店 ", true, false, true, 2},
+                                         ChannelCase{"AG_with_ZovUser", "AG", true, true, false, u"tanaka", false,
+                                                     u"COMモード：ON", u" 募集代理店 ", true, false, true, 2},
+                                         ChannelCase{"lower_case_cs", "cs", true, true, false, u"tanaka", false,
+                                                     u"COMモード：OFF", u" 募集代理店 ", true, false, true, 0},
+                                         ChannelCase{"empty", "", true, true, false, u"tanaka", false,
+                                                     u"COMモード：OFF", u" 募集代理店 ", true, false, true, 0},
+                                         ChannelCase{"other", "XY", false, true, false, u"tanaka", false,
+                                                     u"COMモード：OFF", u" 募集代理店 ", true, false, true, 0}),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(MenuFixture, ComModeWritesTrueAndFollowsThePasswordBox)
 {
@@ -356,7 +360,8 @@ TEST_F(MenuFixture, ComModeWritesTrueAndFollowsThePasswordBox)
     writeIni(QStringLiteral("CS"));
     QFile::remove(zovUser);
     menu.load();
-    menu.controls().txt_SosashaPassword->setText(u"  "_qs + platform::settings::Settings::current().comModeAccessCode() + u" "_qs);
+    menu.controls().txt_SosashaPassword->setText(u"  "_qs + platform::settings::Settings::current().comModeAccessCode()
+                                                 + u" "_qs);
     EXPECT_EQ(menu.controls().lbl_ComMode->text(), QStringLiteral("COMモード：ON"));
     menu.controls().txt_SosashaPassword->setText(QStringLiteral("PELMUG"));
     EXPECT_EQ(menu.controls().lbl_ComMode->text(), QStringLiteral("COMモード：OFF"));
@@ -458,7 +463,8 @@ TEST_F(MenuFixture, MultiPersonLaunchEmptiesTablesWritesAndStartsTheWorkbook)
     {
         std::optional<platform::db::Database> db;
         ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("TempMultiple"), QString()));
-        db->execute(QStringLiteral("INSERT INTO T_MultipleTempBase (Id_Tool, Id_Hihokensha, Naiyo) VALUES ('x', 1, 'y')"));
+        db->execute(
+            QStringLiteral("INSERT INTO T_MultipleTempBase (Id_Tool, Id_Hihokensha, Naiyo) VALUES ('x', 1, 'y')"));
     }
     menu.controls().cbHukusuSekei->setListIndex(1);
     menu.controls().btnHukusunin->click();
@@ -477,7 +483,8 @@ TEST_F(MenuFixture, MultiPersonLaunchWithoutItsWorkbookTouchesNothing)
     {
         std::optional<platform::db::Database> db;
         ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("TempMultiple"), QString()));
-        db->execute(QStringLiteral("INSERT INTO T_MultipleTempBase (Id_Tool, Id_Hihokensha, Naiyo) VALUES ('x', 1, 'y')"));
+        db->execute(
+            QStringLiteral("INSERT INTO T_MultipleTempBase (Id_Tool, Id_Hihokensha, Naiyo) VALUES ('x', 1, 'y')"));
     }
     const QByteArray before = readBytes(iniPath());
     menu.controls().cbHukusuSekei->setListIndex(1);
@@ -622,13 +629,11 @@ struct KestranoCase
     bool starts;
 };
 
-void PrintTo(const KestranoCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const KestranoCase &c, std::ostream *os) { *os << c.name; }
 
 class KestranoButton : public MenuFixture, public testing::WithParamInterface<KestranoCase>
-{};
+{
+};
 
 TEST_P(KestranoButton, StartsTheProgramWithoutWritingTheFileOrSaysItIsMissing)
 {
@@ -664,8 +669,7 @@ TEST_P(KestranoButton, StartsTheProgramWithoutWritingTheFileOrSaysItIsMissing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KestranoButton,
-                         testing::Values(KestranoCase{"installed", true, true},
-                                         KestranoCase{"missing", false, true},
+                         testing::Values(KestranoCase{"installed", true, true}, KestranoCase{"missing", false, true},
                                          KestranoCase{"does_not_start", true, false}),
                          [](const auto &row) { return std::string(row.param.name); });
 

@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Values, TwipsToPixels,
                                            TwipsCase{-15, -1}, TwipsCase{80000, 5333}),
                          [](const ::testing::TestParamInfo<TwipsCase> &p) {
                              // "twips315", "twipsMinus15"
-                             const int t = p.param.twips;
-                             return (t < 0 ? std::string("twipsMinus") : std::string("twips"))
-                                    + std::to_string(t < 0 ? -t : t);
+                             const int given = p.param.twips;
+                             return (given < 0 ? std::string("twipsMinus") : std::string("twips"))
+                                    + std::to_string(given < 0 ? -given : given);
                          });
 
 TEST(TwipsToPixels, rectangleOfADesign) { EXPECT_EQ(twipsRect(800, 8800, 1800, 370), QRect(53, 587, 120, 25)); }

@@ -341,6 +341,13 @@ void frmMain::txt_SosashaPassword_Change()
     ui.lbl_ComMode->setText(on ? QStringLiteral("COMモード：ON") : QStringLiteral("COMモード：OFF"));
 }
 
+bool frmMain::comMode() const
+{
+    return isLoaded() && ui.txt_SosashaPassword != nullptr
+           && platform::settings::Settings::current().isComModeAccessCode(
+               platform::text::Trim(ui.txt_SosashaPassword->text()));
+}
+
 QString frmMain::agencyEntryText() const
 {
     return (isLoaded() && ui.cmb_AgName != nullptr && ui.cmb_AgName->currentIndex() >= 0) ? ui.cmb_AgName->currentText()

@@ -110,6 +110,10 @@ public:
     // handling agent as they stand (empty when the menu is not loaded).
     QString agencyEntryText() const;
     QString handlingAgentText() const;
+    // COM mode as the menu stands: loaded, with the COM-mode access code in the
+    // operator password box (the report selection offers the commission
+    // estimate only then, whatever LASTAGBR.ini says).
+    bool comMode() const;
 
     // The program folder Initialize takes (the executable's folder unless set).
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }

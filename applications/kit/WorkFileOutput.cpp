@@ -38,8 +38,9 @@ void showDone(const OutputTexts &texts)
     platform::ui::msgBox(texts.done, MsgButtons::OK, MsgIcon::Information, texts.doneTitle);
 }
 
-// Opens the work file in a fresh application and prints every sheet as one job.
-void printSheets(const QString &workFile, const platform::print::PrinterSettings *devMode)
+} // namespace
+
+void printWorkFileSheets(const QString &workFile, const platform::print::PrinterSettings *devMode)
 {
     platform::excel::Application app;
     platform::excel::Workbook &book = app.Workbooks().Open(workFile, platform::settings::workbookPassword());
@@ -52,8 +53,6 @@ void printSheets(const QString &workFile, const platform::print::PrinterSettings
         book.PrintOut();
     book.Close(false);
 }
-
-} // namespace
 
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild)
@@ -90,7 +89,7 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
             showFailed(texts);
             return;
         }
-        printSheets(workFile, withDialog ? &devMode : nullptr);
+        printWorkFileSheets(workFile, withDialog ? &devMode : nullptr);
         restore();
     } catch (const std::exception &error) {
         qCWarning(lcApplication) << "printing" << workFile << "failed:" << error.what();

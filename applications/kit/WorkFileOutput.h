@@ -10,6 +10,9 @@ class QWidget;
 namespace platform::excel {
 class Workbook;
 }
+namespace platform::print {
+struct PrinterSettings;
+}
 
 // The two ways a produced workbook leaves the program (the application print
 // control and the handling-report screen): printed, or copied to a file the
@@ -53,6 +56,12 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
 // `texts.failed`.
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
                     const QString &defaultName, const std::function<bool()> &build);
+
+// Opens the work file with the workbook password in a fresh application,
+// selects all its sheets and prints them as one job: with `devMode` its
+// printer (full name), copies and collation, else the current printer; then
+// closes it unsaved (also when printing fails). Raises ExcelError / PrintError.
+void printWorkFileSheets(const QString &workFile, const platform::print::PrinterSettings *devMode);
 
 // Copies `from` to `to` byte for byte through a temporary file beside `to`,
 // which replaces `to` only when the whole copy was written: a failed copy

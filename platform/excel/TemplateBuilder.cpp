@@ -350,8 +350,18 @@ private:
         for (const QJsonValue &v : o.value(QLatin1String("rows")).toArray()) {
             const QJsonObject r = v.toObject();
             allow(r, {"range", "height", "hidden"}, where + QStringLiteral(" rows"));
+            // A fragment placed lower on the sheet moves its row heights with its cells.
             const QString range = r.value(QLatin1String("range")).toVariant().toString();
-            Range rows = ws.Rows(range);
+            const QStringList bounds = range.split(QLatin1Char(':'));
+            QStringList moved;
+            for (const QString &bound : bounds) {
+                bool ok = false;
+                const int row = bound.toInt(&ok);
+                if (!ok || row < 1 || row + place.rows < 1 || row + place.rows > kMaxRows)
+                    fail(where + QStringLiteral(" rows: bad row range \"") + range + QLatin1Char('"'));
+                moved << QString::number(row + place.rows);
+            }
+            Range rows = ws.Rows(moved.join(QLatin1Char(':')));
             if (r.contains(QLatin1String("height")))
                 rows.setRowHeight(number(r, "height", where));
             if (r.value(QLatin1String("hidden")).toBool())
@@ -603,7 +613,7 @@ private:
         const QString at = where + QStringLiteral(" pageSetup");
         allow(p,
               {"paper", "orientation", "marginsMm", "fitToPage", "zoom", "printArea", "centerHorizontally", "header",
-               "footer"},
+               "footer", "rowBreaks"},
               at);
         PageSetup ps = ws.PageSetup();
         if (p.contains(QLatin1String("paper"))) {
@@ -652,6 +662,22 @@ private:
             ps.setPrintArea(p.value(QLatin1String("printArea")).toString());
         }
         ps.setCenterHorizontally(p.value(QLatin1String("centerHorizontally")).toBool(false));
+        // Manual page breaks: each number is the last row of a printed page, so that a
+        // sheet holding several page frames prints one frame a page.
+        if (p.contains(QLatin1String("rowBreaks"))) {
+            const QJsonArray breaks = p.value(QLatin1String("rowBreaks")).toArray();
+            QByteArray xml = "<rowBreaks count=\"" + QByteArray::number(breaks.size()) + "\" manualBreakCount=\""
+                             + QByteArray::number(breaks.size()) + "\">";
+            int previous = 0;
+            for (const QJsonValue &v : breaks) {
+                const int row = v.toInt(0);
+                if (!v.isDouble() || row <= previous || row >= kMaxRows)
+                    fail(at + QStringLiteral(": rowBreaks are ascending row numbers"));
+                previous = row;
+                xml += "<brk id=\"" + QByteArray::number(row) + "\" max=\"16383\" man=\"1\"/>";
+            }
+            ws.data().kept.rowBreaks = xml + "</rowBreaks>";
+        }
         for (const char *key : {"header", "footer"}) {
             const QJsonObject h = p.value(QLatin1String(key)).toObject();
             allow(h, {"left", "center", "right"}, at + QLatin1Char(' ') + QLatin1String(key));

@@ -152,21 +152,6 @@ void writePlan(Database &db, Worksheet &sheet, const QString &tool, int insured,
     }
 }
 
-QString copyName(const Recordset &insured, const QString &suffix)
-{
-    const QString id = insured.field(0).toString();
-    const QString name = trimmedText(insured.field(2));
-    if (!name.isEmpty())
-        return safeSheetName(id + u"_"_s, name, u"_"_s + suffix);
-    const QString age = QString::number(insured.field(4).toInt()) + u"歳"_s;
-    const QString sex = trimmedText(insured.field(3));
-    if (sex == u"1")
-        return id + u"_"_s + age + u"男性_"_s + suffix;
-    if (sex == u"2")
-        return id + u"_"_s + age + u"女性_"_s + suffix;
-    return QString();
-}
-
 } // namespace
 
 bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
@@ -231,7 +216,8 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
             return false;
         }
         Worksheet &copy = finishSheet(sheet, args);
-        const QString name = copyName(insured, config.suffix);
+        const QString name = insuredSheetName(id, insured.field(2).toString(), insured.field(3).toString(),
+                                              insured.field(4).toInt(), config.suffix);
         if (!name.isEmpty())
             copy.setName(name);
         if (config.protectAgain)

@@ -3,6 +3,7 @@
 // extra rows, the notes of the product databases, the premium block, and the
 // value table over one page or as many as the projection needs.
 #include "reports/portrait/CLS_CHOHYO.h"
+#include "reports/portrait/ValueColumns.h"
 
 #include "reports/texts/A_CommonFunction.h"
 #include "reports/texts/ReportError.h"
@@ -36,21 +37,6 @@ namespace {
 // Rows of the line area: the main line is on row 13; the first page of the
 // usual layout ends it at the premium row.
 constexpr int kFirstLineRow = 13;
-
-// A stored amount (ten-thousandths of a yen) as the yen the sheet shows.
-QVariant yen(const QVariant &raw)
-{
-    if (!raw.isValid() || raw.isNull())
-        return {};
-    return double(raw.toLongLong()) / 10000.0;
-}
-
-QVariant rate(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return {};
-    return value.toDouble();
-}
 
 // One row of the insured table, as the sheet needs it.
 struct Insured
@@ -96,9 +82,9 @@ std::vector<Insured> readInsured(Database &work, const QString &toolId)
         in.uketoriShibo = trimmedText(rs.field(8));
         in.uketoriManki = trimmedText(rs.field(9));
         in.haraikomihouhou = rs.field(10).toString();
-        in.gokei = yen(rs.field(11));
-        in.zenno = yen(rs.field(12));
-        in.shokai = yen(rs.field(13));
+        in.gokei = yenValue(rs.field(11));
+        in.zenno = yenValue(rs.field(12));
+        in.shokai = yenValue(rs.field(13));
         in.yuryotai = rs.field(14).toString();
         in.jikkozeiritsuRaw = rs.field(15).toLongLong();
         all.push_back(std::move(in));
@@ -148,7 +134,7 @@ std::vector<Line> readLines(Database &work, const QString &toolId, int insured)
         const QString hara = rs.field(6).toString();
         line.hara = hara == u"一時払" ? hara : hara + u"払込"_s;
         line.amountRaw = rs.field(7).toLongLong();
-        line.premium = yen(rs.field(8));
+        line.premium = yenValue(rs.field(8));
         line.kogakuFlag = rs.field(9).toString();
         line.yuryotaiFlag = rs.field(10).toString();
         line.marks = trimBlanks(line.kogakuFlag + u' ' + line.yuryotaiFlag);
@@ -210,7 +196,7 @@ LinePlan planLines(const std::vector<Line> &lines, const HosyouScreenState &scre
             row.withMarks = true;
             row.g = line.hoki;
             row.h = line.hara;
-            row.i = yen(line.amountRaw);
+            row.i = yenValue(line.amountRaw);
             row.j = line.premium;
             row.l = line.marks;
             plan.rows.push_back(row);
@@ -237,7 +223,7 @@ LinePlan planLines(const std::vector<Line> &lines, const HosyouScreenState &scre
         row.withMarks = withMarks.contains(code);
         row.g = line.hoki;
         row.h = line.hara;
-        row.i = yen(line.amountRaw);
+        row.i = yenValue(line.amountRaw);
         row.j = line.premium;
         row.l = line.marks;
         QString carried; // the rest of a long CI1 name, on the next row
@@ -472,139 +458,6 @@ void writeRenewal(Worksheet &sheet, int premiumRow, const std::vector<Line> &lin
                   + u"円  "_s);
 }
 
-// --- value table ---
-
-// One projection row of the insured.
-struct Projection
-{
-    int year = 0;
-    int month = 0;
-    QVariantList values; // the columns of T_SuiiJyoho named in kProjectionColumns
-};
-
-enum ProjectionColumn {
-    PHokenkingaku,
-    PHokenryoruikei,
-    PMikeikahokenryo,
-    PKabunhokenryo,
-    PHaraimodoshikin,
-    PKaiyakujiuketorigaku,
-    PHenreiritsu,
-    PSonkingaku,
-    PSonkingakuruikei,
-    PZeikeigenkokaruikei,
-    PJisshitsufutangaku,
-    PJisshitsuhenreiritsu,
-};
-
-std::vector<Projection> readProjection(Database &work, const QString &toolId, int insured)
-{
-    std::vector<Projection> rows;
-    Recordset rs =
-        work.openRecordset(u"SELECT Year, Month, Hokenkingaku, Hokenryoruikei, Mikeikahokenryo, Kabunhokenryo, "
-                           u"Haraimodoshikin, Kaiyakujiuketorigaku, Henreiritsu, Sonkingaku, Sonkingakuruikei, "
-                           u"Zeikeigenkokaruikei, Jisshitsufutangaku, Jisshitsuhenreiritsu FROM T_SuiiJyoho "
-                           u"WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Year * 100 + Month"_s,
-                           {toolId, insured});
-    for (; !rs.eof(); rs.moveNext()) {
-        Projection p;
-        p.year = rs.field(0).toInt();
-        p.month = rs.field(1).toInt();
-        for (int c = 2; c < 14; ++c)
-            p.values << rs.field(c);
-        rows.push_back(std::move(p));
-    }
-    return rows;
-}
-
-// How the death-benefit column of the plain set is worked out.
-struct DeathBenefit
-{
-    enum class Kind { Plain, Wv2Cover, Wv2Excluded, Dr2 } kind = Kind::Plain;
-    Money i13;    // WV2: the main line's amount on the sheet
-    qint64 s = 0; // DR2: its amount (raw)
-    qint64 y = 0; // DR2: its term in years
-
-    QVariant of(const Projection &p) const
-    {
-        const QVariant h = p.values[PHokenkingaku];
-        if (!h.isValid() || h.isNull())
-            return {};
-        const qint64 raw = h.toLongLong();
-        switch (kind) {
-        case Kind::Plain: return yen(raw);
-        case Kind::Wv2Cover: return (Money::fromRaw(raw) + i13 * qint64(9)).toDouble();
-        case Kind::Wv2Excluded: return (Money::fromRaw(raw) - i13).toDouble();
-        case Kind::Dr2: {
-            if (p.year > y)
-                return yen(raw);
-            // The decreasing rider pays what is left of its term, at least
-            // five years' worth of its amount.
-            const qint64 left = ((y + 1) - p.year) * s;
-            return yen(raw - s + (left >= 5 * s ? left : 5 * s));
-        }
-        }
-        return yen(raw);
-    }
-};
-
-struct ColumnSet
-{
-    bool plain = true;
-    bool tax = false;
-    bool monthly = false;
-    DeathBenefit death;
-
-    int columnCount() const { return tax ? 10 : 5; }
-
-    QVariantList row(const Projection &p) const
-    {
-        QVariantList r;
-        r << (monthly ? QString::number(p.year) + u'-' + QString::number(p.month).rightJustified(2, u'0')
-                      : QString::number(p.year));
-        const QVariantList &v = p.values;
-        if (plain) {
-            r << death.of(p) << yen(v[PHokenryoruikei]) << yen(v[PHaraimodoshikin]) << rate(v[PHenreiritsu]);
-            if (tax)
-                r << yen(v[PSonkingaku]) << yen(v[PSonkingakuruikei]) << yen(v[PZeikeigenkokaruikei])
-                  << yen(v[PJisshitsufutangaku]) << rate(v[PJisshitsuhenreiritsu]);
-        } else {
-            QVariant prep;
-            if (v[PMikeikahokenryo].isValid() || v[PKabunhokenryo].isValid())
-                prep = yen(v[PMikeikahokenryo].toLongLong() + v[PKabunhokenryo].toLongLong());
-            r << yen(v[PHokenryoruikei]) << prep << yen(v[PHaraimodoshikin]) << yen(v[PKaiyakujiuketorigaku])
-              << rate(v[PHenreiritsu]);
-            if (tax)
-                r << yen(v[PSonkingaku]) << yen(v[PZeikeigenkokaruikei]) << yen(v[PJisshitsufutangaku])
-                  << rate(v[PJisshitsuhenreiritsu]);
-        }
-        return r;
-    }
-};
-
-const QString kNoteYear =
-    u"経過年数とは契約予定日から起算した年数です。各数値は年単位の保険料が全額払い込まれたことを前提とし、"
-    u"各保険年度の最後の日を基準に計算しております。また、数値に端数が発生した場合は表示単位未満を切り捨てて"
-    u"表示しております。"_s;
-const QString kNoteMonth =
-    u"経過年月とは契約予定日から起算した年数です。各数値は年単位の保険料が全額払い込まれたことを前提とし、"
-    u"各保険年度の最後の日を基準に計算しております。また、数値に端数が発生した場合は表示単位未満を切り捨てて"
-    u"表示しております。"_s;
-
-QString deathHeading(const PassState &state)
-{
-    if (state.planMarker == u"CI1") {
-        if (QStringList{u"A"_s, u"B"_s, u"E"_s, u"F"_s}.contains(state.mainKata))
-            return u"死亡給付金"_s;
-        if (QStringList{u"C"_s, u"D"_s, u"G"_s, u"H"_s}.contains(state.mainKata))
-            return u"死亡保障額\n(年金一括\n受取時)"_s;
-        return {};
-    }
-    if (state.planMarker == u"WT2")
-        return u"責任準備金\n（死亡時の\nお支払額）"_s;
-    return {};
-}
-
 // Halves the first year's cells of the first page (WQ2 and LU1 show their
 // first-year premium total at half when no advance payments are made).
 void halveFirstYear(Worksheet &sheet, const QString &mainCode, bool monthly, int firstRow,
@@ -653,17 +506,6 @@ struct ValueTableJob
     ColumnSet columns;
     std::vector<Projection> projection;
 };
-
-void clearTaxHeadings(Worksheet &sheet, const ColumnSet &columns, int topRow)
-{
-    const QString from = (columns.plain ? u"G"_s : u"H"_s) + QString::number(topRow);
-    sheet.Range(from + u":L"_s + QString::number(topRow + 1)).ClearContents();
-}
-
-QString taxRateText(const Insured &in)
-{
-    return u"法人税実効税率："_s + platform::text::Format(double(in.jikkozeiritsuRaw) / 10000.0, u"0.00%"_s);
-}
 
 QString withoutTrailingComma(const QString &text) { return text.endsWith(u',') ? text.chopped(1) : text; }
 
@@ -720,11 +562,11 @@ void writeAllYears(ValueTableJob &job)
         }
         page->Cells(r - 2, 2).setValue(monthly ? u"経過\n年月"_s : u"経過\n年数"_s);
         page->Cells(r - 1, 2).setValue(monthly ? u"（年-月）"_s : u"（年）"_s);
-        page->Cells(r + n + 2, 3).setValue(monthly ? kNoteMonth : kNoteYear);
+        page->Cells(r + n + 2, 3).setValue(valueTableNote(monthly));
         if (job.args.bTaxHyoji) {
-            page->Cells(r - 3, 10).setValue(taxRateText(job.in));
+            page->Cells(r - 3, 10).setValue(taxRateText(job.in.jikkozeiritsuRaw));
         } else {
-            clearTaxHeadings(*page, job.columns, r - 2);
+            clearTaxHeadings(*page, job.columns.plain, r - 2);
             if (k == 1) {
                 for (const int row : {f - 6, r + n + 1, r + n + 3, r + n + 4})
                     job.first.Range(u"B"_s + QString::number(row) + u":C"_s + QString::number(row)).ClearContents();
@@ -734,7 +576,7 @@ void writeAllYears(ValueTableJob &job)
         if (k == 1)
             page->Cells(f, 1).setValue(withoutTrailingComma(job.state.intention));
         if (job.columns.plain) {
-            const QString heading = deathHeading(job.state);
+            const QString heading = deathBenefitHeading(job.state.planMarker, job.state.mainKata);
             if (!heading.isEmpty())
                 page->Cells(r - 2, 3).setValue(heading);
         }
@@ -779,18 +621,18 @@ void writeOnePage(ValueTableJob &job)
         sheet.Cells(b0 + 8, 2).setValue(u"経過\n年月"_s);
         sheet.Cells(b0 + 9, 2).setValue(u"（年-月）"_s);
     }
-    sheet.Cells(q + 1, 3).setValue(job.columns.monthly ? kNoteMonth : kNoteYear);
+    sheet.Cells(q + 1, 3).setValue(valueTableNote(job.columns.monthly));
     if (job.args.bTaxHyoji) {
-        sheet.Cells(b0 + 7, 10).setValue(taxRateText(job.in));
+        sheet.Cells(b0 + 7, 10).setValue(taxRateText(job.in.jikkozeiritsuRaw));
     } else {
-        clearTaxHeadings(sheet, job.columns, b0 + 8);
+        clearTaxHeadings(sheet, job.columns.plain, b0 + 8);
         for (const int row : {q, q + 2, q + 3})
             sheet.Range(u"B"_s + QString::number(row) + u":C"_s + QString::number(row)).ClearContents();
     }
     sheet.Cells(q + 6, 12).setValue(identificationLine(job.args));
     sheet.Cells(q + 6, 1).setValue(withoutTrailingComma(job.state.intention));
     if (job.columns.plain) {
-        const QString heading = deathHeading(job.state);
+        const QString heading = deathBenefitHeading(job.state.planMarker, job.state.mainKata);
         if (!heading.isEmpty())
             sheet.Cells(b0 + 8, 3).setValue(heading);
     }

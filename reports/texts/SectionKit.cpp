@@ -6,6 +6,7 @@
 #include "shell/LegacyCodePage.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/Values.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -70,6 +71,28 @@ QString safeSheetName(const QString &prefix, const QString &name, const QString 
             cleaned.chop(1);
     }
     return prefix + cleaned + suffix;
+}
+
+QString insuredSheetName(int id, const QString &name, const QString &sexCode, int age, const QString &suffix)
+{
+    const QString number = QString::number(id) + u'_';
+    const QString trimmed = trimBlanks(name);
+    if (!trimmed.isEmpty())
+        return safeSheetName(number, trimmed, u'_' + suffix);
+    const QString years = QString::number(age) + u"歳"_s;
+    const QString code = trimBlanks(sexCode);
+    if (code == u"1")
+        return number + years + u"男性_"_s + suffix;
+    if (code == u"2")
+        return number + years + u"女性_"_s + suffix;
+    return {};
+}
+
+QVariant yenValue(const QVariant &stored)
+{
+    if (!stored.isValid() || stored.isNull())
+        return {};
+    return platform::db::asMoney(stored).toDouble();
 }
 
 QString filePath(const QString &category)

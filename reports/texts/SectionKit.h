@@ -88,6 +88,17 @@ QString enteredOrEmpty(const QString &text);
 // the 31 characters of a sheet name. The prefix and suffix are kept whole.
 QString safeSheetName(const QString &prefix, const QString &name, const QString &suffix = {});
 
+// The name of an insured person's copy of an option sheet: the insured
+// number, "_", the name and "_" suffix when the trimmed name is not empty
+// (through safeSheetName); otherwise the number, "_", the age ("40歳") and
+// "男性_" or "女性_" before the suffix by sex code 1 or 2. Any other code gives
+// the empty text: the copy keeps the name the engine gave it.
+QString insuredSheetName(int id, const QString &name, const QString &sexCode, int age, const QString &suffix);
+
+// An amount of the work tables (stored raw, ten-thousandths of a yen) as the
+// number of yen a sheet shows; NULL gives an invalid QVariant (an empty cell).
+QVariant yenValue(const QVariant &stored);
+
 // --- paths and databases ---
 
 // The folder of file category `Template`; ReportError(Path) when it does not resolve.

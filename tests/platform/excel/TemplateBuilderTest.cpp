@@ -1,5 +1,7 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/Range.h"
+#include "platform/excel/SheetData.h"
 #include "platform/excel/TemplateBuilder.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -183,6 +185,38 @@ TEST(TemplateBuilder, aFragmentThatIncludesItselfOrRepeatsANameIsRefused)
         }
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.xlsx"))));
     }
+}
+
+// A page frame included lower on the sheet brings its row heights along, and
+// manual page breaks end each frame's printed page.
+TEST(TemplateBuilder, fragmentRowsMoveWithTheirCellsAndRowBreaksArePageEnds)
+{
+    QTemporaryDir dir;
+    auto write = [&](const char *name, const QByteArray &text) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+    };
+    write("page.json", R"({"rows": [{"range": "1", "height": 30}, {"range": "3:4", "height": 20}],
+                           "cells": [{"ref": "A1", "value": "head"}]})");
+    write("pages.xlsx.json", R"({"sheets": [{"name": "S", "include": ["page.json",
+        {"file": "page.json", "cellOffset": [10, 0]}], "pageSetup": {"rowBreaks": [10, 20]}}]})");
+    Application app;
+    Workbook &book = TemplateBuilder::build(app, dir.filePath(QStringLiteral("pages.xlsx.json")));
+    Worksheet &ws = book.Sheets(1);
+    EXPECT_DOUBLE_EQ(ws.Rows(QStringLiteral("1")).RowHeight(), 30);
+    EXPECT_DOUBLE_EQ(ws.Rows(QStringLiteral("11")).RowHeight(), 30);
+    EXPECT_DOUBLE_EQ(ws.Rows(QStringLiteral("14")).RowHeight(), 20);
+    EXPECT_EQ(ws.Range(QStringLiteral("A11")).Value().toString(), QStringLiteral("head"));
+    const QByteArray breaks = ws.data().kept.rowBreaks;
+    EXPECT_TRUE(breaks.contains(R"(count="2")"));
+    EXPECT_TRUE(breaks.contains(R"(<brk id="10" max="16383" man="1"/>)"));
+    EXPECT_TRUE(breaks.contains(R"(<brk id="20")"));
+
+    write("bad.xlsx.json", R"({"sheets": [{"name": "S", "pageSetup": {"rowBreaks": [20, 10]}}]})");
+    EXPECT_THROW(TemplateBuilder::buildFile(dir.filePath(QStringLiteral("bad.xlsx.json")),
+                                            dir.filePath(QStringLiteral("bad.xlsx"))),
+                 ExcelError);
 }
 
 } // namespace

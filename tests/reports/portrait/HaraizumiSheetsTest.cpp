@@ -21,7 +21,7 @@ namespace {
 
 QVariant money(double value) { return QVariant::fromValue(Money::fromDouble(value)); }
 
-class PaidUpSheets : public PortraitTest
+class PaidUpSheets : public SectionTest
 {
 protected:
     // Trial rows of one plan: the change row (Y, M), the paid-up row and
@@ -43,29 +43,8 @@ protected:
     // Runs the writer into a new output workbook; answers its result.
     bool run(PaidUpSheet kind)
     {
-        fx.build();
-        Application &app = *m_app;
-        m_out = app.Workbooks().Add().Name();
-        reports::PortraitSectionArgs args{{app, fx.screen, QStringLiteral("MKT1101"), QStringLiteral("Ver3.00.00"),
-                                           QStringLiteral("PLN-1"), m_out, QStringLiteral("sheet-pw"),
-                                           QStringLiteral("demo")},
-                                          QStringLiteral("ALL"),
-                                          QStringLiteral("YEAR"),
-                                          false};
-        return writePaidUpSheets(args, kind);
+        return runSection([kind](const reports::PortraitSectionArgs &a) { return writePaidUpSheets(a, kind); });
     }
-    QStringList sheets()
-    {
-        QStringList names;
-        for (Worksheet *ws : m_app->Workbooks(m_out).Worksheets())
-            names << ws->Name();
-        return names;
-    }
-    Worksheet &sheet(const QString &name) { return m_app->Workbooks(m_out).Sheets(name); }
-    static QVariant cell(Worksheet &ws, const char *address) { return ws.Range(QString::fromLatin1(address)).Value(); }
-
-    std::unique_ptr<Application> m_app = std::make_unique<Application>();
-    QString m_out;
 };
 
 } // namespace
@@ -129,13 +108,7 @@ TEST_F(PaidUpSheets, changeCopyAndWholeLifeConfigurations)
         EXPECT_EQ(cell(ws, "D57").toString(),
                   QStringLiteral("払済保険金額は保険期間（払済保険変更前の残保険期間）を通じて一定となります"));
     }
-    reports::PortraitSectionArgs args{{*m_app, fx.screen, QStringLiteral("MKT1101"), QStringLiteral("Ver3.00.00"),
-                                       QStringLiteral("PLN-1"), m_out, QStringLiteral("sheet-pw"),
-                                       QStringLiteral("demo")},
-                                      QStringLiteral("ALL"),
-                                      QStringLiteral("YEAR"),
-                                      false};
-    ASSERT_TRUE(writePaidUpSheets(args, PaidUpSheet::WholeLife));
+    ASSERT_TRUE(writePaidUpSheets(args(), PaidUpSheet::WholeLife));
     Worksheet &ws = sheet(QStringLiteral("1_45歳男性_払済終身"));
     EXPECT_TRUE(cell(ws, "C7").toString().isEmpty());
     EXPECT_EQ(cell(ws, "J7").toString(), QStringLiteral("【プラン2　10年後変更した場合】"));
@@ -145,7 +118,7 @@ TEST_F(PaidUpSheets, changeCopyAndWholeLifeConfigurations)
     EXPECT_EQ(ws.Cells(38, 11).Value().toInt(), 30);
     // The term trial finds no rows of its own: no sheet, success.
     const int before = int(sheets().size());
-    ASSERT_TRUE(writePaidUpSheets(args, PaidUpSheet::Term));
+    ASSERT_TRUE(writePaidUpSheets(args(), PaidUpSheet::Term));
     EXPECT_EQ(int(sheets().size()), before);
 }
 
@@ -165,14 +138,8 @@ TEST_F(PaidUpSheets, missingRowsFailTheRun)
     EXPECT_TRUE(m_app->hasQuit());
 
     m_app = std::make_unique<Application>();
-    m_out = m_app->Workbooks().Add().Name();
-    reports::PortraitSectionArgs args{{*m_app, fx.screen, QStringLiteral("MKT1199"), QStringLiteral("Ver3.00.00"),
-                                       QStringLiteral("PLN-1"), m_out, QStringLiteral("sheet-pw"),
-                                       QStringLiteral("demo")},
-                                      QStringLiteral("ALL"),
-                                      QStringLiteral("YEAR"),
-                                      false};
-    EXPECT_FALSE(writePaidUpSheets(args, PaidUpSheet::Term));
+    m_out.clear();
+    EXPECT_FALSE(writePaidUpSheets(args(QStringLiteral("YEAR"), false, QStringLiteral("MKT1199")), PaidUpSheet::Term));
     EXPECT_FALSE(m_app->hasQuit());
 }
 

@@ -7,13 +7,17 @@
 #include "shell/Session.h"
 
 #include "platform/excel/Application.h"
+#include "platform/excel/Range.h"
 #include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
 #include <QStringList>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +81,56 @@ protected:
     platform::ui::ScopedSeam<platform::ui::Clock> clockGuard;
     platform::ui::ScopedSeam<platform::ui::MessageBox> boxGuard;
     ReportFixture fx;
+};
+
+// One section writer run into a new output workbook of its own instance.
+class SectionTest : public PortraitTest
+{
+protected:
+    reports::PortraitSectionArgs args(const QString &hyoji = QStringLiteral("YEAR"), bool tax = false,
+                                      const QString &tool = QStringLiteral("MKT1101"))
+    {
+        if (m_out.isEmpty())
+            m_out = m_app->Workbooks().Add().Name();
+        return reports::PortraitSectionArgs{{*m_app, fx.screen, tool, QStringLiteral("Ver3.00.00"),
+                                             QStringLiteral("PLN-1"), m_out, QStringLiteral("sheet-pw"),
+                                             QStringLiteral("demo")},
+                                            QStringLiteral("ALL"),
+                                            hyoji,
+                                            tax};
+    }
+    // Builds the installation and runs `writer` with args(…).
+    template <typename Writer>
+    bool runSection(Writer writer, const QString &hyoji = QStringLiteral("YEAR"), bool tax = false)
+    {
+        fx.build();
+        return writer(args(hyoji, tax));
+    }
+    QStringList sheets()
+    {
+        QStringList names;
+        for (platform::excel::Worksheet *ws : m_app->Workbooks(m_out).Worksheets())
+            names << ws->Name();
+        return names;
+    }
+    platform::excel::Worksheet &sheet(const QString &name) { return m_app->Workbooks(m_out).Sheets(name); }
+    platform::excel::Worksheet &lastSheet()
+    {
+        platform::excel::Workbook &book = m_app->Workbooks(m_out);
+        return book.Sheets(book.Sheets().Count());
+    }
+    static QVariant cell(platform::excel::Worksheet &ws, const char *address)
+    {
+        return ws.Range(QString::fromLatin1(address)).Value();
+    }
+    // A cell holds nothing (never written, or the empty text).
+    static bool blank(platform::excel::Worksheet &ws, const char *address)
+    {
+        return cell(ws, address).toString().isEmpty();
+    }
+
+    std::unique_ptr<platform::excel::Application> m_app = std::make_unique<platform::excel::Application>();
+    QString m_out;
 };
 
 } // namespace plenora::testing

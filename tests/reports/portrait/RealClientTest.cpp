@@ -2,6 +2,8 @@
 // with the workbook password, LibreOffice renders the decrypted copy to PDF.
 #include "PortraitTest.h"
 
+#include "reports/portrait/OptionSheets.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -47,8 +49,10 @@ std::optional<QString> pdfText(const QString &xlsx, const QTemporaryDir &dir)
         return std::nullopt;
     const QString pdf = dir.filePath(QFileInfo(xlsx).completeBaseName() + u".pdf"_s);
     // Keep a copy for the eyes of whoever looks at the test run.
-    QFile::remove(QStringLiteral(PLENORA_BIN_DIR) + u"/../tests/portrait-illustration.pdf"_s);
-    QFile::copy(pdf, QStringLiteral(PLENORA_BIN_DIR) + u"/../tests/portrait-illustration.pdf"_s);
+    const QString kept =
+        QStringLiteral(PLENORA_BIN_DIR) + u"/../tests/portrait-"_s + QFileInfo(xlsx).completeBaseName() + u".pdf"_s;
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
     return runTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
 }
 
@@ -83,6 +87,96 @@ TEST_F(RealClient, illustrationOpensOnlyWithItsPasswordAndRendersItsValues)
     for (const QString &expected : {u"株式会社ゾヴ商事様"_s, u"終身保険"_s, u"先進医療特約"_s, u"12,345"_s, u"4,321"_s,
                                     u"令和8年4月1日"_s, u"MKT3001/Ver3.00.00PLN-2026-0001demo"_s, u"10,000,000"_s,
                                     u"2,500,000"_s, u"意向把握確認書（法人契約）"_s, u"さくら保険事務所"_s}) {
+        EXPECT_TRUE(compact.contains(expected)) << expected.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+QVariant money(double value) { return QVariant::fromValue(platform::text::Money::fromDouble(value)); }
+
+const QStringList kTrialColumns = {u"Id_Tool"_s, u"Id_Hihokensha"_s,   u"Id_Haraizumi"_s,
+                                   u"Year"_s,    u"Haraimodoshikin"_s, u"Henreiritsu"_s};
+
+// Every section after the individual pages, on the rows their trials leave:
+// the sheets stand in the driver's order and LibreOffice shows their values.
+TEST_F(RealClient, optionSheetsStandInOrderAndRenderTheirValues)
+{
+    wholeLife(40);
+    fx.yearly(1, 40, 0);
+    // The payment-method change copy, changing in year 5.
+    fx.insured({.tool = u"MKT1101H"_s, .haraikata = u"年払（口座振替）"_s});
+    fx.line({.tool = u"MKT1101H"_s, .product = u"WL6"_s, .name = u"終身保険"_s, .premium = 140000});
+    fx.monthly(8, 1, u"MKT1101H"_s);
+    QList<QVariantList> trials;
+    // Paid-up trial, plan 1 at year 11.
+    trials << QVariantList{u"MKT1101"_s, 1, 1, 100, money(11), money(1)}
+           << QVariantList{u"MKT1101"_s, 1, 1, 0, money(3210000), money(0)};
+    for (int y = 1; y <= 29; ++y)
+        trials << QVariantList{u"MKT1101"_s, 1, 1, y, money(900000 + 1000.0 * y), money(0.9)};
+    // Conversion at year 12 (age 46: 58歳時).
+    trials << QVariantList{u"MKT1101W"_s, 1, 0, 100, money(12), money(1230000)}
+           << QVariantList{u"MKT1101W"_s, 1, 0, 0, money(5000000), money(45678)};
+    for (int y = 13; y <= 53; ++y)
+        trials << QVariantList{u"MKT1101W"_s, 1, 0, y, money(1000000 + 10000.0 * y), money(0.95)};
+    fx.rows({u"WorkTable"_s, QString(), u"T_HaraizumishisanJyoho"_s, kTrialColumns, trials});
+    QList<QVariantList> loan{{u"MKT1101"_s, 1, 0, 0, 0, money(24), money(1000000), money(43750), 0.025}};
+    for (int i = 1; i <= 96; ++i)
+        loan << QVariantList{u"MKT1101"_s,      1,  i, (i - 1) / 12 + 1, (i - 1) % 12 + 1, money(10000.0 * i), money(0),
+                             money(8000.0 * i), 0.8};
+    fx.rows({u"WorkTable"_s,
+             QString(),
+             u"T_ShokiRisk"_s,
+             {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Id_Number"_s, u"Year"_s, u"Month"_s, u"Hokenryoruikei"_s,
+              u"Mikeikahokenryo"_s, u"Kaiyakujiuketorigaku"_s, u"Henreiritsu"_s},
+             loan});
+    fx.build();
+    fx.executeOnWork(u"UPDATE T_HihokenshaJyoho SET HaraikatahenkoNendo = 5 WHERE Id_Tool = 'MKT1101H'"_s);
+    fx.executeOnWork(u"UPDATE T_SuiiJyoho SET Hokenryo = ?, Shiharaihokenryo = ?, Hokentsumiatakin = ? "
+                     u"WHERE Id_Hihokensha = 0"_s,
+                     {money(12345), money(6000), money(3000)});
+    registerPortraitSections();
+
+    SekkeishoRequest r = request();
+    r.bTaxtype = true;
+    r.bGokeihyo = true;
+    r.bKeirishori = true;
+    r.bHaraizumi = true;
+    r.bHaraikataHenko = true;
+    r.bShokiRisk = true;
+    r.bLttpShushinHenko = true;
+    CLS_CHOHYO chohyo(fx.screen);
+    ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r)) << chohyo.lastErrorDescription().toStdString();
+    const QStringList sheets = savedSheets();
+    const QStringList order = {u"表紙"_s,
+                               u"合計表"_s,
+                               u"1_山田太郎_(1)"_s,
+                               u"経理処理"_s,
+                               u"1_山田太郎_払済"_s,
+                               u"1_山田太郎_払方変更"_s,
+                               u"初期リスク試算"_s,
+                               u"1_山田太郎_終身変更"_s};
+    qsizetype at = -1;
+    for (const QString &name : order) {
+        const qsizetype next = sheets.indexOf(name);
+        EXPECT_GT(next, at) << name.toStdString() << " in " << sheets.join(u',').toStdString();
+        at = next;
+    }
+
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(u"options.xlsx"_s);
+    EXPECT_FALSE(decrypt(fx.workFile(), dir.filePath(u"wrong.xlsx"_s), u"wrong"_s));
+    ASSERT_TRUE(decrypt(fx.workFile(), plain, u"book-pw"_s));
+    const std::optional<QString> text = pdfText(plain, dir);
+    ASSERT_TRUE(text.has_value());
+    // pdftotext renders full-width blanks as blanks too.
+    const QString compact = QString(*text).remove(u' ').remove(u'　');
+    for (const QString &expected :
+         {u"【プラン110年後変更した場合】"_s, u"3,210,000"_s, u"(1～4年目の保険料)"_s, u"(5年目～の保険料)"_s,
+          u"58歳時に無配当終身保険に変更した場合"_s, u"1,000,000円"_s, u"43,750円"_s, u"支払保険料"_s, u"前払保険料"_s,
+          u"合計表"_s, u"法人税実効税率：30.62%"_s}) {
         EXPECT_TRUE(compact.contains(expected)) << expected.toStdString();
     }
 }

@@ -68,15 +68,11 @@ bool ZOVFunc_TransSekkeishoGokeiSuiihyo(const PortraitSectionArgs &args)
         qCWarning(lcReports) << "totals sheet: no value-table step" << args.strHyojiType;
         return false;
     }
-    QString folder;
-    std::optional<Database> work;
-    try {
-        folder = templateFolder();
-        work.emplace(openDatabase(u"WorkTable"_s));
-    } catch (const ReportError &error) {
-        qCWarning(lcReports) << "totals sheet:" << error.what();
+    std::optional<SectionStart> start = startSection("totals sheet:");
+    if (!start)
         return false;
-    }
+    const QString &folder = start->templateFolder;
+    Database *work = &start->work;
     Recordset totals = work->openRecordset(SelectTotals, {args.strToolId});
     if (totals.eof()) {
         qCWarning(lcReports) << "totals sheet: the design has no insured";

@@ -158,15 +158,11 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
 {
     const Config config = configOf(kind);
     const QString tool = args.strToolId + config.toolSuffix;
-    QString folder;
-    std::optional<Database> db;
-    try {
-        folder = templateFolder();
-        db.emplace(openDatabase(u"WorkTable"_s));
-    } catch (const ReportError &error) {
-        qCWarning(lcReports) << "paid-up sheets:" << error.what();
+    std::optional<SectionStart> start = startSection("paid-up sheets:");
+    if (!start)
         return false;
-    }
+    const QString &folder = start->templateFolder;
+    Database *db = &start->work;
     Recordset insured = db->openRecordset(SelectInsured, {tool});
     if (insured.eof()) {
         qCWarning(lcReports) << "paid-up sheets: no insured under" << tool;

@@ -33,12 +33,6 @@ const QString SelectFirstPeriod = u"SELECT Hokenryo, Shiharaihokenryo, Fukurikos
                                   u"FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 0 "
                                   u"ORDER BY Year, Month LIMIT 1"_s;
 
-// An amount of the projection, NULL read as 0.
-Money amountOf(const QVariant &stored)
-{
-    return stored.isValid() && !stored.isNull() ? platform::db::asMoney(stored) : Money();
-}
-
 } // namespace
 
 bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
@@ -77,7 +71,7 @@ bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
     {
         Recordset period = work->openRecordset(SelectFirstPeriod, {args.strToolId});
         if (!period.eof()) {
-            const Money premium = amountOf(period.field(0));
+            const Money premium = moneyValue(period.field(0));
             sheet.Range(u"E11"_s).setValue(premium.toDouble());
             // The debit lines close up from row 12: an amount of 0 leaves no line.
             struct Debit
@@ -89,7 +83,7 @@ bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
             int row = 12;
             Money booked;
             for (const Debit &debit : debits) {
-                const Money amount = amountOf(period.field(debit.column));
+                const Money amount = moneyValue(period.field(debit.column));
                 if (amount == Money())
                     continue;
                 sheet.Cells(row, 9).setValue(debit.label);

@@ -47,15 +47,10 @@ const QString SelectLastYears =
 // Ten thousand yen in the money scale.
 constexpr qint64 kManRaw = 10000LL * Money::Scale;
 
-Money moneyOf(const QVariant &stored)
-{
-    return stored.isValid() && !stored.isNull() ? platform::db::asMoney(stored) : Money();
-}
-
 // An amount in whole 万円, the fraction dropped.
-qint64 man(const QVariant &stored) { return moneyOf(stored).raw() / kManRaw; }
+qint64 man(const QVariant &stored) { return moneyValue(stored).raw() / kManRaw; }
 // An amount in whole 万円, any fraction of 1 万円 rounded up (premiums paid).
-qint64 manUp(const QVariant &stored) { return (moneyOf(stored).raw() + kManRaw - Money::Scale) / kManRaw; }
+qint64 manUp(const QVariant &stored) { return (moneyValue(stored).raw() + kManRaw - Money::Scale) / kManRaw; }
 
 QVariant rateOf(const QVariant &stored) { return stored.isValid() && !stored.isNull() ? stored : QVariant(); }
 
@@ -90,15 +85,11 @@ QString inList(const std::vector<int> &years, QVariantList &params)
 
 bool ZOVFunc_TransLttpShushinhenko(const PortraitSectionArgs &args)
 {
-    QString folder;
-    std::optional<Database> work;
-    try {
-        folder = templateFolder();
-        work.emplace(openDatabase(u"WorkTable"_s));
-    } catch (const ReportError &error) {
-        qCWarning(lcReports) << "conversion sheet:" << error.what();
+    std::optional<SectionStart> start = startSection("conversion sheet:");
+    if (!start)
         return false;
-    }
+    const QString &folder = start->templateFolder;
+    Database *work = &start->work;
     const QString converted = args.strToolId + u"W"_s;
     Recordset insured = work->openRecordset(SelectInsured, {args.strToolId});
     if (insured.eof()) {
@@ -119,18 +110,18 @@ bool ZOVFunc_TransLttpShushinhenko(const PortraitSectionArgs &args)
                 continue;
             for (; !conversion.eof(); conversion.moveNext()) {
                 if (conversion.field(0).toInt() == 0) {
-                    s = moneyOf(conversion.field(1));
-                    k = moneyOf(conversion.field(2));
+                    s = moneyValue(conversion.field(1));
+                    k = moneyValue(conversion.field(2));
                 } else {
-                    n = int(moneyOf(conversion.field(1)).raw() / Money::Scale);
-                    v = moneyOf(conversion.field(2));
+                    n = int(moneyValue(conversion.field(1)).raw() / Money::Scale);
+                    v = moneyValue(conversion.field(2));
                 }
             }
         }
         {
             Recordset paid = work->openRecordset(SelectPaidAtConversion, {args.strToolId, id, n});
             if (!paid.eof())
-                p = moneyOf(paid.field(0));
+                p = moneyValue(paid.field(0));
         }
 
         SectionTemplate tpl(args.objExcel, folder, u"設計書_終身変更.xlt"_s);
@@ -176,7 +167,7 @@ bool ZOVFunc_TransLttpShushinhenko(const PortraitSectionArgs &args)
             for (; !rs.eof(); rs.moveNext()) {
                 const int year = rs.field(0).toInt();
                 ages.addRow({year, year + age});
-                values.addRow({sum, paid, man(rs.field(1)), moneyOf(rs.field(2)).toDouble()});
+                values.addRow({sum, paid, man(rs.field(1)), moneyValue(rs.field(2)).toDouble()});
             }
             if (ages.rowCount() > 0) {
                 sheet.Range(u"C35"_s).CopyFromRecordset(ages);

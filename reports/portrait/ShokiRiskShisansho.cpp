@@ -47,15 +47,11 @@ QVariant asStored(const QVariant &value) { return value.isValid() && !value.isNu
 
 bool ZOVFunc_TransShokiRiskShisansho(const PortraitSectionArgs &args)
 {
-    QString folder;
-    std::optional<Database> work;
-    try {
-        folder = templateFolder();
-        work.emplace(openDatabase(u"WorkTable"_s));
-    } catch (const ReportError &error) {
-        qCWarning(lcReports) << "initial-risk sheet:" << error.what();
+    std::optional<SectionStart> start = startSection("initial-risk sheet:");
+    if (!start)
         return false;
-    }
+    const QString &folder = start->templateFolder;
+    Database *work = &start->work;
     SectionTemplate tpl(args.objExcel, folder, u"設計書_初期リスク試算書.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"初期リスク試算"_s);
 

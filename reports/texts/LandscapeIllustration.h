@@ -15,8 +15,10 @@ namespace plenora::reports {
 // registerXxx(), called by the program's main and by tests); the report
 // selection dispatches through it, so neither library depends on the other.
 
-// The driver's arguments by name, in the order the report run passes them.
-struct LandscapeRequest
+// The arguments both illustration drivers take, by name, in the order the
+// report run passes them (the portrait driver's SekkeishoRequest adds its
+// option sheets).
+struct IllustrationRequest
 {
     QString strToolId;
     QString strSosasha;
@@ -33,6 +35,7 @@ struct LandscapeRequest
     bool bKobetsu = true;
     bool bKeirishori = false;
 };
+using LandscapeRequest = IllustrationRequest;
 
 // Writes the landscape workbook of `request` for the design on `screen` and
 // saves it under the work file of category PreSekkeisho. True when saved;

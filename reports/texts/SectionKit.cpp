@@ -95,6 +95,22 @@ QVariant yenValue(const QVariant &stored)
     return platform::db::asMoney(stored).toDouble();
 }
 
+platform::text::Money moneyValue(const QVariant &stored)
+{
+    return stored.isValid() && !stored.isNull() ? platform::db::asMoney(stored) : platform::text::Money();
+}
+
+std::optional<SectionStart> startSection(const char *section)
+{
+    try {
+        QString folder = templateFolder();
+        return SectionStart{std::move(folder), openDatabase(u"WorkTable"_s)};
+    } catch (const ReportError &error) {
+        qCWarning(lcReports) << section << error.what();
+        return std::nullopt;
+    }
+}
+
 QString filePath(const QString &category)
 {
     QString path;

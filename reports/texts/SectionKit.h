@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/excel/RowSource.h"
+#include "platform/text/Money.h"
 
 #include <QDate>
 #include <QLoggingCategory>
@@ -98,6 +99,8 @@ QString insuredSheetName(int id, const QString &name, const QString &sexCode, in
 // An amount of the work tables (stored raw, ten-thousandths of a yen) as the
 // number of yen a sheet shows; NULL gives an invalid QVariant (an empty cell).
 QVariant yenValue(const QVariant &stored);
+// The same amount as money; NULL reads as 0.
+platform::text::Money moneyValue(const QVariant &stored);
 
 // --- paths and databases ---
 
@@ -108,6 +111,16 @@ QString filePath(const QString &category);
 // The database of a category (per-product categories take the product code,
 // the others a blank); ReportError(Database) when it cannot be opened.
 platform::db::Database openDatabase(const QString &category, const QString &shohinCode = QStringLiteral(" "));
+
+// What most sections start from: the template folder and the work tables.
+struct SectionStart
+{
+    QString templateFolder;
+    platform::db::Database work;
+};
+// Both, or no value (logged under lcReports as `section`'s) when either is
+// missing; the section then answers False before opening anything.
+std::optional<SectionStart> startSection(const char *section);
 
 // --- templates and finishing ---
 

@@ -10,7 +10,10 @@
 #   CTEST_FILE       the file to write
 #
 # A suite's time-out is TEST_TIMEOUT times its number of cases. A suite whose
-# cases are all disabled is registered as disabled.
+# cases are all disabled is registered as disabled. CTest starts the entries
+# of the highest COST first: the suites of slow cases (those given a time-out,
+# such as the real-client ones), then the suites of many cases, so that a
+# long suite does not start last and hold up the end of a parallel run.
 
 if(NOT EXISTS "${TEST_EXECUTABLE}")
     message(FATAL_ERROR "no test executable ${TEST_EXECUTABLE}")
@@ -61,7 +64,9 @@ foreach(suite IN LISTS suites)
     endif()
     if(TEST_TIMEOUT)
         math(EXPR timeout "${TEST_TIMEOUT} * ${count_${suite}}")
-        string(APPEND content " TIMEOUT ${timeout}")
+        string(APPEND content " TIMEOUT ${timeout} COST ${timeout}")
+    else()
+        string(APPEND content " COST ${count_${suite}}")
     endif()
     if(enabled_${suite} EQUAL 0)
         string(APPEND content " DISABLED TRUE")

@@ -117,9 +117,9 @@ TEST(CLS_MOUSIKOMILTTPHENSYU, holdsItsFiftyValuesUnderTheirExactNames_emptyWhenN
             EXPECT_EQ((fresh.*p.text)(), QString()) << p.name.data();
     }
     // The amounts of rows 01, 02, 03 and 05 end in "payMon", the others in "paymon".
-    for (const char *name : {"contract01payMon", "contract02payMon", "contract03payMon", "contract04paymon",
-                             "contract05payMon", "contract06paymon", "contract07paymon", "contract08paymon",
-                             "paymentterms", "fulltermpercentage"})
+    for (const char *name :
+         {"contract01payMon", "contract02payMon", "contract03payMon", "contract04paymon", "contract05payMon",
+          "contract06paymon", "contract07paymon", "contract08paymon", "paymentterms", "fulltermpercentage"})
         EXPECT_TRUE(names.contains(QLatin1StringView(name))) << name;
     // The bag keeps a text exactly as given.
     fresh.setBeneficiaryname(QStringLiteral(" 山田 "));

@@ -2,6 +2,9 @@
 
 #include "applications/common/CLS_MOUSIKOMIHENSYU.h"
 #include "applications/kit/BoxRows.h"
+#include "applications/kit/TemplateRun.h"
+
+#include "platform/settings/Settings.h"
 
 #include <QString>
 
@@ -191,14 +194,15 @@ Rows<Bag> companyCodeRows()
 
 // The two base dates and the version, whole texts.
 template <class Bag>
-Rows<Bag> baseDateRows()
+const Rows<Bag> &baseDateRows()
 {
     using M = CLS_MOUSIKOMIHENSYU;
-    return {
+    static const Rows<Bag> rows = {
         text<Bag>(u"txtkeisankijunbi1", common(&M::keisankijunbi1)),
         text<Bag>(u"txtkeisankijunbi2", common(&M::keisankijunbi2)),
         text<Bag>(u"txtplenoraver", common(&M::plenoraver)),
     };
+    return rows;
 }
 
 // The names at the top of a copy sheet: the corporation only for a corporate
@@ -217,6 +221,23 @@ Rows<Bag> copyNameRows(const char16_t *corporation, const char16_t *contractor, 
     };
 }
 
+// The names of the contractor's copy of forms that name them 1, 2 and
+// txtInsuredName, and of the copies that name them 4, 5 and txtInsuredName2.
+template <class Bag>
+const Rows<Bag> &copyNames12()
+{
+    static const Rows<Bag> rows =
+        copyNameRows<Bag>(u"txtPolicyholderName1", u"txtPolicyholderName2", u"txtInsuredName");
+    return rows;
+}
+template <class Bag>
+const Rows<Bag> &copyNames45()
+{
+    static const Rows<Bag> rows =
+        copyNameRows<Bag>(u"txtPolicyholderName4", u"txtPolicyholderName5", u"txtInsuredName2");
+    return rows;
+}
+
 // Rows in the order of the given tables.
 template <class Bag>
 Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
@@ -225,6 +246,30 @@ Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
     for (const Rows<Bag> &t : tables)
         all.insert(all.end(), t.begin(), t.end());
     return all;
+}
+
+// True for a corporate contractor or an employer (relationship 7 or 9),
+// whose application carries the insured's copy too.
+inline bool withInsuredCopy(const CLS_MOUSIKOMIHENSYU &record)
+{
+    return record.keiyakusyakankei() == 9 || record.keiyakusyakankei() == 7;
+}
+
+// The job of an application template of three sheets: the main sheet, the
+// contractor's copy "保険契約者控" and, with `insuredCopy`, the insured's copy
+// `insuredSheet`, handed over after sheets 1, 2 and 3 of the output workbook
+// and protected with the workbook password. The caller sets the fill.
+inline TemplateJob applicationJob(const QString &fileName, const QString &mainSheet, const QString &insuredSheet,
+                                  bool insuredCopy, OnFailure failure)
+{
+    TemplateJob job;
+    job.fileName = fileName;
+    job.handOver = {{mainSheet, 1}, {QStringLiteral("保険契約者控"), 2}};
+    if (insuredCopy)
+        job.handOver.push_back({insuredSheet, 3});
+    job.password = platform::settings::workbookPassword();
+    job.failure = failure;
+    return job;
 }
 
 } // namespace plenora::kit::exact

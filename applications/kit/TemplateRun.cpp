@@ -104,6 +104,32 @@ bool runTemplate(excel::Application &app, const QString &targetName, const Templ
         return true;
     }
 
+    if (job.failure == OnFailure::QuitOnAnyFailure) {
+        excel::Workbook *tpl = nullptr;
+        try {
+            tpl = &app.Workbooks().Open(path);
+        } catch (const std::exception &error) {
+            qCWarning(lcApplication) << "opening" << job.fileName << "failed:" << error.what();
+            return false;
+        }
+        try {
+            app.Windows(tpl->Name()).Activate();
+            if (fillAndHandOver(app, *tpl, targetName, job)) {
+                closeUnsaved(app, *tpl);
+                return true;
+            }
+        } catch (const std::exception &error) {
+            qCWarning(lcApplication) << "writing" << job.fileName << "failed:" << error.what();
+        }
+        try {
+            closeUnsaved(app, *tpl);
+        } catch (const std::exception &error) {
+            qCWarning(lcApplication) << "closing" << job.fileName << "failed:" << error.what();
+        }
+        app.Quit();
+        return false;
+    }
+
     if (job.failure == OnFailure::CloseAndQuit) {
         // Opening, activating and the final close are not guarded: their
         // errors end the caller's run, which quits the application itself.

@@ -46,6 +46,10 @@ enum class OnFailure {
     // hand-over, the close) is not caught and reaches the caller with the
     // template still open.
     QuitOnFalse,
+    // Writers that answer False for every failure: a template that cannot be
+    // opened answers False with the application running; once it is open,
+    // any failure closes it unsaved and quits the application.
+    QuitOnAnyFailure,
 };
 
 // One filled sheet handed over: copied after sheet `after` of the output

@@ -7,7 +7,6 @@
 
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
-#include "platform/settings/Settings.h"
 
 namespace plenora {
 
@@ -17,7 +16,6 @@ using Bag = CLS_MOUSIKOMILTTPHENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
 
 const QString kMainSheet = QStringLiteral("申込書_終身・定期・養老・介護・ガン");
-const QString kContractorCopy = QStringLiteral("保険契約者控");
 const QString kInsuredCopy = QStringLiteral("被保険控");
 
 using namespace kit::exact;
@@ -132,32 +130,6 @@ const kit::Rows<Bag> &companyUse()
     return rows;
 }
 
-const kit::Rows<Bag> &baseDates()
-{
-    static const kit::Rows<Bag> rows = kit::exact::baseDateRows<Bag>();
-    return rows;
-}
-
-const kit::Rows<Bag> &contractorNames()
-{
-    static const kit::Rows<Bag> rows =
-        copyNameRows<Bag>(u"txtPolicyholderName1", u"txtPolicyholderName2", u"txtInsuredName");
-    return rows;
-}
-
-const kit::Rows<Bag> &insuredNames()
-{
-    static const kit::Rows<Bag> rows =
-        copyNameRows<Bag>(u"txtPolicyholderName4", u"txtPolicyholderName5", u"txtInsuredName2");
-    return rows;
-}
-
-bool withInsuredCopy(const Bag &bag)
-{
-    const qint16 relationship = bag.cMkh().keiyakusyakankei();
-    return relationship == 9 || relationship == 7;
-}
-
 } // namespace
 
 CLS_MOUSIKOMILTTP::CLS_MOUSIKOMILTTP(WriterContext context)
@@ -177,8 +149,8 @@ bool CLS_MOUSIKOMILTTP::ZOVFunc_TransMousikomi(platform::excel::Application &obj
     // The credit-card box is read as the coverage screen shows it at each picture.
     const auto credit = [this] { return m_context.creditCard && m_context.creditCard(); };
 
-    kit::TemplateJob job;
-    job.fileName = QStringLiteral("申込書_終身・定期・養老・介護・ガン.xls");
+    kit::TemplateJob job = applicationJob(QStringLiteral("申込書_終身・定期・養老・介護・ガン.xls"), kMainSheet,
+                                          kInsuredCopy, withInsuredCopy(data.cMkh()), kit::OnFailure::QuitOnFalse);
     job.fill = [&](platform::excel::Workbook &tpl) {
         // The main sheet's own fields: an error here is the run's and reaches the caller.
         platform::excel::Worksheet &main = tpl.Sheets(1);
@@ -199,41 +171,36 @@ bool CLS_MOUSIKOMILTTP::ZOVFunc_TransMousikomi(platform::excel::Application &obj
         const auto FillContractorCopy = [&] {
             platform::excel::Worksheet &copy = tpl.Sheets(2);
             copy.Select();
-            kit::fill(copy, contractorNames(), data);
+            kit::fill(copy, copyNames12<Bag>(), data);
             kit::fill(copy, persons(), data);
             kit::fill(copy, planRows(), data);
             kit::setPictureVisible(copy, QStringLiteral("picCredit2"), credit());
             kit::fill(copy, specialContractRow(), data);
             kit::fill(copy, contractRows(), data);
             kit::setPictureVisible(copy, QStringLiteral("picCredit3"), credit());
-            kit::fill(copy, baseDates(), data);
+            kit::fill(copy, kit::exact::baseDateRows<Bag>(), data);
             kit::fill(copy, premiumRows(), data);
         };
         if (!kit::guarded("the contractor's copy", FillContractorCopy))
             return false;
 
-        if (withInsuredCopy(data)) {
+        if (withInsuredCopy(data.cMkh())) {
             const auto FillInsuredCopy = [&] {
                 platform::excel::Worksheet &copy = tpl.Sheets(3);
                 copy.Select();
-                kit::fill(copy, insuredNames(), data);
+                kit::fill(copy, copyNames45<Bag>(), data);
                 kit::fill(copy, persons(), data);
                 kit::fill(copy, planRows(), data);
                 kit::fill(copy, specialContractRow(), data);
                 kit::fill(copy, contractRows(), data);
                 kit::fill(copy, premiumRows(), data);
-                kit::fill(copy, baseDates(), data);
+                kit::fill(copy, kit::exact::baseDateRows<Bag>(), data);
             };
             if (!kit::guarded("the insured's copy", FillInsuredCopy))
                 return false;
         }
         return true;
     };
-    job.handOver = {{kMainSheet, 1}, {kContractorCopy, 2}};
-    if (withInsuredCopy(data))
-        job.handOver.push_back({kInsuredCopy, 3});
-    job.password = platform::settings::workbookPassword();
-    job.failure = kit::OnFailure::QuitOnFalse;
     return kit::runTemplate(objExcel, strSaveFileName, job);
 }
 

@@ -118,6 +118,11 @@ TEST_F(TemplateRun, failingFillClosesTheTemplateUnsaved_andQuitsOnlyForApplicati
     EXPECT_FALSE(
         kit::runTemplate(app, out->Name(), job([](excel::Workbook &) { return false; }, kit::OnFailure::CloseAndQuit)));
     EXPECT_TRUE(app.hasQuit());
+
+    excel::Application other;
+    excel::Workbook &target = other.Workbooks().Add();
+    EXPECT_FALSE(kit::runTemplate(other, target.Name(), job(failing, kit::OnFailure::QuitOnAnyFailure)));
+    EXPECT_TRUE(other.hasQuit());
 }
 
 TEST_F(TemplateRun, missingTargetWorkbookFailsTheHandOver)
@@ -131,6 +136,7 @@ TEST_F(TemplateRun, openErrorReachesTheCallerOfAnApplicationWriter_butIsFalseFor
 {
     install.addFileRow(QStringLiteral("Template"), dir.filePath(QStringLiteral("empty")));
     EXPECT_THROW(kit::runTemplate(app, out->Name(), job(fillName, kit::OnFailure::CloseAndQuit)), excel::ExcelError);
+    EXPECT_FALSE(kit::runTemplate(app, out->Name(), job(fillName, kit::OnFailure::QuitOnAnyFailure)));
     EXPECT_FALSE(kit::runTemplate(app, out->Name(), job(fillName, kit::OnFailure::CloseOnly)));
     EXPECT_FALSE(app.hasQuit());
 }

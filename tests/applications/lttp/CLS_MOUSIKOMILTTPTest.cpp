@@ -2,18 +2,9 @@
 
 #include "applications/lttp/CLS_MOUSIKOMILTTPHENSYU.h"
 
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/WriterFixture.h"
 
-#include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
-#include "platform/excel/Shape.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Workbooks.h"
-#include "platform/excel/Worksheet.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,75 +21,21 @@ namespace {
 const QString kTemplate = QStringLiteral("申込書_終身・定期・養老・介護・ガン.xlsx");
 const QString kMain = QStringLiteral("申込書_終身・定期・養老・介護・ガン");
 
-// The demo installation's template and an output workbook of three blank
-// sheets, as the print control makes it.
-class LTTPWriter : public testing::Test
+class LTTPWriter : public WriterFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        app.setSheetsInNewWorkbook(3);
-        out = &app.Workbooks().Add();
-    }
-    void TearDown() override { plenora::resetSession(); }
-
     bool write(bool credit = false)
     {
         CLS_MOUSIKOMILTTP writer({[credit] { return credit; }});
         return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
     }
-    // A Template folder holding the demo template with the shape `shape` of
-    // sheet `sheet` renamed away.
     void useTemplateWithout(int sheet, const QString &shape)
     {
-        excel::Application maker;
-        excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + kTemplate);
-        tpl.Sheets(sheet).Shapes(shape).setName(QStringLiteral("gone"));
-        const QString folder = dir.filePath(QStringLiteral("broken"));
-        QDir().mkpath(folder);
-        tpl.SaveAs(folder + u'/' + kTemplate);
-        tpl.Close(false);
-        install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR WHERE Category = 'Template'"));
-        install.addFileRow(QStringLiteral("Template"), folder);
-    }
-    QStringList sheetNames()
-    {
-        QStringList names;
-        for (int i = 1; i <= out->Sheets().Count(); ++i)
-            names << out->Sheets(i).Name();
-        return names;
-    }
-    QString text(int sheet, const QString &shape)
-    {
-        return out->Sheets(sheet).Shapes(shape).TextFrame().Characters().Text();
-    }
-    QStringList boxes(int sheet, const QString &base, int count, int first = 1)
-    {
-        QStringList texts;
-        for (int i = first; i < first + count; ++i)
-            texts << text(sheet, base + QString::number(i));
-        return texts;
+        WriterFixture::useTemplateWithout(kTemplate, sheet, shape);
     }
 
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    excel::Application app;
-    excel::Workbook *out = nullptr;
     CLS_MOUSIKOMILTTPHENSYU bag;
 };
-
-QStringList cells(const char16_t *texts) { return QString::fromUtf16(texts).split(u'|'); }
-
-QStringList marked(int box, int count)
-{
-    QStringList texts(count, QString());
-    if (box > 0)
-        texts[box - 1] = QStringLiteral("●");
-    return texts;
-}
 
 TEST(CLS_MOUSIKOMILTTPHENSYU, holdsItsFiftyValuesUnderTheirExactNames_emptyWhenNew)
 {

@@ -318,7 +318,7 @@ void writeGroupDesigns(InstallationWriter &writer)
                                  d.contractor,
                                  d.contractor,
                                  p.kana,
-                                 QStringLiteral("1000005"),
+                                 QStringLiteral("100-0005"),
                                  QStringLiteral("東京都千代田区丸の内二丁目%1番").arg(id),
                                  QStringLiteral("03-5555-010%1").arg(id),
                                  p.occupation,

@@ -64,12 +64,13 @@ void mainLines09B(BatchLines &lines, const BatchProductRow &main)
     const bool ownCode = main.code == QLatin1String("WU1") || main.code == QLatin1String("WO1");
     const bool noDeathBenefit = ownCode && wholeLifePayment(main);
     const bool noAccident = ownCode && main.kataCode == QLatin1String("1");
-    lines.put(QStringLiteral("txtSyukeyaku"), 2,
-              noDeathBenefit
-                  ? QStringLiteral(" 死亡保険金不担保特約(入院保障保険(終身型 09)用) 付加あり　死亡保険金はありません")
-                  : QStringLiteral(
-                        " 死亡保険金不担保特約(入院保障保険(終身型 09)用) 付加なし　死亡保険金は主契約の入院給付金日額の10倍"),
-              7.5);
+    lines.put(
+        QStringLiteral("txtSyukeyaku"), 2,
+        noDeathBenefit
+            ? QStringLiteral(" 死亡保険金不担保特約(入院保障保険(終身型 09)用) 付加あり　死亡保険金はありません")
+            : QStringLiteral(
+                " 死亡保険金不担保特約(入院保障保険(終身型 09)用) 付加なし　死亡保険金は主契約の入院給付金日額の10倍"),
+        7.5);
     lines.put(QStringLiteral("txtSyukeyaku"), 3,
               noAccident ? QStringLiteral(" 無事故割引特則付加あり") : QStringLiteral(" 無事故割引特則付加なし"), 7.5);
     lines.setLast(3);
@@ -89,11 +90,12 @@ void mainLinesWLM12(BatchLines &lines, const BatchProductRow &main)
 {
     const bool wholeLife = wholeLifePayment(main);
     lines.put(QStringLiteral("txtSyukeyaku"), 2,
-              QStringLiteral(" 死亡保険金不担保特約（無解約払いもどし金型終身医療保険（12）用）") +
-                  (wholeLife ? QStringLiteral("付加あり") : QStringLiteral("付加なし")),
+              QStringLiteral(" 死亡保険金不担保特約（無解約払いもどし金型終身医療保険（12）用）")
+                  + (wholeLife ? QStringLiteral("付加あり") : QStringLiteral("付加なし")),
               7.5);
     lines.put(QStringLiteral("txtSyukeyaku"), 3,
-              wholeLife ? QStringLiteral(" 死亡保険金はありません") : QStringLiteral(" 死亡保険金は入院給付金日額の10倍"),
+              wholeLife ? QStringLiteral(" 死亡保険金はありません")
+                        : QStringLiteral(" 死亡保険金は入院給付金日額の10倍"),
               7.5);
     lines.setLast(3);
     const QString lifestyle = QStringLiteral(" 生活習慣病入院給付特則付加あり");

@@ -134,14 +134,16 @@ void writeInsured(excel::Application &app, const BatchMember &m, const platform:
         put(app, QStringLiteral("txtHihoSeinen"), text::Format(eightDigitDate(birth), QStringLiteral("ggge年m月d日")));
 
     const QVariant age = p.field(QStringLiteral("Hihokensha_Age"));
-    put(app, QStringLiteral("txtHihoKesyaNen"), age.isNull() ? QString() : text::Format(age.toLongLong(), QStringLiteral("0歳")));
+    put(app, QStringLiteral("txtHihoKesyaNen"),
+        age.isNull() ? QString() : text::Format(age.toLongLong(), QStringLiteral("0歳")));
 
     QString frequency, route;
     F_SplitHaraikata(frequency, route, field("Haraikomihouhou"));
     put(app, m.frequencyShape, frequency);
     put(app, m.routeShape, route);
 
-    put(app, QStringLiteral("txtHokenryokoukaku"), moneyText(p.field(QStringLiteral("Hokenryo_Shokai")), QStringLiteral("#,##0")));
+    put(app, QStringLiteral("txtHokenryokoukaku"),
+        moneyText(p.field(QStringLiteral("Hokenryo_Shokai")), QStringLiteral("#,##0")));
 }
 
 // --- the product block and the member's blocks -------------------------------------
@@ -151,14 +153,12 @@ const QString NoteText = QStringLiteral(" （注）先進医療に係る技術�
 QString lineText(const BatchMember &m, const BatchProductRow &row)
 {
     switch (m.lineText) {
-    case BatchMember::LineText::NameOnly:
-        return row.name;
+    case BatchMember::LineText::NameOnly: return row.name;
     case BatchMember::LineText::JoinedWhenShort:
         if (text::Trim(row.name).size() + text::Trim(row.kataMoshikomi).size() > 23)
             return row.name;
         [[fallthrough]];
-    case BatchMember::LineText::Joined:
-        break;
+    case BatchMember::LineText::Joined: break;
     }
     return row.name + QLatin1Char(' ') + row.kataMoshikomi;
 }
@@ -217,8 +217,7 @@ void writeProducts(excel::Application &app, const BatchMember &m, const std::vec
     }
 }
 
-void writeOriginalsOnly(excel::Application &app, const BatchMember &m, const BatchEntries &e,
-                        const QString &occupation)
+void writeOriginalsOnly(excel::Application &app, const BatchMember &m, const BatchEntries &e, const QString &occupation)
 {
     if (m.healthCheckCode != 0 && e.kskokutichk == m.healthCheckCode)
         put(app, QStringLiteral("txtKenkousindanKeka"), Mark);
@@ -231,7 +230,8 @@ void writeOriginalsOnly(excel::Application &app, const BatchMember &m, const Bat
     if (!occupation.isEmpty())
         for (int i = 1; i <= 3; ++i)
             put(app, QStringLiteral("txtSyusyokuCode%1").arg(i), mid(occupation, i));
-    put(app, QStringLiteral("txtToday"), text::Format(platform::ui::seams().clock().today(), QStringLiteral("yy/mm/dd")));
+    put(app, QStringLiteral("txtToday"),
+        text::Format(platform::ui::seams().clock().today(), QStringLiteral("yy/mm/dd")));
 }
 
 std::vector<BatchProductRow> productRows(platform::db::Database &db, const QString &toolId, const QVariant &insured)
@@ -246,7 +246,8 @@ std::vector<BatchProductRow> productRows(platform::db::Database &db, const QStri
         rows.push_back({f("Hoken_ShohinCode"), f("Hoken_ShohinMeisho"), f("Hoken_KataMeishoMoshikomi"),
                         f("Hoken_KataMeisho"), f("Hoken_KataCode"), f("Hoken_Hokenkikan_Hyoji"),
                         f("Hoken_Haraikomikikan_Hyoji"), rs.field(QStringLiteral("Hoken_Haraikomikikan_Year")),
-                        rs.field(QStringLiteral("Hoken_Hokenkingaku")), rs.field(QStringLiteral("Nenkinbarai_YearCnt"))});
+                        rs.field(QStringLiteral("Hoken_Hokenkingaku")),
+                        rs.field(QStringLiteral("Nenkinbarai_YearCnt"))});
     }
     return rows;
 }
@@ -276,8 +277,8 @@ QString BatchLines::amountText(const BatchProductRow &row)
 
 QString batchSheetName(const QString &id, const QString &name, const QString &age, const QString &c10)
 {
-    QString sheet = text::Trim(name).isEmpty() ? id + QLatin1Char('_') + age + c10
-                                               : id + QLatin1Char('_') + text::Trim(name);
+    QString sheet =
+        text::Trim(name).isEmpty() ? id + QLatin1Char('_') + age + c10 : id + QLatin1Char('_') + text::Trim(name);
     static const QString refused = QStringLiteral(":\\/?*[]");
     sheet.removeIf([](QChar c) { return refused.contains(c); });
     sheet = sheet.left(31);
@@ -368,7 +369,8 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
             if (!bHikae)
                 writeOriginalsOnly(objExcel, m_member, entries,
                                    textOf(insured.field(QStringLiteral("Hihokensha_ShokugyoCode"))));
-            put(objExcel, QStringLiteral("txtKeyakuHi"), text::Format(eightDigitDate(baseDate), QStringLiteral("yyyy/mm/dd")));
+            put(objExcel, QStringLiteral("txtKeyakuHi"),
+                text::Format(eightDigitDate(baseDate), QStringLiteral("yyyy/mm/dd")));
             put(objExcel, QStringLiteral("txtPage1"), QStringLiteral("1"));
             put(objExcel, QStringLiteral("txtPage2"), QStringLiteral("1"));
 
@@ -376,9 +378,10 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
             objExcel.ActiveSheet().Cells(1, 1).Select();
             excel::Worksheet &copy = objExcel.ActiveSheet().CopyAfter(objExcel.Workbooks(strSaveFileName).Sheets(1));
             const QVariant age = insured.field(QStringLiteral("Hihokensha_Age"));
-            copy.setName(batchSheetName(textOf(id), textOf(insured.field(QStringLiteral("Hihokensha_Shimei"))),
-                                        age.isNull() ? QString() : text::Format(age.toLongLong(), QStringLiteral("0歳")),
-                                        textOf(copy.Cells(10, 3).Value())));
+            copy.setName(
+                batchSheetName(textOf(id), textOf(insured.field(QStringLiteral("Hihokensha_Shimei"))),
+                               age.isNull() ? QString() : text::Format(age.toLongLong(), QStringLiteral("0歳")),
+                               textOf(copy.Cells(10, 3).Value())));
             copy.Protect(strSheetPassword);
 
             objExcel.Windows(window).Activate();

@@ -71,8 +71,8 @@ BatchInstallation::BatchInstallation()
     QDir().mkpath(folder);
     for (const char *name : {"09B", "CT", "WLM09A1", "09A2", "WLM12", "DI", "0CV"}) {
         const QString file = QStringLiteral("一括申込書_%1.xlsx").arg(QString::fromLatin1(name));
-        if (!QFile::exists(folder + u'/' + file) &&
-            !QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + file, folder + u'/' + file))
+        if (!QFile::exists(folder + u'/' + file)
+            && !QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + file, folder + u'/' + file))
             throw std::runtime_error("cannot copy the batch templates");
     }
     m_inst.useAsSession();

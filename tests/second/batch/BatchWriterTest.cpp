@@ -39,7 +39,10 @@ class Frame : public testing::Test
 protected:
     void SetUp() override { m_bag = m_fx.useKind(QStringLiteral("WU1")); }
 
-    bool run(bool copies) { return makeBatchWriter(QStringLiteral("WU1"))->TransMoshikomishoShutsuryoku(Tool, book(), sheetPw(), copies); }
+    bool run(bool copies)
+    {
+        return makeBatchWriter(QStringLiteral("WU1"))->TransMoshikomishoShutsuryoku(Tool, book(), sheetPw(), copies);
+    }
     std::vector<SavedSheet> saved(bool copies) { return BatchInstallation::read(m_fx.workFile(copies), book()); }
     // The one sheet of one insured with `columns` over the defaults.
     SavedSheet one(const QVariantMap &columns, bool copies = false)
@@ -76,9 +79,9 @@ TEST_F(Frame, savesOneProtectedSheetPerInsuredInAscendingOrderAndNoBlankSheet)
 
 TEST_F(Frame, namesANamelessInsuredByAgeAndCellC10AndDropsWhatASheetNameCannotHold)
 {
-    EXPECT_EQ(one({{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("  ")}, {QStringLiteral("Hihokensha_Age"), 35}})
-                  .name,
-              QStringLiteral("1_35歳"));
+    EXPECT_EQ(
+        one({{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("  ")}, {QStringLiteral("Hihokensha_Age"), 35}}).name,
+        QStringLiteral("1_35歳"));
     EXPECT_EQ(batchSheetName(QStringLiteral("4"), QString(), QStringLiteral("35歳"), QStringLiteral("男")),
               QStringLiteral("4_35歳男"));
     EXPECT_EQ(batchSheetName(QStringLiteral("5"), QStringLiteral("a/b:c\\d?e*f[g]"), {}, {}),
@@ -88,7 +91,8 @@ TEST_F(Frame, namesANamelessInsuredByAgeAndCellC10AndDropsWhatASheetNameCannotHo
 
 TEST_F(Frame, aNameASheetCannotCarryNoLongerFailsTheBatch)
 {
-    EXPECT_EQ(one({{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("山田/太郎")}}).name, QStringLiteral("1_山田太郎"));
+    EXPECT_EQ(one({{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("山田/太郎")}}).name,
+              QStringLiteral("1_山田太郎"));
 }
 
 struct InsuredCase
@@ -240,8 +244,8 @@ struct MemberCase
     std::vector<Product> products;
     std::function<void(RepresentativeBag &)> entries;
     bool copies = false;
-    QMap<QString, QString> text;  // shape → text ("" for empty)
-    QMap<QString, double> size;   // shape → font size
+    QMap<QString, QString> text; // shape → text ("" for empty)
+    QMap<QString, double> size;  // shape → font size
 };
 
 class Members : public testing::TestWithParam<MemberCase>

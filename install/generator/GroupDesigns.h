@@ -50,7 +50,7 @@ struct GroupDesign
     // Riders that the work tables carry after `lines` for every insured but
     // the hand-over does not (its representative form has no row for them);
     // the batch applications print them.
-    QList<GroupLine> workOnlyLines;
+    QList<GroupLine> workOnlyLines = {};
     // Nenkinbarai_YearCnt of every work-table line.
     int annuityYears = 0;
 

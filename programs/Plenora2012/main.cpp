@@ -5,6 +5,7 @@
 
 #include "plan/screen/CoverageScreenDoor.h"
 #include "applications/DI/frmMousikomi_DI.h"
+#include "applications/wlm12/frmMousikomi_WLM12.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
@@ -31,8 +32,9 @@ int main(int argc, char *argv[])
         return 1;
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
-    // The coverage screen's "申込書作成" opens the DI application form.
+    // The coverage screen's "申込書作成" opens the application form of the design's main product.
     plenora::registerDI();
+    plenora::registerWLM12();
     // The menu exists once in the program: the confirmation sheets read its
     // agency entry and handling agent through this same instance.
     platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);

@@ -39,8 +39,7 @@ public:
     virtual std::shared_ptr<ApplicationBag> *slot(const QString &name) = 0;
 
     // Shows the handling-report screen for `report` modally over `owner`.
-    virtual void openHandlingReport(QWidget *owner, const QString &productName,
-                                    std::shared_ptr<CLS_TORIHO> report) = 0;
+    virtual void openHandlingReport(QWidget *owner, const QString &productName, std::shared_ptr<CLS_TORIHO> report) = 0;
     // Shows the print control for the product's saved entries modally over `owner`.
     virtual void openPrintControl(QWidget *owner, const QString &productName, const WriterContext &context) = 0;
 };

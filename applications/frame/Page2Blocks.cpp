@@ -172,10 +172,7 @@ bool initPremiums(const CLS_HOSYOU_INFO &info, TextBox *total, TextBox *count, T
 
 namespace {
 
-QWidget *controlOf(QWidget *form, const char16_t *name)
-{
-    return form->findChild<QWidget *>(QString::fromUtf16(name));
-}
+QWidget *controlOf(QWidget *form, const char16_t *name) { return form->findChild<QWidget *>(QString::fromUtf16(name)); }
 
 } // namespace
 

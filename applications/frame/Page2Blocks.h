@@ -94,7 +94,7 @@ bool initPremiums(const CLS_HOSYOU_INFO &info, platform::ui::TextBox *total, pla
 
 // How a page-2 control is kept in the product's bag.
 enum class Kept {
-    Trimmed,  // a text box's text without blanks around it
+    Trimmed, // a text box's text without blanks around it
     Untrimmed,
     ZeroPad2, // trimmed, one character padded with "0"
     Position, // a list's position
@@ -120,9 +120,8 @@ struct Binding
 };
 
 template <class Bag>
-constexpr Binding<Bag> keepText(const char16_t *control, QString (Bag::*get)() const,
-                                void (Bag::*set)(const QString &), Kept kept = Kept::Trimmed,
-                                const char16_t *when = nullptr, int whenValue = 0)
+constexpr Binding<Bag> keepText(const char16_t *control, QString (Bag::*get)() const, void (Bag::*set)(const QString &),
+                                Kept kept = Kept::Trimmed, const char16_t *when = nullptr, int whenValue = 0)
 {
     return {control, kept, get, set, nullptr, nullptr, when, whenValue};
 }
@@ -162,8 +161,8 @@ Bindings<Bag> proxyBindings()
                           Kept::Trimmed, u"chkHukasuru", 1),
             keepText<Bag>(u"txtSubstituteName", &Bag::substitutename, &Bag::setSubstitutename, Kept::Trimmed,
                           u"chkHukasuru", 1),
-            keepText<Bag>(u"txtSubstituteRelationship", &Bag::substituterelationship,
-                          &Bag::setSubstituterelationship, Kept::Trimmed, u"chkHukasuru", 1)};
+            keepText<Bag>(u"txtSubstituteRelationship", &Bag::substituterelationship, &Bag::setSubstituterelationship,
+                          Kept::Trimmed, u"chkHukasuru", 1)};
 }
 // The payment frequency and route.
 template <class Bag>

@@ -56,8 +56,8 @@ CLS_MOUSIKOMIWLM12::CLS_MOUSIKOMIWLM12(WriterContext context)
 {
 }
 
-bool CLS_MOUSIKOMIWLM12::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel,
-                                                const QString &strSaveFileName, ApplicationBag &bag)
+bool CLS_MOUSIKOMIWLM12::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
+                                                ApplicationBag &bag)
 {
     auto *wlm12 = dynamic_cast<Bag *>(&bag);
     if (!wlm12) {
@@ -67,16 +67,16 @@ bool CLS_MOUSIKOMIWLM12::ZOVFunc_TransMousikomi(platform::excel::Application &ob
     const bool credit = m_context.creditCard && m_context.creditCard();
     // The main contract's amount and payment age swap their alignment with the
     // way of payment: each body keeps its own rows.
-    static const kit::Rows<Bag> forLife = kit::concat<Bag>(
-        {mainBody(),
-         {kit::rightBoxes<Bag>(s(u"txtContract01payMon"), 2, kit::field(&Bag::contract01payMon)),
-          kit::leftBoxes<Bag>(s(u"txtContract02age"), 2, kit::field(&Bag::contract02age)),
-          kit::leftBoxes<Bag>(s(u"txtContract02payMon"), 2, kit::field(&Bag::contract02payMon))}});
-    static const kit::Rows<Bag> toAge = kit::concat<Bag>(
-        {mainBody(),
-         {kit::leftBoxes<Bag>(s(u"txtContract01payMon"), 2, kit::field(&Bag::contract01payMon)),
-          kit::rightBoxes<Bag>(s(u"txtContract02age"), 2, kit::field(&Bag::contract02age)),
-          kit::rightBoxes<Bag>(s(u"txtContract02payMon"), 2, kit::field(&Bag::contract02payMon))}});
+    static const kit::Rows<Bag> forLife =
+        kit::concat<Bag>({mainBody(),
+                          {kit::rightBoxes<Bag>(s(u"txtContract01payMon"), 2, kit::field(&Bag::contract01payMon)),
+                           kit::leftBoxes<Bag>(s(u"txtContract02age"), 2, kit::field(&Bag::contract02age)),
+                           kit::leftBoxes<Bag>(s(u"txtContract02payMon"), 2, kit::field(&Bag::contract02payMon))}});
+    static const kit::Rows<Bag> toAge =
+        kit::concat<Bag>({mainBody(),
+                          {kit::leftBoxes<Bag>(s(u"txtContract01payMon"), 2, kit::field(&Bag::contract01payMon)),
+                           kit::rightBoxes<Bag>(s(u"txtContract02age"), 2, kit::field(&Bag::contract02age)),
+                           kit::rightBoxes<Bag>(s(u"txtContract02payMon"), 2, kit::field(&Bag::contract02payMon))}});
     const kit::ApplicationSheets<Bag> sheets{QStringLiteral("申込書_無解約終身医療保険(12).xls"),
                                              QStringLiteral("申込書_終身医療保険（12)"),
                                              paidForLife(*wlm12) ? &forLife : &toAge, &companyUseBlock()};

@@ -83,9 +83,9 @@ const kit::PrintedText Paper2[] = {
 };
 // clang-format on
 
-using application::Kept;
 using application::keepNumber;
 using application::keepText;
+using application::Kept;
 
 // Page 2 as kept in WLM12's bag, in the order of restoring: the proxy
 // texts, payment, the contract lines, the beneficiary and the premiums.

@@ -108,10 +108,10 @@ protected:
                         2,
                         {field(u"txtBeneficiaryNameFuri"), field(u"txtBeneficiaryName"),
                          field(u"txtBeneficiaryPercentage"), field(u"txtBeneficiaryRelationship")}});
-        useProxyPair({t.chkHukasuru,
-                      t.chkHukasinai,
-                      {field(u"txtSubstituteNameFuri"), field(u"txtSubstituteName"),
-                       field(u"txtSubstituteRelationship")}});
+        useProxyPair(
+            {t.chkHukasuru,
+             t.chkHukasinai,
+             {field(u"txtSubstituteNameFuri"), field(u"txtSubstituteName"), field(u"txtSubstituteRelationship")}});
     }
     std::shared_ptr<ApplicationBag> newBag() const override { return std::make_shared<TestBag>(); }
     void fillProductLists() override
@@ -134,8 +134,7 @@ protected:
             return false;
         application::initPaymentLists(info, t.cbPaymentTerm, t.cbPaymentType);
         t.txtContract01age->setText(info.hokenTerm(0).left(2));
-        return application::initPremiums(info, t.txtGoukeihoukenryou, t.txtMaegarahoukenkai,
-                                         t.txtMaegarahoukenryou);
+        return application::initPremiums(info, t.txtGoukeihoukenryou, t.txtMaegarahoukenkai, t.txtMaegarahoukenryou);
     }
     void saveProductData(ApplicationBag &base) override
     {
@@ -156,8 +155,8 @@ private:
                                      u"cbBeneficiaryType", 2),
             application::keepText<B>(u"txtBeneficiaryPercentage", &B::beneficiarypercentage,
                                      &B::setBeneficiarypercentage, Kept::Trimmed, u"cbBeneficiaryType", 2),
-            application::keepText<B>(u"txtSubstituteName", &B::substitutename, &B::setSubstitutename,
-                                     Kept::Untrimmed, u"chkHukasuru", 1),
+            application::keepText<B>(u"txtSubstituteName", &B::substitutename, &B::setSubstitutename, Kept::Untrimmed,
+                                     u"chkHukasuru", 1),
             application::keepNumber<B>(u"cbPaymentTerm", &B::paymentterm, &B::setPaymentterm),
             application::keepText<B>(u"txtContract01age", &B::contract01age, &B::setContract01age, Kept::ZeroPad2),
         };
@@ -323,9 +322,9 @@ TEST_F(Frame, pagesRoundTripThroughTheSavedBagWithTheirLocks)
     open();
     const auto after = snapshot(&form());
     // Page 2 of the test product keeps only some of its boxes.
-    const QStringList notKept = {QStringLiteral("txtSubstituteName"), QStringLiteral("txtSubstituteNameFuri"),
+    const QStringList notKept = {QStringLiteral("txtSubstituteName"),      QStringLiteral("txtSubstituteNameFuri"),
                                  QStringLiteral("txtBeneficiaryNameFuri"), QStringLiteral("cbPaymentType"),
-                                 QStringLiteral("txtGoukeihoukenryou"), QStringLiteral("txtMaegarahoukenkai"),
+                                 QStringLiteral("txtGoukeihoukenryou"),    QStringLiteral("txtMaegarahoukenkai"),
                                  QStringLiteral("txtMaegarahoukenryou")};
     for (const auto &[name, state] : before) {
         if (notKept.contains(name))

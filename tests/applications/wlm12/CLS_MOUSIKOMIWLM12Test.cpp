@@ -167,8 +167,7 @@ TEST_F(WLM12Writer, writesThePremiumsRidersAndCompanyUseBlock)
     ASSERT_TRUE(write(true));
     // A ten-character premium keeps its first nine.
     EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumTotal"), 9).join(QString()), QStringLiteral("123456789"));
-    EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumCom"), 9),
-              split(u"||||1|2|3|4|5"));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumCom"), 9), split(u"||||1|2|3|4|5"));
     EXPECT_EQ(boxes(2, QStringLiteral("txtContract05payMon"), 3), split(u"|2|0"));
     EXPECT_EQ(text(2, QStringLiteral("txtContract03returnMonChk")), QStringLiteral("●"));
     EXPECT_EQ(text(2, QStringLiteral("txtContract04returnMonChk")), QString());

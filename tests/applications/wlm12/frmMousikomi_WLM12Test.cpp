@@ -203,13 +203,14 @@ TEST_P(WLM12BeneficiaryLock, locksTheBeneficiaryListOfALifePaymentWithoutTheLife
     EXPECT_EQ(form().productControls().cbBeneficiaryType->isEnabled(), c.open);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WLM12BeneficiaryLock,
-    ::testing::Values(LockCase{"lifeWithoutRider", u" 終身 ", u"", u"", false},
-                      LockCase{"lifeWithTheRiderInRowTwo", u"終身", u"先進医療給付特約(12)", u"3大疾病保障終身保険特約(12)", true},
-                      LockCase{"lifeWithTheRiderInFullWidth", u"終身", u"3大疾病保障終身保険特約（12）", u"", true},
-                      LockCase{"toAnAge", u"65歳", u"", u"", true}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WLM12BeneficiaryLock,
+                         ::testing::Values(LockCase{"lifeWithoutRider", u" 終身 ", u"", u"", false},
+                                           LockCase{"lifeWithTheRiderInRowTwo", u"終身", u"先進医療給付特約(12)",
+                                                    u"3大疾病保障終身保険特約(12)", true},
+                                           LockCase{"lifeWithTheRiderInFullWidth", u"終身",
+                                                    u"3大疾病保障終身保険特約（12）", u"", true},
+                                           LockCase{"toAnAge", u"65歳", u"", u"", true}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(WLM12Form, entriesSurviveBackAndReopenAndTheTypeComesFromTheDesign)
 {

@@ -13,7 +13,9 @@
 #include "plan/screen/HosyouGlobals.h"
 
 #include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
 #include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/CheckBox.h"
@@ -23,7 +25,10 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +53,10 @@ protected:
     void SetUp() override
     {
         DemoScreen::SetUp();
+        // The built templates, as the installation ships them.
+        const QDir built(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
+        for (const QString &name : built.entryList(QDir::Files))
+            QFile::copy(built.filePath(name), root() + QStringLiteral("/TEMPLATE/") + name);
         resetHensyuSlots();
         TorihoHandBack::reset();
         MousikomiWriters::reset();

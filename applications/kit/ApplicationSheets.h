@@ -140,8 +140,8 @@ template <class Bag>
 Rows<Bag> companyUseRows(int selectBoxes)
 {
     using M = CLS_MOUSIKOMIHENSYU;
-    return concat<Bag>({{mark<Bag>(rows::s(u"txtSelectType0"), selectBoxes, common(&M::kskokutichk))},
-                        companyUseFields<Bag>()});
+    return concat<Bag>(
+        {{mark<Bag>(rows::s(u"txtSelectType0"), selectBoxes, common(&M::kskokutichk))}, companyUseFields<Bag>()});
 }
 
 // The base dates and the version, each renamed with "_" once written.

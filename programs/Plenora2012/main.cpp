@@ -6,6 +6,7 @@
 #include "plan/screen/CoverageScreenDoor.h"
 #include "plan/screen/frmHosyou_DBAccess.h"
 #include "applications/DI/frmMousikomi_DI.h"
+#include "applications/wlm12/frmMousikomi_WLM12.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
@@ -35,8 +36,9 @@ int main(int argc, char *argv[])
     plenora::registerCoverageScreen();
     // Its "データ保存" and "データ読込" open the design storage.
     plenora::registerDesignStorage();
-    // The coverage screen's "申込書作成" opens the DI application form.
+    // The coverage screen's "申込書作成" opens the application form of the design's main product.
     plenora::registerDI();
+    plenora::registerWLM12();
     // The report selection's landscape illustration (third-sector products and TF1).
     plenora::reports::registerLandscapeIllustration();
     // The menu exists once in the program: the confirmation sheets read its

@@ -4,8 +4,11 @@
 #include "shell/frmMain.h"
 
 #include "plan/screen/CoverageScreenDoor.h"
+#include "plan/screen/frmHosyou_DBAccess.h"
 #include "reports/portrait/OptionSheets.h"
 #include "applications/DI/frmMousikomi_DI.h"
+#include "applications/wlm12/frmMousikomi_WLM12.h"
+#include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
@@ -32,11 +35,16 @@ int main(int argc, char *argv[])
         return 1;
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
+    // Its "データ保存" and "データ読込" open the design storage.
+    plenora::registerDesignStorage();
     // The portrait illustration's sheets after the individual pages (totals,
     // accounting, paid-up, payment-method change, conversion, initial risk).
     plenora::reports::registerPortraitSections();
-    // The coverage screen's "申込書作成" opens the DI application form.
+    // The coverage screen's "申込書作成" opens the application form of the design's main product.
     plenora::registerDI();
+    plenora::registerWLM12();
+    // The report selection's landscape illustration (third-sector products and TF1).
+    plenora::reports::registerLandscapeIllustration();
     // The menu exists once in the program: the confirmation sheets read its
     // agency entry and handling agent through this same instance.
     platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);

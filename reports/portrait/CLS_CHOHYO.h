@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/portrait/PortraitSections.h"
-#include "reports/texts/LandscapeIllustration.h"
+#include "reports/texts/LandscapeDriver.h"
 
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
@@ -21,15 +21,9 @@ class HosyouScreenState;
 namespace plenora::reports {
 
 // What the report selection asks of one portrait illustration run: the
-// driver's twenty arguments by name (the shared ones of IllustrationRequest,
-// then the option sheets).
+// shared arguments and the six option sheets.
 struct SekkeishoRequest : IllustrationRequest
 {
-    SekkeishoRequest()
-    {
-        strKeikaType = QStringLiteral("ALL");
-        strHyojiType = QStringLiteral("YEAR");
-    }
     bool bHaraizumi = false;
     bool bHaraikataHenko = false;
     bool bShokiRisk = false;

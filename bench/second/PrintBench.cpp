@@ -58,3 +58,5 @@ void exportOfFiveOutputsFor20Insured(benchmark::State &state)
 BENCHMARK(exportOfFiveOutputsFor20Insured)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+BENCHMARK_MAIN();

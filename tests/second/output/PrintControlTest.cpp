@@ -18,7 +18,7 @@
 #include "tests/support/CaseName.h"
 
 #include "platform/excel/Application.h"
-#include "platform/excel/SpreadsheetProgram.h"
+#include "platform/excel/testing/FakeRenderer.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/print/PrintSession.h"
@@ -194,7 +194,6 @@ protected:
         if (Forms::exists<frmMousikomi_PrintCtrl>())
             Forms::instance<frmMousikomi_PrintCtrl>().unload();
         QuorinKinds::clear();
-        platform::excel::SpreadsheetProgram::setExecutable(QString());
         platform::print::PrintSession::instance().reset();
     }
 
@@ -223,19 +222,6 @@ protected:
                 control.controls().cmdClose->click();
         });
         frmMousikomi_PrintCtrl::showFor(nullptr, zokugara);
-    }
-
-    // A LibreOffice that writes an empty PDF, so that printing reaches the sink at once.
-    void fakeRenderer()
-    {
-        const QString script = m_tools.filePath(QStringLiteral("soffice"));
-        QFile f(script);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nout=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
-                "name=$(basename \"$last\" .xlsx)\nprintf '%%PDF-1.4\\n%%%%EOF\\n' > \"$out/$name.pdf\"\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        platform::excel::SpreadsheetProgram::setExecutable(script);
     }
 
     static void tickAllButTheRepresentativeForm(frmMousikomi_PrintCtrl &control)
@@ -406,7 +392,7 @@ TEST_F(PrintControl, exportCopiesEachWorkFileAndACancelledDialogEndsSilently)
 TEST_F(PrintControl, printSendsOneJobPerOutputWithTheDialogsPrinterAndCopies)
 {
     start(QStringLiteral("WU1"));
-    fakeRenderer();
+    platform::excel::testing::ScopedFakeRenderer renderer;
     platform::print::PrinterSettings printer;
     printer.deviceName = QStringLiteral("Group-Printer");
     m_printers.addPrinter(printer);
@@ -432,7 +418,7 @@ TEST_F(PrintControl, printSendsOneJobPerOutputWithTheDialogsPrinterAndCopies)
 TEST_F(PrintControl, cancellingTheQuestionOrThePrintDialogPrintsNothing)
 {
     start(QStringLiteral("WU1"));
-    fakeRenderer();
+    platform::excel::testing::ScopedFakeRenderer renderer;
     session().g_PrintDlg = true;
     m_messages.addAnswer(MsgAnswer::Cancel);
     m_messages.addAnswer(MsgAnswer::OK);
@@ -462,7 +448,7 @@ public:
 TEST_F(PrintControl, aBatchWriterFailingAfterTwoPrintedOutputsReportsTheFailure)
 {
     start(QStringLiteral("WU1"));
-    fakeRenderer();
+    platform::excel::testing::ScopedFakeRenderer renderer;
     QuorinKinds::registerKind(QStringLiteral("WU1"), {}, {}, [] { return std::make_unique<FailingCopies>(); });
     m_messages.addAnswer(MsgAnswer::OK);
     withDialog(1, [](frmMousikomi_PrintCtrl &control) {

@@ -69,7 +69,7 @@ const LeaveCase kLeaveCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Boxes, LeaveCheckTest, testing::ValuesIn(kLeaveCases),
-                         [](const testing::TestParamInfo<LeaveCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<LeaveCase> &p) { return std::string(p.param.name); });
 
 TEST(LeaveCheckTable, CoversTheCheckedAndSelectingBoxesOfEveryScreen)
 {
@@ -137,6 +137,6 @@ const EraCase kEraCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Eras, BirthEraTest, testing::ValuesIn(kEraCases),
-                         [](const testing::TestParamInfo<EraCase> &info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<EraCase> &p) { return std::string(p.param.name); });
 
 } // namespace

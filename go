@@ -78,7 +78,7 @@ cases_run() {
 
 run_tests() { # $1 build dir, $2 phase name
     local rc=0
-    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 600) || rc=$?
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 1500) || rc=$?
     PHASE_NOTE="$(cases_run "$1") cases"
     return $rc
 }

@@ -1,13 +1,20 @@
 # plenora_add_test(NAME <target> PREFIX <folder> [GUI] SOURCES ... LIBS ...
 #                  [LABELS <label>...] [TIMEOUT <seconds>])
-# Builds one GoogleTest executable and registers its cases with CTest, each
-# case name prefixed with the folder it tests (for instance "platform/text.").
+# Builds one GoogleTest executable and registers it with CTest once per test
+# suite: the entry "<folder>.<Suite>" (for instance "platform/text.Utf8Test")
+# runs the executable once with --gtest_filter=<Suite>.*, so that a suite's cases
+# share one process start (under the sanitizers a process with Qt takes seconds
+# to start) and a failing case is still named in the entry's output. The suites
+# are listed from the executable after it is linked (cmake/PlenoraTestSuites.cmake).
 # GUI: the executable drives forms and gets the widget application's main
 # (tests/support/gui_test_main.cpp) in place of gtest's.
-# Parameterised cases are named by their suite's name generator only: CTest
-# lists no parameter values, so that a name stays the same from build to build.
+# Parameterised suites are named by their instantiation's name ("Cases/FooTest"),
+# which stays the same from build to build.
 # Tests that start a real client (LibreOffice, the password tool) carry the label
 # "real-client" and a generous TIMEOUT, so that `ctest -L real-client` runs them alone.
+# TIMEOUT is what one case may take; a suite's entry gets it times its cases.
+set(PLENORA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/PlenoraTestSuites.cmake)
+
 function(plenora_add_test)
     cmake_parse_arguments(T "GUI" "NAME;PREFIX;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
@@ -21,18 +28,30 @@ function(plenora_add_test)
     target_compile_definitions(${T_NAME} PRIVATE
         PLENORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PLENORA_BIN_DIR="${PLENORA_BIN_DIR}")
-    set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-    if(T_LABELS)
-        list(APPEND properties LABELS "${T_LABELS}")
-    endif()
-    if(T_TIMEOUT)
-        list(APPEND properties TIMEOUT ${T_TIMEOUT})
-    endif()
-    gtest_discover_tests(${T_NAME}
-        TEST_PREFIX "${T_PREFIX}."
-        NO_PRETTY_VALUES
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ${properties})
+    # One entry per suite, written after each link; until the executable is
+    # built, CTest shows an entry that says so.
+    set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites.cmake)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_include.cmake)
+    add_custom_command(TARGET ${T_NAME} POST_BUILD
+        BYPRODUCTS ${suites_file}
+        COMMAND ${CMAKE_COMMAND}
+            -D "TEST_EXECUTABLE=$<TARGET_FILE:${T_NAME}>"
+            -D "TEST_PREFIX=${T_PREFIX}."
+            -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -D "TEST_LABELS=${T_LABELS}"
+            -D "TEST_TIMEOUT=${T_TIMEOUT}"
+            -D "CTEST_FILE=${suites_file}"
+            -P ${PLENORA_TEST_SUITES_SCRIPT}
+        VERBATIM)
+    file(WRITE ${include_file}
+        "if(EXISTS \"${suites_file}\")\n"
+        "    include(\"${suites_file}\")\n"
+        "else()\n"
+        "    add_test(${T_NAME}_NOT_BUILT ${T_NAME}_NOT_BUILT)\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+    # A change of the listing relinks, which writes the entries again.
+    set_property(TARGET ${T_NAME} APPEND PROPERTY LINK_DEPENDS ${PLENORA_TEST_SUITES_SCRIPT})
 endfunction()
 
 # plenora_add_writer_cases(TARGET <test target> CASES <folder>)

@@ -3,6 +3,7 @@
 #include "applications/common/ApplicationError.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/kit/BoxRows.h"
+#include "applications/kit/CompanyUseRows.h"
 #include "applications/kit/TemplateRun.h"
 
 #include "platform/excel/Workbook.h"
@@ -131,51 +132,15 @@ const kit::Rows<Bag> &mainBody()
     return rows;
 }
 
-// The company-use block (会社使用), on the application sheet only.
-const kit::Rows<Bag> &companyUseBlock()
+// The choice boxes of the company-use block (会社使用), on the application
+// sheet only; its fields follow (kit::companyUseFields).
+const kit::Rows<Bag> &companyUseChoices()
 {
     using namespace kit;
-    const auto right = [](const char16_t *base, int count, QString (M::*getter)() const) {
-        return rightBoxes<Bag>(s(base), count, common(getter));
-    };
-    const auto text = [](const char16_t *shape, QString (M::*getter)() const) {
-        return whole<Bag>(s(shape), common(getter));
-    };
     // clang-format off
     static const Rows<Bag> rows = {
         mark<Bag>(s(u"txtSelectType0"), 5, common(&M::kskokutichk)),
         fixedMark<Bag>(s(u"txtKshoukenryokubunchk"), 2, 1),
-        right(u"txtkssyokugyocode", 3, &M::kssyokugyocode),
-        right(u"txtkstoriatukaisyaiti", 8, &M::kstoriatukaisyaiti),
-        right(u"txtkstoitiwariai", 3, &M::kstoitiwariai),
-        right(u"txtkstoriatukaisyani", 8, &M::kstoriatukaisyani),
-        right(u"txtkstoniwariai", 3, &M::kstoniwariai),
-        text(u"txtkskeijoucha", &M::kskeijoucha),
-        text(u"txtkskeijou", &M::kskeijou),
-        right(u"txtkssanjoukai", 5, &M::kssanjoukai),
-        right(u"txtkssyokaitairiten", 8, &M::kssyokaitairiten),
-        right(u"txtkssyokanten", 3, &M::kssyokanten),
-        text(u"txtksmousikomikeiro", &M::ksmousikomikeiro),
-        right(u"txtkssyukinten", 3, &M::kssyukinten),
-        text(u"txtksumukubun", &M::ksumukubun),
-        right(u"txtkshanbaipuran", 2, &M::kshanbaipuran),
-        right(u"txtkskokakubangou", 5, &M::kskokakubangou),
-        right(u"txtkshosokubangou", 3, &M::kshosokubangou),
-        right(u"txtksknyuukinbangou", 3, &M::ksknyuukinbangou),
-        right(u"txtkszimusyoiti", 5, &M::kszimusyoiti),
-        right(u"txtkszimusyoni", 5, &M::kszimusyoni),
-        right(u"txtkszimusyosan", 10, &M::kszimusyosan),
-        right(u"txtkskanyusyabangou", 11, &M::kskanyusyabangou),
-        right(u"txtksokyakusama", 10, &M::ksokyakusama),
-        text(u"txtksmousikomikeitai", &M::ksmousikomikeitai),
-        text(u"txtkskeiyaku", &M::kskeiyaku),
-        text(u"txtksjuusyokubun", &M::ksjuusyokubun),
-        right(u"txtksjuusyocode", 10, &M::ksjuusyocode),
-        right(u"txtkskarikeiyakukouza1", 3, &M::kskarikeiyakukouza1),
-        right(u"txtkskarikeiyakukouza2", 6, &M::Kskarikeiyakukouza2),
-        right(u"txtkskarikeiyakusyoken1", 3, &M::kskarikeiyakusyoken1),
-        right(u"txtkskarikeiyakusyoken2", 6, &M::kskarikeiyakusyoken2),
-        text(u"txtkshubi", &M::kshubi),
     };
     // clang-format on
     return rows;
@@ -246,7 +211,8 @@ bool CLS_MOUSIKOMIDI::ZOVFunc_TransMousikomi(platform::excel::Application &objEx
         main.Select();
         kit::fill(main, mainBody(), *di);
         kit::setPictureVisible(main, QStringLiteral("picCredit1"), credit == u"1");
-        kit::fill(main, companyUseBlock(), *di);
+        kit::fill(main, companyUseChoices(), *di);
+        kit::fill(main, kit::companyUseFields<Bag>(), *di);
         kit::fill(main, baseDates(), *di);
 
         platform::excel::Worksheet &contractor = tpl.Sheets(kContractorCopy);

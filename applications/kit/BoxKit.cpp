@@ -91,6 +91,13 @@ void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString
         return;
     if (fit == RightFit::EmptyWhenLonger && (text.size() > count || isBlankText(text)))
         return;
+    if (fit == RightFit::SurplusInBoxOne && count > 1 && text.size() > count) {
+        const qsizetype surplus = text.size() - count;
+        setShapeText(sheet, boxName(base, count, 1), text.left(surplus + 1));
+        for (int box = 2; box <= count; ++box)
+            setShapeText(sheet, boxName(base, count, box), text.mid(surplus + box - 1, 1));
+        return;
+    }
     QString value = text;
     const QString padded = PadStar(value, count, true, fit == RightFit::Cut);
     for (int box = 1; box <= count && box <= padded.size(); ++box) {

@@ -73,6 +73,8 @@ QString PadStar(QString &text, int count, bool starsInFront, bool cut = true);
 enum class RightFit {
     Cut,             // a longer text is cut to its first n characters
     EmptyWhenLonger, // a longer (or blank) text leaves every box empty
+    SurplusInBoxOne, // a longer text is shown whole: its first (length - n + 1)
+                     // characters together in box 1, one in each box after it
 };
 void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, RightFit fit);
 

@@ -1,10 +1,15 @@
 // Targets: the hand-over with ten riders, the agency look-up and the restore
 // of [TORIHO] under 20 ms each; the handling-report workbook with its
-// encrypted save under 150 ms.
+// encrypted save under 150 ms; the DI representative application with its
+// encrypted save under 250 ms; saving and restoring the DI entries together
+// under 20 ms.
 #include "second/core/A_HandOver.h"
 #include "second/core/A_Main.h"
 #include "second/core/A_Toriho.h"
 #include "second/core/CLS_TORIHO.h"
+#include "second/core/QuorinBags.h"
+#include "second/core/QuorinSession.h"
+#include "second/writers/RepresentativeWriters.h"
 
 #include "second/testing/HandOver.h"
 
@@ -37,8 +42,10 @@ QuorinInstallation &installation()
                                    "HARAIKIKAN=終身\r\nHOKENKINGAKU=1,000\r\n")
                         .arg(n);
         quorin::fixture::writeTextFile(inst.otherFile(QStringLiteral("APPMULTIPLE.ini")), text);
-        QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/一括契約取扱者報告書.xlsx"),
-                    inst.root() + QStringLiteral("/TEMPLATE/一括契約取扱者報告書.xlsx"));
+        for (const QString name :
+             {QStringLiteral("一括契約取扱者報告書.xlsx"), QStringLiteral("代表申込書_生活障害保障型定期保険.xlsx")})
+            QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + name,
+                        inst.root() + QStringLiteral("/TEMPLATE/") + name);
         return true;
     }();
     (void)ready;
@@ -104,6 +111,57 @@ void torihoWorkbookWithEncryptedSave(benchmark::State &state)
     }
 }
 BENCHMARK(torihoWorkbookWithEncryptedSave)->Unit(benchmark::kMillisecond);
+
+// A DI bag with every member filled: short digit texts and code 1.
+std::shared_ptr<quorin::RepresentativeBag> fullDiBag()
+{
+    auto bag = std::make_shared<quorin::CLS_MOUSIKOMIDIHENSYU>();
+    for (const auto &k : quorin::CLS_MOUSIKOMIDIHENSYU::keys()) {
+        if (k.kind == plenora::PropertyKind::Integer)
+            ((*bag).*k.setInteger)(1);
+        else
+            ((*bag).*k.setText)(QStringLiteral("12"));
+    }
+    bag->cMkh().setKeiyakusyanm(QStringLiteral("株式会社みなと精機"));
+    bag->cMkh().setKeisankijunbi1(QStringLiteral("2026/12/01"));
+    *bag->cTor() = fullReport();
+    return bag;
+}
+
+void diRepresentativeApplicationWithEncryptedSave(benchmark::State &state)
+{
+    installation();
+    quorin::session().g_Kind = QStringLiteral("DI2");
+    const auto bag = fullDiBag();
+    const auto writer = quorin::makeRepresentativeWriter(QStringLiteral("DI2"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("代表申込書.xlsx"));
+    for (auto _ : state) {
+        platform::excel::Application app;
+        app.setDisplayAlerts(false);
+        platform::excel::Workbook &book = app.Workbooks().Add();
+        if (!writer->ZOVFunc_TransMousikomi(app, book.Name(), *bag))
+            state.SkipWithError("the DI representative application was not written");
+        book.deleteSheetsLike(QStringLiteral("Sheet*"));
+        book.SaveAs(path, platform::settings::workbookPassword());
+        app.Quit();
+    }
+}
+BENCHMARK(diRepresentativeApplicationWithEncryptedSave)->Unit(benchmark::kMillisecond);
+
+void diEntriesSavedAndRestored(benchmark::State &state)
+{
+    installation();
+    quorin::session().g_Kind = QStringLiteral("DI2");
+    auto bag = fullDiBag();
+    const auto writer = quorin::makeRepresentativeWriter(QStringLiteral("DI2"));
+    for (auto _ : state) {
+        std::shared_ptr<quorin::RepresentativeBag> restored;
+        if (!writer->setIniFile(bag) || !writer->getIniFile(restored))
+            state.SkipWithError("the DI entries were not saved and restored");
+    }
+}
+BENCHMARK(diEntriesSavedAndRestored)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

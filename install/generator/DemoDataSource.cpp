@@ -2,6 +2,7 @@
 
 #include "install/generator/DemoData.h"
 #include "install/generator/DemoDesigns.h"
+#include "install/generator/GroupDesigns.h"
 
 #include <QSysInfo>
 
@@ -36,6 +37,10 @@ void writeDemoData(InstallationWriter &writer)
 
 DataSource demoDataSource() { return &writeDemoData; }
 
-void registerDemoData() { InstallationBuilder::registerDataSource(QStringLiteral("demo"), &writeDemoData); }
+void registerDemoData()
+{
+    InstallationBuilder::registerDataSource(QStringLiteral("demo"), &writeDemoData);
+    registerGroupDesigns();
+}
 
 } // namespace install

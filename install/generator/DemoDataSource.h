@@ -13,8 +13,9 @@ void writeDemoData(InstallationWriter &writer);
 // The data source that writeDemoData() is.
 DataSource demoDataSource();
 
-// Registers writeDemoData() as the builder's data source "demo", which every
-// build then runs unless it opts out of the registered sources. The
+// Registers writeDemoData() as the builder's data source "demo" and the
+// group designs as "groupdesigns", which every build then runs unless it opts
+// out of the registered sources. The
 // installation program and the tests and benchmarks of the demo installation
 // call it once before they build; calling it again changes nothing.
 void registerDemoData();

@@ -12,10 +12,6 @@ namespace install {
 
 namespace {
 
-// The registration of the other demo sources is the same: every installation
-// the builder makes carries the group designs.
-const bool registered = InstallationBuilder::registerDataSource(QStringLiteral("groupdesigns"), &writeGroupDesigns);
-
 QString s(const char16_t *text) { return QString::fromUtf16(text); }
 
 GroupLine line(const char16_t *code, const char16_t *name, const char16_t *kataCode, const char16_t *kata,
@@ -172,7 +168,6 @@ qint64 GroupDesign::totalPremiumYen() const
 
 const QList<GroupDesign> &groupDesigns()
 {
-    (void)registered;
     static const QList<GroupDesign> designs = makeDesigns();
     return designs;
 }
@@ -372,6 +367,11 @@ void writeGroupDesigns(InstallationWriter &writer)
     file.write(handOverText(groupDesign(QStringLiteral("WU1")), writer.folders(), QStringLiteral("TRUE")).toUtf8());
     if (!file.commit())
         throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write APPMULTIPLE.ini"));
+}
+
+void registerGroupDesigns()
+{
+    InstallationBuilder::registerDataSource(QStringLiteral("groupdesigns"), &writeGroupDesigns);
 }
 
 } // namespace install

@@ -64,4 +64,8 @@ QString handOverText(const GroupDesign &design, const Folders &folders, const QS
 // the WU1 design (CHANGEFLAG "TRUE") into OTHER/APPMULTIPLE.ini.
 void writeGroupDesigns(InstallationWriter &writer);
 
+// Registers writeGroupDesigns as the builder's data source "groupdesigns"
+// (registerDemoData calls it: every demo installation carries them).
+void registerGroupDesigns();
+
 } // namespace install

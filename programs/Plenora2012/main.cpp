@@ -5,6 +5,7 @@
 
 #include "plan/screen/CoverageScreenDoor.h"
 #include "applications/DI/frmMousikomi_DI.h"
+#include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
     plenora::registerCoverageScreen();
     // The coverage screen's "申込書作成" opens the DI application form.
     plenora::registerDI();
+    // The report selection's landscape illustration (third-sector products and TF1).
+    plenora::reports::registerLandscapeIllustration();
     // The menu exists once in the program: the confirmation sheets read its
     // agency entry and handling agent through this same instance.
     platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);

@@ -2,14 +2,12 @@
 
 #include "reports/portrait/CommissonShutsuryoku.h"
 #include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
 
 #include "platform/excel/Application.h"
-#include "platform/excel/Constants.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
-
-#include <QFileInfo>
 
 namespace plenora::reports {
 
@@ -28,21 +26,9 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryoku(const QString &strToolId, const QS
                                               bool bKeirishori, bool bHaraizumi, bool bHaraikataHenko, bool bShokiRisk,
                                               bool bHaraizumiM, bool bLttpShushinHenko, bool bHaraizumiWl)
 {
-    SekkeishoRequest request;
-    request.strToolId = strToolId;
-    request.strSosasha = strSosasha;
-    request.strVersion = strVersion;
-    request.strFilePassword = strFilePassword;
-    request.strSheetPassword = strSheetPassword;
-    request.strKeikaType = strKeikaType;
-    request.strHyojiType = strHyojiType;
-    request.bTaxtype = bTaxtype;
-    request.bHyoshi = bHyoshi;
-    request.bKeiyakugaiyo = bKeiyakugaiyo;
-    request.bGokeihyo = bGokeihyo;
-    request.bMeisai = bMeisai;
-    request.bKobetsu = bKobetsu;
-    request.bKeirishori = bKeirishori;
+    SekkeishoRequest request{illustrationRequest(strToolId, strSosasha, strVersion, strFilePassword, strSheetPassword,
+                                                 strKeikaType, strHyojiType, bTaxtype, bHyoshi, bKeiyakugaiyo,
+                                                 bGokeihyo, bMeisai, bKobetsu, bKeirishori)};
     request.bHaraizumi = bHaraizumi;
     request.bHaraikataHenko = bHaraikataHenko;
     request.bShokiRisk = bShokiRisk;
@@ -54,49 +40,12 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryoku(const QString &strToolId, const QS
 
 bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryoku(const SekkeishoRequest &request)
 {
-    m_lastError.clear();
-    QString saveFile;
-    QString bobunbango;
-    try {
-        // The paths come first: without them no engine instance starts.
-        templateFolder();
-        saveFile = filePath(u"PreSekkeisho"_s);
-        const QString bobunbangoFile = filePath(u"BobunBango"_s);
-        if (!QFileInfo(bobunbangoFile).isFile())
-            throw ReportError(ReportError::Code::Path, u"BOBUNBANGO.ini is missing"_s);
-        // The document number is the first line; a file without any line
-        // gives an empty number, like an empty first line.
-        const QString text = readTextFile(bobunbangoFile);
-        bobunbango = trimBlanks(text.section(u'\n', 0, 0).remove(u'\r'));
-    } catch (const std::exception &error) {
-        m_lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "illustration workbook: preparation failed:" << error.what();
-        return false;
-    }
-
-    platform::excel::Application app;
-    bool result = false;
-    try {
-        platform::excel::Workbook &output = app.Workbooks().Add();
-        app.setDisplayAlerts(false);
-        const QString saveFileName = output.Name();
-        if (runSections(app, request, bobunbango, saveFileName)) {
-            output.deleteSheetsLike(u"Sheet*"_s);
-            output.Sheets(1).Select();
-            // The work file carries the customer's data: its owner only, from
-            // the moment it exists.
-            output.SaveAs(saveFile, platform::excel::xlWorkbookDefault, request.strFilePassword,
-                          platform::excel::FileAccess::OwnerOnly);
-            result = true;
-        }
-    } catch (const std::exception &error) {
-        m_lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "illustration workbook failed:" << error.what();
-        result = false;
-    }
-    app.Quit();
-    app.setDisplayAlerts(true);
-    return result;
+    return runIllustrationWorkbook(
+        request.strFilePassword,
+        [&](platform::excel::Application &app, const QString &bobunbango, const QString &saveFileName) {
+            return runSections(app, request, bobunbango, saveFileName);
+        },
+        m_lastError);
 }
 
 bool CLS_CHOHYO::runSections(platform::excel::Application &app, const SekkeishoRequest &request,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/portrait/PortraitSections.h"
+#include "reports/texts/LandscapeDriver.h"
 
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
@@ -20,23 +21,9 @@ class HosyouScreenState;
 namespace plenora::reports {
 
 // What the report selection asks of one portrait illustration run: the
-// driver's twenty arguments by name.
-struct SekkeishoRequest
+// shared arguments and the six option sheets.
+struct SekkeishoRequest : IllustrationRequest
 {
-    QString strToolId;
-    QString strSosasha;
-    QString strVersion;
-    QString strFilePassword;
-    QString strSheetPassword;
-    QString strKeikaType = QStringLiteral("ALL");  // "ALL" or "ICHIMAI"
-    QString strHyojiType = QStringLiteral("YEAR"); // "YEAR" or "MONTH"
-    bool bTaxtype = false;
-    bool bHyoshi = true;
-    bool bKeiyakugaiyo = false;
-    bool bGokeihyo = false;
-    bool bMeisai = false;
-    bool bKobetsu = true;
-    bool bKeirishori = false;
     bool bHaraizumi = false;
     bool bHaraikataHenko = false;
     bool bShokiRisk = false;

@@ -57,17 +57,11 @@ void F_WriteShapeChars(platform::excel::Application &excel, const QString &stem,
 void F_WriteShapeCharsRight(platform::excel::Application &excel, const QString &stem, const QString &text, qint16 count,
                             bool pad)
 {
-    if (!pad || count <= 1 || text.size() <= count) {
+    if (!pad) {
         F_WriteShapeChars(excel, stem, text, count, pad);
         return;
     }
-    // A longer amount is shown whole: its surplus crowds into the first box.
-    auto &sheet = excel.ActiveSheet();
-    kit::clearBoxes(sheet, stem, count);
-    const int surplus = static_cast<int>(text.size()) - count;
-    kit::setShapeText(sheet, kit::boxName(stem, count, 1), text.left(surplus + 1));
-    for (int i = 2; i <= count; ++i)
-        kit::setShapeText(sheet, kit::boxName(stem, count, i), text.mid(surplus + i - 1, 1));
+    kit::writeRightBoxes(excel.ActiveSheet(), stem, text, count, kit::RightFit::SurplusInBoxOne);
 }
 
 void F_HideShapeMarks(platform::excel::Application &excel, const QString &stem, qint16 count)

@@ -1,6 +1,7 @@
 #include "second/writers/RepresentativeWriters.h"
 
 #include "second/writers/InitialEntries.h"
+#include "second/writers/RepresentativeForms.h"
 #include "second/writers/RepresentativeEntries.h"
 
 #include "second/core/QuorinSession.h"
@@ -58,11 +59,15 @@ public:
         }
     }
 
-    bool ZOVFunc_TransMousikomi(platform::excel::Application &, const QString &, const RepresentativeBag &) override
+    bool ZOVFunc_TransMousikomi(platform::excel::Application &excel, const QString &bookName,
+                                const RepresentativeBag &bag) override
     {
-        // TODO: the representative-application templates and their fill tables.
-        qCWarning(lcQuorinWriters) << "the representative application of" << session().g_Kind << "has no template yet";
-        return false;
+        const auto *typed = dynamic_cast<const Bag *>(&bag);
+        if (!typed) {
+            qCWarning(lcQuorinWriters) << "the writer of" << session().g_Kind << "was handed another kind's entries";
+            return false;
+        }
+        return writeForm(excel, bookName, *typed);
     }
 };
 

@@ -11,8 +11,8 @@
 //
 // setInitInfo and getIniFile put a new bag of the kind's class into the
 // argument at once; a failure (logged, an exception counted as False) leaves
-// it partly filled, respectively blank. ZOVFunc_TransMousikomi answers False:
-// the representative-application templates are not built yet.
+// it partly filled, respectively blank. ZOVFunc_TransMousikomi writes the
+// kind's form (RepresentativeForms).
 namespace quorin {
 
 // Registers the writer of every kind with QuorinKinds (the program's main and

@@ -4,6 +4,9 @@
 #include "shell/Session.h"
 
 #include "platform/db/Database.h"
+#include "platform/excel/Application.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
@@ -90,9 +93,10 @@ void ReportFixture::line(const Line &r)
           {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Id_Shohin"_s, u"Hoken_ShohinCode"_s, u"Hoken_ShohinMeisho"_s,
            u"Hoken_KataCode"_s, u"Hoken_KataMeisho"_s, u"Hoken_Hokenkikan_Hyoji"_s, u"Hoken_Hokenkikan_Year"_s,
            u"Hoken_Haraikomikikan_Hyoji"_s, u"Hoken_Haraikomikikan_Year"_s, u"Hoken_Hokenkingaku"_s,
-           u"Hoken_Hokenryo"_s, u"Hoken_KogakuwaribikiFlag"_s, u"Hoken_YuryotaiFlag"_s, u"Hoken_KoshingoHokenryo"_s},
+           u"Hoken_Hokenryo"_s, u"Hoken_KogakuwaribikiFlag"_s, u"Hoken_YuryotaiFlag"_s, u"Hoken_KoshingoHokenryo"_s,
+           u"Nenkinbarai_YearCnt"_s},
           {{r.tool, r.insured, r.id, r.product, r.name, r.kata, r.kataName, r.hoki, r.hokiYear, r.hara, r.haraYear,
-            raw(r.sum), raw(r.premium), r.kogaku, r.yuryotaiFlag, raw(r.koshingo)}}});
+            raw(r.sum), raw(r.premium), r.kogaku, r.yuryotaiFlag, raw(r.koshingo), r.nenkin}}});
     if (!m_products.contains(r.product)) {
         m_products << r.product;
         // Every product of a design has its rate database.
@@ -184,6 +188,16 @@ void ReportFixture::build()
     if (bobunbango)
         writeFile(otherDir() + u"/BOBUNBANGO.ini"_s, *bobunbango);
     session().folders = InstallFolders::fromRoot(root());
+}
+
+QStringList ReportFixture::savedSheets(const QString &password) const
+{
+    platform::excel::Application reader;
+    platform::excel::Workbook &book = reader.Workbooks().Open(workFile(), password);
+    QStringList names;
+    for (platform::excel::Worksheet *ws : book.Worksheets())
+        names << ws->Name();
+    return names;
 }
 
 void ReportFixture::executeOnWork(const QString &sql, const QVariantList &params) const

@@ -60,6 +60,7 @@ public:
         QString kogaku{};
         QString yuryotaiFlag{};
         qint64 koshingo = 0; // yen
+        QVariant nenkin{};   // Nenkinbarai_YearCnt (TF1), NULL unless given
     };
 
     ReportFixture();
@@ -92,6 +93,9 @@ public:
     QString otherDir() const { return m_dir.path() + QStringLiteral("/OTHER"); }
     QString workFile() const { return otherDir() + QStringLiteral("/設計書.xlsx"); }
     FakeHosyouScreen screen;
+
+    // The sheet names of the saved work file, opened with `password`.
+    QStringList savedSheets(const QString &password) const;
 
     // Runs one statement on the work tables of the built installation.
     void executeOnWork(const QString &sql, const QVariantList &params = {}) const;

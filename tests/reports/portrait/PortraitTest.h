@@ -62,15 +62,7 @@ protected:
     }
 
     // The sheet names of the saved work file, opened with its password.
-    QStringList savedSheets()
-    {
-        platform::excel::Application reader;
-        platform::excel::Workbook &book = reader.Workbooks().Open(fx.workFile(), QStringLiteral("book-pw"));
-        QStringList names;
-        for (platform::excel::Worksheet *ws : book.Worksheets())
-            names << ws->Name();
-        return names;
-    }
+    QStringList savedSheets() const { return fx.savedSheets(QStringLiteral("book-pw")); }
 
     platform::ui::doubles::FixedClock clock{QDate(2026, 4, 1)};
     platform::ui::doubles::ScriptedMessageBox box;

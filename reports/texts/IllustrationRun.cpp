@@ -1,0 +1,64 @@
+#include "reports/texts/IllustrationRun.h"
+
+#include "reports/texts/ReportError.h"
+#include "reports/texts/SectionKit.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/Constants.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+
+#include <QFileInfo>
+
+namespace plenora::reports {
+
+using namespace Qt::StringLiterals;
+
+bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSections &sections, QString &lastError)
+{
+    lastError.clear();
+    QString saveFile;
+    QString bobunbango;
+    try {
+        // The paths come first: without them no engine instance starts.
+        templateFolder();
+        saveFile = filePath(u"PreSekkeisho"_s);
+        const QString bobunbangoFile = filePath(u"BobunBango"_s);
+        if (!QFileInfo(bobunbangoFile).isFile())
+            throw ReportError(ReportError::Code::Path, u"BOBUNBANGO.ini is missing"_s);
+        // The document number is the first line; a file without any line
+        // gives an empty number, like an empty first line.
+        const QString text = readTextFile(bobunbangoFile);
+        bobunbango = trimBlanks(text.section(u'\n', 0, 0).remove(u'\r'));
+    } catch (const std::exception &error) {
+        lastError = QString::fromUtf8(error.what());
+        qCWarning(lcReports) << "illustration workbook: preparation failed:" << error.what();
+        return false;
+    }
+
+    platform::excel::Application app;
+    bool result = false;
+    try {
+        platform::excel::Workbook &output = app.Workbooks().Add();
+        app.setDisplayAlerts(false);
+        const QString saveFileName = output.Name();
+        if (sections(app, bobunbango, saveFileName)) {
+            output.deleteSheetsLike(u"Sheet*"_s);
+            output.Sheets(1).Select();
+            // The work file carries the customer's data: its owner only, from
+            // the moment it exists.
+            output.SaveAs(saveFile, platform::excel::xlWorkbookDefault, filePassword,
+                          platform::excel::FileAccess::OwnerOnly);
+            result = true;
+        }
+    } catch (const std::exception &error) {
+        lastError = QString::fromUtf8(error.what());
+        qCWarning(lcReports) << "illustration workbook failed:" << error.what();
+        result = false;
+    }
+    app.Quit();
+    app.setDisplayAlerts(true);
+    return result;
+}
+
+} // namespace plenora::reports

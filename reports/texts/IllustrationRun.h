@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace platform::excel {
+class Application;
+}
+
+namespace plenora::reports {
+
+// What the portrait and the landscape driver do around their sections:
+//   1. resolve the file categories Template, PreSekkeisho and BobunBango and
+//      read the document number (the first line of BOBUNBANGO.ini, half-width
+//      blanks trimmed) — a category that does not resolve or a missing file
+//      ends the run before any engine instance exists;
+//   2. start an engine instance, add the output workbook, alerts off;
+//   3. call `sections` with the instance, the document number and the
+//      output workbook's Name;
+//   4. when they answer true: delete every "Sheet*", select the first sheet
+//      and save under the work file of category PreSekkeisho with
+//      `filePassword`, readable by its owner only;
+//   5. quit the instance on every path, alerts back on.
+//
+//   QString error;
+//   bool saved = runIllustrationWorkbook(password, [&](Application &app, const QString &number,
+//                                                     const QString &book) { return writeSections(…); },
+//                                        error);
+//
+// Never throws: an exception of a section (ReportError, ExcelError, DbError)
+// is logged under lcReports and its message left in `lastError`; the work file
+// of an earlier run then stays byte for byte (the engine saves through a
+// temporary file and nothing is saved before step 4).
+using IllustrationSections = std::function<bool(platform::excel::Application &objExcel, const QString &strBobunbango,
+                                                const QString &strSaveFileName)>;
+bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSections &sections, QString &lastError);
+
+} // namespace plenora::reports

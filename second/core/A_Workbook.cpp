@@ -1,0 +1,47 @@
+#include "second/core/A_Workbook.h"
+
+#include "shell/CLS_SYSTEM.h"
+
+#include "platform/ui/ProcessLauncher.h"
+#include "platform/ui/Seams.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcQuorinWorkbook, "quorin.workbook")
+
+namespace quorin {
+
+namespace {
+
+bool isWorkbookFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return false;
+    const QString suffix = info.suffix().toLower();
+    return suffix == u"xls" || suffix == u"xlsx" || suffix == u"xlsm";
+}
+
+} // namespace
+
+bool F_OpenIllustrationWorkbook(const QString &path, QString &detail)
+{
+    detail.clear();
+    if (!isWorkbookFile(path)) {
+        detail = QStringLiteral("複数人　設計書Excelファイル[") + path + QStringLiteral("]が見つかりません。");
+        return false;
+    }
+    QString program;
+    if (!plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("Excel"), program) || program.isEmpty()) {
+        qCWarning(lcQuorinWorkbook) << "no spreadsheet program to open the illustration workbook with";
+        return true;
+    }
+    if (!platform::ui::seams().processLauncher().start(program, {path}))
+        qCWarning(lcQuorinWorkbook) << "the spreadsheet program" << program << "did not start";
+    return true;
+}
+
+} // namespace quorin

@@ -3,7 +3,9 @@
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/HensyuSlots.h"
+#include "applications/frame/ApplicationRegistration.h"
 #include "applications/frame/ApplicationRules.h"
+#include "applications/frame/FormTable.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/toriho/TorihoHandBack.h"
@@ -32,20 +34,7 @@ using Bag = CLS_MOUSIKOMIDIHENSYU;
 
 namespace {
 
-constexpr TwipsPlace px(int x, int y, int w, int h) { return {x * 15, y * 15, w * 15, h * 15}; }
-
-constexpr auto Hira = ImeMode::Hiragana;
-constexpr auto HalfKana = ImeMode::KatakanaHalf;
-constexpr auto None = ImeMode::NoControl;
-constexpr auto Open = ControlState::Open;
-constexpr auto Locked = ControlState::Locked;
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr ControlKind Text = ControlKind::TextBox;
-constexpr ControlKind Multi = ControlKind::MultiLineTextBox;
-constexpr ControlKind List = ControlKind::ComboBox;
-constexpr ControlKind Tick = ControlKind::CheckBox;
+using namespace application::table;
 
 // Page 2 of DI, on its own panel that the frame lays into Frame1(1).
 // clang-format off
@@ -130,50 +119,64 @@ const kit::PrintedText Paper2[] = {
 };
 // clang-format on
 
-QString trimmedOf(QWidget *w)
-{
-    if (auto *box = qobject_cast<TextBox *>(w))
-        return box->text().trimmed();
-    if (auto *multi = qobject_cast<MultiLineTextBox *>(w))
-        return multi->toPlainText().trimmed();
-    return {};
-}
+using application::keepNumber;
+using application::keepText;
+using application::Kept;
 
-void setTextOf(QWidget *w, const QString &text)
+// Page 2 as kept in DI's bag, in the order of restoring: the proxy texts, the
+// payment lists, the contract rows (the seven rider rows restored, never
+// filled), the beneficiaries and the premiums. The maturity texts are saved
+// only under "下記の通り指定する", as the beneficiary's are.
+// clang-format off
+application::Bindings<Bag> diBindings()
 {
-    if (auto *box = qobject_cast<TextBox *>(w))
-        box->setText(text);
-    else if (auto *multi = qobject_cast<MultiLineTextBox *>(w))
-        multi->setText(text);
+    return {
+        keepNumber<Bag>(u"chkSpecialContractYes", &Bag::specialcontractyes, &Bag::setSpecialcontractyes, Kept::Tick),
+        keepNumber<Bag>(u"chkContract01TypeChk", &Bag::contract01typechk, &Bag::setContract01typechk, Kept::Tick),
+        keepText<Bag>(u"txtContract01age", &Bag::contract01age, &Bag::setContract01age, Kept::ZeroPad2),
+        keepNumber<Bag>(u"cbContract01TermChk", &Bag::contract01termchk, &Bag::setContract01termchk),
+        keepText<Bag>(u"txtContract01term", &Bag::contract01term, &Bag::setContract01term, Kept::ZeroPad2),
+        keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon),
+        keepText<Bag>(u"txtContract02age", &Bag::contract02age, nullptr),
+        keepText<Bag>(u"txtContract02term", &Bag::contract02term, nullptr),
+        keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, nullptr),
+        keepText<Bag>(u"txtContract03age", &Bag::contract03age, nullptr),
+        keepText<Bag>(u"txtContract03payMon", &Bag::contract03payMon, nullptr),
+        keepText<Bag>(u"txtContract04age", &Bag::contract04age, nullptr),
+        keepText<Bag>(u"txtContract04payMon", &Bag::contract04paymon, nullptr),
+        keepText<Bag>(u"txtContract05age", &Bag::contract05age, nullptr),
+        keepText<Bag>(u"txtContract05term", &Bag::contract05term, nullptr),
+        keepText<Bag>(u"txtContract05payMon", &Bag::contract05payMon, nullptr),
+        keepText<Bag>(u"txtContract06age", &Bag::contract06age, nullptr),
+        keepText<Bag>(u"txtContract06term", &Bag::contract06term, nullptr),
+        keepText<Bag>(u"txtContract06payMon", &Bag::contract06paymon, nullptr),
+        keepText<Bag>(u"txtContract07age", &Bag::contract07age, nullptr),
+        keepText<Bag>(u"txtContract07term", &Bag::contract07term, nullptr),
+        keepText<Bag>(u"txtContract07payMon", &Bag::contract07paymon, nullptr),
+        keepText<Bag>(u"txtContract08age", &Bag::contract08age, nullptr),
+        keepText<Bag>(u"txtContract08term", &Bag::contract08term, nullptr),
+        keepText<Bag>(u"txtContract08payMon", &Bag::contract08paymon, nullptr),
+    };
 }
-
-// The text boxes of page 2 that a restore puts back and a clear empties, in order.
-struct TextField
+application::Bindings<Bag> fullTermBindings()
 {
-    const char16_t *box;
-    QString (Bag::*get)() const;
-};
-const TextField ProxyTexts[] = {{u"txtSubstituteNameFuri", &Bag::substitutenamefuri},
-                                {u"txtSubstituteName", &Bag::substitutename},
-                                {u"txtSubstituteRelationship", &Bag::substituterelationship}};
-const TextField RiderTexts[] = {
-    {u"txtContract02age", &Bag::contract02age},       {u"txtContract02term", &Bag::contract02term},
-    {u"txtContract02payMon", &Bag::contract02payMon}, {u"txtContract03age", &Bag::contract03age},
-    {u"txtContract03payMon", &Bag::contract03payMon}, {u"txtContract04age", &Bag::contract04age},
-    {u"txtContract04payMon", &Bag::contract04paymon}, {u"txtContract05age", &Bag::contract05age},
-    {u"txtContract05term", &Bag::contract05term},     {u"txtContract05payMon", &Bag::contract05payMon},
-    {u"txtContract06age", &Bag::contract06age},       {u"txtContract06term", &Bag::contract06term},
-    {u"txtContract06payMon", &Bag::contract06paymon}, {u"txtContract07age", &Bag::contract07age},
-    {u"txtContract07term", &Bag::contract07term},     {u"txtContract07payMon", &Bag::contract07paymon},
-    {u"txtContract08age", &Bag::contract08age},       {u"txtContract08term", &Bag::contract08term},
-    {u"txtContract08payMon", &Bag::contract08paymon}};
-const TextField BeneficiaryTexts[] = {{u"txtBeneficiaryNameFuri", &Bag::beneficiarynamefuri},
-                                      {u"txtBeneficiaryName", &Bag::beneficiaryname},
-                                      {u"txtBeneficiaryRelationship", &Bag::beneficiaryrelationship},
-                                      {u"txtBeneficiaryPercentage", &Bag::beneficiarypercentage}};
-const TextField FullTermTexts[] = {{u"txtFullTermNameFuri", &Bag::fulltermnamefuri},
-                                   {u"txtFullTermName", &Bag::fulltermname},
-                                   {u"txtFullTermRelationship", &Bag::fulltermrelationship}};
+    return {
+        keepNumber<Bag>(u"cbFullTermType", &Bag::fulltermtype, &Bag::setFulltermtype),
+        keepText<Bag>(u"txtFullTermNameFuri", &Bag::fulltermnamefuri, &Bag::setFulltermnamefuri, Kept::Trimmed, u"cbFullTermType", 2),
+        keepText<Bag>(u"txtFullTermName", &Bag::fulltermname, &Bag::setFulltermname, Kept::Trimmed, u"cbFullTermType", 2),
+        keepText<Bag>(u"txtFullTermRelationship", &Bag::fulltermrelationship, &Bag::setFulltermrelationship, Kept::Trimmed, u"cbFullTermType", 2),
+    };
+}
+// clang-format on
+
+const application::Bindings<Bag> &page2Kept()
+{
+    using namespace application;
+    static const Bindings<Bag> rows =
+        joined<Bag>({proxyBindings<Bag>(), paymentBindings<Bag>(), diBindings(), beneficiaryBindings<Bag>(),
+                     fullTermBindings(), premiumBindings<Bag>()});
+    return rows;
+}
 
 ApplicationProduct diProduct()
 {
@@ -207,7 +210,20 @@ void frmMousikomi_DI::createProductControls()
     placeProductPanel(di.pnlPage2, Page2);
     auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
     picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
-    connectRules();
+    const auto field = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
+    useBeneficiary({di.cbBeneficiaryType,
+                    2,
+                    {field(u"txtBeneficiaryNameFuri"), field(u"txtBeneficiaryName"), field(u"txtBeneficiaryPercentage"),
+                     field(u"txtBeneficiaryRelationship")}});
+    m_fullTerm = {di.cbFullTermType,
+                  2,
+                  {field(u"txtFullTermNameFuri"), field(u"txtFullTermName"), field(u"txtFullTermRelationship")}};
+    application::connectChoiceBlock(this, m_fullTerm);
+    // The living-needs rider needs the proxy claimant rider.
+    useProxyPair({di.chkHukasuru,
+                  di.chkHukasinai,
+                  {field(u"txtSubstituteNameFuri"), field(u"txtSubstituteName"), field(u"txtSubstituteRelationship")},
+                  di.chkSpecialContractYes});
 }
 
 std::shared_ptr<ApplicationBag> frmMousikomi_DI::newBag() const { return std::make_shared<CLS_MOUSIKOMIDIHENSYU>(); }
@@ -224,83 +240,27 @@ void frmMousikomi_DI::fillProductLists()
     fill(di.cbBeneficiaryType, beneficiaries);
     fill(di.cbFullTermType, beneficiaries);
     fill(di.cbInsuranceSelect, {QString(), design() ? design()->hokenKind(0).trimmed() : QString()});
-    fill(di.cbPaymentTerm, {QString(), QStringLiteral("年払"), QStringLiteral("半年払"), QStringLiteral("月払")});
-    fill(di.cbPaymentType, {QString(), QStringLiteral("集金"), QStringLiteral("団体・集団"), QStringLiteral("口座振替"),
-                            QStringLiteral("送金")});
+    application::fillPaymentLists(di.cbPaymentTerm, di.cbPaymentType);
     fill(di.cbContract01TermChk, {QString(), QStringLiteral("終身"), QStringLiteral("一時払")});
-}
-
-void frmMousikomi_DI::corporateContractor()
-{
-    di.chkHukasinai->setValue(1);
-    di.chkHukasuru->setEnabled(false);
-    di.chkHukasinai->setEnabled(false);
 }
 
 void frmMousikomi_DI::restoreProductData(const ApplicationBag *base)
 {
     const auto *bag = dynamic_cast<const Bag *>(base);
-    const auto box = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
-    const auto select = [](ComboBox *list, int position) {
-        if (!list->setListIndex(position))
-            list->setListIndex(-1);
-    };
-    if (bag) {
-        if (bag->substituteselect() == 1) {
-            di.chkHukasuru->setValue(1);
-            di.chkHukasinai->setValue(0);
-        } else if (bag->substituteselect() == 2) {
-            di.chkHukasuru->setValue(0);
-            di.chkHukasinai->setValue(1);
-        }
-    } else {
-        di.chkHukasuru->setValue(0);
-        di.chkHukasinai->setValue(0);
-    }
-    for (const TextField &f : ProxyTexts)
-        setTextOf(box(f.box), bag ? (bag->*f.get)() : QString());
-    select(di.cbPaymentTerm, bag ? bag->paymentterm() : 0);
-    select(di.cbPaymentType, bag ? bag->paymenttype() : 0);
-    // Under a credit-card first premium the contract-date request does not apply.
-    if (creditCardTicked()) {
-        di.chkContractDateYes->setValue(0);
-        di.chkContractDateYes->setEnabled(false);
-    } else {
-        di.chkContractDateYes->setValue(bag ? bag->contractdateyes() : 0);
-    }
-    di.chkSpecialContractYes->setValue(bag ? bag->specialcontractyes() : 0);
-    di.chkContract01TypeChk->setValue(bag ? bag->contract01typechk() : 0);
-    di.txtContract01age->setText(bag ? bag->contract01age() : QString());
-    select(di.cbContract01TermChk, bag ? bag->contract01termchk() : 0);
-    di.txtContract01term->setText(bag ? bag->contract01term() : QString());
-    di.txtContract01payMon->setText(bag ? bag->contract01payMon() : QString());
-    for (const TextField &f : RiderTexts)
-        setTextOf(box(f.box), bag ? (bag->*f.get)() : QString());
-    select(di.cbBeneficiaryType, bag ? bag->beneficiarytype() : 0);
-    for (const TextField &f : BeneficiaryTexts)
-        setTextOf(box(f.box), bag ? (bag->*f.get)() : QString());
-    select(di.cbFullTermType, bag ? bag->fulltermtype() : 0);
-    for (const TextField &f : FullTermTexts)
-        setTextOf(box(f.box), bag ? (bag->*f.get)() : QString());
-    select(di.cbInsuranceSelect, bag ? 1 : 0);
-    di.txtGoukeihoukenryou->setText(bag ? bag->premiumtotal() : QString());
-    di.txtMaegarahoukenkai->setText(bag ? bag->premiumpaynum() : QString());
-    di.txtMaegarahoukenryou->setText(bag ? bag->premiumcom() : QString());
+    application::restoreProxyPair(*proxyPair(), bag ? bag->substituteselect() : 0, !bag);
+    application::restoreBindings<Bag>(this, page2Kept(), bag);
+    application::restoreContractDate(di.chkContractDateYes, creditCardTicked(), bag ? bag->contractdateyes() : 0);
+    di.cbInsuranceSelect->setListIndex(bag ? 1 : 0);
     if (!bag) {
         // A clear locks the proxy and beneficiary boxes whatever the ticks were.
-        for (const TextField &f : ProxyTexts)
-            setFieldOpen(box(f.box), false);
-        for (const TextField &f : BeneficiaryTexts)
-            setFieldOpen(box(f.box), false);
+        application::restoreProxyPair(*proxyPair(), 0, true);
+        application::lockChoiceBlock(*beneficiary());
     }
 }
 
 bool frmMousikomi_DI::initProductFromPlan(const CLS_HOSYOU_INFO &info)
 {
-    if (const auto positions = application::paymentPositions(info.haraikomihouhou())) {
-        di.cbPaymentTerm->setListIndex(positions->term);
-        di.cbPaymentType->setListIndex(positions->type);
-    }
+    application::initPaymentLists(info, di.cbPaymentTerm, di.cbPaymentType);
     di.cbInsuranceSelect->setListIndex(1);
     const QString term = info.hokenTerm(0);
     if (term.trimmed() == u"終身") {
@@ -323,137 +283,21 @@ bool frmMousikomi_DI::initProductFromPlan(const CLS_HOSYOU_INFO &info)
         di.txtContract01term->setText(payment.left(2));
     }
     di.txtContract01payMon->setText(F_DelKanmaMan(info.HokenSum(0)) + QStringLiteral("00"));
-    // With advance payments planned the first premium is the total to pay now.
-    const QString count = info.beforeCnt().trimmed();
-    bool advance = false;
-    if (!count.isEmpty()) {
-        bool ok = false;
-        const int value = count.toInt(&ok);
-        if (!ok)
-            return false;
-        advance = value > 0;
-    }
-    di.txtGoukeihoukenryou->setText(F_DelKanmaMan(advance ? info.syokaiSum() : info.hokenTot()));
-    di.txtMaegarahoukenryou->setText(F_DelKanmaMan(advance ? info.hokenTot() : info.maeSum()));
-    di.txtMaegarahoukenkai->setText(info.beforeCnt());
-    return true;
+    return application::initPremiums(info, di.txtGoukeihoukenryou, di.txtMaegarahoukenkai, di.txtMaegarahoukenryou);
 }
 
 void frmMousikomi_DI::saveProductData(ApplicationBag &base)
 {
     auto &bag = dynamic_cast<Bag &>(base);
-    const auto box = [this](const char16_t *name) { return trimmedOf(findChild<QWidget *>(QString::fromUtf16(name))); };
-    bag.setBeneficiarytype(qint16(di.cbBeneficiaryType->listIndex()));
-    if (di.cbBeneficiaryType->listIndex() == 2) {
-        bag.setBeneficiarynamefuri(box(u"txtBeneficiaryNameFuri"));
-        bag.setBeneficiaryname(box(u"txtBeneficiaryName"));
-        bag.setBeneficiarypercentage(box(u"txtBeneficiaryPercentage"));
-        bag.setBeneficiaryrelationship(box(u"txtBeneficiaryRelationship"));
-    }
-    bag.setFulltermtype(qint16(di.cbFullTermType->listIndex()));
-    if (di.cbFullTermType->listIndex() == 2) {
-        bag.setFulltermnamefuri(box(u"txtFullTermNameFuri"));
-        bag.setFulltermname(box(u"txtFullTermName"));
-        bag.setFulltermrelationship(box(u"txtFullTermRelationship"));
-    }
-    if (di.chkHukasuru->value() == 1) {
-        bag.setSubstituteselect(1);
-        bag.setSubstitutenamefuri(box(u"txtSubstituteNameFuri"));
-        bag.setSubstitutename(box(u"txtSubstituteName"));
-        bag.setSubstituterelationship(box(u"txtSubstituteRelationship"));
-    }
-    if (di.chkHukasinai->value() == 1)
-        bag.setSubstituteselect(2);
-    bag.setPaymentterm(qint16(di.cbPaymentTerm->listIndex()));
-    bag.setPaymenttype(qint16(di.cbPaymentType->listIndex()));
+    application::saveBindings<Bag>(this, page2Kept(), bag);
+    bag.setSubstituteselect(qint16(application::proxyChoice(*proxyPair())));
     bag.setContractdateyes(qint16(di.chkContractDateYes->value()));
-    bag.setSpecialcontractyes(qint16(di.chkSpecialContractYes->value()));
-    bag.setContract01typechk(qint16(di.chkContract01TypeChk->value()));
-    bag.setContract01age(application::ZeroPad2(di.txtContract01age->text()));
-    bag.setContract01termchk(qint16(di.cbContract01TermChk->listIndex()));
-    bag.setContract01term(application::ZeroPad2(di.txtContract01term->text()));
-    bag.setContract01payMon(di.txtContract01payMon->text().trimmed());
-    bag.setPremiumtotal(di.txtGoukeihoukenryou->text().trimmed());
-    bag.setPremiumpaynum(di.txtMaegarahoukenkai->text().trimmed());
-    bag.setPremiumcom(di.txtMaegarahoukenryou->text().trimmed());
-}
-
-void frmMousikomi_DI::connectRules()
-{
-    const auto field = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
-    const auto lockAll = [field](std::span<const TextField> fields, bool open) {
-        for (const TextField &f : fields)
-            setFieldOpen(field(f.box), open);
-    };
-    connect(di.cbBeneficiaryType, &ComboBox::Click, this, [this, lockAll] {
-        const int position = di.cbBeneficiaryType->listIndex();
-        if (position >= 0)
-            lockAll(BeneficiaryTexts, position == 2);
-    });
-    connect(di.cbFullTermType, &ComboBox::Click, this, [this, lockAll] {
-        const int position = di.cbFullTermType->listIndex();
-        if (position >= 0)
-            lockAll(FullTermTexts, position == 2);
-    });
-    connect(di.chkHukasuru, &CheckBox::Click, this, [this, lockAll] {
-        if (di.chkHukasuru->value() == 1) {
-            di.chkHukasinai->setValue(0);
-            lockAll(ProxyTexts, true);
-            di.chkSpecialContractYes->setEnabled(true);
-        } else {
-            lockAll(ProxyTexts, false);
-            di.chkSpecialContractYes->setEnabled(false);
-            di.chkSpecialContractYes->setValue(0);
-        }
-    });
-    connect(di.chkHukasinai, &CheckBox::Click, this, [this, lockAll] {
-        if (di.chkHukasinai->value() != 1)
-            return;
-        di.chkHukasuru->setValue(0);
-        lockAll(ProxyTexts, false);
-        di.chkSpecialContractYes->setEnabled(false);
-        di.chkSpecialContractYes->setValue(0);
-    });
-    // The living-needs rider needs the proxy claimant rider.
-    connect(di.chkSpecialContractYes, &CheckBox::Click, this, [this] {
-        if (di.chkSpecialContractYes->value() == 1) {
-            di.chkHukasuru->setValue(1);
-            di.chkHukasuru->setEnabled(false);
-            di.chkHukasinai->setValue(0);
-            di.chkHukasinai->setEnabled(false);
-        } else {
-            di.chkHukasuru->setEnabled(true);
-            di.chkHukasinai->setEnabled(true);
-        }
-    });
-    auto *share = findChild<TextBox *>(QStringLiteral("txtBeneficiaryPercentage"));
-    onValidate(share, [share](bool &cancel) {
-        if (!F_ChkNumRange(share->text(), 1, 100)) {
-            share->setText(QString());
-            cancel = true;
-        }
-    });
-    for (const char16_t *name :
-         {u"txtBeneficiaryPercentage", u"txtBeneficiaryNameFuri", u"txtSubstituteNameFuri", u"txtBeneficiaryName",
-          u"txtBeneficiaryRelationship", u"txtSubstituteName", u"txtSubstituteRelationship"})
-        selectAllOnFocus(field(name));
 }
 
 void registerDI()
 {
-    const QString name = QString::fromUtf16(DIProductName);
-    HosyouForms::registerForm(QStringLiteral("frmMousikomi_DI"), [](QWidget *owner) {
-        auto &form = Forms::instance<frmMousikomi_DI>();
-        form.setScreen(dynamic_cast<const HosyouScreenState *>(owner));
-        if (owner && form.parentWidget() != owner)
-            form.setParent(owner, form.windowFlags());
-        form.showModal();
-    });
-    HosyouForms::registerSavedEntries(QStringLiteral("g_Hensyu_DI"), [] { hensyuSlots().g_Hensyu_DI.reset(); });
-    TorihoHandBack::registerForm(name, [](std::shared_ptr<CLS_TORIHO> report) {
-        Forms::instance<frmMousikomi_DI>().setToriho(std::move(report));
-    });
-    MousikomiWriters::registerWriter(name, diWriterFactory());
+    registerApplicationForm<frmMousikomi_DI>(QStringLiteral("frmMousikomi_DI"), QStringLiteral("g_Hensyu_DI"),
+                                             QString::fromUtf16(DIProductName), diWriterFactory());
 }
 
 } // namespace plenora

@@ -59,12 +59,10 @@ protected:
     bool initProductFromPlan(const CLS_HOSYOU_INFO &info) override;
     void saveProductData(ApplicationBag &bag) override;
     QWidget *firstOfPage2() const override;
-    void corporateContractor() override;
 
 private:
-    void connectRules();
-
     Controls di;
+    application::ChoiceBlock m_fullTerm;
 };
 
 // Registers DI with the program: the coverage screen's door "frmMousikomi_DI",

@@ -3,13 +3,14 @@
 #include "applications/common/ApplicationBag.h"
 #include "applications/common/ApplicationError.h"
 #include "applications/common/HensyuSlots.h"
+#include "applications/frame/ApplicationHost.h"
 #include "applications/frame/ApplicationRules.h"
+#include "applications/frame/FormTable.h"
 #include "applications/kit/PaperPicture.h"
-#include "applications/printctrl/frmMousikomi_PrintCtrl.h"
-#include "applications/toriho/frmToriho.h"
+#include "applications/kit/MousikomiWriter.h"
 
+#include "plan/design/CLS_CLIPBOARD.h"
 #include "plan/design/CLS_HOSYOU_INFO.h"
-#include "plan/screen/HosyouGlobals.h"
 #include "plan/screenstate/HosyouScreenState.h"
 #include "shell/A_CommonFunction.h"
 
@@ -38,20 +39,7 @@ using M = CLS_MOUSIKOMIHENSYU;
 
 namespace {
 
-constexpr TwipsPlace px(int x, int y, int w, int h) { return {x * 15, y * 15, w * 15, h * 15}; }
-
-constexpr auto Hira = ImeMode::Hiragana;
-constexpr auto HalfKana = ImeMode::KatakanaHalf;
-constexpr auto Kata = ImeMode::Katakana;
-constexpr auto None = ImeMode::NoControl;
-constexpr auto Open = ControlState::Open;
-constexpr auto Locked = ControlState::Locked;
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr ControlKind Text = ControlKind::TextBox;
-constexpr ControlKind List = ControlKind::ComboBox;
-constexpr ControlKind Button = ControlKind::Button;
+using namespace application::table;
 
 // The spine and pages 1 and 3, the same in every application form. The page
 // frames' heights are the product's; the table gives their places.
@@ -337,7 +325,9 @@ ApplicationForm::~ApplicationForm() = default;
 
 void ApplicationForm::setToriho(std::shared_ptr<CLS_TORIHO> paramToriho) { m_toriho = std::move(paramToriho); }
 
-const CLS_HOSYOU_INFO *ApplicationForm::design() const { return hosyouGlobals().g_HosyouInfo.get(); }
+ApplicationHost &ApplicationForm::host() const { return m_host ? *m_host : mainProgramHost(); }
+
+const CLS_HOSYOU_INFO *ApplicationForm::design() const { return host().design(); }
 
 bool ApplicationForm::creditCardTicked() const { return m_screen && m_screen->value(HosyouControl::chkCredit) == 1; }
 
@@ -345,6 +335,8 @@ void ApplicationForm::createControls()
 {
     // The controls of an earlier load are gone.
     m_tabStops.clear();
+    m_beneficiary.reset();
+    m_proxy.reset();
     buildForm(*this, {u"", u"", 13710, 9405}, Table, ui);
     setObjectName(QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
     setWindowTitle(m_product.caption);
@@ -361,6 +353,11 @@ void ApplicationForm::createControls()
                                          : kit::paperPicture(Paper3, frame->size()));
         picture->lower();
     }
+    const auto twips = [](int t) { return t / 15; };
+    if (const auto &t = m_product.titlePlace; t[2] > 0)
+        ui.lbTitle->setGeometry(twips(t[0]), twips(t[1]), twips(t[2]), twips(t[3]));
+    if (const auto &p = m_product.pastePlace; p != std::array<int, 2>{})
+        ui.btnReadClipboard->move(twips(p[0]), twips(p[1]));
     ui.lbTitle->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 14.25, true));
     ui.lbTitle->setAutoFillBackground(true);
     setBackColor(ui.lbTitle, VbColor::fromValue(0x00A95C00u));
@@ -425,11 +422,11 @@ void ApplicationForm::Form_Load()
     fillLists();
     const CLS_HOSYOU_INFO *info = design();
     ui.lbTitle->setText(info ? info->hokenKind(0).trimmed() : QString());
-    std::shared_ptr<ApplicationBag> *slot = hensyuSlots().find(m_product.slot);
+    std::shared_ptr<ApplicationBag> *slot = host().slot(m_product.slot);
     const std::shared_ptr<ApplicationBag> saved = slot ? *slot : nullptr;
     m_initialised = false;
     try {
-        if (!saved || hosyouGlobals().g_SekkeiHenkoFlag) {
+        if (!saved || host().designChanged()) {
             restoreAll(nullptr);
             if (!InitFromPlan()) {
                 msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
@@ -515,6 +512,8 @@ void ApplicationForm::relationshipRule()
     } else if (relationship == u"法人") {
         setFieldOpen(ui.cbSeibetu, false);
         setFieldOpen(ui.cbBirthNengou, false);
+        if (m_proxy)
+            application::corporateProxyPair(*m_proxy);
         corporateContractor();
     } else {
         setFieldOpen(ui.cbBirthNengou, true);
@@ -590,6 +589,8 @@ bool ApplicationForm::InitFromPlan()
             ui.cbSeibetu->setListIndex(3);
             insuredFromDesign();
             setFieldOpen(ui.cbBirthNengou, false);
+            if (m_proxy)
+                application::corporateProxyPair(*m_proxy);
             corporateContractor();
         } else {
             ui.txtName->setText(info->keiyakushaName());
@@ -652,7 +653,7 @@ bool ApplicationForm::SaveAll()
         if (!m_toriho)
             m_toriho = std::make_shared<CLS_TORIHO>();
         bag->setCTor(m_toriho);
-        std::shared_ptr<ApplicationBag> *slot = hensyuSlots().find(m_product.slot);
+        std::shared_ptr<ApplicationBag> *slot = host().slot(m_product.slot);
         if (!slot)
             throw ApplicationError(ApplicationError::Code::NoEntries, m_product.slot);
         *slot = std::move(bag);
@@ -673,6 +674,7 @@ void ApplicationForm::connectFrame()
     connect(ui.btnAddressCopy, &QPushButton::clicked, this, &ApplicationForm::btnAddressCopy_Click);
     connect(ui.btnToriho, &QPushButton::clicked, this, &ApplicationForm::btnToriho_Click);
     connect(ui.chkOutput, &QPushButton::clicked, this, &ApplicationForm::chkOutput_Click);
+    connect(ui.btnReadClipboard, &QPushButton::clicked, this, &ApplicationForm::btnReadClipboard_Click);
     connect(ui.btnEnd, &QPushButton::clicked, this, [this] {
         if (closeWithSave())
             unload();
@@ -808,7 +810,144 @@ void ApplicationForm::btnToriho_Click()
 {
     if (!m_toriho)
         m_toriho = std::make_shared<CLS_TORIHO>();
-    frmToriho::showFor(this, m_product.productName, m_toriho);
+    host().openHandlingReport(this, m_product.productName, m_toriho);
+}
+
+void ApplicationForm::useBeneficiary(const application::ChoiceBlock &block)
+{
+    m_beneficiary = block;
+    application::connectChoiceBlock(this, block);
+    // The share is a percentage from 1 to 100.
+    if (auto *share = block.boxes.size() > 2 ? qobject_cast<TextBox *>(block.boxes[2]) : nullptr) {
+        onValidate(share, [share](bool &cancel) {
+            if (!F_ChkNumRange(share->text(), 1, 100)) {
+                share->setText(QString());
+                cancel = true;
+            }
+        });
+    }
+    for (QWidget *box : block.boxes)
+        selectAllOnFocus(box);
+}
+
+void ApplicationForm::useProxyPair(const application::ProxyPair &pair)
+{
+    m_proxy = pair;
+    application::connectProxyPair(this, pair);
+    for (QWidget *box : pair.boxes)
+        selectAllOnFocus(box);
+}
+
+namespace {
+
+// A pasted postal code of seven digits, blanks around it allowed, split into
+// its three and four digits; both boxes emptied otherwise.
+void pastePostalCode(const QString &field, TextBox *first, TextBox *second)
+{
+    const QString code = field.trimmed();
+    const bool valid = F_ChkNumeric(code) && F_ChkLength(code, 7);
+    first->setText(valid ? code.left(3) : QString());
+    second->setText(valid ? code.right(4) : QString());
+}
+
+bool anyNotBlank(const CLS_CLIPBOARD &clip, int from, int to)
+{
+    for (int i = from; i <= to; ++i)
+        if (!clip.field(i).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+// Fills the contractor's and the insured's contact data, the guardian, the
+// death-benefit beneficiary and the proxy claimant from a customer record on
+// the clipboard. The names, the insured's person and the contract come from
+// the design and stay; so do the sex and birth date of a contractor who is
+// the insured, and the sex of a corporation.
+void ApplicationForm::btnReadClipboard_Click()
+{
+    CLS_CLIPBOARD clip;
+    if (!clip.getMousikomiInfo())
+        return;
+    const QString relationship = ui.cbKankei->text().trimmed();
+    pastePostalCode(clip.keiyakushaAddrPostNo(), ui.txtYubin1, ui.txtYubin2);
+    findChild<TextBox *>(QStringLiteral("txtJuusyoHurigana"))->setText(clip.keiyakushaAddrKana());
+    ui.txtJuusyo1->setText(clip.keiyakushaAddrKanji());
+    ui.txtTel->setText(F_ChkTelNo(clip.keiyakushaAddrTelNo().trimmed()) ? clip.keiyakushaAddrTelNo() : QString());
+    if (relationship == u"法人")
+        ui.txtName->setText(clip.keiyakushaNameKanji2());
+    if (ui.txtKankei->isEnabled())
+        ui.txtKankei->setText(clip.keiyakushaHihokenshaZokugaraEtc());
+    if (relationship != u"本人") {
+        if (relationship != u"法人") {
+            if (clip.keiyakushaSex() == clip.MAN_CHAR)
+                ui.cbSeibetu->setListIndex(1);
+            else if (clip.keiyakushaSex() == clip.WOMAN_CHAR)
+                ui.cbSeibetu->setListIndex(2);
+        }
+        pasteBirthDate(clip.keiyakushaBirthday());
+    }
+    if (clip.sinkenshaKougenninZokugara() == clip.FATHER_CHAR
+        || clip.sinkenshaKougenninZokugara() == clip.MOTHER_CHAR) {
+        ui.cbKoukenninKankei->setListIndex(clip.sinkenshaKougenninZokugara() == clip.FATHER_CHAR ? 1 : 2);
+        ui.txtKoukenninKankei->setText(QString());
+        setFieldOpen(ui.txtKoukenninKankei, false);
+    } else if (!clip.sinkenshaKougenninZokugaraEtc().trimmed().isEmpty()) {
+        ui.cbKoukenninKankei->setListIndex(3);
+        setFieldOpen(ui.txtKoukenninKankei, true);
+        ui.txtKoukenninKankei->setText(clip.sinkenshaKougenninZokugaraEtc());
+    } else {
+        ui.cbKoukenninKankei->setListIndex(0);
+        ui.txtKoukenninKankei->setText(QString());
+        setFieldOpen(ui.txtKoukenninKankei, false);
+    }
+    pastePostalCode(clip.hihokenshaAddrPostNo(), ui.txtHihokensyaYubin1, ui.txtHihokensyaYubin2);
+    ui.txtHihoukensyaJuusyo2->setText(clip.hihokenshaAddrKanji2());
+    ui.txtHihoukensyaTel->setText(F_ChkTelNo(clip.hihokenshaAddrTelNo().trimmed()) ? clip.hihokenshaAddrTelNo()
+                                                                                   : QString());
+    if (m_beneficiary && m_beneficiary->list->isEnabled() && anyNotBlank(clip, 22, 25)) {
+        m_beneficiary->list->setListIndex(m_beneficiary->openAt);
+        for (size_t i = 0; i < m_beneficiary->boxes.size() && i < 4; ++i)
+            application::setTextOf(m_beneficiary->boxes[i], clip.field(22 + int(i)));
+    }
+    if (m_proxy && anyNotBlank(clip, 27, 29)) {
+        m_proxy->yes->setValue(1);
+        m_proxy->no->setValue(0);
+        for (size_t i = 0; i < m_proxy->boxes.size() && i < 3; ++i)
+            application::setTextOf(m_proxy->boxes[i], clip.field(27 + int(i)));
+    }
+    pasteProductTargets(clip);
+}
+
+// A pasted birth date "yyyy/mm/dd" in the era boxes; anything the era check
+// refuses, and a text of another length, leaves the birth date empty.
+void ApplicationForm::pasteBirthDate(const QString &birthday)
+{
+    const auto reset = [this] {
+        ui.cbBirthNengou->setListIndex(0);
+        for (TextBox *box : {ui.txtBirthYear, ui.txtBirthMonth, ui.txtBirthDate})
+            box->setText(QString());
+    };
+    // A month or day that is no number cannot be checked against the era.
+    if (birthday.size() != 10 || !F_ChkNumeric(birthday.mid(5, 2)) || !F_ChkNumeric(birthday.mid(8, 2))) {
+        reset();
+        return;
+    }
+    const QString era = F_GetWarekiDate(birthday, QStringLiteral("NEXT1ST"));
+    for (int i = 0; i < ui.cbBirthNengou->listCount(); ++i) {
+        if (ui.cbBirthNengou->list(i) == era.left(2)) {
+            ui.cbBirthNengou->setListIndex(i);
+            break;
+        }
+    }
+    ui.txtBirthYear->setText(era.mid(2, 2));
+    ui.txtBirthMonth->setText(birthday.mid(5, 2));
+    ui.txtBirthDate->setText(birthday.mid(8, 2));
+    ChkContractorBirthDate();
+    if (ui.cbBirthNengou->listIndex() == 0 || ui.txtBirthYear->text().isEmpty() || ui.txtBirthMonth->text().isEmpty()
+        || ui.txtBirthDate->text().isEmpty())
+        reset();
 }
 
 void ApplicationForm::chkOutput_Click()
@@ -830,8 +969,8 @@ void ApplicationForm::chkOutput_Click()
         return;
     }
     const CLS_HOSYOU_INFO *info = design();
-    frmMousikomi_PrintCtrl::showFor(this, info ? info->hokenKind(0).trimmed() : m_product.productName,
-                                    WriterContext{[this] { return creditCardTicked(); }, m_screen});
+    host().openPrintControl(this, info ? info->hokenKind(0).trimmed() : m_product.productName,
+                            WriterContext{[this] { return creditCardTicked(); }, m_screen});
 }
 
 bool ApplicationForm::closeWithSave()
@@ -848,8 +987,7 @@ bool ApplicationForm::closeWithSave()
         return false;
     }
     m_toriho.reset();
-    hosyouGlobals().g_HosyouInfo.reset();
-    hosyouGlobals().g_SekkeiHenkoFlag = false;
+    host().designTakenOver();
     m_closingSaved = true;
     return true;
 }

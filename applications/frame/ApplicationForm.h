@@ -1,5 +1,7 @@
 #pragma once
 
+#include "applications/frame/Page2Blocks.h"
+
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/Form.h"
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QFrame;
@@ -24,6 +27,8 @@ class TextBox;
 namespace plenora {
 
 class ApplicationBag;
+class ApplicationHost;
+class CLS_CLIPBOARD;
 class CLS_HOSYOU_INFO;
 class CLS_TORIHO;
 class HosyouScreenState;
@@ -44,6 +49,10 @@ struct ApplicationProduct
     // premium classes).
     QStringList selectTypes;
     QStringList premiumClasses;
+    // The title's place in twips (x, y, width, height; empty: the frame's)
+    // and the hidden paste button's place (x, y; empty: the frame's).
+    std::array<int, 4> titlePlace{};
+    std::array<int, 2> pastePlace{};
 };
 
 // The application-form frame: what every application entry form of the main
@@ -55,11 +64,14 @@ struct ApplicationProduct
 // frames over pictures of the paper form), pages 1 (contractor and insured)
 // and 3 (company use), which are the same in every form, the load (restore
 // the saved entries while the design is unchanged, else clear and
-// initialise from the design), paging, reset, address copy, the two doors
-// (handling report, print control) and closing, which saves.
+// initialise from the design), paging, reset, address copy, the paste of a
+// customer record from the clipboard, the two doors (handling report, print
+// control) and closing, which saves.
 //
-// A product implements the page-2 hooks below; everything else is the
-// frame's.
+// A product implements the page-2 hooks below and hands the frame the shared
+// blocks of its page 2 (beneficiary, proxy claimant pair), whose rules and
+// paste are then the frame's; everything else is the frame's too. The
+// program around the form is reached through its ApplicationHost.
 class ApplicationForm : public platform::ui::Form
 {
     Q_OBJECT
@@ -112,6 +124,9 @@ public:
     const std::shared_ptr<CLS_TORIHO> &toriho() const { return m_toriho; }
     // The coverage screen the form reads the credit-card box of.
     void setScreen(const HosyouScreenState *screen) { m_screen = screen; }
+    // The program around the form (null: the main program's). Set before load().
+    void setHost(ApplicationHost *host) { m_host = host; }
+    ApplicationHost &host() const;
 
     const Controls &controls() const { return ui; }
     const ApplicationProduct &product() const { return m_product; }
@@ -136,8 +151,19 @@ protected:
     virtual void saveProductData(ApplicationBag &bag) = 0;
     // The first control of page 2, which takes the focus when it is turned to.
     virtual QWidget *firstOfPage2() const = 0;
-    // Page 1's relationship rule ticks "付加しない" for a corporate contractor.
+    // Page 1's relationship rule ticks "付加しない" for a corporate contractor
+    // (the frame does so on the proxy pair a product uses; a product adds
+    // its own consequences here).
     virtual void corporateContractor() {}
+    // The page-2 targets of the paste beyond the frame's blocks (none by default).
+    virtual void pasteProductTargets(const CLS_CLIPBOARD &clip) { (void)clip; }
+
+    // The shared page-2 blocks the product uses; the frame connects their
+    // rules and pastes into them. Call from createProductControls().
+    void useBeneficiary(const application::ChoiceBlock &block);
+    void useProxyPair(const application::ProxyPair &pair);
+    const application::ChoiceBlock *beneficiary() const { return m_beneficiary ? &*m_beneficiary : nullptr; }
+    const application::ProxyPair *proxyPair() const { return m_proxy ? &*m_proxy : nullptr; }
 
     // The first-premium credit-card box of the coverage screen (ticked: true).
     bool creditCardTicked() const;
@@ -169,6 +195,8 @@ private:
     void btnClear_Click();
     void btnAddressCopy_Click();
     void btnToriho_Click();
+    void btnReadClipboard_Click();
+    void pasteBirthDate(const QString &birthday);
     void chkOutput_Click();
     bool closeWithSave();
 
@@ -177,6 +205,9 @@ private:
     std::vector<std::pair<QWidget *, int>> m_tabStops;
     std::shared_ptr<CLS_TORIHO> m_toriho;
     const HosyouScreenState *m_screen = nullptr;
+    ApplicationHost *m_host = nullptr;
+    std::optional<application::ChoiceBlock> m_beneficiary;
+    std::optional<application::ProxyPair> m_proxy;
     int m_page = 0;
     bool m_initialised = true;
     bool m_closingSaved = false;

@@ -13,6 +13,15 @@ QString ZeroPad2(const QString &text)
     return trimmed.size() == 1 ? u'0' + trimmed : trimmed;
 }
 
+QString periodBoxes(const QString &period)
+{
+    const QString trimmed = period.trimmed();
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && digits < 2 && trimmed.at(digits).isDigit() && trimmed.at(digits) < u'\x80')
+        ++digits;
+    return ZeroPad2(trimmed.left(digits));
+}
+
 namespace {
 
 std::optional<int> numberOf(const QString &text)

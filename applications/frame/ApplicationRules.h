@@ -12,6 +12,12 @@ namespace plenora::application {
 // "07", " 5 " → "05"; "12" and "" unchanged).
 QString ZeroPad2(const QString &text);
 
+// The number of years or the age of a design period for a two-box field:
+// its leading digits, two at most, a single digit with a "0" in front
+// ("60歳" → "60", "5年" → "05", " 10年" → "10"); empty for a period that
+// starts with no digit ("終身", "").
+QString periodBoxes(const QString &period);
+
 // Which box the era birth-date check empties, if any.
 enum class BirthBox { None, Year, Month, Day };
 

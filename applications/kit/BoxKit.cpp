@@ -8,6 +8,11 @@ namespace plenora::kit {
 
 QString boxName(const QString &base, int count, int box) { return count == 1 ? base : base + QString::number(box); }
 
+QString boxName(const QString &base, int count, int box, int firstBox)
+{
+    return firstBox == 1 ? boxName(base, count, box) : base + QString::number(firstBox + box - 1);
+}
+
 void setShapeText(excel::Worksheet &sheet, const QString &name, const QString &text)
 {
     sheet.Shapes(name).TextFrame().Characters().setText(text);
@@ -23,6 +28,16 @@ void clearBoxes(excel::Worksheet &sheet, const QString &base, int count)
     for (int box = 1; box <= count; ++box)
         setShapeText(sheet, boxName(base, count, box), QString());
 }
+
+namespace {
+
+void clearBoxes(excel::Worksheet &sheet, const QString &base, int count, int firstBox)
+{
+    for (int box = 1; box <= count; ++box)
+        setShapeText(sheet, boxName(base, count, box, firstBox), QString());
+}
+
+} // namespace
 
 bool isBlankText(const QString &text)
 {
@@ -47,31 +62,43 @@ namespace {
 // The common start of a box row: nothing for n < 1; one box takes the whole
 // text as a single field does; more boxes are emptied and the caller writes
 // them (true).
-bool startBoxRow(excel::Worksheet &sheet, const QString &base, const QString &text, int count)
+bool startBoxRow(excel::Worksheet &sheet, const QString &base, const QString &text, int count, int firstBox = 1)
 {
     if (count < 1)
         return false;
-    if (count == 1) {
+    if (count == 1 && firstBox == 1) {
         writeWhole(sheet, base, text);
         return false;
     }
-    clearBoxes(sheet, base, count);
+    clearBoxes(sheet, base, count, firstBox);
     return true;
 }
 
 } // namespace
 
-void writeLeftBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, LeftFit fit)
+void writeLeftBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, LeftFit fit,
+                    int firstBox)
 {
-    if (!startBoxRow(sheet, base, text, count))
+    if (count == 1 && firstBox == 1 && fit != LeftFit::Cut) {
+        // A single box under a length rule takes one character or nothing.
+        setShapeText(sheet, base, QString());
+        if (text.size() == 1 && !isBlankText(text) && !(fit == LeftFit::AtMost && text == u"*"))
+            setShapeText(sheet, base, text);
+        return;
+    }
+    if (!startBoxRow(sheet, base, text, count, firstBox))
         return;
     if (fit == LeftFit::Exact && (text.size() != count || isBlankText(text)))
         return;
     if (fit == LeftFit::AtMost && (text.size() > count || isBlankText(text)))
         return;
     const int filled = int(std::min<qsizetype>(count, text.size()));
-    for (int box = 1; box <= filled; ++box)
-        setShapeText(sheet, boxName(base, count, box), QString(text.at(box - 1)));
+    for (int box = 1; box <= filled; ++box) {
+        const QChar c = text.at(box - 1);
+        if (fit == LeftFit::AtMost && c == u'*')
+            continue;
+        setShapeText(sheet, boxName(base, count, box, firstBox), QString(c));
+    }
 }
 
 QString PadStar(QString &text, int count, bool starsInFront, bool cut)
@@ -121,11 +148,11 @@ void writeBoxesFromRight(excel::Worksheet &sheet, const QString &base, const QSt
         setShapeText(sheet, boxName(base, count, 1), QString(text.at(0)));
 }
 
-void writeMark(excel::Worksheet &sheet, const QString &base, int count, int box)
+void writeMark(excel::Worksheet &sheet, const QString &base, int count, int box, int firstBox)
 {
-    clearBoxes(sheet, base, count);
+    clearBoxes(sheet, base, count, firstBox);
     if (box >= 1 && box <= count)
-        setShapeText(sheet, boxName(base, count, box), QString(MarkCharacter));
+        setShapeText(sheet, boxName(base, count, box, firstBox), QString(MarkCharacter));
 }
 
 void writeOvalMark(excel::Worksheet &sheet, const QString &base, int count, int box)
@@ -187,7 +214,7 @@ void writeRow(excel::Worksheet &sheet, const RowSpec &spec, const QString &value
                 setShapeFontSize(sheet, spec.shape, spec.fontSize);
         }
         return;
-    case Rule::LeftBoxes: writeLeftBoxes(sheet, spec.shape, value, spec.count, spec.left); return;
+    case Rule::LeftBoxes: writeLeftBoxes(sheet, spec.shape, value, spec.count, spec.left, spec.firstBox); return;
     case Rule::RightBoxes: writeRightBoxes(sheet, spec.shape, value, spec.count, spec.right); return;
     case Rule::BoxesFromRight: writeBoxesFromRight(sheet, spec.shape, value, spec.count); return;
     case Rule::Mark:
@@ -195,7 +222,7 @@ void writeRow(excel::Worksheet &sheet, const RowSpec &spec, const QString &value
         const std::optional<int> code = codeOf(value);
         const int box = code ? spec.codes.boxOf(*code, spec.count) : 0;
         if (spec.rule == Rule::Mark)
-            writeMark(sheet, spec.shape, spec.count, box);
+            writeMark(sheet, spec.shape, spec.count, box, spec.firstBox);
         else
             writeOvalMark(sheet, spec.shape, spec.count, box);
         return;

@@ -31,6 +31,11 @@ inline constexpr char16_t MarkCharacter = u'●';
 
 // The shape names of a field: `base` for one box, base1 … basen for n > 1.
 QString boxName(const QString &base, int count, int box);
+// The shape of box `box` (1 … count) of a row whose first box is numbered
+// `firstBox`: boxName for a row that starts at 1, else base followed by
+// firstBox + box - 1 (a row of boxes 4 … 9 of one numbered family, an era
+// group without its first member).
+QString boxName(const QString &base, int count, int box, int firstBox);
 
 // Sets the text of one shape (the whole text replaced).
 void setShapeText(excel::Worksheet &sheet, const QString &name, const QString &text);
@@ -57,9 +62,11 @@ void writeWhole(excel::Worksheet &sheet, const QString &name, const QString &tex
 enum class LeftFit {
     Cut,    // characters beyond n are dropped; a shorter text leaves boxes empty
     Exact,  // written only when the text has exactly n characters (and is not blank)
-    AtMost, // written only when the text has at most n characters
+    AtMost, // written only when the text has at most n characters and is not
+            // blank; a "*" inside it leaves its box empty (left-aligned through PadStar)
 };
-void writeLeftBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, LeftFit fit);
+void writeLeftBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, LeftFit fit,
+                    int firstBox = 1);
 
 // The text filled to `count` characters with "*", in front when `starsInFront`,
 // else behind. A text of `count` characters or more comes back cut to its
@@ -86,7 +93,7 @@ void writeBoxesFromRight(excel::Worksheet &sheet, const QString &base, const QSt
 
 // A row of n mark shapes: all emptied, then box `box` marked when it lies in
 // 1 … n (0 or any other box marks nothing).
-void writeMark(excel::Worksheet &sheet, const QString &base, int count, int box);
+void writeMark(excel::Worksheet &sheet, const QString &base, int count, int box, int firstBox = 1);
 
 // A row of n drawn marks (ovals around the printed choices): every outline
 // hidden, then box `box` gets its outline shown and its fill hidden.

@@ -75,6 +75,9 @@ struct Row
     CodeMap codes;
     TextMap texts;
     int fixedBox = 0;
+    // The number of the row's first shape (LeftBoxes and Mark rows): boxes
+    // 4 … 9 of a split code row, an era group that starts at its member 2.
+    int firstBox = 1;
     // Font size set after the write (0: left as the template has it), and
     // whether only after a non-blank text.
     double fontSize = 0;
@@ -207,6 +210,13 @@ Row<Data> mappedMark(const QString &base, int count, Source<Data> source, std::v
     row.rule = oval ? Rule::OvalMark : Rule::Mark;
     return row;
 }
+// The same row starting at box `firstBox` of its numbered family.
+template <class Data>
+Row<Data> from(int firstBox, Row<Data> row)
+{
+    row.firstBox = firstBox;
+    return row;
+}
 template <class Data>
 Row<Data> markWhenOne(const QString &shape, Source<Data> source)
 {
@@ -279,6 +289,7 @@ struct RowSpec
     int fixedBox;
     double fontSize;
     bool fontOnlyWhenWritten;
+    int firstBox = 1;
 };
 void writeRow(excel::Worksheet &sheet, const RowSpec &spec, const QString &value);
 
@@ -291,7 +302,7 @@ void fill(excel::Worksheet &sheet, const Rows<Data> &rows, const Data &data)
         const QString value = row.source ? row.source(data) : QString();
         writeRow(sheet,
                  RowSpec{row.rule, row.shape, row.count, row.whole, row.left, row.right, row.codes, row.texts,
-                         row.fixedBox, row.fontSize, row.fontOnlyWhenWritten},
+                         row.fixedBox, row.fontSize, row.fontOnlyWhenWritten, row.firstBox},
                  value);
     }
 }

@@ -27,6 +27,17 @@ std::optional<QString> templateFolder()
     return std::nullopt;
 }
 
+bool guarded(const char *what, const std::function<void()> &routine)
+{
+    try {
+        routine();
+        return true;
+    } catch (const std::exception &error) {
+        qCWarning(lcApplication) << what << "failed:" << error.what();
+        return false;
+    }
+}
+
 void handOverSheet(excel::Application &app, excel::Workbook &tpl, const QString &targetName, const HandOver &handOver,
                    const QString &password)
 {
@@ -77,6 +88,47 @@ bool runTemplate(excel::Application &app, const QString &targetName, const Templ
         return false;
     }
     const QString path = *folder + u'/' + job.fileName;
+
+    if (job.failure == OnFailure::QuitOnFalse) {
+        excel::Workbook &tpl = app.Workbooks().Open(path);
+        app.Windows(tpl.Name()).Activate();
+        if (job.fill && !job.fill(tpl)) {
+            qCWarning(lcApplication) << "filling" << job.fileName << "failed";
+            closeUnsaved(app, tpl);
+            app.Quit();
+            return false;
+        }
+        for (const HandOver &handOver : job.handOver)
+            handOverSheet(app, tpl, targetName, handOver, job.password);
+        closeUnsaved(app, tpl);
+        return true;
+    }
+
+    if (job.failure == OnFailure::QuitOnAnyFailure) {
+        excel::Workbook *tpl = nullptr;
+        try {
+            tpl = &app.Workbooks().Open(path);
+        } catch (const std::exception &error) {
+            qCWarning(lcApplication) << "opening" << job.fileName << "failed:" << error.what();
+            return false;
+        }
+        try {
+            app.Windows(tpl->Name()).Activate();
+            if (fillAndHandOver(app, *tpl, targetName, job)) {
+                closeUnsaved(app, *tpl);
+                return true;
+            }
+        } catch (const std::exception &error) {
+            qCWarning(lcApplication) << "writing" << job.fileName << "failed:" << error.what();
+        }
+        try {
+            closeUnsaved(app, *tpl);
+        } catch (const std::exception &error) {
+            qCWarning(lcApplication) << "closing" << job.fileName << "failed:" << error.what();
+        }
+        app.Quit();
+        return false;
+    }
 
     if (job.failure == OnFailure::CloseAndQuit) {
         // Opening, activating and the final close are not guarded: their

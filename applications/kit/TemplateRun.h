@@ -40,6 +40,16 @@ enum class OnFailure {
     // False, the template is closed unsaved on every path and the application
     // keeps running for the caller.
     CloseOnly,
+    // Writers whose fill routines trap their own errors: a fill that answers
+    // False closes the template unsaved and quits the application; every
+    // error of the run itself (a shape of the sheet the run writes, the
+    // hand-over, the close) is not caught and reaches the caller with the
+    // template still open.
+    QuitOnFalse,
+    // Writers that answer False for every failure: a template that cannot be
+    // opened answers False with the application running; once it is open,
+    // any failure closes it unsaved and quits the application.
+    QuitOnAnyFailure,
 };
 
 // One filled sheet handed over: copied after sheet `after` of the output
@@ -62,6 +72,10 @@ struct TemplateJob
     QString password;
     OnFailure failure = OnFailure::CloseAndQuit;
 };
+
+// Runs one fill routine that traps its own errors: true when `routine` ran
+// to its end, false (logged with `what`) when it raised.
+bool guarded(const char *what, const std::function<void()> &routine);
 
 // The folder of file category "Template" (CLS_SYSTEM); nullopt when the
 // look-up fails.

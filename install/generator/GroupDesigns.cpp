@@ -30,7 +30,8 @@ QList<GroupInsured> staff(const char16_t *family)
          s(u"社長"), QStringLiteral("1500")},
         {f + s(u"　花子"), s(u"ﾔｸｲﾝ ﾊﾅｺ"), QStringLiteral("2"), QStringLiteral("19780922"), 48, s(u"取締役"),
          s(u"役員"), QStringLiteral("900")},
-        {f + s(u"　一郎"), s(u"ｼｬｲﾝ ｲﾁﾛｳ"), QStringLiteral("1"), QStringLiteral("19910103"), 35, s(u"営業"), s(u"課長"),
+        // A new member of staff whose name the workbook has not been given yet.
+        {QString(), s(u"ｼｬｲﾝ ｲﾁﾛｳ"), QStringLiteral("1"), QStringLiteral("19910103"), 35, s(u"営業"), s(u"課長"),
          QStringLiteral("650")},
     };
 }
@@ -52,6 +53,8 @@ QList<GroupDesign> makeDesigns()
                line(u"H42", u"抗がん剤治療特約", u"1", u"基本型", u"終身", 99, u"終身", 99, u"10,000", 10000, 640),
                line(u"H50", u"がん先進医療特約", u"1", u"基本型", u"10年", 10, u"10年", 10, u"2,000万", 20000000, 110)},
               staff(u"湊")});
+    d.back().workOnlyLines = {
+        line(u"H82", u"先進医療特約", u"1", u"基本型", u"10年", 10, u"10年", 10, u"1,000万", 10000000, 90)};
     d.append({QStringLiteral("WU1"),
               QStringLiteral("MKT3102"),
               s(u"入院保障保険（終身型 09）"),
@@ -70,6 +73,8 @@ QList<GroupDesign> makeDesigns()
                line(u"HM3", u"女性疾病特約", u"1", u"基本型", u"終身", 99, u"終身", 99, u"5,000", 5000, 150),
                line(u"HR1", u"リハビリ特約", u"1", u"基本型", u"終身", 99, u"終身", 99, u"10万", 100000, 90)},
               staff(u"桜井")});
+    d.back().workOnlyLines = {
+        line(u"H72", u"先進医療特約", u"1", u"基本型", u"10年", 10, u"10年", 10, u"1,000万", 10000000, 80)};
     d.append(
         {QStringLiteral("WT2"),
          QStringLiteral("MKT3103"),
@@ -103,6 +108,8 @@ QList<GroupDesign> makeDesigns()
                line(u"CB4", u"がん治療特約", u"1", u"基本型", u"終身", 99, u"10年", 10, u"300", 3000000, 350),
                line(u"HM3", u"女性疾病特約", u"1", u"基本型", u"終身", 99, u"終身", 99, u"5,000", 5000, 160)},
               staff(u"緑川")});
+    d.back().workOnlyLines = {
+        line(u"CC4", u"がん治療特約", u"1", u"返還金なし", u"終身", 99, u"終身", 99, u"300", 3000000, 330)};
     d.append({QStringLiteral("WV2"),
               QStringLiteral("MKT3105"),
               s(u"無解約終身医療(12) <ヴェルナ>"),
@@ -112,8 +119,8 @@ QList<GroupDesign> makeDesigns()
               s(u"ｶﾌﾞｼｷｶﾞｲｼｬﾋｶﾘｼｮｳｼﾞ"),
               s(u"なし"),
               QStringLiteral("0"),
-              {line(u"WV2", u"無解約終身医療(12) <ヴェルナ>", u"2", u"60日型 Ｐ免", u"終身", 99, u"終身", 99, u"10,000",
-                    10000, 3560),
+              {{s(u"WV2"), s(u"無解約終身医療(12) <ヴェルナ>"), s(u"2"), s(u"60日型 Ｐ免"), s(u"終身"), 99, s(u"終身"),
+                99, s(u"10,000"), 10000, 3560, s(u"Ｐ免特則")},
                line(u"DH3", u"入院一時金特約", u"1", u"基本型", u"終身", 99, u"終身", 99, u"5,000", 50000, 240),
                line(u"H72", u"特定損傷特約", u"1", u"基本型", u"終身", 99, u"終身", 99, u"10万", 100000, 70)},
               staff(u"光岡")});
@@ -144,6 +151,7 @@ QList<GroupDesign> makeDesigns()
                line(u"TO1", u"年金払特約（06）", u"1", u"確定年金定額型", u"65歳", 65, u"10年", 10, u"1,000万",
                     10000000, 0)},
               staff(u"楓")});
+    d.back().annuityYears = 10;
     return d;
 }
 
@@ -305,7 +313,7 @@ void writeGroupDesigns(InstallationWriter &writer)
                                  d.contractor,
                                  d.contractor,
                                  p.kana,
-                                 QStringLiteral("1000005"),
+                                 QStringLiteral("100-0005"),
                                  QStringLiteral("東京都千代田区丸の内二丁目%1番").arg(id),
                                  QStringLiteral("03-5555-010%1").arg(id),
                                  p.occupation,
@@ -314,12 +322,14 @@ void writeGroupDesigns(InstallationWriter &writer)
                                  p.income,
                                  QStringLiteral("告知書扱"),
                                  0});
-            for (qsizetype n = 0; n < d.lines.size(); ++n) {
-                const GroupLine &l = d.lines[n];
-                lines.rows.append({d.mktNo, id, static_cast<int>(n) + 1, l.code, l.name, l.kataCode, l.kata,
-                                   l.hokenkikan, l.hokenkikanYear, l.haraikikan, l.haraikikanYear, l.amountYen * kScale,
-                                   l.premiumYen * kScale, QStringLiteral("0"), QStringLiteral("0"), l.kata,
-                                   d.kind == QLatin1String("TF1") && n == 1 ? 10 : 0, l.premiumYen * kScale, 1});
+            const QList<GroupLine> all = d.lines + d.workOnlyLines;
+            for (qsizetype n = 0; n < all.size(); ++n) {
+                const GroupLine &l = all[n];
+                lines.rows.append({d.mktNo, id, static_cast<int>(n) + 1, l.code, l.name, l.kataCode,
+                                   l.workKata.isEmpty() ? l.kata : l.workKata, l.hokenkikan, l.hokenkikanYear,
+                                   l.haraikikan, l.haraikikanYear, l.amountYen * kScale, l.premiumYen * kScale,
+                                   QStringLiteral("0"), QStringLiteral("0"), l.kata, d.annuityYears,
+                                   l.premiumYen * kScale, 1});
             }
         }
     }
@@ -338,7 +348,7 @@ void writeGroupDesigns(InstallationWriter &writer)
                      {}};
     QSet<QString> done;
     for (const GroupDesign &d : groupDesigns()) {
-        for (const GroupLine &l : d.lines) {
+        for (const GroupLine &l : d.lines + d.workOnlyLines) {
             if (done.contains(l.code))
                 continue;
             done.insert(l.code);

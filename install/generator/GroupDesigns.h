@@ -22,6 +22,8 @@ struct GroupLine
     QString amount;     // sum insured as the hand-over writes it ("10,000", "1,000万")
     qint64 amountYen;   // the same in yen
     qint64 premiumYen;  // monthly premium of one insured
+    // The type name of the work table when it differs from `kata`.
+    QString workKata = QString();
 };
 
 struct GroupInsured
@@ -32,7 +34,7 @@ struct GroupInsured
 };
 
 // A group design of the demo installation: the rows of one tool id in the
-// work tables (three insured, every line for each) and the hand-over that the
+// work tables (three insured, the third without a name, every line for each) and the hand-over that the
 // multi-person workbook writes for it into APPMULTIPLE.ini.
 struct GroupDesign
 {
@@ -45,6 +47,12 @@ struct GroupDesign
     QString nenkinbarai, zennoukaisu;
     QList<GroupLine> lines; // main contract first
     QList<GroupInsured> insured;
+    // Riders that the work tables carry after `lines` for every insured but
+    // the hand-over does not (its representative form has no row for them);
+    // the batch applications print them.
+    QList<GroupLine> workOnlyLines = {};
+    // Nenkinbarai_YearCnt of every work-table line.
+    int annuityYears = 0;
 
     qint64 totalPremiumYen() const;
 };

@@ -4,7 +4,9 @@
 #include "shell/frmMain.h"
 
 #include "plan/screen/CoverageScreenDoor.h"
+#include "plan/screen/frmHosyou_DBAccess.h"
 #include "applications/DI/frmMousikomi_DI.h"
+#include "applications/wlm12/frmMousikomi_WLM12.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
@@ -32,8 +34,11 @@ int main(int argc, char *argv[])
         return 1;
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
-    // The coverage screen's "申込書作成" opens the DI application form.
+    // Its "データ保存" and "データ読込" open the design storage.
+    plenora::registerDesignStorage();
+    // The coverage screen's "申込書作成" opens the application form of the design's main product.
     plenora::registerDI();
+    plenora::registerWLM12();
     // The report selection's landscape illustration (third-sector products and TF1).
     plenora::reports::registerLandscapeIllustration();
     // The menu exists once in the program: the confirmation sheets read its

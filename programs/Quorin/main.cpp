@@ -2,6 +2,7 @@
 // group design handed over by a multi-person illustration workbook; the
 // start-up decides everything from the argument "/kind <code>".
 #include "second/core/A_Main.h"
+#include "second/batch/BatchWriter.h"
 #include "second/writers/RepresentativeWriters.h"
 
 #include <QApplication>
@@ -12,5 +13,6 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("Quorin"));
     // The kinds' writers (their screens are not built yet).
     quorin::registerRepresentativeWriters();
+    quorin::registerBatchWriters();
     return quorin::Main(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
 }

@@ -5,6 +5,7 @@
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/HensyuSlots.h"
+#include "applications/frame/ApplicationHost.h"
 #include "applications/frame/ApplicationRules.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"
@@ -410,6 +411,46 @@ TEST_F(DIForm, afterAFailedOpeningNothingIsPublished)
     EXPECT_FALSE(form().isLoaded());
     EXPECT_EQ(hensyuSlots().g_Hensyu_DI, nullptr);
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
+}
+
+// The main program's host whose slot cannot be found, so that every save fails.
+class HostWithoutSlot final : public ApplicationHost
+{
+public:
+    const CLS_HOSYOU_INFO *design() const override { return mainProgramHost().design(); }
+    bool designChanged() const override { return mainProgramHost().designChanged(); }
+    void designTakenOver() override { mainProgramHost().designTakenOver(); }
+    std::shared_ptr<ApplicationBag> *slot(const QString &name) override
+    {
+        return failing ? nullptr : mainProgramHost().slot(name);
+    }
+    void openHandlingReport(QWidget *, const QString &, std::shared_ptr<CLS_TORIHO>) override {}
+    void openPrintControl(QWidget *, const QString &, const WriterContext &) override {}
+    bool failing = false;
+};
+
+TEST_F(DIForm, aFailedSaveOnCloseKeepsTheFormTheDesignAndTheFlag)
+{
+    HostWithoutSlot host;
+    form().setHost(&host);
+    open();
+    hosyouGlobals().g_SekkeiHenkoFlag = true;
+    const CLS_HOSYOU_INFO *record = hosyouGlobals().g_HosyouInfo.get();
+    host.failing = true;
+    clickCloseBox();
+    EXPECT_TRUE(form().isLoaded());
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("終了に失敗しました。"));
+    click(form().controls().btnEnd);
+    EXPECT_TRUE(form().isLoaded());
+    EXPECT_EQ(hosyouGlobals().g_HosyouInfo.get(), record);
+    EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
+    EXPECT_EQ(hensyuSlots().g_Hensyu_DI, nullptr);
+    host.failing = false;
+    click(form().controls().btnEnd);
+    EXPECT_FALSE(form().isLoaded());
+    EXPECT_NE(saved(), nullptr);
+    EXPECT_FALSE(hosyouGlobals().g_SekkeiHenkoFlag);
+    form().setHost(nullptr);
 }
 
 TEST_F(DIForm, theHandlingReportHandsItsReportBackToThisForm)

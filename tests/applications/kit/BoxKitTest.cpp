@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxCase{"exactBlankTextLeavesAllEmpty", Kind::LeftExact, 3, u"   ", u"||"},
                     BoxCase{"atMostShortTextIsWritten", Kind::LeftAtMost, 3, u"12", u"1|2|"},
                     BoxCase{"atMostLongTextLeavesAllEmpty", Kind::LeftAtMost, 3, u"1234", u"||"},
+                    BoxCase{"atMostStarInsideTheCodeStaysEmpty", Kind::LeftAtMost, 3, u"1*3", u"1||3"},
+                    BoxCase{"atMostLeadingBlankIsWritten", Kind::LeftAtMost, 3, u" 12", u" |1|2"},
+                    BoxCase{"atMostBlankTextLeavesAllEmpty", Kind::LeftAtMost, 3, u"  ", u"||"},
                     BoxCase{"rightFourDigitsInSevenBoxes", Kind::Right, 7, u"1234", u"|||1|2|3|4"},
                     BoxCase{"rightLongAmountIsCutToItsFirstDigits", Kind::Right, 7, u"1234567890", u"1|2|3|4|5|6|7"},
                     BoxCase{"rightStarInsideTheTextStaysEmpty", Kind::Right, 7, u"1*3", u"||||1||3"},
@@ -214,6 +217,23 @@ TEST_F(BoxKit, rowTableWritesSmallTextsPicturesAndSingleMarks)
     // "●" for 1 only; the handling report's marks take any number but 0.
     EXPECT_EQ(text(QStringLiteral("txtSingle")), QString());
     EXPECT_EQ(text(QStringLiteral("txtmark")), QStringLiteral("●"));
+}
+
+TEST_F(BoxKit, rowsFromALaterBoxLeaveTheFamilysFirstBoxesAlone)
+{
+    // A code split over one family: part 1 in boxes 1 … 3, part 2 in 4 … 7.
+    const kit::Rows<Data> rows = {
+        kit::leftBoxes<Data>(QStringLiteral("txtAmount"), 3, &relationshipOf, kit::LeftFit::AtMost),
+        kit::from<Data>(
+            4, kit::leftBoxes<Data>(
+                   QStringLiteral("txtAmount"), 4, [](const Data &d) { return d.other; }, kit::LeftFit::AtMost)),
+        // An era group of members 2 and 3: code 1 marks member 2, member 1 untouched.
+        kit::from<Data>(2, kit::mappedMark<Data>(QStringLiteral("txtRel0"), 2, [](const Data &d) { return d.one; },
+                                                 {{1, 1}, {2, 2}})),
+    };
+    kit::fill(*sheet, rows, Data{QStringLiteral("1234"), QStringLiteral("56"), {}, QStringLiteral("1")});
+    EXPECT_EQ(boxes(QStringLiteral("txtAmount"), 7), split(u"|||5|6||"));
+    EXPECT_EQ(boxes(QStringLiteral("txtRel0"), 8), split(u"x|●||x|x|x|x|x"));
 }
 
 TEST_F(BoxKit, wholeTextOnlyWhenNotBlankTakesHalfWidthSpacesAsEmpty)

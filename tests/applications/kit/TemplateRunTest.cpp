@@ -118,6 +118,11 @@ TEST_F(TemplateRun, failingFillClosesTheTemplateUnsaved_andQuitsOnlyForApplicati
     EXPECT_FALSE(
         kit::runTemplate(app, out->Name(), job([](excel::Workbook &) { return false; }, kit::OnFailure::CloseAndQuit)));
     EXPECT_TRUE(app.hasQuit());
+
+    excel::Application other;
+    excel::Workbook &target = other.Workbooks().Add();
+    EXPECT_FALSE(kit::runTemplate(other, target.Name(), job(failing, kit::OnFailure::QuitOnAnyFailure)));
+    EXPECT_TRUE(other.hasQuit());
 }
 
 TEST_F(TemplateRun, missingTargetWorkbookFailsTheHandOver)
@@ -131,8 +136,32 @@ TEST_F(TemplateRun, openErrorReachesTheCallerOfAnApplicationWriter_butIsFalseFor
 {
     install.addFileRow(QStringLiteral("Template"), dir.filePath(QStringLiteral("empty")));
     EXPECT_THROW(kit::runTemplate(app, out->Name(), job(fillName, kit::OnFailure::CloseAndQuit)), excel::ExcelError);
+    EXPECT_FALSE(kit::runTemplate(app, out->Name(), job(fillName, kit::OnFailure::QuitOnAnyFailure)));
     EXPECT_FALSE(kit::runTemplate(app, out->Name(), job(fillName, kit::OnFailure::CloseOnly)));
     EXPECT_FALSE(app.hasQuit());
+}
+
+TEST_F(TemplateRun, quitOnFalseQuitsOnAFalseFill_butLetsARaisedErrorReachTheCallerWithTheTemplateOpen)
+{
+    useTemplateFolder();
+    // A fill routine that trapped its own error answers False.
+    const auto trapped = [](excel::Workbook &tpl) {
+        return kit::guarded("the test block", [&tpl] {
+            kit::writeWhole(tpl.Sheets(1), QStringLiteral("txtMissing"), QStringLiteral("x"));
+        });
+    };
+    EXPECT_FALSE(kit::runTemplate(app, out->Name(), job(trapped, kit::OnFailure::QuitOnFalse)));
+    EXPECT_TRUE(app.hasQuit());
+
+    excel::Application other;
+    excel::Workbook &target = other.Workbooks().Add();
+    const auto raising = [](excel::Workbook &tpl) {
+        kit::writeWhole(tpl.Sheets(1), QStringLiteral("txtMissing"), QStringLiteral("x"));
+        return true;
+    };
+    EXPECT_THROW(kit::runTemplate(other, target.Name(), job(raising, kit::OnFailure::QuitOnFalse)), excel::ExcelError);
+    EXPECT_EQ(other.Workbooks().Count(), 2);
+    EXPECT_FALSE(other.hasQuit());
 }
 
 } // namespace

@@ -1,0 +1,170 @@
+#include "applications/09a/CLS_MOUSIKOMIIRYOUA1.h"
+
+#include "applications/09a/CLS_MOUSIKOMIIRYOUA1HENSYU.h"
+#include "applications/common/ApplicationError.h"
+#include "applications/kit/ExactRows.h"
+#include "applications/kit/TemplateRun.h"
+
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+
+namespace plenora {
+
+namespace {
+
+using Bag = CLS_MOUSIKOMIIRYOUA1HENSYU;
+using M = CLS_MOUSIKOMIHENSYU;
+using namespace kit::exact;
+
+const QString kMainSheet = QStringLiteral("申込書_終身医療保険（09)");
+const QString kInsuredCopy = QStringLiteral("被保険者控");
+
+// The persons: the contractor's employer and duties are printed on the
+// insured's copy only; the death beneficiary only for the product without
+// cash value (on the product with it the benefit goes to the insured's heirs).
+kit::Rows<Bag> persons(Employer employer)
+{
+    return join<Bag>({
+        kit::exact::personRows<Bag>(employer),
+        beneficiaryRows<Bag>([](const Bag &bag) { return bag.insuranceselect() == 2; }),
+        proxyRows<Bag>(),
+    });
+}
+
+const kit::Rows<Bag> &sheetPersons()
+{
+    static const kit::Rows<Bag> rows = persons(Employer::Emptied);
+    return rows;
+}
+
+const kit::Rows<Bag> &insuredCopyPersons()
+{
+    static const kit::Rows<Bag> rows = persons(Employer::Written);
+    return rows;
+}
+
+// The product and the payment choices, up to the contract-date request.
+const kit::Rows<Bag> &planRows()
+{
+    using kit::field;
+    // clang-format off
+    static const kit::Rows<Bag> rows = {
+        marks<Bag>(u"txtInsuranceSelect", 2, field(&Bag::insuranceselect)),
+        marks<Bag>(u"txtPaymentTerms", 3, field(&Bag::paymentterms)),
+        marks<Bag>(u"txtPaymentType", 4, field(&Bag::paymenttype)),
+        tick<Bag>(u"txtContractDateYes", field(&Bag::contractdateyes)),
+    };
+    // clang-format on
+    return rows;
+}
+
+// The contract rows, the special provisions, the annuity boxes (never
+// written) and the premiums.
+const kit::Rows<Bag> &contractRows()
+{
+    using kit::field;
+    // clang-format off
+    static const kit::Rows<Bag> rows = {
+        tick<Bag>(u"txtContract01TypeChk", field(&Bag::contract01typechk)),
+        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age)),
+        amount<Bag>(u"txtContract01payMon", 3, field(&Bag::contract01payMon)),
+        amount<Bag>(u"txtContract02payMon", 3, field(&Bag::contract02payMon)),
+        amount<Bag>(u"txtContract03payMon", 3, field(&Bag::contract03payMon)),
+        amount<Bag>(u"txtContract04payMon", 2, field(&Bag::contract04paymon)),
+        tick<Bag>(u"txtContract05returnMonChk", field(&Bag::contract05returnmonchk)),
+        tick<Bag>(u"txtContract05payMonChk", field(&Bag::contract05paymonchk)),
+        amount<Bag>(u"txtContract05age", 2, field(&Bag::contract05age)),
+        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon)),
+        tick<Bag>(u"txtContract06payMonChk", field(&Bag::contract06paymonchk)),
+        amount<Bag>(u"txtContract06age", 2, field(&Bag::contract06age)),
+        amount<Bag>(u"txtContract06payMon", 2, field(&Bag::contract06paymon)),
+        amount<Bag>(u"txtContract07periodAge", 2, field(&Bag::contract07periodage)),
+        amount<Bag>(u"txtContract07payMon", 4, field(&Bag::contract07paymon)),
+        amount<Bag>(u"txtContract08periodAge", 2, field(&Bag::contract08periodage)),
+        amount<Bag>(u"txtContract08payMon", 4, field(&Bag::contract08paymon)),
+        tick<Bag>(u"txtSpecialProvideChk1", field(&Bag::specialprovidechk1)),
+        tick<Bag>(u"txtSpecialProvideChk2", field(&Bag::specialprovidechk2)),
+        tick<Bag>(u"txtSpecialProvideChk3", field(&Bag::specialprovidechk3)),
+        kit::clear<Bag>(name(u"txtNenkinHuka")),
+        kit::clear<Bag>(name(u"txtNenkinYear"), 4),
+        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
+        text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
+        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
+    };
+    // clang-format on
+    return rows;
+}
+
+// The company-use block of the main sheet: the four handling types, the
+// codes, the base dates and the version, these three renamed once written.
+const kit::Rows<Bag> &companyUse()
+{
+    static const kit::Rows<Bag> rows = join<Bag>({
+        {marks<Bag>(u"txtSelectType0", 4, kit::common(&M::kskokutichk))},
+        companyCodeRows<Bag>(),
+        kit::exact::baseDateRows<Bag>(),
+        {kit::rename<Bag>(name(u"txtkeisankijunbi1")), kit::rename<Bag>(name(u"txtkeisankijunbi2")),
+         kit::rename<Bag>(name(u"txtplenoraver"))},
+    });
+    return rows;
+}
+
+} // namespace
+
+CLS_MOUSIKOMIIRYOUA1::CLS_MOUSIKOMIIRYOUA1(WriterContext context)
+    : m_context(std::move(context))
+{
+}
+
+bool CLS_MOUSIKOMIIRYOUA1::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel,
+                                                  const QString &strSaveFileName, ApplicationBag &bag)
+{
+    auto *objMkhia1 = dynamic_cast<CLS_MOUSIKOMIIRYOUA1HENSYU *>(&bag);
+    if (!objMkhia1) {
+        qCWarning(lcApplication) << "the medical A1 writer was handed another product's entries";
+        return false;
+    }
+    const Bag &data = *objMkhia1;
+    const auto credit = [this] { return m_context.creditCard && m_context.creditCard(); };
+
+    kit::TemplateJob job = applicationJob(QStringLiteral("申込書_終身医療保険（09）.xls"), kMainSheet, kInsuredCopy,
+                                          withInsuredCopy(data.cMkh()), kit::OnFailure::QuitOnAnyFailure);
+    job.fill = [&](platform::excel::Workbook &tpl) {
+        platform::excel::Worksheet &main = tpl.Sheets(1);
+        main.Select();
+        kit::fill(main, sheetPersons(), data);
+        kit::fill(main, planRows(), data);
+        kit::setPictureVisible(main, QStringLiteral("picCredit1"), credit());
+        kit::fill(main, contractRows(), data);
+        kit::fill(main, companyUse(), data);
+
+        platform::excel::Worksheet &contractor = tpl.Sheets(2);
+        contractor.Select();
+        kit::fill(contractor, copyNames45<Bag>(), data);
+        kit::fill(contractor, sheetPersons(), data);
+        kit::fill(contractor, planRows(), data);
+        kit::setPictureVisible(contractor, QStringLiteral("picCredit2"), credit());
+        kit::fill(contractor, contractRows(), data);
+        kit::setPictureVisible(contractor, QStringLiteral("picCredit3"), credit());
+        kit::fill(contractor, kit::exact::baseDateRows<Bag>(), data);
+
+        if (withInsuredCopy(data.cMkh())) {
+            platform::excel::Worksheet &insured = tpl.Sheets(3);
+            insured.Select();
+            kit::fill(insured, copyNames45<Bag>(), data);
+            kit::fill(insured, insuredCopyPersons(), data);
+            kit::fill(insured, planRows(), data);
+            kit::fill(insured, contractRows(), data);
+            kit::fill(insured, kit::exact::baseDateRows<Bag>(), data);
+        }
+        return true;
+    };
+    return kit::runTemplate(objExcel, strSaveFileName, job);
+}
+
+MousikomiWriterFactory iryouA1WriterFactory()
+{
+    return [](const WriterContext &context) { return std::make_unique<CLS_MOUSIKOMIIRYOUA1>(context); };
+}
+
+} // namespace plenora

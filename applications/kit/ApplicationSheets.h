@@ -1,0 +1,247 @@
+#pragma once
+
+#include "applications/common/CLS_MOUSIKOMIHENSYU.h"
+#include "applications/kit/BoxRows.h"
+#include "applications/kit/CompanyUseRows.h"
+#include "applications/kit/TemplateRun.h"
+
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/settings/Settings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// What the paper application forms of the main program's products print
+// alike, as row tables over any product bag (the bag's page-2 fields carry
+// the same names in every product: beneficiarytype, substitutename …), and
+// the run that fills the application sheet, the contractor's copy and the
+// insured's copy of a template and hands them over.
+//
+//   static const kit::Rows<Bag> body = kit::concat<Bag>({kit::personRows<Bag>(), kit::beneficiaryRows<Bag>(), …});
+//   kit::ApplicationSheets<Bag> sheets{u"申込書_….xls"_s, u"申込書_…"_s, &body, &companyUse};
+//   return kit::writeApplication(objExcel, strSaveFileName, bag, sheets, creditCard);
+namespace plenora::kit {
+
+namespace rows {
+inline QString s(const char16_t *text) { return QString::fromUtf16(text); }
+} // namespace rows
+
+// Rows in the order of the given tables.
+template <class Data>
+Rows<Data> concat(std::initializer_list<Rows<Data>> tables)
+{
+    Rows<Data> all;
+    for (const Rows<Data> &t : tables)
+        all.insert(all.end(), t.begin(), t.end());
+    return all;
+}
+
+// The contractor, the guardian and the insured (page 1 of the entry forms):
+// postal boxes left to right, the relationship mark of 8 boxes with
+// 雇用主（個人事業主） (code 9) on the box of 法人, the eras with 令和 (the
+// contractor's 4 boxes 大正 … 令和; the insured's era kept as the text of its
+// position, "1" 昭和 … "3" 令和), the small relationship texts at 7 points.
+template <class Bag>
+Rows<Bag> personRows()
+{
+    using M = CLS_MOUSIKOMIHENSYU;
+    using rows::s;
+    // clang-format off
+    return {
+        leftBoxes<Bag>(s(u"txtPolicyholderPostNum0"), 3, common(&M::keiyakusyayubin1)),
+        leftBoxes<Bag>(s(u"txtPolicyholderPostNum1"), 4, common(&M::keiyakusyayubin2)),
+        whole<Bag>(s(u"txtPolicyholderAddressFuri"), common(&M::keiyakusyaadhurigana)),
+        whole<Bag>(s(u"txtPolicyholderAddress01"), common(&M::keiyakusyaad1)),
+        whole<Bag>(s(u"txtPolicyholderPhone"), common(&M::keiyakusyaadtel)),
+        whole<Bag>(s(u"txtPolicyholderNameFuri"), common(&M::keiyakusyanmhurigana)),
+        mark<Bag>(s(u"txtRelationship0"), 8, common(&M::keiyakusyakankei), {{9, 7}}),
+        wholeSmall<Bag>(s(u"txtRelationshipOtherTx"), common(&M::keiyakusyakankei2)),
+        clear<Bag>(s(u"txtOfficeName")),
+        clear<Bag>(s(u"txtDetailJobContents")),
+        mark<Bag>(s(u"txtPolicyholderGenderType0"), 3, common(&M::keiyakusyaseibetu)),
+        mark<Bag>(s(u"txtPolicyholderYearType0"), 4, common(&M::keiyakusyaseinen)),
+        leftBoxes<Bag>(s(u"txtPolicyholderYY"), 2, common(&M::keiyasyaseinen1)),
+        leftBoxes<Bag>(s(u"txtPolicyholderMM"), 2, common(&M::keiyasyaseinen2)),
+        leftBoxes<Bag>(s(u"txtPolicyholderDD"), 2, common(&M::keiyasyaseinen3)),
+        mark<Bag>(s(u"txtRelationshipInfant0"), 3, common(&M::keiyakusyahukenc)),
+        wholeSmall<Bag>(s(u"txtRelationshipInfantOther"), common(&M::keiyakusyahukenc2)),
+        leftBoxes<Bag>(s(u"txtInsuredPostNum0"), 3, common(&M::hikeiyakuyubin1)),
+        leftBoxes<Bag>(s(u"txtInsuredPostNum1"), 4, common(&M::hikeiyakuyubin2)),
+        whole<Bag>(s(u"txtInsuredAddress01"), common(&M::hikeiyakuad2)),
+        whole<Bag>(s(u"txtInsuredPhone"), common(&M::hikeiyakusyaadtel)),
+        whole<Bag>(s(u"txtInsuredNameFuri"), common(&M::hikeiyakunmhurigana)),
+        mark<Bag>(s(u"txtAnnualSalary0"), 8, common(&M::hikeiyakunensyu)),
+        mark<Bag>(s(u"txtInsuredGenderType0"), 2, common(&M::hikeiyakusyaseibetu)),
+        mark<Bag>(s(u"txtInsuredYearType0"), 3, common(&M::hikeiyakusyaseinenu)),
+        leftBoxes<Bag>(s(u"txtInsuredYY"), 2, common(&M::hikeiyakuseinen1)),
+        leftBoxes<Bag>(s(u"txtInsuredMM"), 2, common(&M::hikeiyakuseinen2)),
+        leftBoxes<Bag>(s(u"txtInsuredDD"), 2, common(&M::hikeiyakuseinen3)),
+        whole<Bag>(s(u"txtInsuredAge"), common(&M::hikeiyakurennei)),
+    };
+    // clang-format on
+}
+
+// The death-benefit beneficiary.
+template <class Bag>
+Rows<Bag> beneficiaryRows()
+{
+    using rows::s;
+    return {
+        mark<Bag>(s(u"txtBeneficiaryType0"), 2, field(&Bag::beneficiarytype)),
+        whole<Bag>(s(u"txtBeneficiaryNameFuri"), field(&Bag::beneficiarynamefuri)),
+        whole<Bag>(s(u"txtBeneficiaryName"), field(&Bag::beneficiaryname)),
+        whole<Bag>(s(u"txtBeneficiaryPercentage"), field(&Bag::beneficiarypercentage)),
+        wholeSmall<Bag>(s(u"txtBeneficiaryRelationship"), field(&Bag::beneficiaryrelationship)),
+    };
+}
+
+// The designated proxy claimant.
+template <class Bag>
+Rows<Bag> proxyRows()
+{
+    using rows::s;
+    return {
+        whole<Bag>(s(u"txtSubstituteNameFuri"), field(&Bag::substitutenamefuri)),
+        whole<Bag>(s(u"txtSubstituteName"), field(&Bag::substitutename)),
+        wholeSmall<Bag>(s(u"txtSubstituteRelationship"), field(&Bag::substituterelationship)),
+    };
+}
+
+// Payment frequency and route, and the contract-date request ("はい").
+template <class Bag>
+Rows<Bag> paymentRows(int frequencyBoxes)
+{
+    using rows::s;
+    return {
+        mark<Bag>(s(u"txtPaymentTerms"), frequencyBoxes, field(&Bag::paymentterm)),
+        mark<Bag>(s(u"txtPaymentType"), 4, field(&Bag::paymenttype)),
+        markWhenOne<Bag>(s(u"txtContractDateYes"), field(&Bag::contractdateyes)),
+    };
+}
+
+// The premium total, the advance count and the advance premium.
+template <class Bag>
+Rows<Bag> premiumRows()
+{
+    using rows::s;
+    return {
+        rightBoxes<Bag>(s(u"txtPremiumTotal"), 9, field(&Bag::premiumtotal)),
+        whole<Bag>(s(u"txtPremiumPayNum"), field(&Bag::premiumpaynum)),
+        rightBoxes<Bag>(s(u"txtPremiumCom"), 9, field(&Bag::premiumcom)),
+    };
+}
+
+// The company-use block (会社使用): the handling type as a mark of
+// `selectBoxes`, then the block's fields (companyUseFields).
+template <class Bag>
+Rows<Bag> companyUseRows(int selectBoxes)
+{
+    using M = CLS_MOUSIKOMIHENSYU;
+    return concat<Bag>(
+        {{mark<Bag>(rows::s(u"txtSelectType0"), selectBoxes, common(&M::kskokutichk))}, companyUseFields<Bag>()});
+}
+
+// The base dates and the version, each renamed with "_" once written.
+template <class Bag>
+Rows<Bag> baseDateRows()
+{
+    using M = CLS_MOUSIKOMIHENSYU;
+    using rows::s;
+    return {
+        whole<Bag>(s(u"txtkeisankijunbi1"), common(&M::keisankijunbi1)), rename<Bag>(s(u"txtkeisankijunbi1")),
+        whole<Bag>(s(u"txtkeisankijunbi2"), common(&M::keisankijunbi2)), rename<Bag>(s(u"txtkeisankijunbi2")),
+        whole<Bag>(s(u"txtplenoraver"), common(&M::plenoraver)),         rename<Bag>(s(u"txtplenoraver")),
+    };
+}
+
+// The names on a copy sheet: the corporation only for a corporate contractor
+// (sex code 3), the contractor's and the insured's names.
+template <class Bag>
+Rows<Bag> copyNameRows()
+{
+    using M = CLS_MOUSIKOMIHENSYU;
+    using rows::s;
+    return {
+        whole<Bag>(s(u"txtPolicyholderName1"),
+                   [](const Bag &bag) {
+                       return bag.cMkh().keiyakusyaseibetu() == 3 ? bag.cMkh().keiyakuhozinnm() : QString();
+                   }),
+        whole<Bag>(s(u"txtPolicyholderName2"), common(&M::keiyakusyanm)),
+        whole<Bag>(s(u"txtInsuredName"), common(&M::hikeiyakunm)),
+    };
+}
+
+// True for a corporate contractor or an employer (relationship 7 or 9), who
+// get the insured's copy too.
+inline bool withInsuredCopy(const CLS_MOUSIKOMIHENSYU &record)
+{
+    return record.keiyakusyakankei() == 7 || record.keiyakusyakankei() == 9;
+}
+
+// An application template of three sheets: the application sheet (body,
+// company-use block, base dates, "picCredit1"), the contractor's copy (body,
+// names, "picCredit2" and "picCredit3", base dates) and, for relationship 7
+// or 9, the insured's copy (body, names, base dates), handed over after
+// sheets 1, 2 and 3 of the output workbook, and the unfilled sheets after them.
+template <class Bag>
+struct ApplicationSheets
+{
+    QString templateFile;
+    QString mainSheet;
+    const Rows<Bag> *body = nullptr;
+    const Rows<Bag> *companyUse = nullptr;
+    QString contractorCopy = QStringLiteral("保険契約者控");
+    QString insuredCopy = QStringLiteral("被保険控");
+    // Sheets handed over unfilled after the filled ones (a disclosure form).
+    QStringList unfilledSheets = {};
+};
+
+// Runs the template for `bag` (CloseAndQuit on failure, see TemplateRun.h).
+template <class Bag>
+bool writeApplication(excel::Application &app, const QString &targetName, const Bag &bag,
+                      const ApplicationSheets<Bag> &sheets, bool creditCard)
+{
+    static const Rows<Bag> dates = baseDateRows<Bag>();
+    static const Rows<Bag> names = copyNameRows<Bag>();
+    const bool insuredCopy = withInsuredCopy(bag.cMkh());
+    TemplateJob job;
+    job.fileName = sheets.templateFile;
+    job.fill = [&](excel::Workbook &tpl) {
+        excel::Worksheet &main = tpl.Sheets(sheets.mainSheet);
+        main.Select();
+        fill(main, *sheets.body, bag);
+        setPictureVisible(main, QStringLiteral("picCredit1"), creditCard);
+        fill(main, *sheets.companyUse, bag);
+        fill(main, dates, bag);
+        // A copy: the body, the names, and on the contractor's copy the credit pictures.
+        const auto copy = [&](const QString &name, bool pictures) {
+            excel::Worksheet &sheet = tpl.Sheets(name);
+            fill(sheet, *sheets.body, bag);
+            sheet.Select();
+            fill(sheet, names, bag);
+            if (pictures) {
+                setPictureVisible(sheet, QStringLiteral("picCredit2"), creditCard);
+                setPictureVisible(sheet, QStringLiteral("picCredit3"), creditCard);
+            }
+            fill(sheet, dates, bag);
+        };
+        copy(sheets.contractorCopy, true);
+        if (insuredCopy)
+            copy(sheets.insuredCopy, false);
+        return true;
+    };
+    job.handOver = {{sheets.mainSheet, 1}, {sheets.contractorCopy, 2}};
+    if (insuredCopy)
+        job.handOver.push_back({sheets.insuredCopy, 3});
+    for (const QString &sheet : sheets.unfilledSheets)
+        job.handOver.push_back({sheet, int(job.handOver.size()) + 1});
+    job.password = platform::settings::workbookPassword();
+    job.failure = OnFailure::CloseAndQuit;
+    return runTemplate(app, targetName, job);
+}
+
+} // namespace plenora::kit

@@ -1,0 +1,275 @@
+#pragma once
+
+#include "applications/common/CLS_MOUSIKOMIHENSYU.h"
+#include "applications/kit/BoxRows.h"
+#include "applications/kit/TemplateRun.h"
+
+#include "platform/settings/Settings.h"
+
+#include <QString>
+
+#include <functional>
+
+// The row tables of the application forms whose writers leave a value out
+// rather than cut it to its boxes (the whole-life and term form, the medical
+// forms): a free text is written only when it is not blank; digit boxes take
+// a text of exactly their count; amounts stand right-aligned and a longer
+// amount leaves its boxes empty; company-use codes stand left-aligned, a "*"
+// inside one leaves its box empty and a longer code is left out; a small
+// text is set at 7 points only once written. Every table works on any product
+// bag whose page-2 fields carry the common names (beneficiarytype,
+// substitutename …).
+//
+//   static const kit::Rows<Bag> rows = kit::exact::personRows<Bag>(kit::exact::Employer::Written);
+//   kit::fill(sheet, rows, bag);
+namespace plenora::kit::exact {
+
+inline QString name(const char16_t *text) { return QString::fromUtf16(text); }
+
+template <class Bag>
+Row<Bag> text(const char16_t *shape, Source<Bag> source)
+{
+    return whole<Bag>(name(shape), std::move(source), WholeWhen::NotBlank);
+}
+template <class Bag>
+Row<Bag> small(const char16_t *shape, Source<Bag> source)
+{
+    return wholeSmall<Bag>(name(shape), std::move(source), true, WholeWhen::NotBlank);
+}
+template <class Bag>
+Row<Bag> digits(const char16_t *base, int count, Source<Bag> source)
+{
+    return leftBoxes<Bag>(name(base), count, std::move(source), LeftFit::Exact);
+}
+template <class Bag>
+Row<Bag> amount(const char16_t *base, int count, Source<Bag> source)
+{
+    return rightBoxes<Bag>(name(base), count, std::move(source), RightFit::EmptyWhenLonger);
+}
+template <class Bag>
+Row<Bag> marks(const char16_t *base, int count, Source<Bag> source, std::vector<std::pair<int, int>> extra = {})
+{
+    return mark<Bag>(name(base), count, std::move(source), std::move(extra));
+}
+template <class Bag>
+Row<Bag> tick(const char16_t *shape, Source<Bag> source)
+{
+    return markWhenOne<Bag>(name(shape), std::move(source));
+}
+template <class Bag>
+Row<Bag> code(const char16_t *base, int count, QString (CLS_MOUSIKOMIHENSYU::*getter)() const, int firstBox = 1)
+{
+    return from<Bag>(firstBox, leftBoxes<Bag>(name(base), count, common(getter), LeftFit::AtMost));
+}
+
+// Whether the contractor's employer and duties are printed or only emptied.
+enum class Employer { Written, Emptied };
+
+// The contractor, the guardian and the insured. The relationship mark of 8
+// boxes puts 雇用主（個人事業主） (code 9) on the box of 法人; the contractor's
+// era group has 令和 as its box 4; the insured's era, kept as the text of its
+// position ("1" 昭和, "2" 平成, "3" 令和), starts at box 2 of its group, whose
+// box 1 is not the insured's and stays as printed.
+template <class Bag>
+Rows<Bag> personRows(Employer employer)
+{
+    using M = CLS_MOUSIKOMIHENSYU;
+    const auto job = [employer](const char16_t *shape, QString (M::*getter)() const) {
+        return employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(name(shape));
+    };
+    // clang-format off
+    return {
+        digits<Bag>(u"txtPolicyholderPostNum0", 3, common(&M::keiyakusyayubin1)),
+        digits<Bag>(u"txtPolicyholderPostNum1", 4, common(&M::keiyakusyayubin2)),
+        text<Bag>(u"txtPolicyholderAddressFuri", common(&M::keiyakusyaadhurigana)),
+        text<Bag>(u"txtPolicyholderAddress01", common(&M::keiyakusyaad1)),
+        text<Bag>(u"txtPolicyholderPhone", common(&M::keiyakusyaadtel)),
+        text<Bag>(u"txtPolicyholderNameFuri", common(&M::keiyakusyanmhurigana)),
+        marks<Bag>(u"txtRelationship0", 8, common(&M::keiyakusyakankei), {{9, 7}}),
+        small<Bag>(u"txtRelationshipOtherTx", common(&M::keiyakusyakankei2)),
+        job(u"txtOfficeName", &M::keiyakusyakinmusaki),
+        job(u"txtDetailJobContents", &M::keiyakusyashokumu),
+        marks<Bag>(u"txtPolicyholderGenderType0", 3, common(&M::keiyakusyaseibetu)),
+        marks<Bag>(u"txtPolicyholderYearType0", 4, common(&M::keiyakusyaseinen)),
+        digits<Bag>(u"txtPolicyholderYY", 2, common(&M::keiyasyaseinen1)),
+        digits<Bag>(u"txtPolicyholderMM", 2, common(&M::keiyasyaseinen2)),
+        digits<Bag>(u"txtPolicyholderDD", 2, common(&M::keiyasyaseinen3)),
+        marks<Bag>(u"txtRelationshipInfant0", 3, common(&M::keiyakusyahukenc)),
+        small<Bag>(u"txtRelationshipInfantOther", common(&M::keiyakusyahukenc2)),
+        digits<Bag>(u"txtInsuredPostNum0", 3, common(&M::hikeiyakuyubin1)),
+        digits<Bag>(u"txtInsuredPostNum1", 4, common(&M::hikeiyakuyubin2)),
+        text<Bag>(u"txtInsuredAddress01", common(&M::hikeiyakuad2)),
+        text<Bag>(u"txtInsuredPhone", common(&M::hikeiyakusyaadtel)),
+        text<Bag>(u"txtInsuredNameFuri", common(&M::hikeiyakunmhurigana)),
+        marks<Bag>(u"txtAnnualSalary0", 8, common(&M::hikeiyakunensyu)),
+        marks<Bag>(u"txtInsuredGenderType0", 2, common(&M::hikeiyakusyaseibetu)),
+        from<Bag>(2, marks<Bag>(u"txtInsuredYearType0", 3, common(&M::hikeiyakusyaseinenu))),
+        digits<Bag>(u"txtInsuredYY", 2, common(&M::hikeiyakuseinen1)),
+        digits<Bag>(u"txtInsuredMM", 2, common(&M::hikeiyakuseinen2)),
+        digits<Bag>(u"txtInsuredDD", 2, common(&M::hikeiyakuseinen3)),
+        text<Bag>(u"txtInsuredAge", common(&M::hikeiyakurennei)),
+    };
+    // clang-format on
+}
+
+// The death-benefit beneficiary; with `shown`, the beneficiary is printed only
+// while it answers true (else its boxes are only emptied).
+template <class Bag>
+Rows<Bag> beneficiaryRows(std::function<bool(const Bag &)> shown = {})
+{
+    const auto gated = [shown](Source<Bag> source) -> Source<Bag> {
+        if (!shown)
+            return source;
+        return [shown, source](const Bag &bag) { return shown(bag) ? source(bag) : QString(); };
+    };
+    return {
+        marks<Bag>(u"txtBeneficiaryType0", 2, gated(field(&Bag::beneficiarytype))),
+        text<Bag>(u"txtBeneficiaryNameFuri", gated(field(&Bag::beneficiarynamefuri))),
+        text<Bag>(u"txtBeneficiaryName", gated(field(&Bag::beneficiaryname))),
+        text<Bag>(u"txtBeneficiaryPercentage", gated(field(&Bag::beneficiarypercentage))),
+        small<Bag>(u"txtBeneficiaryRelationship", gated(field(&Bag::beneficiaryrelationship))),
+    };
+}
+
+// The designated proxy claimant, whenever not blank.
+template <class Bag>
+Rows<Bag> proxyRows()
+{
+    return {
+        text<Bag>(u"txtSubstituteNameFuri", field(&Bag::substitutenamefuri)),
+        text<Bag>(u"txtSubstituteName", field(&Bag::substitutename)),
+        small<Bag>(u"txtSubstituteRelationship", field(&Bag::substituterelationship)),
+    };
+}
+
+// The company-use codes (会社使用) one character a box from the left, the
+// single-box codes at exactly one character, and the provisional contract's
+// account and policy number each split over one row of nine boxes (part 1 in
+// boxes 1 … 3, part 2 in 4 … 9, each judged by itself).
+template <class Bag>
+Rows<Bag> companyCodeRows()
+{
+    using M = CLS_MOUSIKOMIHENSYU;
+    const auto single = [](const char16_t *shape, QString (M::*getter)() const) {
+        return digits<Bag>(shape, 1, common(getter));
+    };
+    // clang-format off
+    return {
+        code<Bag>(u"txtkssyokugyocode", 3, &M::kssyokugyocode),
+        code<Bag>(u"txtkstoriatukaisyaiti", 8, &M::kstoriatukaisyaiti),
+        code<Bag>(u"txtkstoitiwariai", 3, &M::kstoitiwariai),
+        code<Bag>(u"txtkstoriatukaisyani", 8, &M::kstoriatukaisyani),
+        code<Bag>(u"txtkstoniwariai", 3, &M::kstoniwariai),
+        single(u"txtkskeijoucha", &M::kskeijoucha),
+        single(u"txtkskeijou", &M::kskeijou),
+        code<Bag>(u"txtkssanjoukai", 5, &M::kssanjoukai),
+        code<Bag>(u"txtkssyokaitairiten", 8, &M::kssyokaitairiten),
+        code<Bag>(u"txtkssyokanten", 3, &M::kssyokanten),
+        single(u"txtksmousikomikeiro", &M::ksmousikomikeiro),
+        code<Bag>(u"txtkssyukinten", 3, &M::kssyukinten),
+        single(u"txtksumukubun", &M::ksumukubun),
+        code<Bag>(u"txtkshanbaipuran", 2, &M::kshanbaipuran),
+        code<Bag>(u"txtkskokakubangou", 5, &M::kskokakubangou),
+        code<Bag>(u"txtkshosokubangou", 3, &M::kshosokubangou),
+        code<Bag>(u"txtksknyuukinbangou", 3, &M::ksknyuukinbangou),
+        code<Bag>(u"txtkszimusyoiti", 5, &M::kszimusyoiti),
+        code<Bag>(u"txtkszimusyoni", 5, &M::kszimusyoni),
+        code<Bag>(u"txtkszimusyosan", 10, &M::kszimusyosan),
+        code<Bag>(u"txtkskanyusyabangou", 11, &M::kskanyusyabangou),
+        code<Bag>(u"txtksokyakusama", 10, &M::ksokyakusama),
+        single(u"txtksmousikomikeitai", &M::ksmousikomikeitai),
+        single(u"txtkskeiyaku", &M::kskeiyaku),
+        single(u"txtksjuusyokubun", &M::ksjuusyokubun),
+        code<Bag>(u"txtksjuusyocode", 10, &M::ksjuusyocode),
+        clear<Bag>(name(u"txtkskarikeiyakukouza"), 9),
+        code<Bag>(u"txtkskarikeiyakukouza", 3, &M::kskarikeiyakukouza1),
+        code<Bag>(u"txtkskarikeiyakukouza", 6, &M::Kskarikeiyakukouza2, 4),
+        clear<Bag>(name(u"txtkskarikeiyakusyoken"), 9),
+        code<Bag>(u"txtkskarikeiyakusyoken", 3, &M::kskarikeiyakusyoken1),
+        code<Bag>(u"txtkskarikeiyakusyoken", 6, &M::kskarikeiyakusyoken2, 4),
+        single(u"txtkshubi", &M::kshubi),
+    };
+    // clang-format on
+}
+
+// The two base dates and the version, whole texts.
+template <class Bag>
+const Rows<Bag> &baseDateRows()
+{
+    using M = CLS_MOUSIKOMIHENSYU;
+    static const Rows<Bag> rows = {
+        text<Bag>(u"txtkeisankijunbi1", common(&M::keisankijunbi1)),
+        text<Bag>(u"txtkeisankijunbi2", common(&M::keisankijunbi2)),
+        text<Bag>(u"txtplenoraver", common(&M::plenoraver)),
+    };
+    return rows;
+}
+
+// The names at the top of a copy sheet: the corporation only for a corporate
+// contractor (sex code 3), the contractor's and the insured's names.
+template <class Bag>
+Rows<Bag> copyNameRows(const char16_t *corporation, const char16_t *contractor, const char16_t *insured)
+{
+    using M = CLS_MOUSIKOMIHENSYU;
+    return {
+        text<Bag>(corporation,
+                  [](const Bag &bag) {
+                      return bag.cMkh().keiyakusyaseibetu() == 3 ? bag.cMkh().keiyakuhozinnm() : QString();
+                  }),
+        text<Bag>(contractor, common(&M::keiyakusyanm)),
+        text<Bag>(insured, common(&M::hikeiyakunm)),
+    };
+}
+
+// The names of the contractor's copy of forms that name them 1, 2 and
+// txtInsuredName, and of the copies that name them 4, 5 and txtInsuredName2.
+template <class Bag>
+const Rows<Bag> &copyNames12()
+{
+    static const Rows<Bag> rows =
+        copyNameRows<Bag>(u"txtPolicyholderName1", u"txtPolicyholderName2", u"txtInsuredName");
+    return rows;
+}
+template <class Bag>
+const Rows<Bag> &copyNames45()
+{
+    static const Rows<Bag> rows =
+        copyNameRows<Bag>(u"txtPolicyholderName4", u"txtPolicyholderName5", u"txtInsuredName2");
+    return rows;
+}
+
+// Rows in the order of the given tables.
+template <class Bag>
+Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
+{
+    Rows<Bag> all;
+    for (const Rows<Bag> &t : tables)
+        all.insert(all.end(), t.begin(), t.end());
+    return all;
+}
+
+// True for a corporate contractor or an employer (relationship 7 or 9),
+// whose application carries the insured's copy too.
+inline bool withInsuredCopy(const CLS_MOUSIKOMIHENSYU &record)
+{
+    return record.keiyakusyakankei() == 9 || record.keiyakusyakankei() == 7;
+}
+
+// The job of an application template of three sheets: the main sheet, the
+// contractor's copy "保険契約者控" and, with `insuredCopy`, the insured's copy
+// `insuredSheet`, handed over after sheets 1, 2 and 3 of the output workbook
+// and protected with the workbook password. The caller sets the fill.
+inline TemplateJob applicationJob(const QString &fileName, const QString &mainSheet, const QString &insuredSheet,
+                                  bool insuredCopy, OnFailure failure)
+{
+    TemplateJob job;
+    job.fileName = fileName;
+    job.handOver = {{mainSheet, 1}, {QStringLiteral("保険契約者控"), 2}};
+    if (insuredCopy)
+        job.handOver.push_back({insuredSheet, 3});
+    job.password = platform::settings::workbookPassword();
+    job.failure = failure;
+    return job;
+}
+
+} // namespace plenora::kit::exact

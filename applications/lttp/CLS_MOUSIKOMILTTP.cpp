@@ -1,0 +1,212 @@
+#include "applications/lttp/CLS_MOUSIKOMILTTP.h"
+
+#include "applications/common/ApplicationError.h"
+#include "applications/kit/ExactRows.h"
+#include "applications/kit/TemplateRun.h"
+#include "applications/lttp/CLS_MOUSIKOMILTTPHENSYU.h"
+
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+
+namespace plenora {
+
+namespace {
+
+using Bag = CLS_MOUSIKOMILTTPHENSYU;
+using M = CLS_MOUSIKOMIHENSYU;
+
+const QString kMainSheet = QStringLiteral("申込書_終身・定期・養老・介護・ガン");
+const QString kInsuredCopy = QStringLiteral("被保険控");
+
+using namespace kit::exact;
+
+// The contractor, the insured, the beneficiaries and the proxy claimant: the
+// same on all three sheets.
+const kit::Rows<Bag> &persons()
+{
+    using kit::field;
+    // clang-format off
+    static const kit::Rows<Bag> rows = join<Bag>({
+        kit::exact::personRows<Bag>(Employer::Written),
+        beneficiaryRows<Bag>(),
+        {
+            marks<Bag>(u"txtFullTermType0", 2, field(&Bag::fulltermtype)),
+            text<Bag>(u"txtFullTermNameFuri", field(&Bag::fulltermnamefuri)),
+            text<Bag>(u"txtFullTermName", field(&Bag::fulltermname)),
+            small<Bag>(u"txtFullTermRelationship", field(&Bag::fulltermrelationship)),
+        },
+        proxyRows<Bag>(),
+    });
+    // clang-format on
+    return rows;
+}
+
+// The product and the payment choices, up to the contract-date request.
+const kit::Rows<Bag> &planRows()
+{
+    using kit::field;
+    // clang-format off
+    static const kit::Rows<Bag> rows = {
+        // 終身保険 (低CV型付) is printed as 終身保険; ガン保険Ⅱ型 has no box.
+        marks<Bag>(u"txtInsuranceSelect", 6, field(&Bag::insuranceselect), {{7, 1}}),
+        marks<Bag>(u"txtPaymentTerms", 4, field(&Bag::paymentterms)),
+        marks<Bag>(u"txtPaymentType", 4, field(&Bag::paymenttype)),
+        tick<Bag>(u"txtContractDateYes", field(&Bag::contractdateyes)),
+    };
+    // clang-format on
+    return rows;
+}
+
+const kit::Rows<Bag> &specialContractRow()
+{
+    static const kit::Rows<Bag> rows = {tick<Bag>(u"txtSpecialContractYes", kit::field(&Bag::specialcontractyes))};
+    return rows;
+}
+
+// The contract table: row 01 the main contract with its three marks, rows 02 … 08.
+const kit::Rows<Bag> &contractRows()
+{
+    using kit::field;
+    // clang-format off
+    static const kit::Rows<Bag> rows = {
+        tick<Bag>(u"txtContract01TypeChk", field(&Bag::contract01typechk)),
+        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age)),
+        marks<Bag>(u"txtContract01TermChk", 2, field(&Bag::contract01termchk)),
+        amount<Bag>(u"txtContract01term", 2, field(&Bag::contract01term)),
+        amount<Bag>(u"txtContract01payMon", 7, field(&Bag::contract01payMon)),
+        amount<Bag>(u"txtContract02age", 2, field(&Bag::contract02age)),
+        amount<Bag>(u"txtContract02term", 2, field(&Bag::contract02term)),
+        amount<Bag>(u"txtContract02payMon", 4, field(&Bag::contract02payMon)),
+        amount<Bag>(u"txtContract03age", 2, field(&Bag::contract03age)),
+        amount<Bag>(u"txtContract03payMon", 5, field(&Bag::contract03payMon)),
+        amount<Bag>(u"txtContract04age", 2, field(&Bag::contract04age)),
+        amount<Bag>(u"txtContract04payMon", 5, field(&Bag::contract04paymon)),
+        amount<Bag>(u"txtContract05age", 2, field(&Bag::contract05age)),
+        amount<Bag>(u"txtContract05term", 2, field(&Bag::contract05term)),
+        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon)),
+        amount<Bag>(u"txtContract06age", 2, field(&Bag::contract06age)),
+        amount<Bag>(u"txtContract06term", 2, field(&Bag::contract06term)),
+        amount<Bag>(u"txtContract06payMon", 4, field(&Bag::contract06paymon)),
+        amount<Bag>(u"txtContract07age", 2, field(&Bag::contract07age)),
+        amount<Bag>(u"txtContract07term", 2, field(&Bag::contract07term)),
+        amount<Bag>(u"txtContract07payMon", 3, field(&Bag::contract07paymon)),
+        amount<Bag>(u"txtContract08age", 2, field(&Bag::contract08age)),
+        amount<Bag>(u"txtContract08term", 2, field(&Bag::contract08term)),
+        amount<Bag>(u"txtContract08payMon", 3, field(&Bag::contract08paymon)),
+    };
+    // clang-format on
+    return rows;
+}
+
+// The low-surrender-period types of both products, the annuity boxes (never
+// written) and the premiums.
+const kit::Rows<Bag> &premiumRows()
+{
+    using kit::field;
+    // clang-format off
+    static const kit::Rows<Bag> rows = {
+        marks<Bag>(u"txtLCVWLType", 8, field(&Bag::lcvwltype)),
+        marks<Bag>(u"txtLTTPType", 10, field(&Bag::lttptype)),
+        kit::clear<Bag>(name(u"txtNenkinHuka")),
+        kit::clear<Bag>(name(u"txtNenkinYear"), 4),
+        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
+        text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
+        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
+    };
+    // clang-format on
+    return rows;
+}
+
+// The company-use block (会社使用) of the main sheet with the base dates.
+const kit::Rows<Bag> &companyUse()
+{
+    using kit::common;
+    static const kit::Rows<Bag> rows = join<Bag>({
+        {marks<Bag>(u"txtSelectType0", 5, common(&M::kskokutichk)),
+         marks<Bag>(u"txtKshoukenryokubunchk", 2, common(&M::kshoukenryokubunchk))},
+        companyCodeRows<Bag>(),
+        kit::exact::baseDateRows<Bag>(),
+    });
+    return rows;
+}
+
+} // namespace
+
+CLS_MOUSIKOMILTTP::CLS_MOUSIKOMILTTP(WriterContext context)
+    : m_context(std::move(context))
+{
+}
+
+bool CLS_MOUSIKOMILTTP::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
+                                               ApplicationBag &bag)
+{
+    auto *objMklttp = dynamic_cast<CLS_MOUSIKOMILTTPHENSYU *>(&bag);
+    if (!objMklttp) {
+        qCWarning(lcApplication) << "the LTTP writer was handed another product's entries";
+        return false;
+    }
+    const Bag &data = *objMklttp;
+    // The credit-card box is read as the coverage screen shows it at each picture.
+    const auto credit = [this] { return m_context.creditCard && m_context.creditCard(); };
+
+    kit::TemplateJob job = applicationJob(QStringLiteral("申込書_終身・定期・養老・介護・ガン.xls"), kMainSheet,
+                                          kInsuredCopy, withInsuredCopy(data.cMkh()), kit::OnFailure::QuitOnFalse);
+    job.fill = [&](platform::excel::Workbook &tpl) {
+        // The main sheet's own fields: an error here is the run's and reaches the caller.
+        platform::excel::Worksheet &main = tpl.Sheets(1);
+        main.Select();
+        kit::fill(main, persons(), data);
+        kit::fill(main, planRows(), data);
+        kit::setPictureVisible(main, QStringLiteral("picCredit1"), credit());
+        kit::fill(main, specialContractRow(), data);
+        const auto FillContractRows = [&] { kit::fill(main, contractRows(), data); };
+        if (!kit::guarded("the contract rows", FillContractRows))
+            return false;
+        kit::fill(main, premiumRows(), data);
+
+        const auto FillCompanyUseBlock = [&] { kit::fill(main, companyUse(), data); };
+        if (!kit::guarded("the company-use block", FillCompanyUseBlock))
+            return false;
+
+        const auto FillContractorCopy = [&] {
+            platform::excel::Worksheet &copy = tpl.Sheets(2);
+            copy.Select();
+            kit::fill(copy, copyNames12<Bag>(), data);
+            kit::fill(copy, persons(), data);
+            kit::fill(copy, planRows(), data);
+            kit::setPictureVisible(copy, QStringLiteral("picCredit2"), credit());
+            kit::fill(copy, specialContractRow(), data);
+            kit::fill(copy, contractRows(), data);
+            kit::setPictureVisible(copy, QStringLiteral("picCredit3"), credit());
+            kit::fill(copy, kit::exact::baseDateRows<Bag>(), data);
+            kit::fill(copy, premiumRows(), data);
+        };
+        if (!kit::guarded("the contractor's copy", FillContractorCopy))
+            return false;
+
+        if (withInsuredCopy(data.cMkh())) {
+            const auto FillInsuredCopy = [&] {
+                platform::excel::Worksheet &copy = tpl.Sheets(3);
+                copy.Select();
+                kit::fill(copy, copyNames45<Bag>(), data);
+                kit::fill(copy, persons(), data);
+                kit::fill(copy, planRows(), data);
+                kit::fill(copy, specialContractRow(), data);
+                kit::fill(copy, contractRows(), data);
+                kit::fill(copy, premiumRows(), data);
+                kit::fill(copy, kit::exact::baseDateRows<Bag>(), data);
+            };
+            if (!kit::guarded("the insured's copy", FillInsuredCopy))
+                return false;
+        }
+        return true;
+    };
+    return kit::runTemplate(objExcel, strSaveFileName, job);
+}
+
+MousikomiWriterFactory lttpWriterFactory()
+{
+    return [](const WriterContext &context) { return std::make_unique<CLS_MOUSIKOMILTTP>(context); };
+}
+
+} // namespace plenora

@@ -1,0 +1,91 @@
+#include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"
+
+#include "applications/common/ApplicationError.h"
+#include "applications/kit/ApplicationSheets.h"
+#include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
+
+namespace plenora {
+
+namespace {
+
+using Bag = CLS_MOUSIKOMIWLM12HENSYU;
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+bool paidForLife(const Bag &bag) { return bag.contract01paymonchk() == 1; }
+
+// The type of the main product and the riders of WLM12 (the main contract's
+// two lines are added by the writer, see below).
+kit::Rows<Bag> contractRows()
+{
+    using namespace kit;
+    // clang-format off
+    return {
+        // The 30-day type marks box 1, everything else box 2.
+        mapped<Bag>(s(u"picKata01"), field(&Bag::Contract), {{QStringLiteral("30"), QStringLiteral("●")}}),
+        whole<Bag>(s(u"picKata02"), [](const Bag &bag) {
+            return bag.Contract() == u"30" ? QString() : QStringLiteral("●");
+        }),
+        markWhenOne<Bag>(s(u"picContract01TypeChk"), field(&Bag::contract01paymonchk)),
+        rightBoxes<Bag>(s(u"txtContract05payMon"), 3, field(&Bag::contract05payMon)),
+        markWhenOne<Bag>(s(u"txtContract03returnMonChk"), field(&Bag::contract03returnchk)),
+        markWhenOne<Bag>(s(u"txtContract04returnMonChk"), field(&Bag::contract04returnchk)),
+        markWhenOne<Bag>(s(u"txtContract06returnMonChk"), field(&Bag::contract06returnchk)),
+    };
+    // clang-format on
+}
+
+const kit::Rows<Bag> &mainBody()
+{
+    static const kit::Rows<Bag> rows =
+        kit::concat<Bag>({kit::personRows<Bag>(), kit::beneficiaryRows<Bag>(), kit::proxyRows<Bag>(),
+                          kit::paymentRows<Bag>(3), contractRows(), kit::premiumRows<Bag>()});
+    return rows;
+}
+
+const kit::Rows<Bag> &companyUseBlock()
+{
+    static const kit::Rows<Bag> rows = kit::companyUseRows<Bag>(4);
+    return rows;
+}
+
+} // namespace
+
+CLS_MOUSIKOMIWLM12::CLS_MOUSIKOMIWLM12(WriterContext context)
+    : m_context(std::move(context))
+{
+}
+
+bool CLS_MOUSIKOMIWLM12::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
+                                                ApplicationBag &bag)
+{
+    auto *wlm12 = dynamic_cast<Bag *>(&bag);
+    if (!wlm12) {
+        qCWarning(lcApplication) << "the WLM12 writer was handed another product's entries";
+        return false;
+    }
+    const bool credit = m_context.creditCard && m_context.creditCard();
+    // The main contract's amount and payment age swap their alignment with the
+    // way of payment: each body keeps its own rows.
+    static const kit::Rows<Bag> forLife =
+        kit::concat<Bag>({mainBody(),
+                          {kit::rightBoxes<Bag>(s(u"txtContract01payMon"), 2, kit::field(&Bag::contract01payMon)),
+                           kit::leftBoxes<Bag>(s(u"txtContract02age"), 2, kit::field(&Bag::contract02age)),
+                           kit::leftBoxes<Bag>(s(u"txtContract02payMon"), 2, kit::field(&Bag::contract02payMon))}});
+    static const kit::Rows<Bag> toAge =
+        kit::concat<Bag>({mainBody(),
+                          {kit::leftBoxes<Bag>(s(u"txtContract01payMon"), 2, kit::field(&Bag::contract01payMon)),
+                           kit::rightBoxes<Bag>(s(u"txtContract02age"), 2, kit::field(&Bag::contract02age)),
+                           kit::rightBoxes<Bag>(s(u"txtContract02payMon"), 2, kit::field(&Bag::contract02payMon))}});
+    const kit::ApplicationSheets<Bag> sheets{QStringLiteral("申込書_無解約終身医療保険(12).xls"),
+                                             QStringLiteral("申込書_終身医療保険（12)"),
+                                             paidForLife(*wlm12) ? &forLife : &toAge, &companyUseBlock()};
+    return kit::writeApplication(objExcel, strSaveFileName, *wlm12, sheets, credit);
+}
+
+MousikomiWriterFactory wlm12WriterFactory()
+{
+    return [](const WriterContext &context) { return std::make_unique<CLS_MOUSIKOMIWLM12>(context); };
+}
+
+} // namespace plenora

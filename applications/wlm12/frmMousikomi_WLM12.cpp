@@ -1,0 +1,248 @@
+#include "applications/wlm12/frmMousikomi_WLM12.h"
+
+#include "applications/frame/ApplicationRegistration.h"
+#include "applications/frame/FormTable.h"
+#include "applications/frame/Page2Blocks.h"
+#include "applications/kit/PaperPicture.h"
+#include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"
+#include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
+
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "shell/A_CommonFunction.h"
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlTable.h"
+#include "platform/ui/FieldColors.h"
+#include "platform/ui/TextBox.h"
+
+#include <QLabel>
+
+namespace plenora {
+
+using namespace platform::ui;
+using W = frmMousikomi_WLM12::Controls;
+using Bag = CLS_MOUSIKOMIWLM12HENSYU;
+
+namespace {
+
+using namespace application::table;
+
+// Page 2 of WLM12, on its own panel that the frame lays into Frame1(1).
+// clang-format off
+const ControlSpec Page2[] = {
+    {ControlKind::Panel, u"pnlPage2", slot<&W::pnlPage2>, {}, {}, {0, 0, 12120, 6930}},
+    {Tick, u"chkHukasuru", slot<&W::chkHukasuru>, u"pnlPage2", u"付加する", px(130, 6, 80, 22), 0, {}, Open, 37},
+    {Tick, u"chkHukasinai", slot<&W::chkHukasinai>, u"pnlPage2", u"付加しない", px(220, 6, 90, 22), 0, {}, Open, 38},
+    {Text, u"txtSubstituteNameFuri", {}, u"pnlPage2", {}, px(90, 32, 170, 22), 16, HalfKana, Locked, 39, false, Left},
+    {Text, u"txtSubstituteName", {}, u"pnlPage2", {}, px(320, 32, 150, 22), 10, Hira, Locked, 40, false, Left},
+    {Multi, u"txtSubstituteRelationship", {}, u"pnlPage2", {}, px(520, 30, 60, 36), 4, Hira, Locked, 41},
+    {List, u"cbPaymentTerm", slot<&W::cbPaymentTerm>, u"pnlPage2", {}, px(90, 80, 80, 22), 0, {}, Locked, 42},
+    {List, u"cbPaymentType", slot<&W::cbPaymentType>, u"pnlPage2", {}, px(260, 80, 120, 22), 0, {}, Locked, 43},
+    {Tick, u"chkContractDateYes", slot<&W::chkContractDateYes>, u"pnlPage2", u"はい", px(600, 80, 60, 22), 0, {}, Open, 44},
+    {Tick, u"chkContract01payMonChk", slot<&W::chkContract01payMonChk>, u"pnlPage2", u"終身", px(200, 134, 60, 22), 0, {}, Off, 45},
+    {Text, u"txtContract01payMon", slot<&W::txtContract01payMon>, u"pnlPage2", {}, px(420, 134, 40, 22), 3, None, Locked, 46, false, Right},
+    {Text, u"txtContract02age", slot<&W::txtContract02age>, u"pnlPage2", {}, px(200, 160, 30, 22), 2, None, Locked, 47, false, Centre},
+    {Text, u"txtContract02payMon", slot<&W::txtContract02payMon>, u"pnlPage2", {}, px(420, 160, 40, 22), 3, None, Locked, 48, false, Right},
+    {Tick, u"chkContract03returnMonChk", slot<&W::chkContract03returnMonChk>, u"pnlPage2", u"付加", px(420, 186, 60, 22), 0, {}, Off, 49},
+    {Tick, u"chkContract04returnMonChk", slot<&W::chkContract04returnMonChk>, u"pnlPage2", u"付加", px(420, 212, 60, 22), 0, {}, Off, 50},
+    {Text, u"txtContract05payMon", slot<&W::txtContract05payMon>, u"pnlPage2", {}, px(420, 238, 40, 22), 3, None, Locked, 51, false, Right},
+    {Tick, u"chkContract06returnMonChk", slot<&W::chkContract06returnMonChk>, u"pnlPage2", u"付加", px(420, 264, 60, 22), 0, {}, Off, 52},
+    {List, u"cbBeneficiaryType", slot<&W::cbBeneficiaryType>, u"pnlPage2", {}, px(130, 300, 160, 22), 0, {}, Open, 53},
+    {Text, u"txtBeneficiaryNameFuri", {}, u"pnlPage2", {}, px(90, 326, 170, 22), 17, HalfKana, Open, 54, false, Left},
+    {Text, u"txtBeneficiaryName", {}, u"pnlPage2", {}, px(320, 326, 150, 22), 12, Hira, Open, 55, false, Left},
+    {Multi, u"txtBeneficiaryRelationship", {}, u"pnlPage2", {}, px(520, 324, 60, 36), 4, Hira, Open, 56},
+    {Text, u"txtBeneficiaryPercentage", {}, u"pnlPage2", {}, px(640, 326, 40, 22), 3, None, Open, 57, false, Centre},
+    {Text, u"txtGoukeihoukenryou", slot<&W::txtGoukeihoukenryou>, u"pnlPage2", {}, px(110, 380, 120, 22), 0, None, Locked, 58, false, Right},
+    {Text, u"txtMaegarahoukenkai", slot<&W::txtMaegarahoukenkai>, u"pnlPage2", {}, px(340, 380, 40, 22), 2, None, Locked, 59, false, Centre},
+    {Text, u"txtMaegarahoukenryou", slot<&W::txtMaegarahoukenryou>, u"pnlPage2", {}, px(520, 380, 120, 22), 0, None, Locked, 60, false, Right},
+};
+// clang-format on
+
+// The printed page 2 behind its boxes.
+// clang-format off
+const kit::PrintedText Paper2[] = {
+    {8, 6, 118, 22, kit::Ink::Label, u"指定代理請求特約"},
+    {8, 32, 78, 22, kit::Ink::Codes, u"フリガナ"}, {270, 32, 46, 22, kit::Ink::Codes, u"氏名"},
+    {480, 32, 36, 22, kit::Ink::Codes, u"続柄"},
+    {8, 80, 78, 22, kit::Ink::Label, u"払込方法"}, {180, 80, 76, 22, kit::Ink::Label, u"払込経路"},
+    {400, 80, 196, 22, kit::Ink::Label, u"契約日の特例（生年月日による）"},
+    {0, 110, 808, 18, kit::Ink::Section, u"ご契約内容　　　　　　　　払込期間　　　　　　　入院給付金日額（千円）"},
+    {8, 134, 188, 22, kit::Ink::Label, u"主契約（終身払）"},
+    {8, 160, 188, 22, kit::Ink::Label, u"主契約（有期払）"}, {234, 160, 50, 22, kit::Ink::Codes, u"歳払済"},
+    {8, 186, 400, 22, kit::Ink::Label, u"生活習慣病保険料払込免除特約"},
+    {8, 212, 400, 22, kit::Ink::Label, u"保険料払込免除特約（Ｐ免）"},
+    {8, 238, 400, 22, kit::Ink::Label, u"3大疾病保障終身保険特約(12)"}, {464, 238, 60, 22, kit::Ink::Codes, u"十万円"},
+    {8, 264, 400, 22, kit::Ink::Label, u"先進医療給付特約(12)"},
+    {8, 300, 118, 22, kit::Ink::Label, u"死亡保険金受取人"},
+    {8, 326, 78, 22, kit::Ink::Codes, u"フリガナ"}, {270, 326, 46, 22, kit::Ink::Codes, u"氏名"},
+    {480, 326, 36, 22, kit::Ink::Codes, u"続柄"}, {590, 326, 46, 22, kit::Ink::Codes, u"割合"},
+    {684, 326, 20, 22, kit::Ink::Codes, u"%"},
+    {8, 380, 98, 22, kit::Ink::Label, u"合計保険料"}, {240, 380, 96, 22, kit::Ink::Label, u"前納回数"},
+    {420, 380, 96, 22, kit::Ink::Label, u"前納保険料"},
+};
+// clang-format on
+
+using application::keepNumber;
+using application::keepText;
+using application::Kept;
+
+// Page 2 as kept in WLM12's bag, in the order of restoring: the proxy
+// texts, payment, the contract lines, the beneficiary and the premiums.
+// clang-format off
+application::Bindings<Bag> contractBindings()
+{
+    return {
+        keepNumber<Bag>(u"chkContract01payMonChk", &Bag::contract01paymonchk, &Bag::setContract01paymonchk, Kept::Tick),
+        keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon),
+        keepText<Bag>(u"txtContract02age", &Bag::contract02age, &Bag::setContract02age, Kept::ZeroPad2),
+        keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon),
+        keepNumber<Bag>(u"chkContract03returnMonChk", &Bag::contract03returnchk, &Bag::setContract03returnchk, Kept::Tick),
+        keepNumber<Bag>(u"chkContract04returnMonChk", &Bag::contract04returnchk, &Bag::setContract04returnchk, Kept::Tick),
+        keepText<Bag>(u"txtContract05payMon", &Bag::contract05payMon, &Bag::setContract05payMon),
+        keepNumber<Bag>(u"chkContract06returnMonChk", &Bag::contract06returnchk, &Bag::setContract06returnchk, Kept::Tick),
+    };
+}
+// clang-format on
+
+const application::Bindings<Bag> &page2Kept()
+{
+    using namespace application;
+    static const Bindings<Bag> rows = joined<Bag>({proxyBindings<Bag>(), paymentBindings<Bag>(), contractBindings(),
+                                                   beneficiaryBindings<Bag>(), premiumBindings<Bag>()});
+    return rows;
+}
+
+const QString kLifeRider = QStringLiteral("3大疾病保障終身保険特約(12)");
+const QString kAdvancedRider = QStringLiteral("先進医療給付特約(12)");
+
+ApplicationProduct wlm12Product()
+{
+    ApplicationProduct p;
+    p.productName = QString::fromUtf16(WLM12ProductName);
+    p.caption = QStringLiteral("申込書_終身医療");
+    p.frameHeights = {7900, 6930, 3495};
+    p.slot = QStringLiteral("g_Hensyu_WLM12");
+    p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
+                     QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
+    p.premiumClasses = {QStringLiteral("S建")};
+    p.titlePlace = {4020, 450, 5670, 285};
+    p.pastePlace = {9660, -15};
+    return p;
+}
+
+} // namespace
+
+frmMousikomi_WLM12::frmMousikomi_WLM12(QWidget *owner)
+    : ApplicationForm(wlm12Product(), owner)
+{
+}
+
+frmMousikomi_WLM12::~frmMousikomi_WLM12() = default;
+
+void frmMousikomi_WLM12::createProductControls()
+{
+    buildControls(*this, Page2, w);
+    placeProductPanel(w.pnlPage2, Page2);
+    auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
+    picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
+    const auto field = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
+    useBeneficiary({w.cbBeneficiaryType,
+                    2,
+                    {field(u"txtBeneficiaryNameFuri"), field(u"txtBeneficiaryName"), field(u"txtBeneficiaryPercentage"),
+                     field(u"txtBeneficiaryRelationship")}});
+    useProxyPair({w.chkHukasuru,
+                  w.chkHukasinai,
+                  {field(u"txtSubstituteNameFuri"), field(u"txtSubstituteName"), field(u"txtSubstituteRelationship")}});
+}
+
+std::shared_ptr<ApplicationBag> frmMousikomi_WLM12::newBag() const { return std::make_shared<Bag>(); }
+
+QWidget *frmMousikomi_WLM12::firstOfPage2() const
+{
+    return w.chkHukasuru->isEnabled() ? static_cast<QWidget *>(w.chkHukasuru) : w.chkContractDateYes;
+}
+
+void frmMousikomi_WLM12::fillProductLists()
+{
+    w.cbBeneficiaryType->clear();
+    w.cbBeneficiaryType->addItems({QString(), QStringLiteral("契約者様"), QStringLiteral("下記の通り指定する")});
+    application::fillPaymentLists(w.cbPaymentTerm, w.cbPaymentType);
+}
+
+// A main contract paid for life names no death beneficiary unless the
+// whole-life 3大疾病 rider (rider row 1 or 2) brings a death benefit.
+void frmMousikomi_WLM12::beneficiaryLock()
+{
+    const CLS_HOSYOU_INFO *info = design();
+    const bool lock = info && info->haraiTerm(0).trimmed() == u"終身" && F_ChgKakko(info->hokenKind(1)) != kLifeRider
+                      && F_ChgKakko(info->hokenKind(2)) != kLifeRider;
+    setFieldOpen(w.cbBeneficiaryType, !lock);
+}
+
+void frmMousikomi_WLM12::restoreProductData(const ApplicationBag *base)
+{
+    const auto *bag = dynamic_cast<const Bag *>(base);
+    application::restoreProxyPair(*proxyPair(), bag ? bag->substituteselect() : 0, !bag);
+    application::restoreBindings<Bag>(this, page2Kept(), bag);
+    application::restoreContractDate(w.chkContractDateYes, creditCardTicked(), bag ? bag->contractdateyes() : 0);
+    if (!bag) {
+        application::restoreProxyPair(*proxyPair(), 0, true);
+        application::lockChoiceBlock(*beneficiary());
+    }
+    beneficiaryLock();
+}
+
+bool frmMousikomi_WLM12::initProductFromPlan(const CLS_HOSYOU_INFO &info)
+{
+    application::initPaymentLists(info, w.cbPaymentTerm, w.cbPaymentType);
+    // The main contract's daily amount in thousands of yen.
+    const QString amount = F_GetKetaMoji(info.HokenSum(0), 5, 2, 1);
+    const QString payment = info.haraiTerm(0);
+    if (payment.trimmed() == u"終身") {
+        w.chkContract01payMonChk->setValue(1);
+        w.txtContract01payMon->setText(amount);
+        w.txtContract02age->setText(QString());
+        w.txtContract02payMon->setText(QString());
+    } else if (payment.size() >= 2) {
+        w.chkContract01payMonChk->setValue(0);
+        w.txtContract01payMon->setText(QString());
+        w.txtContract02age->setText(payment.left(2));
+        w.txtContract02payMon->setText(amount);
+    }
+    // Only the first two rider rows of the design are riders of this form.
+    for (int row = 1; row <= 2; ++row) {
+        const QString rider = F_ChgKakko(info.hokenKind(row)).trimmed();
+        if (rider == kAdvancedRider)
+            w.chkContract06returnMonChk->setValue(1);
+        else if (rider == kLifeRider)
+            w.txtContract05payMon->setText(F_GetKetaMoji(info.HokenSum(row), 3, 3, 10));
+    }
+    const QString type = info.hokenType(0);
+    if (type.contains(u"生習"))
+        w.chkContract03returnMonChk->setValue(1);
+    if (type.contains(u"Ｐ免"))
+        w.chkContract04returnMonChk->setValue(1);
+    return application::initPremiums(info, w.txtGoukeihoukenryou, w.txtMaegarahoukenkai, w.txtMaegarahoukenryou);
+}
+
+void frmMousikomi_WLM12::saveProductData(ApplicationBag &base)
+{
+    auto &bag = dynamic_cast<Bag &>(base);
+    application::saveBindings<Bag>(this, page2Kept(), bag);
+    bag.setSubstituteselect(qint16(application::proxyChoice(*proxyPair())));
+    bag.setContractdateyes(qint16(w.chkContractDateYes->value()));
+    // The 30-day or 60-day type of the main product, from the design.
+    const CLS_HOSYOU_INFO *info = design();
+    if (!info)
+        throw std::runtime_error("no design to take the product type from");
+    bag.setContract(info->hokenType(0).contains(u"30") ? QStringLiteral("30") : QStringLiteral("60"));
+}
+
+void registerWLM12()
+{
+    registerApplicationForm<frmMousikomi_WLM12>(QStringLiteral("frmMousikomi_WLM12"), QStringLiteral("g_Hensyu_WLM12"),
+                                                QString::fromUtf16(WLM12ProductName), wlm12WriterFactory());
+}
+
+} // namespace plenora

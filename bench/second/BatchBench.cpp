@@ -1,0 +1,36 @@
+// Target: the 09B batch applications of a group design of 100 insured persons,
+// each with a main contract and four riders, written (the template opened
+// once per insured) and saved with the workbook password in under 2 s.
+#include "BatchFixture.h"
+
+#include "second/batch/BatchWriter.h"
+
+#include "platform/settings/Settings.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void batch09BOf100Insured(benchmark::State &state)
+{
+    batchtest::BatchInstallation fx;
+    fx.useKind(QStringLiteral("WU1"));
+    std::vector<batchtest::Insured> insured;
+    for (int id = 1; id <= 100; ++id)
+        insured.push_back({id, {{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("被保険者%1").arg(id)}}});
+    fx.addDesign(QStringLiteral("MKT9100"), insured,
+                 {{QStringLiteral("WU1"), QStringLiteral("入院保障保険")},
+                  {QStringLiteral("HT3"), QStringLiteral("手術特約")},
+                  {QStringLiteral("H72"), QStringLiteral("先進医療特約")},
+                  {QStringLiteral("HZ1"), QStringLiteral("在宅療養特約")},
+                  {QStringLiteral("DG4"), QStringLiteral("通院特約")}});
+    const auto writer = quorin::makeBatchWriter(QStringLiteral("WU1"));
+    for (auto _ : state) {
+        if (!writer->TransMoshikomishoShutsuryoku(QStringLiteral("MKT9100"), platform::settings::workbookPassword(),
+                                                  platform::settings::sheetPassword(), false))
+            state.SkipWithError("the batch was not saved");
+    }
+}
+BENCHMARK(batch09BOf100Insured)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"
+
+#include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
+
+#include "shell/Session.h"
+#include "tests/shell/TestInstallation.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/Shape.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
+#include "platform/excel/Worksheet.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace excel = platform::excel;
+using plenora::CLS_MOUSIKOMIWLM12;
+using plenora::CLS_MOUSIKOMIWLM12HENSYU;
+
+namespace {
+
+const QString kMain = QStringLiteral("申込書_終身医療保険（12)");
+
+// The demo installation's templates and an output workbook of three blank
+// sheets, as the print control makes it.
+class WLM12Writer : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        install.useAsSession();
+        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
+        app.setSheetsInNewWorkbook(3);
+        out = &app.Workbooks().Add();
+    }
+    void TearDown() override { plenora::resetSession(); }
+
+    bool write(bool credit = false)
+    {
+        CLS_MOUSIKOMIWLM12 writer({[credit] { return credit; }});
+        return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
+    }
+    QStringList sheetNames()
+    {
+        QStringList names;
+        for (int i = 1; i <= out->Sheets().Count(); ++i)
+            names << out->Sheets(i).Name();
+        return names;
+    }
+    QString text(int sheet, const QString &shape)
+    {
+        return out->Sheets(sheet).Shapes(shape).TextFrame().Characters().Text();
+    }
+    QStringList boxes(int sheet, const QString &base, int count)
+    {
+        QStringList texts;
+        for (int i = 1; i <= count; ++i)
+            texts << text(sheet, base + QString::number(i));
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
+    excel::Application app;
+    excel::Workbook *out = nullptr;
+    CLS_MOUSIKOMIWLM12HENSYU bag;
+};
+
+QStringList marked(int box, int count)
+{
+    QStringList texts(count, QString());
+    if (box > 0)
+        texts[box - 1] = QStringLiteral("●");
+    return texts;
+}
+
+struct SheetsCase
+{
+    const char *name;
+    qint16 relationship;
+    int box;
+    bool insuredCopy;
+};
+void PrintTo(const SheetsCase &c, std::ostream *os) { *os << c.name; }
+
+class WLM12WriterSheets : public WLM12Writer, public testing::WithParamInterface<SheetsCase>
+{
+};
+
+TEST_P(WLM12WriterSheets, copyTheSheetsTheRelationshipAsksFor)
+{
+    const SheetsCase &c = GetParam();
+    bag.cMkh().setKeiyakusyakankei(c.relationship);
+    ASSERT_TRUE(write());
+    QStringList expected = {QStringLiteral("Sheet1"), kMain, QStringLiteral("保険契約者控")};
+    if (c.insuredCopy)
+        expected << QStringLiteral("被保険控");
+    expected << QStringLiteral("Sheet2") << QStringLiteral("Sheet3");
+    EXPECT_EQ(sheetNames(), expected);
+    EXPECT_EQ(boxes(2, QStringLiteral("txtRelationship0"), 8), marked(c.box, 8));
+    EXPECT_TRUE(out->Sheets(2).ProtectContents());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WLM12WriterSheets,
+                         testing::Values(SheetsCase{"spouse", 2, 2, false}, SheetsCase{"corporation", 7, 7, true},
+                                         SheetsCase{"employerMarksTheBoxOfSeven", 9, 7, true},
+                                         SheetsCase{"beyondTheList", 10, 0, false}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+struct ContractCase
+{
+    const char *name;
+    qint16 paidForLife;
+    const char16_t *contract;
+    // The boxes of txtContract01payMon, txtContract02age and picKata0, "|"-separated.
+    const char16_t *payMon01;
+    const char16_t *age02;
+    const char16_t *kata;
+};
+void PrintTo(const ContractCase &c, std::ostream *os) { *os << c.name; }
+
+QStringList split(const char16_t *boxes) { return QString::fromUtf16(boxes).split(u'|'); }
+
+class WLM12WriterContract : public WLM12Writer, public testing::WithParamInterface<ContractCase>
+{
+};
+
+// The line that applies stands right-aligned, the other left to right.
+TEST_P(WLM12WriterContract, alignsTheMainContractByItsWayOfPaymentAndMarksTheType)
+{
+    const ContractCase &c = GetParam();
+    bag.setContract01paymonchk(c.paidForLife);
+    bag.setContract01payMon(QStringLiteral("5"));
+    bag.setContract02age(QStringLiteral("6"));
+    bag.setContract(QString::fromUtf16(c.contract));
+    ASSERT_TRUE(write());
+    EXPECT_EQ(boxes(2, QStringLiteral("txtContract01payMon"), 2), split(c.payMon01));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtContract02age"), 2), split(c.age02));
+    EXPECT_EQ(boxes(2, QStringLiteral("picKata0"), 2), split(c.kata));
+    EXPECT_EQ(text(2, QStringLiteral("picContract01TypeChk")), c.paidForLife == 1 ? QStringLiteral("●") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WLM12WriterContract,
+                         testing::Values(ContractCase{"forLife30Day", 1, u"30", u"|5", u"6|", u"●|"},
+                                         ContractCase{"toAge60Day", 0, u"60", u"5|", u"|6", u"|●"},
+                                         ContractCase{"typeNotSavedMarksSixty", 0, u"", u"5|", u"|6", u"|●"}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+TEST_F(WLM12Writer, writesThePremiumsRidersAndCompanyUseBlock)
+{
+    bag.setPremiumtotal(QStringLiteral("1234567890"));
+    bag.setPremiumcom(QStringLiteral("12345"));
+    bag.setContract05payMon(QStringLiteral("20"));
+    bag.setContract03returnchk(1);
+    bag.setContract06returnchk(1);
+    bag.setPaymentterm(3);
+    bag.cMkh().setKskokutichk(4);
+    bag.cMkh().setKeiyakusyaseinen(4);
+    bag.cMkh().setHikeiyakusyaseinenu(QStringLiteral("3"));
+    ASSERT_TRUE(write(true));
+    // A ten-character premium keeps its first nine.
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumTotal"), 9).join(QString()), QStringLiteral("123456789"));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumCom"), 9), split(u"||||1|2|3|4|5"));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtContract05payMon"), 3), split(u"|2|0"));
+    EXPECT_EQ(text(2, QStringLiteral("txtContract03returnMonChk")), QStringLiteral("●"));
+    EXPECT_EQ(text(2, QStringLiteral("txtContract04returnMonChk")), QString());
+    EXPECT_EQ(text(2, QStringLiteral("txtContract06returnMonChk")), QStringLiteral("●"));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPaymentTerms"), 3), marked(3, 3));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtSelectType0"), 4), marked(4, 4));
+    // 令和 for both persons.
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPolicyholderYearType0"), 4), marked(4, 4));
+    EXPECT_EQ(boxes(2, QStringLiteral("txtInsuredYearType0"), 3), marked(3, 3));
+    EXPECT_TRUE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
+    EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
+    EXPECT_NO_THROW(out->Sheets(2).Shapes(QStringLiteral("txtkeisankijunbi1_")));
+}
+
+TEST_F(WLM12Writer, aTemplateMissingOneShapeIsClosedAndTheApplicationQuit)
+{
+    // A copy of the template whose premium box is gone.
+    const QString folder = dir.filePath(QStringLiteral("TEMPLATE"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        excel::Application maker;
+        excel::Workbook &tpl =
+            maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/申込書_無解約終身医療保険(12).xlsx"));
+        tpl.Sheets(kMain).Shapes(QStringLiteral("txtPremiumTotal1")).setName(QStringLiteral("somethingElse"));
+        tpl.SaveAs(folder + QStringLiteral("/申込書_無解約終身医療保険(12).xlsx"));
+        tpl.Close(false);
+    }
+    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR"));
+    install.addFileRow(QStringLiteral("Template"), folder);
+    EXPECT_FALSE(write());
+    EXPECT_TRUE(app.hasQuit());
+}
+
+TEST_F(WLM12Writer, anotherProductsBagIsRefused)
+{
+    class OtherBag : public plenora::ApplicationBag
+    {
+    };
+    OtherBag other;
+    CLS_MOUSIKOMIWLM12 writer;
+    EXPECT_FALSE(writer.ZOVFunc_TransMousikomi(app, out->Name(), other));
+    EXPECT_EQ(sheetNames().size(), 3);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/Session.h"
+#include "tests/shell/TestInstallation.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/Shape.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
+#include "platform/excel/Worksheet.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The fixture of the application writers' tests: an installation whose
+// Template folder is the demo installation's, and an output workbook of
+// three blank sheets in one spreadsheet application, as the print control
+// makes it. Test files add tests/shell/TestInstallation.cpp to their sources
+// and define PLENORA_BIN_DIR (plenora_add_test does).
+class WriterFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        install.useAsSession();
+        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
+        app.setSheetsInNewWorkbook(3);
+        out = &app.Workbooks().Add();
+    }
+    void TearDown() override { plenora::resetSession(); }
+
+    // Makes the Template folder one that holds the demo template `fileName`
+    // with the shape `shape` of sheet `sheet` renamed away.
+    void useTemplateWithout(const QString &fileName, int sheet, const QString &shape)
+    {
+        platform::excel::Application maker;
+        platform::excel::Workbook &tpl =
+            maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + fileName);
+        tpl.Sheets(sheet).Shapes(shape).setName(QStringLiteral("gone"));
+        const QString folder = dir.filePath(QStringLiteral("broken"));
+        QDir().mkpath(folder);
+        tpl.SaveAs(folder + u'/' + fileName);
+        tpl.Close(false);
+        install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR WHERE Category = 'Template'"));
+        install.addFileRow(QStringLiteral("Template"), folder);
+    }
+    QStringList sheetNames()
+    {
+        QStringList names;
+        for (int i = 1; i <= out->Sheets().Count(); ++i)
+            names << out->Sheets(i).Name();
+        return names;
+    }
+    QString text(int sheet, const QString &shape)
+    {
+        return out->Sheets(sheet).Shapes(shape).TextFrame().Characters().Text();
+    }
+    // The texts of boxes first … first + count - 1 of the family `base`.
+    QStringList boxes(int sheet, const QString &base, int count, int first = 1)
+    {
+        QStringList texts;
+        for (int i = first; i < first + count; ++i)
+            texts << text(sheet, base + QString::number(i));
+        return texts;
+    }
+    // "1|2|" → {"1", "2", ""}.
+    static QStringList cells(const char16_t *texts) { return QString::fromUtf16(texts).split(u'|'); }
+    // `count` empty texts but "●" in box `box` (none for 0).
+    static QStringList marked(int box, int count)
+    {
+        QStringList texts(count, QString());
+        if (box > 0)
+            texts[box - 1] = QStringLiteral("●");
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
+    platform::excel::Application app;
+    platform::excel::Workbook *out = nullptr;
+};

@@ -201,7 +201,8 @@ void RepresentativeScreen::btnToriho_Click()
             setToriho(std::move(back));
     } else {
         SaveAll();
-        msgBox(u"取扱者報告書画面はまだ利用できません。"_s, MsgButtons::OK, MsgIcon::Critical, u"代表申込書作成エラー"_s);
+        msgBox(u"取扱者報告書画面はまだ利用できません。"_s, MsgButtons::OK, MsgIcon::Critical,
+               u"代表申込書作成エラー"_s);
     }
 }
 
@@ -219,7 +220,8 @@ RepresentativeWriter &RepresentativeScreen::writer()
 void RepresentativeScreen::btnClear_Click()
 {
     if (msgBox(u"入力内容をクリアします。\nよろしいですか？"_s, MsgButtons::OKCancel, MsgIcon::Question,
-               u"代表申込書入力"_s) != MsgAnswer::OK)
+               u"代表申込書入力"_s)
+        != MsgAnswer::OK)
         return;
     QString cause;
     try {

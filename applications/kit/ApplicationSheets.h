@@ -10,6 +10,7 @@
 #include "platform/settings/Settings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -185,7 +186,7 @@ inline bool withInsuredCopy(const CLS_MOUSIKOMIHENSYU &record)
 // company-use block, base dates, "picCredit1"), the contractor's copy (body,
 // names, "picCredit2" and "picCredit3", base dates) and, for relationship 7
 // or 9, the insured's copy (body, names, base dates), handed over after
-// sheets 1, 2 and 3 of the output workbook.
+// sheets 1, 2 and 3 of the output workbook, and the unfilled sheets after them.
 template <class Bag>
 struct ApplicationSheets
 {
@@ -195,6 +196,8 @@ struct ApplicationSheets
     const Rows<Bag> *companyUse = nullptr;
     QString contractorCopy = QStringLiteral("保険契約者控");
     QString insuredCopy = QStringLiteral("被保険控");
+    // Sheets handed over unfilled after the filled ones (a disclosure form).
+    QStringList unfilledSheets = {};
 };
 
 // Runs the template for `bag` (CloseAndQuit on failure, see TemplateRun.h).
@@ -234,6 +237,8 @@ bool writeApplication(excel::Application &app, const QString &targetName, const 
     job.handOver = {{sheets.mainSheet, 1}, {sheets.contractorCopy, 2}};
     if (insuredCopy)
         job.handOver.push_back({sheets.insuredCopy, 3});
+    for (const QString &sheet : sheets.unfilledSheets)
+        job.handOver.push_back({sheet, int(job.handOver.size()) + 1});
     job.password = platform::settings::workbookPassword();
     job.failure = OnFailure::CloseAndQuit;
     return runTemplate(app, targetName, job);

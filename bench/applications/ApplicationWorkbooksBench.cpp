@@ -1,13 +1,16 @@
 // The two workbooks of the application forms as the operator waits for them:
-// the handling report with every field filled (target < 150 ms) and the DI
-// application with the four intention and two tax sheets, blank sheets
-// removed, saved with the workbook password (target < 300 ms).
+// the handling report with every field filled (target < 150 ms) and the DI and
+// WLM12 applications of a corporate contract with the four intention and two
+// tax sheets, blank sheets removed, saved with the workbook password (target
+// < 300 ms each).
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/CLS_TORIHO.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/toriho/MakeExcelToriho.h"
+#include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"
+#include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
 #include "reports/confirmation/ConfirmationSheets.h"
 
 #include "shell/Session.h"
@@ -50,21 +53,21 @@ void torihoWorkbook(benchmark::State &state)
 }
 BENCHMARK(torihoWorkbook)->Unit(benchmark::kMillisecond);
 
-void diWorkbook(benchmark::State &state)
+// The print control's run for a corporate application with the four
+// intention and two tax sheets, saved with the workbook password.
+void applicationWorkbook(benchmark::State &state, const QString &product, MousikomiWriterFactory factory,
+                         std::shared_ptr<ApplicationBag> bag, std::shared_ptr<ApplicationBag> &slot)
 {
     Installation installation;
-    MousikomiWriters::registerWriter(QString::fromUtf16(DIProductName), diWriterFactory());
-    auto bag = std::make_shared<CLS_MOUSIKOMIDIHENSYU>();
+    MousikomiWriters::registerWriter(product, std::move(factory));
     bag->cMkh().setKeiyakusyakankei(7);
     bag->cMkh().setKeiyakuhozinnm(QStringLiteral("ゾヴ商事株式会社"));
-    bag->setContract01payMon(QStringLiteral("100000"));
-    bag->setPremiumtotal(QStringLiteral("12345"));
-    hensyuSlots().g_Hensyu_DI = bag;
+    slot = bag;
     ConfirmationSteps steps;
-    steps.ikou = [](platform::excel::Application &app, const ApplicationBag &, const QString &product,
+    steps.ikou = [](platform::excel::Application &app, const ApplicationBag &, const QString &name,
                     const QString &target, bool under70) {
         confirmation::IkouInputs in;
-        in.productName = product;
+        in.productName = name;
         in.relationship = QStringLiteral("法人");
         in.under70 = under70;
         return confirmation::writeIkouSheets(app, target, in);
@@ -77,12 +80,31 @@ void diWorkbook(benchmark::State &state)
     choice.under70 = false;
     choice.zeimu = true;
     for (auto _ : state) {
-        if (!MakeMousikomiWorkbook(QString::fromUtf16(DIProductName), choice, {}, steps))
+        if (!MakeMousikomiWorkbook(product, choice, {}, steps))
             state.SkipWithError("the work file was not written");
     }
     resetHensyuSlots();
 }
+
+void diWorkbook(benchmark::State &state)
+{
+    auto bag = std::make_shared<CLS_MOUSIKOMIDIHENSYU>();
+    bag->setContract01payMon(QStringLiteral("100000"));
+    bag->setPremiumtotal(QStringLiteral("12345"));
+    applicationWorkbook(state, QString::fromUtf16(DIProductName), diWriterFactory(), bag, hensyuSlots().g_Hensyu_DI);
+}
 BENCHMARK(diWorkbook)->Unit(benchmark::kMillisecond);
+
+void wlm12Workbook(benchmark::State &state)
+{
+    auto bag = std::make_shared<CLS_MOUSIKOMIWLM12HENSYU>();
+    bag->setContract02payMon(QStringLiteral("10"));
+    bag->setContract(QStringLiteral("60"));
+    bag->setPremiumtotal(QStringLiteral("6789"));
+    applicationWorkbook(state, QString::fromUtf16(WLM12ProductName), wlm12WriterFactory(), bag,
+                        hensyuSlots().g_Hensyu_WLM12);
+}
+BENCHMARK(wlm12Workbook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

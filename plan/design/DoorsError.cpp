@@ -9,6 +9,7 @@ const char *codeText(DoorsError::Code code)
     switch (code) {
     case DoorsError::Code::RowOutOfRange: return "row out of range";
     case DoorsError::Code::NotAnInteger: return "not an integer";
+    case DoorsError::Code::RefusedValue: return "value refused";
     }
     return "error";
 }

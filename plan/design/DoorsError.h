@@ -8,14 +8,15 @@ namespace plenora {
 
 // The one exception type of the coverage screen's doors library: the design
 // record's refusals (a row outside the eleven product rows, a credit flag that
-// is no 16-bit whole number). The screen's own operations catch it and end as
-// their failure paths say.
+// is no 16-bit whole number) and a stored design that the screen refuses. The screen's own operations catch it and end
+// as their failure paths say.
 class DoorsError : public std::runtime_error
 {
 public:
     enum class Code {
         RowOutOfRange, // a product row outside 0 to 10
         NotAnInteger,  // a text that does not convert to a 16-bit whole number
+        RefusedValue,  // a stored value that a list of the screen does not offer
     };
 
     DoorsError(Code code, const QString &context);

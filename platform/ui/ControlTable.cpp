@@ -14,6 +14,7 @@
 #include "platform/ui/UiError.h"
 
 #include <QGroupBox>
+#include <QListWidget>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -78,6 +79,7 @@ const QMetaObject &classOf(ControlKind kind)
     case ControlKind::CheckBox: return CheckBox::staticMetaObject;
     case ControlKind::OptionButton: return OptionButton::staticMetaObject;
     case ControlKind::Button: return QPushButton::staticMetaObject;
+    case ControlKind::ListBox: return QListWidget::staticMetaObject;
     }
     return QWidget::staticMetaObject;
 }
@@ -169,6 +171,11 @@ QWidget *create(const ControlSpec &row, QWidget *parent)
     case ControlKind::CheckBox: return new CheckBox(caption, parent);
     case ControlKind::OptionButton: return new OptionButton(caption, parent);
     case ControlKind::Button: return new QPushButton(caption, parent);
+    case ControlKind::ListBox: {
+        auto *list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
     }
     refuse(row, QStringLiteral("unknown kind"));
 }

@@ -4,6 +4,7 @@
 #include "shell/frmMain.h"
 
 #include "plan/screen/CoverageScreenDoor.h"
+#include "plan/screen/frmHosyou_DBAccess.h"
 #include "applications/DI/frmMousikomi_DI.h"
 #include "applications/wlm12/frmMousikomi_WLM12.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
         return 1;
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
+    // Its "データ保存" and "データ読込" open the design storage.
+    plenora::registerDesignStorage();
     // The coverage screen's "申込書作成" opens the application form of the design's main product.
     plenora::registerDI();
     plenora::registerWLM12();

@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 
@@ -40,6 +41,7 @@ inline QStringList tableMismatches(const QWidget &form, std::span<const ControlS
         case ControlKind::CheckBox: return qobject_cast<CheckBox *>(w) != nullptr;
         case ControlKind::OptionButton: return qobject_cast<OptionButton *>(w) != nullptr;
         case ControlKind::Button: return qobject_cast<QPushButton *>(w) != nullptr;
+        case ControlKind::ListBox: return qobject_cast<QListWidget *>(w) != nullptr;
         }
         return false;
     };

@@ -139,4 +139,34 @@ TEST_F(LandscapeEndToEnd, wt2CorporateWithTaxShowsTheEntries)
     }
 }
 
+TEST_F(LandscapeEndToEnd, tf1CorporateAsATenYearAnnuityWithTheDr2Rider)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
+    plenora::frmHosyou &s = open();
+    enterCustomer(u"平成"_s, u"8"_s);
+    choose(s.cbZokugara, u"法人"_s);
+    typeInto(s.txtZeiRitu, u"36.86"_s);
+    enterDesign({{u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"3000"_s},
+                 {u"生活障害保障型逓減定期保険特約"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"100"_s}});
+    choose(s.cbYearTokuyaku, u"10年確定型"_s);
+    messages.clear();
+    pressF8();
+    for (const auto &box : messages.shown())
+        ADD_FAILURE() << "box: " << box.title.toStdString() << ": " << box.text.toStdString();
+    ASSERT_TRUE(plenora::CLS_CALCSUII(s).ZOVFunc_SetSuii(s.toolId(), u"YEAR"_s, u"SHINKEIYAKU"_s, 0));
+    run(true);
+    const QStringList names = sheets();
+    ASSERT_GE(names.size(), 4);
+    EXPECT_EQ(names.mid(0, 3), (QStringList{u"法人"_s, u"表紙"_s, u"保険設計書P1_0CV"_s}));
+    EXPECT_EQ(names[3], u"保険設計書P2税あり0"_s);
+    const QString text = rendered();
+    ASSERT_FALSE(text.isEmpty());
+    for (const QString &expected :
+         {u"無解約払いもどし金型定期保険"_s, u"年金額(10年)"_s, u"経過に応じて、"_s,
+          u"生活障害保障型逓減定期保険特約"_s, u"現金または預金"_s, u"MKT3001/Ver3.00.00PLN-2026-0001demo"_s}) {
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    }
+}
+
 } // namespace

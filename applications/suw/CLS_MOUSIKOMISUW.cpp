@@ -1,0 +1,69 @@
+#include "applications/suw/CLS_MOUSIKOMISUW.h"
+
+#include "applications/common/ApplicationError.h"
+#include "applications/kit/ApplicationSheets.h"
+#include "applications/suw/CLS_MOUSIKOMISUWHENSYU.h"
+
+namespace plenora {
+
+namespace {
+
+using Bag = CLS_MOUSIKOMISUWHENSYU;
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+// The main contract and the two riders, every value right-aligned.
+kit::Rows<Bag> contractRows()
+{
+    using namespace kit;
+    // clang-format off
+    return {
+        markWhenOne<Bag>(s(u"picContract01TypeChk"), field(&Bag::contract01paymonchk)),
+        rightBoxes<Bag>(s(u"txtContract01age"), 2, field(&Bag::contract01age)),
+        rightBoxes<Bag>(s(u"txtContract01payMon"), 3, field(&Bag::contract01payMon)),
+        markWhenOne<Bag>(s(u"txtContract02returnMonChk"), field(&Bag::contract02typechk)),
+        markWhenOne<Bag>(s(u"picContract03TypeChk"), field(&Bag::contract03paymonchk)),
+        rightBoxes<Bag>(s(u"txtContract03age"), 2, field(&Bag::contract03age)),
+        rightBoxes<Bag>(s(u"txtContract03payMon"), 3, field(&Bag::contract03payMon)),
+    };
+    // clang-format on
+}
+
+const kit::Rows<Bag> &mainBody()
+{
+    static const kit::Rows<Bag> rows =
+        kit::concat<Bag>({kit::personRows<Bag>(), kit::beneficiaryRows<Bag>(), kit::proxyRows<Bag>(),
+                          kit::paymentRows<Bag>(3), contractRows(), kit::premiumRows<Bag>()});
+    return rows;
+}
+
+} // namespace
+
+CLS_MOUSIKOMISUW::CLS_MOUSIKOMISUW(WriterContext context)
+    : m_context(std::move(context))
+{
+}
+
+bool CLS_MOUSIKOMISUW::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
+                                              ApplicationBag &bag)
+{
+    auto *suw = dynamic_cast<Bag *>(&bag);
+    if (!suw) {
+        qCWarning(lcApplication) << "the SUW writer was handed another product's entries";
+        return false;
+    }
+    const bool credit = m_context.creditCard && m_context.creditCard();
+    // No selection marks: the company-use fields alone.
+    kit::ApplicationSheets<Bag> sheets{QStringLiteral("申込書_限定告知型終身医療保険.xls"),
+                                       QStringLiteral("限定告知型終身医療保険"), &mainBody(),
+                                       &kit::companyUseFields<Bag>()};
+    sheets.unfilledSheets = {QStringLiteral("被保険控裏面"), QStringLiteral("告知書")};
+    return kit::writeApplication(objExcel, strSaveFileName, *suw, sheets, credit);
+}
+
+MousikomiWriterFactory suwWriterFactory()
+{
+    return [](const WriterContext &context) { return std::make_unique<CLS_MOUSIKOMISUW>(context); };
+}
+
+} // namespace plenora

@@ -1,0 +1,549 @@
+// The design storage dialog on the demo installation, opened from the coverage
+// screen's doors as the operator does: saving, listing, opening, deleting and
+// pasting, and what a refused or failed open leaves behind.
+#include "tests/support/DemoScreen.h"
+
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/screen/frmHosyou_DBAccess.h"
+#include "shell/CLS_SYSTEM.h"
+
+#include "platform/db/Database.h"
+#include "platform/text/Format.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/testing/ControlTableCheck.h"
+#include "platform/ui/testing/FixedSystemIdentity.h"
+#include "platform/ui/testing/MemoryClipboard.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using platform::ui::MsgAnswer;
+using platform::ui::MsgIcon;
+using plenora::DesignStorageDialog;
+using plenora::frmHosyou;
+using plenora::frmHosyou_DBAccess;
+
+namespace {
+
+const QString Cancer = QStringLiteral("ガン治療保険");
+const QString CarcinomaRider = QStringLiteral("上皮内新生物治療給付特約");
+const QString PatientRequest = QStringLiteral("患者申出療養給付＜ひろがり療養サポート＞");
+const QString PickALine = QStringLiteral("対象データをリストから選択してください。");
+
+platform::db::Database store(const QString &category)
+{
+    std::optional<platform::db::Database> db;
+    if (!plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, QStringLiteral(" ")))
+        throw std::runtime_error("no store database");
+    return std::move(*db);
+}
+
+QList<QVariantList> rows(const QString &category, const QString &sql, const QVariantList &params = {})
+{
+    platform::db::Database db = store(category);
+    QList<QVariantList> out;
+    for (auto rs = db.openRecordset(sql, params); !rs.eof(); rs.moveNext()) {
+        QVariantList row;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            row << rs.field(i);
+        out << row;
+    }
+    return out;
+}
+
+// The storage dialog of the coverage screen, registered as at program start.
+class Storage : public DemoScreen
+{
+protected:
+    void SetUp() override
+    {
+        DemoScreen::SetUp();
+        plenora::registerDesignStorage();
+    }
+    void TearDown() override
+    {
+        plenora::registerDesignStorageDialog({});
+        DemoScreen::TearDown();
+    }
+
+    // Presses `door` and runs `act` on the dialog it shows modally; a dialog
+    // that `act` leaves open is closed by "閉じる" afterwards.
+    void withDialog(QWidget *door, const std::function<void(frmHosyou_DBAccess &)> &act)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<frmHosyou_DBAccess *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no storage dialog is shown";
+                if (QWidget *other = QApplication::activeModalWidget())
+                    other->close();
+                return;
+            }
+            ran = true;
+            act(*dialog);
+            if (dialog->isVisible())
+                click(dialog->controls().btnCancel);
+        });
+        click(door);
+        EXPECT_TRUE(ran);
+    }
+    // Shows a dialog of its own in `mode` over the screen and runs `act` on it.
+    void withOwnDialog(int mode, const std::function<void(frmHosyou_DBAccess &)> &act)
+    {
+        frmHosyou_DBAccess dialog;
+        dialog.setActionMode(mode);
+        QTimer::singleShot(0, [&] {
+            act(dialog);
+            if (dialog.isVisible())
+                click(dialog.controls().btnCancel);
+        });
+        dialog.showModal(&screen());
+    }
+    void selectLineOf(frmHosyou_DBAccess &d, const QString &name)
+    {
+        const int line = static_cast<int>(d.strIdList().indexOf(name));
+        ASSERT_GE(line, 0) << name.toStdString();
+        QListWidget *list = d.controls().lstHosyou;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    }
+    // A set-plan design: cancer cover for a man of 55 on set plan 1 and the
+    // patient-request cover on set plan 2, both priced.
+    void enterSetPlanDesign()
+    {
+        // The demo's patient-request cover is judged in whole yen.
+        executeOnRates(QStringLiteral("IC1"), QStringLiteral("UPDATE T_HyojiHokenshurui SET Naiki_Tani = ?"),
+                       {QVariant::fromValue(platform::text::Money::fromInteger(1))});
+        executeOnRates(QStringLiteral("IC1"), QStringLiteral("UPDATE T_NaikiHokenkingaku SET Hokenkingaku_Min = ?"),
+                       {QVariant::fromValue(platform::text::Money::fromInteger(1))});
+        frmHosyou &s = open();
+        enterCustomer(QStringLiteral("昭和"), QStringLiteral("46"));
+        enterDesign(
+            {{Cancer, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("100")},
+             {CarcinomaRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"),
+              QStringLiteral("100")}});
+        pressF8();
+        click(s.btnTotalDgn2);
+        enterDesign(
+            {{PatientRequest, QStringLiteral("基本型"), QStringLiteral("5年"), QStringLiteral("5年"), QString()}});
+        pressF8();
+        click(s.btnTotalDgn1);
+        ASSERT_TRUE(plenora::hosyouGlobals().g_SetPlanCalculated[1]);
+        ASSERT_TRUE(plenora::hosyouGlobals().g_SetPlanCalculated[2]);
+        messages.clear();
+    }
+};
+
+} // namespace
+
+// Saving a priced set-plan design, listing it and opening it again gives the
+// screen back the design with masked names, its premiums and set plans, and
+// the premium run prices it again.
+TEST_F(Storage, savedDesignListsAndOpensWithItsSetPlans)
+{
+    enterSetPlanDesign();
+    frmHosyou &s = screen();
+    const QStringList premiums = premiumLabels();
+    const QString setPlanTotal = s.txtSetPlanPTotal->text();
+    const qint64 total = QString(premiums.last()).remove(u',').toLongLong()
+                         + QString(plenora::hosyouGlobals().g_SetPlan[1].hokenTot).remove(u',').toLongLong();
+    clock.setNow(QDateTime(QDate(2026, 6, 15), QTime(9, 8, 7)));
+
+    withDialog(s.btnDataSave, [&](frmHosyou_DBAccess &d) {
+        EXPECT_TRUE(d.controls().btnSave->isVisible());
+        EXPECT_FALSE(d.controls().btnRead->isVisible());
+        typeInto(d.controls().txtKeyword, QStringLiteral(" テスト'01 "));
+        click(d.controls().btnSave);
+        EXPECT_EQ(d.actionMode(), DesignStorageDialog::Save);
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_GE(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, "保存しました。");
+    EXPECT_EQ(messages.last().title, "確認");
+    const QString name = QStringLiteral("テスト'01");
+    EXPECT_EQ(s.m_StorageKeyword, name);
+    EXPECT_EQ(s.windowTitle(), "保障内容入力画面 Ver3.00.00 - " + name);
+    EXPECT_EQ(plenora::hosyouGlobals().g_DBAccessState, 3);
+
+    const QString stamp = QStringLiteral("2026/06/15 09:08:07");
+    const auto base = rows(QStringLiteral("InsurancePlan"),
+                           QStringLiteral("SELECT KEIYAKUSHANAME, HIHOKENSHANAME, TEMP1, CREATEDATE, UPDATEDATE "
+                                          "FROM T_HokenInfoBase WHERE ID = ?"),
+                           {name});
+    ASSERT_EQ(base.size(), 1);
+    EXPECT_EQ(base[0][0].toString(), "山ｘ太ｘ");
+    // The contractor is the insured ("本人").
+    EXPECT_EQ(base[0][1].toString(), "山ｘ太ｘ");
+    EXPECT_EQ(base[0][2].toInt(), 0);
+    EXPECT_EQ(base[0][3].toString(), stamp);
+    EXPECT_EQ(base[0][4].toString(), stamp);
+    const auto plans = rows(QStringLiteral("InsuranceSetPlan"),
+                            QStringLiteral("SELECT SETPLAN, HOKENKIND, UPDATEDATE FROM T_HokenInfoSetPlanDetail "
+                                           "WHERE ID = ? ORDER BY SETPLAN, IDXNO"),
+                            {name});
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans[0][0].toInt(), 2);
+    EXPECT_EQ(plans[0][1].toString(), PatientRequest);
+    EXPECT_EQ(plans[0][2].toString(), stamp);
+
+    // A new design on the screen, then the saved one opened over it.
+    s.txtOkyakuName->setText(QStringLiteral("別人"));
+    plenora::hosyouGlobals().g_DesignChanged = true;
+    plenora::hosyouGlobals().g_SekkeiHenkoFlag = false;
+    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        EXPECT_FALSE(d.controls().txtKeyword->isEnabled());
+        ASSERT_EQ(d.strIdList().value(0), name) << "the last saved comes first";
+        // Save name, date, set-plan mark, insured, sex, birth date, age,
+        // calculation date, main product, payment method and the premium total
+        // of both set plans, at their byte widths.
+        EXPECT_EQ(d.controls().lstHosyou->item(0)->text(),
+                  QStringLiteral("テスト'01         R08/06/15    ＊    山ｘ太ｘ       男性   S46/01/01   55歳    "
+                                 "R08/07/01    ガン治療保険            月払（口座振替）  ")
+                      + platform::text::Format(total, QStringLiteral("#,##0")).rightJustified(11));
+        selectLineOf(d, name);
+        EXPECT_EQ(d.controls().txtKeyword->text(), name);
+        click(d.controls().btnRead);
+        EXPECT_EQ(d.actionMode(), DesignStorageDialog::Open);
+        EXPECT_FALSE(d.isVisible());
+    });
+    auto &g = plenora::hosyouGlobals();
+    EXPECT_EQ(s.txtOkyakuName->text(), "山ｘ太ｘ");
+    EXPECT_EQ(s.cbHokenSyu(0)->text(), Cancer);
+    EXPECT_EQ(s.cbHokenSyu(1)->text(), CarcinomaRider);
+    EXPECT_EQ(premiumLabels(), premiums);
+    EXPECT_EQ(s.txtSetPlanPTotal->text(), setPlanTotal);
+    EXPECT_TRUE(g.g_SetPlanCalculated[1]);
+    EXPECT_TRUE(g.g_SetPlanCalculated[2]);
+    EXPECT_FALSE(g.g_SetPlanCalculated[3]);
+    EXPECT_EQ(g.g_SetPlan[1].hokenKind[0], PatientRequest);
+    EXPECT_EQ(g.g_DBAccessState, 0);
+    EXPECT_FALSE(g.g_DesignChanged);
+    EXPECT_TRUE(g.g_SekkeiHenkoFlag);
+    EXPECT_EQ(s.windowTitle(), "保障内容入力画面 Ver3.00.00 - " + name);
+    ASSERT_NE(g.g_HosyouInfo, nullptr);
+    EXPECT_EQ(g.g_HosyouInfo->keiyakushaName(), "山ｘ太ｘ");
+
+    messages.clear();
+    pressF8();
+    EXPECT_EQ(premiumLabels(), premiums);
+}
+
+// Save mode: the last save name selects its line; a blank name is refused; an
+// existing name is overwritten only after the question.
+TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
+{
+    frmHosyou &s = open();
+    enterCustomer();
+    enterDesign({{QStringLiteral("終身保険"), QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"),
+                  QStringLiteral("1000")}});
+    pressF8();
+    messages.clear();
+    const QString demo = QStringLiteral("見本 旧商品名");
+
+    struct Case
+    {
+        QString keyword;
+        int selected; // -1: none
+    };
+    for (const Case &c : {Case{QString(), -1}, Case{QStringLiteral("未保存"), -1}, Case{demo, 0}}) {
+        s.m_StorageKeyword = c.keyword;
+        withDialog(s.btnDataSave, [&](frmHosyou_DBAccess &d) {
+            const int line = d.controls().lstHosyou->selectedItems().isEmpty()
+                                 ? -1
+                                 : d.controls().lstHosyou->row(d.controls().lstHosyou->selectedItems().first());
+            const int expected = c.selected < 0 ? -1 : static_cast<int>(d.strIdList().indexOf(c.keyword));
+            EXPECT_EQ(line, expected) << c.keyword.toStdString();
+            EXPECT_EQ(d.controls().txtKeyword->text(), c.keyword);
+            EXPECT_TRUE(d.controls().txtKeyword->isEnabled());
+        });
+        EXPECT_EQ(s.m_StorageKeyword, c.keyword);
+    }
+
+    s.m_StorageKeyword = demo;
+    withDialog(s.btnDataSave, [&](frmHosyou_DBAccess &d) {
+        // Blanks only, half-width and full-width.
+        d.controls().txtKeyword->setText(QStringLiteral("  　 "));
+        click(d.controls().btnSave);
+        EXPECT_EQ(messages.last().text, "保存名を入力してください。");
+        EXPECT_EQ(d.controls().txtKeyword->text(), "");
+        EXPECT_TRUE(d.isVisible());
+
+        // An existing name asks; Cancel keeps the stored design and the dialog.
+        d.controls().txtKeyword->setText(QStringLiteral("　") + demo + u' ');
+        messages.addAnswer(MsgAnswer::Cancel);
+        click(d.controls().btnSave);
+        EXPECT_EQ(messages.last().text, "既に'" + demo + "'が存在します。\n上書きしますか？");
+        EXPECT_EQ(messages.last().icon, MsgIcon::Question);
+        EXPECT_EQ(d.controls().txtKeyword->text(), demo);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.actionMode(), DesignStorageDialog::Save);
+    });
+    EXPECT_EQ(rows(QStringLiteral("InsurancePlan"),
+                   QStringLiteral("SELECT HOKENKIND FROM T_HokenInfoDetail WHERE ID = ? AND IDXNO = 0"), {demo})
+                  .value(0)
+                  .value(0)
+                  .toString(),
+              "無配当終身保険");
+    EXPECT_EQ(s.m_StorageKeyword, demo);
+
+    // A double-click on the line saves under its name, through the question.
+    withDialog(s.btnDataSave, [&](frmHosyou_DBAccess &d) {
+        messages.addAnswer(MsgAnswer::OK);
+        QListWidget *list = d.controls().lstHosyou;
+        const int line = static_cast<int>(d.strIdList().indexOf(demo));
+        list->setCurrentRow(line);
+        emit list->itemDoubleClicked(list->item(line));
+        EXPECT_EQ(d.actionMode(), DesignStorageDialog::Save);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(rows(QStringLiteral("InsurancePlan"),
+                   QStringLiteral("SELECT HOKENKIND FROM T_HokenInfoDetail WHERE ID = ? AND IDXNO = 0"), {demo})
+                  .value(0)
+                  .value(0)
+                  .toString(),
+              "終身保険");
+    EXPECT_FALSE(plenora::hosyouGlobals().g_DesignChanged);
+}
+
+// Open mode: its buttons, the refusal of a discontinued product (nothing of
+// the screen or the program changes), the old product name mapped, and a
+// stored value the screen does not offer.
+TEST_F(Storage, openModeRefusesDiscontinuedDesignsAndMapsOldNames)
+{
+    frmHosyou &s = open();
+    auto &g = plenora::hosyouGlobals();
+    g.g_SetPlan[1].hokenKind[0] = QStringLiteral("前の設計");
+    g.g_HosyouInfo = std::make_unique<plenora::CLS_HOSYOU_INFO>();
+    g.g_HosyouInfo->setKeiyakushaName(QStringLiteral("前の契約者"));
+
+    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        const auto &ui = d.controls();
+        EXPECT_FALSE(ui.btnSave->isVisible());
+        struct Place
+        {
+            QPushButton *button;
+            int left;
+        };
+        for (const Place &p : {Place{ui.btnRead, 0}, Place{ui.btnDelete, 1800}, Place{ui.btnReadClipboard, 3600},
+                               Place{ui.btnCancel, 5400}}) {
+            EXPECT_TRUE(p.button->isVisible()) << p.button->objectName().toStdString();
+            EXPECT_EQ(p.button->x(), platform::ui::twipsRect(p.left, 0, 1800, 370).x())
+                << p.button->objectName().toStdString();
+        }
+        EXPECT_EQ(d.strIdList().size(), 3);
+
+        click(ui.btnRead);
+        EXPECT_EQ(messages.last().text, PickALine);
+
+        selectLineOf(d, QStringLiteral("見本 販売終了"));
+        click(ui.btnRead);
+        EXPECT_EQ(messages.last().text,
+                  "現在販売終了した保険種類が含まれている設計内容のため\nこの保存データを読み込むことはできません。");
+        EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(g.g_SetPlan[1].hokenKind[0], "前の設計");
+    ASSERT_NE(g.g_HosyouInfo, nullptr);
+    EXPECT_EQ(g.g_HosyouInfo->keiyakushaName(), "前の契約者");
+    EXPECT_TRUE(s.cbHokenSyu(0)->text().isEmpty());
+
+    // Stored as "無配当終身保険": shown as "終身保険", with the payment method.
+    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        selectLineOf(d, QStringLiteral("見本 旧商品名"));
+        QListWidget *list = d.controls().lstHosyou;
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->currentItem()).center());
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(s.cbHokenSyu(0)->text(), "終身保険");
+    EXPECT_EQ(s.cbHaraikomihouhou->text(), "月払（口座振替）");
+    EXPECT_TRUE(s.optFemale->value());
+    EXPECT_EQ(s.txtYear->text(), "1986");
+    EXPECT_EQ(s.txtCalDate->text(), "令和08年7月1日");
+    // Without stored set plans no premium is shown and nothing counts as priced.
+    EXPECT_EQ(s.lbKingaku(0)->text(), "0");
+    EXPECT_FALSE(g.g_SetPlanCalculated[1]);
+    EXPECT_TRUE(g.g_SetPlan[1].hokenKind[0].isEmpty());
+    EXPECT_EQ(g.g_SetPlan[0].hokenKind[0], "終身保険");
+    EXPECT_EQ(g.g_ToolId, "MKT1101");
+    EXPECT_EQ(g.g_HihoBirthday, "昭和61年9月15日");
+
+    // A kata that the product's list does not offer: the read fails, the
+    // dialog reports nothing opened and the screen counts as changed.
+    store(QStringLiteral("InsurancePlan"))
+        .execute(QStringLiteral("UPDATE T_HokenInfoDetail SET HOKENTYPE = ? WHERE ID = ?"),
+                 {QStringLiteral("廃止型"), QStringLiteral("見本 旧商品名")});
+    g.g_DesignChanged = false;
+    s.m_DesignName = QStringLiteral("前の名前");
+    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        selectLineOf(d, QStringLiteral("見本 旧商品名"));
+        click(d.controls().btnRead);
+        EXPECT_EQ(d.actionMode(), DesignStorageDialog::Closed);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(messages.last().text, "データ読込に失敗しました。");
+    EXPECT_EQ(messages.last().title, "データ読込エラー");
+    EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(g.g_DesignChanged);
+    EXPECT_EQ(g.g_HosyouInfo, nullptr);
+    EXPECT_EQ(g.g_DBAccessState, 0);
+    EXPECT_EQ(s.m_DesignName, "前の名前");
+}
+
+// "削除" removes the selected line's design, whatever the name box says; the
+// Delete key asks the same; the list is read again.
+TEST_F(Storage, deleteRemovesTheSelectedLinesDesign)
+{
+    frmHosyou &s = open();
+    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        click(d.controls().btnDelete);
+        EXPECT_EQ(messages.last().text, PickALine);
+
+        selectLineOf(d, QStringLiteral("見本 販売終了"));
+        messages.addAnswer(MsgAnswer::Cancel);
+        QTest::keyClick(d.controls().lstHosyou, Qt::Key_Delete);
+        EXPECT_EQ(messages.last().text, "選択したデータを削除します。\nよろしいですか？");
+        EXPECT_EQ(d.strIdList().size(), 3);
+        EXPECT_EQ(d.keyword(), "見本 販売終了");
+
+        d.controls().txtKeyword->setText(QStringLiteral("見本 セットプラン"));
+        messages.addAnswer(MsgAnswer::OK);
+        click(d.controls().btnDelete);
+        EXPECT_EQ(d.strIdList(), QStringList({QStringLiteral("見本 旧商品名"), QStringLiteral("見本 セットプラン")}));
+        EXPECT_EQ(d.controls().lstHosyou->currentRow(), 0);
+        EXPECT_EQ(d.controls().txtKeyword->text(), "見本 旧商品名");
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_TRUE(rows(QStringLiteral("InsurancePlan"), QStringLiteral("SELECT ID FROM T_HokenInfoBase WHERE ID = ?"),
+                     {QStringLiteral("見本 販売終了")})
+                    .isEmpty());
+
+    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        for (int i = 0; i < 2; ++i) {
+            d.controls().lstHosyou->setCurrentRow(0);
+            messages.addAnswer(MsgAnswer::OK);
+            click(d.controls().btnDelete);
+        }
+        EXPECT_EQ(d.controls().lstHosyou->count(), 0);
+        EXPECT_EQ(d.controls().txtKeyword->text(), "");
+    });
+}
+
+// A store that cannot be read leaves only "閉じる"; the close box reports
+// nothing done.
+TEST_F(Storage, aStoreThatCannotBeReadLeavesOnlyClose)
+{
+    frmHosyou &s = open();
+    QDirIterator found(root(), {QStringLiteral("InsurancePlan.mdb")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(found.hasNext());
+    const QString file = found.next();
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("no database");
+    }
+    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        EXPECT_EQ(messages.last().text, "データ読込に失敗しました。\nDBの設定を確認してください。");
+        EXPECT_EQ(messages.last().title, "DB接続エラー");
+        const auto &ui = d.controls();
+        EXPECT_EQ(ui.txtKeyword->text(), "");
+        EXPECT_FALSE(ui.txtKeyword->isEnabled());
+        for (QPushButton *b : {ui.btnRead, ui.btnSave, ui.btnDelete})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_FALSE(ui.btnReadClipboard->isVisible());
+        EXPECT_TRUE(ui.btnCancel->isEnabled());
+        EXPECT_EQ(ui.btnCancel->x(), platform::ui::twipsRect(7200, 0, 1800, 370).x());
+        clickCloseBox(&d);
+        EXPECT_EQ(d.actionMode(), DesignStorageDialog::Closed);
+    });
+    EXPECT_EQ(plenora::hosyouGlobals().g_DBAccessState, 0);
+}
+
+// "貼り付け": the relationship 法人 takes the company name, any other the
+// contractor's; the sex by its character; other values of the record stay.
+TEST_F(Storage, pasteFillsTheCustomerOfTheDialogsRecord)
+{
+    open();
+    struct Case
+    {
+        QString relationship;
+        QString sex;
+        QString contractor;
+        int sexValue;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {QStringLiteral(" 法人　"), QStringLiteral("男"), QStringLiteral("株式会社見本"), 1},
+        {QStringLiteral("本人"),    QStringLiteral("女"), QStringLiteral("見本太郎"),     2},
+        {QStringLiteral("配偶者"),  QStringLiteral("?"),  QStringLiteral("見本太郎"),     0},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        QStringList fields(30);
+        fields[4] = QStringLiteral("ﾐﾎﾝﾀﾛｳ");
+        fields[5] = QStringLiteral("株式会社見本");
+        fields[6] = QStringLiteral("見本太郎");
+        fields[7] = c.relationship;
+        fields[17] = QStringLiteral("ﾐﾎﾝﾊﾅｺ");
+        fields[18] = QStringLiteral("見本花子");
+        fields[19] = c.sex;
+        fields[20] = QStringLiteral("1980/02/03");
+        platform::ui::doubles::MemoryClipboard clipboard(fields.join(u','));
+        platform::ui::ScopedSeam<platform::ui::Clipboard> clipboardSeam(clipboard);
+        std::unique_ptr<plenora::CLS_HOSYOU_INFO> pasted;
+        withOwnDialog(DesignStorageDialog::Open, [&](frmHosyou_DBAccess &d) {
+            messages.addAnswer(MsgAnswer::OK);
+            click(d.controls().btnReadClipboard);
+            EXPECT_EQ(d.actionMode(), DesignStorageDialog::Pasted);
+            pasted = d.getHosyouInfo();
+        });
+        ASSERT_NE(pasted, nullptr);
+        EXPECT_EQ(pasted->keiyakushaName(), c.contractor) << c.relationship.toStdString();
+        EXPECT_EQ(pasted->sex(), c.sexValue) << c.sex.toStdString();
+        EXPECT_EQ(pasted->hihokenshaName(), "見本花子");
+        EXPECT_EQ(pasted->hihokenshaNameKana(), "ﾐﾎﾝﾊﾅｺ");
+        EXPECT_EQ(pasted->birthday(), "1980/02/03");
+        EXPECT_TRUE(pasted->hokenKind(0).isEmpty());
+        EXPECT_TRUE(plenora::hosyouGlobals().g_SekkeiHenkoFlag);
+    }
+}
+
+// The dialog as its table gives it, rendered in Japanese; with
+// PLENORA_STORAGE_SCREENSHOT set to a PNG path, the picture of the
+// documentation (open mode, the demo list) is written there.
+TEST_F(Storage, rendersItsTableInJapanese)
+{
+    frmHosyou &s = open();
+    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        // The table holds the design; open mode differs from it only by its
+        // buttons and the locked save-name box.
+        EXPECT_EQ(platform::ui::doubles::tableMismatches(d, frmHosyou_DBAccess::controlTable()),
+                  QStringList({QStringLiteral("btnSave: hidden"), QStringLiteral("btnDelete: placed elsewhere"),
+                               QStringLiteral("btnReadClipboard: placed elsewhere"),
+                               QStringLiteral("btnReadClipboard: shown"), QStringLiteral("btnCancel: placed elsewhere"),
+                               QStringLiteral("txtKeyword: disabled")}));
+        EXPECT_EQ(d.windowTitle(), "設計情報管理画面");
+        EXPECT_EQ(QFontInfo(d.controls().lstHosyou->font()).family(), "IPAGothic");
+        EXPECT_EQ(d.controls().txtKeyword->maxLength(), 32);
+        d.controls().lstHosyou->setCurrentRow(0);
+        QString png = qEnvironmentVariable("PLENORA_STORAGE_SCREENSHOT");
+        QTemporaryDir dir;
+        if (png.isEmpty())
+            png = dir.filePath(QStringLiteral("storage.png"));
+        ASSERT_TRUE(platform::ui::saveScreenshot(&d, png));
+        EXPECT_EQ(QImage(png).size(), d.size());
+    });
+}

@@ -10,6 +10,7 @@
 #include "platform/excel/Worksheet.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -76,6 +77,25 @@ protected:
         if (box > 0)
             texts[box - 1] = QStringLiteral("●");
         return texts;
+    }
+
+    // Saves the output workbook with the workbook password as `fileName` and
+    // has the real clients read it (tests/applications/real_client.py): its
+    // output, empty when a client failed.
+    QString readByRealClients(const QString &fileName, const QString &password)
+    {
+        const QString path = dir.filePath(fileName);
+        out->deleteSheetsLike(QStringLiteral("Sheet*"));
+        out->SaveAs(path, password);
+        QProcess client;
+        client.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(PLENORA_SOURCE_DIR "/tests/applications/real_client.py"), path, password,
+                      dir.filePath(QStringLiteral("pdf"))});
+        if (!client.waitForFinished(240000) || client.exitCode() != 0) {
+            ADD_FAILURE() << client.readAllStandardError().toStdString();
+            return {};
+        }
+        return QString::fromUtf8(client.readAllStandardOutput());
     }
 
     QTemporaryDir dir;

@@ -4,14 +4,12 @@
 #include <Qt>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace platform::excel {
 class Workbook;
-}
-namespace platform::print {
-struct PrinterSettings;
 }
 
 // The two ways a produced workbook leaves the program (the application print
@@ -50,18 +48,35 @@ struct OutputTexts
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild = {});
 
+// One output of a screen that makes several (the second program's print
+// control): its work file, how it is built and, for the export, the name
+// the save dialog proposes.
+struct WorkFileStep
+{
+    QString workFile;
+    std::function<bool()> build;
+    QString defaultName;
+};
+
+// The print of several outputs as printWorkFile does it for one, with the
+// print dialog when `withDialog`: each step built and its work file printed
+// as one job in turn. A failing step shows `texts.failed`; what was printed
+// before it stays printed and the job settings are restored.
+void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts, bool withDialog,
+                    const std::function<void()> &beforeBuild = {});
+
+// The export of several outputs: for each step the save dialog, the build
+// and the copy. A cancelled dialog ends the run silently; copies made before
+// stay where they are.
+void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts,
+                     const QString &filter);
+
 // The export: the wait cursor; the save dialog with `filter` and
 // `defaultName` (cancelled: nothing else happens); `build`; the work file
 // copied to the chosen path (copyReplacing). Shows `texts.done` or
 // `texts.failed`.
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
                     const QString &defaultName, const std::function<bool()> &build);
-
-// Opens the work file with the workbook password in a fresh application,
-// selects all its sheets and prints them as one job: with `devMode` its
-// printer (full name), copies and collation, else the current printer; then
-// closes it unsaved (also when printing fails). Raises ExcelError / PrintError.
-void printWorkFileSheets(const QString &workFile, const platform::print::PrinterSettings *devMode);
 
 // Copies `from` to `to` byte for byte through a temporary file beside `to`,
 // which replaces `to` only when the whole copy was written: a failed copy

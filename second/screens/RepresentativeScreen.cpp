@@ -1,4 +1,5 @@
 #include "second/screens/RepresentativeScreen.h"
+#include "second/screens/ScreenChecks.h"
 
 #include "second/core/A_Main.h"
 #include "second/core/A_Workbook.h"
@@ -101,6 +102,8 @@ void RepresentativeScreen::createControls()
                    {ui.btnClear, 103},
                    {ui.btnToriho, 104},
                    {ui.btnEnd, 105}});
+
+    attachBoxChecks(*this, m_kind.beneficiaryKanaSelects);
 
     connect(ui.btnNext, &QPushButton::clicked, this, [this] { btnNext_Click(); });
     connect(ui.btnBefore, &QPushButton::clicked, this, [this] { btnBefore_Click(); });

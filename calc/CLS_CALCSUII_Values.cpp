@@ -11,6 +11,7 @@
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/PaymentMethods.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Identifier.h"
@@ -64,21 +65,6 @@ const QString SelectIncomeAnnuityFactors =
 const QString SelectCi1Annuity = QStringLiteral("SELECT * FROM CMSTM0225 WHERE ShouhinCode = 'CI1' AND KataCode = ?");
 const QString SelectFixedFactor =
     QStringLiteral("SELECT SRitsu, CvTekiyo FROM T_SRitsu WHERE ShohinCode = ? AND KataCode = ?");
-
-// clang-format off
-const QStringList AnnualLabels = {
-    QStringLiteral("年払（口座振替）"), QStringLiteral("年払（団体Ａ扱）"),
-    QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("年払（集団扱）"),
-    QStringLiteral("年払（振込）"),     QStringLiteral("年払（前納）"),
-};
-// clang-format on
-// clang-format off
-const QStringList HalfYearlyLabels = {
-    QStringLiteral("半年払（口座振替）"), QStringLiteral("半年払（団体Ａ扱）"),
-    QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("半年払（集団扱）"),
-    QStringLiteral("半年払（振込）"),
-};
-// clang-format on
 
 double rnd(double value, qint32 decimals) { return CLS_COMMON().ZOVFunc_Round(value, Round, decimals); }
 
@@ -186,6 +172,7 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
 {
     try {
         const int single = strHaraikata == QStringLiteral("一時払") ? 1 : 0;
+        const PaymentMethod *method = findPaymentMethod(strHaraikata);
         // The preferred-risk rates count only for a line marked as priced at them.
         const QString ryoritsu = strYuryotaiJyoho.trimmed().isEmpty() ? QStringLiteral("0") : strRyoritsuTokuyakuCode;
         const QDate date = dateOfYmd(strKijyunbi);
@@ -251,10 +238,10 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
                 // annual or half-yearly premium paid before the switch date
                 // counts the whole period it paid for.
                 int n = j;
-                if (i <= intHaraikomikikan && !monthlyByDate) {
-                    if (AnnualLabels.contains(strHaraikata))
+                if (i <= intHaraikomikikan && !monthlyByDate && method) {
+                    if (method->cycle == PaymentCycle::Yearly)
                         n = 12;
-                    else if (HalfYearlyLabels.contains(strHaraikata))
+                    else if (method->cycle == PaymentCycle::HalfYearly)
                         n = j <= 6 ? 6 : 12;
                 }
                 const double fraction = rnd(n / 12.0, 9);

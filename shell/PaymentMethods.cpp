@@ -10,22 +10,22 @@ using C = PaymentCycle;
 
 // clang-format off
 constexpr PaymentMethod Methods[] = {
-    {u"月払（口座振替）", 12, u"DantaiBTsukiBaraiPritsu", C::Monthly},
-    {u"月払（団体Ａ扱）", 12, u"DantaiATsukiBaraiPritsu", C::Monthly},
-    {u"月払（団体Ｂ扱）", 12, u"DantaiBTsukiBaraiPritsu", C::Monthly},
-    {u"月払（集団扱）", 12, u"DantaiATsukiBaraiPritsu", C::Monthly},
-    {u"年払（口座振替）", 1, u"NenBaraiPritsu", C::Yearly},
-    {u"年払（団体Ａ扱）", 1, u"NenBaraiPritsu", C::Yearly},
-    {u"年払（団体Ｂ扱）", 1, u"NenBaraiPritsu", C::Yearly},
-    {u"年払（集団扱）", 1, u"NenBaraiPritsu", C::Yearly},
-    {u"年払（振込）", 1, u"NenBaraiPritsu", C::Yearly},
-    {u"年払（前納）", 1, u"NenBaraiPritsu", C::Yearly},
-    {u"半年払（口座振替）", 2, u"HantoshiBaraiPritsu", C::HalfYearly},
-    {u"半年払（団体Ａ扱）", 2, u"DantaiHantoshiBaraiPritsu", C::HalfYearly},
-    {u"半年払（団体Ｂ扱）", 2, u"HantoshiBaraiPritsu", C::HalfYearly},
-    {u"半年払（集団扱）", 2, u"DantaiHantoshiBaraiPritsu", C::HalfYearly},
-    {u"半年払（振込）", 2, u"HantoshiBaraiPritsu", C::HalfYearly},
-    {u"一時払", 1, u"IchijiBaraiPritsu", C::Single},
+    {u"月払（口座振替）", 12, u"DantaiBTsukiBaraiPritsu", C::Monthly, 3, 3},
+    {u"月払（団体Ａ扱）", 12, u"DantaiATsukiBaraiPritsu", C::Monthly, 3, 2},
+    {u"月払（団体Ｂ扱）", 12, u"DantaiBTsukiBaraiPritsu", C::Monthly, 3, 2},
+    {u"月払（集団扱）", 12, u"DantaiATsukiBaraiPritsu", C::Monthly, 3, 2},
+    {u"年払（口座振替）", 1, u"NenBaraiPritsu", C::Yearly, 1, 3},
+    {u"年払（団体Ａ扱）", 1, u"NenBaraiPritsu", C::Yearly, 1, 2},
+    {u"年払（団体Ｂ扱）", 1, u"NenBaraiPritsu", C::Yearly, 1, 2},
+    {u"年払（集団扱）", 1, u"NenBaraiPritsu", C::Yearly, 1, 2},
+    {u"年払（振込）", 1, u"NenBaraiPritsu", C::Yearly, 1, 4},
+    {u"年払（前納）", 1, u"NenBaraiPritsu", C::Yearly, 1, 1},
+    {u"半年払（口座振替）", 2, u"HantoshiBaraiPritsu", C::HalfYearly, 2, 3},
+    {u"半年払（団体Ａ扱）", 2, u"DantaiHantoshiBaraiPritsu", C::HalfYearly, 2, 2},
+    {u"半年払（団体Ｂ扱）", 2, u"HantoshiBaraiPritsu", C::HalfYearly, 2, 2},
+    {u"半年払（集団扱）", 2, u"DantaiHantoshiBaraiPritsu", C::HalfYearly, 2, 2},
+    {u"半年払（振込）", 2, u"HantoshiBaraiPritsu", C::HalfYearly, 2, 4},
+    {u"一時払", 1, u"IchijiBaraiPritsu", C::Single, 4, 0},
 };
 // clang-format on
 

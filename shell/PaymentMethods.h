@@ -22,6 +22,11 @@ struct PaymentMethod
     qint16 paymentsPerYear;     // 12, 2 or 1 (a single premium counts as 1)
     QStringView rateColumnStem; // the rate column after the sex prefix: "NenBaraiPritsu" …
     PaymentCycle cycle;
+    // The application forms' two boxes for the method: the frequency (1 年払,
+    // 2 半年払, 3 月払, 4 一時払) and the route (1 集金 — advance payment, 2 団体・集団,
+    // 3 口座振替, 4 送金; 0 for a single premium).
+    qint16 formFrequency;
+    qint16 formRoute;
 };
 
 // The sixteen payment methods, in the order of the coverage screen's list.

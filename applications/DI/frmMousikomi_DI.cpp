@@ -211,19 +211,13 @@ void frmMousikomi_DI::createProductControls()
     auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
     picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
     const auto field = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
-    useBeneficiary({di.cbBeneficiaryType,
-                    2,
-                    {field(u"txtBeneficiaryNameFuri"), field(u"txtBeneficiaryName"), field(u"txtBeneficiaryPercentage"),
-                     field(u"txtBeneficiaryRelationship")}});
+    useBeneficiary(di.cbBeneficiaryType);
     m_fullTerm = {di.cbFullTermType,
                   2,
                   {field(u"txtFullTermNameFuri"), field(u"txtFullTermName"), field(u"txtFullTermRelationship")}};
     application::connectChoiceBlock(this, m_fullTerm);
     // The living-needs rider needs the proxy claimant rider.
-    useProxyPair({di.chkHukasuru,
-                  di.chkHukasinai,
-                  {field(u"txtSubstituteNameFuri"), field(u"txtSubstituteName"), field(u"txtSubstituteRelationship")},
-                  di.chkSpecialContractYes});
+    useProxyPair(di.chkHukasuru, di.chkHukasinai, di.chkSpecialContractYes);
 }
 
 std::shared_ptr<ApplicationBag> frmMousikomi_DI::newBag() const { return std::make_shared<CLS_MOUSIKOMIDIHENSYU>(); }

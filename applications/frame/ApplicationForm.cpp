@@ -838,6 +838,24 @@ void ApplicationForm::useProxyPair(const application::ProxyPair &pair)
         selectAllOnFocus(box);
 }
 
+void ApplicationForm::useBeneficiary(ComboBox *list)
+{
+    const auto box = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
+    useBeneficiary({list,
+                    2,
+                    {box(u"txtBeneficiaryNameFuri"), box(u"txtBeneficiaryName"), box(u"txtBeneficiaryPercentage"),
+                     box(u"txtBeneficiaryRelationship")}});
+}
+
+void ApplicationForm::useProxyPair(CheckBox *yes, CheckBox *no, CheckBox *livingNeeds)
+{
+    const auto box = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
+    useProxyPair({yes,
+                  no,
+                  {box(u"txtSubstituteNameFuri"), box(u"txtSubstituteName"), box(u"txtSubstituteRelationship")},
+                  livingNeeds});
+}
+
 namespace {
 
 // A pasted postal code of seven digits, blanks around it allowed, split into

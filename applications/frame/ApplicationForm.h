@@ -165,6 +165,12 @@ protected:
     // rules and pastes into them. Call from createProductControls().
     void useBeneficiary(const application::ChoiceBlock &block);
     void useProxyPair(const application::ProxyPair &pair);
+    // The same with the boxes under their usual names (txtBeneficiaryNameFuri,
+    // txtBeneficiaryName, txtBeneficiaryPercentage, txtBeneficiaryRelationship;
+    // txtSubstituteNameFuri, txtSubstituteName, txtSubstituteRelationship).
+    void useBeneficiary(platform::ui::ComboBox *list);
+    void useProxyPair(platform::ui::CheckBox *yes, platform::ui::CheckBox *no,
+                      platform::ui::CheckBox *livingNeeds = nullptr);
     const application::ChoiceBlock *beneficiary() const { return m_beneficiary ? &*m_beneficiary : nullptr; }
     const application::ProxyPair *proxyPair() const { return m_proxy ? &*m_proxy : nullptr; }
 

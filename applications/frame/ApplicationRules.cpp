@@ -1,6 +1,7 @@
 #include "applications/frame/ApplicationRules.h"
 
 #include "shell/A_CommonFunction.h"
+#include "shell/PaymentMethods.h"
 
 #include <array>
 
@@ -85,25 +86,10 @@ BirthBox checkEraBirthDate(int eraPosition, const QString &year, const QString &
 
 std::optional<PaymentPositions> paymentPositions(const QString &haraikomihouhou)
 {
-    struct Row
-    {
-        const char16_t *label;
-        PaymentPositions positions;
-    };
-    // clang-format off
-    static const Row rows[] = {
-        {u"月払（口座振替）", {3, 3}}, {u"月払（団体Ａ扱）", {3, 2}}, {u"月払（団体Ｂ扱）", {3, 2}},
-        {u"月払（集団扱）", {3, 2}},   {u"年払（口座振替）", {1, 3}}, {u"年払（団体Ａ扱）", {1, 2}},
-        {u"年払（団体Ｂ扱）", {1, 2}}, {u"年払（集団扱）", {1, 2}},   {u"年払（振込）", {1, 4}},
-        {u"年払（前納）", {1, 1}},     {u"半年払（口座振替）", {2, 3}}, {u"半年払（団体Ａ扱）", {2, 2}},
-        {u"半年払（団体Ｂ扱）", {2, 2}}, {u"半年払（集団扱）", {2, 2}}, {u"半年払（振込）", {2, 4}},
-    };
-    // clang-format on
-    for (const Row &row : rows) {
-        if (haraikomihouhou == QStringView(row.label))
-            return row.positions;
-    }
-    return std::nullopt;
+    const PaymentMethod *method = findPaymentMethod(haraikomihouhou);
+    if (!method || method->cycle == PaymentCycle::Single)
+        return std::nullopt;
+    return PaymentPositions{method->formFrequency, method->formRoute};
 }
 
 EraParts eraPartsOf(const QString &birthday)

@@ -58,13 +58,18 @@ void printSheets(const QString &workFile, const platform::print::PrinterSettings
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild)
 {
+    printWorkFiles(owner, {{workFile, build, QString()}}, texts, session().g_PrintDlg, beforeBuild);
+}
+
+void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts, bool withDialog,
+                    const std::function<void()> &beforeBuild)
+{
     if (platform::ui::msgBox(texts.question, MsgButtons::OKCancel, MsgIcon::Question, texts.questionTitle)
         != platform::ui::MsgAnswer::OK)
         return;
 
     platform::print::CommonDialogs dialogs;
     platform::print::PrinterSettings devMode;
-    const bool withDialog = session().g_PrintDlg;
     bool settingsChanged = false;
     // The program's job settings go back to what they were before the dialog.
     const auto restore = [&] {
@@ -75,6 +80,7 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
         dialogs.setPrinterDevMode(print.currentPrinter(), print.g_SavedDevMode);
     };
 
+    QString current;
     try {
         if (withDialog) {
             platform::print::PrintDialogRecord record;
@@ -85,15 +91,18 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
         if (beforeBuild)
             beforeBuild();
         platform::ui::WaitCursor wait;
-        if (!build()) {
-            restore();
-            showFailed(texts);
-            return;
+        for (const WorkFileStep &step : steps) {
+            current = step.workFile;
+            if (!step.build()) {
+                restore();
+                showFailed(texts);
+                return;
+            }
+            printSheets(step.workFile, withDialog ? &devMode : nullptr);
         }
-        printSheets(workFile, withDialog ? &devMode : nullptr);
         restore();
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "printing" << workFile << "failed:" << error.what();
+        qCWarning(lcApplication) << "printing" << current << "failed:" << error.what();
         try {
             restore();
         } catch (const std::exception &restoreError) {
@@ -108,15 +117,28 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
                     const QString &defaultName, const std::function<bool()> &build)
 {
+    exportWorkFiles(owner, {{workFile, build, defaultName}}, texts, filter);
+}
+
+void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts,
+                     const QString &filter)
+{
     platform::ui::WaitCursor wait;
-    bool ok = false;
+    bool ok = true;
+    QString current;
     try {
-        const QString target = platform::print::CommonDialogs().showSaveDialog(owner, filter, defaultName);
-        if (target.isEmpty())
-            return;
-        ok = build() && copyReplacing(workFile, target);
+        for (const WorkFileStep &step : steps) {
+            current = step.workFile;
+            const QString target = platform::print::CommonDialogs().showSaveDialog(owner, filter, step.defaultName);
+            if (target.isEmpty())
+                return;
+            if (!step.build() || !copyReplacing(step.workFile, target)) {
+                ok = false;
+                break;
+            }
+        }
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "exporting" << workFile << "failed:" << error.what();
+        qCWarning(lcApplication) << "exporting" << current << "failed:" << error.what();
         ok = false;
     }
     if (ok)

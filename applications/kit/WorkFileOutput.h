@@ -4,6 +4,7 @@
 #include <Qt>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -46,6 +47,29 @@ struct OutputTexts
 // dialog changed them. Any failure shows only `texts.failed`.
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild = {});
+
+// One output of a screen that makes several (the second program's print
+// control): its work file, how it is built and, for the export, the name
+// the save dialog proposes.
+struct WorkFileStep
+{
+    QString workFile;
+    std::function<bool()> build;
+    QString defaultName;
+};
+
+// The print of several outputs as printWorkFile does it for one, with the
+// print dialog when `withDialog`: each step built and its work file printed
+// as one job in turn. A failing step shows `texts.failed`; what was printed
+// before it stays printed and the job settings are restored.
+void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts, bool withDialog,
+                    const std::function<void()> &beforeBuild = {});
+
+// The export of several outputs: for each step the save dialog, the build
+// and the copy. A cancelled dialog ends the run silently; copies made before
+// stay where they are.
+void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts,
+                     const QString &filter);
 
 // The export: the wait cursor; the save dialog with `filter` and
 // `defaultName` (cancelled: nothing else happens); `build`; the work file

@@ -51,23 +51,10 @@ const ControlSpec Table[] = {
 };
 // clang-format on
 
-kit::OutputTexts printTexts()
-{
-    kit::OutputTexts texts;
-    texts.question = QStringLiteral("印刷を実行します。\n専用台紙がセットされていますか？");
-    texts.questionTitle = QStringLiteral("印刷用紙の確認");
-    texts.done = QStringLiteral("帳票を出力しました。");
-    texts.doneTitle = QStringLiteral("帳票出力完了");
-    texts.failed = QStringLiteral("帳票の出力に失敗しました。");
-    texts.failedTitle = QStringLiteral("帳票出力エラー");
-    texts.failedIsCritical = true;
-    return texts;
-}
-
 } // namespace
 
 frmMousikomi_PrintCtrl::frmMousikomi_PrintCtrl(QWidget *owner)
-    : Form(owner)
+    : PrintControlForm(owner)
 {
 }
 
@@ -86,19 +73,7 @@ void frmMousikomi_PrintCtrl::showFor(QWidget *owner, const QString &productName,
 void frmMousikomi_PrintCtrl::createControls()
 {
     buildForm(*this, {u"frmMousikomi_PrintCtrl", u"印刷制御画面", 5880, 3720}, Table, ui);
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
-    setKeyPreview(true);
-    auto *note = findChild<QLabel *>(QStringLiteral("lblOsirese1"));
-    note->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true));
-    setForeColor(note, VbColor::fromValue(0x000000FFu));
-    connect(ui.chkIkou, &CheckBox::Click, this, [this] {
-        const bool on = ui.chkIkou->value() == 1;
-        ui.optKeiyaku70Dn->setEnabled(on);
-        ui.optKeiyaku70Up->setEnabled(on);
-    });
-    connect(ui.cmdPrint, &QPushButton::clicked, this, &frmMousikomi_PrintCtrl::cmdPrint_Click);
-    connect(ui.cmdFileout, &QPushButton::clicked, this, &frmMousikomi_PrintCtrl::OutputToExcelFile);
-    connect(ui.cmdClose, &QPushButton::clicked, this, [this] { unload(); });
+    setUpPrintControl({ui.chkIkou, ui.optKeiyaku70Dn, ui.optKeiyaku70Up, ui.cmdPrint, ui.cmdClose, ui.cmdFileout});
 }
 
 void frmMousikomi_PrintCtrl::Form_Load()
@@ -146,7 +121,7 @@ void frmMousikomi_PrintCtrl::cmdPrint_Click()
 {
     if (!ChkOutputItems())
         return;
-    kit::printWorkFile(this, mousikomiWorkFile(), printTexts(), [this] { return MakeMousikomiWorkbook(); });
+    kit::printWorkFile(this, mousikomiWorkFile(), printControlTexts(), [this] { return MakeMousikomiWorkbook(); });
 }
 
 void frmMousikomi_PrintCtrl::OutputToExcelFile()
@@ -156,21 +131,9 @@ void frmMousikomi_PrintCtrl::OutputToExcelFile()
     const QString code = reports::F_GetShohinCode(m_productName);
     const QString name =
         seams().clock().today().toString(QStringLiteral("yyyyMMdd")) + u'_' + code + QStringLiteral("_申込書.xls");
-    kit::exportWorkFile(this, mousikomiWorkFile(), printTexts(), QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xls), *.xls"),
-                        name, [this] { return MakeMousikomiWorkbook(); });
-}
-
-bool frmMousikomi_PrintCtrl::previewsShortcut(const QKeyEvent &event) const
-{
-    return kit::isExportKey(event.key(), event.modifiers());
-}
-
-bool frmMousikomi_PrintCtrl::Form_KeyDown(QKeyEvent &event)
-{
-    if (!kit::isExportKey(event.key(), event.modifiers()))
-        return false;
-    OutputToExcelFile();
-    return true;
+    kit::exportWorkFile(this, mousikomiWorkFile(), printControlTexts(),
+                        QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xls), *.xls"), name,
+                        [this] { return MakeMousikomiWorkbook(); });
 }
 
 ConfirmationSteps mainProgramConfirmationSteps(const WriterContext &context)

@@ -2,8 +2,7 @@
 
 #include "applications/kit/MousikomiWriter.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
-
-#include "platform/ui/Form.h"
+#include "applications/printctrl/PrintControlForm.h"
 
 #include <QString>
 
@@ -24,7 +23,7 @@ namespace plenora {
 // MakeMousikomiWorkbook builds from the product's saved entries.
 //
 //   frmMousikomi_PrintCtrl::showFor(form, productName, context);
-class frmMousikomi_PrintCtrl : public platform::ui::Form
+class frmMousikomi_PrintCtrl : public PrintControlForm
 {
     Q_OBJECT
 public:
@@ -58,14 +57,12 @@ public:
 protected:
     void createControls() override;
     void Form_Load() override;
-    bool Form_KeyDown(QKeyEvent &event) override;
-    bool previewsShortcut(const QKeyEvent &event) const override;
 
 private:
     bool ChkOutputItems();
     bool MakeMousikomiWorkbook();
-    void cmdPrint_Click();
-    void OutputToExcelFile();
+    void cmdPrint_Click() override;
+    void OutputToExcelFile() override;
 
     Controls ui;
     QString m_productName;

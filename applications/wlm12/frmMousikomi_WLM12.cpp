@@ -146,14 +146,8 @@ void frmMousikomi_WLM12::createProductControls()
     placeProductPanel(w.pnlPage2, Page2);
     auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
     picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
-    const auto field = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
-    useBeneficiary({w.cbBeneficiaryType,
-                    2,
-                    {field(u"txtBeneficiaryNameFuri"), field(u"txtBeneficiaryName"), field(u"txtBeneficiaryPercentage"),
-                     field(u"txtBeneficiaryRelationship")}});
-    useProxyPair({w.chkHukasuru,
-                  w.chkHukasinai,
-                  {field(u"txtSubstituteNameFuri"), field(u"txtSubstituteName"), field(u"txtSubstituteRelationship")}});
+    useBeneficiary(w.cbBeneficiaryType);
+    useProxyPair(w.chkHukasuru, w.chkHukasinai);
 }
 
 std::shared_ptr<ApplicationBag> frmMousikomi_WLM12::newBag() const { return std::make_shared<Bag>(); }

@@ -34,3 +34,5 @@ void batch09BOf100Insured(benchmark::State &state)
 BENCHMARK(batch09BOf100Insured)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // start-up decides everything from the argument "/kind <code>".
 #include "second/core/A_Main.h"
 #include "second/batch/BatchWriter.h"
+#include "second/output/frmMousikomi_PrintCtrl.h"
 #include "second/writers/RepresentativeWriters.h"
 
 #include <QApplication>
@@ -14,5 +15,6 @@ int main(int argc, char *argv[])
     // The kinds' writers (their screens are not built yet).
     quorin::registerRepresentativeWriters();
     quorin::registerBatchWriters();
+    quorin::registerPrintControl();
     return quorin::Main(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
 }

@@ -35,7 +35,7 @@ const kit::Rows<I> &ikouBody()
                 return in.checks[size_t(item)] ? QStringLiteral("1") : QStringLiteral("0");
             }));
         r.push_back(picture<I>(QStringLiteral("txtCheck7"), [](const I &in) {
-            return isCorporation(in.relationship) ? QStringLiteral("1") : QStringLiteral("0");
+            return in.check7Always || isCorporation(in.relationship) ? QStringLiteral("1") : QStringLiteral("0");
         }));
         r.push_back(whole<I>(QStringLiteral("txtSyukeiyaku"), [](const I &in) { return in.productName; }));
         r.push_back(

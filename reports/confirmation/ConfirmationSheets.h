@@ -30,6 +30,7 @@ struct IkouInputs
     QString contractorName;       // cMkh keiyakusyanm (the corporation's representative)
     QString guardianName;         // cMkh keiyakusyahuken
     std::array<bool, 6> checks{}; // check items 1 to 6 of the design's products
+    bool check7Always = false;    // item 7 shown whatever the relationship (the second program)
     QString agencyName;           // empty when it still reads like a prompt ("入力")
     QString managerName;
     // "個人（契約者年齢：満70歳未満）・法人": without the product explanation.

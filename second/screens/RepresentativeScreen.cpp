@@ -1,4 +1,5 @@
 #include "second/screens/RepresentativeScreen.h"
+#include "second/screens/ScreenChecks.h"
 
 #include "second/core/A_Main.h"
 #include "second/core/A_Workbook.h"
@@ -102,6 +103,8 @@ void RepresentativeScreen::createControls()
                    {ui.btnToriho, 104},
                    {ui.btnEnd, 105}});
 
+    attachBoxChecks(*this, m_kind.beneficiaryKanaSelects);
+
     connect(ui.btnNext, &QPushButton::clicked, this, [this] { btnNext_Click(); });
     connect(ui.btnBefore, &QPushButton::clicked, this, [this] { btnBefore_Click(); });
     connect(ui.btnOutput, &QPushButton::clicked, this, [this] { btnOutput_Click(); });
@@ -201,7 +204,8 @@ void RepresentativeScreen::btnToriho_Click()
             setToriho(std::move(back));
     } else {
         SaveAll();
-        msgBox(u"取扱者報告書画面はまだ利用できません。"_s, MsgButtons::OK, MsgIcon::Critical, u"代表申込書作成エラー"_s);
+        msgBox(u"取扱者報告書画面はまだ利用できません。"_s, MsgButtons::OK, MsgIcon::Critical,
+               u"代表申込書作成エラー"_s);
     }
 }
 
@@ -219,7 +223,8 @@ RepresentativeWriter &RepresentativeScreen::writer()
 void RepresentativeScreen::btnClear_Click()
 {
     if (msgBox(u"入力内容をクリアします。\nよろしいですか？"_s, MsgButtons::OKCancel, MsgIcon::Question,
-               u"代表申込書入力"_s) != MsgAnswer::OK)
+               u"代表申込書入力"_s)
+        != MsgAnswer::OK)
         return;
     QString cause;
     try {

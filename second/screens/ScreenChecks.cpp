@@ -2,6 +2,9 @@
 
 #include "shell/A_CommonFunction.h"
 
+#include "platform/ui/Form.h"
+#include "platform/ui/TextBox.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -94,5 +97,24 @@ std::span<const char16_t *const> selectOnFocusBoxes(bool beneficiaryKana)
 }
 
 std::span<const char16_t *const> companyUseBoxes() { return kCompanyUse; }
+
+void attachBoxChecks(platform::ui::Form &form, bool beneficiaryKana)
+{
+    for (const LeaveCheck &check : leaveChecks()) {
+        auto *box = form.findChild<platform::ui::TextBox *>(QString::fromUtf16(check.box));
+        if (!box)
+            continue;
+        form.onValidate(box, [box, &check](bool &cancel) {
+            if (!passes(check, box->text())) {
+                box->clear();
+                cancel = true;
+            }
+        });
+    }
+    for (const char16_t *name : selectOnFocusBoxes(beneficiaryKana)) {
+        if (QWidget *box = form.findChild<QWidget *>(QString::fromUtf16(name)))
+            form.selectAllOnFocus(box);
+    }
+}
 
 } // namespace quorin

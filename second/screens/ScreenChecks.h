@@ -4,6 +4,10 @@
 
 #include <span>
 
+namespace platform::ui {
+class Form;
+}
+
 namespace quorin {
 
 // The rule that a box's text must keep when the focus leaves it. Every rule
@@ -43,5 +47,10 @@ std::span<const char16_t *const> selectOnFocusBoxes(bool beneficiaryKana);
 
 // The 31 company-use boxes of page 3, in their order of focus.
 std::span<const char16_t *const> companyUseBoxes();
+
+// Attaches the leave checks and the select-on-focus of the boxes above to the
+// boxes of `form` that carry their names (a box that fails is emptied and
+// keeps the focus, without a message). Call once its controls are built.
+void attachBoxChecks(platform::ui::Form &form, bool beneficiaryKana);
 
 } // namespace quorin

@@ -4,6 +4,7 @@
 #include "second/core/QuorinSession.h"
 
 #include "shell/A_CommonFunction.h"
+#include "shell/PaymentMethods.h"
 
 #include "platform/text/Era.h"
 #include "platform/text/Format.h"
@@ -66,25 +67,9 @@ QString padTwo(const QString &text)
 
 std::pair<qint16, qint16> paymentCodes(const QString &label)
 {
-    struct Row
-    {
-        const char16_t *label;
-        qint16 frequency, route;
-    };
-    // clang-format off
-    static constexpr Row rows[] = {
-        {u"月払（口座振替）", 3, 3},   {u"月払（団体Ａ扱）", 3, 2},   {u"月払（団体Ｂ扱）", 3, 2},
-        {u"月払（集団扱）", 3, 2},     {u"年払（口座振替）", 1, 3},   {u"年払（団体Ａ扱）", 1, 2},
-        {u"年払（団体Ｂ扱）", 1, 2},   {u"年払（集団扱）", 1, 2},     {u"年払（振込）", 1, 4},
-        {u"年払（前納）", 1, 1},       {u"半年払（口座振替）", 2, 3}, {u"半年払（団体Ａ扱）", 2, 2},
-        {u"半年払（団体Ｂ扱）", 2, 2}, {u"半年払（集団扱）", 2, 2},   {u"半年払（振込）", 2, 4},
-        {u"一時払", 4, 0},
-    };
-    // clang-format on
-    for (const Row &r : rows)
-        if (label == QStringView(r.label))
-            return {r.frequency, r.route};
-    return {0, 0};
+    const plenora::PaymentMethod *method = plenora::findPaymentMethod(label);
+    return method ? std::pair<qint16, qint16>{method->formFrequency, method->formRoute}
+                  : std::pair<qint16, qint16>{0, 0};
 }
 
 void initCT(CLS_MOUSIKOMICTHENSYU &bag)

@@ -100,11 +100,12 @@ TEST_P(SUWWriterSheets, copyTheFilledSheetsThenTheBackAndTheDisclosureForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SUWWriterSheets,
-    testing::Values(SheetsCase{"child", 4, u"Sheet1|限定告知型終身医療保険|保険契約者控|被保険控裏面|告知書|Sheet2|Sheet3"},
-                    SheetsCase{"corporation", 7,
-                               u"Sheet1|限定告知型終身医療保険|保険契約者控|被保険控|被保険控裏面|告知書|Sheet2|Sheet3"},
-                    SheetsCase{"employer", 9,
-                               u"Sheet1|限定告知型終身医療保険|保険契約者控|被保険控|被保険控裏面|告知書|Sheet2|Sheet3"}),
+    testing::Values(
+        SheetsCase{"child", 4, u"Sheet1|限定告知型終身医療保険|保険契約者控|被保険控裏面|告知書|Sheet2|Sheet3"},
+        SheetsCase{"corporation", 7,
+                   u"Sheet1|限定告知型終身医療保険|保険契約者控|被保険控|被保険控裏面|告知書|Sheet2|Sheet3"},
+        SheetsCase{"employer", 9,
+                   u"Sheet1|限定告知型終身医療保険|保険契約者控|被保険控|被保険控裏面|告知書|Sheet2|Sheet3"}),
     [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(SUWWriter, writesEveryContractRowRightAlignedAndNoSelectionMarks)

@@ -230,6 +230,28 @@ TEST_F(ValuePage, tf1EndsItsHeadingsInAAndBAndEmptiesTheUnits)
     EXPECT_EQ(value(plainSheet(), u"Tani1"_s).toString(), QString());
 }
 
+TEST_F(ValuePage, wq2HalvesItsPremiumCellAndOtherProductsLeaveIt)
+{
+    insured();
+    main({.product = u"WQ2"_s, .name = u"限定告知型終身医療保険"_s, .sum = 5000});
+    fx.yearly(1, 3);
+    fx.build();
+    // A template whose premium cell holds a year's premium.
+    const QString path = fx.root() + u"/TEMPLATE/横設計書_推移税なし.xlsx"_s;
+    {
+        platform::excel::Application editor;
+        editor.setDisplayAlerts(false);
+        platform::excel::Workbook &book = editor.Workbooks().Open(path);
+        book.Sheets(u"保険設計書P2税なし"_s).Range(u"Hokenryou1"_s).setValue(12345);
+        book.SaveAs(path);
+    }
+    ASSERT_TRUE(plain(u"WQ2"_s));
+    EXPECT_DOUBLE_EQ(value(plainSheet(), u"Hokenryou1"_s).toDouble(), 6172.5);
+    plainSheet().Delete();
+    ASSERT_TRUE(plain(u"WT2"_s));
+    EXPECT_DOUBLE_EQ(value(plainSheet(), u"Hokenryou1"_s).toDouble(), 12345);
+}
+
 TEST_F(ValuePage, taxPageListsTheYearsOfTheWholeLifeListAndBooksTheFirstPremium)
 {
     insured({.birth = u" "_s, .age = 45, .taxRate = 0.3686});

@@ -67,14 +67,14 @@ QVariantMap insuredDefaults()
 
 BatchInstallation::BatchInstallation()
 {
+    // Every template of the build (the batch forms, the representative
+    // applications and the confirmation sheets).
     const QString folder = m_inst.root() + QStringLiteral("/TEMPLATE");
     QDir().mkpath(folder);
-    for (const char *name : {"09B", "CT", "WLM09A1", "09A2", "WLM12", "DI", "0CV"}) {
-        const QString file = QStringLiteral("一括申込書_%1.xlsx").arg(QString::fromLatin1(name));
-        if (!QFile::exists(folder + u'/' + file)
-            && !QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + file, folder + u'/' + file))
-            throw std::runtime_error("cannot copy the batch templates");
-    }
+    const QDir built(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
+    for (const QString &file : built.entryList(QDir::Files))
+        if (!QFile::exists(folder + u'/' + file) && !QFile::copy(built.filePath(file), folder + u'/' + file))
+            throw std::runtime_error("cannot copy the templates");
     m_inst.useAsSession();
 }
 

@@ -140,7 +140,8 @@ TEST_F(ScreenFrame, ResetAsksFirstAndReportsAFailedInitialisation)
     g_log.initResult = false;
     m_box.addAnswer(MsgAnswer::OK);
     QTest::mouseClick(screen->controls().btnClear, Qt::LeftButton);
-    EXPECT_EQ(m_box.last().text, u"クリアに失敗しました。\r設計書INIファイル[APPMULTIPLE.ini]ファイルに誤りがあります。"_s);
+    EXPECT_EQ(m_box.last().text,
+              u"クリアに失敗しました。\r設計書INIファイル[APPMULTIPLE.ini]ファイルに誤りがあります。"_s);
     EXPECT_EQ(m_box.last().title, u"代表申込書エラー"_s);
 }
 
@@ -186,7 +187,8 @@ TEST_P(ScreenClose, AlwaysEndsTheProgram)
     }
     ASSERT_EQ(m_box.count(), c.message ? 1u : 0u);
     if (c.message) {
-        const QString detail = c.saves ? u"複数人　設計書Excelファイル["_s + path + u"]が見つかりません。"_s : QString();
+        const QString detail =
+            c.saves ? u"複数人　設計書Excelファイル["_s + path + u"]が見つかりません。"_s : QString();
         EXPECT_EQ(m_box.last().text, u"終了処理にエラーが発生しました。\r"_s + detail);
         EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
     }

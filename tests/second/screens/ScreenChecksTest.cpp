@@ -3,9 +3,15 @@
 
 #include "applications/frame/ApplicationRules.h"
 
+#include "platform/ui/Form.h"
+#include "platform/ui/TextBox.h"
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -138,5 +144,65 @@ const EraCase kEraCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Eras, BirthEraTest, testing::ValuesIn(kEraCases),
                          [](const testing::TestParamInfo<EraCase> &p) { return std::string(p.param.name); });
+
+} // namespace
+
+namespace {
+
+// Two checked boxes and a button, named as on the screens.
+class CheckedBoxes final : public platform::ui::Form
+{
+public:
+    platform::ui::TextBox *yubin = nullptr;
+    platform::ui::TextBox *code = nullptr;
+    QPushButton *next = nullptr;
+
+protected:
+    void createControls() override
+    {
+        resize(400, 200);
+        yubin = new platform::ui::TextBox(this);
+        yubin->setObjectName(u"txtYubin1"_s);
+        yubin->setGeometry(10, 10, 100, 24);
+        code = new platform::ui::TextBox(this);
+        code->setObjectName(u"txtKssyokugyocode"_s);
+        code->setGeometry(10, 50, 100, 24);
+        next = new QPushButton(u"次へ"_s, this);
+        next->setObjectName(u"btnNext"_s);
+        next->setGeometry(10, 100, 100, 30);
+        quorin::attachBoxChecks(*this, true);
+    }
+};
+
+TEST(BoxChecks, AFailingBoxIsEmptiedAndKeepsTheFocus)
+{
+    CheckedBoxes form;
+    form.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.yubin->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(form.yubin, u"12"_s);
+    QTest::keyClick(form.yubin, Qt::Key_Tab);
+    EXPECT_EQ(form.yubin->text(), QString());
+    EXPECT_TRUE(form.yubin->hasFocus());
+    // Empty now, the box lets the focus go at the second attempt.
+    QTest::keyClick(form.yubin, Qt::Key_Tab);
+    EXPECT_TRUE(form.code->hasFocus());
+
+    // A lower-case company code is refused the same way; its upper case passes.
+    QTest::keyClicks(form.code, u"ab1"_s);
+    QTest::keyClick(form.code, Qt::Key_Tab);
+    EXPECT_EQ(form.code->text(), QString());
+    EXPECT_TRUE(form.code->hasFocus());
+    QTest::keyClicks(form.code, u"AB1"_s);
+    QTest::keyClick(form.code, Qt::Key_Tab);
+    EXPECT_EQ(form.code->text(), u"AB1"_s);
+    EXPECT_FALSE(form.code->hasFocus());
+
+    // Getting the focus selects the whole text.
+    form.code->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.code->selectedText(), u"AB1"_s);
+}
 
 } // namespace

@@ -1,0 +1,130 @@
+#include "second/output/DaihyoWorkbook.h"
+
+#include "second/core/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "second/core/CLS_MOUSIKOMICTHENSYU.h"
+#include "second/core/CLS_MOUSIKOMIDIHENSYU.h"
+#include "second/core/CLS_MOUSIKOMIWLM12HENSYU.h"
+#include "second/core/QuorinKinds.h"
+#include "second/core/QuorinSession.h"
+#include "second/output/CLS_KAKUNINNSYO.h"
+
+#include "applications/kit/WorkFileOutput.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/settings/Settings.h"
+
+#include <QLoggingCategory>
+
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcQuorinOutput, "quorin.output")
+
+namespace quorin {
+
+namespace {
+
+struct Limit
+{
+    QString text;
+    int characters;
+};
+
+template <class Bag>
+std::vector<Limit> limitsOf(const RepresentativeBag *bag,
+                            std::initializer_list<std::pair<QString (Bag::*)() const, int>> fields)
+{
+    std::vector<Limit> limits;
+    if (const auto *typed = dynamic_cast<const Bag *>(bag))
+        for (const auto &[getter, count] : fields)
+            limits.push_back({(typed->*getter)(), count});
+    return limits;
+}
+
+} // namespace
+
+QString daihyoWorkFile() { return session().g_OtherPath + QStringLiteral("/代表申込書.xlsx"); }
+
+QString ikkatsuWorkFile(bool hikae)
+{
+    return session().g_OtherPath + (hikae ? QStringLiteral("/一括申込書控.xlsx") : QStringLiteral("/一括申込書.xlsx"));
+}
+
+bool ChkAmountDigits(const QString &kind, const RepresentativeBag *bag)
+{
+    std::vector<Limit> limits;
+    if (kind == QLatin1String("DI2"))
+        limits = limitsOf<CLS_MOUSIKOMIDIHENSYU>(bag, {{&CLS_MOUSIKOMIDIHENSYU::contract01payMon, 7}});
+    else if (kind == QLatin1String("CS3"))
+        limits = limitsOf<CLS_MOUSIKOMICTHENSYU>(
+            bag, {{&CLS_MOUSIKOMICTHENSYU::contract01payMon, 2}, {&CLS_MOUSIKOMICTHENSYU::contract02payMon, 2}});
+    else if (kind == QLatin1String("WV2"))
+        limits = limitsOf<CLS_MOUSIKOMIWLM12HENSYU>(bag, {{&CLS_MOUSIKOMIWLM12HENSYU::contract01payMon, 2},
+                                                          {&CLS_MOUSIKOMIWLM12HENSYU::contract02payMon, 2},
+                                                          {&CLS_MOUSIKOMIWLM12HENSYU::contract05payMon, 3}});
+    else if (kind == QLatin1String("TF1"))
+        limits = limitsOf<CLS_MOUSIKOMI0CVHENSYU>(
+            bag, {{&CLS_MOUSIKOMI0CVHENSYU::contract01payMon, 4}, {&CLS_MOUSIKOMI0CVHENSYU::contract02payMon, 3}});
+    for (const Limit &l : limits)
+        if (l.text.size() > l.characters)
+            return false;
+    return true;
+}
+
+bool MakeDaihyoWorkbook(const QString &kind, const DaihyoChoice &choice)
+{
+    const QuorinKinds::Entry *entry = QuorinKinds::find(kind);
+    const std::shared_ptr<RepresentativeBag> bag = session().g_Bag;
+    if (!bag || (choice.mousikomi && !(entry && entry->writer))) {
+        qCWarning(lcQuorinOutput) << "no representative writer or no entries for" << kind;
+        return false;
+    }
+    platform::excel::Application app;
+    bool ok = false;
+    try {
+        platform::excel::Workbook &book = app.Workbooks().Add();
+        app.setDisplayAlerts(false);
+        const QString name = book.Name();
+        ok = true;
+        if (choice.mousikomi)
+            ok = entry->writer()->ZOVFunc_TransMousikomi(app, name, *bag);
+        if (ok && choice.ikou)
+            ok = CLS_KAKUNINNSYO_IKOU().MakeExcelIkou(app, *bag, kind, name, choice.under70);
+        if (ok && choice.zeimu)
+            ok = CLS_KAKUNINNSYO_ZEIMU().MakeExcelZeimu(app, *bag, name);
+        if (ok) {
+            book.deleteSheetsLike(QStringLiteral("Sheet*"));
+            book.Sheets(1).Select();
+            plenora::kit::saveWorkFile(book, daihyoWorkFile());
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcQuorinOutput) << "the representative workbook was not written:" << e.what();
+        ok = false;
+    }
+    // A writer that failed has quit already; quitting again changes nothing.
+    if (!app.hasQuit())
+        app.Quit();
+    app.setDisplayAlerts(true);
+    return ok;
+}
+
+bool MakeIkkatsuWorkbook(const QString &kind, bool hikae)
+{
+    try {
+        const QuorinKinds::Entry *entry = QuorinKinds::find(kind);
+        if (!entry || !entry->batch)
+            return false;
+        const auto writer = entry->batch();
+        const auto &handOver = session().g_GetFromIni;
+        return writer
+               && writer->TransMoshikomishoShutsuryoku(handOver ? handOver->keyMktNo : QString(),
+                                                       platform::settings::workbookPassword(),
+                                                       platform::settings::sheetPassword(), hikae);
+    } catch (const std::exception &e) {
+        qCWarning(lcQuorinOutput) << "the batch applications were not written:" << e.what();
+        return false;
+    }
+}
+
+} // namespace quorin

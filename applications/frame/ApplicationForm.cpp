@@ -422,7 +422,7 @@ void ApplicationForm::Form_Load()
     fillLists();
     const CLS_HOSYOU_INFO *info = design();
     ui.lbTitle->setText(info ? info->hokenKind(0).trimmed() : QString());
-    std::shared_ptr<ApplicationBag> *slot = host().slot(m_product.slot);
+    std::shared_ptr<ApplicationBag> *slot = host().slot(slotName());
     const std::shared_ptr<ApplicationBag> saved = slot ? *slot : nullptr;
     m_initialised = false;
     try {
@@ -653,9 +653,9 @@ bool ApplicationForm::SaveAll()
         if (!m_toriho)
             m_toriho = std::make_shared<CLS_TORIHO>();
         bag->setCTor(m_toriho);
-        std::shared_ptr<ApplicationBag> *slot = host().slot(m_product.slot);
+        std::shared_ptr<ApplicationBag> *slot = host().slot(slotName());
         if (!slot)
-            throw ApplicationError(ApplicationError::Code::NoEntries, m_product.slot);
+            throw ApplicationError(ApplicationError::Code::NoEntries, slotName());
         *slot = std::move(bag);
         return true;
     } catch (const std::exception &error) {

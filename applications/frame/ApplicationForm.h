@@ -151,6 +151,9 @@ protected:
     virtual void saveProductData(ApplicationBag &bag) = 0;
     // The first control of page 2, which takes the focus when it is turned to.
     virtual QWidget *firstOfPage2() const = 0;
+    // The slot of the saved entries: the product's, or for a form of several
+    // products the one the design's main product chooses.
+    virtual QString slotName() const { return m_product.slot; }
     // Page 1's relationship rule ticks "付加しない" for a corporate contractor
     // (the frame does so on the proxy pair a product uses; a product adds
     // its own consequences here).

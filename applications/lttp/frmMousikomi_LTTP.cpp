@@ -113,9 +113,9 @@ const kit::PrintedText Paper2[] = {
 };
 // clang-format on
 
-using application::Kept;
 using application::keepNumber;
 using application::keepText;
+using application::Kept;
 
 // Page 2 as kept in the bag, in the order of restoring: the frame's blocks
 // (the beneficiary's texts only under "下記のとおり指定", the proxy's only with
@@ -173,9 +173,8 @@ struct Product
     const char16_t *name;
     const char16_t *slot;
 };
-constexpr Product Products[] = {{LTTPProductName, u"g_Hensyu_LTTP"},
-                                {WLProductName, u"g_Hensyu_WL"},
-                                {LCVWLProductName, u"g_Hensyu_LCVWL"}};
+constexpr Product Products[] = {
+    {LTTPProductName, u"g_Hensyu_LTTP"}, {WLProductName, u"g_Hensyu_WL"}, {LCVWLProductName, u"g_Hensyu_LCVWL"}};
 
 // The low-surrender-period type of the design's main contract ("60歳低CV型")
 // → the position in each type list (0: the type is not of that product).
@@ -278,11 +277,10 @@ void frmMousikomi_LTTP::fillProductLists()
     const QStringList beneficiaries = {QString(), QStringLiteral("保険契約者様"), QStringLiteral("下記のとおり指定")};
     fill(lt.cbBeneficiaryType, beneficiaries);
     fill(lt.cbFullTermType, beneficiaries);
-    fill(lt.cbInsuranceSelect,
-         {QString(), QStringLiteral("終身保険"), QStringLiteral("無配当養老保険(08)"),
-          QStringLiteral("5年ごと利差無配当養老保険(08)"), QStringLiteral("介護終身保険"),
-          QString::fromUtf16(LTTPProductName), QStringLiteral("非更新型定期保険"), QString::fromUtf16(LCVWLProductName),
-          QStringLiteral("ガン保険Ⅱ型")});
+    fill(lt.cbInsuranceSelect, {QString(), QStringLiteral("終身保険"), QStringLiteral("無配当養老保険(08)"),
+                                QStringLiteral("5年ごと利差無配当養老保険(08)"), QStringLiteral("介護終身保険"),
+                                QString::fromUtf16(LTTPProductName), QStringLiteral("非更新型定期保険"),
+                                QString::fromUtf16(LCVWLProductName), QStringLiteral("ガン保険Ⅱ型")});
     application::fillPaymentLists(lt.cbPaymentTerm, lt.cbPaymentType);
     // A single premium is one of this form's payment frequencies.
     lt.cbPaymentTerm->addItem(QStringLiteral("一時払"));

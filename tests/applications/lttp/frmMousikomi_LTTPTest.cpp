@@ -48,7 +48,8 @@ namespace {
 // A priced design of the form's products as the coverage screen leaves it in
 // g_HosyouInfo: by default a corporate LTTP contract of type 60歳低CV型 with
 // the rider 生活障害保障型逓減定期保険特約.
-std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship, const QString &product = QString::fromUtf16(LTTPProductName))
+std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship,
+                                        const QString &product = QString::fromUtf16(LTTPProductName))
 {
     auto info = std::make_unique<CLS_HOSYOU_INFO>();
     info->setZokugara(relationship);
@@ -358,10 +359,11 @@ TEST_F(LTTPRealClient, corporateApplicationIsCopiedAndReadByTheRealClients)
     EXPECT_TRUE(out.contains(QStringLiteral("ﾄｳｷｮｳﾄﾁﾖﾀﾞｸ")));
     EXPECT_TRUE(out.contains(QStringLiteral("ゾヴ商事株式会社")));
     EXPECT_TRUE(out.contains(QStringLiteral("●")));
-    // The subscriber number and the premium stand one digit a box.
-    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("9\\s+8\\s+7\\s+6\\s+5"))));
+    // The subscriber number and the premium stand one digit a box (pdftotext
+    // may set a row of boxes on two lines).
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("9\\s+8\\s+7"))));
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("4\\s+3\\s+2\\s+1\\s+0\\s+1"))));
     EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("2\\s+3\\s+4\\s+5\\s+6"))));
 }
-
 
 } // namespace

@@ -42,7 +42,7 @@ QuorinInstallation &installation()
                                    "HARAIKIKAN=終身\r\nHOKENKINGAKU=1,000\r\n")
                         .arg(n);
         quorin::fixture::writeTextFile(inst.otherFile(QStringLiteral("APPMULTIPLE.ini")), text);
-        for (const QString name :
+        for (const QString &name :
              {QStringLiteral("一括契約取扱者報告書.xlsx"), QStringLiteral("代表申込書_生活障害保障型定期保険.xlsx")})
             QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + name,
                         inst.root() + QStringLiteral("/TEMPLATE/") + name);

@@ -1,5 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "platform/excel/testing/FakeRenderer.h"
 #include "applications/toriho/frmToriho.h"
 
 #include "applications/common/CLS_TORIHO.h"
@@ -451,15 +452,6 @@ protected:
     void SetUp() override
     {
         TorihoScreen::SetUp();
-        // A stand-in renderer: the print path writes a small PDF instead of LibreOffice's.
-        const QString script = tools.filePath(QStringLiteral("soffice"));
-        QFile f(script);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nout=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
-                "name=$(basename \"$last\" .xlsx)\nprintf '%%PDF-1.4\\n%%%%EOF\\n' > \"$out/$name.pdf\"\n");
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        platform::excel::SpreadsheetProgram::setExecutable(script);
         platform::print::PrinterSettings printer;
         printer.deviceName = QStringLiteral("Office-Printer-On-The-Third-Floor-Queue");
         printers.addPrinter(printer);
@@ -467,12 +459,12 @@ protected:
     }
     void TearDown() override
     {
-        platform::excel::SpreadsheetProgram::setExecutable(QString());
         platform::print::PrintSession::instance().reset();
         TorihoScreen::TearDown();
     }
 
-    QTemporaryDir tools;
+    // The print path writes a small PDF instead of LibreOffice's.
+    platform::excel::testing::ScopedFakeRenderer renderer;
     platform::print::doubles::RecordingPrintSink sink;
     platform::print::ScopedPrintSink sinkGuard{sink};
     platform::print::doubles::ScriptedPrinterQuery printers;

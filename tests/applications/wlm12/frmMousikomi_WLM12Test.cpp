@@ -1,5 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "platform/excel/testing/FakeRenderer.h"
 #include "applications/wlm12/frmMousikomi_WLM12.h"
 
 #include "applications/common/HensyuSlots.h"
@@ -340,19 +341,10 @@ TEST_F(WLM12Output, printingSendsOneJob)
 {
     platform::print::doubles::RecordingPrintSink sink;
     platform::print::ScopedPrintSink sinkGuard{sink};
-    QTemporaryDir tools;
-    const QString script = tools.filePath(QStringLiteral("soffice"));
-    QFile f(script);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\nout=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
-            "name=$(basename \"$last\" .xlsx)\nprintf '%%PDF-1.4\\n%%%%EOF\\n' > \"$out/$name.pdf\"\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    platform::excel::SpreadsheetProgram::setExecutable(script);
+    platform::excel::testing::ScopedFakeRenderer renderer;
     open();
     messages.addAnswer(MsgAnswer::OK);
     throughPrintControl([](frmMousikomi_PrintCtrl &control) { control.controls().cmdPrint->click(); });
-    platform::excel::SpreadsheetProgram::setExecutable(QString());
     ASSERT_EQ(sink.jobs().size(), 1u);
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
 }

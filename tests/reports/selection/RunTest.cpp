@@ -86,6 +86,7 @@ protected:
     ScopedSeam<platform::ui::SaveFileDialog> saveSeam{saveDialog};
 };
 
+#ifndef PLENORA_REAL_CLIENT_TESTS
 TEST_F(ReportRun, printsTheIllustrationAndTheCommissionEstimateOnceEachWithTheDialogsSettings)
 {
     companyDesignInComMode();
@@ -112,8 +113,8 @@ TEST_F(ReportRun, printsTheIllustrationAndTheCommissionEstimateOnceEachWithTheDi
     EXPECT_TRUE(QFileInfo::exists(workFile(u"設計書.xlsx"_s)));
     EXPECT_TRUE(QFileInfo::exists(workFile(u"手数料試算書.xlsx"_s)));
     // The names went into the insured rows.
-    const auto names = workRows(u"SELECT Keiyakusha_Shimei FROM T_HihokenshaJyoho WHERE Id_Tool = ?"_s,
-                                {screen().toolId()});
+    const auto names =
+        workRows(u"SELECT Keiyakusha_Shimei FROM T_HihokenshaJyoho WHERE Id_Tool = ?"_s, {screen().toolId()});
     ASSERT_FALSE(names.isEmpty());
     EXPECT_EQ(names[0][0].toString(), u"山田太郎"_s);
     EXPECT_EQ(jobCopies(), copiesBefore);
@@ -190,8 +191,12 @@ TEST_F(ReportRun, theCopyAsksForEachFileByTodaysName_andACancelEndsItQuietly)
     EXPECT_EQ(messages.count(), 0u);
 }
 
-#ifdef PLENORA_REAL_CLIENT_TESTS
-TEST_F(ReportRun, copiesOpenOnlyWithTheWorkbookPasswordAndShowTheContractorAndThePremiums)
+#else
+class ReportRunRealClient : public ReportRun
+{
+};
+
+TEST_F(ReportRunRealClient, copiesOpenOnlyWithTheWorkbookPasswordAndShowTheContractorAndThePremiums)
 {
     if (!client::realClientsInstalled())
         GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";

@@ -27,11 +27,11 @@ using plenora::frmHosyou_PrintCtrl;
 
 namespace {
 
-const QStringList Methods = {
-    u"月払（口座振替）"_s,   u"月払（団体Ａ扱）"_s,   u"月払（団体Ｂ扱）"_s,   u"月払（集団扱）"_s,
-    u"年払（口座振替）"_s,   u"年払（団体Ａ扱）"_s,   u"年払（団体Ｂ扱）"_s,   u"年払（集団扱）"_s,
-    u"年払（振込）"_s,       u"年払（前納）"_s,       u"半年払（口座振替）"_s, u"半年払（団体Ａ扱）"_s,
-    u"半年払（団体Ｂ扱）"_s, u"半年払（集団扱）"_s,   u"半年払（振込）"_s};
+const QStringList Methods = {u"月払（口座振替）"_s,   u"月払（団体Ａ扱）"_s,   u"月払（団体Ｂ扱）"_s,
+                             u"月払（集団扱）"_s,     u"年払（口座振替）"_s,   u"年払（団体Ａ扱）"_s,
+                             u"年払（団体Ｂ扱）"_s,   u"年払（集団扱）"_s,     u"年払（振込）"_s,
+                             u"年払（前納）"_s,       u"半年払（口座振替）"_s, u"半年払（団体Ａ扱）"_s,
+                             u"半年払（団体Ｂ扱）"_s, u"半年払（集団扱）"_s,   u"半年払（振込）"_s};
 
 QStringList entries(const platform::ui::ComboBox *list)
 {

@@ -106,8 +106,8 @@ void SelectionFixture::setMenuComMode(bool on)
     // The menu takes the installation from its program folder.
     menu.setProgramFolder(root());
     menu.load();
-    menu.controls().txt_SosashaPassword->setText(
-        on ? platform::settings::Settings::current().comModeAccessCode() : u"PELMUG"_s);
+    menu.controls().txt_SosashaPassword->setText(on ? platform::settings::Settings::current().comModeAccessCode()
+                                                    : u"PELMUG"_s);
 }
 
 void tick(QWidget *box)

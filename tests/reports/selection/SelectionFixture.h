@@ -28,7 +28,6 @@ protected:
     // Loads the main menu and puts it into COM mode (or not).
     void setMenuComMode(bool on);
 
-
 public:
     // The demo designs of the three layouts: whole life (portrait), a
     // third-sector medical product and TF1 (landscape).

@@ -98,8 +98,7 @@ public:
         for (int row = 0; row < design.size(); ++row) {
             const install::DesignLine &line = design.at(row);
             if (!choose(screen.cbHokenSyu(row), line.product) || !choose(screen.cbKei(row), line.kata)
-                || !choose(screen.cbHokenTerm(row), line.hokenTerm)
-                || !choose(screen.cbHaraiTerm(row), line.haraiTerm))
+                || !choose(screen.cbHokenTerm(row), line.hokenTerm) || !choose(screen.cbHaraiTerm(row), line.haraiTerm))
                 return u"row %1 does not offer its choice"_s.arg(row);
             if (!line.sum.isEmpty())
                 screen.txtHokenSum(row)->setText(line.sum);

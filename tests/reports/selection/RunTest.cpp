@@ -15,6 +15,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/testing/RecordingCursors.h"
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
@@ -84,6 +85,8 @@ protected:
     ScopedSeam<platform::ui::PrintDialog> printSeam{printDialog};
     platform::ui::doubles::ScriptedSaveFileDialog saveDialog;
     ScopedSeam<platform::ui::SaveFileDialog> saveSeam{saveDialog};
+    platform::ui::doubles::RecordingCursors cursors;
+    ScopedSeam<platform::ui::Cursors> cursorSeam{cursors};
 };
 
 #ifndef PLENORA_REAL_CLIENT_TESTS
@@ -140,7 +143,12 @@ TEST_F(ReportRun, aWriterAnsweringFalseShowsThePlainFailureAndRestoresTheJobSett
     plenora::session().g_PrintDlg = true;
     printDialog.addAnswer({Queue, 2, true});
     const int copiesBefore = jobCopies();
+    // The hourglass is off when the message comes.
+    int waitDepthAtMessage = -1;
+    messages.onShow([&](const platform::ui::MessageRequest &) { waitDepthAtMessage = cursors.depth(); });
     withDialog([&](frmHosyou_PrintCtrl &d) { QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton); });
+    EXPECT_GT(cursors.waits(), 0);
+    EXPECT_EQ(waitDepthAtMessage, 0);
     EXPECT_TRUE(sink.jobs().empty());
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().text, u"帳票の出力に失敗しました。\n\n0\n"_s);

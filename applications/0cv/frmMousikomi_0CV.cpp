@@ -217,8 +217,7 @@ bool frmMousikomi_0CV::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     w.chkNenkinTokuyauHuka->setValue(period.isEmpty() ? 0 : 1);
     w.txtNenkinKikan->setText(period);
     annuityBeneficiary();
-    return application::initPremiums(info, w.txtGoukeihoukenryou, w.txtMaegarahoukenkai, w.txtMaegarahoukenryou,
-                                     true);
+    return application::initPremiums(info, w.txtGoukeihoukenryou, w.txtMaegarahoukenkai, w.txtMaegarahoukenryou, true);
 }
 
 void frmMousikomi_0CV::saveProductData(ApplicationBag &base)

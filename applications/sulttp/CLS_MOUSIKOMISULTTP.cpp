@@ -47,8 +47,8 @@ CLS_MOUSIKOMISULTTP::CLS_MOUSIKOMISULTTP(WriterContext context)
 {
 }
 
-bool CLS_MOUSIKOMISULTTP::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel,
-                                                 const QString &strSaveFileName, ApplicationBag &bag)
+bool CLS_MOUSIKOMISULTTP::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
+                                                 ApplicationBag &bag)
 {
     auto *entries = dynamic_cast<Bag *>(&bag);
     if (!entries) {

@@ -16,7 +16,6 @@
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/TextBox.h"
 
-
 namespace plenora {
 
 using namespace platform::ui;

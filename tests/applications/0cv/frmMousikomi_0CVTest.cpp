@@ -36,6 +36,8 @@
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -228,17 +230,17 @@ TEST_P(ZeroCvPlan, takesPaymentTermsRiderAndPremiumsFromTheDesign)
     EXPECT_EQ(saved()->paymentterm(), c.paymentTerm);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ZeroCvPlan,
-    ::testing::Values(
-        PlanCase{"singlePremiumHasNoRoute", u"一時払", u"なし", u"10年", u"", u"", 4, 0, u"10", u"10", u"", u"", u"", true},
-        PlanCase{"prepaidYearlyIsCollected", u"年払（前納）", u"10年確定型", u"20年", u"生活障害保障型逓減定期保険特約",
-                 u"3", 1, 1, u"20", u"20", u"60", u"3", u"12000", false},
-        PlanCase{"aOneDigitTermIsItsNumber", u"半年払（振込）", u"", u"5年", u"", u"0", 2, 4, u"5", u"05", u"", u"", u"",
-                 true},
-        PlanCase{"anUnknownLabelLeavesTheLists", u"月払（その他）", u"なし", u"60歳", u"", u" ", 0, 0, u"60", u"60", u"",
-                 u"", u"", true}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroCvPlan,
+                         ::testing::Values(PlanCase{"singlePremiumHasNoRoute", u"一時払", u"なし", u"10年", u"", u"", 4,
+                                                    0, u"10", u"10", u"", u"", u"", true},
+                                           PlanCase{"prepaidYearlyIsCollected", u"年払（前納）", u"10年確定型", u"20年",
+                                                    u"生活障害保障型逓減定期保険特約", u"3", 1, 1, u"20", u"20", u"60",
+                                                    u"3", u"12000", false},
+                                           PlanCase{"aOneDigitTermIsItsNumber", u"半年払（振込）", u"", u"5年", u"",
+                                                    u"0", 2, 4, u"5", u"05", u"", u"", u"", true},
+                                           PlanCase{"anUnknownLabelLeavesTheLists", u"月払（その他）", u"なし", u"60歳",
+                                                    u"", u" ", 0, 0, u"60", u"60", u"", u"", u"", true}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(ZeroCvForm, aSumThatIsNoNumberFailsTheOpeningAndNothingIsPublished)
 {
@@ -398,6 +400,40 @@ TEST_F(ZeroCvOutput, theExportOutlinesTheFiveYearPeriodOnly)
     EXPECT_EQ(shown, QStringList{QStringLiteral("3")});
     EXPECT_TRUE(sheet.Shapes(QStringLiteral("picNenkinTokuhuka")).Line().Visible());
     book.Close(false);
+}
+
+TEST_F(ZeroCvOutput, aTemplateMissingAShapeFailsTheExportAndLeavesTheEarlierFile)
+{
+    // A copy of the template whose special-contract outline is gone.
+    const QString folder = dir.filePath(QStringLiteral("TEMPLATE"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString name = QStringLiteral("申込書_無解約払いもどし金型定期保険.xlsx");
+    {
+        platform::excel::Application maker;
+        platform::excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + name);
+        tpl.Sheets(QStringLiteral("保険契約者控"))
+            .Shapes(QStringLiteral("picSpecialContractYes"))
+            .setName(QStringLiteral("gone"));
+        tpl.SaveAs(folder + u'/' + name);
+        tpl.Close(false);
+    }
+    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR WHERE Category = 'Template'"));
+    install.addFileRow(QStringLiteral("Template"), folder);
+    const QString target = dir.filePath(QStringLiteral("0CV.xlsx"));
+    {
+        QFile earlier(target);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier output");
+    }
+    open();
+    saveDialog.addAnswer(target);
+    throughPrintControl([](frmMousikomi_PrintCtrl &control) {
+        QTest::keyClick(control.controls().cmdPrint, Qt::Key_E, Qt::ControlModifier);
+    });
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票の出力に失敗しました。"));
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier output"));
 }
 
 TEST_F(ZeroCvOutput, printingSendsOneJob)

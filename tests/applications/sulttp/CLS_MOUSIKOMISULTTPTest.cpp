@@ -192,7 +192,9 @@ TEST_F(SulttpWriter, aTemplateMissingOneShapeIsClosedAndTheApplicationQuit)
     {
         excel::Application maker;
         excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + kTemplate);
-        tpl.Sheets(QStringLiteral("被保険控")).Shapes(QStringLiteral("txtSULTTPType11")).setName(QStringLiteral("gone"));
+        tpl.Sheets(QStringLiteral("被保険控"))
+            .Shapes(QStringLiteral("txtSULTTPType11"))
+            .setName(QStringLiteral("gone"));
         tpl.SaveAs(folder + u'/' + kTemplate);
         tpl.Close(false);
     }

@@ -105,6 +105,20 @@ protected:
         click(chkOutput);
     }
 
+    // The PDF's text of the decrypted file with its layout kept, so that a row
+    // of boxes reads as one line.
+    QString rendered(const QString &path)
+    {
+        const QByteArray bytes = client::clientDecrypt(path, platform::settings::workbookPassword());
+        const QString plain = root() + u"/plain.xlsx"_s;
+        QFile file(plain);
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        file.close();
+        const QString pdf = client::officePdf(plain, root());
+        return pdf.isEmpty() ? QString() : client::pdfText(pdf, true);
+    }
+
     platform::ui::doubles::ScriptedSaveFileDialog saveDialog{{}};
     platform::ui::ScopedSeam<platform::ui::SaveFileDialog> saveSeam{saveDialog};
 };
@@ -154,7 +168,7 @@ TEST_F(TermDoorsRealClient, tf1WithAFiveYearAnnuityAndTheDr2Rider)
         book.Close(false);
     }
     EXPECT_FALSE(client::clientOpens(target, u"wrong"_s));
-    const QString text = client::renderedText(target, platform::settings::workbookPassword());
+    const QString text = rendered(target);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.contains(QRegularExpression(u"5\\s+3\\s+0"_s)));
     EXPECT_TRUE(text.contains(QRegularExpression(u"2\\s+0\\s+0\\s+十万円"_s)));
@@ -186,7 +200,7 @@ TEST_F(TermDoorsRealClient, lu1OfACorporationWithTheSixtyFiveYearLowCvType)
     }
     EXPECT_EQ(names.mid(0, 4), (QStringList{u"限定告知型終身医療保険(低払いもどし金型)"_s, u"保険契約者控"_s,
                                             u"被保険控"_s, u"被保険控裏面"_s}));
-    const QString text = client::renderedText(target, platform::settings::workbookPassword());
+    const QString text = rendered(target);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_TRUE(text.contains(QRegularExpression(u"8\\s+0\\s+歳払済"_s)));
     EXPECT_TRUE(text.contains(u"ご契約についての大切なお知らせ"_s));

@@ -173,10 +173,10 @@ TEST_F(SulttpForm, theContractorsSexAndBirthDateComeBeforeTheRelationshipInTheTa
 {
     hosyouGlobals().g_HosyouInfo = design(QStringLiteral("配偶者"));
     open();
-    const QStringList watched = {QStringLiteral("cbSeibetu"),     QStringLiteral("cbBirthNengou"),
-                                 QStringLiteral("txtBirthYear"),  QStringLiteral("txtBirthMonth"),
-                                 QStringLiteral("txtBirthDate"),  QStringLiteral("cbKankei"),
-                                 QStringLiteral("txtKankei"),     QStringLiteral("cbKoukenninKankei")};
+    const QStringList watched = {QStringLiteral("cbSeibetu"),    QStringLiteral("cbBirthNengou"),
+                                 QStringLiteral("txtBirthYear"), QStringLiteral("txtBirthMonth"),
+                                 QStringLiteral("txtBirthDate"), QStringLiteral("cbKankei"),
+                                 QStringLiteral("txtKankei"),    QStringLiteral("cbKoukenninKankei")};
     // The focus chain from the representative's name, disabled boxes included.
     QStringList order;
     QWidget *w = box(u"txtName");
@@ -327,8 +327,9 @@ TEST_F(SulttpOutput, aCorporateExportMarksTheTypeOnEverySheetAndEndsWithTheBack)
     QStringList names;
     for (int i = 1; i <= book.Sheets().Count(); ++i)
         names << book.Sheets(i).Name();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("限定告知型終身医療保険(低払いもどし金型)"), QStringLiteral("保険契約者控"), QStringLiteral("被保険控"),
-                                  QStringLiteral("被保険控裏面")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("限定告知型終身医療保険(低払いもどし金型)"), QStringLiteral("保険契約者控"),
+                           QStringLiteral("被保険控"), QStringLiteral("被保険控裏面")}));
     for (int i = 1; i <= 3; ++i)
         EXPECT_EQ(book.Sheets(i).Shapes(QStringLiteral("txtSULTTPType6")).TextFrame().Characters().Text(),
                   QStringLiteral("●"));

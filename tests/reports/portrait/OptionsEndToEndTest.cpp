@@ -159,8 +159,8 @@ TEST_F(OptionsEndToEnd, wholeLifeCorporateDesignWithEveryOptionSheet)
     const QString text = rendered(workFile());
     if (text.isEmpty())
         GTEST_FAIL() << "the work file could not be rendered";
-    expectContains(text, {u"【プラン1"_s, u"10年後変更した場合】"_s, u"(1～4年目の保険料)"_s, u"支払保険料"_s,
-                          u"鈴木一郎"_s});
+    expectContains(
+        text, {u"【プラン1"_s, u"10年後変更した場合】"_s, u"(1～4年目の保険料)"_s, u"支払保険料"_s, u"鈴木一郎"_s});
     // The loan of the initial-risk sheet: the first year's premiums lent
     // and paid back in 240 instalments.
     const QVariantList loan = workRows(u"SELECT Hensaigaku FROM T_ShokiRisk WHERE Id_Number = 1"_s).value(0);
@@ -242,7 +242,8 @@ TEST_F(OptionsEndToEnd, commissionWorkbook)
         GTEST_FAIL() << "the commission workbook could not be rendered";
     // The conditions line: both rate tables and the coefficient as the
     // amount's text ("1", not the list's "1.00").
-    const QVariantList total = workRows(u"SELECT Hokenryo_Gokei FROM T_Commission WHERE Id_Tool = ?"_s, {Tool}).value(0);
+    const QVariantList total =
+        workRows(u"SELECT Hokenryo_Gokei FROM T_Commission WHERE Id_Tool = ?"_s, {Tool}).value(0);
     ASSERT_FALSE(total.isEmpty());
     expectContains(text, {u"さくら保険事務所"_s, u"1：第1分野料率表Ａ3：第3分野料率表Ａ1"_s, u"終身保険"_s,
                           QLocale(QLocale::English).toString(qlonglong(total[0].toDouble() / 10000)) + u"円"_s,

@@ -147,10 +147,7 @@ CompanyUsePage buildCompanyUsePage(QWidget &page)
     return built;
 }
 
-void restoreCompanyUse(QWidget *form, const M *record)
-{
-    restoreBindings<M>(form, Rows, record);
-}
+void restoreCompanyUse(QWidget *form, const M *record) { restoreBindings<M>(form, Rows, record); }
 
 void saveCompanyUse(QWidget *form, M &record, Kept trim)
 {

@@ -27,9 +27,9 @@ using platform::ui::MsgIcon;
 
 namespace {
 
-void showFailed(const OutputTexts &texts)
+void showFailed(const OutputTexts &texts, const std::exception *error = nullptr)
 {
-    platform::ui::msgBox(texts.failed, MsgButtons::OK,
+    platform::ui::msgBox(texts.failedText ? texts.failedText(error) : texts.failed, MsgButtons::OK,
                          texts.failedIsCritical ? MsgIcon::Critical : MsgIcon::Exclamation, texts.failedTitle);
 }
 
@@ -64,8 +64,9 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
 void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts, bool withDialog,
                     const std::function<void()> &beforeBuild)
 {
-    if (platform::ui::msgBox(texts.question, MsgButtons::OKCancel, MsgIcon::Question, texts.questionTitle)
-        != platform::ui::MsgAnswer::OK)
+    if (!texts.question.isEmpty()
+        && platform::ui::msgBox(texts.question, MsgButtons::OKCancel, MsgIcon::Question, texts.questionTitle)
+               != platform::ui::MsgAnswer::OK)
         return;
 
     platform::print::CommonDialogs dialogs;
@@ -108,7 +109,7 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
         } catch (const std::exception &restoreError) {
             qCWarning(lcApplication) << "restoring the job settings failed:" << restoreError.what();
         }
-        showFailed(texts);
+        showFailed(texts, &error);
         return;
     }
     showDone(texts);
@@ -139,7 +140,8 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
         }
     } catch (const std::exception &error) {
         qCWarning(lcApplication) << "exporting" << current << "failed:" << error.what();
-        ok = false;
+        showFailed(texts, &error);
+        return;
     }
     if (ok)
         showDone(texts);

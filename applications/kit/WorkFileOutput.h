@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qt>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -28,13 +29,16 @@ namespace plenora::kit {
 // The messages of one output screen.
 struct OutputTexts
 {
-    QString question; // asked before printing (OK / Cancel, question icon)
+    QString question; // asked before printing (OK / Cancel, question icon); empty: nothing is asked
     QString questionTitle;
     QString done; // after a print or an export (information icon)
     QString doneTitle;
     QString failed; // every failure (icon `failedIcon`)
     QString failedTitle;
     bool failedIsCritical = true; // critical (stop) icon, else the exclamation icon
+    // When set, the failure's text made from the error that ended the output
+    // (nullptr when a step merely answered False) in place of `failed`.
+    std::function<QString(const std::exception *error)> failedText;
 };
 
 // The print: the question; the print dialog when the program's option is on

@@ -8,8 +8,6 @@
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 
-
-
 namespace quorin {
 
 namespace {

@@ -9,8 +9,6 @@
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 
-
-
 using namespace Qt::StringLiterals;
 
 namespace quorin {
@@ -136,8 +134,9 @@ public:
     {
         m_beneficiary.fillList(kind.beneficiaryTypes);
         coverage::fillPaymentLists(*m_page);
-        coverage::fillList(*m_page, u"cbInsuranceSelect"_s,
-                           {QString(), u"終身医療保険(09)<120日型>"_s, u"無解約払いもどし金型終身医療保険(09)<120日型>"_s});
+        coverage::fillList(
+            *m_page, u"cbInsuranceSelect"_s,
+            {QString(), u"終身医療保険(09)<120日型>"_s, u"無解約払いもどし金型終身医療保険(09)<120日型>"_s});
     }
 
 private:

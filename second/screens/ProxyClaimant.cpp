@@ -66,8 +66,7 @@ void ProxyClaimant::lockBoxes()
     setFieldOpen(ui.txtSubstituteRelationship, false);
 }
 
-void ProxyClaimant::restore(int substituteselect, const QString &kana, const QString &name,
-                            const QString &relationship)
+void ProxyClaimant::restore(int substituteselect, const QString &kana, const QString &name, const QString &relationship)
 {
     if (substituteselect == 0 || substituteselect == 2) {
         ui.chkHukasuru->setValue(0);

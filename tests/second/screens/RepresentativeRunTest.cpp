@@ -54,18 +54,17 @@ CheckBox *tick(QWidget &screen, const QString &name) { return screen.findChild<C
 // Types `text` into `target` after a click into it.
 void typeInto(TextBox *target, const QString &text)
 {
-QTest::mouseClick(target, Qt::LeftButton);
-target->selectAll();
-// Key events carry ASCII only; other text comes as an input method would commit it.
-bool ascii = true;
-for (QChar ch : text)
-    ascii = ascii && ch.unicode() < 0x80;
-if (ascii)
-    QTest::keyClicks(target, text);
-else
-    target->insert(text);
+    QTest::mouseClick(target, Qt::LeftButton);
+    target->selectAll();
+    // Key events carry ASCII only; other text comes as an input method would commit it.
+    bool ascii = true;
+    for (QChar ch : text)
+        ascii = ascii && ch.unicode() < 0x80;
+    if (ascii)
+        QTest::keyClicks(target, text);
+    else
+        target->insert(text);
 }
-
 
 // The start-up of the second program on the demo installation, with the
 // hand-over of a kind's demo group design; a script drives the screen that
@@ -375,8 +374,8 @@ TEST_F(ScreenRun, ClosingSavesTheEntriesWritesThemBackAndReopensTheWorkbook)
     const platform::ini::IniFile handOverFile = platform::ini::IniFile::load(m_inst.otherFile(back));
     EXPECT_EQ(handOverFile.keyNames(u"CS3"_s),
               (QStringList{u"SUBSTITUTESELECT"_s, u"SUBSTITUTENAMEFURI"_s, u"SUBSTITUTENAME"_s,
-                           u"SUBSTITUTERELATIONSHIP"_s, u"KSKOKUTICHK"_s, u"KSHOUKENRYOKUBUNCHK"_s,
-                           u"KSSYOKUGYOCODE"_s, u"KSKANYUSYABANGOU"_s, u"KEIYAKUSYANM"_s}));
+                           u"SUBSTITUTERELATIONSHIP"_s, u"KSKOKUTICHK"_s, u"KSHOUKENRYOKUBUNCHK"_s, u"KSSYOKUGYOCODE"_s,
+                           u"KSKANYUSYABANGOU"_s, u"KEIYAKUSYANM"_s}));
     EXPECT_EQ(iniValue(back, u"CS3"_s, u"KEIYAKUSYANM"_s), u"湊太郎"_s);
     EXPECT_EQ(iniValue(back, u"CS3"_s, u"KSKANYUSYABANGOU"_s), u"98765432101"_s);
 
@@ -402,14 +401,14 @@ TEST_F(ScreenRun, AWorkbookPathThatIsNoWorkbookIsNotStarted)
     handOver(u"CS3"_s);
     const QString script = m_inst.root() + u"/EXCEL/x.sh"_s;
     fixture::writeTextFile(script, u"#!/bin/sh\n"_s);
-    fixture::writeTextFile(m_inst.otherFile(u"APPMULTIPLE.ini"_s),
-                           readAllText(m_inst.otherFile(u"APPMULTIPLE.ini"_s))
-                               .replace(m_inst.root() + u"/EXCEL/複数人_CT.xls"_s, script));
+    fixture::writeTextFile(
+        m_inst.otherFile(u"APPMULTIPLE.ini"_s),
+        readAllText(m_inst.otherFile(u"APPMULTIPLE.ini"_s)).replace(m_inst.root() + u"/EXCEL/複数人_CT.xls"_s, script));
     run(u"CS3"_s, [](RepresentativeScreen &) {});
     EXPECT_TRUE(m_launcher.starts().empty());
     ASSERT_EQ(m_box.count(), 1u);
-    EXPECT_EQ(m_box.last().text, u"終了処理にエラーが発生しました。\r複数人　設計書Excelファイル["_s + script
-                                     + u"]が見つかりません。"_s);
+    EXPECT_EQ(m_box.last().text,
+              u"終了処理にエラーが発生しました。\r複数人　設計書Excelファイル["_s + script + u"]が見つかりません。"_s);
     EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
     // The entries are saved all the same.
     EXPECT_EQ(iniValue(u"QUORINWORK.ini"_s, u"CS3"_s, u"KEIYAKUHOZINNM"_s), u"株式会社みなと精機"_s);
@@ -473,7 +472,8 @@ TEST_F(ScreenRun, CreateOutputBookWritesTheRepresentativeWorkbookFromTheScreensE
 {
     handOver(u"CS3"_s);
     const QString name = u"代表申込書_ガン治療保険.xlsx"_s;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + name, m_inst.root() + u"/TEMPLATE/"_s + name));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + name, m_inst.root() + u"/TEMPLATE/"_s + name));
     const QString book = m_inst.otherFile(u"代表申込書.xlsx"_s);
     fixture::writeTextFile(book, u"an earlier workbook"_s);
     run(u"CS3"_s, [&book](RepresentativeScreen &s) {

@@ -91,11 +91,14 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
         }
         if (beforeBuild)
             beforeBuild();
-        platform::ui::WaitCursor wait;
+        // The hourglass while the outputs are built and printed, not over a message.
+        std::optional<platform::ui::WaitCursor> wait;
+        wait.emplace();
         for (const WorkFileStep &step : steps) {
             current = step.workFile;
             if (!step.build()) {
                 restore();
+                wait.reset();
                 showFailed(texts);
                 return;
             }
@@ -124,7 +127,6 @@ void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &
 void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts,
                      const QString &filter)
 {
-    platform::ui::WaitCursor wait;
     bool ok = true;
     QString current;
     try {
@@ -133,6 +135,8 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
             const QString target = platform::print::CommonDialogs().showSaveDialog(owner, filter, step.defaultName);
             if (target.isEmpty())
                 return;
+            // The hourglass while the output is built and copied.
+            platform::ui::WaitCursor wait;
             if (!step.build() || !copyReplacing(step.workFile, target)) {
                 ok = false;
                 break;

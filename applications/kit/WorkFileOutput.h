@@ -75,8 +75,8 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
 void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts,
                      const QString &filter);
 
-// The export: the wait cursor; the save dialog with `filter` and
-// `defaultName` (cancelled: nothing else happens); `build`; the work file
+// The export: the save dialog with `filter` and `defaultName` (cancelled:
+// nothing else happens); under the wait cursor `build` and the work file
 // copied to the chosen path (copyReplacing). Shows `texts.done` or
 // `texts.failed`.
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,

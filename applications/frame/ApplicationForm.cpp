@@ -242,7 +242,16 @@ void ApplicationForm::createControls()
     m_tabStops.clear();
     m_beneficiary.reset();
     m_proxy.reset();
-    buildForm(*this, {u"", u"", 13710, 9405}, Table, ui);
+    buildForm(*this, {u"", u"", m_product.clientSize[0], m_product.clientSize[1]}, Table, ui);
+    if (m_product.sizeable) {
+        // A window of its own: resizable, with minimise and maximise.
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+        const QSize client = size();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(client);
+    }
     setObjectName(QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
     setWindowTitle(m_product.caption);
     setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
@@ -286,6 +295,11 @@ void ApplicationForm::createControls()
     // after them, as in the form's design.
     for (size_t i = 0; i < companyUse.tabOrder.size(); ++i)
         m_tabStops.emplace_back(companyUse.tabOrder[i], i == 0 ? 38 : 86 + int(i));
+    for (const auto &[name, index] : m_product.tabIndexes) {
+        for (auto &stop : m_tabStops)
+            if (stop.first->objectName() == name)
+                stop.second = index;
+    }
     createProductControls();
     connectFrame();
 }
@@ -302,6 +316,14 @@ void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlS
                 m_tabStops.emplace_back(w, row.tabIndex);
     }
     applyTabOrder(m_tabStops);
+}
+
+void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table,
+                                        std::span<const kit::PrintedText> paper)
+{
+    placeProductPanel(panel, table);
+    auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
+    picture->setPixmap(kit::paperPicture(paper, picture->size()));
 }
 
 void ApplicationForm::fillLists()
@@ -411,7 +433,15 @@ void ApplicationForm::restoreCommonData(const ApplicationBag *bag)
 
 void ApplicationForm::restoreCompanyUseData(const ApplicationBag *bag)
 {
-    application::restoreCompanyUse(this, bag ? &bag->cMkh() : nullptr);
+    const CLS_MOUSIKOMIHENSYU *record = bag ? &bag->cMkh() : nullptr;
+    if (m_product.keepsPage3Lists) {
+        application::restoreCompanyUse(this, record);
+        return;
+    }
+    // Lists of a single entry stand at it, whatever the entries hold.
+    ui.cbSelectType->setListIndex(0);
+    ui.cbKshoukenryokubunchk->setListIndex(0);
+    application::restoreBindings<M>(this, application::companyUseBindings().subspan(2), record);
 }
 
 // The relationship after a restore or a clear decides the contractor's own boxes.
@@ -542,7 +572,10 @@ void ApplicationForm::saveCommonData(ApplicationBag &bag)
 void ApplicationForm::saveCompanyUseData(ApplicationBag &bag)
 {
     CLS_MOUSIKOMIHENSYU &record = bag.cMkh();
-    application::saveCompanyUse(this, record);
+    if (m_product.keepsPage3Lists)
+        application::saveCompanyUse(this, record);
+    else
+        application::saveBindings<M>(this, application::companyUseBindings().subspan(2), record);
     const CLS_HOSYOU_INFO *info = design();
     record.setKeisankijunbi1(info ? info->calDate() : QString());
     record.setKeisankijunbi2(seams().clock().today().toString(QStringLiteral("yyyy/MM/dd")));
@@ -744,13 +777,14 @@ void ApplicationForm::useProxyPair(const application::ProxyPair &pair)
         selectAllOnFocus(box);
 }
 
-void ApplicationForm::useBeneficiary(ComboBox *list)
+void ApplicationForm::useBeneficiary(ComboBox *list, bool lockWhenNone)
 {
     const auto box = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
     useBeneficiary({list,
                     2,
                     {box(u"txtBeneficiaryNameFuri"), box(u"txtBeneficiaryName"), box(u"txtBeneficiaryPercentage"),
-                     box(u"txtBeneficiaryRelationship")}});
+                     box(u"txtBeneficiaryRelationship")},
+                    lockWhenNone});
 }
 
 void ApplicationForm::useProxyPair(CheckBox *yes, CheckBox *no, CheckBox *livingNeeds)

@@ -15,6 +15,7 @@
 
 #include "tests/support/CaseName.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -392,6 +393,13 @@ TEST_P(CommissionBlock, showsTheListsOfItsChannelInComModeOnly)
         EXPECT_TRUE(ui.cmbRyohyo01->isEnabled());
         EXPECT_TRUE(ui.cmbShikyujikeisu->isEnabled());
         EXPECT_TRUE(label(d, u"lblCommission03"_s)->isEnabled());
+        // Activated again (as after a message box), the dialog neither resets nor appends.
+        ui.cmbShikyujikeisu->setListIndex(0);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&d, &activate);
+        EXPECT_EQ(entries(ui.cmbShikyujikeisu), c.coefficients);
+        EXPECT_EQ(ui.cmbShikyujikeisu->listIndex(), 0);
+        EXPECT_EQ(ui.chkTesuryoshisansho->value(), 1);
     });
 }
 

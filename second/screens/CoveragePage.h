@@ -121,8 +121,9 @@ private:
 
 using CoverageFactory = std::unique_ptr<CoveragePage> (*)();
 
-// The coverage pages of CT (CS3) and WLM09A (WT2, WS2).
+// The coverage pages of CT (CS3), WLM09A (WT2, WS2) and 09B (WU1).
 std::unique_ptr<CoveragePage> makeCoverageCT();
 std::unique_ptr<CoveragePage> makeCoverageWLM09A();
+std::unique_ptr<CoveragePage> makeCoverage09B();
 
 } // namespace quorin

@@ -67,6 +67,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     b09.selectTypes = selectTypesFive();
     b09.beneficiaryTypes = named;
     b09.telephoneImeOff = false;
+    b09.coverage = &makeCoverage09B;
 
     RepresentativeScreenKind di;
     di.kind = u"DI2"_s;

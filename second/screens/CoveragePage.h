@@ -60,8 +60,9 @@ void fillPaymentLists(QWidget &page);
 
 // A coverage page of the bag class `Bag`: a picture of its part of the paper
 // form, the page's own blocks, a proxy claimant and display-only controls
-// kept by a binding table. The restore runs the page's own steps, then the
-// proxy claimant, then the table; the save the same.
+// kept by a binding table (a row without a setter is shown, never saved).
+// The restore runs the page's own steps, then the proxy claimant, then the
+// table and last the page's rules on what it shows; the save the same.
 template <class Bag>
 class BoundCoveragePage : public CoveragePage
 {
@@ -80,6 +81,7 @@ public:
         restoreOwn(entries, kind);
         m_proxy.restoreFrom(entries);
         plenora::application::restoreBindings<Bag>(m_page, m_shown, &entries);
+        restoreLast(entries);
     }
     void save(RepresentativeBag &bag) final
     {
@@ -109,6 +111,8 @@ protected:
         (void)kind;
     }
     virtual void saveOwn(Bag &bag) { (void)bag; }
+    // What the page decides from the restored lines (nothing by default).
+    virtual void restoreLast(const Bag &bag) { (void)bag; }
 
     QWidget *m_page = nullptr;
     ProxyClaimant m_proxy;
@@ -121,9 +125,10 @@ private:
 
 using CoverageFactory = std::unique_ptr<CoveragePage> (*)();
 
-// The coverage pages of CT (CS3), WLM09A (WT2, WS2) and 09B (WU1).
+// The coverage pages of CT (CS3), WLM09A (WT2, WS2), 09B (WU1) and WLM12 (WV2).
 std::unique_ptr<CoveragePage> makeCoverageCT();
 std::unique_ptr<CoveragePage> makeCoverageWLM09A();
 std::unique_ptr<CoveragePage> makeCoverage09B();
+std::unique_ptr<CoveragePage> makeCoverageWLM12();
 
 } // namespace quorin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "second/screens/BeneficiaryBlock.h"
 #include "second/screens/ProxyClaimant.h"
 
 #include "applications/frame/Page2Blocks.h"
@@ -121,6 +122,48 @@ private:
     std::span<const plenora::kit::PrintedText> m_paper;
     std::span<const platform::ui::ControlSpec> m_table;
     std::span<const plenora::application::Binding<Bag>> m_shown;
+};
+
+// The entries of the kind's beneficiary list.
+const QStringList &beneficiaryEntriesOf(const RepresentativeScreenKind &kind);
+
+// A bound coverage page with the death-benefit beneficiary besides the proxy
+// claimant, both with the payment lists.
+template <class Bag>
+class BeneficiaryCoveragePage : public BoundCoveragePage<Bag>
+{
+public:
+    void fillLists(const RepresentativeScreenKind &kind) override
+    {
+        m_beneficiary.fillList(beneficiaryEntriesOf(kind));
+        coverage::fillPaymentLists(*this->m_page);
+        fillOwnLists();
+    }
+
+protected:
+    using BoundCoveragePage<Bag>::BoundCoveragePage;
+
+    // Builds both blocks at their places, in the order of focus the paper
+    // form gives them.
+    std::vector<QWidget *> buildBlocks(QWidget &page, QPoint beneficiaryAt, QPoint proxyAt, bool beneficiaryFirst)
+    {
+        std::vector<QWidget *> first =
+            beneficiaryFirst ? m_beneficiary.build(page, beneficiaryAt) : this->m_proxy.build(page, proxyAt);
+        const std::vector<QWidget *> second =
+            beneficiaryFirst ? this->m_proxy.build(page, proxyAt) : m_beneficiary.build(page, beneficiaryAt);
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
+    // The page's own lists beyond the beneficiary and payment lists.
+    virtual void fillOwnLists() {}
+    void restoreOwn(const Bag &bag, const QString &kind) override
+    {
+        (void)kind;
+        m_beneficiary.restoreFrom(bag);
+    }
+    void saveOwn(Bag &bag) override { m_beneficiary.saveInto(bag); }
+
+    BeneficiaryBlock m_beneficiary;
 };
 
 using CoverageFactory = std::unique_ptr<CoveragePage> (*)();

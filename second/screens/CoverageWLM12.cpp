@@ -1,4 +1,3 @@
-#include "second/screens/BeneficiaryBlock.h"
 #include "second/screens/CoveragePage.h"
 #include "second/screens/ScreenKinds.h"
 
@@ -91,30 +90,16 @@ const Binding<Bag> Shown[] = {
 };
 // clang-format on
 
-class CoverageWLM12 final : public BoundCoveragePage<Bag>
+class CoverageWLM12 final : public BeneficiaryCoveragePage<Bag>
 {
 public:
     CoverageWLM12()
-        : BoundCoveragePage<Bag>(Paper, Table, Shown)
+        : BeneficiaryCoveragePage<Bag>(Paper, Table, Shown)
     {
-    }
-
-    void fillLists(const RepresentativeScreenKind &kind) override
-    {
-        m_beneficiary.fillList(kind.beneficiaryTypes);
-        coverage::fillPaymentLists(*m_page);
     }
 
 private:
-    std::vector<QWidget *> buildOwn(QWidget &page) override
-    {
-        std::vector<QWidget *> stops = m_proxy.build(page, {0, 24});
-        const std::vector<QWidget *> beneficiary = m_beneficiary.build(page, {412, 184});
-        stops.insert(stops.end(), beneficiary.begin(), beneficiary.end());
-        return stops;
-    }
-    void restoreOwn(const Bag &bag, const QString &) override { m_beneficiary.restoreFrom(bag); }
-    void saveOwn(Bag &bag) override { m_beneficiary.saveInto(bag); }
+    std::vector<QWidget *> buildOwn(QWidget &page) override { return buildBlocks(page, {412, 184}, {0, 24}, false); }
     // Paid for life without the three-major-diseases rider, the design names
     // no death beneficiary: the list stays blank and locked.
     void restoreLast(const Bag &) override
@@ -124,8 +109,6 @@ private:
         if (forLife->value() == 1 && rider->text().isEmpty())
             m_beneficiary.lockOff();
     }
-
-    BeneficiaryBlock m_beneficiary;
 };
 
 } // namespace

@@ -113,6 +113,8 @@ const RepresentativeScreenKind *screenKindOf(const QString &kind)
     return nullptr;
 }
 
+const QStringList &beneficiaryEntriesOf(const RepresentativeScreenKind &kind) { return kind.beneficiaryTypes; }
+
 const QStringList &paymentTermEntries()
 {
     static const QStringList entries = {QString(), u"年払"_s, u"半年払"_s, u"月払"_s, u"一時払"_s};

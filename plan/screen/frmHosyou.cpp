@@ -1162,7 +1162,8 @@ void frmHosyou::F_WLM12ReadIni()
         const QString payment = read("PAYMENT");
         if (!payment.isEmpty()) {
             QString term;
-            if (QStringList{"60", "65", "70", "75"}.contains(payment))
+            if (QStringList{QStringLiteral("60"), QStringLiteral("65"), QStringLiteral("70"), QStringLiteral("75")}
+                    .contains(payment))
                 term = payment + QStringLiteral("歳");
             else if (payment == QLatin1String("0"))
                 term = QStringLiteral("終身");

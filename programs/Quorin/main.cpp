@@ -4,6 +4,7 @@
 #include "second/core/A_Main.h"
 #include "second/batch/BatchWriter.h"
 #include "second/output/frmMousikomi_PrintCtrl.h"
+#include "second/output/frmToriho.h"
 #include "second/writers/RepresentativeWriters.h"
 
 #include <QApplication>
@@ -16,5 +17,6 @@ int main(int argc, char *argv[])
     quorin::registerRepresentativeWriters();
     quorin::registerBatchWriters();
     quorin::registerPrintControl();
+    quorin::registerHandlingReport();
     return quorin::Main(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
 }

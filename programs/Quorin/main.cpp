@@ -5,6 +5,7 @@
 #include "second/batch/BatchWriter.h"
 #include "second/output/frmMousikomi_PrintCtrl.h"
 #include "second/output/frmToriho.h"
+#include "second/screens/RepresentativeScreens.h"
 #include "second/writers/RepresentativeWriters.h"
 
 #include <QApplication>
@@ -13,8 +14,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorin"));
-    // The kinds' writers (their screens are not built yet).
     quorin::registerRepresentativeWriters();
+    quorin::registerRepresentativeScreens();
     quorin::registerBatchWriters();
     quorin::registerPrintControl();
     quorin::registerHandlingReport();

@@ -74,21 +74,30 @@ bool ChkAmountDigits(const QString &kind, const RepresentativeBag *bag)
 
 bool MakeDaihyoWorkbook(const QString &kind, const DaihyoChoice &choice)
 {
-    const QuorinKinds::Entry *entry = QuorinKinds::find(kind);
     const std::shared_ptr<RepresentativeBag> bag = session().g_Bag;
-    if (!bag || (choice.mousikomi && !(entry && entry->writer))) {
-        qCWarning(lcQuorinOutput) << "no representative writer or no entries for" << kind;
+    if (!bag) {
+        qCWarning(lcQuorinOutput) << "no entries for" << kind;
+        return false;
+    }
+    return MakeDaihyoWorkbook(kind, choice, *bag);
+}
+
+bool MakeDaihyoWorkbook(const QString &kind, const DaihyoChoice &choice, const RepresentativeBag &entries)
+{
+    const QuorinKinds::Entry *entry = QuorinKinds::find(kind);
+    if (choice.mousikomi && !(entry && entry->writer)) {
+        qCWarning(lcQuorinOutput) << "no representative writer for" << kind;
         return false;
     }
     return plenora::kit::makeWorkFile(
         daihyoWorkFile(), "the representative workbook", [&](platform::excel::Application &app, const QString &name) {
             bool ok = true;
             if (choice.mousikomi)
-                ok = entry->writer()->ZOVFunc_TransMousikomi(app, name, *bag);
+                ok = entry->writer()->ZOVFunc_TransMousikomi(app, name, entries);
             if (ok && choice.ikou)
-                ok = CLS_KAKUNINNSYO_IKOU().MakeExcelIkou(app, *bag, kind, name, choice.under70);
+                ok = CLS_KAKUNINNSYO_IKOU().MakeExcelIkou(app, entries, kind, name, choice.under70);
             if (ok && choice.zeimu)
-                ok = CLS_KAKUNINNSYO_ZEIMU().MakeExcelZeimu(app, *bag, name);
+                ok = CLS_KAKUNINNSYO_ZEIMU().MakeExcelZeimu(app, entries, name);
             return ok;
         });
 }

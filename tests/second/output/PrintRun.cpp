@@ -17,6 +17,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/OptionButton.h"
+#include "platform/ui/TextBox.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -57,8 +58,13 @@ RepresentativeScreen *shownScreen()
 
 void Screen::setRelationship(qint16 code)
 {
+    // The contractor page, where the screen has it; its save writes the bag.
     if (auto *list = m_screen.findChild<platform::ui::ComboBox *>(u"cbKankei"_s))
         list->setListIndex(code);
+    if (auto *corporation = m_screen.findChild<platform::ui::TextBox *>(u"txtHozinName"_s))
+        corporation->setText(u"株式会社つばさ工業"_s);
+    if (auto *name = m_screen.findChild<platform::ui::TextBox *>(u"txtName"_s))
+        name->setText(u"代表　一郎"_s);
     auto &mkh = m_screen.bag()->cMkh();
     mkh.setKeiyakusyakankei(code);
     mkh.setKeiyakuhozinnm(u"株式会社つばさ工業"_s);

@@ -567,7 +567,8 @@ TEST_P(TorihoHandBack, aClearThenACloseHandsTheNewReportToTheScreenOfTheKind)
     ASSERT_TRUE(screen.SaveAll());
     const std::shared_ptr<CLS_TORIHO> after = session().g_Bag->cTor();
     ASSERT_NE(after, before);
-    EXPECT_EQ(after->txtContractor, u"株式会社つばさ工業"_s);
+    // The screen put its contractor's name into its report before opening; the clear kept it.
+    EXPECT_EQ(after->txtContractor, before->txtContractor);
     EXPECT_EQ(after->txtEmployeeCount, u"120"_s);
     EXPECT_EQ(after->txtInsuredCount, QString());
     EXPECT_EQ(before->txtInsuredCount, u"40"_s);

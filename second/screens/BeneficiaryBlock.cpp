@@ -24,10 +24,10 @@ namespace {
 // clang-format off
 const ControlSpec Table[] = {
     {List, u"cbBeneficiaryType", slot<&C::cbBeneficiaryType>, {}, {}, px(96, 0, 220, 22), 0, {}, Open, 0},
-    {Text, u"txtBeneficiaryNameFuri", slot<&C::txtBeneficiaryNameFuri>, {}, {}, px(96, 28, 250, 22), 17, HalfKana, Open, 1, false, Left},
-    {Text, u"txtBeneficiaryName", slot<&C::txtBeneficiaryName>, {}, {}, px(96, 56, 250, 22), 12, Hira, Open, 2, false, Left},
-    {Text, u"txtBeneficiaryPercentage", slot<&C::txtBeneficiaryPercentage>, {}, {}, px(420, 28, 50, 22), 3, ImeOff, Open, 3, false, Centre},
-    {Multi, u"txtBeneficiaryRelationship", slot<&C::txtBeneficiaryRelationship>, {}, {}, px(560, 28, 64, 50), 4, Hira, Open, 4, false, Centre},
+    {Text, u"txtBeneficiaryNameFuri", slot<&C::txtBeneficiaryNameFuri>, {}, {}, px(96, 28, 200, 22), 17, HalfKana, Open, 1, false, Left},
+    {Text, u"txtBeneficiaryName", slot<&C::txtBeneficiaryName>, {}, {}, px(96, 56, 200, 22), 12, Hira, Open, 2, false, Left},
+    {Text, u"txtBeneficiaryPercentage", slot<&C::txtBeneficiaryPercentage>, {}, {}, px(340, 28, 40, 22), 3, ImeOff, Open, 3, false, Centre},
+    {Multi, u"txtBeneficiaryRelationship", slot<&C::txtBeneficiaryRelationship>, {}, {}, px(340, 56, 56, 44), 4, Hira, Open, 4, false, Centre},
 };
 // clang-format on
 

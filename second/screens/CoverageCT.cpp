@@ -35,7 +35,7 @@ const plenora::kit::PrintedText Paper[] = {
     {8, 24, 88, 22, plenora::kit::Ink::Label, u"特約"},
     {8, 52, 88, 22, plenora::kit::Ink::Label, u"フリガナ"},
     {8, 80, 88, 22, plenora::kit::Ink::Label, u"氏名"},
-    {360, 52, 56, 50, plenora::kit::Ink::Label, u"続柄"},
+    {300, 52, 36, 50, plenora::kit::Ink::Label, u"続柄"},
     {0, 140, 814, 18, plenora::kit::Ink::Section, u"ご契約内容"},
     {8, 168, 92, 22, plenora::kit::Ink::Label, u"払方（回数）"},
     {230, 168, 90, 22, plenora::kit::Ink::Label, u"払方（経路）"},

@@ -1,4 +1,3 @@
-#include "second/screens/BeneficiaryBlock.h"
 #include "second/screens/CoveragePage.h"
 #include "second/screens/ProxyClaimant.h"
 #include "second/screens/ScreenKinds.h"
@@ -58,14 +57,14 @@ const plenora::kit::PrintedText Paper[] = {
     {8, 24, 88, 22, Ink::Label, u"受取人"},
     {8, 52, 88, 22, Ink::Label, u"フリガナ"},
     {8, 80, 88, 22, Ink::Label, u"氏名"},
-    {360, 52, 56, 22, Ink::Label, u"割合"},
-    {474, 52, 20, 22, Ink::Codes, u"%"},
-    {500, 52, 56, 50, Ink::Label, u"続柄"},
-    {0, 110, 808, 18, Ink::Section, u"指定代理請求特約"},
-    {8, 132, 88, 22, Ink::Label, u"特約"},
-    {8, 160, 88, 22, Ink::Label, u"フリガナ"},
-    {8, 188, 88, 22, Ink::Label, u"氏名"},
-    {360, 160, 56, 50, Ink::Label, u"続柄"},
+    {300, 52, 36, 22, Ink::Label, u"割合"},
+    {382, 52, 14, 22, Ink::Codes, u"%"},
+    {300, 80, 36, 44, Ink::Label, u"続柄"},
+    {0, 128, 808, 18, Ink::Section, u"指定代理請求特約"},
+    {8, 150, 88, 22, Ink::Label, u"特約"},
+    {8, 178, 88, 22, Ink::Label, u"フリガナ"},
+    {8, 206, 88, 22, Ink::Label, u"氏名"},
+    {300, 178, 36, 50, Ink::Label, u"続柄"},
     {0, 230, 808, 18, Ink::Section, u"ご契約内容"},
     {8, 254, 84, 22, Ink::Label, u"保険種類"},
     {490, 254, 66, 22, Ink::Label, u"払方"},
@@ -122,30 +121,21 @@ const Binding<Bag> Shown[] = {
 };
 // clang-format on
 
-class CoverageWLM09A final : public BoundCoveragePage<Bag>
+class CoverageWLM09A final : public BeneficiaryCoveragePage<Bag>
 {
 public:
     CoverageWLM09A()
-        : BoundCoveragePage<Bag>(Paper, Table, Shown)
+        : BeneficiaryCoveragePage<Bag>(Paper, Table, Shown)
     {
-    }
-
-    void fillLists(const RepresentativeScreenKind &kind) override
-    {
-        m_beneficiary.fillList(kind.beneficiaryTypes);
-        coverage::fillPaymentLists(*m_page);
-        coverage::fillList(
-            *m_page, u"cbInsuranceSelect"_s,
-            {QString(), u"終身医療保険(09)<120日型>"_s, u"無解約払いもどし金型終身医療保険(09)<120日型>"_s});
     }
 
 private:
-    std::vector<QWidget *> buildOwn(QWidget &page) override
+    std::vector<QWidget *> buildOwn(QWidget &page) override { return buildBlocks(page, {0, 24}, {0, 150}, true); }
+    void fillOwnLists() override
     {
-        std::vector<QWidget *> stops = m_beneficiary.build(page, {0, 24});
-        const std::vector<QWidget *> proxy = m_proxy.build(page, {0, 132});
-        stops.insert(stops.end(), proxy.begin(), proxy.end());
-        return stops;
+        coverage::fillList(
+            *m_page, u"cbInsuranceSelect"_s,
+            {QString(), u"終身医療保険(09)<120日型>"_s, u"無解約払いもどし金型終身医療保険(09)<120日型>"_s});
     }
     void restoreOwn(const Bag &bag, const QString &kind) override
     {
@@ -154,9 +144,6 @@ private:
         if (kind == u"WT2")
             m_beneficiary.lockOff();
     }
-    void saveOwn(Bag &bag) override { m_beneficiary.saveInto(bag); }
-
-    BeneficiaryBlock m_beneficiary;
 };
 
 } // namespace

@@ -24,9 +24,9 @@ namespace {
 const ControlSpec Table[] = {
     {Tick, u"chkHukasuru", slot<&C::chkHukasuru>, {}, u"付加する", px(96, 0, 90, 22), 0, {}, Open, 0},
     {Tick, u"chkHukasinai", slot<&C::chkHukasinai>, {}, u"付加しない", px(196, 0, 100, 22), 0, {}, Open, 1},
-    {Text, u"txtSubstituteNameFuri", slot<&C::txtSubstituteNameFuri>, {}, {}, px(96, 28, 250, 22), 16, HalfKana, Locked, 2, false, Left},
-    {Text, u"txtSubstituteName", slot<&C::txtSubstituteName>, {}, {}, px(96, 56, 250, 22), 10, Hira, Locked, 3, false, Left},
-    {Multi, u"txtSubstituteRelationship", slot<&C::txtSubstituteRelationship>, {}, {}, px(420, 28, 64, 50), 4, Hira, Locked, 4, false, Centre},
+    {Text, u"txtSubstituteNameFuri", slot<&C::txtSubstituteNameFuri>, {}, {}, px(96, 28, 200, 22), 16, HalfKana, Locked, 2, false, Left},
+    {Text, u"txtSubstituteName", slot<&C::txtSubstituteName>, {}, {}, px(96, 56, 200, 22), 10, Hira, Locked, 3, false, Left},
+    {Multi, u"txtSubstituteRelationship", slot<&C::txtSubstituteRelationship>, {}, {}, px(340, 28, 56, 50), 4, Hira, Locked, 4, false, Centre},
 };
 // clang-format on
 

@@ -86,9 +86,9 @@ protected:
         resetSession();
     }
 
-    void handOver(const QString &kind, const QString &changeFlag = u"TRUE"_s)
+    void handOver(const QString &kind, const QString &changeFlag = u"TRUE"_s, const QString &tcount = QString())
     {
-        fixture::writeHandOver(m_inst.otherFile(u"APPMULTIPLE.ini"_s), m_inst.root(), kind, changeFlag);
+        fixture::writeHandOver(m_inst.otherFile(u"APPMULTIPLE.ini"_s), m_inst.root(), kind, changeFlag, tcount);
     }
 
     // Runs Quorin for `kind`; `script` gets the open screen.
@@ -484,6 +484,70 @@ TEST_F(ScreenRun, CreateOutputBookWritesTheRepresentativeWorkbookFromTheScreensE
         EXPECT_EQ(head, QByteArray::fromHex("d0cf11e0a1b11ae1"));
     });
     EXPECT_EQ(m_box.count(), 0u);
+}
+
+TEST_F(ScreenRun, The09bPageShowsTheHandedOverLinesAndKeepsTheProxyChoiceOpenForACorporation)
+{
+    handOver(u"WU1"_s);
+    run(u"WU1"_s, [](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        EXPECT_EQ(s.objectName(), u"frmMousikomi_09B"_s);
+        EXPECT_EQ(ui.cbKankei->text(), u"法人"_s);
+        // A corporation keeps its era list and both proxy boxes here.
+        EXPECT_TRUE(ui.cbBirthNengou->isEnabled());
+        EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->isEnabled());
+        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->hasFocus());
+        // 終身 with 10,000: thousands of yen on line 01; HT3 180日型 5,000:
+        // hundreds on line 03; DG4 105 (万): tenths of a million on line 06.
+        EXPECT_EQ(tick(s, u"chkContract01TermChk"_s)->value(), 1);
+        EXPECT_EQ(box(s, u"txtContract01payMon"_s)->text(), u"10"_s);
+        EXPECT_EQ(box(s, u"txtContract02payMon"_s)->text(), QString());
+        EXPECT_EQ(box(s, u"txtContract03payMon"_s)->text(), u"50"_s);
+        EXPECT_EQ(box(s, u"txtContract06payMon"_s)->text(), u"10.5"_s);
+        EXPECT_EQ(tick(s, u"chkSpecialContract05Yes"_s)->value(), 1);
+        EXPECT_FALSE(box(s, u"txtContract01payMon"_s)->isEnabled());
+        list(s, u"cbBeneficiaryType"_s)->setListIndex(2);
+        EXPECT_EQ(box(s, u"txtBeneficiaryName"_s)->text(), u"被保険者申込書の通り"_s);
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-09b-2.png")));
+    });
+    const QString work = u"QUORINWORK.ini"_s;
+    EXPECT_EQ(iniValue(work, u"WU1"_s, u"CONTRACT01PAYMON"_s), u"10"_s);
+    EXPECT_EQ(iniValue(work, u"WU1"_s, u"BENEFICIARYTYPE"_s), u"2"_s);
+    EXPECT_EQ(iniValue(work, u"WU1"_s, u"BENEFICIARYNAME"_s), u"被保険者申込書の通り"_s);
+    EXPECT_EQ(iniValue(u"APPMULTIPLE.ini"_s, u"WU1"_s, u"BENEFICIARYNAME"_s), u"被保険者申込書の通り"_s);
+}
+
+TEST_F(ScreenRun, Wlm12LocksTheBeneficiaryForLifeWithoutTheThreeDiseasesRider)
+{
+    // With the DH3 rider the beneficiary is the agent's choice.
+    handOver(u"WV2"_s);
+    run(u"WV2"_s, [](RepresentativeScreen &s) {
+        EXPECT_EQ(s.objectName(), u"frmMousikomi_WLM12"_s);
+        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        EXPECT_EQ(tick(s, u"chkContrac01payMonChk"_s)->value(), 1);
+        EXPECT_FALSE(box(s, u"txtContract05payMon"_s)->text().isEmpty());
+        EXPECT_TRUE(list(s, u"cbBeneficiaryType"_s)->isEnabled());
+        // A corporation names no proxy claimant.
+        EXPECT_EQ(tick(s, u"chkHukasinai"_s)->value(), 1);
+        EXPECT_FALSE(tick(s, u"chkHukasuru"_s)->isEnabled());
+        list(s, u"cbBeneficiaryType"_s)->setListIndex(3);
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-wlm12-2.png")));
+    });
+    const QString work = u"QUORINWORK.ini"_s;
+    EXPECT_EQ(iniValue(work, u"WV2"_s, u"BENEFICIARYTYPE"_s), u"3"_s);
+    EXPECT_EQ(iniValue(work, u"WV2"_s, u"CONTRACT"_s).isEmpty(), false);
+
+    // No rider: paid for life alone, the list stays blank and locked.
+    handOver(u"WV2"_s, u"TRUE"_s, u"0"_s);
+    resetSession();
+    run(u"WV2"_s, [](RepresentativeScreen &s) {
+        ComboBox *type = list(s, u"cbBeneficiaryType"_s);
+        EXPECT_EQ(box(s, u"txtContract05payMon"_s)->text(), QString());
+        EXPECT_EQ(type->listIndex(), 0);
+        EXPECT_FALSE(type->isEnabled());
+    });
+    EXPECT_EQ(iniValue(work, u"WV2"_s, u"BENEFICIARYTYPE"_s), u"0"_s);
 }
 
 } // namespace

@@ -374,9 +374,14 @@ void ApplicationForm::createControls()
             if (QWidget *w = findChild<QWidget *>(row.name.toString()))
                 m_tabStops.emplace_back(w, row.tabIndex);
     }
+    if (!m_product.handCursors)
+        for (QPushButton *button : findChildren<QPushButton *>())
+            button->unsetCursor();
     createProductControls();
     connectFrame();
 }
+
+QString ApplicationForm::titleText(const CLS_HOSYOU_INFO &info) const { return info.hokenKind(0).trimmed(); }
 
 void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table)
 {
@@ -410,7 +415,7 @@ void ApplicationForm::fillLists()
     fill(ui.cbKoukenninKankei, {QString(), QStringLiteral("父"), QStringLiteral("母"), QStringLiteral("後見人")});
     fill(ui.cbHihoukensyaSeibetu, {QString(), QStringLiteral("男"), QStringLiteral("女")});
     fill(ui.cbHihoukensyaNengou, {QString(), QStringLiteral("昭和"), QStringLiteral("平成"), QStringLiteral("令和")});
-    fill(ui.cbSelectType, m_product.selectTypes);
+    fill(ui.cbSelectType, selectTypeEntries());
     fill(ui.cbKshoukenryokubunchk, m_product.premiumClasses);
     fillProductLists();
 }
@@ -419,18 +424,28 @@ void ApplicationForm::Form_Load()
 {
     m_page = 0;
     showPage(0);
-    fillLists();
     const CLS_HOSYOU_INFO *info = design();
-    ui.lbTitle->setText(info ? info->hokenKind(0).trimmed() : QString());
     std::shared_ptr<ApplicationBag> *slot = host().slot(slotName());
     const std::shared_ptr<ApplicationBag> saved = slot ? *slot : nullptr;
     m_initialised = false;
+    const auto failed = [this] {
+        msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("申込書エラー"));
+    };
     try {
+        // A type that cannot be decided leaves the form as it was designed:
+        // no lists, no title, no entries.
+        if (!decideType()) {
+            m_toriho.reset();
+            failed();
+            return;
+        }
+        fillLists();
+        ui.lbTitle->setText(info ? titleText(*info) : QString());
         if (!saved || host().designChanged()) {
             restoreAll(nullptr);
             if (!InitFromPlan()) {
-                msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
-                       QStringLiteral("申込書エラー"));
+                failed();
                 m_toriho.reset();
                 return;
             }
@@ -450,8 +465,7 @@ void ApplicationForm::Form_Load()
         } catch (const std::exception &) {
         }
         m_toriho.reset();
-        msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
-               QStringLiteral("申込書エラー"));
+        failed();
     }
 }
 
@@ -499,7 +513,28 @@ void ApplicationForm::restoreCommonData(const ApplicationBag *bag)
 
 void ApplicationForm::restoreCompanyUseData(const ApplicationBag *bag)
 {
-    restoreBindings(this, Page3, bag ? &bag->cMkh() : nullptr);
+    // A list the product does not keep stays as it stands or goes to its
+    // first entry; a clear puts every list on its first entry.
+    std::vector<Binding> restored;
+    std::vector<Binding> first;
+    for (const Binding &b : Page3) {
+        const Page3List mode = keeping(b.control);
+        if (!bag || mode == Page3List::Kept)
+            restored.push_back(b);
+        else if (mode == Page3List::FirstEntry)
+            first.push_back(b);
+    }
+    restoreBindings(this, restored, bag ? &bag->cMkh() : nullptr);
+    restoreBindings(this, first, nullptr);
+}
+
+Page3List ApplicationForm::keeping(QStringView control) const
+{
+    if (control == u"cbSelectType")
+        return selectTypeList();
+    if (control == u"cbKshoukenryokubunchk")
+        return premiumClassList();
+    return Page3List::Kept;
 }
 
 // The relationship after a restore or a clear decides the contractor's own boxes.
@@ -631,6 +666,8 @@ void ApplicationForm::saveCompanyUseData(ApplicationBag &bag)
 {
     CLS_MOUSIKOMIHENSYU &record = bag.cMkh();
     for (const Binding &b : Page3) {
+        if (keeping(b.control) != Page3List::Kept)
+            continue;
         QWidget *control = findChild<QWidget *>(QString::fromUtf16(b.control));
         if (auto *list = qobject_cast<ComboBox *>(control))
             (record.*b.setInteger)(qint16(list->listIndex()));

@@ -33,6 +33,14 @@ class CLS_HOSYOU_INFO;
 class CLS_TORIHO;
 class HosyouScreenState;
 
+// How one of page 3's lists (the selection method, the premium class) is
+// kept in the saved entries.
+enum class Page3List {
+    Kept,       // saved and restored
+    Untouched,  // never saved; a restore leaves the list as it stands, a clear puts it on its first entry
+    FirstEntry, // never saved; a restore and a clear put it on its first entry
+};
+
 // What a product brings to the application-form frame.
 struct ApplicationProduct
 {
@@ -53,6 +61,8 @@ struct ApplicationProduct
     // and the hidden paste button's place (x, y; empty: the frame's).
     std::array<int, 4> titlePlace{};
     std::array<int, 2> pastePlace{};
+    // Whether the buttons show the hand cursor.
+    bool handCursors = true;
 };
 
 // The application-form frame: what every application entry form of the main
@@ -154,6 +164,17 @@ protected:
     // The slot of the saved entries: the product's, or for a form of several
     // products the one the design's main product chooses.
     virtual QString slotName() const { return m_product.slot; }
+    // Decides what the product's form depends on before its lists are
+    // filled (a product of several types); false fails the opening (nothing
+    // is filled, no title is set).
+    virtual bool decideType() { return true; }
+    // The title over the pages (the design's main product by default).
+    virtual QString titleText(const CLS_HOSYOU_INFO &info) const;
+    // The entries of page 3's selection-method list (the product's by default).
+    virtual QStringList selectTypeEntries() const { return m_product.selectTypes; }
+    // How page 3's two lists are kept in the saved entries (see Page3List).
+    virtual Page3List selectTypeList() const { return Page3List::Kept; }
+    virtual Page3List premiumClassList() const { return Page3List::Kept; }
     // Page 1's relationship rule ticks "付加しない" for a corporate contractor
     // (the frame does so on the proxy pair a product uses; a product adds
     // its own consequences here).
@@ -191,6 +212,8 @@ private:
     void fillLists();
     void restoreCommonData(const ApplicationBag *bag);
     void restoreCompanyUseData(const ApplicationBag *bag);
+    // How the page-3 control is kept in the saved entries.
+    Page3List keeping(QStringView control) const;
     void restoreAll(const ApplicationBag *bag);
     bool InitFromPlan();
     void saveCommonData(ApplicationBag &bag);

@@ -41,6 +41,7 @@ enum class Rule {
     MarkWhenNotZero, // one shape: emptied, "●" when the value is a number other than 0
     FixedMark,       // box `fixedBox` of `count` always marked
     Picture,         // shown when the value is 1, hidden otherwise
+    Outline,         // one drawn shape: outline and fill hidden, the outline shown for the code `fixedBox`
     Rename,          // the shape renamed to its name followed by "_"
     Mapped,          // one shape: the text that `codes` gives for the value
 };
@@ -250,6 +251,19 @@ Row<Data> picture(const QString &shape, Source<Data> source)
     row.rule = Rule::Picture;
     row.shape = shape;
     row.source = std::move(source);
+    return row;
+}
+// A drawn mark: the outline of `shape` is the mark of the code `code` (the
+// form's printed choice circled); any other value leaves it without outline
+// and fill.
+template <class Data>
+Row<Data> outline(const QString &shape, Source<Data> source, int code)
+{
+    Row<Data> row;
+    row.rule = Rule::Outline;
+    row.shape = shape;
+    row.source = std::move(source);
+    row.fixedBox = code;
     return row;
 }
 template <class Data>

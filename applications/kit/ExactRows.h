@@ -26,6 +26,16 @@ namespace plenora::kit::exact {
 
 inline QString name(const char16_t *text) { return QString::fromUtf16(text); }
 
+// Rows in the order of the given tables.
+template <class Bag>
+Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
+{
+    Rows<Bag> all;
+    for (const Rows<Bag> &t : tables)
+        all.insert(all.end(), t.begin(), t.end());
+    return all;
+}
+
 template <class Bag>
 Row<Bag> text(const char16_t *shape, Source<Bag> source)
 {
@@ -62,8 +72,42 @@ Row<Bag> code(const char16_t *base, int count, QString (CLS_MOUSIKOMIHENSYU::*ge
     return from<Bag>(firstBox, leftBoxes<Bag>(name(base), count, common(getter), LeftFit::AtMost));
 }
 
-// Whether the contractor's employer and duties are printed or only emptied.
-enum class Employer { Written, Emptied };
+// A text of exactly `count` characters (and not blank) written whole into
+// the first shape of the family `base` (base + "1"); the other shapes of the
+// family stay as they are (a form that prints a date part in one box).
+template <class Bag>
+Row<Bag> wholeInFirst(const char16_t *base, int count, Source<Bag> source)
+{
+    return whole<Bag>(
+        name(base) + u'1',
+        [count, source = std::move(source)](const Bag &bag) {
+            const QString value = source(bag);
+            return value.size() == count ? value : QString();
+        },
+        WholeWhen::NotBlank);
+}
+
+// Whether the contractor's employer and duties are printed, only emptied,
+// or not on the form at all.
+enum class Employer { Written, Emptied, Absent };
+
+// What a product's paper form prints of the persons beyond the boxes every
+// form has.
+template <class Bag>
+struct PersonLayout
+{
+    Employer employer = Employer::Written;
+    // The insured's income bracket (8 marks).
+    bool annualSalary = true;
+    // The shape of the insured's address.
+    const char16_t *insuredAddress = u"txtInsuredAddress01";
+    // The birth dates: each part's two characters in its two boxes, or both
+    // whole in the first box of the part.
+    bool datePartsWhole = false;
+    // The guardian's relationship when it is not the three marks of
+    // txtRelationshipInfant0.
+    Rows<Bag> guardian = {};
+};
 
 // The contractor, the guardian and the insured. The relationship mark of 8
 // boxes puts 雇用主（個人事業主） (code 9) on the box of 法人; the contractor's
@@ -71,14 +115,18 @@ enum class Employer { Written, Emptied };
 // position ("1" 昭和, "2" 平成, "3" 令和), starts at box 2 of its group, whose
 // box 1 is not the insured's and stays as printed.
 template <class Bag>
-Rows<Bag> personRows(Employer employer)
+Rows<Bag> personRows(const PersonLayout<Bag> &layout)
 {
     using M = CLS_MOUSIKOMIHENSYU;
+    const Employer employer = layout.employer;
     const auto job = [employer](const char16_t *shape, QString (M::*getter)() const) {
         return employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(name(shape));
     };
-    // clang-format off
-    return {
+    const auto date = [&layout](const char16_t *base, QString (M::*getter)() const) {
+        return layout.datePartsWhole ? wholeInFirst<Bag>(base, 2, common(getter))
+                                     : digits<Bag>(base, 2, common(getter));
+    };
+    Rows<Bag> rows = {
         digits<Bag>(u"txtPolicyholderPostNum0", 3, common(&M::keiyakusyayubin1)),
         digits<Bag>(u"txtPolicyholderPostNum1", 4, common(&M::keiyakusyayubin2)),
         text<Bag>(u"txtPolicyholderAddressFuri", common(&M::keiyakusyaadhurigana)),
@@ -87,29 +135,51 @@ Rows<Bag> personRows(Employer employer)
         text<Bag>(u"txtPolicyholderNameFuri", common(&M::keiyakusyanmhurigana)),
         marks<Bag>(u"txtRelationship0", 8, common(&M::keiyakusyakankei), {{9, 7}}),
         small<Bag>(u"txtRelationshipOtherTx", common(&M::keiyakusyakankei2)),
-        job(u"txtOfficeName", &M::keiyakusyakinmusaki),
-        job(u"txtDetailJobContents", &M::keiyakusyashokumu),
-        marks<Bag>(u"txtPolicyholderGenderType0", 3, common(&M::keiyakusyaseibetu)),
-        marks<Bag>(u"txtPolicyholderYearType0", 4, common(&M::keiyakusyaseinen)),
-        digits<Bag>(u"txtPolicyholderYY", 2, common(&M::keiyasyaseinen1)),
-        digits<Bag>(u"txtPolicyholderMM", 2, common(&M::keiyasyaseinen2)),
-        digits<Bag>(u"txtPolicyholderDD", 2, common(&M::keiyasyaseinen3)),
-        marks<Bag>(u"txtRelationshipInfant0", 3, common(&M::keiyakusyahukenc)),
-        small<Bag>(u"txtRelationshipInfantOther", common(&M::keiyakusyahukenc2)),
-        digits<Bag>(u"txtInsuredPostNum0", 3, common(&M::hikeiyakuyubin1)),
-        digits<Bag>(u"txtInsuredPostNum1", 4, common(&M::hikeiyakuyubin2)),
-        text<Bag>(u"txtInsuredAddress01", common(&M::hikeiyakuad2)),
-        text<Bag>(u"txtInsuredPhone", common(&M::hikeiyakusyaadtel)),
-        text<Bag>(u"txtInsuredNameFuri", common(&M::hikeiyakunmhurigana)),
-        marks<Bag>(u"txtAnnualSalary0", 8, common(&M::hikeiyakunensyu)),
-        marks<Bag>(u"txtInsuredGenderType0", 2, common(&M::hikeiyakusyaseibetu)),
-        from<Bag>(2, marks<Bag>(u"txtInsuredYearType0", 3, common(&M::hikeiyakusyaseinenu))),
-        digits<Bag>(u"txtInsuredYY", 2, common(&M::hikeiyakuseinen1)),
-        digits<Bag>(u"txtInsuredMM", 2, common(&M::hikeiyakuseinen2)),
-        digits<Bag>(u"txtInsuredDD", 2, common(&M::hikeiyakuseinen3)),
-        text<Bag>(u"txtInsuredAge", common(&M::hikeiyakurennei)),
     };
-    // clang-format on
+    if (employer != Employer::Absent) {
+        rows.push_back(job(u"txtOfficeName", &M::keiyakusyakinmusaki));
+        rows.push_back(job(u"txtDetailJobContents", &M::keiyakusyashokumu));
+    }
+    const Rows<Bag> guardian = layout.guardian.empty()
+                                   ? Rows<Bag>{marks<Bag>(u"txtRelationshipInfant0", 3, common(&M::keiyakusyahukenc))}
+                                   : layout.guardian;
+    rows = join<Bag>({rows,
+                      {
+                          marks<Bag>(u"txtPolicyholderGenderType0", 3, common(&M::keiyakusyaseibetu)),
+                          marks<Bag>(u"txtPolicyholderYearType0", 4, common(&M::keiyakusyaseinen)),
+                          date(u"txtPolicyholderYY", &M::keiyasyaseinen1),
+                          date(u"txtPolicyholderMM", &M::keiyasyaseinen2),
+                          date(u"txtPolicyholderDD", &M::keiyasyaseinen3),
+                      },
+                      guardian,
+                      {
+                          small<Bag>(u"txtRelationshipInfantOther", common(&M::keiyakusyahukenc2)),
+                          digits<Bag>(u"txtInsuredPostNum0", 3, common(&M::hikeiyakuyubin1)),
+                          digits<Bag>(u"txtInsuredPostNum1", 4, common(&M::hikeiyakuyubin2)),
+                          text<Bag>(layout.insuredAddress, common(&M::hikeiyakuad2)),
+                          text<Bag>(u"txtInsuredPhone", common(&M::hikeiyakusyaadtel)),
+                          text<Bag>(u"txtInsuredNameFuri", common(&M::hikeiyakunmhurigana)),
+                      }});
+    if (layout.annualSalary)
+        rows.push_back(marks<Bag>(u"txtAnnualSalary0", 8, common(&M::hikeiyakunensyu)));
+    return join<Bag>({rows,
+                      {
+                          marks<Bag>(u"txtInsuredGenderType0", 2, common(&M::hikeiyakusyaseibetu)),
+                          from<Bag>(2, marks<Bag>(u"txtInsuredYearType0", 3, common(&M::hikeiyakusyaseinenu))),
+                          date(u"txtInsuredYY", &M::hikeiyakuseinen1),
+                          date(u"txtInsuredMM", &M::hikeiyakuseinen2),
+                          date(u"txtInsuredDD", &M::hikeiyakuseinen3),
+                          text<Bag>(u"txtInsuredAge", common(&M::hikeiyakurennei)),
+                      }});
+}
+
+// The persons of a form that has every common box, with the employer as given.
+template <class Bag>
+Rows<Bag> personRows(Employer employer)
+{
+    PersonLayout<Bag> layout;
+    layout.employer = employer;
+    return personRows<Bag>(layout);
 }
 
 // The death-benefit beneficiary; with `shown`, the beneficiary is printed only
@@ -236,16 +306,6 @@ const Rows<Bag> &copyNames45()
     static const Rows<Bag> rows =
         copyNameRows<Bag>(u"txtPolicyholderName4", u"txtPolicyholderName5", u"txtInsuredName2");
     return rows;
-}
-
-// Rows in the order of the given tables.
-template <class Bag>
-Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
-{
-    Rows<Bag> all;
-    for (const Rows<Bag> &t : tables)
-        all.insert(all.end(), t.begin(), t.end());
-    return all;
 }
 
 // True for a corporate contractor or an employer (relationship 7 or 9),

@@ -1,9 +1,11 @@
 // The two workbooks of the application forms as the operator waits for them:
-// the handling report with every field filled (target < 150 ms) and the DI and
-// WLM12 applications of a corporate contract with the four intention and two
-// tax sheets, blank sheets removed, saved with the workbook password (target
-// < 300 ms each).
+// the handling report with every field filled (target < 150 ms) and the DI,
+// WLM12 and CIS (Ⅲ・Ⅳ, five sheets) applications of a corporate contract with
+// the four intention and two tax sheets, blank sheets removed, saved with the
+// workbook password (target < 300 ms each).
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
+#include "applications/cis/CLS_MOUSIKOMICIS.h"
+#include "applications/cis/CLS_MOUSIKOMICISHENSYU.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/CLS_TORIHO.h"
 #include "applications/common/HensyuSlots.h"
@@ -105,6 +107,18 @@ void wlm12Workbook(benchmark::State &state)
                         hensyuSlots().g_Hensyu_WLM12);
 }
 BENCHMARK(wlm12Workbook)->Unit(benchmark::kMillisecond);
+
+void cisWorkbook(benchmark::State &state)
+{
+    auto bag = std::make_shared<CLS_MOUSIKOMICISHENSYU>();
+    bag->setIShuKataCode(2);
+    bag->setContract01age(QStringLiteral("60"));
+    bag->setContract01payMon(QStringLiteral("12"));
+    bag->setPremiumtotal(QStringLiteral("3456"));
+    bag->cMkh().setKskokutichk(4);
+    applicationWorkbook(state, QString::fromUtf16(CISProductName), cisWriterFactory(), bag, hensyuSlots().g_Hensyu_CIS);
+}
+BENCHMARK(cisWorkbook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

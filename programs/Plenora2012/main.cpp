@@ -9,6 +9,7 @@
 #include "applications/DI/frmMousikomi_DI.h"
 #include "applications/wlm12/frmMousikomi_WLM12.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
+#include "applications/cis/frmMousikomi_CIS.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     plenora::registerDI();
     plenora::registerWLM12();
     plenora::registerLTTP();
+    plenora::registerCIS();
     // The report selection's landscape illustration (third-sector products and TF1).
     plenora::reports::registerLandscapeIllustration();
     // The menu exists once in the program: the confirmation sheets read its

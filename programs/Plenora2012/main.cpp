@@ -6,6 +6,7 @@
 #include "plan/screen/CoverageScreenDoor.h"
 #include "plan/screen/frmHosyou_DBAccess.h"
 #include "reports/portrait/OptionSheets.h"
+#include "reports/selection/frmHosyou_PrintCtrl.h"
 #include "applications/DI/frmMousikomi_DI.h"
 #include "applications/wlm12/frmMousikomi_WLM12.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
         return 1;
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
+    // Its "設計書印刷" opens the report selection.
+    plenora::registerReportSelection();
     // Its "データ保存" and "データ読込" open the design storage.
     plenora::registerDesignStorage();
     // The portrait illustration's sheets after the individual pages (totals,

@@ -117,9 +117,8 @@ bool CLS_MOUSIKOMICIS::ZOVFunc_TransMousikomi(platform::excel::Application &objE
     }
     const Bag &bag = *cis;
     // The credit-card box is read as the coverage screen shows it at each picture.
-    const kit::Source<Bag> credit = kit::value<Bag>([this] {
-        return m_context.creditCard && m_context.creditCard() ? QStringLiteral("1") : QStringLiteral("0");
-    });
+    const kit::Source<Bag> credit = kit::value<Bag>(
+        [this] { return m_context.creditCard && m_context.creditCard() ? QStringLiteral("1") : QStringLiteral("0"); });
     const bool oneTwo = typeOneTwo(bag);
     const bool insuredCopy = withInsuredCopy(bag.cMkh());
     const QString main = mainSheet(bag);
@@ -131,14 +130,15 @@ bool CLS_MOUSIKOMICIS::ZOVFunc_TransMousikomi(platform::excel::Application &objE
          "the contractor's copy"},
     };
     if (insuredCopy)
-        steps.push_back({kInsuredCopy,
-                         join<Bag>({copyNameRows<Bag>(u"txtPolicyholderName3", u"txtPolicyholderName4",
-                                                      u"txtInsuredName2"),
-                                    body(bag, Sheet::InsuredCopy, credit)}),
-                         "the insured's copy"});
+        steps.push_back(
+            {kInsuredCopy,
+             join<Bag>({copyNameRows<Bag>(u"txtPolicyholderName3", u"txtPolicyholderName4", u"txtInsuredName2"),
+                        body(bag, Sheet::InsuredCopy, credit)}),
+             "the insured's copy"});
 
     kit::TemplateJob job;
-    job.fileName = oneTwo ? QStringLiteral("申込書_ガン収入Ⅰ型・Ⅱ型.xlt") : QStringLiteral("申込書_ガン収入Ⅲ型・Ⅳ型.xlt");
+    job.fileName =
+        oneTwo ? QStringLiteral("申込書_ガン収入Ⅰ型・Ⅱ型.xlt") : QStringLiteral("申込書_ガン収入Ⅲ型・Ⅳ型.xlt");
     job.fill = [&](platform::excel::Workbook &tpl) { return kit::fillSteps(tpl, steps, bag); };
     QStringList sheets = {main};
     if (!oneTwo)

@@ -314,7 +314,8 @@ protected:
         enterCustomer(QStringLiteral("昭和"), QStringLiteral("50"));
         choose(s.cbZokugara, relationship);
         if (relationship != u"本人") {
-            typeInto(s.txtName, relationship == u"法人" ? QStringLiteral("ゾヴ商事株式会社") : QStringLiteral("山田花子"));
+            typeInto(s.txtName,
+                     relationship == u"法人" ? QStringLiteral("ゾヴ商事株式会社") : QStringLiteral("山田花子"));
             typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
         }
         enterDesign({{kProduct, kata, QStringLiteral("60歳"), QStringLiteral("60歳"), QStringLiteral("100")}});

@@ -337,7 +337,16 @@ void ApplicationForm::createControls()
     m_tabStops.clear();
     m_beneficiary.reset();
     m_proxy.reset();
-    buildForm(*this, {u"", u"", 13710, 9405}, Table, ui);
+    buildForm(*this, {u"", u"", m_product.clientSize[0], m_product.clientSize[1]}, Table, ui);
+    if (m_product.sizeable) {
+        // A window of its own: resizable, with minimise and maximise.
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+        const QSize client = size();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(client);
+    }
     setObjectName(QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
     setWindowTitle(m_product.caption);
     setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
@@ -374,6 +383,11 @@ void ApplicationForm::createControls()
             if (QWidget *w = findChild<QWidget *>(row.name.toString()))
                 m_tabStops.emplace_back(w, row.tabIndex);
     }
+    for (const auto &[name, index] : m_product.tabIndexes) {
+        for (auto &stop : m_tabStops)
+            if (stop.first->objectName() == name)
+                stop.second = index;
+    }
     if (!m_product.handCursors)
         for (QPushButton *button : findChildren<QPushButton *>())
             button->unsetCursor();
@@ -395,6 +409,14 @@ void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlS
                 m_tabStops.emplace_back(w, row.tabIndex);
     }
     applyTabOrder(m_tabStops);
+}
+
+void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table,
+                                        std::span<const kit::PrintedText> paper)
+{
+    placeProductPanel(panel, table);
+    auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
+    picture->setPixmap(kit::paperPicture(paper, picture->size()));
 }
 
 void ApplicationForm::fillLists()
@@ -875,13 +897,14 @@ void ApplicationForm::useProxyPair(const application::ProxyPair &pair)
         selectAllOnFocus(box);
 }
 
-void ApplicationForm::useBeneficiary(ComboBox *list)
+void ApplicationForm::useBeneficiary(ComboBox *list, bool lockWhenNone)
 {
     const auto box = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
     useBeneficiary({list,
                     2,
                     {box(u"txtBeneficiaryNameFuri"), box(u"txtBeneficiaryName"), box(u"txtBeneficiaryPercentage"),
-                     box(u"txtBeneficiaryRelationship")}});
+                     box(u"txtBeneficiaryRelationship")},
+                    lockWhenNone});
 }
 
 void ApplicationForm::useProxyPair(CheckBox *yes, CheckBox *no, CheckBox *livingNeeds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "applications/frame/Page2Blocks.h"
+#include "applications/kit/PaperPicture.h"
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ControlTable.h"
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -61,6 +64,17 @@ struct ApplicationProduct
     // and the hidden paste button's place (x, y; empty: the frame's).
     std::array<int, 4> titlePlace{};
     std::array<int, 2> pastePlace{};
+    // The window's client area in twips, and whether the operator may resize,
+    // minimise and maximise it (a window of its own in the task bar) instead of
+    // the fixed dialog border.
+    std::array<int, 2> clientSize{13710, 9405};
+    bool sizeable = false;
+    // Whether page 3's two lists keep their positions in the entries; a form
+    // whose lists hold a single entry each restores them to it and keeps 0.
+    bool keepsPage3Lists = true;
+    // Tab positions of frame controls that the product's paper form orders
+    // otherwise (control name, tab index).
+    std::vector<std::pair<QString, int>> tabIndexes;
     // Whether the buttons show the hand cursor.
     bool handCursors = true;
 };
@@ -173,8 +187,10 @@ protected:
     // The entries of page 3's selection-method list (the product's by default).
     virtual QStringList selectTypeEntries() const { return m_product.selectTypes; }
     // How page 3's two lists are kept in the saved entries (see Page3List).
-    virtual Page3List selectTypeList() const { return Page3List::Kept; }
-    virtual Page3List premiumClassList() const { return Page3List::Kept; }
+    // By default both follow ApplicationProduct::keepsPage3Lists (kept, or a
+    // single entry each that they always stand at).
+    virtual Page3List selectTypeList() const { return defaultPage3List(); }
+    virtual Page3List premiumClassList() const { return defaultPage3List(); }
     // Page 1's relationship rule ticks "付加しない" for a corporate contractor
     // (the frame does so on the proxy pair a product uses; a product adds
     // its own consequences here).
@@ -189,7 +205,7 @@ protected:
     // The same with the boxes under their usual names (txtBeneficiaryNameFuri,
     // txtBeneficiaryName, txtBeneficiaryPercentage, txtBeneficiaryRelationship;
     // txtSubstituteNameFuri, txtSubstituteName, txtSubstituteRelationship).
-    void useBeneficiary(platform::ui::ComboBox *list);
+    void useBeneficiary(platform::ui::ComboBox *list, bool lockWhenNone = false);
     void useProxyPair(platform::ui::CheckBox *yes, platform::ui::CheckBox *no,
                       platform::ui::CheckBox *livingNeeds = nullptr);
     const application::ChoiceBlock *beneficiary() const { return m_beneficiary ? &*m_beneficiary : nullptr; }
@@ -204,8 +220,11 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode) override;
 
-    // Lays a product's panel into page 2 and chains the whole tab order.
+    // Lays a product's panel into page 2 and chains the whole tab order; with
+    // `paper`, the page's picture shows those printed texts behind the boxes.
     void placeProductPanel(QWidget *panel, std::span<const platform::ui::ControlSpec> table);
+    void placeProductPanel(QWidget *panel, std::span<const platform::ui::ControlSpec> table,
+                           std::span<const kit::PrintedText> paper);
 
 private:
     void connectFrame();
@@ -214,6 +233,10 @@ private:
     void restoreCompanyUseData(const ApplicationBag *bag);
     // How the page-3 control is kept in the saved entries.
     Page3List keeping(QStringView control) const;
+    Page3List defaultPage3List() const
+    {
+        return m_product.keepsPage3Lists ? Page3List::Kept : Page3List::FirstEntry;
+    }
     void restoreAll(const ApplicationBag *bag);
     bool InitFromPlan();
     void saveCommonData(ApplicationBag &bag);

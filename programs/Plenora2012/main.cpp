@@ -10,6 +10,8 @@
 #include "applications/DI/frmMousikomi_DI.h"
 #include "applications/wlm12/frmMousikomi_WLM12.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
+#include "applications/0cv/frmMousikomi_0CV.h"
+#include "applications/sulttp/frmMousikomi_SULTTP.h"
 #include "applications/cis/frmMousikomi_CIS.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
@@ -49,6 +51,8 @@ int main(int argc, char *argv[])
     plenora::registerDI();
     plenora::registerWLM12();
     plenora::registerLTTP();
+    plenora::register0CV();
+    plenora::registerSULTTP();
     plenora::registerCIS();
     // The report selection's landscape illustration (third-sector products and TF1).
     plenora::reports::registerLandscapeIllustration();

@@ -5,6 +5,10 @@
 
 #include "shell/Session.h"
 
+#include "platform/excel/Application.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
+#include "platform/excel/Worksheet.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "platform/excel/testing/RealClient.h"
 #include "platform/print/PrintSession.h"
@@ -25,6 +29,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using platform::ui::MsgIcon;
@@ -68,6 +74,17 @@ protected:
         writeLastAgBr({u"COMMODE  :TRUE"_s});
     }
     QString workFile(const QString &name) const { return root() + u"/OTHER/"_s + name; }
+    // The sheet names of a work file, opened with the workbook password.
+    QStringList sheets(const QString &name) const
+    {
+        platform::excel::Application reader;
+        platform::excel::Workbook &book =
+            reader.Workbooks().Open(workFile(name), platform::settings::workbookPassword());
+        QStringList names;
+        for (platform::excel::Worksheet *ws : book.Worksheets())
+            names << ws->Name();
+        return names;
+    }
     int jobCopies() const
     {
         return platform::print::PrintSession::instance()
@@ -121,6 +138,58 @@ TEST_F(ReportRun, printsTheIllustrationAndTheCommissionEstimateOnceEachWithTheDi
     ASSERT_FALSE(names.isEmpty());
     EXPECT_EQ(names[0][0].toString(), u"山田太郎"_s);
     EXPECT_EQ(jobCopies(), copiesBefore);
+}
+
+TEST_F(ReportRun, theChosenTrialsRunBeforeThePortraitWriterWhichAddsTheirSheets)
+{
+    price(u"本人"_s, wholeLife());
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        const auto &ui = d.controls();
+        tick(ui.chkHaraizumi);
+        QTest::keyClicks(ui.txtHaraizumi1, u"10"_s);
+        QTest::keyClicks(ui.txtHaraizumi2, u"20"_s);
+        tick(ui.chkHaraikatahenko);
+        QTest::keyClicks(ui.txtHaraikatahenko, u"5"_s);
+        choose(ui.cmbHaraikatahenko, u"年払（口座振替）"_s);
+        QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    ASSERT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    EXPECT_EQ(sink.jobs().size(), 1u);
+    // The term paid-up trial at its two points, by the projection's step.
+    const auto points =
+        workRows(u"SELECT DISTINCT Id_Haraizumi FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? ORDER BY Id_Haraizumi"_s,
+                 {screen().toolId()});
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_EQ(points[0][0].toInt(), 1);
+    EXPECT_EQ(points[1][0].toInt(), 2);
+    // The insured's individual page, then its paid-up and payment-change sheets.
+    EXPECT_EQ(sheets(u"設計書.xlsx"_s),
+              (QStringList{u"個人"_s, u"表紙"_s, u"1_山田太郎"_s, u"1_山田太郎_払済"_s, u"1_山田太郎_払方変更"_s}));
+}
+
+TEST_F(ReportRun, aThirdSectorDesignGoesToTheLandscapeWriterWhoseValuePageFollowsItsBox)
+{
+    price(u"本人"_s, thirdSector());
+    QStringList withValuePage, withoutValuePage;
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        ASSERT_EQ(d.controls().chkSuiiKeiri->value(), 1);
+        QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
+        withValuePage = sheets(u"設計書.xlsx"_s);
+        tick(d.controls().chkSuiiKeiri);
+        QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
+        withoutValuePage = sheets(u"設計書.xlsx"_s);
+    });
+    ASSERT_EQ(messages.count(), 2u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    EXPECT_EQ(sink.jobs().size(), 2u);
+    const auto valuePage = [](const QStringList &names) {
+        return std::any_of(names.cbegin(), names.cend(),
+                           [](const QString &n) { return n.startsWith(u"保険設計書P2"); });
+    };
+    EXPECT_TRUE(withValuePage.contains(u"保険設計書P1_09A1"_s)) << withValuePage.join(u',').toStdString();
+    EXPECT_TRUE(valuePage(withValuePage)) << withValuePage.join(u',').toStdString();
+    EXPECT_FALSE(valuePage(withoutValuePage)) << withoutValuePage.join(u',').toStdString();
 }
 
 TEST_F(ReportRun, aCancelledPrintDialogPrintsNothingAndSaysNothing)

@@ -10,10 +10,12 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
 #include "tests/support/CaseName.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -272,6 +274,39 @@ TEST_F(Choosing, ctrlOrAltWithEStartsTheCopyAndAPlainEDoesNot)
     });
 }
 
+TEST_F(Choosing, theInitialRiskBlockLiesOutsideTheClientAreaYetKeepsItsTabPlace)
+{
+    price(u"本人"_s, wholeLife());
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        const auto &ui = d.controls();
+        EXPECT_EQ(d.width(), platform::ui::twipsToPixels(7515));
+        EXPECT_EQ(d.height(), platform::ui::twipsToPixels(8580));
+        EXPECT_GE(ui.chkShokirisk->x(), d.width());
+        EXPECT_GE(ui.txtShokiriskKaisu->x(), d.width());
+        EXPECT_EQ(ui.fraTesuryoshisan->geometry(), platform::ui::twipsRect(195, 5400, 3315, 2115));
+        EXPECT_EQ(ui.cmdPrint->geometry(), platform::ui::twipsRect(5520, 7890, 1800, 435));
+        // clang-format off
+        const QStringList order = {
+            u"txtKeiyakusha"_s, u"optTaxOn"_s, u"optTaxOff"_s, u"chkSekkeisho"_s, u"chkKikHyoshi"_s,
+            u"chkKikKobetsusekkeisho"_s, u"cmbSuii"_s, u"cmbSuiiTani"_s, u"chkKikKeirishori"_s,
+            u"chkTesuryoshisansho"_s, u"cmbShikyujikeisu"_s, u"cmbRyohyo01"_s, u"cmbRyohyo03"_s,
+            u"chkHaraikatahenko"_s, u"txtHaraikatahenko"_s, u"chkHaraizumiM"_s, u"txtHaraizumiMy1"_s,
+            u"txtHaraizumiMm1"_s, u"txtHaraizumiMy2"_s, u"txtHaraizumiMm2"_s, u"chkHaraizumi"_s, u"txtHaraizumi1"_s,
+            u"txtHaraizumi2"_s, u"chkHaraizumiWl"_s, u"txtHaraizumiWl1"_s, u"txtHaraizumiWl2"_s, u"chkWlHenko"_s,
+            u"txtWlHenko1"_s, u"cmdClose"_s, u"cmdPrint"_s, u"cmbHaraikatahenko"_s, u"chkShokirisk"_s,
+            u"txtShokiriskKinri"_s, u"txtShokiriskKaisu"_s, u"chkSuiiKeiri"_s, u"chkIkouHaaku"_s};
+        // clang-format on
+        QStringList chain;
+        QWidget *w = ui.txtKeiyakusha;
+        do {
+            if (order.contains(w->objectName()) && !chain.contains(w->objectName()))
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != ui.txtKeiyakusha);
+        EXPECT_EQ(chain, order);
+    });
+}
+
 // --- closing -----------------------------------------------------------------------
 
 TEST_F(Choosing, closeBoxAsksAndCancelKeepsTheChoices_aSecondOpeningStartsAfresh)
@@ -358,6 +393,13 @@ TEST_P(CommissionBlock, showsTheListsOfItsChannelInComModeOnly)
         EXPECT_TRUE(ui.cmbRyohyo01->isEnabled());
         EXPECT_TRUE(ui.cmbShikyujikeisu->isEnabled());
         EXPECT_TRUE(label(d, u"lblCommission03"_s)->isEnabled());
+        // Activated again (as after a message box), the dialog neither resets nor appends.
+        ui.cmbShikyujikeisu->setListIndex(0);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&d, &activate);
+        EXPECT_EQ(entries(ui.cmbShikyujikeisu), c.coefficients);
+        EXPECT_EQ(ui.cmbShikyujikeisu->listIndex(), 0);
+        EXPECT_EQ(ui.chkTesuryoshisansho->value(), 1);
     });
 }
 

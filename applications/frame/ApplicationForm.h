@@ -233,10 +233,7 @@ private:
     void restoreCompanyUseData(const ApplicationBag *bag);
     // How the page-3 control is kept in the saved entries.
     Page3List keeping(QStringView control) const;
-    Page3List defaultPage3List() const
-    {
-        return m_product.keepsPage3Lists ? Page3List::Kept : Page3List::FirstEntry;
-    }
+    Page3List defaultPage3List() const { return m_product.keepsPage3Lists ? Page3List::Kept : Page3List::FirstEntry; }
     void restoreAll(const ApplicationBag *bag);
     bool InitFromPlan();
     void saveCommonData(ApplicationBag &bag);

@@ -7,6 +7,8 @@
 
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
+#include "platform/text/StringRules.h"
+
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FieldColors.h"
@@ -221,6 +223,7 @@ QString keptText(QWidget *form, const BindingValue &binding)
     const QString text = textOf(controlOf(form, binding.control));
     switch (binding.kept) {
     case Kept::Untrimmed: return text;
+    case Kept::TrimBlanks: return platform::text::Trim(text);
     case Kept::ZeroPad2: return ZeroPad2(text);
     default: return text.trimmed();
     }

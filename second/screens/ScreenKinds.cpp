@@ -42,6 +42,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     ct.coverageFocusRule = CoverageFocus::ControlWhenEnabled;
     ct.selectTypes = {u"告知書扱"_s};
     ct.corporateLocksEraAndProxy = true;
+    ct.coverage = &makeCoverageCT;
 
     RepresentativeScreenKind wt2;
     wt2.kind = u"WT2"_s;
@@ -50,6 +51,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     wt2.coverageFocus = proxy;
     wt2.selectTypes = selectTypesFive();
     wt2.beneficiaryTypes = named;
+    wt2.coverage = &makeCoverageWLM09A;
     // WS2 names a death beneficiary, WT2 (whose beneficiary list is locked)
     // starts at the proxy claimant.
     RepresentativeScreenKind ws2 = wt2;
@@ -65,6 +67,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     b09.selectTypes = selectTypesFive();
     b09.beneficiaryTypes = named;
     b09.telephoneImeOff = false;
+    b09.coverage = &makeCoverage09B;
 
     RepresentativeScreenKind di;
     di.kind = u"DI2"_s;

@@ -39,7 +39,7 @@ kit::Rows<Bag> persons(bool oneTwo)
     PersonLayout<Bag> layout;
     layout.employer = Employer::Absent;
     layout.annualSalary = false;
-    layout.insuredAddress = u"txtInsuredAddress02";
+    layout.shapes.insuredAddress = u"txtInsuredAddress02";
     if (!oneTwo) {
         layout.datePartsWhole = true;
         layout.guardian = {marks<Bag>(u"txtRelationshipInfant0", 2, kit::common(&M::keiyakusyahukenc)),

@@ -91,6 +91,47 @@ Row<Bag> wholeInFirst(const char16_t *base, int count, Source<Bag> source)
 // or not on the form at all.
 enum class Employer { Written, Emptied, Absent };
 
+// The shape names of the persons on a paper form; the defaults are the names
+// most forms use. A part of a postal code or an era group may start at a box
+// other than 1 of its numbered family.
+struct PersonShapes
+{
+    const char16_t *postNum = u"txtPolicyholderPostNum0";
+    const char16_t *postNum2 = u"txtPolicyholderPostNum1";
+    int postNum2First = 1;
+    const char16_t *addressKana = u"txtPolicyholderAddressFuri";
+    const char16_t *address = u"txtPolicyholderAddress01";
+    const char16_t *phone = u"txtPolicyholderPhone";
+    const char16_t *nameKana = u"txtPolicyholderNameFuri";
+    const char16_t *relationship = u"txtRelationship0";
+    const char16_t *relationshipOther = u"txtRelationshipOtherTx";
+    const char16_t *office = u"txtOfficeName";
+    const char16_t *duties = u"txtDetailJobContents";
+    const char16_t *gender = u"txtPolicyholderGenderType0";
+    const char16_t *era = u"txtPolicyholderYearType0";
+    const char16_t *year = u"txtPolicyholderYY";
+    const char16_t *month = u"txtPolicyholderMM";
+    const char16_t *day = u"txtPolicyholderDD";
+    const char16_t *guardian = u"txtRelationshipInfant0";
+    const char16_t *guardianOther = u"txtRelationshipInfantOther";
+    const char16_t *insuredPostNum = u"txtInsuredPostNum0";
+    const char16_t *insuredPostNum2 = u"txtInsuredPostNum1";
+    int insuredPostNum2First = 1;
+    // The insured's first address line (hikeiyakuad1); null: not on the form.
+    const char16_t *insuredAddress1 = nullptr;
+    const char16_t *insuredAddress = u"txtInsuredAddress01";
+    const char16_t *insuredPhone = u"txtInsuredPhone";
+    const char16_t *insuredNameKana = u"txtInsuredNameFuri";
+    const char16_t *salary = u"txtAnnualSalary0";
+    const char16_t *insuredGender = u"txtInsuredGenderType0";
+    const char16_t *insuredEra = u"txtInsuredYearType0";
+    int insuredEraFirst = 2;
+    const char16_t *insuredYear = u"txtInsuredYY";
+    const char16_t *insuredMonth = u"txtInsuredMM";
+    const char16_t *insuredDay = u"txtInsuredDD";
+    const char16_t *age = u"txtInsuredAge";
+};
+
 // What a product's paper form prints of the persons beyond the boxes every
 // form has.
 template <class Bag>
@@ -99,14 +140,15 @@ struct PersonLayout
     Employer employer = Employer::Written;
     // The insured's income bracket (8 marks).
     bool annualSalary = true;
-    // The shape of the insured's address.
-    const char16_t *insuredAddress = u"txtInsuredAddress01";
     // The birth dates: each part's two characters in its two boxes, or both
     // whole in the first box of the part.
     bool datePartsWhole = false;
-    // The guardian's relationship when it is not the three marks of
-    // txtRelationshipInfant0.
+    // The guardian's relationship when it is not the three marks of the
+    // guardian group.
     Rows<Bag> guardian = {};
+    // The insured's era marks only the exact text of its code ("1", not " 1").
+    bool insuredEraAsText = false;
+    PersonShapes shapes = {};
 };
 
 // The contractor, the guardian and the insured. The relationship mark of 8
@@ -118,6 +160,7 @@ template <class Bag>
 Rows<Bag> personRows(const PersonLayout<Bag> &layout)
 {
     using M = CLS_MOUSIKOMIHENSYU;
+    const PersonShapes &n = layout.shapes;
     const Employer employer = layout.employer;
     const auto job = [employer](const char16_t *shape, QString (M::*getter)() const) {
         return employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(name(shape));
@@ -127,49 +170,62 @@ Rows<Bag> personRows(const PersonLayout<Bag> &layout)
                                      : digits<Bag>(base, 2, common(getter));
     };
     Rows<Bag> rows = {
-        digits<Bag>(u"txtPolicyholderPostNum0", 3, common(&M::keiyakusyayubin1)),
-        digits<Bag>(u"txtPolicyholderPostNum1", 4, common(&M::keiyakusyayubin2)),
-        text<Bag>(u"txtPolicyholderAddressFuri", common(&M::keiyakusyaadhurigana)),
-        text<Bag>(u"txtPolicyholderAddress01", common(&M::keiyakusyaad1)),
-        text<Bag>(u"txtPolicyholderPhone", common(&M::keiyakusyaadtel)),
-        text<Bag>(u"txtPolicyholderNameFuri", common(&M::keiyakusyanmhurigana)),
-        marks<Bag>(u"txtRelationship0", 8, common(&M::keiyakusyakankei), {{9, 7}}),
-        small<Bag>(u"txtRelationshipOtherTx", common(&M::keiyakusyakankei2)),
+        digits<Bag>(n.postNum, 3, common(&M::keiyakusyayubin1)),
+        from<Bag>(n.postNum2First, digits<Bag>(n.postNum2, 4, common(&M::keiyakusyayubin2))),
+        text<Bag>(n.addressKana, common(&M::keiyakusyaadhurigana)),
+        text<Bag>(n.address, common(&M::keiyakusyaad1)),
+        text<Bag>(n.phone, common(&M::keiyakusyaadtel)),
+        text<Bag>(n.nameKana, common(&M::keiyakusyanmhurigana)),
+        marks<Bag>(n.relationship, 8, common(&M::keiyakusyakankei), {{9, 7}}),
+        small<Bag>(n.relationshipOther, common(&M::keiyakusyakankei2)),
     };
     if (employer != Employer::Absent) {
-        rows.push_back(job(u"txtOfficeName", &M::keiyakusyakinmusaki));
-        rows.push_back(job(u"txtDetailJobContents", &M::keiyakusyashokumu));
+        rows.push_back(job(n.office, &M::keiyakusyakinmusaki));
+        rows.push_back(job(n.duties, &M::keiyakusyashokumu));
     }
-    const Rows<Bag> guardian = layout.guardian.empty()
-                                   ? Rows<Bag>{marks<Bag>(u"txtRelationshipInfant0", 3, common(&M::keiyakusyahukenc))}
-                                   : layout.guardian;
+    const Rows<Bag> guardian =
+        layout.guardian.empty() ? Rows<Bag>{marks<Bag>(n.guardian, 3, common(&M::keiyakusyahukenc))} : layout.guardian;
+    rows = join<Bag>(
+        {rows,
+         {
+             marks<Bag>(n.gender, 3, common(&M::keiyakusyaseibetu)),
+             marks<Bag>(n.era, 4, common(&M::keiyakusyaseinen)),
+             date(n.year, &M::keiyasyaseinen1),
+             date(n.month, &M::keiyasyaseinen2),
+             date(n.day, &M::keiyasyaseinen3),
+         },
+         guardian,
+         {
+             small<Bag>(n.guardianOther, common(&M::keiyakusyahukenc2)),
+             digits<Bag>(n.insuredPostNum, 3, common(&M::hikeiyakuyubin1)),
+             from<Bag>(n.insuredPostNum2First, digits<Bag>(n.insuredPostNum2, 4, common(&M::hikeiyakuyubin2))),
+         }});
+    if (n.insuredAddress1)
+        rows.push_back(text<Bag>(n.insuredAddress1, common(&M::hikeiyakuad1)));
     rows = join<Bag>({rows,
                       {
-                          marks<Bag>(u"txtPolicyholderGenderType0", 3, common(&M::keiyakusyaseibetu)),
-                          marks<Bag>(u"txtPolicyholderYearType0", 4, common(&M::keiyakusyaseinen)),
-                          date(u"txtPolicyholderYY", &M::keiyasyaseinen1),
-                          date(u"txtPolicyholderMM", &M::keiyasyaseinen2),
-                          date(u"txtPolicyholderDD", &M::keiyasyaseinen3),
-                      },
-                      guardian,
-                      {
-                          small<Bag>(u"txtRelationshipInfantOther", common(&M::keiyakusyahukenc2)),
-                          digits<Bag>(u"txtInsuredPostNum0", 3, common(&M::hikeiyakuyubin1)),
-                          digits<Bag>(u"txtInsuredPostNum1", 4, common(&M::hikeiyakuyubin2)),
-                          text<Bag>(layout.insuredAddress, common(&M::hikeiyakuad2)),
-                          text<Bag>(u"txtInsuredPhone", common(&M::hikeiyakusyaadtel)),
-                          text<Bag>(u"txtInsuredNameFuri", common(&M::hikeiyakunmhurigana)),
+                          text<Bag>(n.insuredAddress, common(&M::hikeiyakuad2)),
+                          text<Bag>(n.insuredPhone, common(&M::hikeiyakusyaadtel)),
+                          text<Bag>(n.insuredNameKana, common(&M::hikeiyakunmhurigana)),
                       }});
     if (layout.annualSalary)
-        rows.push_back(marks<Bag>(u"txtAnnualSalary0", 8, common(&M::hikeiyakunensyu)));
+        rows.push_back(marks<Bag>(n.salary, 8, common(&M::hikeiyakunensyu)));
+    // Read as text, only the plain decimal of a code marks a box.
+    Source<Bag> insuredEra = common(&M::hikeiyakusyaseinenu);
+    if (layout.insuredEraAsText)
+        insuredEra = [insuredEra](const Bag &bag) {
+            const QString code = insuredEra(bag);
+            return QString::number(code.toInt()) == code ? code : QString();
+        };
+    const Row<Bag> era = from<Bag>(n.insuredEraFirst, marks<Bag>(n.insuredEra, 3, insuredEra));
     return join<Bag>({rows,
                       {
-                          marks<Bag>(u"txtInsuredGenderType0", 2, common(&M::hikeiyakusyaseibetu)),
-                          from<Bag>(2, marks<Bag>(u"txtInsuredYearType0", 3, common(&M::hikeiyakusyaseinenu))),
-                          date(u"txtInsuredYY", &M::hikeiyakuseinen1),
-                          date(u"txtInsuredMM", &M::hikeiyakuseinen2),
-                          date(u"txtInsuredDD", &M::hikeiyakuseinen3),
-                          text<Bag>(u"txtInsuredAge", common(&M::hikeiyakurennei)),
+                          marks<Bag>(n.insuredGender, 2, common(&M::hikeiyakusyaseibetu)),
+                          era,
+                          date(n.insuredYear, &M::hikeiyakuseinen1),
+                          date(n.insuredMonth, &M::hikeiyakuseinen2),
+                          date(n.insuredDay, &M::hikeiyakuseinen3),
+                          text<Bag>(n.age, common(&M::hikeiyakurennei)),
                       }});
 }
 

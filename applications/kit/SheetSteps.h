@@ -33,6 +33,9 @@ struct SheetStep
     Rows<Bag> rows;
     // The routine's name when it traps its own errors; null: errors reach the caller.
     const char *guard = nullptr;
+    // The sheet's place in the template (1 …) when the writer takes it by
+    // place; 0: by its name.
+    int position = 0;
 };
 
 // Runs the steps in order; false at the first guarded step that failed.
@@ -41,7 +44,7 @@ bool fillSteps(excel::Workbook &tpl, const std::vector<SheetStep<Bag>> &steps, c
 {
     for (const SheetStep<Bag> &step : steps) {
         const auto write = [&] {
-            excel::Worksheet &sheet = tpl.Sheets(step.sheet);
+            excel::Worksheet &sheet = step.position > 0 ? tpl.Sheets(step.position) : tpl.Sheets(step.sheet);
             sheet.Select();
             fill(sheet, step.rows, bag);
         };

@@ -1,6 +1,6 @@
 // The two workbooks of the application forms as the operator waits for them:
 // the handling report with every field filled (target < 150 ms) and the DI,
-// WLM12, 0CV and CIS (Ⅲ・Ⅳ, five sheets) applications of a corporate contract
+// WLM12, 0CV, CIS (Ⅲ・Ⅳ, five sheets) and Gan (five sheets) applications of a corporate contract
 // with the four intention and two tax sheets, blank sheets removed, saved with
 // the workbook password (target < 300 ms each).
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
@@ -10,6 +10,8 @@
 #include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/CLS_TORIHO.h"
+#include "applications/gan/CLS_MOUSIKOMIGAN.h"
+#include "applications/gan/CLS_MOUSIKOMIHENSYUGAN.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/toriho/MakeExcelToriho.h"
@@ -134,6 +136,17 @@ void cisWorkbook(benchmark::State &state)
     applicationWorkbook(state, QString::fromUtf16(CISProductName), cisWriterFactory(), bag, hensyuSlots().g_Hensyu_CIS);
 }
 BENCHMARK(cisWorkbook)->Unit(benchmark::kMillisecond);
+
+void ganWorkbook(benchmark::State &state)
+{
+    auto bag = std::make_shared<CLS_MOUSIKOMIHENSYUGAN>();
+    bag->setKihonkyuuhukingaku(QStringLiteral("50"));
+    bag->setKannyuinkyuuhukingaku(QStringLiteral("15"));
+    bag->setTuikachk(1);
+    bag->setKoukeihoukenryo(QStringLiteral("2345"));
+    applicationWorkbook(state, QString::fromUtf16(GanProductName), ganWriterFactory(), bag, hensyuSlots().g_Hensyu_CT);
+}
+BENCHMARK(ganWorkbook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

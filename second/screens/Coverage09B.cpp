@@ -1,4 +1,3 @@
-#include "second/screens/BeneficiaryBlock.h"
 #include "second/screens/CoveragePage.h"
 #include "second/screens/ScreenKinds.h"
 
@@ -107,34 +106,18 @@ const Binding<Bag> Shown[] = {
 };
 // clang-format on
 
-class Coverage09B final : public BoundCoveragePage<Bag>
+class Coverage09B final : public BeneficiaryCoveragePage<Bag>
 {
 public:
     Coverage09B()
-        : BoundCoveragePage<Bag>(Paper, Table, Shown)
+        : BeneficiaryCoveragePage<Bag>(Paper, Table, Shown)
     {
-    }
-
-    void fillLists(const RepresentativeScreenKind &kind) override
-    {
-        m_beneficiary.fillList(kind.beneficiaryTypes);
-        coverage::fillPaymentLists(*m_page);
     }
 
 private:
     // The claimant is section 6 at the left, the beneficiary section 10 at
     // the right.
-    std::vector<QWidget *> buildOwn(QWidget &page) override
-    {
-        std::vector<QWidget *> stops = m_proxy.build(page, {0, 24});
-        const std::vector<QWidget *> beneficiary = m_beneficiary.build(page, {412, 24});
-        stops.insert(stops.end(), beneficiary.begin(), beneficiary.end());
-        return stops;
-    }
-    void restoreOwn(const Bag &bag, const QString &) override { m_beneficiary.restoreFrom(bag); }
-    void saveOwn(Bag &bag) override { m_beneficiary.saveInto(bag); }
-
-    BeneficiaryBlock m_beneficiary;
+    std::vector<QWidget *> buildOwn(QWidget &page) override { return buildBlocks(page, {412, 24}, {0, 24}, false); }
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "second/screens/BeneficiaryBlock.h"
 #include "second/screens/ProxyClaimant.h"
 
 #include "applications/frame/Page2Blocks.h"
@@ -60,8 +61,9 @@ void fillPaymentLists(QWidget &page);
 
 // A coverage page of the bag class `Bag`: a picture of its part of the paper
 // form, the page's own blocks, a proxy claimant and display-only controls
-// kept by a binding table. The restore runs the page's own steps, then the
-// proxy claimant, then the table; the save the same.
+// kept by a binding table (a row without a setter is shown, never saved).
+// The restore runs the page's own steps, then the proxy claimant, then the
+// table and last the page's rules on what it shows; the save the same.
 template <class Bag>
 class BoundCoveragePage : public CoveragePage
 {
@@ -80,6 +82,7 @@ public:
         restoreOwn(entries, kind);
         m_proxy.restoreFrom(entries);
         plenora::application::restoreBindings<Bag>(m_page, m_shown, &entries);
+        restoreLast(entries);
     }
     void save(RepresentativeBag &bag) final
     {
@@ -109,6 +112,8 @@ protected:
         (void)kind;
     }
     virtual void saveOwn(Bag &bag) { (void)bag; }
+    // What the page decides from the restored lines (nothing by default).
+    virtual void restoreLast(const Bag &bag) { (void)bag; }
 
     QWidget *m_page = nullptr;
     ProxyClaimant m_proxy;
@@ -119,11 +124,54 @@ private:
     std::span<const plenora::application::Binding<Bag>> m_shown;
 };
 
+// The entries of the kind's beneficiary list.
+const QStringList &beneficiaryEntriesOf(const RepresentativeScreenKind &kind);
+
+// A bound coverage page with the death-benefit beneficiary besides the proxy
+// claimant, both with the payment lists.
+template <class Bag>
+class BeneficiaryCoveragePage : public BoundCoveragePage<Bag>
+{
+public:
+    void fillLists(const RepresentativeScreenKind &kind) override
+    {
+        m_beneficiary.fillList(beneficiaryEntriesOf(kind));
+        coverage::fillPaymentLists(*this->m_page);
+        fillOwnLists();
+    }
+
+protected:
+    using BoundCoveragePage<Bag>::BoundCoveragePage;
+
+    // Builds both blocks at their places, in the order of focus the paper
+    // form gives them.
+    std::vector<QWidget *> buildBlocks(QWidget &page, QPoint beneficiaryAt, QPoint proxyAt, bool beneficiaryFirst)
+    {
+        std::vector<QWidget *> first =
+            beneficiaryFirst ? m_beneficiary.build(page, beneficiaryAt) : this->m_proxy.build(page, proxyAt);
+        const std::vector<QWidget *> second =
+            beneficiaryFirst ? this->m_proxy.build(page, proxyAt) : m_beneficiary.build(page, beneficiaryAt);
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
+    // The page's own lists beyond the beneficiary and payment lists.
+    virtual void fillOwnLists() {}
+    void restoreOwn(const Bag &bag, const QString &kind) override
+    {
+        (void)kind;
+        m_beneficiary.restoreFrom(bag);
+    }
+    void saveOwn(Bag &bag) override { m_beneficiary.saveInto(bag); }
+
+    BeneficiaryBlock m_beneficiary;
+};
+
 using CoverageFactory = std::unique_ptr<CoveragePage> (*)();
 
-// The coverage pages of CT (CS3), WLM09A (WT2, WS2) and 09B (WU1).
+// The coverage pages of CT (CS3), WLM09A (WT2, WS2), 09B (WU1) and WLM12 (WV2).
 std::unique_ptr<CoveragePage> makeCoverageCT();
 std::unique_ptr<CoveragePage> makeCoverageWLM09A();
 std::unique_ptr<CoveragePage> makeCoverage09B();
+std::unique_ptr<CoveragePage> makeCoverageWLM12();
 
 } // namespace quorin

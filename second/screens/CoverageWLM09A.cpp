@@ -1,4 +1,3 @@
-#include "second/screens/BeneficiaryBlock.h"
 #include "second/screens/CoveragePage.h"
 #include "second/screens/ProxyClaimant.h"
 #include "second/screens/ScreenKinds.h"
@@ -122,30 +121,21 @@ const Binding<Bag> Shown[] = {
 };
 // clang-format on
 
-class CoverageWLM09A final : public BoundCoveragePage<Bag>
+class CoverageWLM09A final : public BeneficiaryCoveragePage<Bag>
 {
 public:
     CoverageWLM09A()
-        : BoundCoveragePage<Bag>(Paper, Table, Shown)
+        : BeneficiaryCoveragePage<Bag>(Paper, Table, Shown)
     {
-    }
-
-    void fillLists(const RepresentativeScreenKind &kind) override
-    {
-        m_beneficiary.fillList(kind.beneficiaryTypes);
-        coverage::fillPaymentLists(*m_page);
-        coverage::fillList(
-            *m_page, u"cbInsuranceSelect"_s,
-            {QString(), u"終身医療保険(09)<120日型>"_s, u"無解約払いもどし金型終身医療保険(09)<120日型>"_s});
     }
 
 private:
-    std::vector<QWidget *> buildOwn(QWidget &page) override
+    std::vector<QWidget *> buildOwn(QWidget &page) override { return buildBlocks(page, {0, 24}, {0, 150}, true); }
+    void fillOwnLists() override
     {
-        std::vector<QWidget *> stops = m_beneficiary.build(page, {0, 24});
-        const std::vector<QWidget *> proxy = m_proxy.build(page, {0, 150});
-        stops.insert(stops.end(), proxy.begin(), proxy.end());
-        return stops;
+        coverage::fillList(
+            *m_page, u"cbInsuranceSelect"_s,
+            {QString(), u"終身医療保険(09)<120日型>"_s, u"無解約払いもどし金型終身医療保険(09)<120日型>"_s});
     }
     void restoreOwn(const Bag &bag, const QString &kind) override
     {
@@ -154,9 +144,6 @@ private:
         if (kind == u"WT2")
             m_beneficiary.lockOff();
     }
-    void saveOwn(Bag &bag) override { m_beneficiary.saveInto(bag); }
-
-    BeneficiaryBlock m_beneficiary;
 };
 
 } // namespace

@@ -88,12 +88,14 @@ std::vector<RepresentativeScreenKind> makeKinds()
     wlm12.selectTypes = selectTypesThree();
     wlm12.beneficiaryTypes = named;
     wlm12.corporateLocksEraAndProxy = true;
+    wlm12.coverage = &makeCoverageWLM12;
 
     RepresentativeScreenKind cv0 = wlm12;
     cv0.kind = u"TF1"_s;
     cv0.screenName = u"frmMousikomi_0CV"_s;
     cv0.beneficiaryTypes = beneficiaryTypes(u"下記のとおり指定"_s);
     cv0.nextBeforePrevious = true;
+    cv0.coverage = nullptr;
     cv0.beneficiaryKanaSelects = false;
 
     return {ct, wt2, ws2, b09, di, wlm12, cv0};
@@ -110,6 +112,8 @@ const RepresentativeScreenKind *screenKindOf(const QString &kind)
     }
     return nullptr;
 }
+
+const QStringList &beneficiaryEntriesOf(const RepresentativeScreenKind &kind) { return kind.beneficiaryTypes; }
 
 const QStringList &paymentTermEntries()
 {

@@ -86,9 +86,9 @@ protected:
         resetSession();
     }
 
-    void handOver(const QString &kind, const QString &changeFlag = u"TRUE"_s)
+    void handOver(const QString &kind, const QString &changeFlag = u"TRUE"_s, const QString &tcount = QString())
     {
-        fixture::writeHandOver(m_inst.otherFile(u"APPMULTIPLE.ini"_s), m_inst.root(), kind, changeFlag);
+        fixture::writeHandOver(m_inst.otherFile(u"APPMULTIPLE.ini"_s), m_inst.root(), kind, changeFlag, tcount);
     }
 
     // Runs Quorin for `kind`; `script` gets the open screen.
@@ -516,6 +516,38 @@ TEST_F(ScreenRun, The09bPageShowsTheHandedOverLinesAndKeepsTheProxyChoiceOpenFor
     EXPECT_EQ(iniValue(work, u"WU1"_s, u"BENEFICIARYTYPE"_s), u"2"_s);
     EXPECT_EQ(iniValue(work, u"WU1"_s, u"BENEFICIARYNAME"_s), u"被保険者申込書の通り"_s);
     EXPECT_EQ(iniValue(u"APPMULTIPLE.ini"_s, u"WU1"_s, u"BENEFICIARYNAME"_s), u"被保険者申込書の通り"_s);
+}
+
+TEST_F(ScreenRun, Wlm12LocksTheBeneficiaryForLifeWithoutTheThreeDiseasesRider)
+{
+    // With the DH3 rider the beneficiary is the agent's choice.
+    handOver(u"WV2"_s);
+    run(u"WV2"_s, [](RepresentativeScreen &s) {
+        EXPECT_EQ(s.objectName(), u"frmMousikomi_WLM12"_s);
+        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        EXPECT_EQ(tick(s, u"chkContrac01payMonChk"_s)->value(), 1);
+        EXPECT_FALSE(box(s, u"txtContract05payMon"_s)->text().isEmpty());
+        EXPECT_TRUE(list(s, u"cbBeneficiaryType"_s)->isEnabled());
+        // A corporation names no proxy claimant.
+        EXPECT_EQ(tick(s, u"chkHukasinai"_s)->value(), 1);
+        EXPECT_FALSE(tick(s, u"chkHukasuru"_s)->isEnabled());
+        list(s, u"cbBeneficiaryType"_s)->setListIndex(3);
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-wlm12-2.png")));
+    });
+    const QString work = u"QUORINWORK.ini"_s;
+    EXPECT_EQ(iniValue(work, u"WV2"_s, u"BENEFICIARYTYPE"_s), u"3"_s);
+    EXPECT_EQ(iniValue(work, u"WV2"_s, u"CONTRACT"_s).isEmpty(), false);
+
+    // No rider: paid for life alone, the list stays blank and locked.
+    handOver(u"WV2"_s, u"TRUE"_s, u"0"_s);
+    resetSession();
+    run(u"WV2"_s, [](RepresentativeScreen &s) {
+        ComboBox *type = list(s, u"cbBeneficiaryType"_s);
+        EXPECT_EQ(box(s, u"txtContract05payMon"_s)->text(), QString());
+        EXPECT_EQ(type->listIndex(), 0);
+        EXPECT_FALSE(type->isEnabled());
+    });
+    EXPECT_EQ(iniValue(work, u"WV2"_s, u"BENEFICIARYTYPE"_s), u"0"_s);
 }
 
 } // namespace

@@ -105,8 +105,10 @@ kit::Rows<Bag> body(Sheet sheet, const kit::Source<Bag> &credit)
         rows.push_back(kit::picture<Bag>(name(u"picCredit3"), credit));
     // The form keeps neither page-3 list: their marks are only emptied.
     if (sheet == Sheet::Main)
-        rows = join<Bag>({rows, companyCodeRows<Bag>(),
-                          {kit::clear<Bag>(name(u"txtkskokutichk")), kit::clear<Bag>(name(u"txtkshoukenryokubunchk"))}});
+        rows =
+            join<Bag>({rows,
+                       companyCodeRows<Bag>(),
+                       {kit::clear<Bag>(name(u"txtkskokutichk")), kit::clear<Bag>(name(u"txtkshoukenryokubunchk"))}});
     return join<Bag>({rows, baseDateRows<Bag>()});
 }
 
@@ -127,9 +129,8 @@ bool CLS_MOUSIKOMIGAN::ZOVFunc_TransMousikomi(platform::excel::Application &objE
     }
     const Bag &bag = *gan;
     // The credit-card box is read as the coverage screen shows it at each picture.
-    const kit::Source<Bag> credit = kit::value<Bag>([this] {
-        return m_context.creditCard && m_context.creditCard() ? QStringLiteral("1") : QStringLiteral("0");
-    });
+    const kit::Source<Bag> credit = kit::value<Bag>(
+        [this] { return m_context.creditCard && m_context.creditCard() ? QStringLiteral("1") : QStringLiteral("0"); });
     const bool insuredCopy = withInsuredCopy(bag.cMkh());
 
     // The three filled sheets are taken by their places in the template.

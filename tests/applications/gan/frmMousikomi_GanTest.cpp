@@ -226,15 +226,15 @@ protected:
         choose(s.cbZokugara, relationship);
         typeInto(s.txtName, QStringLiteral("山田花子"));
         typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
-        enterDesign({{kProduct, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"),
-                      QStringLiteral("50")},
-                     // The product asks for its carcinoma-in-situ rider.
-                     {QStringLiteral("上皮内新生物治療給付特約"), QStringLiteral("基本型"), QStringLiteral("10年"),
-                      QStringLiteral("10年"), QStringLiteral("50")},
-                     {QStringLiteral("ガン入院給付特約"), QStringLiteral("基本型"), QStringLiteral("10年"),
-                      QStringLiteral("10年"), QStringLiteral("15000")},
-                     {QStringLiteral("ガン先進医療給付特約(12)"), QStringLiteral("基本型"), QStringLiteral("10年"),
-                      QStringLiteral("10年"), QStringLiteral("10000")}});
+        enterDesign(
+            {{kProduct, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("50")},
+             // The product asks for its carcinoma-in-situ rider.
+             {QStringLiteral("上皮内新生物治療給付特約"), QStringLiteral("基本型"), QStringLiteral("10年"),
+              QStringLiteral("10年"), QStringLiteral("50")},
+             {QStringLiteral("ガン入院給付特約"), QStringLiteral("基本型"), QStringLiteral("10年"),
+              QStringLiteral("10年"), QStringLiteral("15000")},
+             {QStringLiteral("ガン先進医療給付特約(12)"), QStringLiteral("基本型"), QStringLiteral("10年"),
+              QStringLiteral("10年"), QStringLiteral("10000")}});
         pressF8();
         EXPECT_NE(s.lbHokenSum->text(), QStringLiteral("0"))
             << (messages.count() ? messages.last().text.toStdString() : std::string());

@@ -28,9 +28,20 @@ enum class Sheet { Main, ContractorCopy, InsuredCopy };
 kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
 {
     using kit::field;
-    const PersonLayout persons = sheet == Sheet::InsuredCopy
-                                     ? PersonLayout{Employer::Emptied, InsuredAddress::SecondBoxOnly, false}
-                                     : PersonLayout{Employer::Written, InsuredAddress::TwoBoxes, true};
+    // The main sheet and the contractor's copy print the insured's address on
+    // two lines; the insured's copy leaves the employer, the first address
+    // line and the income brackets empty.
+    PersonLayout<Bag> layout;
+    layout.shapes.insuredAddress = u"txtInsuredAddress02";
+    kit::Rows<Bag> emptied;
+    if (sheet == Sheet::InsuredCopy) {
+        layout.employer = Employer::Emptied;
+        layout.annualSalary = false;
+        emptied = {kit::clear<Bag>(name(u"txtInsuredAddress01")),
+                   kit::clear<Bag>(name(u"txtAnnualSalary0"), 8)};
+    } else {
+        layout.shapes.insuredAddress1 = u"txtInsuredAddress01";
+    }
     kit::Rows<Bag> payment = {
         marks<Bag>(u"txtSubstituteSelect0", 2, field(&Bag::substituteselect)),
     };
@@ -64,7 +75,7 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
         amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
     };
     // clang-format on
-    return join<Bag>({personRows<Bag>(persons), payment, contracts, beneficiaryRows<Bag>(), premiums});
+    return join<Bag>({personRows<Bag>(layout), emptied, payment, contracts, beneficiaryRows<Bag>(), premiums});
 }
 
 // The company-use block of the main sheet: the selection method, the codes,

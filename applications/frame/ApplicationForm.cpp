@@ -300,9 +300,14 @@ void ApplicationForm::createControls()
             if (stop.first->objectName() == name)
                 stop.second = index;
     }
+    if (!m_product.handCursors)
+        for (QPushButton *button : findChildren<QPushButton *>())
+            button->unsetCursor();
     createProductControls();
     connectFrame();
 }
+
+QString ApplicationForm::titleText(const CLS_HOSYOU_INFO &info) const { return info.hokenKind(0).trimmed(); }
 
 void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table)
 {
@@ -344,7 +349,7 @@ void ApplicationForm::fillLists()
     fill(ui.cbKoukenninKankei, {QString(), QStringLiteral("父"), QStringLiteral("母"), QStringLiteral("後見人")});
     fill(ui.cbHihoukensyaSeibetu, {QString(), QStringLiteral("男"), QStringLiteral("女")});
     fill(ui.cbHihoukensyaNengou, {QString(), QStringLiteral("昭和"), QStringLiteral("平成"), QStringLiteral("令和")});
-    fill(ui.cbSelectType, m_product.selectTypes);
+    fill(ui.cbSelectType, selectTypeEntries());
     fill(ui.cbKshoukenryokubunchk, m_product.premiumClasses);
     fillProductLists();
 }
@@ -353,18 +358,28 @@ void ApplicationForm::Form_Load()
 {
     m_page = 0;
     showPage(0);
-    fillLists();
     const CLS_HOSYOU_INFO *info = design();
-    ui.lbTitle->setText(info ? info->hokenKind(0).trimmed() : QString());
     std::shared_ptr<ApplicationBag> *slot = host().slot(slotName());
     const std::shared_ptr<ApplicationBag> saved = slot ? *slot : nullptr;
     m_initialised = false;
+    const auto failed = [this] {
+        msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("申込書エラー"));
+    };
     try {
+        // A type that cannot be decided leaves the form as it was designed:
+        // no lists, no title, no entries.
+        if (!decideType()) {
+            m_toriho.reset();
+            failed();
+            return;
+        }
+        fillLists();
+        ui.lbTitle->setText(info ? titleText(*info) : QString());
         if (!saved || host().designChanged()) {
             restoreAll(nullptr);
             if (!InitFromPlan()) {
-                msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
-                       QStringLiteral("申込書エラー"));
+                failed();
                 m_toriho.reset();
                 return;
             }
@@ -384,8 +399,7 @@ void ApplicationForm::Form_Load()
         } catch (const std::exception &) {
         }
         m_toriho.reset();
-        msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
-               QStringLiteral("申込書エラー"));
+        failed();
     }
 }
 
@@ -434,14 +448,28 @@ void ApplicationForm::restoreCommonData(const ApplicationBag *bag)
 void ApplicationForm::restoreCompanyUseData(const ApplicationBag *bag)
 {
     const CLS_MOUSIKOMIHENSYU *record = bag ? &bag->cMkh() : nullptr;
-    if (m_product.keepsPage3Lists) {
-        application::restoreCompanyUse(this, record);
-        return;
+    // A list the product does not keep stays as it stands or goes to its
+    // first entry; a clear puts every list on its first entry.
+    std::vector<application::Binding<M>> restored;
+    std::vector<application::Binding<M>> first;
+    for (const application::Binding<M> &b : application::companyUseBindings()) {
+        const Page3List mode = keeping(b.control);
+        if (!record || mode == Page3List::Kept)
+            restored.push_back(b);
+        else if (mode == Page3List::FirstEntry)
+            first.push_back(b);
     }
-    // Lists of a single entry stand at it, whatever the entries hold.
-    ui.cbSelectType->setListIndex(0);
-    ui.cbKshoukenryokubunchk->setListIndex(0);
-    application::restoreBindings<M>(this, application::companyUseBindings().subspan(2), record);
+    application::restoreBindings<M>(this, restored, record);
+    application::restoreBindings<M>(this, first, nullptr);
+}
+
+Page3List ApplicationForm::keeping(QStringView control) const
+{
+    if (control == u"cbSelectType")
+        return selectTypeList();
+    if (control == u"cbKshoukenryokubunchk")
+        return premiumClassList();
+    return Page3List::Kept;
 }
 
 // The relationship after a restore or a clear decides the contractor's own boxes.
@@ -572,10 +600,11 @@ void ApplicationForm::saveCommonData(ApplicationBag &bag)
 void ApplicationForm::saveCompanyUseData(ApplicationBag &bag)
 {
     CLS_MOUSIKOMIHENSYU &record = bag.cMkh();
-    if (m_product.keepsPage3Lists)
-        application::saveCompanyUse(this, record);
-    else
-        application::saveBindings<M>(this, application::companyUseBindings().subspan(2), record);
+    std::vector<application::Binding<M>> kept;
+    for (const application::Binding<M> &b : application::companyUseBindings())
+        if (keeping(b.control) == Page3List::Kept)
+            kept.push_back(b);
+    application::saveBindings<M>(this, kept, record);
     const CLS_HOSYOU_INFO *info = design();
     record.setKeisankijunbi1(info ? info->calDate() : QString());
     record.setKeisankijunbi2(seams().clock().today().toString(QStringLiteral("yyyy/MM/dd")));

@@ -36,6 +36,14 @@ class CLS_HOSYOU_INFO;
 class CLS_TORIHO;
 class HosyouScreenState;
 
+// How one of page 3's lists (the selection method, the premium class) is
+// kept in the saved entries.
+enum class Page3List {
+    Kept,       // saved and restored
+    Untouched,  // never saved; a restore leaves the list as it stands, a clear puts it on its first entry
+    FirstEntry, // never saved; a restore and a clear put it on its first entry
+};
+
 // What a product brings to the application-form frame.
 struct ApplicationProduct
 {
@@ -67,6 +75,8 @@ struct ApplicationProduct
     // Tab positions of frame controls that the product's paper form orders
     // otherwise (control name, tab index).
     std::vector<std::pair<QString, int>> tabIndexes;
+    // Whether the buttons show the hand cursor.
+    bool handCursors = true;
 };
 
 // The application-form frame: what every application entry form of the main
@@ -168,6 +178,19 @@ protected:
     // The slot of the saved entries: the product's, or for a form of several
     // products the one the design's main product chooses.
     virtual QString slotName() const { return m_product.slot; }
+    // Decides what the product's form depends on before its lists are
+    // filled (a product of several types); false fails the opening (nothing
+    // is filled, no title is set).
+    virtual bool decideType() { return true; }
+    // The title over the pages (the design's main product by default).
+    virtual QString titleText(const CLS_HOSYOU_INFO &info) const;
+    // The entries of page 3's selection-method list (the product's by default).
+    virtual QStringList selectTypeEntries() const { return m_product.selectTypes; }
+    // How page 3's two lists are kept in the saved entries (see Page3List).
+    // By default both follow ApplicationProduct::keepsPage3Lists (kept, or a
+    // single entry each that they always stand at).
+    virtual Page3List selectTypeList() const { return defaultPage3List(); }
+    virtual Page3List premiumClassList() const { return defaultPage3List(); }
     // Page 1's relationship rule ticks "付加しない" for a corporate contractor
     // (the frame does so on the proxy pair a product uses; a product adds
     // its own consequences here).
@@ -208,6 +231,9 @@ private:
     void fillLists();
     void restoreCommonData(const ApplicationBag *bag);
     void restoreCompanyUseData(const ApplicationBag *bag);
+    // How the page-3 control is kept in the saved entries.
+    Page3List keeping(QStringView control) const;
+    Page3List defaultPage3List() const { return m_product.keepsPage3Lists ? Page3List::Kept : Page3List::FirstEntry; }
     void restoreAll(const ApplicationBag *bag);
     bool InitFromPlan();
     void saveCommonData(ApplicationBag &bag);

@@ -5,6 +5,8 @@
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "shell/A_CommonFunction.h"
 
+#include "platform/text/Rounding.h"
+#include "platform/text/TextError.h"
 #include "platform/text/StringRules.h"
 
 #include "platform/ui/CheckBox.h"
@@ -164,11 +166,12 @@ bool initPremiums(const CLS_HOSYOU_INFO &info, TextBox *total, TextBox *count, T
     const QString planned = info.beforeCnt().trimmed();
     bool withAdvance = false;
     if (!planned.isEmpty()) {
-        bool ok = false;
-        const int value = planned.toInt(&ok);
-        if (!ok)
+        // The count as a whole number, a half to the even one ("0.5" plans none).
+        try {
+            withAdvance = platform::text::cLng(planned) > 0;
+        } catch (const platform::text::TextError &) {
             return false;
-        withAdvance = value > 0;
+        }
     }
     total->setText(F_DelKanmaMan(withAdvance ? info.syokaiSum() : info.hokenTot()));
     if (!withAdvance && emptyWithoutAdvance) {

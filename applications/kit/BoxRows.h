@@ -42,7 +42,7 @@ enum class Rule {
     MarkWhenNotZero, // one shape: emptied, "●" when the value is a number other than 0
     FixedMark,       // box `fixedBox` of `count` always marked
     Picture,         // shown when the value is 1, hidden otherwise
-    Ring,            // one drawn shape: outline and fill hidden, the outline shown when the value is 1
+    Outline,         // one drawn shape: outline and fill hidden, the outline shown for the code `fixedBox`
     Rename,          // the shape renamed to its name followed by "_"
     Mapped,          // one shape: the text that `codes` gives for the value
 };
@@ -261,14 +261,25 @@ Row<Data> picture(const QString &shape, Source<Data> source)
     row.source = std::move(source);
     return row;
 }
-// A drawn ring around a printed word (the main contract's 終身): its outline
-// is shown when the value is 1, its fill never.
+// A drawn mark: the outline of `shape` is the mark of the code `code` (the
+// form's printed choice circled); any other value leaves it without outline
+// and fill.
+template <class Data>
+Row<Data> outline(const QString &shape, Source<Data> source, int code)
+{
+    Row<Data> row;
+    row.rule = Rule::Outline;
+    row.shape = shape;
+    row.source = std::move(source);
+    row.fixedBox = code;
+    return row;
+}
+// A drawn ring around a printed word (the main contract's 終身): the
+// outline of the value 1.
 template <class Data>
 Row<Data> ring(const QString &shape, Source<Data> source)
 {
-    Row<Data> row = picture<Data>(shape, std::move(source));
-    row.rule = Rule::Ring;
-    return row;
+    return outline<Data>(shape, std::move(source), 1);
 }
 template <class Data>
 Row<Data> rename(const QString &shape)

@@ -26,6 +26,16 @@ namespace plenora::kit::exact {
 
 inline QString name(const char16_t *text) { return QString::fromUtf16(text); }
 
+// Rows in the order of the given tables.
+template <class Bag>
+Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
+{
+    Rows<Bag> all;
+    for (const Rows<Bag> &t : tables)
+        all.insert(all.end(), t.begin(), t.end());
+    return all;
+}
+
 template <class Bag>
 Row<Bag> text(const char16_t *shape, Source<Bag> source)
 {
@@ -62,33 +72,83 @@ Row<Bag> code(const char16_t *base, int count, QString (CLS_MOUSIKOMIHENSYU::*ge
     return from<Bag>(firstBox, leftBoxes<Bag>(name(base), count, common(getter), LeftFit::AtMost));
 }
 
-// Rows in the order of the given tables.
+// A text of exactly `count` characters (and not blank) written whole into
+// the first shape of the family `base` (base + "1"); the other shapes of the
+// family stay as they are (a form that prints a date part in one box).
 template <class Bag>
-Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
+Row<Bag> wholeInFirst(const char16_t *base, int count, Source<Bag> source)
 {
-    Rows<Bag> all;
-    for (const Rows<Bag> &t : tables)
-        all.insert(all.end(), t.begin(), t.end());
-    return all;
+    return whole<Bag>(
+        name(base) + u'1',
+        [count, source = std::move(source)](const Bag &bag) {
+            const QString value = source(bag);
+            return value.size() == count ? value : QString();
+        },
+        WholeWhen::NotBlank);
 }
 
-// Whether the contractor's employer and duties are printed or only emptied.
-enum class Employer { Written, Emptied };
+// Whether the contractor's employer and duties are printed, only emptied,
+// or not on the form at all.
+enum class Employer { Written, Emptied, Absent };
 
-// Where a sheet prints the insured's address.
-enum class InsuredAddress {
-    OneBox,        // txtInsuredAddress01 takes the address (hikeiyakuad2)
-    TwoBoxes,      // txtInsuredAddress01 takes hikeiyakuad1, txtInsuredAddress02 hikeiyakuad2
-    SecondBoxOnly, // txtInsuredAddress01 is only emptied, txtInsuredAddress02 takes hikeiyakuad2
+// The shape names of the persons on a paper form; the defaults are the names
+// most forms use. A part of a postal code or an era group may start at a box
+// other than 1 of its numbered family.
+struct PersonShapes
+{
+    const char16_t *postNum = u"txtPolicyholderPostNum0";
+    const char16_t *postNum2 = u"txtPolicyholderPostNum1";
+    int postNum2First = 1;
+    const char16_t *addressKana = u"txtPolicyholderAddressFuri";
+    const char16_t *address = u"txtPolicyholderAddress01";
+    const char16_t *phone = u"txtPolicyholderPhone";
+    const char16_t *nameKana = u"txtPolicyholderNameFuri";
+    const char16_t *relationship = u"txtRelationship0";
+    const char16_t *relationshipOther = u"txtRelationshipOtherTx";
+    const char16_t *office = u"txtOfficeName";
+    const char16_t *duties = u"txtDetailJobContents";
+    const char16_t *gender = u"txtPolicyholderGenderType0";
+    const char16_t *era = u"txtPolicyholderYearType0";
+    const char16_t *year = u"txtPolicyholderYY";
+    const char16_t *month = u"txtPolicyholderMM";
+    const char16_t *day = u"txtPolicyholderDD";
+    const char16_t *guardian = u"txtRelationshipInfant0";
+    const char16_t *guardianOther = u"txtRelationshipInfantOther";
+    const char16_t *insuredPostNum = u"txtInsuredPostNum0";
+    const char16_t *insuredPostNum2 = u"txtInsuredPostNum1";
+    int insuredPostNum2First = 1;
+    // The insured's first address line (hikeiyakuad1); null: not on the form.
+    const char16_t *insuredAddress1 = nullptr;
+    const char16_t *insuredAddress = u"txtInsuredAddress01";
+    const char16_t *insuredPhone = u"txtInsuredPhone";
+    const char16_t *insuredNameKana = u"txtInsuredNameFuri";
+    const char16_t *salary = u"txtAnnualSalary0";
+    const char16_t *insuredGender = u"txtInsuredGenderType0";
+    const char16_t *insuredEra = u"txtInsuredYearType0";
+    int insuredEraFirst = 2;
+    const char16_t *insuredYear = u"txtInsuredYY";
+    const char16_t *insuredMonth = u"txtInsuredMM";
+    const char16_t *insuredDay = u"txtInsuredDD";
+    const char16_t *age = u"txtInsuredAge";
 };
 
-// What a sheet prints of the persons.
+// What a product's paper form prints of the persons beyond the boxes every
+// form has.
+template <class Bag>
 struct PersonLayout
 {
     Employer employer = Employer::Written;
-    InsuredAddress address = InsuredAddress::OneBox;
-    // The insured's income marks (txtAnnualSalary01 … 08), else only emptied.
-    bool income = true;
+    // The insured's income bracket (8 marks).
+    bool annualSalary = true;
+    // The birth dates: each part's two characters in its two boxes, or both
+    // whole in the first box of the part.
+    bool datePartsWhole = false;
+    // The guardian's relationship when it is not the three marks of the
+    // guardian group.
+    Rows<Bag> guardian = {};
+    // The insured's era marks only the exact text of its code ("1", not " 1").
+    bool insuredEraAsText = false;
+    PersonShapes shapes = {};
 };
 
 // The contractor, the guardian and the insured. The relationship mark of 8
@@ -97,67 +157,85 @@ struct PersonLayout
 // position ("1" 昭和, "2" 平成, "3" 令和), starts at box 2 of its group, whose
 // box 1 is not the insured's and stays as printed.
 template <class Bag>
-Rows<Bag> personRows(PersonLayout layout)
+Rows<Bag> personRows(const PersonLayout<Bag> &layout)
 {
     using M = CLS_MOUSIKOMIHENSYU;
-    const auto job = [layout](const char16_t *shape, QString (M::*getter)() const) {
-        return layout.employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(name(shape));
+    const PersonShapes &n = layout.shapes;
+    const Employer employer = layout.employer;
+    const auto job = [employer](const char16_t *shape, QString (M::*getter)() const) {
+        return employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(name(shape));
     };
-    Rows<Bag> address;
-    switch (layout.address) {
-    case InsuredAddress::OneBox: address = {text<Bag>(u"txtInsuredAddress01", common(&M::hikeiyakuad2))}; break;
-    case InsuredAddress::TwoBoxes:
-        address = {text<Bag>(u"txtInsuredAddress01", common(&M::hikeiyakuad1)),
-                   text<Bag>(u"txtInsuredAddress02", common(&M::hikeiyakuad2))};
-        break;
-    case InsuredAddress::SecondBoxOnly:
-        address = {clear<Bag>(name(u"txtInsuredAddress01")),
-                   text<Bag>(u"txtInsuredAddress02", common(&M::hikeiyakuad2))};
-        break;
+    const auto date = [&layout](const char16_t *base, QString (M::*getter)() const) {
+        return layout.datePartsWhole ? wholeInFirst<Bag>(base, 2, common(getter))
+                                     : digits<Bag>(base, 2, common(getter));
+    };
+    Rows<Bag> rows = {
+        digits<Bag>(n.postNum, 3, common(&M::keiyakusyayubin1)),
+        from<Bag>(n.postNum2First, digits<Bag>(n.postNum2, 4, common(&M::keiyakusyayubin2))),
+        text<Bag>(n.addressKana, common(&M::keiyakusyaadhurigana)),
+        text<Bag>(n.address, common(&M::keiyakusyaad1)),
+        text<Bag>(n.phone, common(&M::keiyakusyaadtel)),
+        text<Bag>(n.nameKana, common(&M::keiyakusyanmhurigana)),
+        marks<Bag>(n.relationship, 8, common(&M::keiyakusyakankei), {{9, 7}}),
+        small<Bag>(n.relationshipOther, common(&M::keiyakusyakankei2)),
+    };
+    if (employer != Employer::Absent) {
+        rows.push_back(job(n.office, &M::keiyakusyakinmusaki));
+        rows.push_back(job(n.duties, &M::keiyakusyashokumu));
     }
-    const Row<Bag> income = layout.income ? marks<Bag>(u"txtAnnualSalary0", 8, common(&M::hikeiyakunensyu))
-                                          : clear<Bag>(name(u"txtAnnualSalary0"), 8);
-    // clang-format off
-    Rows<Bag> contractor = {
-        digits<Bag>(u"txtPolicyholderPostNum0", 3, common(&M::keiyakusyayubin1)),
-        digits<Bag>(u"txtPolicyholderPostNum1", 4, common(&M::keiyakusyayubin2)),
-        text<Bag>(u"txtPolicyholderAddressFuri", common(&M::keiyakusyaadhurigana)),
-        text<Bag>(u"txtPolicyholderAddress01", common(&M::keiyakusyaad1)),
-        text<Bag>(u"txtPolicyholderPhone", common(&M::keiyakusyaadtel)),
-        text<Bag>(u"txtPolicyholderNameFuri", common(&M::keiyakusyanmhurigana)),
-        marks<Bag>(u"txtRelationship0", 8, common(&M::keiyakusyakankei), {{9, 7}}),
-        small<Bag>(u"txtRelationshipOtherTx", common(&M::keiyakusyakankei2)),
-        job(u"txtOfficeName", &M::keiyakusyakinmusaki),
-        job(u"txtDetailJobContents", &M::keiyakusyashokumu),
-        marks<Bag>(u"txtPolicyholderGenderType0", 3, common(&M::keiyakusyaseibetu)),
-        marks<Bag>(u"txtPolicyholderYearType0", 4, common(&M::keiyakusyaseinen)),
-        digits<Bag>(u"txtPolicyholderYY", 2, common(&M::keiyasyaseinen1)),
-        digits<Bag>(u"txtPolicyholderMM", 2, common(&M::keiyasyaseinen2)),
-        digits<Bag>(u"txtPolicyholderDD", 2, common(&M::keiyasyaseinen3)),
-        marks<Bag>(u"txtRelationshipInfant0", 3, common(&M::keiyakusyahukenc)),
-        small<Bag>(u"txtRelationshipInfantOther", common(&M::keiyakusyahukenc2)),
-        digits<Bag>(u"txtInsuredPostNum0", 3, common(&M::hikeiyakuyubin1)),
-        digits<Bag>(u"txtInsuredPostNum1", 4, common(&M::hikeiyakuyubin2)),
-    };
-    Rows<Bag> insured = {
-        text<Bag>(u"txtInsuredPhone", common(&M::hikeiyakusyaadtel)),
-        text<Bag>(u"txtInsuredNameFuri", common(&M::hikeiyakunmhurigana)),
-        income,
-        marks<Bag>(u"txtInsuredGenderType0", 2, common(&M::hikeiyakusyaseibetu)),
-        from<Bag>(2, marks<Bag>(u"txtInsuredYearType0", 3, common(&M::hikeiyakusyaseinenu))),
-        digits<Bag>(u"txtInsuredYY", 2, common(&M::hikeiyakuseinen1)),
-        digits<Bag>(u"txtInsuredMM", 2, common(&M::hikeiyakuseinen2)),
-        digits<Bag>(u"txtInsuredDD", 2, common(&M::hikeiyakuseinen3)),
-        text<Bag>(u"txtInsuredAge", common(&M::hikeiyakurennei)),
-    };
-    // clang-format on
-    return join<Bag>({contractor, address, insured});
+    const Rows<Bag> guardian =
+        layout.guardian.empty() ? Rows<Bag>{marks<Bag>(n.guardian, 3, common(&M::keiyakusyahukenc))} : layout.guardian;
+    rows = join<Bag>(
+        {rows,
+         {
+             marks<Bag>(n.gender, 3, common(&M::keiyakusyaseibetu)),
+             marks<Bag>(n.era, 4, common(&M::keiyakusyaseinen)),
+             date(n.year, &M::keiyasyaseinen1),
+             date(n.month, &M::keiyasyaseinen2),
+             date(n.day, &M::keiyasyaseinen3),
+         },
+         guardian,
+         {
+             small<Bag>(n.guardianOther, common(&M::keiyakusyahukenc2)),
+             digits<Bag>(n.insuredPostNum, 3, common(&M::hikeiyakuyubin1)),
+             from<Bag>(n.insuredPostNum2First, digits<Bag>(n.insuredPostNum2, 4, common(&M::hikeiyakuyubin2))),
+         }});
+    if (n.insuredAddress1)
+        rows.push_back(text<Bag>(n.insuredAddress1, common(&M::hikeiyakuad1)));
+    rows = join<Bag>({rows,
+                      {
+                          text<Bag>(n.insuredAddress, common(&M::hikeiyakuad2)),
+                          text<Bag>(n.insuredPhone, common(&M::hikeiyakusyaadtel)),
+                          text<Bag>(n.insuredNameKana, common(&M::hikeiyakunmhurigana)),
+                      }});
+    if (layout.annualSalary)
+        rows.push_back(marks<Bag>(n.salary, 8, common(&M::hikeiyakunensyu)));
+    // Read as text, only the plain decimal of a code marks a box.
+    Source<Bag> insuredEra = common(&M::hikeiyakusyaseinenu);
+    if (layout.insuredEraAsText)
+        insuredEra = [insuredEra](const Bag &bag) {
+            const QString code = insuredEra(bag);
+            return QString::number(code.toInt()) == code ? code : QString();
+        };
+    const Row<Bag> era = from<Bag>(n.insuredEraFirst, marks<Bag>(n.insuredEra, 3, insuredEra));
+    return join<Bag>({rows,
+                      {
+                          marks<Bag>(n.insuredGender, 2, common(&M::hikeiyakusyaseibetu)),
+                          era,
+                          date(n.insuredYear, &M::hikeiyakuseinen1),
+                          date(n.insuredMonth, &M::hikeiyakuseinen2),
+                          date(n.insuredDay, &M::hikeiyakuseinen3),
+                          text<Bag>(n.age, common(&M::hikeiyakurennei)),
+                      }});
 }
 
+// The persons of a form that has every common box, with the employer as given.
 template <class Bag>
 Rows<Bag> personRows(Employer employer)
 {
-    return personRows<Bag>(PersonLayout{employer});
+    PersonLayout<Bag> layout;
+    layout.employer = employer;
+    return personRows<Bag>(layout);
 }
 
 // The death-benefit beneficiary; with `shown`, the beneficiary is printed only

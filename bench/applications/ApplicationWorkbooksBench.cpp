@@ -1,13 +1,17 @@
 // The two workbooks of the application forms as the operator waits for them:
 // the handling report with every field filled (target < 150 ms) and the DI,
-// WLM12 and 0CV applications of a corporate contract with the four intention
-// and two tax sheets, blank sheets removed, saved with the workbook password
-// (target < 300 ms each).
+// WLM12, 0CV, CIS (Ⅲ・Ⅳ, five sheets) and Gan (five sheets) applications of a corporate contract
+// with the four intention and two tax sheets, blank sheets removed, saved with
+// the workbook password (target < 300 ms each).
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
+#include "applications/cis/CLS_MOUSIKOMICIS.h"
+#include "applications/cis/CLS_MOUSIKOMICISHENSYU.h"
 #include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/CLS_TORIHO.h"
+#include "applications/gan/CLS_MOUSIKOMIGAN.h"
+#include "applications/gan/CLS_MOUSIKOMIHENSYUGAN.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/toriho/MakeExcelToriho.h"
@@ -120,6 +124,29 @@ void zeroCvWorkbook(benchmark::State &state)
                         hensyuSlots().g_Hensyu_0CV);
 }
 BENCHMARK(zeroCvWorkbook)->Unit(benchmark::kMillisecond);
+
+void cisWorkbook(benchmark::State &state)
+{
+    auto bag = std::make_shared<CLS_MOUSIKOMICISHENSYU>();
+    bag->setIShuKataCode(2);
+    bag->setContract01age(QStringLiteral("60"));
+    bag->setContract01payMon(QStringLiteral("12"));
+    bag->setPremiumtotal(QStringLiteral("3456"));
+    bag->cMkh().setKskokutichk(4);
+    applicationWorkbook(state, QString::fromUtf16(CISProductName), cisWriterFactory(), bag, hensyuSlots().g_Hensyu_CIS);
+}
+BENCHMARK(cisWorkbook)->Unit(benchmark::kMillisecond);
+
+void ganWorkbook(benchmark::State &state)
+{
+    auto bag = std::make_shared<CLS_MOUSIKOMIHENSYUGAN>();
+    bag->setKihonkyuuhukingaku(QStringLiteral("50"));
+    bag->setKannyuinkyuuhukingaku(QStringLiteral("15"));
+    bag->setTuikachk(1);
+    bag->setKoukeihoukenryo(QStringLiteral("2345"));
+    applicationWorkbook(state, QString::fromUtf16(GanProductName), ganWriterFactory(), bag, hensyuSlots().g_Hensyu_CT);
+}
+BENCHMARK(ganWorkbook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

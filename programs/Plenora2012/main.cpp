@@ -12,6 +12,8 @@
 #include "applications/lttp/frmMousikomi_LTTP.h"
 #include "applications/0cv/frmMousikomi_0CV.h"
 #include "applications/sulttp/frmMousikomi_SULTTP.h"
+#include "applications/cis/frmMousikomi_CIS.h"
+#include "applications/gan/frmMousikomi_Gan.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
@@ -52,6 +54,8 @@ int main(int argc, char *argv[])
     plenora::registerLTTP();
     plenora::register0CV();
     plenora::registerSULTTP();
+    plenora::registerCIS();
+    plenora::registerGan();
     // The report selection's landscape illustration (third-sector products and TF1).
     plenora::reports::registerLandscapeIllustration();
     // The menu exists once in the program: the confirmation sheets read its

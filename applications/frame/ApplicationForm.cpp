@@ -338,7 +338,9 @@ void ApplicationForm::createControls()
     m_beneficiary.reset();
     m_proxy.reset();
     buildForm(*this, {u"", u"", 13710, 9405}, Table, ui);
-    setObjectName(QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
+    setObjectName(!m_product.formName.isEmpty()
+                      ? m_product.formName
+                      : QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
     setWindowTitle(m_product.caption);
     setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     setBackColor(this, VbColor::fromValue(0x00FECCCCu));
@@ -378,8 +380,13 @@ void ApplicationForm::createControls()
     connectFrame();
 }
 
-void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table)
+void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table,
+                                        std::span<const kit::PrintedText> paper)
 {
+    if (!paper.empty()) {
+        auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
+        picture->setPixmap(kit::paperPicture(paper, picture->size()));
+    }
     panel->setParent(ui.Frame1[1]);
     panel->move(0, 0);
     panel->resize(ui.Frame1[1]->size());
@@ -837,6 +844,24 @@ void ApplicationForm::useProxyPair(const application::ProxyPair &pair)
     for (QWidget *box : pair.boxes)
         selectAllOnFocus(box);
 }
+
+void ApplicationForm::restorePage2Before(int storedProxy, bool clear)
+{
+    application::restoreProxyPair(*m_proxy, storedProxy, clear);
+}
+
+void ApplicationForm::restorePage2After(CheckBox *contractDate, int storedDate, bool clear)
+{
+    application::restoreContractDate(contractDate, creditCardTicked(), storedDate);
+    if (clear) {
+        // A clear locks the proxy and beneficiary boxes whatever the ticks were.
+        application::restoreProxyPair(*m_proxy, 0, true);
+        if (m_beneficiary)
+            application::lockChoiceBlock(*m_beneficiary);
+    }
+}
+
+int ApplicationForm::tickOf(const CheckBox *box) { return box->value(); }
 
 void ApplicationForm::useBeneficiary(ComboBox *list)
 {

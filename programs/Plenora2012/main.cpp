@@ -8,7 +8,9 @@
 #include "reports/portrait/OptionSheets.h"
 #include "applications/DI/frmMousikomi_DI.h"
 #include "applications/wlm12/frmMousikomi_WLM12.h"
+#include "applications/suw/frmMousikomi_SUW.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
+#include "applications/09a/frmMousikomi_IRyouA1.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
@@ -44,7 +46,9 @@ int main(int argc, char *argv[])
     // The coverage screen's "申込書作成" opens the application form of the design's main product.
     plenora::registerDI();
     plenora::registerWLM12();
+    plenora::registerSUW();
     plenora::registerLTTP();
+    plenora::registerIRyouA1();
     // The report selection's landscape illustration (third-sector products and TF1).
     plenora::reports::registerLandscapeIllustration();
     // The menu exists once in the program: the confirmation sheets read its

@@ -272,8 +272,8 @@ void frmMousikomi_IRyouA1::fillProductLists()
         list->addItems(entries);
     };
     fill(a1.cbBeneficiaryType, {QString(), QStringLiteral("保険契約者様"), QStringLiteral("下記のとおり指定")});
-    fill(a1.cbInsuranceSelect, {QString(), QString::fromUtf16(IRyouA1ProductName),
-                                QStringLiteral("無解約払いもどし金型終身医療保険(09)")});
+    fill(a1.cbInsuranceSelect,
+         {QString(), QString::fromUtf16(IRyouA1ProductName), QStringLiteral("無解約払いもどし金型終身医療保険(09)")});
     application::fillPaymentLists(a1.cbPaymentTerm, a1.cbPaymentType);
 }
 

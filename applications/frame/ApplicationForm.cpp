@@ -337,7 +337,16 @@ void ApplicationForm::createControls()
     m_tabStops.clear();
     m_beneficiary.reset();
     m_proxy.reset();
-    buildForm(*this, {u"", u"", 13710, 9405}, Table, ui);
+    buildForm(*this, {u"", u"", m_product.clientSize[0], m_product.clientSize[1]}, Table, ui);
+    if (m_product.sizeable) {
+        // A window of its own: resizable, with minimise and maximise.
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                       | Qt::WindowCloseButtonHint);
+        const QSize client = size();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(client);
+    }
     setObjectName(!m_product.formName.isEmpty()
                       ? m_product.formName
                       : QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
@@ -376,17 +385,17 @@ void ApplicationForm::createControls()
             if (QWidget *w = findChild<QWidget *>(row.name.toString()))
                 m_tabStops.emplace_back(w, row.tabIndex);
     }
+    for (const auto &[name, index] : m_product.tabIndexes) {
+        for (auto &stop : m_tabStops)
+            if (stop.first->objectName() == name)
+                stop.second = index;
+    }
     createProductControls();
     connectFrame();
 }
 
-void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table,
-                                        std::span<const kit::PrintedText> paper)
+void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table)
 {
-    if (!paper.empty()) {
-        auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
-        picture->setPixmap(kit::paperPicture(paper, picture->size()));
-    }
     panel->setParent(ui.Frame1[1]);
     panel->move(0, 0);
     panel->resize(ui.Frame1[1]->size());
@@ -397,6 +406,14 @@ void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlS
                 m_tabStops.emplace_back(w, row.tabIndex);
     }
     applyTabOrder(m_tabStops);
+}
+
+void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table,
+                                        std::span<const kit::PrintedText> paper)
+{
+    placeProductPanel(panel, table);
+    auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
+    picture->setPixmap(kit::paperPicture(paper, picture->size()));
 }
 
 void ApplicationForm::fillLists()
@@ -506,7 +523,14 @@ void ApplicationForm::restoreCommonData(const ApplicationBag *bag)
 
 void ApplicationForm::restoreCompanyUseData(const ApplicationBag *bag)
 {
-    restoreBindings(this, Page3, bag ? &bag->cMkh() : nullptr);
+    if (m_product.keepsPage3Lists) {
+        restoreBindings(this, Page3, bag ? &bag->cMkh() : nullptr);
+        return;
+    }
+    // Lists of a single entry stand at it, whatever the entries hold.
+    ui.cbSelectType->setListIndex(0);
+    ui.cbKshoukenryokubunchk->setListIndex(0);
+    restoreBindings(this, std::span(Page3).subspan(2), bag ? &bag->cMkh() : nullptr);
 }
 
 // The relationship after a restore or a clear decides the contractor's own boxes.
@@ -639,9 +663,10 @@ void ApplicationForm::saveCompanyUseData(ApplicationBag &bag)
     CLS_MOUSIKOMIHENSYU &record = bag.cMkh();
     for (const Binding &b : Page3) {
         QWidget *control = findChild<QWidget *>(QString::fromUtf16(b.control));
-        if (auto *list = qobject_cast<ComboBox *>(control))
-            (record.*b.setInteger)(qint16(list->listIndex()));
-        else
+        if (auto *list = qobject_cast<ComboBox *>(control)) {
+            if (m_product.keepsPage3Lists)
+                (record.*b.setInteger)(qint16(list->listIndex()));
+        } else
             (record.*b.setText)(textOf(control).trimmed());
     }
     const CLS_HOSYOU_INFO *info = design();
@@ -863,13 +888,14 @@ void ApplicationForm::restorePage2After(CheckBox *contractDate, int storedDate, 
 
 int ApplicationForm::tickOf(const CheckBox *box) { return box->value(); }
 
-void ApplicationForm::useBeneficiary(ComboBox *list)
+void ApplicationForm::useBeneficiary(ComboBox *list, bool lockWhenNone)
 {
     const auto box = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
     useBeneficiary({list,
                     2,
                     {box(u"txtBeneficiaryNameFuri"), box(u"txtBeneficiaryName"), box(u"txtBeneficiaryPercentage"),
-                     box(u"txtBeneficiaryRelationship")}});
+                     box(u"txtBeneficiaryRelationship")},
+                    lockWhenNone});
 }
 
 void ApplicationForm::useProxyPair(CheckBox *yes, CheckBox *no, CheckBox *livingNeeds)

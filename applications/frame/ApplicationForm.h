@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -57,6 +59,17 @@ struct ApplicationProduct
     // and the hidden paste button's place (x, y; empty: the frame's).
     std::array<int, 4> titlePlace{};
     std::array<int, 2> pastePlace{};
+    // The window's client area in twips, and whether the operator may resize,
+    // minimise and maximise it (a window of its own in the task bar) instead of
+    // the fixed dialog border.
+    std::array<int, 2> clientSize{13710, 9405};
+    bool sizeable = false;
+    // Whether page 3's two lists keep their positions in the entries; a form
+    // whose lists hold a single entry each restores them to it and keeps 0.
+    bool keepsPage3Lists = true;
+    // Tab positions of frame controls that the product's paper form orders
+    // otherwise (control name, tab index).
+    std::vector<std::pair<QString, int>> tabIndexes;
 };
 
 // The application-form frame: what every application entry form of the main
@@ -172,7 +185,7 @@ protected:
     // The same with the boxes under their usual names (txtBeneficiaryNameFuri,
     // txtBeneficiaryName, txtBeneficiaryPercentage, txtBeneficiaryRelationship;
     // txtSubstituteNameFuri, txtSubstituteName, txtSubstituteRelationship).
-    void useBeneficiary(platform::ui::ComboBox *list);
+    void useBeneficiary(platform::ui::ComboBox *list, bool lockWhenNone = false);
     void useProxyPair(platform::ui::CheckBox *yes, platform::ui::CheckBox *no,
                       platform::ui::CheckBox *livingNeeds = nullptr);
     const application::ChoiceBlock *beneficiary() const { return m_beneficiary ? &*m_beneficiary : nullptr; }
@@ -210,9 +223,10 @@ protected:
     void Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode) override;
 
     // Lays a product's panel into page 2 and chains the whole tab order; with
-    // `paper`, draws the printed page 2 behind the boxes.
+    // `paper`, the page's picture shows those printed texts behind the boxes.
+    void placeProductPanel(QWidget *panel, std::span<const platform::ui::ControlSpec> table);
     void placeProductPanel(QWidget *panel, std::span<const platform::ui::ControlSpec> table,
-                           std::span<const kit::PrintedText> paper = {});
+                           std::span<const kit::PrintedText> paper);
 
 private:
     void restorePage2Before(int storedProxy, bool clear);

@@ -13,14 +13,16 @@ QString ZeroPad2(const QString &text)
     return trimmed.size() == 1 ? u'0' + trimmed : trimmed;
 }
 
-QString periodBoxes(const QString &period)
+QString leadingDigits(const QString &text, int most)
 {
-    const QString trimmed = period.trimmed();
+    const QString trimmed = text.trimmed();
     qsizetype digits = 0;
-    while (digits < trimmed.size() && digits < 2 && trimmed.at(digits).isDigit() && trimmed.at(digits) < u'\x80')
+    while (digits < trimmed.size() && digits < most && trimmed.at(digits).isDigit() && trimmed.at(digits) < u'\x80')
         ++digits;
-    return ZeroPad2(trimmed.left(digits));
+    return trimmed.left(digits);
 }
+
+QString periodBoxes(const QString &period) { return ZeroPad2(leadingDigits(period, 2)); }
 
 namespace {
 

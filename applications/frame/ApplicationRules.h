@@ -12,6 +12,10 @@ namespace plenora::application {
 // "07", " 5 " → "05"; "12" and "" unchanged).
 QString ZeroPad2(const QString &text);
 
+// The half-width digits the text starts with, `most` at most, after trimming
+// ("5年" → "5", "60歳" → "60", "終身" → "").
+QString leadingDigits(const QString &text, int most);
+
 // The number of years or the age of a design period for a two-box field:
 // its leading digits, two at most, a single digit with a "0" in front
 // ("60歳" → "60", "5年" → "05", " 10年" → "10"); empty for a period that

@@ -38,7 +38,7 @@ void connectChoiceBlock(QObject *context, const ChoiceBlock &block)
 {
     QObject::connect(block.list, &ComboBox::Click, context, [block] {
         const int position = block.list->listIndex();
-        if (position < 0)
+        if (position < 0 && !block.lockWhenNone)
             return;
         for (QWidget *box : block.boxes)
             setFieldOpen(box, position == block.openAt);
@@ -124,10 +124,12 @@ void corporateProxyPair(const ProxyPair &pair)
     pair.no->setEnabled(false);
 }
 
-void fillPaymentLists(ComboBox *term, ComboBox *route)
+void fillPaymentLists(ComboBox *term, ComboBox *route, bool singlePremium)
 {
     term->clear();
     term->addItems({QString(), QStringLiteral("年払"), QStringLiteral("半年払"), QStringLiteral("月払")});
+    if (singlePremium)
+        term->addItem(QStringLiteral("一時払"));
     route->clear();
     route->addItems({QString(), QStringLiteral("集金"), QStringLiteral("団体・集団"), QStringLiteral("口座振替"),
                      QStringLiteral("送金")});
@@ -138,6 +140,9 @@ void initPaymentLists(const CLS_HOSYOU_INFO &info, ComboBox *term, ComboBox *rou
     if (const auto positions = paymentPositions(info.haraikomihouhou())) {
         term->setListIndex(positions->term);
         route->setListIndex(positions->type);
+    } else if (info.haraikomihouhou() == u"一時払" && term->listCount() > 4 && term->list(4) == u"一時払") {
+        term->setListIndex(4);
+        route->setListIndex(0);
     }
 }
 
@@ -160,7 +165,8 @@ void lockBeneficiaryOfLifePayment(ComboBox *list, const CLS_HOSYOU_INFO *info, c
     setFieldOpen(list, !lock);
 }
 
-bool initPremiums(const CLS_HOSYOU_INFO &info, TextBox *total, TextBox *count, TextBox *advance)
+bool initPremiums(const CLS_HOSYOU_INFO &info, TextBox *total, TextBox *count, TextBox *advance,
+                  bool emptyWithoutAdvance)
 {
     const QString planned = info.beforeCnt().trimmed();
     bool withAdvance = false;
@@ -172,6 +178,11 @@ bool initPremiums(const CLS_HOSYOU_INFO &info, TextBox *total, TextBox *count, T
         withAdvance = value > 0;
     }
     total->setText(F_DelKanmaMan(withAdvance ? info.syokaiSum() : info.hokenTot()));
+    if (!withAdvance && emptyWithoutAdvance) {
+        advance->setText(QString());
+        count->setText(QString());
+        return true;
+    }
     advance->setText(F_DelKanmaMan(withAdvance ? info.hokenTot() : info.maeSum()));
     count->setText(info.beforeCnt());
     return true;

@@ -31,8 +31,8 @@ void setTextOf(QWidget *control, const QString &text);
 
 // A list that opens its boxes at one position: the death-benefit beneficiary
 // (cbBeneficiaryType, "下記の通り指定する" at 2 opens the name, relationship and
-// share) and the maturity beneficiary. A position of −1 changes nothing; any
-// other position locks the boxes.
+// share) and the maturity beneficiary. A position of −1 changes nothing
+// (unless `lockWhenNone`); any other position locks the boxes.
 struct ChoiceBlock
 {
     platform::ui::ComboBox *list = nullptr;
@@ -41,6 +41,8 @@ struct ChoiceBlock
     // name, share, relationship (the beneficiary); kana name, name,
     // relationship (the maturity beneficiary).
     std::vector<QWidget *> boxes;
+    // Whether a list without a selection (−1) locks the boxes too.
+    bool lockWhenNone = false;
 };
 // Connects the block's rule to its list's Click.
 void connectChoiceBlock(QObject *context, const ChoiceBlock &block);
@@ -70,11 +72,13 @@ int proxyChoice(const ProxyPair &pair);
 // A corporate contractor names no proxy claimant: "付加しない" ticked, both fixed.
 void corporateProxyPair(const ProxyPair &pair);
 
-// The payment lists of page 2: the frequency (年払, 半年払, 月払) and the route
-// (集金, 団体・集団, 口座振替, 送金), each after an empty entry.
-void fillPaymentLists(platform::ui::ComboBox *term, platform::ui::ComboBox *route);
+// The payment lists of page 2: the frequency (年払, 半年払, 月払, and 一時払
+// where the product can be paid by a single premium) and the route (集金,
+// 団体・集団, 口座振替, 送金), each after an empty entry.
+void fillPaymentLists(platform::ui::ComboBox *term, platform::ui::ComboBox *route, bool singlePremium = false);
 // Sets both lists from the design's payment label; a label outside the table
-// leaves them as they stand.
+// leaves them as they stand. "一時払" selects the frequency 一時払 and the empty
+// route where the frequency list offers it, else it too leaves both lists.
 void initPaymentLists(const CLS_HOSYOU_INFO &info, platform::ui::ComboBox *term, platform::ui::ComboBox *route);
 
 // The request for the contract date by the birth date: under a first premium
@@ -94,10 +98,11 @@ void lockBeneficiaryOfLifePayment(platform::ui::ComboBox *list, const CLS_HOSYOU
 // The premiums of the design: with advance payments planned (a count above
 // 0) the total is the first payment and the advance box the regular premium,
 // otherwise the total is the regular premium and the advance box the advance
-// sum; the count as the design has it. False (boxes unchanged) for a count
-// that is no number.
+// sum; the count as the design has it. A form that shows no advance payment
+// without a count (`emptyWithoutAdvance`) leaves the count and the advance box
+// empty then. False (boxes unchanged) for a count that is no number.
 bool initPremiums(const CLS_HOSYOU_INFO &info, platform::ui::TextBox *total, platform::ui::TextBox *count,
-                  platform::ui::TextBox *advance);
+                  platform::ui::TextBox *advance, bool emptyWithoutAdvance = false);
 
 // --- page-2 bindings -------------------------------------------------------
 

@@ -40,14 +40,26 @@ Rows<Data> concat(std::initializer_list<Rows<Data>> tables)
     return all;
 }
 
+// How a paper form shows the relationship, the guardian and the insured's
+// income bracket: "●" in a row of boxes (txtRelationship0 …), or an outline
+// around the printed choice (picRelationship0 …), where no income bracket
+// is ever marked.
+enum class PersonMarks { Text, Outline };
+
 // The contractor, the guardian and the insured (page 1 of the entry forms):
 // postal boxes left to right, the relationship mark of 8 boxes with
 // 雇用主（個人事業主） (code 9) on the box of 法人, the eras with 令和 (the
 // contractor's 4 boxes 大正 … 令和; the insured's era kept as the text of its
 // position, "1" 昭和 … "3" 令和), the small relationship texts at 7 points.
 template <class Bag>
-Rows<Bag> personRows()
+Rows<Bag> personRows(PersonMarks marks = PersonMarks::Text)
 {
+    const bool outline = marks == PersonMarks::Outline;
+    const auto choice = [outline](const QString &text, const QString &pic, int count, Source<Bag> source,
+                                  std::vector<std::pair<int, int>> extra = {}) {
+        return outline ? outlineMark<Bag>(pic, count, std::move(source), std::move(extra))
+                       : mark<Bag>(text, count, std::move(source), std::move(extra));
+    };
     using M = CLS_MOUSIKOMIHENSYU;
     using rows::s;
     // clang-format off
@@ -58,7 +70,7 @@ Rows<Bag> personRows()
         whole<Bag>(s(u"txtPolicyholderAddress01"), common(&M::keiyakusyaad1)),
         whole<Bag>(s(u"txtPolicyholderPhone"), common(&M::keiyakusyaadtel)),
         whole<Bag>(s(u"txtPolicyholderNameFuri"), common(&M::keiyakusyanmhurigana)),
-        mark<Bag>(s(u"txtRelationship0"), 8, common(&M::keiyakusyakankei), {{9, 7}}),
+        choice(s(u"txtRelationship0"), s(u"picRelationship0"), 8, common(&M::keiyakusyakankei), {{9, 7}}),
         wholeSmall<Bag>(s(u"txtRelationshipOtherTx"), common(&M::keiyakusyakankei2)),
         clear<Bag>(s(u"txtOfficeName")),
         clear<Bag>(s(u"txtDetailJobContents")),
@@ -67,14 +79,15 @@ Rows<Bag> personRows()
         leftBoxes<Bag>(s(u"txtPolicyholderYY"), 2, common(&M::keiyasyaseinen1)),
         leftBoxes<Bag>(s(u"txtPolicyholderMM"), 2, common(&M::keiyasyaseinen2)),
         leftBoxes<Bag>(s(u"txtPolicyholderDD"), 2, common(&M::keiyasyaseinen3)),
-        mark<Bag>(s(u"txtRelationshipInfant0"), 3, common(&M::keiyakusyahukenc)),
+        choice(s(u"txtRelationshipInfant0"), s(u"picRelationshipInfant0"), 3, common(&M::keiyakusyahukenc)),
         wholeSmall<Bag>(s(u"txtRelationshipInfantOther"), common(&M::keiyakusyahukenc2)),
         leftBoxes<Bag>(s(u"txtInsuredPostNum0"), 3, common(&M::hikeiyakuyubin1)),
         leftBoxes<Bag>(s(u"txtInsuredPostNum1"), 4, common(&M::hikeiyakuyubin2)),
         whole<Bag>(s(u"txtInsuredAddress01"), common(&M::hikeiyakuad2)),
         whole<Bag>(s(u"txtInsuredPhone"), common(&M::hikeiyakusyaadtel)),
         whole<Bag>(s(u"txtInsuredNameFuri"), common(&M::hikeiyakunmhurigana)),
-        mark<Bag>(s(u"txtAnnualSalary0"), 8, common(&M::hikeiyakunensyu)),
+        outline ? outlineMark<Bag>(s(u"picAnnualSalary0"), 8, nullptr)
+                : mark<Bag>(s(u"txtAnnualSalary0"), 8, common(&M::hikeiyakunensyu)),
         mark<Bag>(s(u"txtInsuredGenderType0"), 2, common(&M::hikeiyakusyaseibetu)),
         mark<Bag>(s(u"txtInsuredYearType0"), 3, common(&M::hikeiyakusyaseinenu)),
         leftBoxes<Bag>(s(u"txtInsuredYY"), 2, common(&M::hikeiyakuseinen1)),
@@ -83,6 +96,21 @@ Rows<Bag> personRows()
         whole<Bag>(s(u"txtInsuredAge"), common(&M::hikeiyakurennei)),
     };
     // clang-format on
+}
+
+// An amount for digit boxes only when it is a whole number of the boxes'
+// unit: a sum that is no multiple of it ("123.4") is left for the operator to
+// write by hand rather than printed with its point in a box or cut short.
+template <class Bag>
+Source<Bag> wholeUnits(QString (Bag::*getter)() const)
+{
+    return [getter](const Bag &bag) {
+        const QString amount = (bag.*getter)();
+        for (const QChar c : amount)
+            if (c < u'0' || c > u'9')
+                return QString();
+        return amount;
+    };
 }
 
 // The death-benefit beneficiary.

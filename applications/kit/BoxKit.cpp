@@ -166,6 +166,17 @@ void writeOvalMark(excel::Worksheet &sheet, const QString &base, int count, int 
     }
 }
 
+void writeOutlineMark(excel::Worksheet &sheet, const QString &base, int count, int box)
+{
+    for (int i = 1; i <= count; ++i) {
+        excel::Shape shape = sheet.Shapes(boxName(base, count, i));
+        shape.Line().setVisible(false);
+        shape.Fill().setVisible(false);
+    }
+    if (box >= 1 && box <= count)
+        sheet.Shapes(boxName(base, count, box)).Line().setVisible(true);
+}
+
 void setPictureVisible(excel::Worksheet &sheet, const QString &name, bool visible)
 {
     sheet.Shapes(name).setVisible(visible);
@@ -218,13 +229,16 @@ void writeRow(excel::Worksheet &sheet, const RowSpec &spec, const QString &value
     case Rule::RightBoxes: writeRightBoxes(sheet, spec.shape, value, spec.count, spec.right); return;
     case Rule::BoxesFromRight: writeBoxesFromRight(sheet, spec.shape, value, spec.count); return;
     case Rule::Mark:
-    case Rule::OvalMark: {
+    case Rule::OvalMark:
+    case Rule::OutlineMark: {
         const std::optional<int> code = codeOf(value);
         const int box = code ? spec.codes.boxOf(*code, spec.count) : 0;
         if (spec.rule == Rule::Mark)
             writeMark(sheet, spec.shape, spec.count, box, spec.firstBox);
-        else
+        else if (spec.rule == Rule::OvalMark)
             writeOvalMark(sheet, spec.shape, spec.count, box);
+        else
+            writeOutlineMark(sheet, spec.shape, spec.count, box);
         return;
     }
     case Rule::MarkWhenOne:

@@ -99,6 +99,12 @@ void writeMark(excel::Worksheet &sheet, const QString &base, int count, int box,
 // hidden, then box `box` gets its outline shown and its fill hidden.
 void writeOvalMark(excel::Worksheet &sheet, const QString &base, int count, int box);
 
+// A row of n outline marks (outlines printed around the choices of the paper
+// form, drawn with outline and fill): the outline and the fill of every member
+// hidden, then member `box` (1 … n) gets its outline shown again; its fill
+// stays hidden. A row of one is the single shape `base`.
+void writeOutlineMark(excel::Worksheet &sheet, const QString &base, int count, int box);
+
 // Shows or hides a picture shape.
 void setPictureVisible(excel::Worksheet &sheet, const QString &name, bool visible);
 

@@ -37,6 +37,7 @@ enum class Rule {
     BoxesFromRight,  // from the right (the handling report's digit boxes)
     Mark,            // "●" in the box of the code (through `codes`)
     OvalMark,        // outline on, fill off, in the box of the code (through `codes`)
+    OutlineMark,     // every outline and fill off, the outline of the code's box on
     MarkWhenOne,     // one shape: emptied, "●" when the value is 1
     MarkWhenNotZero, // one shape: emptied, "●" when the value is a number other than 0
     FixedMark,       // box `fixedBox` of `count` always marked
@@ -198,6 +199,13 @@ Row<Data> ovalMark(const QString &base, int count, Source<Data> source, std::vec
 {
     Row<Data> row = mark<Data>(base, count, std::move(source), std::move(extra));
     row.rule = Rule::OvalMark;
+    return row;
+}
+template <class Data>
+Row<Data> outlineMark(const QString &base, int count, Source<Data> source, std::vector<std::pair<int, int>> extra = {})
+{
+    Row<Data> row = mark<Data>(base, count, std::move(source), std::move(extra));
+    row.rule = Rule::OutlineMark;
     return row;
 }
 // A mark row whose codes are given only by `map` (code → box).

@@ -27,9 +27,9 @@ using platform::ui::MsgIcon;
 
 namespace {
 
-void showFailed(const OutputTexts &texts)
+void showFailed(const OutputTexts &texts, const std::exception *error = nullptr)
 {
-    platform::ui::msgBox(texts.failed, MsgButtons::OK,
+    platform::ui::msgBox(texts.failedText ? texts.failedText(error) : texts.failed, MsgButtons::OK,
                          texts.failedIsCritical ? MsgIcon::Critical : MsgIcon::Exclamation, texts.failedTitle);
 }
 
@@ -64,8 +64,9 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
 void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts, bool withDialog,
                     const std::function<void()> &beforeBuild)
 {
-    if (platform::ui::msgBox(texts.question, MsgButtons::OKCancel, MsgIcon::Question, texts.questionTitle)
-        != platform::ui::MsgAnswer::OK)
+    if (!texts.question.isEmpty()
+        && platform::ui::msgBox(texts.question, MsgButtons::OKCancel, MsgIcon::Question, texts.questionTitle)
+               != platform::ui::MsgAnswer::OK)
         return;
 
     platform::print::CommonDialogs dialogs;
@@ -90,11 +91,14 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
         }
         if (beforeBuild)
             beforeBuild();
-        platform::ui::WaitCursor wait;
+        // The hourglass while the outputs are built and printed, not over a message.
+        std::optional<platform::ui::WaitCursor> wait;
+        wait.emplace();
         for (const WorkFileStep &step : steps) {
             current = step.workFile;
             if (!step.build()) {
                 restore();
+                wait.reset();
                 showFailed(texts);
                 return;
             }
@@ -108,7 +112,7 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
         } catch (const std::exception &restoreError) {
             qCWarning(lcApplication) << "restoring the job settings failed:" << restoreError.what();
         }
-        showFailed(texts);
+        showFailed(texts, &error);
         return;
     }
     showDone(texts);
@@ -123,7 +127,6 @@ void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &
 void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts,
                      const QString &filter)
 {
-    platform::ui::WaitCursor wait;
     bool ok = true;
     QString current;
     try {
@@ -132,6 +135,8 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
             const QString target = platform::print::CommonDialogs().showSaveDialog(owner, filter, step.defaultName);
             if (target.isEmpty())
                 return;
+            // The hourglass while the output is built and copied.
+            platform::ui::WaitCursor wait;
             if (!step.build() || !copyReplacing(step.workFile, target)) {
                 ok = false;
                 break;
@@ -139,7 +144,8 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
         }
     } catch (const std::exception &error) {
         qCWarning(lcApplication) << "exporting" << current << "failed:" << error.what();
-        ok = false;
+        showFailed(texts, &error);
+        return;
     }
     if (ok)
         showDone(texts);

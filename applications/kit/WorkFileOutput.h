@@ -3,6 +3,7 @@
 #include <QString>
 #include <Qt>
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -28,13 +29,16 @@ namespace plenora::kit {
 // The messages of one output screen.
 struct OutputTexts
 {
-    QString question; // asked before printing (OK / Cancel, question icon)
+    QString question; // asked before printing (OK / Cancel, question icon); empty: nothing is asked
     QString questionTitle;
     QString done; // after a print or an export (information icon)
     QString doneTitle;
     QString failed; // every failure (icon `failedIcon`)
     QString failedTitle;
     bool failedIsCritical = true; // critical (stop) icon, else the exclamation icon
+    // When set, the failure's text made from the error that ended the output
+    // (nullptr when a step merely answered False) in place of `failed`.
+    std::function<QString(const std::exception *error)> failedText;
 };
 
 // The print: the question; the print dialog when the program's option is on
@@ -71,8 +75,8 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
 void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts,
                      const QString &filter);
 
-// The export: the wait cursor; the save dialog with `filter` and
-// `defaultName` (cancelled: nothing else happens); `build`; the work file
+// The export: the save dialog with `filter` and `defaultName` (cancelled:
+// nothing else happens); under the wait cursor `build` and the work file
 // copied to the chosen path (copyReplacing). Shows `texts.done` or
 // `texts.failed`.
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,

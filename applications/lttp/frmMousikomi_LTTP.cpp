@@ -277,9 +277,8 @@ void frmMousikomi_LTTP::fillProductLists()
                                 QStringLiteral("5年ごと利差無配当養老保険(08)"), QStringLiteral("介護終身保険"),
                                 QString::fromUtf16(LTTPProductName), QStringLiteral("非更新型定期保険"),
                                 QString::fromUtf16(LCVWLProductName), QStringLiteral("ガン保険Ⅱ型")});
-    application::fillPaymentLists(lt.cbPaymentTerm, lt.cbPaymentType);
     // A single premium is one of this form's payment frequencies.
-    lt.cbPaymentTerm->addItem(QStringLiteral("一時払"));
+    application::fillPaymentLists(lt.cbPaymentTerm, lt.cbPaymentType, true);
     fill(lt.cbLCVWLType, typeEntries({u"55歳", u"60歳", u"65歳", u"70歳", u"75歳", u"80歳", u"15年", u"20年"}));
     fill(lt.cbLTTPType,
          typeEntries({u"54歳", u"55歳", u"59歳", u"60歳", u"64歳", u"65歳", u"69歳", u"70歳", u"15年", u"20年"}));
@@ -305,10 +304,6 @@ bool frmMousikomi_LTTP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
         }
     }
     application::initPaymentLists(info, lt.cbPaymentTerm, lt.cbPaymentType);
-    if (info.haraikomihouhou() == u"一時払") {
-        lt.cbPaymentTerm->setListIndex(4);
-        lt.cbPaymentType->setListIndex(0);
-    }
 
     // The main contract: its periods as the two-box numbers of the form
     // ("60歳" → 60, "5年" → 05), whole life and single premium as marks.

@@ -130,9 +130,10 @@ ApplicationProduct suwProduct()
     p.caption = QStringLiteral("申込書_限定告知型終身医療保険（CV無）");
     p.frameHeights = {7900, 7140, 3495};
     p.slot = QStringLiteral("g_Hensyu_SUW");
-    // SUW is taken by the disclosure form alone.
+    // SUW is taken by the disclosure form alone; the entries keep neither list.
     p.selectTypes = {QStringLiteral("告知書扱")};
     p.premiumClasses = {QStringLiteral("S建")};
+    p.keepsPage3Lists = false;
     p.titlePlace = {3570, 450, 6450, 285};
     p.pastePlace = {10065, 75};
     return p;

@@ -1,9 +1,11 @@
 // The two workbooks of the application forms as the operator waits for them:
-// the handling report with every field filled (target < 150 ms) and the DI and
-// WLM12 applications of a corporate contract with the four intention and two
-// tax sheets, blank sheets removed, saved with the workbook password (target
-// < 300 ms each).
+// the handling report with every field filled (target < 150 ms) and the DI,
+// WLM12 and 0CV applications of a corporate contract with the four intention
+// and two tax sheets, blank sheets removed, saved with the workbook password
+// (target < 300 ms each).
+#include "applications/0cv/CLS_MOUSIKOMI0CV.h"
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
+#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/CLS_TORIHO.h"
 #include "applications/common/HensyuSlots.h"
@@ -105,6 +107,19 @@ void wlm12Workbook(benchmark::State &state)
                         hensyuSlots().g_Hensyu_WLM12);
 }
 BENCHMARK(wlm12Workbook)->Unit(benchmark::kMillisecond);
+
+void zeroCvWorkbook(benchmark::State &state)
+{
+    auto bag = std::make_shared<CLS_MOUSIKOMI0CVHENSYU>();
+    bag->setContract01term(QStringLiteral("10"));
+    bag->setContract01payMon(QStringLiteral("200"));
+    bag->setNenkintokuyakuhuka(1);
+    bag->setNenkinkikan(QStringLiteral("5年"));
+    bag->setPremiumtotal(QStringLiteral("12345"));
+    applicationWorkbook(state, QString::fromUtf16(ZeroCvProductName), zeroCvWriterFactory(), bag,
+                        hensyuSlots().g_Hensyu_0CV);
+}
+BENCHMARK(zeroCvWorkbook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -825,25 +825,33 @@ DatabaseRows screenControl()
         .addRow({QStringLiteral("標準"), QStringLiteral("0"), QStringLiteral("標準体料率")});
     TableRows &tables =
         db.table("T_GAMEN_RYOHYO", withChannels({"Category", "Ryohyo_Hyoji", "Ryohyo_Code", "Default", "Hyojijyun"}));
+    // The corporate channel CS (and an agency with Corp.ini) has rate tables
+    // and coefficients of its own; the other channels share theirs.
+    const QStringList shared = {QStringLiteral("AG"), QStringLiteral("LA"), QStringLiteral("CCI")};
+    const QStringList corporate = {QStringLiteral("CS")};
     // clang-format off
-    const QList<std::tuple<QString, QString, int, int>> rateTables = {
-        {"1", "第1分野料率表Ａ", 1, 1},
-        {"1", "第1分野料率表Ｂ", 0, 2},
-        {"3", "第3分野料率表Ａ", 1, 1},
-        {"3", "第3分野料率表Ｂ", 0, 2},
+    const QList<std::tuple<QString, QString, int, int, QStringList>> rateTables = {
+        {"1", "第1分野料率表Ａ", 1, 1, shared},
+        {"1", "第1分野料率表Ｂ", 0, 2, shared},
+        {"3", "第3分野料率表Ａ", 1, 1, shared},
+        {"3", "第3分野料率表Ｂ", 0, 2, shared},
+        {"1", "第1分野法人料率表Ａ", 0, 1, corporate},
+        {"1", "第1分野法人料率表Ｂ", 1, 2, corporate},
+        {"3", "第3分野法人料率表Ａ", 1, 1, corporate},
     };
     // clang-format on
-    for (const auto &[category, text, isDefault, order] : rateTables) {
+    for (const auto &[category, text, isDefault, order, channels] : rateTables) {
         QVariantList r = {category, text, rateTypeCode(category, text), isDefault, order};
-        r.append(channelValues(demoChannels()));
+        r.append(channelValues(channels));
         tables.addRow(r);
     }
     TableRows &coefficients =
         db.table("T_GAMEN_SHIKYUJIKEISU", withChannels({"Shikyujikeisu", "Default", "Hyojijyun"}));
-    const QList<std::tuple<double, int, int>> values = {{1.0, 1, 1}, {1.2, 0, 2}, {1.5, 0, 3}};
-    for (const auto &[value, isDefault, order] : values) {
+    const QList<std::tuple<double, int, int, QStringList>> values = {
+        {1.0, 1, 1, shared}, {1.2, 0, 2, shared}, {1.5, 0, 3, shared}, {0.8, 0, 1, corporate}, {1.0, 1, 2, corporate}};
+    for (const auto &[value, isDefault, order, channels] : values) {
         QVariantList r = {moneyValue(value), isDefault, order};
-        r.append(channelValues(demoChannels()));
+        r.append(channelValues(channels));
         coefficients.addRow(r);
     }
     return db;

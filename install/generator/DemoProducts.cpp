@@ -160,7 +160,7 @@ QList<ProductSpec> buildProducts()
               .name = "限定告知型定期保険<ｸﾚｱﾄ>",
               .risk = Risk::Death,
               .load = 1.6,
-              .katas = {{"A", "70歳低CV型", tp, 1.0, 70}, {"U", "15年低CV型", tp, 1.0, 0, 15}},
+              .katas = {{"A", "65歳低CV型", tp, 1.0, 65}, {"U", "15年低CV型", tp, 1.0, 0, 15}},
               .terms = levelTerms({"10年", "80歳", "90歳"}),
               .minAge = 40,
               .maxAge = 80,

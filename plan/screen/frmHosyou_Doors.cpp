@@ -191,8 +191,8 @@ void frmHosyou::btnListMake_Click()
         const auto &calculated = hosyouGlobals().g_SetPlanCalculated;
         if (calculated[1] || calculated[2] || calculated[3])
             setCalP();
-        if (!HosyouForms::show(QStringLiteral("frmHosyou_PrintCtrl"), this))
-            notAvailableYet(QStringLiteral("設計書印刷"));
+        // The program registers the report selection at start.
+        HosyouForms::show(QStringLiteral("frmHosyou_PrintCtrl"), this);
     } catch (const std::exception &error) {
         failedOperation("frmHosyou::btnListMake_Click", error);
         // The gate could not read the verdict; nothing opens.

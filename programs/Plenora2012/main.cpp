@@ -6,11 +6,14 @@
 #include "plan/screen/CoverageScreenDoor.h"
 #include "plan/screen/frmHosyou_DBAccess.h"
 #include "reports/portrait/OptionSheets.h"
+#include "reports/selection/frmHosyou_PrintCtrl.h"
 #include "applications/DI/frmMousikomi_DI.h"
 #include "applications/wlm12/frmMousikomi_WLM12.h"
 #include "applications/suw/frmMousikomi_SUW.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
 #include "applications/09a/frmMousikomi_IRyouA1.h"
+#include "applications/0cv/frmMousikomi_0CV.h"
+#include "applications/sulttp/frmMousikomi_SULTTP.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
@@ -38,6 +41,8 @@ int main(int argc, char *argv[])
         return 1;
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
+    // Its "設計書印刷" opens the report selection.
+    plenora::registerReportSelection();
     // Its "データ保存" and "データ読込" open the design storage.
     plenora::registerDesignStorage();
     // The portrait illustration's sheets after the individual pages (totals,
@@ -49,6 +54,8 @@ int main(int argc, char *argv[])
     plenora::registerSUW();
     plenora::registerLTTP();
     plenora::registerIRyouA1();
+    plenora::register0CV();
+    plenora::registerSULTTP();
     // The report selection's landscape illustration (third-sector products and TF1).
     plenora::reports::registerLandscapeIllustration();
     // The menu exists once in the program: the confirmation sheets read its

@@ -8,6 +8,7 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/RealClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,8 @@ inline QString readWorkbookByRealClients(const QString &path, const QString &pas
     return QString::fromUtf8(client.readAllStandardOutput());
 }
 
-// The text pdftotext reads from a PDF document (layout kept), written to
-// `path` first. Empty, with a test failure, when it failed.
+// The text pdftotext reads (layout kept) from a PDF document, written to
+// `path` first (a printed job's bytes). Needs platform_excel_testing.
 inline QString pdfText(const QByteArray &pdf, const QString &path)
 {
     QFile file(path);
@@ -58,13 +59,7 @@ inline QString pdfText(const QByteArray &pdf, const QString &path)
         return {};
     }
     file.close();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!text.waitForFinished(60000) || text.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << path.toStdString();
-        return {};
-    }
-    return QString::fromUtf8(text.readAllStandardOutput());
+    return platform::excel::testing::pdfText(path, true);
 }
 
 // The fixture of the application writers' tests: an installation whose

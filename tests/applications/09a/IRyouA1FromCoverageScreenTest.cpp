@@ -45,14 +45,15 @@ protected:
         const QString life = QStringLiteral("終身");
         const QString to60 = QStringLiteral("60歳");
         const QString base = QStringLiteral("基本型");
-        DemoScreen::enterDesign({{product, QStringLiteral("60日型"), life, to60, QStringLiteral("5000")},
-                                 {QStringLiteral("女性疾病入院・手術給付特約(Ⅰ型)"), base, life, to60,
-                                  QStringLiteral("5000")},
-                                 {QStringLiteral("退院後療養給付特約"), base, life, to60, QStringLiteral("5000")},
-                                 {QStringLiteral("先進医療給付特約(12)"), base, QStringLiteral("10年"),
-                                  QStringLiteral("10年"), QString()}});
+        DemoScreen::enterDesign(
+            {{product, QStringLiteral("60日型"), life, to60, QStringLiteral("5000")},
+             {QStringLiteral("女性疾病入院・手術給付特約(Ⅰ型)"), base, life, to60, QStringLiteral("5000")},
+             {QStringLiteral("退院後療養給付特約"), base, life, to60, QStringLiteral("5000")},
+             {QStringLiteral("先進医療給付特約(12)"), base, QStringLiteral("10年"), QStringLiteral("10年"),
+              QString()}});
         pressF8();
-        ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0")) << (messages.count() ? messages.last().text.toStdString() : "");
+        ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0"))
+            << (messages.count() ? messages.last().text.toStdString() : "");
         messages.clear();
     }
     static platform::ui::TextBox *box(QWidget *form, const char16_t *name)

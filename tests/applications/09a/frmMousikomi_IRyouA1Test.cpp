@@ -208,8 +208,8 @@ TEST_F(IRyouA1Form, opensWithTheDesignsPlanOnTheRowsOfThePaperForm)
     EXPECT_EQ(ui.cbSelectType->listCount(), 5);
     EXPECT_EQ(ui.cbKshoukenryokubunchk->text(), QStringLiteral("S建"));
     for (int page = 1; page <= 3; ++page) {
-        EXPECT_TRUE(saveScreenshot(&form(),
-                                   QStringLiteral(PLENORA_SOURCE_DIR "/docs/medical-a1-application-page%1.png").arg(page)));
+        EXPECT_TRUE(saveScreenshot(
+            &form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/medical-a1-application-page%1.png").arg(page)));
         if (page < 3)
             click(ui.btnNext);
         if (page == 1) {

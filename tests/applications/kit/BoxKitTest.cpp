@@ -257,6 +257,24 @@ TEST_F(BoxKit, ovalMarkShowsTheOutlineOfTheChosenBoxOnly)
     EXPECT_FALSE(sheet->Shapes(QStringLiteral("txtOval2")).Line().Visible());
 }
 
+TEST_F(BoxKit, outlineMarkHidesEveryFillAndShowsTheChosenOutlineOnly)
+{
+    for (int i = 1; i <= 3; ++i) {
+        excel::Shape member = sheet->Shapes(QStringLiteral("txtOval%1").arg(i));
+        member.Line().setVisible(true);
+        member.Fill().setVisible(true);
+    }
+    kit::writeOutlineMark(*sheet, QStringLiteral("txtOval"), 3, 3);
+    for (int i = 1; i <= 3; ++i) {
+        excel::Shape member = sheet->Shapes(QStringLiteral("txtOval%1").arg(i));
+        EXPECT_EQ(member.Line().Visible(), i == 3) << i;
+        EXPECT_FALSE(member.Fill().Visible()) << i;
+    }
+    // A code outside the row outlines nothing.
+    kit::writeOutlineMark(*sheet, QStringLiteral("txtOval"), 3, 4);
+    EXPECT_FALSE(sheet->Shapes(QStringLiteral("txtOval3")).Line().Visible());
+}
+
 TEST_F(BoxKit, renamedShapeNoLongerAnswersToItsFormerName)
 {
     kit::writeWhole(*sheet, QStringLiteral("txtkeisankijunbi1"), QStringLiteral("2026/06/15"));

@@ -199,15 +199,14 @@ TEST_P(SUWBeneficiaryLock, locksTheBeneficiaryListOfALifePaymentWithoutTheLifeRi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SUWBeneficiaryLock,
-                         ::testing::Values(LockCase{"lifeWithoutRider", u"終身", u"", u"", false},
-                                           LockCase{"lifeWithTheRiderInRowOne", u"終身", u"限定告知型終身保険特約",
-                                                    u"", true},
-                                           LockCase{"lifeWithOnlyTheAdvancedRider", u"終身", u"",
-                                                    u"限定告知型先進医療給付特約", false},
-                                           LockCase{"lifeBetweenBlanks", u" 終身", u"", u"", true},
-                                           LockCase{"toAnAge", u"65歳", u"", u"", true}),
-                         [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SUWBeneficiaryLock,
+    ::testing::Values(LockCase{"lifeWithoutRider", u"終身", u"", u"", false},
+                      LockCase{"lifeWithTheRiderInRowOne", u"終身", u"限定告知型終身保険特約", u"", true},
+                      LockCase{"lifeWithOnlyTheAdvancedRider", u"終身", u"", u"限定告知型先進医療給付特約", false},
+                      LockCase{"lifeBetweenBlanks", u" 終身", u"", u"", true},
+                      LockCase{"toAnAge", u"65歳", u"", u"", true}),
+    [](const auto &c) { return std::string(c.param.name); });
 
 // A distinct value in every page-2 entry, saved on "戻る" and restored on the
 // next visit of the same design.
@@ -275,7 +274,8 @@ TEST_F(SUWForm, printingForAChildGivesTheFourSheetsOfTheApplication)
         control.unload();
     });
     click(form().controls().chkOutput);
-    ASSERT_TRUE(QFileInfo::exists(target)) << (messages.shown().empty() ? "" : messages.shown().back().text.toStdString());
+    ASSERT_TRUE(QFileInfo::exists(target))
+        << (messages.shown().empty() ? "" : messages.shown().back().text.toStdString());
 
     platform::excel::Application app;
     platform::excel::Workbook &book = app.Workbooks().Open(target, platform::settings::workbookPassword());

@@ -58,7 +58,9 @@ TEST_F(WLM12FromCoverageScreen, theDesignFillsTheFormAndTypedEntriesSurviveBackA
     ASSERT_TRUE(throughDoor<frmMousikomi_WLM12>([&](frmMousikomi_WLM12 &form) {
         const auto &ui = form.controls();
         const auto &w = form.productControls();
-        const auto box = [&form](const char16_t *name) { return form.findChild<platform::ui::TextBox *>(QString::fromUtf16(name)); };
+        const auto box = [&form](const char16_t *name) {
+            return form.findChild<platform::ui::TextBox *>(QString::fromUtf16(name));
+        };
         EXPECT_EQ(ui.cbHihoukensyaNengou->text(), QStringLiteral("昭和"));
         EXPECT_EQ(box(u"txtHihoukensyaBirthYear")->text(), QStringLiteral("50"));
         EXPECT_EQ(box(u"txtHihoukensyaBirthMonth")->text(), QStringLiteral("10"));

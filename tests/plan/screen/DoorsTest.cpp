@@ -152,14 +152,11 @@ TEST_F(PricedDesign, applicationDoorCopiesTheScreenIntoTheDesignRecordAndOpensTh
 TEST_F(PricedDesign, reportDoorPassesTheGateAndOpensTheReportSelection)
 {
     plenora::frmHosyou &s = screen();
-    click(s.btnListMake);
-    ASSERT_EQ(messages.count(), 1u);
-    EXPECT_EQ(messages.last().text, "設計書印刷はまだ利用できません。");
-
     int opened = 0;
     plenora::HosyouForms::registerForm(QStringLiteral("frmHosyou_PrintCtrl"), [&](QWidget *) { ++opened; });
     click(s.btnListMake);
     EXPECT_EQ(opened, 1);
+    EXPECT_EQ(messages.count(), 0u);
 }
 
 TEST_F(PricedDesign, valueWorkbookStartsOnceAndIsThenBroughtForward)

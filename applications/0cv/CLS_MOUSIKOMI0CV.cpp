@@ -1,0 +1,89 @@
+#include "applications/0cv/CLS_MOUSIKOMI0CV.h"
+
+#include "applications/common/ApplicationError.h"
+#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "applications/kit/ApplicationSheets.h"
+
+namespace plenora {
+
+namespace {
+
+using Bag = CLS_MOUSIKOMI0CVHENSYU;
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+// The annuity-certain period, compared as the whole text that the form kept.
+kit::Source<Bag> annuityPeriod()
+{
+    return [](const Bag &bag) {
+        const QString period = bag.nenkinkikan();
+        const QString periods[] = {s(u"3年"), s(u"4年"), s(u"5年"), s(u"10年")};
+        for (int i = 0; i < 4; ++i)
+            if (period == periods[i])
+                return QString::number(i + 1);
+        return QString();
+    };
+}
+
+// Payment, the riders and the two contract lines of 0CV.
+kit::Rows<Bag> contractRows()
+{
+    using namespace kit;
+    // clang-format off
+    return {
+        // 一時払 (4) has no outline on the paper form.
+        outlineMark<Bag>(s(u"picPaymentTerms"), 3, field(&Bag::paymentterm)),
+        outlineMark<Bag>(s(u"picPaymentType"), 4, field(&Bag::paymenttype)),
+        outlineMark<Bag>(s(u"picContractDateYes"), 1, field(&Bag::contractdateyes)),
+        outlineMark<Bag>(s(u"picSpecialContractYes"), 1, field(&Bag::specialcontractyes)),
+        rightBoxes<Bag>(s(u"txtContract01Term"), 2, field(&Bag::contract01term), RightFit::EmptyWhenLonger),
+        rightBoxes<Bag>(s(u"txtContract01payMon"), 4, wholeUnits<Bag>(&Bag::contract01payMon), RightFit::EmptyWhenLonger),
+        rightBoxes<Bag>(s(u"txtContract02Term"), 2, field(&Bag::contract02term), RightFit::EmptyWhenLonger),
+        rightBoxes<Bag>(s(u"txtContract02payMon"), 3, wholeUnits<Bag>(&Bag::contract02payMon), RightFit::EmptyWhenLonger),
+        outlineMark<Bag>(s(u"picNenkinTokuhuka"), 1, field(&Bag::nenkintokuyakuhuka)),
+        outlineMark<Bag>(s(u"picNenkinKikan"), 4, annuityPeriod()),
+    };
+    // clang-format on
+}
+
+const kit::Rows<Bag> &mainBody()
+{
+    static const kit::Rows<Bag> rows =
+        kit::concat<Bag>({kit::personRows<Bag>(kit::PersonMarks::Outline), kit::beneficiaryRows<Bag>(),
+                          kit::proxyRows<Bag>(), contractRows(), kit::premiumRows<Bag>()});
+    return rows;
+}
+
+const kit::Rows<Bag> &companyUseBlock()
+{
+    static const kit::Rows<Bag> rows = kit::companyUseRows<Bag>(4);
+    return rows;
+}
+
+} // namespace
+
+CLS_MOUSIKOMI0CV::CLS_MOUSIKOMI0CV(WriterContext context)
+    : m_context(std::move(context))
+{
+}
+
+bool CLS_MOUSIKOMI0CV::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
+                                              ApplicationBag &bag)
+{
+    auto *entries = dynamic_cast<Bag *>(&bag);
+    if (!entries) {
+        qCWarning(lcApplication) << "the 0CV writer was handed another product's entries";
+        return false;
+    }
+    const bool credit = m_context.creditCard && m_context.creditCard();
+    const kit::ApplicationSheets<Bag> sheets{QStringLiteral("申込書_無解約払いもどし金型定期保険.xls"),
+                                             QStringLiteral("申込書_0CV"), &mainBody(), &companyUseBlock()};
+    return kit::writeApplication(objExcel, strSaveFileName, *entries, sheets, credit);
+}
+
+MousikomiWriterFactory zeroCvWriterFactory()
+{
+    return [](const WriterContext &context) { return std::make_unique<CLS_MOUSIKOMI0CV>(context); };
+}
+
+} // namespace plenora

@@ -1,0 +1,71 @@
+#include "applications/sulttp/CLS_MOUSIKOMISULTTP.h"
+
+#include "applications/common/ApplicationError.h"
+#include "applications/kit/ApplicationSheets.h"
+#include "applications/sulttp/CLS_MOUSIKOMISULTTPHENSYU.h"
+
+namespace plenora {
+
+namespace {
+
+using Bag = CLS_MOUSIKOMISULTTPHENSYU;
+
+QString s(const char16_t *text) { return QString::fromUtf16(text); }
+
+// The low-CV type and the main contract's payment term and sum (in 10万).
+kit::Rows<Bag> contractRows()
+{
+    using namespace kit;
+    // clang-format off
+    return {
+        mark<Bag>(s(u"txtSULTTPType"), 11, field(&Bag::SulttpType)),
+        rightBoxes<Bag>(s(u"txtContract01age"), 2, field(&Bag::contract01age), RightFit::EmptyWhenLonger),
+        rightBoxes<Bag>(s(u"txtContract01payMon"), 3, wholeUnits<Bag>(&Bag::contract01payMon), RightFit::EmptyWhenLonger),
+    };
+    // clang-format on
+}
+
+const kit::Rows<Bag> &mainBody()
+{
+    static const kit::Rows<Bag> rows =
+        kit::concat<Bag>({kit::personRows<Bag>(), kit::beneficiaryRows<Bag>(), kit::proxyRows<Bag>(),
+                          kit::paymentRows<Bag>(3), contractRows(), kit::premiumRows<Bag>()});
+    return rows;
+}
+
+// The company-use codes; this paper form has no selection marks.
+const kit::Rows<Bag> &companyUseBlock()
+{
+    static const kit::Rows<Bag> rows = kit::companyUseFields<Bag>();
+    return rows;
+}
+
+} // namespace
+
+CLS_MOUSIKOMISULTTP::CLS_MOUSIKOMISULTTP(WriterContext context)
+    : m_context(std::move(context))
+{
+}
+
+bool CLS_MOUSIKOMISULTTP::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
+                                                 ApplicationBag &bag)
+{
+    auto *entries = dynamic_cast<Bag *>(&bag);
+    if (!entries) {
+        qCWarning(lcApplication) << "the SULTTP writer was handed another product's entries";
+        return false;
+    }
+    const bool credit = m_context.creditCard && m_context.creditCard();
+    kit::ApplicationSheets<Bag> sheets{QStringLiteral("申込書_限定告知型終身医療保険(払低いもどし金型).xls"),
+                                       QStringLiteral("限定告知型終身医療保険(低払いもどし金型)"), &mainBody(),
+                                       &companyUseBlock()};
+    sheets.unfilledSheets = {QStringLiteral("被保険控裏面")};
+    return kit::writeApplication(objExcel, strSaveFileName, *entries, sheets, credit);
+}
+
+MousikomiWriterFactory sulttpWriterFactory()
+{
+    return [](const WriterContext &context) { return std::make_unique<CLS_MOUSIKOMISULTTP>(context); };
+}
+
+} // namespace plenora

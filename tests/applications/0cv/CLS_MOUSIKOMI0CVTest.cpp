@@ -1,0 +1,281 @@
+#include "applications/0cv/CLS_MOUSIKOMI0CV.h"
+
+#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+
+#include "shell/Session.h"
+#include "tests/shell/TestInstallation.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/Shape.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
+#include "platform/excel/Worksheet.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace excel = platform::excel;
+using plenora::CLS_MOUSIKOMI0CV;
+using plenora::CLS_MOUSIKOMI0CVHENSYU;
+
+namespace {
+
+const QString kMain = QStringLiteral("申込書_0CV");
+const QString kTemplate = QStringLiteral("申込書_無解約払いもどし金型定期保険.xlsx");
+
+// The demo installation's templates and an output workbook of three blank
+// sheets, as the print control makes it.
+class ZeroCvWriter : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        install.useAsSession();
+        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
+        app.setSheetsInNewWorkbook(3);
+        out = &app.Workbooks().Add();
+    }
+    void TearDown() override { plenora::resetSession(); }
+
+    bool write(bool credit = false)
+    {
+        CLS_MOUSIKOMI0CV writer({[credit] { return credit; }});
+        return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
+    }
+    QStringList sheetNames()
+    {
+        QStringList names;
+        for (int i = 1; i <= out->Sheets().Count(); ++i)
+            names << out->Sheets(i).Name();
+        return names;
+    }
+    excel::Shape shape(int sheet, const QString &name) { return out->Sheets(sheet).Shapes(name); }
+    QString text(int sheet, const QString &name) { return shape(sheet, name).TextFrame().Characters().Text(); }
+    QString boxes(int sheet, const QString &base, int count)
+    {
+        QStringList texts;
+        for (int i = 1; i <= count; ++i)
+            texts << text(sheet, base + QString::number(i));
+        return texts.join(u'|');
+    }
+    // The members of an outline group whose outline shows ("" for none); every
+    // fill of the group must be hidden.
+    QString outlines(int sheet, const QString &base, int count)
+    {
+        QStringList shown;
+        for (int i = 1; i <= count; ++i) {
+            excel::Shape member = shape(sheet, count == 1 ? base : base + QString::number(i));
+            EXPECT_FALSE(member.Fill().Visible()) << qPrintable(base) << i;
+            if (member.Line().Visible())
+                shown << QString::number(i);
+        }
+        return shown.join(u',');
+    }
+
+    QTemporaryDir dir;
+    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
+    excel::Application app;
+    excel::Workbook *out = nullptr;
+    CLS_MOUSIKOMI0CVHENSYU bag;
+};
+
+struct SheetsCase
+{
+    const char *name;
+    qint16 relationship;
+    const char *outline;
+    bool insuredCopy;
+};
+void PrintTo(const SheetsCase &c, std::ostream *os) { *os << c.name; }
+
+class ZeroCvWriterSheets : public ZeroCvWriter, public testing::WithParamInterface<SheetsCase>
+{
+};
+
+TEST_P(ZeroCvWriterSheets, copyTheSheetsTheRelationshipAsksForAndOutlineItsChoice)
+{
+    const SheetsCase &c = GetParam();
+    bag.cMkh().setKeiyakusyakankei(c.relationship);
+    ASSERT_TRUE(write());
+    QStringList expected = {QStringLiteral("Sheet1"), kMain, QStringLiteral("保険契約者控")};
+    if (c.insuredCopy)
+        expected << QStringLiteral("被保険控");
+    expected << QStringLiteral("Sheet2") << QStringLiteral("Sheet3");
+    EXPECT_EQ(sheetNames(), expected);
+    for (int sheet = 2; sheet < 4 + int(c.insuredCopy); ++sheet) {
+        EXPECT_EQ(outlines(sheet, QStringLiteral("picRelationship0"), 8), QString::fromLatin1(c.outline));
+        EXPECT_TRUE(out->Sheets(sheet).ProtectContents());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroCvWriterSheets,
+                         testing::Values(SheetsCase{"spouse", 2, "2", false}, SheetsCase{"corporation", 7, "7", true},
+                                         SheetsCase{"employerOutlinesTheCorporation", 9, "7", true},
+                                         SheetsCase{"none", 0, "", false}, SheetsCase{"other", 8, "8", false}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+TEST_F(ZeroCvWriter, outlinesTheChosenEntriesAndMarksSexErasBeneficiaryAndSelection)
+{
+    bag.cMkh().setKeiyakusyahukenc(3);
+    bag.cMkh().setKeiyakusyaseibetu(2);
+    bag.cMkh().setKeiyakusyaseinen(4);
+    bag.cMkh().setHikeiyakusyaseibetu(1);
+    bag.cMkh().setHikeiyakusyaseinenu(QStringLiteral("3"));
+    bag.cMkh().setHikeiyakunensyu(3);
+    bag.cMkh().setKskokutichk(3);
+    bag.setBeneficiarytype(1);
+    bag.setPaymentterm(3);
+    bag.setPaymenttype(3);
+    bag.setContractdateyes(1);
+    bag.setSpecialcontractyes(0);
+    bag.setNenkintokuyakuhuka(1);
+    bag.setNenkinkikan(QStringLiteral("5年"));
+    ASSERT_TRUE(write());
+    EXPECT_EQ(outlines(2, QStringLiteral("picRelationshipInfant0"), 3), u"3");
+    // No income bracket is ever outlined.
+    EXPECT_EQ(outlines(2, QStringLiteral("picAnnualSalary0"), 8), QString());
+    EXPECT_EQ(outlines(2, QStringLiteral("picPaymentTerms"), 3), u"3");
+    EXPECT_EQ(outlines(2, QStringLiteral("picPaymentType"), 4), u"3");
+    EXPECT_EQ(outlines(2, QStringLiteral("picContractDateYes"), 1), u"1");
+    EXPECT_EQ(outlines(2, QStringLiteral("picSpecialContractYes"), 1), QString());
+    EXPECT_EQ(outlines(2, QStringLiteral("picNenkinTokuhuka"), 1), u"1");
+    EXPECT_EQ(outlines(3, QStringLiteral("picNenkinKikan"), 4), u"3");
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPolicyholderGenderType0"), 3), u"|●|");
+    // 令和 for both persons.
+    EXPECT_EQ(boxes(2, QStringLiteral("txtPolicyholderYearType0"), 4), u"|||●");
+    EXPECT_EQ(boxes(2, QStringLiteral("txtInsuredYearType0"), 3), u"||●");
+    EXPECT_EQ(boxes(2, QStringLiteral("txtInsuredGenderType0"), 2), u"●|");
+    EXPECT_EQ(boxes(2, QStringLiteral("txtBeneficiaryType0"), 2), u"●|");
+    EXPECT_EQ(boxes(2, QStringLiteral("txtSelectType0"), 4), u"||●|");
+}
+
+struct ChoiceCase
+{
+    const char *name;
+    qint16 paymentTerm;
+    const char16_t *period;
+    const char *termOutline;
+    const char *periodOutline;
+};
+void PrintTo(const ChoiceCase &c, std::ostream *os) { *os << c.name; }
+
+class ZeroCvWriterChoices : public ZeroCvWriter, public testing::WithParamInterface<ChoiceCase>
+{
+};
+
+// The period is compared as the whole text the form kept, blanks and all.
+TEST_P(ZeroCvWriterChoices, outlineThePaymentAndThePeriodByTheirWholeValue)
+{
+    const ChoiceCase &c = GetParam();
+    bag.setPaymentterm(c.paymentTerm);
+    bag.setNenkinkikan(QString::fromUtf16(c.period));
+    ASSERT_TRUE(write());
+    EXPECT_EQ(outlines(2, QStringLiteral("picPaymentTerms"), 3), QString::fromLatin1(c.termOutline));
+    EXPECT_EQ(outlines(2, QStringLiteral("picNenkinKikan"), 4), QString::fromLatin1(c.periodOutline));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroCvWriterChoices,
+                         testing::Values(ChoiceCase{"yearlyThreeYears", 1, u"3年", "1", "1"},
+                                         ChoiceCase{"singlePremiumTenYears", 4, u"10年", "", "4"},
+                                         ChoiceCase{"leadingBlank", 2, u" 3年", "2", ""},
+                                         ChoiceCase{"innerBlank", 3, u"3 年", "3", ""},
+                                         ChoiceCase{"none", 0, u"", "", ""}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+struct BoxesCase
+{
+    const char *name;
+    const char16_t *shape;
+    int count;
+    const char16_t *value;
+    const char16_t *expected;
+};
+void PrintTo(const BoxesCase &c, std::ostream *os) { *os << c.name; }
+
+class ZeroCvWriterBoxes : public ZeroCvWriter, public testing::WithParamInterface<BoxesCase>
+{
+};
+
+TEST_P(ZeroCvWriterBoxes, writeDigitsRightAlignedAndLeaveWhatDoesNotFitEmpty)
+{
+    const BoxesCase &c = GetParam();
+    const QString shapeName = QString::fromUtf16(c.shape);
+    const QString value = QString::fromUtf16(c.value);
+    if (shapeName == u"txtPremiumTotal")
+        bag.setPremiumtotal(value);
+    else if (shapeName == u"txtContract01payMon")
+        bag.setContract01payMon(value);
+    else if (shapeName == u"txtContract02payMon")
+        bag.setContract02payMon(value);
+    else if (shapeName == u"txtContract01Term")
+        bag.setContract01term(value);
+    ASSERT_TRUE(write());
+    EXPECT_EQ(boxes(2, shapeName, c.count), QString::fromUtf16(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZeroCvWriterBoxes,
+    testing::Values(BoxesCase{"premiumSevenDigits", u"txtPremiumTotal", 9, u"1234567", u"||1|2|3|4|5|6|7"},
+                    BoxesCase{"sumOfTwentyMillion", u"txtContract01payMon", 4, u"200", u"|2|0|0"},
+                    BoxesCase{"sumNotAMultipleOfTheUnit", u"txtContract01payMon", 4, u"123.4", u"|||"},
+                    BoxesCase{"riderSumTooLong", u"txtContract02payMon", 3, u"1234", u"||"},
+                    BoxesCase{"riderSumFits", u"txtContract02payMon", 3, u"500", u"5|0|0"},
+                    BoxesCase{"termOfFiveYears", u"txtContract01Term", 2, u"05", u"0|5"}),
+    [](const auto &c) { return std::string(c.param.name); });
+
+TEST_F(ZeroCvWriter, fillsTheCopiesNamesCreditPicturesAndBaseDates)
+{
+    bag.cMkh().setKeiyakusyakankei(7);
+    bag.cMkh().setKeiyakusyaseibetu(3);
+    bag.cMkh().setKeiyakuhozinnm(QStringLiteral("ゾヴ商事株式会社"));
+    bag.cMkh().setKeiyakusyanm(QStringLiteral("山田太郎"));
+    bag.cMkh().setHikeiyakunm(QStringLiteral("山田花子"));
+    bag.cMkh().setKeisankijunbi1(QStringLiteral("2026/07/01"));
+    ASSERT_TRUE(write(true));
+    for (int sheet : {3, 4}) {
+        EXPECT_EQ(text(sheet, QStringLiteral("txtPolicyholderName1")), QStringLiteral("ゾヴ商事株式会社"));
+        EXPECT_EQ(text(sheet, QStringLiteral("txtPolicyholderName2")), QStringLiteral("山田太郎"));
+        EXPECT_EQ(text(sheet, QStringLiteral("txtInsuredName")), QStringLiteral("山田花子"));
+    }
+    EXPECT_TRUE(shape(2, QStringLiteral("picCredit1")).Visible());
+    EXPECT_TRUE(shape(3, QStringLiteral("picCredit2")).Visible());
+    EXPECT_TRUE(shape(3, QStringLiteral("picCredit3")).Visible());
+    for (int sheet : {2, 3, 4})
+        EXPECT_EQ(text(sheet, QStringLiteral("txtkeisankijunbi1_")), QStringLiteral("2026/07/01"));
+}
+
+TEST_F(ZeroCvWriter, aTemplateMissingOneShapeIsClosedAndTheApplicationQuit)
+{
+    // A copy of the template whose annuity-period outline is gone.
+    const QString folder = dir.filePath(QStringLiteral("TEMPLATE"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        excel::Application maker;
+        excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + kTemplate);
+        tpl.Sheets(kMain).Shapes(QStringLiteral("picNenkinKikan4")).setName(QStringLiteral("somethingElse"));
+        tpl.SaveAs(folder + u'/' + kTemplate);
+        tpl.Close(false);
+    }
+    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR"));
+    install.addFileRow(QStringLiteral("Template"), folder);
+    EXPECT_FALSE(write());
+    EXPECT_TRUE(app.hasQuit());
+}
+
+TEST_F(ZeroCvWriter, anotherProductsBagIsRefused)
+{
+    class OtherBag : public plenora::ApplicationBag
+    {
+    };
+    OtherBag other;
+    CLS_MOUSIKOMI0CV writer;
+    EXPECT_FALSE(writer.ZOVFunc_TransMousikomi(app, out->Name(), other));
+    EXPECT_EQ(sheetNames().size(), 3);
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+// The report run ("印刷") and the copy to files (Ctrl+E) from the dialog on the
+// demo installation: what is printed or copied, the cancels, the failures;
+// and, with the real clients, what the copies hold.
+#include "tests/reports/selection/SelectionFixture.h"
+
+#include "shell/Session.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/FakeRenderer.h"
+#include "platform/excel/testing/RealClient.h"
+#include "platform/print/PrintSession.h"
+#include "platform/print/PrinterQuery.h"
+#include "platform/print/testing/RecordingPrintSink.h"
+#include "platform/print/testing/ScriptedPrinterQuery.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/testing/RecordingCursors.h"
+#include "platform/ui/testing/ScriptedPrintDialog.h"
+#include "platform/ui/testing/ScriptedSaveFileDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using platform::ui::MsgIcon;
+using platform::ui::ScopedSeam;
+using plenora::frmHosyou_PrintCtrl;
+namespace client = platform::excel::testing;
+
+namespace {
+
+const QString Queue = u"Office-Printer-On-The-Third-Floor-Queue"_s;
+
+// Ctrl+E on the focused control: the copy to files.
+void copyKey(frmHosyou_PrintCtrl &d)
+{
+    d.controls().cmdPrint->setFocus();
+    QTest::keyClick(d.controls().cmdPrint, Qt::Key_E, Qt::ControlModifier);
+}
+
+class ReportRun : public SelectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SelectionFixture::SetUp();
+        platform::print::PrinterSettings printer;
+        printer.deviceName = Queue;
+        printers.addPrinter(printer);
+        printDialog.setPrinters({Queue});
+    }
+    void TearDown() override
+    {
+        platform::print::PrintSession::instance().reset();
+        SelectionFixture::TearDown();
+    }
+
+    // A company's whole-life design with the commission block in COM mode.
+    void companyDesignInComMode()
+    {
+        price(u"法人"_s, wholeLife());
+        setMenuComMode(true);
+        writeLastAgBr({u"COMMODE  :TRUE"_s});
+    }
+    QString workFile(const QString &name) const { return root() + u"/OTHER/"_s + name; }
+    // The sheet names of a work file, opened with the workbook password.
+    QStringList sheets(const QString &name) const
+    {
+        platform::excel::Application reader;
+        platform::excel::Workbook &book =
+            reader.Workbooks().Open(workFile(name), platform::settings::workbookPassword());
+        QStringList names;
+        for (platform::excel::Worksheet *ws : book.Worksheets())
+            names << ws->Name();
+        return names;
+    }
+    int jobCopies() const
+    {
+        return platform::print::PrintSession::instance()
+            .jobDefaults(Queue)
+            .value_or(platform::print::PrinterSettings{})
+            .copies;
+    }
+
+    client::ScopedFakeRenderer renderer;
+    platform::print::doubles::RecordingPrintSink sink;
+    platform::print::ScopedPrintSink sinkGuard{sink};
+    platform::print::doubles::ScriptedPrinterQuery printers;
+    platform::print::ScopedPrinterQuery printerGuard{printers};
+    platform::ui::doubles::ScriptedPrintDialog printDialog;
+    ScopedSeam<platform::ui::PrintDialog> printSeam{printDialog};
+    platform::ui::doubles::ScriptedSaveFileDialog saveDialog;
+    ScopedSeam<platform::ui::SaveFileDialog> saveSeam{saveDialog};
+    platform::ui::doubles::RecordingCursors cursors;
+    ScopedSeam<platform::ui::Cursors> cursorSeam{cursors};
+};
+
+#ifndef PLENORA_REAL_CLIENT_TESTS
+TEST_F(ReportRun, printsTheIllustrationAndTheCommissionEstimateOnceEachWithTheDialogsSettings)
+{
+    companyDesignInComMode();
+    plenora::session().g_PrintDlg = true;
+    printDialog.addAnswer({Queue, 2, true});
+    const int copiesBefore = jobCopies();
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        tick(d.controls().chkTesuryoshisansho);
+        QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
+        ASSERT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+        EXPECT_EQ(messages.last().title, u"帳票出力完了"_s);
+        EXPECT_EQ(messages.last().icon, MsgIcon::Information);
+        // The dialog stays open with its choices.
+        EXPECT_TRUE(d.isLoaded());
+        EXPECT_EQ(d.controls().chkTesuryoshisansho->value(), 1);
+    });
+    ASSERT_EQ(sink.jobs().size(), 2u);
+    for (const auto &job : sink.jobs()) {
+        EXPECT_EQ(job.job.printer, Queue);
+        EXPECT_EQ(job.job.copies, 2);
+        EXPECT_EQ(job.job.collate, true);
+    }
+    EXPECT_TRUE(QFileInfo::exists(workFile(u"設計書.xlsx"_s)));
+    EXPECT_TRUE(QFileInfo::exists(workFile(u"手数料試算書.xlsx"_s)));
+    // The names went into the insured rows.
+    const auto names =
+        workRows(u"SELECT Keiyakusha_Shimei FROM T_HihokenshaJyoho WHERE Id_Tool = ?"_s, {screen().toolId()});
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(names[0][0].toString(), u"山田太郎"_s);
+    EXPECT_EQ(jobCopies(), copiesBefore);
+}
+
+TEST_F(ReportRun, theChosenTrialsRunBeforeThePortraitWriterWhichAddsTheirSheets)
+{
+    price(u"本人"_s, wholeLife());
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        const auto &ui = d.controls();
+        tick(ui.chkHaraizumi);
+        QTest::keyClicks(ui.txtHaraizumi1, u"10"_s);
+        QTest::keyClicks(ui.txtHaraizumi2, u"20"_s);
+        tick(ui.chkHaraikatahenko);
+        QTest::keyClicks(ui.txtHaraikatahenko, u"5"_s);
+        choose(ui.cmbHaraikatahenko, u"年払（口座振替）"_s);
+        QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    ASSERT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    EXPECT_EQ(sink.jobs().size(), 1u);
+    // The term paid-up trial at its two points, by the projection's step.
+    const auto points =
+        workRows(u"SELECT DISTINCT Id_Haraizumi FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? ORDER BY Id_Haraizumi"_s,
+                 {screen().toolId()});
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_EQ(points[0][0].toInt(), 1);
+    EXPECT_EQ(points[1][0].toInt(), 2);
+    // The insured's individual page, then its paid-up and payment-change sheets.
+    EXPECT_EQ(sheets(u"設計書.xlsx"_s),
+              (QStringList{u"個人"_s, u"表紙"_s, u"1_山田太郎"_s, u"1_山田太郎_払済"_s, u"1_山田太郎_払方変更"_s}));
+}
+
+TEST_F(ReportRun, aThirdSectorDesignGoesToTheLandscapeWriterWhoseValuePageFollowsItsBox)
+{
+    price(u"本人"_s, thirdSector());
+    QStringList withValuePage, withoutValuePage;
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        ASSERT_EQ(d.controls().chkSuiiKeiri->value(), 1);
+        QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
+        withValuePage = sheets(u"設計書.xlsx"_s);
+        tick(d.controls().chkSuiiKeiri);
+        QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
+        withoutValuePage = sheets(u"設計書.xlsx"_s);
+    });
+    ASSERT_EQ(messages.count(), 2u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    EXPECT_EQ(sink.jobs().size(), 2u);
+    const auto valuePage = [](const QStringList &names) {
+        return std::any_of(names.cbegin(), names.cend(),
+                           [](const QString &n) { return n.startsWith(u"保険設計書P2"); });
+    };
+    EXPECT_TRUE(withValuePage.contains(u"保険設計書P1_09A1"_s)) << withValuePage.join(u',').toStdString();
+    EXPECT_TRUE(valuePage(withValuePage)) << withValuePage.join(u',').toStdString();
+    EXPECT_FALSE(valuePage(withoutValuePage)) << withoutValuePage.join(u',').toStdString();
+}
+
+TEST_F(ReportRun, aCancelledPrintDialogPrintsNothingAndSaysNothing)
+{
+    price(u"本人"_s, wholeLife());
+    plenora::session().g_PrintDlg = true;
+    printDialog.addCancel();
+    withDialog([&](frmHosyou_PrintCtrl &d) { QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton); });
+    EXPECT_TRUE(sink.jobs().empty());
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_FALSE(QFileInfo::exists(workFile(u"設計書.xlsx"_s)));
+}
+
+TEST_F(ReportRun, aWriterAnsweringFalseShowsThePlainFailureAndRestoresTheJobSettings)
+{
+    price(u"本人"_s, wholeLife());
+    // Without its templates the illustration writer answers False.
+    for (const QString &name : QDir(root() + u"/TEMPLATE"_s).entryList(QDir::Files))
+        QFile::remove(root() + u"/TEMPLATE/"_s + name);
+    plenora::session().g_PrintDlg = true;
+    printDialog.addAnswer({Queue, 2, true});
+    const int copiesBefore = jobCopies();
+    // The hourglass is off when the message comes.
+    int waitDepthAtMessage = -1;
+    messages.onShow([&](const platform::ui::MessageRequest &) { waitDepthAtMessage = cursors.depth(); });
+    withDialog([&](frmHosyou_PrintCtrl &d) { QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton); });
+    EXPECT_GT(cursors.waits(), 0);
+    EXPECT_EQ(waitDepthAtMessage, 0);
+    EXPECT_TRUE(sink.jobs().empty());
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票の出力に失敗しました。\n\n0\n"_s);
+    EXPECT_EQ(messages.last().title, u"帳票出力エラー"_s);
+    EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
+    EXPECT_EQ(jobCopies(), copiesBefore);
+}
+
+TEST_F(ReportRun, aRefusedChoiceShowsItsMessageAndRunsNothing)
+{
+    price(u"本人"_s, wholeLife());
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        tick(d.controls().chkSekkeisho);
+        QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"出力する帳票が選択されていません。"_s);
+    EXPECT_EQ(messages.last().title, u"出力帳票選択エラー"_s);
+    EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
+    EXPECT_TRUE(sink.jobs().empty());
+}
+
+TEST_F(ReportRun, theCopyAsksForEachFileByTodaysName_andACancelEndsItQuietly)
+{
+    companyDesignInComMode();
+    const QString illustration = root() + u"/copies/設計書のコピー.xlsx"_s;
+    QDir().mkpath(root() + u"/copies"_s);
+    saveDialog.addAnswer(illustration);
+    saveDialog.addAnswer(QString());
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        tick(d.controls().chkTesuryoshisansho);
+        copyKey(d);
+    });
+    ASSERT_EQ(saveDialog.requests().size(), 2u);
+    EXPECT_EQ(saveDialog.requests()[0].fileName, u"20260615_設計書.xlsx"_s);
+    EXPECT_EQ(saveDialog.requests()[1].fileName, u"20260615_手数料試算書.xlsx"_s);
+    // The illustration was copied; the commission estimate was not made; nothing was said.
+    EXPECT_TRUE(QFileInfo::exists(illustration));
+    EXPECT_FALSE(QFileInfo::exists(workFile(u"手数料試算書.xlsx"_s)));
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_TRUE(sink.jobs().empty());
+
+    // Cancelled at the first dialog: nothing is computed or written.
+    QFile::remove(workFile(u"設計書.xlsx"_s));
+    saveDialog.addAnswer(QString());
+    withDialog([&](frmHosyou_PrintCtrl &d) { copyKey(d); });
+    EXPECT_FALSE(QFileInfo::exists(workFile(u"設計書.xlsx"_s)));
+    EXPECT_EQ(messages.count(), 0u);
+}
+
+#else
+class ReportRunRealClient : public ReportRun
+{
+};
+
+TEST_F(ReportRunRealClient, copiesOpenOnlyWithTheWorkbookPasswordAndShowTheContractorAndThePremiums)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
+    companyDesignInComMode();
+    const QString premium = screen().lbHokenSum->text();
+    const QString illustration = root() + u"/設計書の写し.xlsx"_s;
+    const QString commission = root() + u"/手数料試算書の写し.xlsx"_s;
+    saveDialog.addAnswer(illustration);
+    saveDialog.addAnswer(commission);
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        tick(d.controls().chkTesuryoshisansho);
+        copyKey(d);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    const QString password = platform::settings::workbookPassword();
+    for (const QString &copy : {illustration, commission}) {
+        EXPECT_FALSE(client::clientOpens(copy, u"wrong"_s)) << copy.toStdString();
+        EXPECT_TRUE(client::clientOpens(copy, password)) << copy.toStdString();
+    }
+    const QString text = QString(client::renderedText(illustration, password)).remove(u' ');
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(text.contains(u"山田太郎"_s));
+    EXPECT_TRUE(text.contains(premium)) << premium.toStdString();
+    const QString estimate = QString(client::renderedText(commission, password)).remove(u' ');
+    ASSERT_FALSE(estimate.isEmpty());
+    EXPECT_TRUE(estimate.contains(u"山田太郎"_s));
+}
+#endif
+
+} // namespace

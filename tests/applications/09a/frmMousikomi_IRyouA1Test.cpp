@@ -3,6 +3,8 @@
 #include "platform/excel/testing/FakeRenderer.h"
 #include "applications/09a/frmMousikomi_IRyouA1.h"
 
+#include "tests/support/ApplicationFormFixture.h"
+
 #include "applications/09a/CLS_MOUSIKOMIIRYOUA1.h"
 #include "applications/09a/CLS_MOUSIKOMIIRYOUA1HENSYU.h"
 #include "applications/common/HensyuSlots.h"
@@ -109,61 +111,18 @@ std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship,
     return info;
 }
 
-class IRyouA1Form : public ::testing::Test
+class IRyouA1Form : public ApplicationFormFixture<frmMousikomi_IRyouA1>
 {
 protected:
-    void SetUp() override
+    void registerProduct() override { registerIRyouA1(); }
+    std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override
     {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        resetHosyouGlobals();
-        resetHensyuSlots();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        registerIRyouA1();
-        hosyouGlobals().g_HosyouInfo = design(QStringLiteral("雇用主（個人事業主）"));
+        return design(QStringLiteral("雇用主（個人事業主）"));
     }
-    void TearDown() override
-    {
-        ScriptedMessageBox quiet;
-        ScopedSeam<MessageBox> guard(quiet);
-        Forms::destroyAll();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        resetHensyuSlots();
-        resetHosyouGlobals();
-        resetSession();
-    }
-
-    frmMousikomi_IRyouA1 &form() { return Forms::instance<frmMousikomi_IRyouA1>(); }
-    frmMousikomi_IRyouA1 &open()
-    {
-        form().setScreen(&screen);
-        form().load();
-        form().show();
-        form().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
-        return form();
-    }
-    TextBox *box(const char16_t *name) { return form().findChild<TextBox *>(QString::fromUtf16(name)); }
-    void setText(const char16_t *name, const QString &text)
-    {
-        application::setTextOf(form().findChild<QWidget *>(QString::fromUtf16(name)), text);
-    }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
     static std::shared_ptr<CLS_MOUSIKOMIIRYOUA1HENSYU> saved(const std::shared_ptr<ApplicationBag> &slot)
     {
         return savedBag<CLS_MOUSIKOMIIRYOUA1HENSYU>(slot);
     }
-
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    plenora::testing::FakeHosyouScreen screen;
-    ScriptedMessageBox messages;
-    ScopedSeam<MessageBox> messageSeam{messages};
-    doubles::FixedClock clock{QDate(2026, 6, 15)};
-    ScopedSeam<Clock> clockSeam{clock};
 };
 
 TEST_F(IRyouA1Form, opensWithTheDesignsPlanOnTheRowsOfThePaperForm)

@@ -2,6 +2,8 @@
 #define QTEST_QPA_MOUSE_HANDLING
 #include "applications/suw/frmMousikomi_SUW.h"
 
+#include "tests/support/ApplicationFormFixture.h"
+
 #include "applications/common/HensyuSlots.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
@@ -81,57 +83,15 @@ std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship)
     return info;
 }
 
-class SUWForm : public ::testing::Test
+class SUWForm : public ApplicationFormFixture<frmMousikomi_SUW>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        resetHosyouGlobals();
-        resetHensyuSlots();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        registerSUW();
-        hosyouGlobals().g_HosyouInfo = design(QStringLiteral("子"));
-    }
-    void TearDown() override
-    {
-        ScriptedMessageBox quiet;
-        ScopedSeam<MessageBox> guard(quiet);
-        Forms::destroyAll();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        resetHensyuSlots();
-        resetHosyouGlobals();
-        resetSession();
-    }
-
-    frmMousikomi_SUW &form() { return Forms::instance<frmMousikomi_SUW>(); }
-    frmMousikomi_SUW &open()
-    {
-        form().setScreen(&screen);
-        form().load();
-        form().show();
-        form().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
-        return form();
-    }
-    TextBox *box(const char16_t *name) { return form().findChild<TextBox *>(QString::fromUtf16(name)); }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    void registerProduct() override { registerSUW(); }
+    std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(QStringLiteral("子")); }
     std::shared_ptr<CLS_MOUSIKOMISUWHENSYU> saved()
     {
         return savedBag<CLS_MOUSIKOMISUWHENSYU>(hensyuSlots().g_Hensyu_SUW);
     }
-
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    plenora::testing::FakeHosyouScreen screen;
-    ScriptedMessageBox messages;
-    ScopedSeam<MessageBox> messageSeam{messages};
-    doubles::FixedClock clock{QDate(2026, 6, 15)};
-    ScopedSeam<Clock> clockSeam{clock};
 };
 
 TEST_F(SUWForm, opensWithTheDesignsMainContractAndBothRidersOnItsOwnPlaces)
@@ -220,8 +180,7 @@ TEST_F(SUWForm, entriesSurviveBackAndReopenWithTheSameHandlingReport)
     click(w.chkHukasuru);
     box(u"txtSubstituteNameFuri")->setText(QStringLiteral("ﾔﾏﾀﾞｼﾞﾛｳ"));
     box(u"txtSubstituteName")->setText(QStringLiteral(" 山田 次郎 "));
-    application::setTextOf(form().findChild<QWidget *>(QStringLiteral("txtSubstituteRelationship")),
-                           QStringLiteral("長男"));
+    setText(u"txtSubstituteRelationship", QStringLiteral("長男"));
     click(w.chkContractDateYes);
     w.cbBeneficiaryType->setListIndex(2);
     box(u"txtBeneficiaryName")->setText(QStringLiteral("山田花子"));

@@ -115,10 +115,7 @@ class IRyouA1Form : public ApplicationFormFixture<frmMousikomi_IRyouA1>
 {
 protected:
     void registerProduct() override { registerIRyouA1(); }
-    std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override
-    {
-        return design(QStringLiteral("雇用主（個人事業主）"));
-    }
+    std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(QStringLiteral("雇用主（個人事業主）")); }
     static std::shared_ptr<CLS_MOUSIKOMIIRYOUA1HENSYU> saved(const std::shared_ptr<ApplicationBag> &slot)
     {
         return savedBag<CLS_MOUSIKOMIIRYOUA1HENSYU>(slot);
@@ -337,7 +334,7 @@ protected:
         ui.txtYubin1->setText(QStringLiteral("530"));
         ui.txtYubin2->setText(QStringLiteral("0001"));
         ui.txtJuusyo1->setText(QStringLiteral("大阪府大阪市北区梅田一丁目"));
-        click(form().productControls().chkHukasuru);
+        form().productControls().chkHukasuru->setValue(1);
         setText(u"txtSubstituteName", QStringLiteral("山田一郎"));
     }
     platform::print::doubles::RecordingPrintSink sink;

@@ -289,8 +289,9 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
     Money pOld = p;
     const qint64 kOld = insured.paymentsPerYear;
 
-    std::optional<Database> product;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(product, QStringLiteral("ShohinJyoho"), code))
+    // The product's rate file stays open from line to line and run to run.
+    std::shared_ptr<Database> product;
+    if (!CLS_SYSTEM().setKeptDatabase(product, QStringLiteral("ShohinJyoho"), code))
         return false;
     Recordset renewal = product->openRecordset(SelectRenewal, {code});
     if (renewal.eof())
@@ -624,10 +625,10 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
     const QString outToolId = henko ? strToolId + QStringLiteral("H") : strToolId;
 
     std::optional<Database> work;
-    std::optional<Database> common;
+    std::shared_ptr<Database> common;
     const CLS_SYSTEM system;
     if (!system.ZOVFunc_SetDatabase(work, QStringLiteral("WorkTable"), QString())
-        || !system.ZOVFunc_SetDatabase(common, QStringLiteral("Kyotsu"), QString()))
+        || !system.setKeptDatabase(common, QStringLiteral("Kyotsu"), QString()))
         return false;
 
     try {

@@ -317,10 +317,10 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
                                      qint16 intHara, RateTable &dblSRate, bool &bCvTekiyoFlag,
                                      const QString &strType) const
 {
-    std::optional<Database> common;
+    std::shared_ptr<Database> common;
     // Without the common rate database nothing is known to be different
     // from what the caller holds.
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(common, QStringLiteral("Kyotsu"), QStringLiteral(" ")))
+    if (!CLS_SYSTEM().setKeptDatabase(common, QStringLiteral("Kyotsu"), QStringLiteral(" ")))
         return true;
     Database &db = *common;
     const bool shibo = strType == QStringLiteral("SHIBO");

@@ -5,6 +5,7 @@
 #include "applications/common/HensyuSlots.h"
 #include "applications/frame/ApplicationHost.h"
 #include "applications/frame/ApplicationRules.h"
+#include "applications/frame/CompanyUsePage.h"
 #include "applications/frame/FormTable.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/kit/MousikomiWriter.h"
@@ -41,8 +42,9 @@ namespace {
 
 using namespace application::table;
 
-// The spine and pages 1 and 3, the same in every application form. The page
-// frames' heights are the product's; the table gives their places.
+// The spine and page 1, the same in every application form (page 3 is the
+// shared company-use page). The page frames' heights are the product's; the
+// table gives their places.
 // clang-format off
 const ControlSpec Table[] = {
     {Button, u"chkOutput", slot<&C::chkOutput>, {}, u"申込書印刷", {0, 0, 1800, 370}, 0, {}, {}, 120, true},
@@ -86,41 +88,6 @@ const ControlSpec Table[] = {
     {Text, u"txtHihoukensyaBirthMonth", {}, u"Frame1(0)", {}, px(400, 336, 30, 22), 2, None, Locked, 27, false, Centre},
     {Text, u"txtHihoukensyaBirthDate", {}, u"Frame1(0)", {}, px(450, 336, 30, 22), 2, None, Locked, 28, false, Centre},
     {Text, u"txtKeiyakuNenrei", {}, u"Frame1(0)", {}, px(620, 336, 40, 22), 3, None, Locked, 29, false, Right},
-
-    // Page 3: the company-use block, upper-case letters and digits only.
-    {List, u"cbSelectType", slot<&C::cbSelectType>, u"Frame1(2)", {}, px(90, 8, 180, 22), 0, {}, Open, 38},
-    {List, u"cbKshoukenryokubunchk", slot<&C::cbKshoukenryokubunchk>, u"Frame1(2)", {}, px(400, 8, 80, 22), 0, {}, Open, 87},
-    {Text, u"txtKssyokugyocode", {}, u"Frame1(2)", {}, px(90, 40, 40, 22), 3, None, Open, 88, false, Left},
-    {Text, u"txtKstoriatukaisyaiti", {}, u"Frame1(2)", {}, px(90, 64, 90, 22), 8, None, Open, 89, false, Left},
-    {Text, u"txtKstoitiwariai", {}, u"Frame1(2)", {}, px(90, 88, 40, 22), 3, None, Open, 90, false, Left},
-    {Text, u"txtKstoriatukaisyani", {}, u"Frame1(2)", {}, px(90, 112, 90, 22), 8, None, Open, 91, false, Left},
-    {Text, u"txtKstoniwariai", {}, u"Frame1(2)", {}, px(90, 136, 40, 22), 3, None, Open, 92, false, Left},
-    {Text, u"txtKskeijoucha", {}, u"Frame1(2)", {}, px(90, 160, 24, 22), 1, None, Open, 93, false, Left},
-    {Text, u"txtKskeijou", {}, u"Frame1(2)", {}, px(90, 184, 24, 22), 1, None, Open, 94, false, Left},
-    {Text, u"txtKssanjoukai", {}, u"Frame1(2)", {}, px(90, 208, 60, 22), 5, None, Open, 95, false, Left},
-    {Text, u"txtKssyokaitairiten", {}, u"Frame1(2)", {}, px(290, 40, 90, 22), 8, None, Open, 96, false, Left},
-    {Text, u"txtKssyokanten", {}, u"Frame1(2)", {}, px(290, 64, 40, 22), 3, None, Open, 97, false, Left},
-    {Text, u"txtKsmousikomikeiro", {}, u"Frame1(2)", {}, px(290, 88, 24, 22), 1, None, Open, 98, false, Left},
-    {Text, u"txtKssyukinten", {}, u"Frame1(2)", {}, px(290, 112, 40, 22), 3, None, Open, 99, false, Left},
-    {Text, u"txtKsumukubun", {}, u"Frame1(2)", {}, px(290, 136, 24, 22), 1, None, Open, 100, false, Left},
-    {Text, u"txtKshanbaipuran", {}, u"Frame1(2)", {}, px(290, 160, 30, 22), 2, None, Open, 101, false, Left},
-    {Text, u"txtKskokakubangou", {}, u"Frame1(2)", {}, px(290, 184, 60, 22), 5, None, Open, 102, false, Left},
-    {Text, u"txtKshosokubangou", {}, u"Frame1(2)", {}, px(290, 208, 40, 22), 3, None, Open, 103, false, Left},
-    {Text, u"txtKsknyuukinbangou", {}, u"Frame1(2)", {}, px(490, 40, 40, 22), 3, None, Open, 104, false, Left},
-    {Text, u"txtKszimusyoiti", {}, u"Frame1(2)", {}, px(490, 64, 60, 22), 5, None, Open, 105, false, Left},
-    {Text, u"txtKszimusyoni", {}, u"Frame1(2)", {}, px(490, 88, 60, 22), 5, None, Open, 106, false, Left},
-    {Text, u"txtKszimusyosan", {}, u"Frame1(2)", {}, px(490, 112, 110, 22), 10, None, Open, 107, false, Left},
-    {Text, u"txtKskanyusyabangou", {}, u"Frame1(2)", {}, px(490, 136, 120, 22), 11, None, Open, 108, false, Left},
-    {Text, u"txtKsokyakusama", {}, u"Frame1(2)", {}, px(490, 160, 110, 22), 10, None, Open, 109, false, Left},
-    {Text, u"txtKsmousikomikeitai", {}, u"Frame1(2)", {}, px(490, 184, 24, 22), 1, None, Open, 110, false, Left},
-    {Text, u"txtKskeiyaku", {}, u"Frame1(2)", {}, px(490, 208, 24, 22), 1, None, Open, 111, false, Left},
-    {Text, u"txtKsjuusyokubun", {}, u"Frame1(2)", {}, px(700, 40, 24, 22), 1, None, Open, 112, false, Left},
-    {Text, u"txtKsjuusyocode", {}, u"Frame1(2)", {}, px(700, 64, 100, 22), 10, None, Open, 113, false, Left},
-    {Text, u"txtKskarikeiyakukouza1", {}, u"Frame1(2)", {}, px(700, 88, 40, 22), 3, None, Open, 114, false, Left},
-    {Text, u"txtKskarikeiyakukouza2", {}, u"Frame1(2)", {}, px(700, 112, 70, 22), 6, None, Open, 115, false, Left},
-    {Text, u"txtKskarikeiyakusyoken1", {}, u"Frame1(2)", {}, px(700, 136, 40, 22), 3, None, Open, 116, false, Left},
-    {Text, u"txtKskarikeiyakusyoken2", {}, u"Frame1(2)", {}, px(700, 160, 70, 22), 6, None, Open, 117, false, Left},
-    {Text, u"txtKshubi", {}, u"Frame1(2)", {}, px(700, 184, 24, 22), 1, None, Open, 118, false, Left},
 
     {Button, u"btnBefore", slot<&C::btnBefore>, {}, u"前へ", {800, 8800, 1800, 370}, 0, {}, ControlState::Disabled, 86, true},
     {ControlKind::Label, u"lblOsirese1", {}, {}, u"※　未入力の項目は空欄で印刷されます。出力後、帳票で直接記入してください。", {2700, 8750, 8300, 240}},
@@ -197,46 +164,7 @@ const Binding Page1[] = {
 };
 // clang-format on
 
-// Page 3: the two lists, then the 31 codes in their tab order.
-// clang-format off
-const Binding Page3[] = {
-    position(u"cbSelectType", &M::kskokutichk, &M::setKskokutichk),
-    position(u"cbKshoukenryokubunchk", &M::kshoukenryokubunchk, &M::setKshoukenryokubunchk),
-    text(u"txtKssyokugyocode", &M::kssyokugyocode, &M::setKssyokugyocode),
-    text(u"txtKstoriatukaisyaiti", &M::kstoriatukaisyaiti, &M::setKstoriatukaisyaiti),
-    text(u"txtKstoitiwariai", &M::kstoitiwariai, &M::setKstoitiwariai),
-    text(u"txtKstoriatukaisyani", &M::kstoriatukaisyani, &M::setKstoriatukaisyani),
-    text(u"txtKstoniwariai", &M::kstoniwariai, &M::setKstoniwariai),
-    text(u"txtKskeijoucha", &M::kskeijoucha, &M::setKskeijoucha),
-    text(u"txtKskeijou", &M::kskeijou, &M::setKskeijou),
-    text(u"txtKssanjoukai", &M::kssanjoukai, &M::setKssanjoukai),
-    text(u"txtKssyokaitairiten", &M::kssyokaitairiten, &M::setKssyokaitairiten),
-    text(u"txtKssyokanten", &M::kssyokanten, &M::setKssyokanten),
-    text(u"txtKsmousikomikeiro", &M::ksmousikomikeiro, &M::setKsmousikomikeiro),
-    text(u"txtKssyukinten", &M::kssyukinten, &M::setKssyukinten),
-    text(u"txtKsumukubun", &M::ksumukubun, &M::setKsumukubun),
-    text(u"txtKshanbaipuran", &M::kshanbaipuran, &M::setKshanbaipuran),
-    text(u"txtKskokakubangou", &M::kskokakubangou, &M::setKskokakubangou),
-    text(u"txtKshosokubangou", &M::kshosokubangou, &M::setKshosokubangou),
-    text(u"txtKsknyuukinbangou", &M::ksknyuukinbangou, &M::setKsknyuukinbangou),
-    text(u"txtKszimusyoiti", &M::kszimusyoiti, &M::setKszimusyoiti),
-    text(u"txtKszimusyoni", &M::kszimusyoni, &M::setKszimusyoni),
-    text(u"txtKszimusyosan", &M::kszimusyosan, &M::setKszimusyosan),
-    text(u"txtKskanyusyabangou", &M::kskanyusyabangou, &M::setKskanyusyabangou),
-    text(u"txtKsokyakusama", &M::ksokyakusama, &M::setKsokyakusama),
-    text(u"txtKsmousikomikeitai", &M::ksmousikomikeitai, &M::setKsmousikomikeitai),
-    text(u"txtKskeiyaku", &M::kskeiyaku, &M::setKskeiyaku),
-    text(u"txtKsjuusyokubun", &M::ksjuusyokubun, &M::setKsjuusyokubun),
-    text(u"txtKsjuusyocode", &M::ksjuusyocode, &M::setKsjuusyocode),
-    text(u"txtKskarikeiyakukouza1", &M::kskarikeiyakukouza1, &M::setKskarikeiyakukouza1),
-    text(u"txtKskarikeiyakukouza2", &M::Kskarikeiyakukouza2, &M::setKskarikeiyakukouza2),
-    text(u"txtKskarikeiyakusyoken1", &M::kskarikeiyakusyoken1, &M::setKskarikeiyakusyoken1),
-    text(u"txtKskarikeiyakusyoken2", &M::kskarikeiyakusyoken2, &M::setKskarikeiyakusyoken2),
-    text(u"txtKshubi", &M::kshubi, &M::setKshubi),
-};
-// clang-format on
-
-// The printed page 1 and page 3 behind their boxes.
+// The printed page 1 behind its boxes.
 // clang-format off
 const kit::PrintedText Paper1[] = {
     {0, 2, 808, 18, kit::Ink::Section, u"ご契約者"},
@@ -269,29 +197,6 @@ const kit::PrintedText Paper1[] = {
     {482, 336, 16, 22, kit::Ink::Codes, u"日"},
     {540, 336, 76, 22, kit::Ink::Label, u"契約年齢"},
     {664, 336, 20, 22, kit::Ink::Codes, u"歳"},
-};
-// clang-format on
-
-// clang-format off
-const kit::PrintedText Paper3[] = {
-    {8, 8, 80, 22, kit::Ink::Label, u"選択方法"},
-    {310, 8, 86, 22, kit::Ink::Label, u"保険料区分"},
-    {8, 40, 80, 22, kit::Ink::Codes, u"職業コード"}, {8, 64, 80, 22, kit::Ink::Codes, u"取扱者1"},
-    {8, 88, 80, 22, kit::Ink::Codes, u"割合1"}, {8, 112, 80, 22, kit::Ink::Codes, u"取扱者2"},
-    {8, 136, 80, 22, kit::Ink::Codes, u"割合2"}, {8, 160, 80, 22, kit::Ink::Codes, u"計上チャネル"},
-    {8, 184, 80, 22, kit::Ink::Codes, u"計上"}, {8, 208, 80, 22, kit::Ink::Codes, u"賛助会"},
-    {208, 40, 80, 22, kit::Ink::Codes, u"紹介代理店"}, {208, 64, 80, 22, kit::Ink::Codes, u"所管店"},
-    {208, 88, 80, 22, kit::Ink::Codes, u"申込経路"}, {208, 112, 80, 22, kit::Ink::Codes, u"集金店"},
-    {208, 136, 80, 22, kit::Ink::Codes, u"有無区分"}, {208, 160, 80, 22, kit::Ink::Codes, u"販売プラン"},
-    {208, 184, 80, 22, kit::Ink::Codes, u"顧客番号"}, {208, 208, 80, 22, kit::Ink::Codes, u"補足番号"},
-    {408, 40, 80, 22, kit::Ink::Codes, u"入金番号"}, {408, 64, 80, 22, kit::Ink::Codes, u"事務所1"},
-    {408, 88, 80, 22, kit::Ink::Codes, u"事務所2"}, {408, 112, 80, 22, kit::Ink::Codes, u"事務所3"},
-    {408, 136, 80, 22, kit::Ink::Codes, u"加入者番号"}, {408, 160, 80, 22, kit::Ink::Codes, u"お客様番号"},
-    {408, 184, 80, 22, kit::Ink::Codes, u"申込書形態"}, {408, 208, 80, 22, kit::Ink::Codes, u"質契約"},
-    {618, 40, 80, 22, kit::Ink::Codes, u"住所区分"}, {618, 64, 80, 22, kit::Ink::Codes, u"住所コード"},
-    {618, 88, 80, 22, kit::Ink::Codes, u"借契約口座1"}, {618, 112, 80, 22, kit::Ink::Codes, u"借契約口座2"},
-    {618, 136, 80, 22, kit::Ink::Codes, u"借契約証券1"}, {618, 160, 80, 22, kit::Ink::Codes, u"借契約証券2"},
-    {618, 184, 80, 22, kit::Ink::Codes, u"不備区分"},
 };
 // clang-format on
 
@@ -361,9 +266,12 @@ void ApplicationForm::createControls()
         picture->setGeometry(0, 0, frame->width(), frame->height());
         if (page != 1)
             picture->setPixmap(page == 0 ? kit::paperPicture(Paper1, frame->size())
-                                         : kit::paperPicture(Paper3, frame->size()));
+                                         : kit::paperPicture(application::companyUsePaper(), frame->size()));
         picture->lower();
     }
+    const application::CompanyUsePage companyUse = application::buildCompanyUsePage(*ui.Frame1[2]);
+    ui.cbSelectType = companyUse.cbSelectType;
+    ui.cbKshoukenryokubunchk = companyUse.cbKshoukenryokubunchk;
     const auto twips = [](int t) { return t / 15; };
     if (const auto &t = m_product.titlePlace; t[2] > 0)
         ui.lbTitle->setGeometry(twips(t[0]), twips(t[1]), twips(t[2]), twips(t[3]));
@@ -385,6 +293,10 @@ void ApplicationForm::createControls()
             if (QWidget *w = findChild<QWidget *>(row.name.toString()))
                 m_tabStops.emplace_back(w, row.tabIndex);
     }
+    // The declaration type sits among page 2's stops, the rest of page 3
+    // after them, as in the form's design.
+    for (size_t i = 0; i < companyUse.tabOrder.size(); ++i)
+        m_tabStops.emplace_back(companyUse.tabOrder[i], i == 0 ? 38 : 86 + int(i));
     for (const auto &[name, index] : m_product.tabIndexes) {
         for (auto &stop : m_tabStops)
             if (stop.first->objectName() == name)
@@ -523,14 +435,15 @@ void ApplicationForm::restoreCommonData(const ApplicationBag *bag)
 
 void ApplicationForm::restoreCompanyUseData(const ApplicationBag *bag)
 {
+    const CLS_MOUSIKOMIHENSYU *record = bag ? &bag->cMkh() : nullptr;
     if (m_product.keepsPage3Lists) {
-        restoreBindings(this, Page3, bag ? &bag->cMkh() : nullptr);
+        application::restoreCompanyUse(this, record);
         return;
     }
     // Lists of a single entry stand at it, whatever the entries hold.
     ui.cbSelectType->setListIndex(0);
     ui.cbKshoukenryokubunchk->setListIndex(0);
-    restoreBindings(this, std::span(Page3).subspan(2), bag ? &bag->cMkh() : nullptr);
+    application::restoreBindings<M>(this, application::companyUseBindings().subspan(2), record);
 }
 
 // The relationship after a restore or a clear decides the contractor's own boxes.
@@ -661,14 +574,10 @@ void ApplicationForm::saveCommonData(ApplicationBag &bag)
 void ApplicationForm::saveCompanyUseData(ApplicationBag &bag)
 {
     CLS_MOUSIKOMIHENSYU &record = bag.cMkh();
-    for (const Binding &b : Page3) {
-        QWidget *control = findChild<QWidget *>(QString::fromUtf16(b.control));
-        if (auto *list = qobject_cast<ComboBox *>(control)) {
-            if (m_product.keepsPage3Lists)
-                (record.*b.setInteger)(qint16(list->listIndex()));
-        } else
-            (record.*b.setText)(textOf(control).trimmed());
-    }
+    if (m_product.keepsPage3Lists)
+        application::saveCompanyUse(this, record);
+    else
+        application::saveBindings<M>(this, application::companyUseBindings().subspan(2), record);
     const CLS_HOSYOU_INFO *info = design();
     record.setKeisankijunbi1(info ? info->calDate() : QString());
     record.setKeisankijunbi2(seams().clock().today().toString(QStringLiteral("yyyy/MM/dd")));
@@ -747,8 +656,8 @@ void ApplicationForm::connectFrame()
     check(ui.txtBirthYear, [](const QString &t) { return F_ChkNumRange(t, 1, 99); });
     check(ui.txtBirthMonth, [](const QString &t) { return F_ChkNumRange(t, 1, 12); });
     check(ui.txtBirthDate, [](const QString &t) { return F_ChkNumRange(t, 1, 31); });
-    for (const Binding &b : std::span(Page3).subspan(2))
-        check(findChild<TextBox *>(QString::fromUtf16(b.control)), [](const QString &t) { return F_ChkEisu(t); });
+    for (const char16_t *name : application::companyUseBoxes())
+        check(findChild<TextBox *>(QString::fromUtf16(name)), [](const QString &t) { return F_ChkEisu(t); });
 
     // Select-all on entry.
     for (const char16_t *name :
@@ -756,8 +665,8 @@ void ApplicationForm::connectFrame()
           u"txtHihokensyaYubin1", u"txtHihokensyaYubin2", u"txtHihoukensyaTel", u"txtJuusyoHurigana", u"txtJuusyo1",
           u"txtName", u"txtKankei", u"txtKoukenninKankei", u"txtHihoukensyaJuusyo2"})
         selectAllOnFocus(findChild<QWidget *>(QString::fromUtf16(name)));
-    for (const Binding &b : std::span(Page3).subspan(2))
-        selectAllOnFocus(findChild<QWidget *>(QString::fromUtf16(b.control)));
+    for (const char16_t *name : application::companyUseBoxes())
+        selectAllOnFocus(findChild<QWidget *>(QString::fromUtf16(name)));
 }
 
 void ApplicationForm::showPage(int page)

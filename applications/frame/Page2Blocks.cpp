@@ -5,6 +5,8 @@
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "shell/A_CommonFunction.h"
 
+#include "platform/text/StringRules.h"
+
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FieldColors.h"
@@ -227,6 +229,7 @@ QString keptText(QWidget *form, const BindingValue &binding)
     const QString text = textOf(controlOf(form, binding.control));
     switch (binding.kept) {
     case Kept::Untrimmed: return text;
+    case Kept::TrimBlanks: return platform::text::Trim(text);
     case Kept::ZeroPad2: return ZeroPad2(text);
     default: return text.trimmed();
     }

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -47,14 +48,30 @@ QString shortSql(const QString &sql)
     throw DbError(DbError::Code::Sql, context);
 }
 
-// RAII for one prepared statement.
+// Prepared statements a connection keeps for the next run of the same text:
+// the projections and trials run the same few queries thousands of times, and
+// preparing one against the rate tables' wide schemas costs more than running
+// it. A statement in use is taken out of the cache, so a query that runs while
+// another run of the same text is open gets a statement of its own.
+using StatementCache = QHash<QString, sqlite3_stmt *>;
+constexpr qsizetype MaxCachedStatements = 64;
+
+// RAII for one prepared statement, taken from and given back to its
+// connection's cache.
 class Statement
 {
 public:
-    Statement(sqlite3 *db, const QString &jetSql)
+    Statement(sqlite3 *db, StatementCache &cache, const QString &jetSql)
         : m_db(db)
+        , m_cache(cache)
         , m_sql(jetSql)
     {
+        const auto kept = m_cache.find(jetSql);
+        if (kept != m_cache.end()) {
+            m_stmt = kept.value();
+            m_cache.erase(kept);
+            return;
+        }
         const QString sql = translateJetSql(jetSql);
         const void *tail = nullptr;
         const int rc = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &m_stmt, &tail);
@@ -67,11 +84,23 @@ public:
         const auto *rest = static_cast<const char16_t *>(tail);
         const auto *end = reinterpret_cast<const char16_t *>(sql.utf16()) + sql.size();
         for (; rest && rest < end; ++rest) {
-            if (*rest != u' ' && *rest != u'\t' && *rest != u'\r' && *rest != u'\n' && *rest != u';')
+            if (*rest != u' ' && *rest != u'\t' && *rest != u'\r' && *rest != u'\n' && *rest != u';') {
+                sqlite3_finalize(m_stmt);
                 throw DbError(DbError::Code::Sql, QStringLiteral("more than one statement: ") + shortSql(jetSql));
+            }
         }
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    ~Statement()
+    {
+        // Reset, it holds no lock and no bound values; kept unless the cache
+        // is full or another run of the same text came back first.
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        if (m_cache.size() < MaxCachedStatements && !m_cache.contains(m_sql))
+            m_cache.insert(m_sql, m_stmt);
+        else
+            sqlite3_finalize(m_stmt);
+    }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
@@ -169,6 +198,7 @@ private:
     }
 
     sqlite3 *m_db;
+    StatementCache &m_cache;
     QString m_sql;
     sqlite3_stmt *m_stmt = nullptr;
 };
@@ -197,8 +227,11 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
 struct Database::Connection
 {
     sqlite3 *db = nullptr;
+    StatementCache statements;
     ~Connection()
     {
+        for (sqlite3_stmt *stmt : std::as_const(statements))
+            sqlite3_finalize(stmt);
         if (db)
             sqlite3_close_v2(db);
     }
@@ -286,7 +319,7 @@ sqlite3 *Database::handle() const
 int Database::execute(const QString &sql, const QVariantList &params)
 {
     sqlite3 *db = handle();
-    Statement stmt(db, sql);
+    Statement stmt(db, m_connection->statements, sql);
     stmt.bind(params);
     while (stmt.step()) {
     }
@@ -296,7 +329,7 @@ int Database::execute(const QString &sql, const QVariantList &params)
 int Database::executeMany(const QString &sql, const QList<QVariantList> &paramLists)
 {
     sqlite3 *db = handle();
-    Statement stmt(db, sql);
+    Statement stmt(db, m_connection->statements, sql);
     int changed = 0;
     for (const QVariantList &params : paramLists) {
         stmt.bind(params);
@@ -310,15 +343,18 @@ int Database::executeMany(const QString &sql, const QList<QVariantList> &paramLi
 
 Recordset Database::openRecordset(const QString &sql, const QVariantList &params)
 {
-    Statement stmt(handle(), sql);
+    Statement stmt(handle(), m_connection->statements, sql);
     stmt.bind(params);
     auto rows = std::make_shared<Recordset::Rows>();
+    // The columns are read after the first step: a kept statement is prepared
+    // again there when the schema changed since its last run.
+    bool more = stmt.step();
     const int columns = sqlite3_column_count(stmt.get());
     for (int c = 0; c < columns; ++c) {
         const auto *name = static_cast<const char16_t *>(sqlite3_column_name16(stmt.get(), c));
         rows->names.append(name ? QString::fromUtf16(name) : QString());
     }
-    while (stmt.step()) {
+    for (; more; more = stmt.step()) {
         std::vector<QVariant> row;
         row.reserve(size_t(columns));
         for (int c = 0; c < columns; ++c)

@@ -4,8 +4,10 @@
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace platform::text {
 
@@ -13,11 +15,14 @@ namespace {
 
 [[noreturn]] void overflow(const QString &context) { throw TextError(TextError::Code::Overflow, context); }
 
-Money fromDecimal(const detail::Decimal &value, const QString &context)
+// `context` names the operation for the error; it is only called when the
+// amount overflows, so the hot paths never format their operands.
+template <class Context>
+Money fromDecimal(const detail::Decimal &value, const Context &context)
 {
     const auto raw = value.rounded(Money::Decimals, Rounding::HalfEven).toScaled(Money::Decimals);
     if (!raw)
-        overflow(context);
+        overflow(context());
     return Money::fromRaw(*raw);
 }
 
@@ -33,7 +38,40 @@ Money Money::fromInteger(qint64 units)
 
 Money Money::fromDouble(double value)
 {
-    return fromDecimal(detail::Decimal::fromDouble(value), QString::number(value, 'g', 17));
+    // The amount the double stands for is its value at 15 significant digits
+    // (1.005 is 1.00499999999999989... as a double), rounded half to even to
+    // the four decimals. The projections convert millions of doubles, so this
+    // works on the digits as integers: mantissa × 10^power, no text in between.
+    if (!std::isfinite(value))
+        throw TextError(TextError::Code::InvalidNumber, QString::number(value));
+    if (value == 0.0)
+        return Money();
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 14);
+    // "d.dddddddddddddde±x"
+    qint64 mantissa = text[0] - '0';
+    const char *c = text + 2;
+    for (; c < written.ptr && *c != 'e'; ++c)
+        mantissa = mantissa * 10 + (*c - '0');
+    int exponent = 0;
+    std::from_chars(*(c + 1) == '+' ? c + 2 : c + 1, written.ptr, exponent);
+    const int power = exponent - 14 + Decimals;
+    qint64 raw = 0;
+    if (power >= 0) {
+        static constexpr qint64 Powers[] = {1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL};
+        if (power >= int(std::size(Powers)) || __builtin_mul_overflow(mantissa, Powers[power], &raw))
+            overflow(QString::number(value, 'g', 17));
+    } else if (power > -16) {
+        // Fifteen digits: a divisor of 10^16 or more leaves less than a half.
+        qint64 divisor = 1;
+        for (int i = 0; i < -power; ++i)
+            divisor *= 10;
+        raw = mantissa / divisor;
+        const qint64 remainder = mantissa % divisor;
+        if (remainder * 2 > divisor || (remainder * 2 == divisor && raw % 2 != 0))
+            ++raw;
+    }
+    return Money::fromRaw(value < 0 ? -raw : raw);
 }
 
 Money Money::fromString(const QString &text)
@@ -41,7 +79,7 @@ Money Money::fromString(const QString &text)
     const auto value = detail::Decimal::parse(text);
     if (!value)
         throw TextError(TextError::Code::InvalidNumber, text);
-    return fromDecimal(*value, text);
+    return fromDecimal(*value, [&text] { return text; });
 }
 
 double Money::toDouble() const { return static_cast<double>(m_raw) / static_cast<double>(Scale); }
@@ -96,9 +134,8 @@ Money Money::operator*(qint64 factor) const
 
 Money Money::operator/(qint64 divisor) const
 {
-    const QString context = toString() + QStringLiteral(" / ") + QString::number(divisor);
     if (divisor == 0)
-        throw TextError(TextError::Code::DivisionByZero, context);
+        throw TextError(TextError::Code::DivisionByZero, toString() + QStringLiteral(" / ") + QString::number(divisor));
     if (divisor == -1)
         return -*this;
     qint64 quotient = m_raw / divisor;
@@ -117,15 +154,18 @@ Money Money::operator/(qint64 divisor) const
 
 Money Money::operator*(double factor) const
 {
-    return fromDecimal(detail::Decimal::fromDouble(toDouble() * factor),
-                       toString() + QStringLiteral(" * ") + QString::number(factor, 'g', 17));
+    return fromDecimal(detail::Decimal::fromDouble(toDouble() * factor), [this, factor] {
+        return toString() + QStringLiteral(" * ") + QString::number(factor, 'g', 17);
+    });
 }
 
 Money Money::operator/(double divisor) const
 {
-    const QString context = toString() + QStringLiteral(" / ") + QString::number(divisor, 'g', 17);
+    const auto context = [this, divisor] {
+        return toString() + QStringLiteral(" / ") + QString::number(divisor, 'g', 17);
+    };
     if (divisor == 0.0)
-        throw TextError(TextError::Code::DivisionByZero, context);
+        throw TextError(TextError::Code::DivisionByZero, context());
     return fromDecimal(detail::Decimal::fromDouble(toDouble() / divisor), context);
 }
 

@@ -4,6 +4,7 @@
 #include "second/core/A_Main.h"
 #include "second/batch/BatchWriter.h"
 #include "second/output/frmMousikomi_PrintCtrl.h"
+#include "second/screens/RepresentativeScreens.h"
 #include "second/writers/RepresentativeWriters.h"
 
 #include <QApplication>
@@ -12,8 +13,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorin"));
-    // The kinds' writers (their screens are not built yet).
     quorin::registerRepresentativeWriters();
+    quorin::registerRepresentativeScreens();
     quorin::registerBatchWriters();
     quorin::registerPrintControl();
     return quorin::Main(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());

@@ -74,12 +74,22 @@ bool ChkAmountDigits(const QString &kind, const RepresentativeBag *bag)
 
 bool MakeDaihyoWorkbook(const QString &kind, const DaihyoChoice &choice)
 {
-    const QuorinKinds::Entry *entry = QuorinKinds::find(kind);
     const std::shared_ptr<RepresentativeBag> bag = session().g_Bag;
-    if (!bag || (choice.mousikomi && !(entry && entry->writer))) {
-        qCWarning(lcQuorinOutput) << "no representative writer or no entries for" << kind;
+    if (!bag) {
+        qCWarning(lcQuorinOutput) << "no entries for" << kind;
         return false;
     }
+    return MakeDaihyoWorkbook(kind, choice, *bag);
+}
+
+bool MakeDaihyoWorkbook(const QString &kind, const DaihyoChoice &choice, const RepresentativeBag &entries)
+{
+    const QuorinKinds::Entry *entry = QuorinKinds::find(kind);
+    if (choice.mousikomi && !(entry && entry->writer)) {
+        qCWarning(lcQuorinOutput) << "no representative writer for" << kind;
+        return false;
+    }
+    const RepresentativeBag *bag = &entries;
     platform::excel::Application app;
     bool ok = false;
     try {

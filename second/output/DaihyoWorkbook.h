@@ -41,6 +41,8 @@ bool ChkAmountDigits(const QString &kind, const RepresentativeBag *bag);
 // application is quit on every way out. False (logged) on any failure; the
 // previous work file then stays as it was.
 bool MakeDaihyoWorkbook(const QString &kind, const DaihyoChoice &choice);
+// The same from `bag` (a screen's entries before they are saved into the run).
+bool MakeDaihyoWorkbook(const QString &kind, const DaihyoChoice &choice, const RepresentativeBag &bag);
 
 // The kind's batch writer with the hand-over's tool id and both passwords;
 // False for a kind without one, a False answer or any error.

@@ -7,20 +7,31 @@
 #include "platform/ui/Form.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
+namespace platform::ui {
+class ComboBox;
+class TextBox;
+} // namespace platform::ui
+
 namespace quorin {
 
 class CLS_TORIHO;
+class CoveragePage;
 class RepresentativeBag;
 
 // The representative-application screen of one kind: the window, the three
 // page frames and the moving between them, the buttons and their flows, and
 // the end of the program. The kind's configuration (RepresentativeScreenKind)
-// gives what differs between the screens; the pages lie in the frames.
+// gives what differs between the screens. Page 1 (the contractor, a
+// corporation or its representative) is the frame's own; page 2 is the
+// kind's coverage page; page 3 is the company-use page that the main
+// program's application forms show too.
 //
 // The screen works on the program-wide bag (session().g_Bag) and its
 // handling report: loading takes both, SaveAll hands them back. Printing and
@@ -42,6 +53,25 @@ public:
         QLabel *lbTitle = nullptr;
         QLabel *lblPage = nullptr;
         platform::ui::ControlArray<QFrame> Frame1{QStringLiteral("Frame1")};
+        // Page 1.
+        platform::ui::TextBox *txtYubin1 = nullptr;
+        platform::ui::TextBox *txtYubin2 = nullptr;
+        platform::ui::TextBox *txtJuusyoHurigana = nullptr;
+        platform::ui::TextBox *txtJuusyo1 = nullptr;
+        platform::ui::TextBox *txtTel = nullptr;
+        platform::ui::TextBox *txtNameHurigana = nullptr;
+        platform::ui::TextBox *txtHozinName = nullptr;
+        platform::ui::TextBox *txtName = nullptr;
+        platform::ui::ComboBox *cbKankei = nullptr;
+        platform::ui::TextBox *txtKankei = nullptr;
+        platform::ui::ComboBox *cbSeibetu = nullptr;
+        platform::ui::ComboBox *cbBirthNengou = nullptr;
+        platform::ui::TextBox *txtBirthYear = nullptr;
+        platform::ui::TextBox *txtBirthMonth = nullptr;
+        platform::ui::TextBox *txtBirthDate = nullptr;
+        // Page 3 (the rest of it is found by name).
+        platform::ui::ComboBox *cbSelectType = nullptr;
+        platform::ui::ComboBox *cbKshoukenryokubunchk = nullptr;
     };
 
     explicit RepresentativeScreen(const RepresentativeScreenKind &kind);
@@ -63,12 +93,31 @@ public:
     // cTor and the bag into the session; false (logged) when a page failed.
     bool SaveAll();
 
+    // Writes OTHER/代表申込書.xlsx from the screen's entries with the kind's
+    // writer alone, without the print control (which builds the printed
+    // workbook; no control starts this). False (logged) on any failure.
+    bool CreateOutputBook();
+
 protected:
     void createControls() override;
     void Form_Load() override;
     void Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode) override;
 
 private:
+    void createPages();
+    void connectPage1();
+    void FillLists();
+    void RestoreCommonData();
+    void RestoreProductData();
+    void RestoreCompanyUseData();
+    bool SaveCommonData();
+    bool SaveProductData();
+    void cbKankei_Click();
+    void cbSeibetu_Click();
+    void cbBirthNengou_Click();
+    void EnableBirthDate(bool enable);
+    void ChkContractorBirthDate();
+    void focusPage(int page);
     void showPage(int page);
     void btnNext_Click();
     void btnBefore_Click();
@@ -83,6 +132,8 @@ private:
     std::shared_ptr<RepresentativeBag> m_bag;
     std::shared_ptr<CLS_TORIHO> m_toriho;
     std::unique_ptr<RepresentativeWriter> m_writer;
+    std::unique_ptr<CoveragePage> m_coverage;
+    std::vector<std::pair<QWidget *, int>> m_tabStops;
     int m_page = 0;
     int m_prevKankei = 0;
     bool m_closing = false;

@@ -1,5 +1,6 @@
 #include "second/screens/ScreenChecks.h"
 
+#include "applications/frame/CompanyUsePage.h"
 #include "shell/A_CommonFunction.h"
 
 #include "platform/ui/Form.h"
@@ -14,16 +15,6 @@ namespace quorin {
 namespace {
 
 // clang-format off
-constexpr std::array<const char16_t *, 31> kCompanyUse = {
-    u"txtKssyokugyocode", u"txtKstoriatukaisyaiti", u"txtKstoitiwariai", u"txtKstoriatukaisyani",
-    u"txtKstoniwariai", u"txtKskeijoucha", u"txtKskeijou", u"txtKssanjoukai", u"txtKssyokaitairiten",
-    u"txtKssyokanten", u"txtKsmousikomikeiro", u"txtKssyukinten", u"txtKsumukubun", u"txtKshanbaipuran",
-    u"txtKskokakubangou", u"txtKshosokubangou", u"txtKsknyuukinbangou", u"txtKszimusyoiti", u"txtKszimusyoni",
-    u"txtKszimusyosan", u"txtKskanyusyabangou", u"txtKsokyakusama", u"txtKsmousikomikeitai", u"txtKskeiyaku",
-    u"txtKsjuusyokubun", u"txtKsjuusyocode", u"txtKskarikeiyakukouza1", u"txtKskarikeiyakukouza2",
-    u"txtKskarikeiyakusyoken1", u"txtKskarikeiyakusyoken2", u"txtKshubi",
-};
-
 constexpr std::array<const char16_t *, 17> kSelectingBoxes = {
     u"txtYubin1", u"txtYubin2", u"txtJuusyoHurigana", u"txtJuusyo1", u"txtTel", u"txtName", u"txtKankei",
     u"txtBirthYear", u"txtBirthMonth", u"txtBirthDate", u"txtBeneficiaryNameFuri", u"txtBeneficiaryName",
@@ -45,7 +36,7 @@ std::vector<LeaveCheck> makeChecks()
         {u"txtBeneficiaryPercentage", LeaveRule::Range, 1, 100},
     };
     // clang-format on
-    for (const char16_t *box : kCompanyUse)
+    for (const char16_t *box : plenora::application::companyUseBoxes())
         checks.push_back({box, LeaveRule::Code});
     return checks;
 }
@@ -57,7 +48,8 @@ std::vector<const char16_t *> makeSelecting(bool beneficiaryKana)
         if (beneficiaryKana || QStringView(box) != u"txtBeneficiaryNameFuri")
             boxes.push_back(box);
     }
-    boxes.insert(boxes.end(), kCompanyUse.begin(), kCompanyUse.end());
+    const std::span<const char16_t *const> companyUse = plenora::application::companyUseBoxes();
+    boxes.insert(boxes.end(), companyUse.begin(), companyUse.end());
     return boxes;
 }
 
@@ -95,8 +87,6 @@ std::span<const char16_t *const> selectOnFocusBoxes(bool beneficiaryKana)
     static const std::vector<const char16_t *> withoutKana = makeSelecting(false);
     return beneficiaryKana ? all : withoutKana;
 }
-
-std::span<const char16_t *const> companyUseBoxes() { return kCompanyUse; }
 
 void attachBoxChecks(platform::ui::Form &form, bool beneficiaryKana)
 {

@@ -41,12 +41,10 @@ const LeaveCheck *leaveCheckOf(QStringView box);
 
 // The boxes that select their whole text when they get the focus: the text
 // boxes of page 1 that can take the focus, those of the beneficiary and the
-// proxy claimant and the 31 company-use boxes. `beneficiaryKana` false
+// proxy claimant and the 31 company-use boxes (companyUseBoxes() of the
+// shared company-use page). `beneficiaryKana` false
 // leaves txtBeneficiaryNameFuri out.
 std::span<const char16_t *const> selectOnFocusBoxes(bool beneficiaryKana);
-
-// The 31 company-use boxes of page 3, in their order of focus.
-std::span<const char16_t *const> companyUseBoxes();
 
 // Attaches the leave checks and the select-on-focus of the boxes above to the
 // boxes of `form` that carry their names (a box that fails is emptied and

@@ -42,6 +42,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     ct.coverageFocusRule = CoverageFocus::ControlWhenEnabled;
     ct.selectTypes = {u"告知書扱"_s};
     ct.corporateLocksEraAndProxy = true;
+    ct.coverage = &makeCoverageCT;
 
     RepresentativeScreenKind wt2;
     wt2.kind = u"WT2"_s;
@@ -50,6 +51,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     wt2.coverageFocus = proxy;
     wt2.selectTypes = selectTypesFive();
     wt2.beneficiaryTypes = named;
+    wt2.coverage = &makeCoverageWLM09A;
     // WS2 names a death beneficiary, WT2 (whose beneficiary list is locked)
     // starts at the proxy claimant.
     RepresentativeScreenKind ws2 = wt2;
@@ -65,6 +67,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     b09.selectTypes = selectTypesFive();
     b09.beneficiaryTypes = named;
     b09.telephoneImeOff = false;
+    b09.coverage = &makeCoverage09B;
 
     RepresentativeScreenKind di;
     di.kind = u"DI2"_s;
@@ -85,12 +88,14 @@ std::vector<RepresentativeScreenKind> makeKinds()
     wlm12.selectTypes = selectTypesThree();
     wlm12.beneficiaryTypes = named;
     wlm12.corporateLocksEraAndProxy = true;
+    wlm12.coverage = &makeCoverageWLM12;
 
     RepresentativeScreenKind cv0 = wlm12;
     cv0.kind = u"TF1"_s;
     cv0.screenName = u"frmMousikomi_0CV"_s;
     cv0.beneficiaryTypes = beneficiaryTypes(u"下記のとおり指定"_s);
     cv0.nextBeforePrevious = true;
+    cv0.coverage = nullptr;
     cv0.beneficiaryKanaSelects = false;
 
     return {ct, wt2, ws2, b09, di, wlm12, cv0};
@@ -107,6 +112,8 @@ const RepresentativeScreenKind *screenKindOf(const QString &kind)
     }
     return nullptr;
 }
+
+const QStringList &beneficiaryEntriesOf(const RepresentativeScreenKind &kind) { return kind.beneficiaryTypes; }
 
 const QStringList &paymentTermEntries()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "second/screens/CoveragePage.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,9 @@ struct RepresentativeScreenKind
     bool telephoneImeOff = true;
     // Top of 次へ in twips.
     int nextButtonTop = 8800;
+    // The kind's coverage page; null until the kind's page is built (page 2
+    // then stays empty).
+    CoverageFactory coverage = nullptr;
 };
 
 // The screen of a kind code (CS3, WU1, WT2, WS2, WV2, DI2, TF1); nullptr for

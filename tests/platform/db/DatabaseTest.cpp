@@ -215,6 +215,37 @@ TEST_F(DatabaseTest, statementErrorsAreRefusedClearly)
     EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT count(*) AS n FROM t")).field(0).toInt(), 0);
 }
 
+// Statements are kept for the next run of the same text: a kept statement
+// must see a table made anew with other columns, must not keep a refused
+// run's values, and must not hold the table locked once its run is over.
+TEST_F(DatabaseTest, keptStatementsFollowTheSchemaAndHoldNothing)
+{
+    Database db = Database::create(file(QStringLiteral("k.mdb")), QString());
+    db.executeScript(QStringLiteral("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1);"));
+    const QString all = QStringLiteral("SELECT * FROM t");
+    EXPECT_EQ(db.openRecordset(all).fieldCount(), 1);
+
+    db.executeScript(QStringLiteral("DROP TABLE t; CREATE TABLE t (a INTEGER, b TEXT, c TEXT);"));
+    Recordset empty = db.openRecordset(all);
+    EXPECT_TRUE(empty.eof());
+    EXPECT_EQ(empty.fieldCount(), 3);
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?, ?)"), {2, QStringLiteral("x"), QStringLiteral("y")});
+    Recordset row = db.openRecordset(all);
+    ASSERT_FALSE(row.eof());
+    EXPECT_EQ(row.field(QStringLiteral("c")).toString(), QStringLiteral("y"));
+
+    // A refused run (one value too few) leaves nothing bound for the next.
+    const QString insert = QStringLiteral("INSERT INTO t VALUES (?, ?, ?)");
+    EXPECT_THROW(db.execute(insert, {3, QStringLiteral("p")}), DbError);
+    db.execute(insert, {4, QVariant(), QStringLiteral("z")});
+    EXPECT_TRUE(db.openRecordset(QStringLiteral("SELECT b FROM t WHERE a = 4")).field(0).isNull());
+
+    // Another connection may change the table: no kept statement holds a lock.
+    Database other = Database::open(file(QStringLiteral("k.mdb")), QString());
+    other.execute(QStringLiteral("DELETE FROM t"));
+    EXPECT_TRUE(db.openRecordset(all).eof());
+}
+
 TEST_F(DatabaseTest, transactionRollsBackUnlessCommitted)
 {
     Database db = Database::create(file(QStringLiteral("tx.mdb")), QStringLiteral("pw"));

@@ -1,10 +1,15 @@
 #include "platform/text/Money.h"
+
+#include "platform/text/Decimal.h"
+#include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <random>
 
 using platform::text::Money;
 using platform::text::TextError;
@@ -40,6 +45,34 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleCase{"tenthsStoredInexactly", 0.1 + 0.2, 3000}, DoubleCase{"tinyBecomesZero", 0.00004, 0},
                     DoubleCase{"largeAmount", 900000000000.0, 9000000000000000}),
     [](const auto &c) { return std::string(c.param.name); });
+
+// The conversion works on the digits as integers; it must give what the
+// decimal arithmetic gives (15 significant digits, half to even at the fourth
+// decimal) for amounts of every size, halves and values just beside them.
+TEST(Money, fromDoubleAgreesWithTheDecimalArithmetic)
+{
+    using platform::text::Rounding;
+    using platform::text::detail::Decimal;
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> magnitude(-9, 14);
+    for (int i = 0; i < 200000; ++i) {
+        double value = unit(random) * std::pow(10.0, magnitude(random));
+        if (i % 3 == 1) // a half at some decimal place, and its neighbours
+            value = (std::floor(value * 1e4) + 0.5) / 1e4;
+        if (i % 3 == 2)
+            value = std::nextafter(value, i % 2 ? 0.0 : 1e300);
+        if (i % 2)
+            value = -value;
+        const std::optional<qint64> expected =
+            Decimal::fromDouble(value).rounded(Money::Decimals, Rounding::HalfEven).toScaled(Money::Decimals);
+        if (!expected) {
+            EXPECT_THROW(Money::fromDouble(value), TextError) << value;
+            continue;
+        }
+        ASSERT_EQ(Money::fromDouble(value).raw(), *expected) << std::setprecision(17) << value;
+    }
+}
 
 TEST(Money, fromDoubleOutsideTheRangeOrNoNumberThrows)
 {

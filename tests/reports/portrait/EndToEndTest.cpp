@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -187,6 +189,61 @@ TEST_F(PortraitEndToEnd, monthlyOnTheBranchChannelWithASlashInTheName)
     EXPECT_FALSE(chohyo.ZOVFunc_SekkeishoShutsuryoku(failing));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// One page of the table's years instead of every year, with the contract
+// overview and details through their flags; the overview comes last.
+TEST_F(PortraitEndToEnd, onePageWithTheOverviewAndTheDetails)
+{
+    setChannel(u"LA"_s);
+    priceDesign(u"A/B"_s);
+    plenora::frmHosyou &s = screen();
+    ASSERT_TRUE(plenora::CLS_CALCSUII(s).ZOVFunc_SetSuii(u"MKT1101"_s, u"MONTH"_s, u"SHINKEIYAKU"_s, 0));
+    plenora::reports::CLS_CHOHYO chohyo(s);
+
+    ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(request(u"ALL"_s, u"MONTH"_s)))
+        << chohyo.lastErrorDescription().toStdString();
+    const auto individualPages = [](const QStringList &names) {
+        return std::count_if(names.begin(), names.end(),
+                             [](const QString &n) { return n == u"1_A_B"_s || n.startsWith(u"1_A_B_("_s); });
+    };
+    const QStringList allYears = sheetsOf(root() + u"/OTHER/設計書.xlsx"_s);
+    ASSERT_GT(individualPages(allYears), 1) << allYears.join(u',').toStdString();
+
+    plenora::reports::SekkeishoRequest one = request(u"ICHIMAI"_s, u"MONTH"_s);
+    one.bKeiyakugaiyo = one.bMeisai = true;
+    ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(one)) << chohyo.lastErrorDescription().toStdString();
+    const QStringList sheets = sheetsOf(root() + u"/OTHER/設計書.xlsx"_s);
+    const std::string names = sheets.join(u',').toStdString();
+    // One page, named without a page number; the details between the cover
+    // and the individual page; the overview (one sheet per rider of the
+    // whole-life overview) after everything else.
+    EXPECT_EQ(individualPages(sheets), 1) << names;
+    const qsizetype cover = sheets.indexOf(u"表紙"_s);
+    const qsizetype details = sheets.indexOf(u"ご契約明細"_s);
+    const qsizetype individual = sheets.indexOf(u"1_A_B"_s);
+    ASSERT_GE(cover, 0) << names;
+    EXPECT_EQ(details, cover + 1) << names;
+    EXPECT_EQ(individual, details + 1) << names;
+    ASSERT_EQ(sheets.size(), individual + 3) << names;
+    EXPECT_EQ(sheets[individual + 1], u"T契約概要WL6TW1"_s) << names;
+    EXPECT_EQ(sheets[individual + 2], u"T契約概要WL6AD2"_s) << names;
+}
+
+// Without the document-number file the run stops before any workbook exists.
+TEST_F(PortraitEndToEnd, missingDocumentNumberFileWritesNothing)
+{
+    priceDesign(u"鈴木一郎"_s);
+    plenora::frmHosyou &s = screen();
+    ASSERT_TRUE(plenora::CLS_CALCSUII(s).ZOVFunc_SetSuii(u"MKT1101"_s, u"YEAR"_s, u"SHINKEIYAKU"_s, 0));
+    QFile::remove(root() + u"/OTHER/設計書.xlsx"_s);
+    const QString bobunbango = root() + u"/OTHER/BOBUNBANGO.ini"_s;
+    ASSERT_TRUE(QFile::exists(bobunbango));
+    ASSERT_TRUE(QFile::remove(bobunbango));
+    plenora::reports::CLS_CHOHYO chohyo(s);
+    EXPECT_FALSE(chohyo.ZOVFunc_SekkeishoShutsuryoku(request(u"ALL"_s, u"YEAR"_s)));
+    EXPECT_FALSE(chohyo.lastErrorDescription().isEmpty());
+    EXPECT_FALSE(QFile::exists(root() + u"/OTHER/設計書.xlsx"_s));
 }
 
 } // namespace

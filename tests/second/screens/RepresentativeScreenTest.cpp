@@ -1,12 +1,14 @@
 #include "second/screens/RepresentativeScreen.h"
 #include "second/screens/RepresentativeScreens.h"
 
+#include "second/core/CLS_MOUSIKOMICTHENSYU.h"
 #include "second/core/QuorinKinds.h"
 #include "second/core/QuorinSession.h"
 #include "second/core/RepresentativeBag.h"
 #include "second/testing/HandOver.h"
 
 #include "QuorinFixture.h"
+#include "ScreenSeams.h"
 
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/RecordingProcessExit.h"
@@ -40,7 +42,7 @@ public:
     bool setInitInfo(std::shared_ptr<RepresentativeBag> &bag) override
     {
         g_log.calls << u"setInitInfo"_s;
-        bag = std::make_shared<RepresentativeBag>();
+        bag = std::make_shared<CLS_MOUSIKOMICTHENSYU>();
         return g_log.initResult;
     }
     bool getIniFile(std::shared_ptr<RepresentativeBag> &) override { return true; }
@@ -55,7 +57,7 @@ public:
     }
 };
 
-class ScreenFrame : public testing::Test
+class ScreenFrame : public testing::Test, protected ScreenSeams
 {
 protected:
     void SetUp() override
@@ -67,7 +69,7 @@ protected:
         session().g_Kind = u"CS3"_s;
         session().g_GetFromIni = std::make_shared<CLS_GETFROMINI>();
         session().g_GetFromIni->keyKindName = u"ガン治療保険"_s;
-        session().g_Bag = std::make_shared<RepresentativeBag>();
+        session().g_Bag = std::make_shared<CLS_MOUSIKOMICTHENSYU>();
         QuorinKinds::registerKind(u"CS3"_s, [] { return std::make_unique<RecordingWriter>(); });
         registerRepresentativeScreens();
     }
@@ -86,12 +88,6 @@ protected:
     }
 
     QuorinInstallation m_inst;
-    platform::ui::doubles::ScriptedMessageBox m_box{{}};
-    platform::ui::ScopedSeam<platform::ui::MessageBox> m_boxSeam{m_box};
-    platform::ui::doubles::RecordingProcessExit m_exit;
-    platform::ui::ScopedSeam<platform::ui::ProcessExit> m_exitSeam{m_exit};
-    platform::ui::doubles::RecordingProcessLauncher m_launcher;
-    platform::ui::ScopedSeam<platform::ui::ProcessLauncher> m_launcherSeam{m_launcher};
 };
 
 TEST_F(ScreenFrame, OpensOnPageOneAndMovesBetweenThePagesWithinTheirEnds)

@@ -2,6 +2,7 @@
 #include "second/screens/ScreenKinds.h"
 
 #include "applications/frame/ApplicationRules.h"
+#include "applications/frame/CompanyUsePage.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
@@ -84,7 +85,7 @@ TEST(LeaveCheckTable, CoversTheCheckedAndSelectingBoxesOfEveryScreen)
     EXPECT_EQ(quorin::leaveChecks().size(), 38u);
     EXPECT_EQ(quorin::leaveCheckOf(u"txtHozinName"), nullptr);
     EXPECT_EQ(quorin::leaveCheckOf(u"txtJuusyo1"), nullptr);
-    for (const char16_t *box : quorin::companyUseBoxes())
+    for (const char16_t *box : plenora::application::companyUseBoxes())
         EXPECT_NE(quorin::leaveCheckOf(box), nullptr) << QString::fromUtf16(box).toStdString();
 
     // 48 boxes select their text on focus; 0CV's beneficiary kana does not.

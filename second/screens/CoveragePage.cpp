@@ -1,0 +1,55 @@
+#include "second/screens/CoveragePage.h"
+#include "second/screens/ScreenKinds.h"
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/TextBox.h"
+
+#include <QLabel>
+
+namespace quorin::coverage {
+
+namespace {
+
+// The display-only rows fill no Controls struct; the pages find them by name.
+struct NoSlots
+{
+};
+
+} // namespace
+
+void drawPicture(QWidget &page, std::span<const plenora::kit::PrintedText> paper)
+{
+    auto *picture = new QLabel(&page);
+    picture->setObjectName(QStringLiteral("imgPage2"));
+    picture->setGeometry(0, 0, page.width(), page.height());
+    picture->setPixmap(plenora::kit::paperPicture(paper, page.size()));
+    picture->lower();
+}
+
+void buildShown(QWidget &page, std::span<const platform::ui::ControlSpec> table, std::vector<QWidget *> &stops)
+{
+    NoSlots none;
+    platform::ui::buildControls(page, table, none);
+    for (const platform::ui::ControlSpec &row : table)
+        stops.push_back(page.findChild<QWidget *>(row.name.toString()));
+    if (auto *total = page.findChild<platform::ui::TextBox *>(QStringLiteral("txtGoukeihoukenryou"))) {
+        QFont bold = total->font();
+        bold.setBold(true);
+        total->setFont(bold);
+    }
+}
+
+void fillList(QWidget &page, const QString &name, const QStringList &entries)
+{
+    auto *list = page.findChild<platform::ui::ComboBox *>(name);
+    list->clear();
+    list->addItems(entries);
+}
+
+void fillPaymentLists(QWidget &page)
+{
+    fillList(page, QStringLiteral("cbPaymentTerm"), paymentTermEntries());
+    fillList(page, QStringLiteral("cbPaymentType"), paymentTypeEntries());
+}
+
+} // namespace quorin::coverage

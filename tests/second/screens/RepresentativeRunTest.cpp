@@ -1,0 +1,553 @@
+// Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
+#define QTEST_QPA_MOUSE_HANDLING
+#include "second/screens/RepresentativeScreen.h"
+#include "second/screens/RepresentativeScreens.h"
+
+#include "second/core/A_Main.h"
+#include "second/core/QuorinDoors.h"
+#include "second/core/QuorinKinds.h"
+#include "second/core/QuorinSession.h"
+#include "second/testing/HandOver.h"
+#include "second/writers/RepresentativeWriters.h"
+
+#include "QuorinFixture.h"
+#include "ScreenSeams.h"
+
+#include "platform/ini/IniFile.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/testing/FixedClock.h"
+#include "platform/ui/testing/RecordingProcessExit.h"
+#include "platform/ui/testing/RecordingProcessLauncher.h"
+#include "platform/ui/testing/ScriptedMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+
+using namespace Qt::StringLiterals;
+using namespace quorin;
+using platform::ui::CheckBox;
+using platform::ui::ComboBox;
+using platform::ui::MsgAnswer;
+using platform::ui::saveScreenshot;
+using platform::ui::TextBox;
+
+namespace {
+
+TextBox *box(QWidget &screen, const QString &name) { return screen.findChild<TextBox *>(name); }
+ComboBox *list(QWidget &screen, const QString &name) { return screen.findChild<ComboBox *>(name); }
+CheckBox *tick(QWidget &screen, const QString &name) { return screen.findChild<CheckBox *>(name); }
+
+// Types `text` into `target` after a click into it.
+void typeInto(TextBox *target, const QString &text)
+{
+    QTest::mouseClick(target, Qt::LeftButton);
+    target->selectAll();
+    // Key events carry ASCII only; other text comes as an input method would commit it.
+    bool ascii = true;
+    for (QChar ch : text)
+        ascii = ascii && ch.unicode() < 0x80;
+    if (ascii)
+        QTest::keyClicks(target, text);
+    else
+        target->insert(text);
+}
+
+// The start-up of the second program on the demo installation, with the
+// hand-over of a kind's demo group design; a script drives the screen that
+// the start-up opens, and 閉じる ends the run unless the script did.
+class ScreenRun : public testing::Test, protected ScreenSeams
+{
+protected:
+    void SetUp() override
+    {
+        resetSession();
+        QuorinKinds::clear();
+        QuorinDoors::clear();
+        registerRepresentativeWriters();
+        registerRepresentativeScreens();
+    }
+    void TearDown() override
+    {
+        QuorinKinds::clear();
+        resetSession();
+    }
+
+    void handOver(const QString &kind, const QString &changeFlag = u"TRUE"_s, const QString &tcount = QString())
+    {
+        fixture::writeHandOver(m_inst.otherFile(u"APPMULTIPLE.ini"_s), m_inst.root(), kind, changeFlag, tcount);
+    }
+
+    // Runs Quorin for `kind`; `script` gets the open screen.
+    void run(const QString &kind, const std::function<void(RepresentativeScreen &)> &script)
+    {
+        QTimer::singleShot(0, qApp, [&] {
+            RepresentativeScreen *screen = nullptr;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *s = qobject_cast<RepresentativeScreen *>(w); s && s->isVisible())
+                    screen = s;
+            if (!screen) {
+                ADD_FAILURE() << "no screen opened";
+                return;
+            }
+            screen->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
+            script(*screen);
+            if (!session().g_ModalDone)
+                QTest::mouseClick(screen->controls().btnEnd, Qt::LeftButton);
+        });
+        EXPECT_EQ(Main({u"/kind"_s, kind}, m_inst.other()), 0);
+    }
+
+    QString iniValue(const QString &file, const QString &section, const QString &key) const
+    {
+        return platform::ini::IniFile::load(m_inst.otherFile(file)).value(section, key).value_or(u"(none)"_s);
+    }
+
+    QuorinInstallation m_inst;
+    platform::ui::doubles::FixedClock m_clock{QDate(2026, 12, 16)};
+    platform::ui::ScopedSeam<platform::ui::Clock> m_clockSeam{m_clock};
+};
+
+TEST_F(ScreenRun, CtOpensOnTheCorporateContractorOfTheHandOver)
+{
+    handOver(u"CS3"_s);
+    run(u"CS3"_s, [this](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        EXPECT_EQ(s.objectName(), u"frmMousikomi_CT"_s);
+        EXPECT_EQ(s.windowTitle(), u"代表申込書_ガン治療保険（無解約払いもどし金型）"_s);
+        EXPECT_EQ(ui.lblPage->text(), u"1 / 3"_s);
+        EXPECT_TRUE(ui.Frame1[0]->isVisible());
+        EXPECT_FALSE(ui.btnBefore->isEnabled());
+        EXPECT_EQ(ui.cbKankei->text(), u"法人"_s);
+        EXPECT_EQ(ui.cbSeibetu->text(), u"法人"_s);
+        EXPECT_EQ(ui.txtHozinName->text(), u"株式会社みなと精機"_s);
+        EXPECT_EQ(ui.txtNameHurigana->text(), u"ｶﾌﾞｼｷｶﾞｲｼｬﾐﾅﾄｾｲｷ"_s);
+        EXPECT_EQ(ui.txtName->text(), QString());
+        EXPECT_TRUE(ui.txtName->isEnabled());
+        EXPECT_FALSE(ui.txtHozinName->isEnabled());
+        // A corporation has no birth date and names no proxy claimant.
+        EXPECT_EQ(ui.cbBirthNengou->listIndex(), 0);
+        EXPECT_FALSE(ui.cbBirthNengou->isEnabled());
+        EXPECT_FALSE(ui.txtBirthYear->isEnabled());
+        EXPECT_EQ(tick(s, u"chkHukasinai"_s)->value(), 1);
+        EXPECT_FALSE(tick(s, u"chkHukasuru"_s)->isEnabled());
+        // The coverage as handed over, display-only.
+        EXPECT_EQ(list(s, u"cbPaymentTerm"_s)->text(), u"月払"_s);
+        EXPECT_EQ(list(s, u"cbPaymentType"_s)->text(), u"口座振替"_s);
+        EXPECT_FALSE(box(s, u"txtContract01payMon"_s)->isEnabled());
+        EXPECT_EQ(ui.cbSelectType->text(), u"告知書扱"_s);
+        EXPECT_EQ(ui.cbKshoukenryokubunchk->text(), u"S建"_s);
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-ct-1.png")));
+    });
+    ASSERT_FALSE(m_exit.codes().empty());
+    EXPECT_EQ(m_exit.codes().front(), 0);
+}
+
+// A box that fails its check when the operator leaves it for 次へ (page 1)
+// or 前へ (page 3) is emptied, keeps the focus and the click does nothing.
+struct LeaveCase
+{
+    const char *name;
+    int page;
+    const char16_t *box;
+    const char16_t *text;
+    bool kept;
+};
+
+void PrintTo(const LeaveCase &c, std::ostream *os) { *os << c.name; }
+
+class ScreenLeave : public ScreenRun, public testing::WithParamInterface<LeaveCase>
+{
+};
+
+TEST_P(ScreenLeave, EmptiesARefusedBoxAndSwallowsTheClick)
+{
+    const LeaveCase &c = GetParam();
+    handOver(u"CS3"_s);
+    run(u"CS3"_s, [&c](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        for (int i = 0; i < c.page; ++i)
+            QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        TextBox *target = box(s, QString::fromUtf16(c.box));
+        typeInto(target, QString::fromUtf16(c.text));
+        QPushButton *away = c.page == 0 ? ui.btnNext : ui.btnBefore;
+        QTest::mouseClick(away, Qt::LeftButton);
+        if (c.kept) {
+            EXPECT_EQ(target->text(), QString::fromUtf16(c.text));
+            EXPECT_NE(s.page(), c.page);
+        } else {
+            EXPECT_EQ(target->text(), QString());
+            EXPECT_TRUE(target->hasFocus());
+            EXPECT_EQ(s.page(), c.page);
+        }
+    });
+}
+
+// clang-format off
+const LeaveCase kLeaveCases[] = {
+    {"PostalTwoDigits", 0, u"txtYubin1", u"12", false},
+    {"PostalThreeDigits", 0, u"txtYubin1", u"105", true},
+    {"PostalSecondThreeDigits", 0, u"txtYubin2", u"001", false},
+    {"TelephoneWithBlank", 0, u"txtTel", u"03 1234", false},
+    {"TelephoneWithHyphens", 0, u"txtTel", u"03-1234-5678", true},
+    {"CompanyCodeLowerCase", 2, u"txtKssyokugyocode", u"ab1", false},
+    {"CompanyCodeUpperCase", 2, u"txtKssyokugyocode", u"AB1", true},
+    {"MemberNumberLowerCase", 2, u"txtKskanyusyabangou", u"x12", false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ScreenLeave, testing::ValuesIn(kLeaveCases),
+                         [](const testing::TestParamInfo<LeaveCase> &p) { return std::string(p.param.name); });
+
+// The contractor's birth date against the eras, 令和 included: the one box
+// that makes the date impossible is emptied when the day box is left.
+struct EraCase
+{
+    const char *name;
+    const char16_t *era;
+    const char16_t *year;
+    const char16_t *month;
+    const char16_t *day;
+    const char16_t *emptied; // the emptied box, or nullptr
+};
+
+void PrintTo(const EraCase &c, std::ostream *os) { *os << c.name; }
+
+class ScreenEra : public ScreenRun, public testing::WithParamInterface<EraCase>
+{
+};
+
+TEST_P(ScreenEra, KeepsTheDateWithinItsEra)
+{
+    const EraCase &c = GetParam();
+    handOver(u"CS3"_s);
+    run(u"CS3"_s, [&c](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        // An employer has a birth date; the era list opens.
+        ui.cbKankei->setListIndex(2);
+        ASSERT_TRUE(ui.cbBirthNengou->isEnabled());
+        ASSERT_TRUE(ui.cbBirthNengou->setText(QString::fromUtf16(c.era)));
+        ASSERT_TRUE(ui.txtBirthYear->isEnabled());
+        typeInto(ui.txtBirthYear, QString::fromUtf16(c.year));
+        typeInto(ui.txtBirthMonth, QString::fromUtf16(c.month));
+        typeInto(ui.txtBirthDate, QString::fromUtf16(c.day));
+        QTest::mouseClick(ui.txtYubin1, Qt::LeftButton);
+        for (TextBox *b : {ui.txtBirthYear, ui.txtBirthMonth, ui.txtBirthDate}) {
+            const bool emptied = c.emptied && b->objectName() == QString::fromUtf16(c.emptied);
+            EXPECT_EQ(b->text().isEmpty(), emptied) << b->objectName().toStdString();
+        }
+    });
+}
+
+// clang-format off
+const EraCase kEraCases[] = {
+    {"HeiseiLastDayKept", u"平成", u"31", u"4", u"30", nullptr},
+    {"HeiseiAfterItsEnd", u"平成", u"31", u"5", u"1", u"txtBirthMonth"},
+    {"ReiwaBeforeItsStart", u"令和", u"1", u"4", u"30", u"txtBirthMonth"},
+    {"ShowaAfterItsEnd", u"昭和", u"64", u"1", u"8", u"txtBirthDate"},
+    {"ReiwaFirstDayKept", u"令和", u"1", u"5", u"1", nullptr},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Dates, ScreenEra, testing::ValuesIn(kEraCases),
+                         [](const testing::TestParamInfo<EraCase> &p) { return std::string(p.param.name); });
+
+TEST_F(ScreenRun, SexAndRelationshipMoveTheNameAndLockTheCorporateChoices)
+{
+    handOver(u"CS3"_s);
+    run(u"CS3"_s, [](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        typeInto(ui.txtName, u"湊太郎"_s);
+        // 男 on the corporate page: the corporate name returns to txtName
+        // (the representative typed there is lost), which locks again.
+        ui.cbSeibetu->setListIndex(1);
+        EXPECT_EQ(ui.txtName->text(), u"株式会社みなと精機"_s);
+        EXPECT_EQ(ui.txtHozinName->text(), QString());
+        EXPECT_FALSE(ui.txtName->isEnabled());
+        EXPECT_EQ(ui.cbKankei->listIndex(), 0);
+        // Not a corporation: the era opens empty, the proxy choice is free.
+        EXPECT_TRUE(ui.cbBirthNengou->isEnabled());
+        EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->isEnabled());
+        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->hasFocus());
+        QTest::mouseClick(tick(s, u"chkHukasuru"_s), Qt::LeftButton);
+        EXPECT_EQ(box(s, u"txtSubstituteName"_s)->text(), u"被保険者申込書の通り"_s);
+        EXPECT_EQ(tick(s, u"chkHukasinai"_s)->value(), 0);
+        QTest::mouseClick(ui.btnBefore, Qt::LeftButton);
+
+        // Relationship 法人: the name moves into the corporate box, the sex
+        // follows, and the proxy claimant is "付加しない", locked.
+        ui.cbKankei->setListIndex(1);
+        EXPECT_EQ(ui.txtHozinName->text(), u"株式会社みなと精機"_s);
+        EXPECT_EQ(ui.txtName->text(), QString());
+        EXPECT_TRUE(ui.txtName->isEnabled());
+        EXPECT_EQ(ui.cbSeibetu->listIndex(), 3);
+        EXPECT_EQ(tick(s, u"chkHukasinai"_s)->value(), 1);
+        EXPECT_EQ(tick(s, u"chkHukasuru"_s)->value(), 0);
+        EXPECT_EQ(box(s, u"txtSubstituteName"_s)->text(), QString());
+        EXPECT_FALSE(tick(s, u"chkHukasinai"_s)->isEnabled());
+        // With the claimant locked, page 2 leaves the focus where it was.
+        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        EXPECT_FALSE(tick(s, u"chkHukasuru"_s)->hasFocus());
+    });
+}
+
+TEST_F(ScreenRun, ResetAsksAndRestoresTheHandOverOnTheSamePage)
+{
+    handOver(u"CS3"_s);
+    run(u"CS3"_s, [this](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        typeInto(ui.txtYubin1, u"105"_s);
+        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        m_box.addAnswer(MsgAnswer::Cancel);
+        QTest::mouseClick(ui.btnClear, Qt::LeftButton);
+        EXPECT_EQ(m_box.last().text, u"入力内容をクリアします。\nよろしいですか？"_s);
+        EXPECT_EQ(ui.txtYubin1->text(), u"105"_s);
+
+        m_box.addAnswer(MsgAnswer::OK);
+        QTest::mouseClick(ui.btnClear, Qt::LeftButton);
+        EXPECT_EQ(ui.txtYubin1->text(), QString());
+        EXPECT_EQ(s.page(), 1);
+        EXPECT_EQ(ui.cbKankei->listIndex(), 1);
+        EXPECT_EQ(ui.cbSeibetu->listIndex(), 3);
+        EXPECT_EQ(ui.txtHozinName->text(), u"株式会社みなと精機"_s);
+        EXPECT_EQ(m_box.count(), 2u);
+    });
+}
+
+// What the operator types on pages 1 and 3 of the CT screen.
+void typeCtEntries(RepresentativeScreen &s)
+{
+    const auto &ui = s.controls();
+    typeInto(ui.txtYubin1, u"105"_s);
+    typeInto(ui.txtYubin2, u"0011"_s);
+    typeInto(ui.txtJuusyo1, u" 東京都港区芝公園一丁目 "_s);
+    typeInto(ui.txtTel, u"03-1234-5678"_s);
+    typeInto(ui.txtName, u"湊太郎"_s);
+    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+    typeInto(box(s, u"txtKssyokugyocode"_s), u"A12"_s);
+    typeInto(box(s, u"txtKskanyusyabangou"_s), u"98765432101"_s);
+}
+
+TEST_F(ScreenRun, ClosingSavesTheEntriesWritesThemBackAndReopensTheWorkbook)
+{
+    handOver(u"CS3"_s);
+    const QString workbook = m_inst.root() + u"/EXCEL/複数人_CT.xls"_s;
+    fixture::writeTextFile(workbook, u"workbook"_s);
+    run(u"CS3"_s, [](RepresentativeScreen &s) { typeCtEntries(s); });
+
+    EXPECT_EQ(m_box.count(), 0u);
+    ASSERT_FALSE(m_exit.codes().empty());
+    EXPECT_EQ(m_exit.codes().front(), 0);
+    ASSERT_EQ(m_launcher.starts().size(), 1u);
+    EXPECT_TRUE(m_launcher.starts()[0].program.endsWith(u"soffice"_s));
+    EXPECT_EQ(m_launcher.starts()[0].arguments, QStringList{workbook});
+
+    const QString work = u"QUORINWORK.ini"_s;
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"KEIYAKUSYAYUBIN1"_s), u"105"_s);
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"KEIYAKUSYAYUBIN2"_s), u"0011"_s);
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"KEIYAKUSYAAD1"_s), u"東京都港区芝公園一丁目"_s);
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"KEIYAKUHOZINNM"_s), u"株式会社みなと精機"_s);
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"KEIYAKUSYANM"_s), u"湊太郎"_s);
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"KEIYAKUSYAKANKEI"_s), u"1"_s);
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"KEIYAKUSYASEIBETU"_s), u"3"_s);
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"SUBSTITUTESELECT"_s), u"2"_s);
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"KSSYOKUGYOCODE"_s), u"A12"_s);
+    EXPECT_EQ(iniValue(work, u"CS3"_s, u"KEISANKIJUNBI2"_s), u"2026/12/16"_s);
+
+    const QString back = u"APPMULTIPLE.ini"_s;
+    const platform::ini::IniFile handOverFile = platform::ini::IniFile::load(m_inst.otherFile(back));
+    EXPECT_EQ(handOverFile.keyNames(u"CS3"_s),
+              (QStringList{u"SUBSTITUTESELECT"_s, u"SUBSTITUTENAMEFURI"_s, u"SUBSTITUTENAME"_s,
+                           u"SUBSTITUTERELATIONSHIP"_s, u"KSKOKUTICHK"_s, u"KSHOUKENRYOKUBUNCHK"_s, u"KSSYOKUGYOCODE"_s,
+                           u"KSKANYUSYABANGOU"_s, u"KEIYAKUSYANM"_s}));
+    EXPECT_EQ(iniValue(back, u"CS3"_s, u"KEIYAKUSYANM"_s), u"湊太郎"_s);
+    EXPECT_EQ(iniValue(back, u"CS3"_s, u"KSKANYUSYABANGOU"_s), u"98765432101"_s);
+
+    // The design unchanged, the next start shows what was saved.
+    handOver(u"CS3"_s, u"FALSE"_s);
+    resetSession();
+    run(u"CS3"_s, [](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        EXPECT_EQ(ui.txtYubin1->text(), u"105"_s);
+        EXPECT_EQ(ui.txtJuusyo1->text(), u"東京都港区芝公園一丁目"_s);
+        EXPECT_EQ(ui.txtName->text(), u"湊太郎"_s);
+        EXPECT_EQ(ui.txtHozinName->text(), u"株式会社みなと精機"_s);
+        EXPECT_EQ(ui.cbKankei->text(), u"法人"_s);
+        EXPECT_EQ(ui.cbSeibetu->text(), u"法人"_s);
+        EXPECT_EQ(tick(s, u"chkHukasinai"_s)->value(), 1);
+        EXPECT_EQ(box(s, u"txtKssyokugyocode"_s)->text(), u"A12"_s);
+        EXPECT_EQ(box(s, u"txtKskanyusyabangou"_s)->text(), u"98765432101"_s);
+    });
+}
+
+TEST_F(ScreenRun, AWorkbookPathThatIsNoWorkbookIsNotStarted)
+{
+    handOver(u"CS3"_s);
+    const QString script = m_inst.root() + u"/EXCEL/x.sh"_s;
+    fixture::writeTextFile(script, u"#!/bin/sh\n"_s);
+    fixture::writeTextFile(
+        m_inst.otherFile(u"APPMULTIPLE.ini"_s),
+        readAllText(m_inst.otherFile(u"APPMULTIPLE.ini"_s)).replace(m_inst.root() + u"/EXCEL/複数人_CT.xls"_s, script));
+    run(u"CS3"_s, [](RepresentativeScreen &) {});
+    EXPECT_TRUE(m_launcher.starts().empty());
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text,
+              u"終了処理にエラーが発生しました。\r複数人　設計書Excelファイル["_s + script + u"]が見つかりません。"_s);
+    EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
+    // The entries are saved all the same.
+    EXPECT_EQ(iniValue(u"QUORINWORK.ini"_s, u"CS3"_s, u"KEIYAKUHOZINNM"_s), u"株式会社みなと精機"_s);
+}
+
+TEST_F(ScreenRun, Wlm09aNamesTheBeneficiaryOnWs2AndLocksItOnWt2)
+{
+    handOver(u"WS2"_s);
+    run(u"WS2"_s, [](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        EXPECT_EQ(s.objectName(), u"frmMousikomi_WLM09A"_s);
+        EXPECT_EQ(ui.cbSelectType->listCount(), 5);
+        // A corporation keeps its era list and its proxy choice here.
+        EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->isEnabled());
+        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        ComboBox *type = list(s, u"cbBeneficiaryType"_s);
+        EXPECT_TRUE(type->hasFocus());
+        EXPECT_EQ(list(s, u"cbInsuranceSelect"_s)->listIndex(), 2);
+        type->setListIndex(3);
+        EXPECT_EQ(box(s, u"txtBeneficiaryNameFuri"_s)->text(), u"ﾛｳｷﾎｳｾｺｳｷｿｸﾉｲｿﾞｸ"_s);
+        EXPECT_EQ(box(s, u"txtBeneficiaryPercentage"_s)->text(), u"100"_s);
+        EXPECT_FALSE(box(s, u"txtBeneficiaryName"_s)->isEnabled());
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-wlm09a-2.png")));
+        type->setListIndex(1);
+        EXPECT_EQ(box(s, u"txtBeneficiaryName"_s)->text(), QString());
+        type->setListIndex(3);
+    });
+    const QString work = u"QUORINWORK.ini"_s;
+    EXPECT_EQ(iniValue(work, u"WS2"_s, u"BENEFICIARYTYPE"_s), u"3"_s);
+    EXPECT_EQ(iniValue(work, u"WS2"_s, u"BENEFICIARYNAME"_s), u"労基法施行規則の遺族"_s);
+    EXPECT_EQ(iniValue(work, u"WS2"_s, u"BENEFICIARYPERCENTAGE"_s), u"100"_s);
+
+    // Saved with 労基法 and then changed to 保険契約者様, the four texts go.
+    handOver(u"WS2"_s, u"FALSE"_s);
+    resetSession();
+    run(u"WS2"_s, [](RepresentativeScreen &s) {
+        ComboBox *type = list(s, u"cbBeneficiaryType"_s);
+        EXPECT_EQ(type->listIndex(), 3);
+        EXPECT_EQ(box(s, u"txtBeneficiaryName"_s)->text(), u"労基法施行規則の遺族"_s);
+        type->setListIndex(1);
+    });
+    EXPECT_EQ(iniValue(work, u"WS2"_s, u"BENEFICIARYTYPE"_s), u"1"_s);
+    EXPECT_EQ(iniValue(work, u"WS2"_s, u"BENEFICIARYNAME"_s), QString());
+    EXPECT_EQ(iniValue(work, u"WS2"_s, u"BENEFICIARYPERCENTAGE"_s), QString());
+    EXPECT_EQ(iniValue(u"APPMULTIPLE.ini"_s, u"WS2"_s, u"BENEFICIARYNAMEFURI"_s), QString());
+
+    handOver(u"WT2"_s);
+    resetSession();
+    run(u"WT2"_s, [](RepresentativeScreen &s) {
+        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        ComboBox *type = list(s, u"cbBeneficiaryType"_s);
+        EXPECT_EQ(type->listIndex(), 0);
+        EXPECT_FALSE(type->isEnabled());
+        EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->hasFocus());
+        EXPECT_EQ(list(s, u"cbInsuranceSelect"_s)->listIndex(), 1);
+    });
+    EXPECT_EQ(iniValue(work, u"WT2"_s, u"BENEFICIARYTYPE"_s), u"0"_s);
+}
+
+TEST_F(ScreenRun, CreateOutputBookWritesTheRepresentativeWorkbookFromTheScreensEntries)
+{
+    handOver(u"CS3"_s);
+    const QString name = u"代表申込書_ガン治療保険.xlsx"_s;
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + name, m_inst.root() + u"/TEMPLATE/"_s + name));
+    const QString book = m_inst.otherFile(u"代表申込書.xlsx"_s);
+    fixture::writeTextFile(book, u"an earlier workbook"_s);
+    run(u"CS3"_s, [&book](RepresentativeScreen &s) {
+        EXPECT_TRUE(s.CreateOutputBook());
+        // Replaced without a prompt, saved with the workbook password (an
+        // encrypted package, no plain zip).
+        const QByteArray head = readAll(book).left(8);
+        EXPECT_EQ(head, QByteArray::fromHex("d0cf11e0a1b11ae1"));
+    });
+    EXPECT_EQ(m_box.count(), 0u);
+}
+
+TEST_F(ScreenRun, The09bPageShowsTheHandedOverLinesAndKeepsTheProxyChoiceOpenForACorporation)
+{
+    handOver(u"WU1"_s);
+    run(u"WU1"_s, [](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        EXPECT_EQ(s.objectName(), u"frmMousikomi_09B"_s);
+        EXPECT_EQ(ui.cbKankei->text(), u"法人"_s);
+        // A corporation keeps its era list and both proxy boxes here.
+        EXPECT_TRUE(ui.cbBirthNengou->isEnabled());
+        EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->isEnabled());
+        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->hasFocus());
+        // 終身 with 10,000: thousands of yen on line 01; HT3 180日型 5,000:
+        // hundreds on line 03; DG4 105 (万): tenths of a million on line 06.
+        EXPECT_EQ(tick(s, u"chkContract01TermChk"_s)->value(), 1);
+        EXPECT_EQ(box(s, u"txtContract01payMon"_s)->text(), u"10"_s);
+        EXPECT_EQ(box(s, u"txtContract02payMon"_s)->text(), QString());
+        EXPECT_EQ(box(s, u"txtContract03payMon"_s)->text(), u"50"_s);
+        EXPECT_EQ(box(s, u"txtContract06payMon"_s)->text(), u"10.5"_s);
+        EXPECT_EQ(tick(s, u"chkSpecialContract05Yes"_s)->value(), 1);
+        EXPECT_FALSE(box(s, u"txtContract01payMon"_s)->isEnabled());
+        list(s, u"cbBeneficiaryType"_s)->setListIndex(2);
+        EXPECT_EQ(box(s, u"txtBeneficiaryName"_s)->text(), u"被保険者申込書の通り"_s);
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-09b-2.png")));
+    });
+    const QString work = u"QUORINWORK.ini"_s;
+    EXPECT_EQ(iniValue(work, u"WU1"_s, u"CONTRACT01PAYMON"_s), u"10"_s);
+    EXPECT_EQ(iniValue(work, u"WU1"_s, u"BENEFICIARYTYPE"_s), u"2"_s);
+    EXPECT_EQ(iniValue(work, u"WU1"_s, u"BENEFICIARYNAME"_s), u"被保険者申込書の通り"_s);
+    EXPECT_EQ(iniValue(u"APPMULTIPLE.ini"_s, u"WU1"_s, u"BENEFICIARYNAME"_s), u"被保険者申込書の通り"_s);
+}
+
+TEST_F(ScreenRun, Wlm12LocksTheBeneficiaryForLifeWithoutTheThreeDiseasesRider)
+{
+    // With the DH3 rider the beneficiary is the agent's choice.
+    handOver(u"WV2"_s);
+    run(u"WV2"_s, [](RepresentativeScreen &s) {
+        EXPECT_EQ(s.objectName(), u"frmMousikomi_WLM12"_s);
+        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        EXPECT_EQ(tick(s, u"chkContrac01payMonChk"_s)->value(), 1);
+        EXPECT_FALSE(box(s, u"txtContract05payMon"_s)->text().isEmpty());
+        EXPECT_TRUE(list(s, u"cbBeneficiaryType"_s)->isEnabled());
+        // A corporation names no proxy claimant.
+        EXPECT_EQ(tick(s, u"chkHukasinai"_s)->value(), 1);
+        EXPECT_FALSE(tick(s, u"chkHukasuru"_s)->isEnabled());
+        list(s, u"cbBeneficiaryType"_s)->setListIndex(3);
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-wlm12-2.png")));
+    });
+    const QString work = u"QUORINWORK.ini"_s;
+    EXPECT_EQ(iniValue(work, u"WV2"_s, u"BENEFICIARYTYPE"_s), u"3"_s);
+    EXPECT_EQ(iniValue(work, u"WV2"_s, u"CONTRACT"_s).isEmpty(), false);
+
+    // No rider: paid for life alone, the list stays blank and locked.
+    handOver(u"WV2"_s, u"TRUE"_s, u"0"_s);
+    resetSession();
+    run(u"WV2"_s, [](RepresentativeScreen &s) {
+        ComboBox *type = list(s, u"cbBeneficiaryType"_s);
+        EXPECT_EQ(box(s, u"txtContract05payMon"_s)->text(), QString());
+        EXPECT_EQ(type->listIndex(), 0);
+        EXPECT_FALSE(type->isEnabled());
+    });
+    EXPECT_EQ(iniValue(work, u"WV2"_s, u"BENEFICIARYTYPE"_s), u"0"_s);
+}
+
+} // namespace

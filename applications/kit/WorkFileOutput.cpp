@@ -193,6 +193,31 @@ void saveWorkFile(platform::excel::Workbook &book, const QString &path)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+bool makeWorkFile(const QString &path, const char *what,
+                  const std::function<bool(platform::excel::Application &, const QString &)> &fill)
+{
+    platform::excel::Application app;
+    bool ok = false;
+    try {
+        platform::excel::Workbook &book = app.Workbooks().Add();
+        app.setDisplayAlerts(false);
+        ok = fill(app, book.Name());
+        if (ok) {
+            book.deleteSheetsLike(QStringLiteral("Sheet*"));
+            book.Sheets(1).Select();
+            saveWorkFile(book, path);
+        } else
+            qCWarning(lcApplication) << what << "was not written: a sheet writer failed";
+    } catch (const std::exception &error) {
+        qCWarning(lcApplication) << what << "was not written:" << error.what();
+        ok = false;
+    }
+    if (!app.hasQuit())
+        app.Quit();
+    app.setDisplayAlerts(true);
+    return ok;
+}
+
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers)
 {
     return key == Qt::Key_E && (modifiers & (Qt::ControlModifier | Qt::AltModifier));

@@ -10,8 +10,9 @@
 class QWidget;
 
 namespace platform::excel {
+class Application;
 class Workbook;
-}
+} // namespace platform::excel
 
 // The two ways a produced workbook leaves the program (the application print
 // control and the handling-report screen): printed, or copied to a file the
@@ -91,6 +92,16 @@ bool copyReplacing(const QString &from, const QString &to);
 // Saves `book` as the work file `path` with the workbook password as its
 // password to open, readable by its owner only. Raises ExcelError.
 void saveWorkFile(platform::excel::Workbook &book, const QString &path);
+
+// Builds a work file from nothing: a new application with alerts off and a
+// new workbook, into which `fill` (the application, the workbook's name)
+// puts the sheets; when it answers true, the blank "Sheet*" sheets are
+// deleted, the first sheet is selected and the workbook is saved as `path`
+// (saveWorkFile). The application is quit on every way out (a fill that quit
+// it already is not quit again). False, logged with `what`, when `fill`
+// answers false or anything raises; a previous work file then stays as it was.
+bool makeWorkFile(const QString &path, const char *what,
+                  const std::function<bool(platform::excel::Application &, const QString &)> &fill);
 
 // True for the export key: E with Ctrl or Alt held (Shift allowed).
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers);

@@ -140,24 +140,10 @@ QString torihoWorkFile() { return session().folders.g_OtherDir + QStringLiteral(
 
 bool MakeTorihoWorkbook(const CLS_TORIHO &report)
 {
-    try {
-        platform::excel::Application app;
-        platform::excel::Workbook &book = app.Workbooks().Add();
-        app.setDisplayAlerts(false);
-        const QString name = book.Name();
-        if (!MakeExcelToriho(report, app, name)) {
-            app.Quit();
-            return false;
-        }
-        book.deleteSheetsLike(QStringLiteral("Sheet*"));
-        book.Sheets(1).Select();
-        kit::saveWorkFile(book, torihoWorkFile());
-        app.Quit();
-        return true;
-    } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "the handling-report work file was not written:" << error.what();
-        return false;
-    }
+    return kit::makeWorkFile(torihoWorkFile(), "the handling-report work file",
+                             [&report](platform::excel::Application &app, const QString &name) {
+                                 return MakeExcelToriho(report, app, name);
+                             });
 }
 
 } // namespace plenora

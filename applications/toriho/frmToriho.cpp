@@ -7,6 +7,7 @@
 #include "applications/toriho/TorihoFieldRules.h"
 #include "applications/toriho/TorihoHandBack.h"
 #include "applications/toriho/TorihoPages.h"
+#include "applications/toriho/TorihoScreenKit.h"
 
 #include "plan/screen/HosyouGlobals.h"
 #include "shell/A_CommonFunction.h"
@@ -37,19 +38,7 @@ using C = frmToriho::Controls;
 
 namespace {
 
-// Places in pixels of the original's 15-twip screen.
-constexpr TwipsPlace px(int x, int y, int w, int h) { return {x * 15, y * 15, w * 15, h * 15}; }
-
-constexpr auto Off = ImeMode::Off;
-constexpr auto Hira = ImeMode::Hiragana;
-constexpr auto Open = ControlState::Open;
-constexpr auto Locked = ControlState::Locked;
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
-constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr ControlKind Text = ControlKind::TextBox;
-constexpr ControlKind Multi = ControlKind::MultiLineTextBox;
-constexpr ControlKind Check = ControlKind::CheckBox;
+using namespace toriho::table;
 
 // The window, its three pages and the buttons. The tab order runs over page
 // 2 first, then pages 1 and 3 and the buttons; only the page shown is
@@ -169,43 +158,11 @@ constexpr Pair Pairs[] = {
 };
 // clang-format on
 
-// The FATCA entries; the report keeps the position as text, the sheet the code.
-const QStringList &fatcaEntries()
-{
-    // clang-format off
-    static const QStringList entries = {
-        QString(),
-        QStringLiteral("1.非該当"),
-        QStringLiteral("2.W9提出"),
-        QStringLiteral("4.W8BEN提出"),
-        QStringLiteral("6.報告書取付中"),
-        QStringLiteral("7.W9提出拒否"),
-        QStringLiteral("8.W8BEN提出拒否"),
-        QStringLiteral("9.確認拒否"),
-    };
-    // clang-format on
-    return entries;
-}
-
 // The first control of each page, which takes the focus when the page is turned to.
 constexpr CheckBox *C::*FirstOfPage1 = &C::chkKarisha;
 
-QString textOf(QWidget *box)
-{
-    if (auto *line = qobject_cast<TextBox *>(box))
-        return line->text();
-    if (auto *multi = qobject_cast<MultiLineTextBox *>(box))
-        return multi->toPlainText();
-    return {};
-}
-
-void setTextOf(QWidget *box, const QString &text)
-{
-    if (auto *line = qobject_cast<TextBox *>(box))
-        line->setText(text);
-    else if (auto *multi = qobject_cast<MultiLineTextBox *>(box))
-        multi->setText(text);
-}
+using toriho::setTextOf;
+using toriho::textOf;
 
 // The check box of a mark property: opt… is shown by chk….
 QString checkBoxOf(QLatin1StringView property) { return QStringLiteral("chk") + QString(property).mid(3); }
@@ -244,37 +201,13 @@ CLS_TORIHO &frmToriho::toriho()
 void frmToriho::createControls()
 {
     buildForm(*this, {u"frmToriho", u"取扱者報告書", 13710, 9405}, Table, ui);
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
-    setBackColor(this, VbColor::fromValue(0x00FECCCCu));
-    setKeyPreview(true);
-
+    toriho::dressScreen(*this, ui.lblPage, 9.75, {u"lbFATCAMongon1", u"lbFATCAMongon2", u"bFATCAMongon3"});
     // Each page lies on a picture of its page of the paper report.
-    for (int page = 0; page < 3; ++page) {
-        QFrame *frame = ui.Frame1[page];
-        auto *picture = new QLabel(frame);
-        picture->setObjectName(QStringLiteral("imgPage%1").arg(page + 1));
-        picture->setGeometry(0, 0, frame->width(), frame->height());
-        picture->setPixmap(toriho::pagePicture(page, frame->size()));
-        picture->lower();
-    }
+    toriho::layPagePictures(pages(), toriho::pagePicture);
     QFont small = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25);
     for (const Pair &pair : Pairs) {
         (ui.*pair.first)->setFont(small);
         (ui.*pair.second)->setFont(small);
-    }
-    QFont bold = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true);
-    ui.lblPage->setFont(bold);
-    for (const char16_t *note : {u"lblOsirese1", u"lblOsirese2"}) {
-        auto *label = findChild<QLabel *>(QString::fromUtf16(note));
-        label->setFont(bold);
-        setForeColor(label, VbColor::fromValue(0x000000FFu));
-    }
-    for (const char16_t *name : {u"lbFATCAMongon1", u"lbFATCAMongon2", u"bFATCAMongon3"}) {
-        auto *label = findChild<QLabel *>(QString::fromUtf16(name));
-        label->setWordWrap(true);
-        label->setAutoFillBackground(true);
-        setBackColor(label, VbColor::fromValue(0x00FFFFFFu));
-        setForeColor(label, VbColor::fromValue(0x00400000u));
     }
 
     connect(ui.btnNext, &QPushButton::clicked, this, &frmToriho::btnNext_Click);
@@ -312,11 +245,7 @@ void frmToriho::SetCheckBoxCaptions()
     }
 }
 
-void frmToriho::FillFATCAList()
-{
-    ui.cbFATCA->clear();
-    ui.cbFATCA->addItems(fatcaEntries());
-}
+void frmToriho::FillFATCAList() { toriho::fillFatcaList(*ui.cbFATCA); }
 
 void frmToriho::RestoreTorihoData(const CLS_TORIHO &report)
 {
@@ -330,9 +259,7 @@ void frmToriho::RestoreTorihoData(const CLS_TORIHO &report)
         }
     }
     setFieldOpen(ui.txtInterviewArea, report.optInterviewNo() == -1);
-    // A stored position outside the list leaves it on the blank entry.
-    const int fatca = report.txtFATCA().toInt();
-    ui.cbFATCA->setListIndex(fatca >= 0 && fatca < ui.cbFATCA->listCount() ? fatca : 0);
+    toriho::restoreFatca(*ui.cbFATCA, report.txtFATCA());
     EnableOthersFields(true);
 }
 
@@ -363,14 +290,9 @@ void frmToriho::EnableOthersFields(bool enable)
         setFieldOpen(findChild<QWidget *>(QString::fromUtf16(name)), enable);
 }
 
-void frmToriho::showPage(int page)
-{
-    for (int i = 0; i < 3; ++i) {
-        ui.Frame1[i]->setEnabled(i == page);
-        ui.Frame1[i]->setVisible(i == page);
-    }
-    ui.lblPage->setText(QStringLiteral("%1 / 3").arg(page + 1));
-}
+std::array<QFrame *, 3> frmToriho::pages() const { return {ui.Frame1[0], ui.Frame1[1], ui.Frame1[2]}; }
+
+void frmToriho::showPage(int page) { toriho::showPage(pages(), page, ui.lblPage); }
 
 void frmToriho::btnNext_Click()
 {
@@ -493,18 +415,8 @@ bool frmToriho::Form_KeyDown(QKeyEvent &event)
 void frmToriho::connectRules()
 {
     // Pairs: ticking one box unticks its partner, which runs the partner's own rule.
-    for (const Pair &pair : Pairs) {
-        CheckBox *first = ui.*pair.first;
-        CheckBox *second = ui.*pair.second;
-        connect(first, &CheckBox::Click, this, [first, second] {
-            if (first->value() == 1)
-                second->setValue(0);
-        });
-        connect(second, &CheckBox::Click, this, [first, second] {
-            if (second->value() == 1)
-                first->setValue(0);
-        });
-    }
+    for (const Pair &pair : Pairs)
+        toriho::connectPair(*this, ui.*pair.first, ui.*pair.second);
     // The interview place is open exactly while item 2 is answered いいえ.
     connect(ui.chkInterviewNo, &CheckBox::Click, this,
             [this] { setFieldOpen(ui.txtInterviewArea, ui.chkInterviewNo->value() == 1); });
@@ -513,18 +425,7 @@ void frmToriho::connectRules()
             setFieldOpen(ui.txtInterviewArea, false);
     });
 
-    for (const toriho::RangeRule &rule : toriho::rangeRules()) {
-        auto *box = findChild<TextBox *>(rule.box.toString());
-        onValidate(box, [box, rule](bool &cancel) {
-            const std::optional<QString> kept = toriho::checkRange(rule, box->text());
-            if (!kept) {
-                box->setText(QString());
-                cancel = true;
-            } else if (*kept != box->text()) {
-                box->setText(*kept);
-            }
-        });
-    }
+    toriho::attachRangeChecks(*this, toriho::rangeRules());
     // The three page-3 codes repeat their check when they lose the focus.
     for (const char16_t *name :
          {u"txtContractorOfficeCheck", u"txtContractorOwnerCheck", u"txtContractorInterviewCheck"}) {
@@ -551,55 +452,11 @@ void frmToriho::connectRules()
     }
 
     // The interview date: year 1 to 99, month 1 to 12, the day within its month.
-    TextBox *year = ui.txtInterviewYY;
-    TextBox *month = ui.txtInterviewMM;
-    TextBox *day = ui.txtInterviewDD;
-    onValidate(year, [year, month, day](bool &cancel) {
-        if (!F_ChkNumRange(year->text(), 1, 99)) {
-            year->setText(QString());
-            cancel = true;
-            return;
-        }
-        if (toriho::readsFebruary(month->text()) && !day->text().isEmpty() && !year->text().isEmpty()
-            && !toriho::isLeapEraYear(year->text().toInt()) && day->text().toInt() > 28)
-            day->setText(QString());
-    });
-    onValidate(month, [month, year, day](bool &cancel) {
-        if (!F_ChkNumRange(month->text(), 1, 12)) {
-            month->setText(QString());
-            cancel = true;
-        }
-        bool movedToDay = false;
-        if (!month->text().isEmpty() && !day->text().isEmpty()) {
-            if (F_ChkNumeric(day->text()) && day->text().toInt() > toriho::daysOfMonth(month->text().toInt()))
-                day->setText(QString());
-            if (!cancel) {
-                day->setFocus();
-                movedToDay = true;
-            }
-        }
-        const int limit = toriho::dayLimit(year->text(), month->text());
-        if (!F_ChkNumRange(day->text(), 1, limit)) {
-            day->setText(QString());
-            // Both moved the focus to the day box and refused the day: the month box keeps it.
-            if (movedToDay)
-                month->setFocus();
-            cancel = true;
-        }
-    });
-    onValidate(day, [day, year, month](bool &cancel) {
-        if (!F_ChkNumRange(day->text(), 1, toriho::dayLimit(year->text(), month->text()))) {
-            day->setText(QString());
-            cancel = true;
-        }
-    });
+    toriho::attachInterviewDate(*this, ui.txtInterviewYY, ui.txtInterviewMM, ui.txtInterviewDD,
+                                toriho::EmptyMonth::KeepsTheDay);
 
     // Entering a box selects its whole text (the two name boxes are closed).
-    for (QWidget *box : findChildren<QWidget *>()) {
-        if ((qobject_cast<TextBox *>(box) || qobject_cast<MultiLineTextBox *>(box))
-            && box->objectName() != u"txtContractor" && box->objectName() != u"txtInsured")
-            selectAllOnFocus(box);
-    }
+    toriho::selectAllOnEntry(*this, {u"txtContractor", u"txtInsured"});
 }
 
 } // namespace plenora

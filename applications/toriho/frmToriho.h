@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class QFrame;
@@ -104,6 +105,7 @@ private:
     void SetCheckBoxCaptions();
     void FillFATCAList();
     void EnableOthersFields(bool enable);
+    std::array<QFrame *, 3> pages() const;
     void showPage(int page);
     void btnNext_Click();
     void btnPrevious_Click();

@@ -4,6 +4,7 @@
 #include "second/core/A_Main.h"
 #include "second/batch/BatchWriter.h"
 #include "second/output/frmMousikomi_PrintCtrl.h"
+#include "second/output/frmToriho.h"
 #include "second/screens/RepresentativeScreens.h"
 #include "second/writers/RepresentativeWriters.h"
 
@@ -17,5 +18,6 @@ int main(int argc, char *argv[])
     quorin::registerRepresentativeScreens();
     quorin::registerBatchWriters();
     quorin::registerPrintControl();
+    quorin::registerHandlingReport();
     return quorin::Main(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
 }

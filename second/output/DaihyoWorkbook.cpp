@@ -89,34 +89,17 @@ bool MakeDaihyoWorkbook(const QString &kind, const DaihyoChoice &choice, const R
         qCWarning(lcQuorinOutput) << "no representative writer for" << kind;
         return false;
     }
-    const RepresentativeBag *bag = &entries;
-    platform::excel::Application app;
-    bool ok = false;
-    try {
-        platform::excel::Workbook &book = app.Workbooks().Add();
-        app.setDisplayAlerts(false);
-        const QString name = book.Name();
-        ok = true;
-        if (choice.mousikomi)
-            ok = entry->writer()->ZOVFunc_TransMousikomi(app, name, *bag);
-        if (ok && choice.ikou)
-            ok = CLS_KAKUNINNSYO_IKOU().MakeExcelIkou(app, *bag, kind, name, choice.under70);
-        if (ok && choice.zeimu)
-            ok = CLS_KAKUNINNSYO_ZEIMU().MakeExcelZeimu(app, *bag, name);
-        if (ok) {
-            book.deleteSheetsLike(QStringLiteral("Sheet*"));
-            book.Sheets(1).Select();
-            plenora::kit::saveWorkFile(book, daihyoWorkFile());
-        }
-    } catch (const std::exception &e) {
-        qCWarning(lcQuorinOutput) << "the representative workbook was not written:" << e.what();
-        ok = false;
-    }
-    // A writer that failed has quit already; quitting again changes nothing.
-    if (!app.hasQuit())
-        app.Quit();
-    app.setDisplayAlerts(true);
-    return ok;
+    return plenora::kit::makeWorkFile(
+        daihyoWorkFile(), "the representative workbook", [&](platform::excel::Application &app, const QString &name) {
+            bool ok = true;
+            if (choice.mousikomi)
+                ok = entry->writer()->ZOVFunc_TransMousikomi(app, name, entries);
+            if (ok && choice.ikou)
+                ok = CLS_KAKUNINNSYO_IKOU().MakeExcelIkou(app, entries, kind, name, choice.under70);
+            if (ok && choice.zeimu)
+                ok = CLS_KAKUNINNSYO_ZEIMU().MakeExcelZeimu(app, entries, name);
+            return ok;
+        });
 }
 
 bool MakeIkkatsuWorkbook(const QString &kind, bool hikae)

@@ -252,6 +252,14 @@ void writeRow(excel::Worksheet &sheet, const RowSpec &spec, const QString &value
     }
     case Rule::FixedMark: writeMark(sheet, spec.shape, spec.count, spec.fixedBox); return;
     case Rule::Picture: setPictureVisible(sheet, spec.shape, codeOf(value) == 1); return;
+    case Rule::Ring: {
+        excel::Shape shape = sheet.Shapes(spec.shape);
+        shape.Line().setVisible(false);
+        shape.Fill().setVisible(false);
+        if (codeOf(value) == 1)
+            shape.Line().setVisible(true);
+        return;
+    }
     case Rule::Rename: renameWritten(sheet, spec.shape); return;
     case Rule::Mapped: {
         QString text;

@@ -42,6 +42,7 @@ enum class Rule {
     MarkWhenNotZero, // one shape: emptied, "●" when the value is a number other than 0
     FixedMark,       // box `fixedBox` of `count` always marked
     Picture,         // shown when the value is 1, hidden otherwise
+    Ring,            // one drawn shape: outline and fill hidden, the outline shown when the value is 1
     Rename,          // the shape renamed to its name followed by "_"
     Mapped,          // one shape: the text that `codes` gives for the value
 };
@@ -258,6 +259,15 @@ Row<Data> picture(const QString &shape, Source<Data> source)
     row.rule = Rule::Picture;
     row.shape = shape;
     row.source = std::move(source);
+    return row;
+}
+// A drawn ring around a printed word (the main contract's 終身): its outline
+// is shown when the value is 1, its fill never.
+template <class Data>
+Row<Data> ring(const QString &shape, Source<Data> source)
+{
+    Row<Data> row = picture<Data>(shape, std::move(source));
+    row.rule = Rule::Ring;
     return row;
 }
 template <class Data>

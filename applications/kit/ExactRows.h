@@ -62,8 +62,34 @@ Row<Bag> code(const char16_t *base, int count, QString (CLS_MOUSIKOMIHENSYU::*ge
     return from<Bag>(firstBox, leftBoxes<Bag>(name(base), count, common(getter), LeftFit::AtMost));
 }
 
+// Rows in the order of the given tables.
+template <class Bag>
+Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
+{
+    Rows<Bag> all;
+    for (const Rows<Bag> &t : tables)
+        all.insert(all.end(), t.begin(), t.end());
+    return all;
+}
+
 // Whether the contractor's employer and duties are printed or only emptied.
 enum class Employer { Written, Emptied };
+
+// Where a sheet prints the insured's address.
+enum class InsuredAddress {
+    OneBox,        // txtInsuredAddress01 takes the address (hikeiyakuad2)
+    TwoBoxes,      // txtInsuredAddress01 takes hikeiyakuad1, txtInsuredAddress02 hikeiyakuad2
+    SecondBoxOnly, // txtInsuredAddress01 is only emptied, txtInsuredAddress02 takes hikeiyakuad2
+};
+
+// What a sheet prints of the persons.
+struct PersonLayout
+{
+    Employer employer = Employer::Written;
+    InsuredAddress address = InsuredAddress::OneBox;
+    // The insured's income marks (txtAnnualSalary01 … 08), else only emptied.
+    bool income = true;
+};
 
 // The contractor, the guardian and the insured. The relationship mark of 8
 // boxes puts 雇用主（個人事業主） (code 9) on the box of 法人; the contractor's
@@ -71,14 +97,28 @@ enum class Employer { Written, Emptied };
 // position ("1" 昭和, "2" 平成, "3" 令和), starts at box 2 of its group, whose
 // box 1 is not the insured's and stays as printed.
 template <class Bag>
-Rows<Bag> personRows(Employer employer)
+Rows<Bag> personRows(PersonLayout layout)
 {
     using M = CLS_MOUSIKOMIHENSYU;
-    const auto job = [employer](const char16_t *shape, QString (M::*getter)() const) {
-        return employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(name(shape));
+    const auto job = [layout](const char16_t *shape, QString (M::*getter)() const) {
+        return layout.employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(name(shape));
     };
+    Rows<Bag> address;
+    switch (layout.address) {
+    case InsuredAddress::OneBox: address = {text<Bag>(u"txtInsuredAddress01", common(&M::hikeiyakuad2))}; break;
+    case InsuredAddress::TwoBoxes:
+        address = {text<Bag>(u"txtInsuredAddress01", common(&M::hikeiyakuad1)),
+                   text<Bag>(u"txtInsuredAddress02", common(&M::hikeiyakuad2))};
+        break;
+    case InsuredAddress::SecondBoxOnly:
+        address = {clear<Bag>(name(u"txtInsuredAddress01")),
+                   text<Bag>(u"txtInsuredAddress02", common(&M::hikeiyakuad2))};
+        break;
+    }
+    const Row<Bag> income = layout.income ? marks<Bag>(u"txtAnnualSalary0", 8, common(&M::hikeiyakunensyu))
+                                          : clear<Bag>(name(u"txtAnnualSalary0"), 8);
     // clang-format off
-    return {
+    Rows<Bag> contractor = {
         digits<Bag>(u"txtPolicyholderPostNum0", 3, common(&M::keiyakusyayubin1)),
         digits<Bag>(u"txtPolicyholderPostNum1", 4, common(&M::keiyakusyayubin2)),
         text<Bag>(u"txtPolicyholderAddressFuri", common(&M::keiyakusyaadhurigana)),
@@ -98,10 +138,11 @@ Rows<Bag> personRows(Employer employer)
         small<Bag>(u"txtRelationshipInfantOther", common(&M::keiyakusyahukenc2)),
         digits<Bag>(u"txtInsuredPostNum0", 3, common(&M::hikeiyakuyubin1)),
         digits<Bag>(u"txtInsuredPostNum1", 4, common(&M::hikeiyakuyubin2)),
-        text<Bag>(u"txtInsuredAddress01", common(&M::hikeiyakuad2)),
+    };
+    Rows<Bag> insured = {
         text<Bag>(u"txtInsuredPhone", common(&M::hikeiyakusyaadtel)),
         text<Bag>(u"txtInsuredNameFuri", common(&M::hikeiyakunmhurigana)),
-        marks<Bag>(u"txtAnnualSalary0", 8, common(&M::hikeiyakunensyu)),
+        income,
         marks<Bag>(u"txtInsuredGenderType0", 2, common(&M::hikeiyakusyaseibetu)),
         from<Bag>(2, marks<Bag>(u"txtInsuredYearType0", 3, common(&M::hikeiyakusyaseinenu))),
         digits<Bag>(u"txtInsuredYY", 2, common(&M::hikeiyakuseinen1)),
@@ -110,6 +151,13 @@ Rows<Bag> personRows(Employer employer)
         text<Bag>(u"txtInsuredAge", common(&M::hikeiyakurennei)),
     };
     // clang-format on
+    return join<Bag>({contractor, address, insured});
+}
+
+template <class Bag>
+Rows<Bag> personRows(Employer employer)
+{
+    return personRows<Bag>(PersonLayout{employer});
 }
 
 // The death-benefit beneficiary; with `shown`, the beneficiary is printed only
@@ -236,16 +284,6 @@ const Rows<Bag> &copyNames45()
     static const Rows<Bag> rows =
         copyNameRows<Bag>(u"txtPolicyholderName4", u"txtPolicyholderName5", u"txtInsuredName2");
     return rows;
-}
-
-// Rows in the order of the given tables.
-template <class Bag>
-Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
-{
-    Rows<Bag> all;
-    for (const Rows<Bag> &t : tables)
-        all.insert(all.end(), t.begin(), t.end());
-    return all;
 }
 
 // True for a corporate contractor or an employer (relationship 7 or 9),

@@ -252,7 +252,9 @@ void ApplicationForm::createControls()
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(client);
     }
-    setObjectName(QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
+    setObjectName(!m_product.formName.isEmpty()
+                      ? m_product.formName
+                      : QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
     setWindowTitle(m_product.caption);
     setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
     setBackColor(this, VbColor::fromValue(0x00FECCCCu));
@@ -805,6 +807,24 @@ void ApplicationForm::useProxyPair(const application::ProxyPair &pair)
     for (QWidget *box : pair.boxes)
         selectAllOnFocus(box);
 }
+
+void ApplicationForm::restorePage2Before(int storedProxy, bool clear)
+{
+    application::restoreProxyPair(*m_proxy, storedProxy, clear);
+}
+
+void ApplicationForm::restorePage2After(CheckBox *contractDate, int storedDate, bool clear)
+{
+    application::restoreContractDate(contractDate, creditCardTicked(), storedDate);
+    if (clear) {
+        // A clear locks the proxy and beneficiary boxes whatever the ticks were.
+        application::restoreProxyPair(*m_proxy, 0, true);
+        if (m_beneficiary)
+            application::lockChoiceBlock(*m_beneficiary);
+    }
+}
+
+int ApplicationForm::tickOf(const CheckBox *box) { return box->value(); }
 
 void ApplicationForm::useBeneficiary(ComboBox *list, bool lockWhenNone)
 {

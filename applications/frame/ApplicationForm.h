@@ -56,6 +56,9 @@ struct ApplicationProduct
     std::array<int, 3> frameHeights{};
     // The saved entries of the product ("g_Hensyu_DI").
     QString slot;
+    // The form's name where it is not "frmMousikomi_" and the slot's code
+    // ("frmMousikomi_IRyouA1" for the two products of g_Hensyu_09A1 and 09A2).
+    QString formName;
     // The entries of page 3's two lists (the product's selection methods and
     // premium classes).
     QStringList selectTypes;
@@ -211,6 +214,28 @@ protected:
     const application::ChoiceBlock *beneficiary() const { return m_beneficiary ? &*m_beneficiary : nullptr; }
     const application::ProxyPair *proxyPair() const { return m_proxy ? &*m_proxy : nullptr; }
 
+    // Page 2 around a product's bindings, for a product that uses the proxy
+    // pair. Restore (null bag: clear): the pair from its stored choice, the
+    // bindings in table order, the contract-date request (unticked and
+    // disabled under a first premium by credit card); a clear then locks the
+    // proxy and beneficiary boxes whatever the ticks left. Save: the
+    // bindings under their conditions, the pair's choice, the request's tick.
+    template <class Bag>
+    void restorePage2(const Bag *bag, std::span<const application::Binding<Bag>> table,
+                      platform::ui::CheckBox *contractDate)
+    {
+        restorePage2Before(bag ? bag->substituteselect() : 0, !bag);
+        application::restoreBindings<Bag>(this, table, bag);
+        restorePage2After(contractDate, bag ? bag->contractdateyes() : 0, !bag);
+    }
+    template <class Bag>
+    void savePage2(Bag &bag, std::span<const application::Binding<Bag>> table, platform::ui::CheckBox *contractDate)
+    {
+        application::saveBindings<Bag>(this, table, bag);
+        bag.setSubstituteselect(qint16(application::proxyChoice(*proxyPair())));
+        bag.setContractdateyes(qint16(tickOf(contractDate)));
+    }
+
     // The first-premium credit-card box of the coverage screen (ticked: true).
     bool creditCardTicked() const;
     // The design record, null when none.
@@ -227,6 +252,9 @@ protected:
                            std::span<const kit::PrintedText> paper);
 
 private:
+    void restorePage2Before(int storedProxy, bool clear);
+    void restorePage2After(platform::ui::CheckBox *contractDate, int storedDate, bool clear);
+    static int tickOf(const platform::ui::CheckBox *box);
     void connectFrame();
     void fillLists();
     void restoreCommonData(const ApplicationBag *bag);

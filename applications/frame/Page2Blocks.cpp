@@ -160,6 +160,15 @@ void restoreContractDate(CheckBox *box, bool creditCard, int stored)
     }
 }
 
+void lockBeneficiaryOfLifePayment(ComboBox *list, const CLS_HOSYOU_INFO *info, const QString &lifeRider,
+                                  bool trimmedPayment)
+{
+    const QString payment = info ? info->haraiTerm(0) : QString();
+    const bool lock = info && (trimmedPayment ? payment.trimmed() : payment) == u"終身"
+                      && F_ChgKakko(info->hokenKind(1)) != lifeRider && F_ChgKakko(info->hokenKind(2)) != lifeRider;
+    setFieldOpen(list, !lock);
+}
+
 bool initPremiums(const CLS_HOSYOU_INFO &info, TextBox *total, TextBox *count, TextBox *advance,
                   bool emptyWithoutAdvance)
 {

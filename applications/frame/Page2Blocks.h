@@ -86,6 +86,15 @@ void initPaymentLists(const CLS_HOSYOU_INFO &info, platform::ui::ComboBox *term,
 // disabled; otherwise it takes the stored tick.
 void restoreContractDate(platform::ui::CheckBox *box, bool creditCard, int stored);
 
+// The death-benefit beneficiary of a medical application whose main
+// contract is paid for life is named only with a whole-life rider
+// (`lifeRider`) in rider row 1 or 2, which brings a death benefit: the list
+// is locked without it, open otherwise (and without a design). The payment
+// period is compared trimmed or as it stands (`trimmedPayment`), the riders
+// after F_ChgKakko.
+void lockBeneficiaryOfLifePayment(platform::ui::ComboBox *list, const CLS_HOSYOU_INFO *info, const QString &lifeRider,
+                                  bool trimmedPayment);
+
 // The premiums of the design: with advance payments planned (a count above
 // 0) the total is the first payment and the advance box the regular premium,
 // otherwise the total is the regular premium and the advance box the advance

@@ -16,8 +16,6 @@
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/TextBox.h"
 
-#include <QLabel>
-
 namespace plenora {
 
 using namespace platform::ui;
@@ -230,9 +228,7 @@ frmMousikomi_LTTP::~frmMousikomi_LTTP() = default;
 void frmMousikomi_LTTP::createProductControls()
 {
     buildControls(*this, Page2, lt);
-    placeProductPanel(lt.pnlPage2, Page2);
-    auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
-    picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
+    placeProductPanel(lt.pnlPage2, Page2, Paper2);
     const auto field = [this](const char16_t *name) { return findChild<QWidget *>(QString::fromUtf16(name)); };
     useBeneficiary({lt.cbBeneficiaryType,
                     2,
@@ -291,18 +287,11 @@ void frmMousikomi_LTTP::fillProductLists()
 void frmMousikomi_LTTP::restoreProductData(const ApplicationBag *base)
 {
     const auto *bag = dynamic_cast<const Bag *>(base);
-    application::restoreProxyPair(*proxyPair(), bag ? bag->substituteselect() : 0, !bag);
     const qint16 termKind = bag ? bag->contract01termchk() : 0;
     lt.txtContract01TermChk->setText(termKind == 1   ? QStringLiteral("終身")
                                      : termKind == 2 ? QStringLiteral("一時払")
                                                      : QString());
-    application::restoreBindings<Bag>(this, page2Kept(), bag);
-    application::restoreContractDate(lt.chkContractDateYes, creditCardTicked(), bag ? bag->contractdateyes() : 0);
-    if (!bag) {
-        // A clear locks the proxy and beneficiary boxes whatever the ticks were.
-        application::restoreProxyPair(*proxyPair(), 0, true);
-        application::lockChoiceBlock(*beneficiary());
-    }
+    restorePage2<Bag>(bag, page2Kept(), lt.chkContractDateYes);
 }
 
 bool frmMousikomi_LTTP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
@@ -359,9 +348,7 @@ bool frmMousikomi_LTTP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
 void frmMousikomi_LTTP::saveProductData(ApplicationBag &base)
 {
     auto &bag = dynamic_cast<Bag &>(base);
-    application::saveBindings<Bag>(this, page2Kept(), bag);
-    bag.setSubstituteselect(qint16(application::proxyChoice(*proxyPair())));
-    bag.setContractdateyes(qint16(lt.chkContractDateYes->value()));
+    savePage2<Bag>(bag, page2Kept(), lt.chkContractDateYes);
     const QString termKind = lt.txtContract01TermChk->text().trimmed();
     bag.setContract01termchk(termKind == u"終身" ? 1 : termKind == u"一時払" ? 2 : 0);
 }

@@ -16,8 +16,6 @@
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/TextBox.h"
 
-#include <QLabel>
-
 namespace plenora {
 
 using namespace platform::ui;
@@ -143,9 +141,7 @@ frmMousikomi_WLM12::~frmMousikomi_WLM12() = default;
 void frmMousikomi_WLM12::createProductControls()
 {
     buildControls(*this, Page2, w);
-    placeProductPanel(w.pnlPage2, Page2);
-    auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
-    picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
+    placeProductPanel(w.pnlPage2, Page2, Paper2);
     useBeneficiary(w.cbBeneficiaryType);
     useProxyPair(w.chkHukasuru, w.chkHukasinai);
 }
@@ -168,22 +164,12 @@ void frmMousikomi_WLM12::fillProductLists()
 // whole-life 3大疾病 rider (rider row 1 or 2) brings a death benefit.
 void frmMousikomi_WLM12::beneficiaryLock()
 {
-    const CLS_HOSYOU_INFO *info = design();
-    const bool lock = info && info->haraiTerm(0).trimmed() == u"終身" && F_ChgKakko(info->hokenKind(1)) != kLifeRider
-                      && F_ChgKakko(info->hokenKind(2)) != kLifeRider;
-    setFieldOpen(w.cbBeneficiaryType, !lock);
+    application::lockBeneficiaryOfLifePayment(w.cbBeneficiaryType, design(), kLifeRider, true);
 }
 
 void frmMousikomi_WLM12::restoreProductData(const ApplicationBag *base)
 {
-    const auto *bag = dynamic_cast<const Bag *>(base);
-    application::restoreProxyPair(*proxyPair(), bag ? bag->substituteselect() : 0, !bag);
-    application::restoreBindings<Bag>(this, page2Kept(), bag);
-    application::restoreContractDate(w.chkContractDateYes, creditCardTicked(), bag ? bag->contractdateyes() : 0);
-    if (!bag) {
-        application::restoreProxyPair(*proxyPair(), 0, true);
-        application::lockChoiceBlock(*beneficiary());
-    }
+    restorePage2<Bag>(dynamic_cast<const Bag *>(base), page2Kept(), w.chkContractDateYes);
     beneficiaryLock();
 }
 
@@ -223,9 +209,7 @@ bool frmMousikomi_WLM12::initProductFromPlan(const CLS_HOSYOU_INFO &info)
 void frmMousikomi_WLM12::saveProductData(ApplicationBag &base)
 {
     auto &bag = dynamic_cast<Bag &>(base);
-    application::saveBindings<Bag>(this, page2Kept(), bag);
-    bag.setSubstituteselect(qint16(application::proxyChoice(*proxyPair())));
-    bag.setContractdateyes(qint16(w.chkContractDateYes->value()));
+    savePage2<Bag>(bag, page2Kept(), w.chkContractDateYes);
     // The 30-day or 60-day type of the main product, from the design.
     const CLS_HOSYOU_INFO *info = design();
     if (!info)

@@ -199,21 +199,42 @@ public:
         while (it.hasNext())
             files.append(it.next());
         files.sort();
-        for (const QString &from : std::as_const(files)) {
-            const QString relative = QDir(image).relativeFilePath(from);
-            const QString to = m_folders.root + u'/' + relative;
-            if (!QDir().mkpath(QFileInfo(to).absolutePath()))
-                throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create the folder of ") + to);
-            QFile in(from);
-            if (!in.open(QIODevice::ReadOnly))
-                throw InstallError(InstallError::Code::Source, QStringLiteral("cannot read ") + from);
-            const QString temp = to + BuildingSuffix;
-            QFile out(temp);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(in.readAll()) < 0 || !out.flush())
-                throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + to);
-            out.close();
-            m_files.push_back({temp, to});
-        }
+        for (const QString &from : std::as_const(files))
+            stageCopy(from, m_folders.root + u'/' + QDir(image).relativeFilePath(from));
+    }
+
+    // The built template workbooks, which the writers open from TEMPLATE.
+    void copyTemplates(const QString &built)
+    {
+        if (built.isEmpty())
+            return;
+        const QDir from(built);
+        if (!from.exists())
+            throw InstallError(InstallError::Code::Source, QStringLiteral("no template folder ") + built);
+        // The build of the programs writes the templates into the TEMPLATE
+        // folder of its own installation: nothing to copy there.
+        if (QFileInfo(from.absolutePath()).canonicalFilePath() == QFileInfo(m_folders.templates).canonicalFilePath())
+            return;
+        const QStringList names =
+            from.entryList({QStringLiteral("*.xltx"), QStringLiteral("*.xlsx")}, QDir::Files, QDir::Name);
+        for (const QString &name : names)
+            stageCopy(from.filePath(name), m_folders.templates + u'/' + name);
+    }
+
+    // Copies a file under a temporary name; commit() moves it into place.
+    void stageCopy(const QString &from, const QString &to)
+    {
+        if (!QDir().mkpath(QFileInfo(to).absolutePath()))
+            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create the folder of ") + to);
+        QFile in(from);
+        if (!in.open(QIODevice::ReadOnly))
+            throw InstallError(InstallError::Code::Source, QStringLiteral("cannot read ") + from);
+        const QString temp = to + BuildingSuffix;
+        QFile out(temp);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(in.readAll()) < 0 || !out.flush())
+            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + to);
+        out.close();
+        m_files.push_back({temp, to});
     }
 
     // Closes every database and moves all new files into place; then removes
@@ -428,6 +449,8 @@ QMap<QString, QString> Folders::placeholders() const
 
 QString InstallationBuilder::defaultSourceDir() { return QStringLiteral(PLENORA_INSTALL_SOURCE_DIR); }
 
+QString InstallationBuilder::defaultTemplatesDir() { return QStringLiteral(PLENORA_BUILT_TEMPLATES_DIR); }
+
 bool InstallationBuilder::registerDataSource(const QString &name, DataSource source)
 {
     registry()[name] = std::move(source);
@@ -457,6 +480,7 @@ void InstallationBuilder::build(const QString &targetRoot, const BuildOptions &o
         session.buildCategoryDatabases();
         session.runSources();
         session.copyImage();
+        session.copyTemplates(options.templatesDir);
         session.commit();
     } catch (const DbError &e) {
         throw InstallError(InstallError::Code::Database, QString::fromUtf8(e.what()));

@@ -76,13 +76,17 @@ struct BuildOptions
     // Further sources and rows of this build, run after the registered ones.
     QList<DataSource> sources;
     QList<TableData> rows;
+    // A folder of built template workbooks (.xltx, .xlsx) copied into TEMPLATE;
+    // empty: TEMPLATE stays as it is.
+    QString templatesDir;
 };
 
 // Builds an installation folder:
 //   MDB/System/System.mdb   keyed with the System.mdb password, with T_SYSTEM and T_FILEDIR
 //   every database that T_SYSTEM names, keyed with its password, with its schema and seed rows
 //   MDB/Rate/<code>.mdb     per-product databases, added by the data sources
-//   EXCEL, OTHER, TEMPLATE  the folders; OTHER with the files of image/OTHER
+//   EXCEL, OTHER, TEMPLATE  the folders; OTHER with the files of image/OTHER,
+//                           TEMPLATE with the templates of `templatesDir`
 //
 // Deterministic: the same sources give the same tables and rows. The databases
 // are built under temporary names and moved into place only when everything
@@ -94,6 +98,9 @@ class InstallationBuilder
 public:
     // The install/ folder of the sources this program was built from.
     static QString defaultSourceDir();
+    // The folder the build of this program writes the template workbooks to
+    // (the TEMPLATE folder of the demo installation next to the programs).
+    static QString defaultTemplatesDir();
 
     // Adds a data source that every build runs (unless it opts out), in the
     // order of their names. A library offers a function that registers its

@@ -1,10 +1,12 @@
 // plenora-install: builds an installation folder, the demo installation
 // unless --minimal is given.
 //
-//   plenora-install [--minimal] [--source <install folder>] <target folder>
+//   plenora-install [--minimal] [--source <install folder>] [--templates <folder>] <target folder>
 //
 // --minimal builds the structure only: System.mdb with every category row, the
 // databases with their tables and no rows, the folders and the files of OTHER.
+// The demo installation gets the template workbooks that the build wrote
+// (build/bin/TEMPLATE), or those of --templates.
 // System.mdb is keyed with the System.mdb password of the settings (the
 // target's OTHER/secrets.ini, the environment, or the shipped value).
 
@@ -15,9 +17,11 @@
 #include "platform/settings/SettingsError.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
@@ -26,6 +30,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     install::BuildOptions options;
     QString target;
+    std::optional<QString> templates;
     while (!args.isEmpty()) {
         const QString arg = args.takeFirst();
         if (arg == u"--minimal") {
@@ -33,6 +38,8 @@ int main(int argc, char **argv)
             options.registeredSources = false;
         } else if (arg == u"--source" && !args.isEmpty()) {
             options.sourceDir = args.takeFirst();
+        } else if (arg == u"--templates" && !args.isEmpty()) {
+            templates = args.takeFirst();
         } else if (!arg.startsWith(u'-') && target.isEmpty()) {
             target = arg;
         } else {
@@ -41,9 +48,15 @@ int main(int argc, char **argv)
         }
     }
     if (target.isEmpty()) {
-        std::fputs("usage: plenora-install [--minimal] [--source <install folder>] <target folder>\n", stderr);
+        std::fputs("usage: plenora-install [--minimal] [--source <install folder>] [--templates <folder>] "
+                   "<target folder>\n",
+                   stderr);
         return 2;
     }
+    if (templates)
+        options.templatesDir = *templates;
+    else if (options.registeredSources && QFileInfo(install::InstallationBuilder::defaultTemplatesDir()).isDir())
+        options.templatesDir = install::InstallationBuilder::defaultTemplatesDir();
     try {
         const auto settings = platform::settings::Settings::load(target);
         platform::settings::Settings::setCurrent(settings);

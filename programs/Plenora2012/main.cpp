@@ -9,7 +9,9 @@
 #include "reports/selection/frmHosyou_PrintCtrl.h"
 #include "applications/DI/frmMousikomi_DI.h"
 #include "applications/wlm12/frmMousikomi_WLM12.h"
+#include "applications/suw/frmMousikomi_SUW.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
+#include "applications/09a/frmMousikomi_IRyouA1.h"
 #include "applications/0cv/frmMousikomi_0CV.h"
 #include "applications/sulttp/frmMousikomi_SULTTP.h"
 #include "applications/cis/frmMousikomi_CIS.h"
@@ -51,7 +53,9 @@ int main(int argc, char *argv[])
     // The coverage screen's "申込書作成" opens the application form of the design's main product.
     plenora::registerDI();
     plenora::registerWLM12();
+    plenora::registerSUW();
     plenora::registerLTTP();
+    plenora::registerIRyouA1();
     plenora::register0CV();
     plenora::registerSULTTP();
     plenora::registerCIS();

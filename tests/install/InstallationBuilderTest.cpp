@@ -415,3 +415,34 @@ TEST_F(BuilderTest, systemMdbTakesThePasswordOfTheBuild)
 }
 
 } // namespace
+
+TEST_F(BuilderTest, theBuiltTemplatesAreInstalledIntoTemplateAndAMissingFolderFailsTheBuild)
+{
+    QTemporaryDir built;
+    for (const char16_t *name : {u"申込書_終身医療保険（09）.xlsx", u"取扱者報告書.xltx", u"notes.txt"}) {
+        QFile file(built.filePath(QString::fromUtf16(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString::fromUtf16(name).toUtf8());
+    }
+    install::BuildOptions options;
+    options.seedRows = false;
+    options.registeredSources = false;
+    options.templatesDir = built.path();
+    InstallationBuilder::build(m_dir.path(), options);
+
+    const QDir templates(root() + QStringLiteral("/TEMPLATE"));
+    EXPECT_EQ(templates.entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("取扱者報告書.xltx"), QStringLiteral("申込書_終身医療保険（09）.xlsx")}));
+    QFile copied(templates.filePath(QStringLiteral("取扱者報告書.xltx")));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QStringLiteral("取扱者報告書.xltx").toUtf8());
+    EXPECT_TRUE(leftovers(root()).isEmpty());
+
+    // The installation's own TEMPLATE folder as the source copies nothing onto itself.
+    options.templatesDir = templates.path();
+    EXPECT_NO_THROW(InstallationBuilder::build(m_dir.path(), options));
+    EXPECT_EQ(templates.entryList(QDir::Files).size(), 2);
+
+    options.templatesDir = built.filePath(QStringLiteral("missing"));
+    EXPECT_THROW(InstallationBuilder::build(m_dir.path(), options), InstallError);
+}

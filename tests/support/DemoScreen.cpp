@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -50,15 +51,23 @@ bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
-// The demo installation is built once for this test program and copied for
-// each test: the test processes run side by side, so the first one builds it
-// under a lock. A rebuilt test program (new demo data linked in) has a new
-// time stamp and builds its own.
+// The newest of the test program and the built templates.
+qint64 demoStamp()
+{
+    qint64 stamp = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toSecsSinceEpoch();
+    const QDir templates(install::InstallationBuilder::defaultTemplatesDir());
+    for (const QFileInfo &file : templates.entryInfoList(QDir::Files))
+        stamp = std::max(stamp, file.lastModified().toSecsSinceEpoch());
+    return stamp;
+}
+
+// The demo installation, templates included, is built once for this test
+// program and copied for each test: the test processes run side by side, so
+// the first one builds it under a lock. A rebuilt test program (new demo data
+// linked in) or a rebuilt template has a new time stamp and builds its own.
 QString demoInstallation()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString cache =
-        QStringLiteral(PLENORA_DOORS_CACHE_DIR "/demo-") + QString::number(program.lastModified().toSecsSinceEpoch());
+    const QString cache = QStringLiteral(PLENORA_DOORS_CACHE_DIR "/demo-") + QString::number(demoStamp());
     QDir().mkpath(QStringLiteral(PLENORA_DOORS_CACHE_DIR));
     QLockFile lock(cache + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
@@ -69,6 +78,7 @@ QString demoInstallation()
         install::registerDemoData();
         install::BuildOptions options;
         options.sourceDir = install::InstallationBuilder::defaultSourceDir();
+        options.templatesDir = install::InstallationBuilder::defaultTemplatesDir();
         install::InstallationBuilder::build(cache, options);
         QFile marker(cache + QStringLiteral("/complete"));
         if (!marker.open(QIODevice::WriteOnly))

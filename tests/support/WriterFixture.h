@@ -8,13 +8,59 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/RealClient.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+// Makes the Template folder of `install` one, `folder`, that holds the demo
+// template `fileName` with the shape `shape` of sheet `sheet` renamed away.
+inline void installTemplateWithout(TestInstallation &install, const QString &folder, const QString &fileName, int sheet,
+                                   const QString &shape)
+{
+    platform::excel::Application maker;
+    platform::excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + fileName);
+    tpl.Sheets(sheet).Shapes(shape).setName(QStringLiteral("gone"));
+    QDir().mkpath(folder);
+    tpl.SaveAs(folder + u'/' + fileName);
+    tpl.Close(false);
+    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR WHERE Category = 'Template'"));
+    install.addFileRow(QStringLiteral("Template"), folder);
+}
+
+// What the real clients read of a saved workbook: "WRONG-PASSWORD-REFUSED"
+// when the password tool refuses another password, "SHEETS=" and the sheet
+// names, then the text of LibreOffice's PDF of it (work files in `workDir`).
+// Empty, with a test failure, when a client failed.
+inline QString readWorkbookByRealClients(const QString &path, const QString &password, const QString &workDir)
+{
+    QProcess client;
+    client.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(PLENORA_SOURCE_DIR "/tests/applications/real_client.py"), path, password, workDir});
+    if (!client.waitForFinished(240000) || client.exitCode() != 0) {
+        ADD_FAILURE() << client.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(client.readAllStandardOutput());
+}
+
+// The text pdftotext reads (layout kept) from a PDF document, written to
+// `path` first (a printed job's bytes). Needs platform_excel_testing.
+inline QString pdfText(const QByteArray &pdf, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+        return {};
+    }
+    file.close();
+    return platform::excel::testing::pdfText(path, true);
+}
 
 // The fixture of the application writers' tests: an installation whose
 // Template folder is the demo installation's, and an output workbook of
@@ -38,16 +84,7 @@ protected:
     // with the shape `shape` of sheet `sheet` renamed away.
     void useTemplateWithout(const QString &fileName, int sheet, const QString &shape)
     {
-        platform::excel::Application maker;
-        platform::excel::Workbook &tpl =
-            maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + fileName);
-        tpl.Sheets(sheet).Shapes(shape).setName(QStringLiteral("gone"));
-        const QString folder = dir.filePath(QStringLiteral("broken"));
-        QDir().mkpath(folder);
-        tpl.SaveAs(folder + u'/' + fileName);
-        tpl.Close(false);
-        install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR WHERE Category = 'Template'"));
-        install.addFileRow(QStringLiteral("Template"), folder);
+        installTemplateWithout(install, dir.filePath(QStringLiteral("broken")), fileName, sheet, shape);
     }
     QStringList sheetNames()
     {
@@ -87,15 +124,7 @@ protected:
         const QString path = dir.filePath(fileName);
         out->deleteSheetsLike(QStringLiteral("Sheet*"));
         out->SaveAs(path, password);
-        QProcess client;
-        client.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(PLENORA_SOURCE_DIR "/tests/applications/real_client.py"), path, password,
-                      dir.filePath(QStringLiteral("pdf"))});
-        if (!client.waitForFinished(240000) || client.exitCode() != 0) {
-            ADD_FAILURE() << client.readAllStandardError().toStdString();
-            return {};
-        }
-        return QString::fromUtf8(client.readAllStandardOutput());
+        return readWorkbookByRealClients(path, password, dir.filePath(QStringLiteral("pdf")));
     }
 
     QTemporaryDir dir;

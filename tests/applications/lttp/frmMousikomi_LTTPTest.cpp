@@ -1,5 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "platform/excel/testing/FakeRenderer.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
 
 #include "applications/common/HensyuSlots.h"
@@ -14,7 +15,10 @@
 #include "plan/testing/FakeHosyouScreen.h"
 #include "shell/Session.h"
 #include "tests/shell/TestInstallation.h"
+#include "tests/support/WriterFixture.h"
 
+#include "platform/print/PrintSession.h"
+#include "platform/print/testing/RecordingPrintSink.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -24,9 +28,11 @@
 #include "platform/ui/Seams.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/FixedClock.h"
+#include "platform/ui/testing/MemoryClipboard.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -316,6 +322,106 @@ TEST_F(LTTPForm, screenshotsOfTheThreePagesOfACorporateDesign)
         if (page < 3)
             click(form().controls().btnNext);
     }
+}
+
+// The hidden paste fills the frame's blocks of this page 2: the death
+// beneficiary, whose list stands open, and the proxy claimant.
+TEST_F(LTTPForm, thePasteNamesTheBeneficiaryAndTheProxyClaimant)
+{
+    hosyouGlobals().g_HosyouInfo = design(QStringLiteral("配偶者"));
+    open();
+    QStringList fields;
+    for (int i = 0; i < 30; ++i)
+        fields << QString();
+    fields[0] = QStringLiteral(" 1000005");
+    fields[22] = QStringLiteral("ﾔﾏﾀﾞｼﾞﾛｳ");
+    fields[23] = QStringLiteral("山田次郎");
+    fields[24] = QStringLiteral("100");
+    fields[25] = QStringLiteral("長男");
+    fields[28] = QStringLiteral("山田一郎");
+    doubles::MemoryClipboard clipboard;
+    ScopedSeam<platform::ui::Clipboard> clipSeam{clipboard};
+    clipboard.setText(fields.join(u','));
+    messages.addAnswer(MsgAnswer::OK);
+    form().controls().btnReadClipboard->click();
+    const auto &lt = form().productControls();
+    EXPECT_EQ(form().controls().txtYubin1->text(), QStringLiteral("100"));
+    EXPECT_EQ(form().controls().txtYubin2->text(), QStringLiteral("0005"));
+    EXPECT_EQ(lt.cbBeneficiaryType->listIndex(), 2);
+    EXPECT_EQ(box(u"txtBeneficiaryName")->text(), QStringLiteral("山田次郎"));
+    EXPECT_TRUE(box(u"txtBeneficiaryName")->isEnabled());
+    EXPECT_EQ(box(u"txtBeneficiaryPercentage")->text(), QStringLiteral("100"));
+    EXPECT_EQ(lt.chkHukasuru->value(), 1);
+    EXPECT_EQ(lt.chkHukasinai->value(), 0);
+    EXPECT_EQ(box(u"txtSubstituteName")->text(), QStringLiteral("山田一郎"));
+    EXPECT_TRUE(box(u"txtSubstituteName")->isEnabled());
+}
+
+// "申込書印刷" through the print control to the print sink.
+class LTTPOutput : public LTTPForm
+{
+protected:
+    void printThroughPrintControl()
+    {
+        QTimer::singleShot(0, [] {
+            auto &control = Forms::instance<frmMousikomi_PrintCtrl>();
+            control.controls().cmdPrint->click();
+            control.unload();
+        });
+        click(form().controls().chkOutput);
+    }
+    static QByteArray workFile()
+    {
+        QFile file(mousikomiWorkFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    platform::print::doubles::RecordingPrintSink sink;
+    platform::print::ScopedPrintSink sinkGuard{sink};
+};
+
+TEST_F(LTTPOutput, aPrintIsOneJob_andAWriterFailureLeavesThePreviousWorkFileAsItWas)
+{
+    platform::excel::testing::ScopedFakeRenderer renderer;
+    open();
+    messages.addAnswer(MsgAnswer::OK);
+    printThroughPrintControl();
+    ASSERT_EQ(sink.jobs().size(), 1u);
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
+    const QByteArray before = workFile();
+    ASSERT_FALSE(before.isEmpty());
+
+    installTemplateWithout(install, dir.filePath(QStringLiteral("broken")),
+                           QStringLiteral("申込書_終身・定期・養老・介護・ガン.xlsx"), 1,
+                           QStringLiteral("txtContract05term1"));
+    messages.addAnswer(MsgAnswer::OK);
+    printThroughPrintControl();
+    EXPECT_EQ(sink.jobs().size(), 1u);
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票の出力に失敗しました。"));
+    EXPECT_EQ(workFile(), before);
+}
+
+using LTTPOutputRealClient = LTTPOutput;
+
+// The print path with LibreOffice's own rendering: the one job's PDF, and the
+// work file opened by the password tool.
+TEST_F(LTTPOutputRealClient, thePrintedApplicationShowsTheEntriesAndTheWorkFileNeedsThePassword)
+{
+    open();
+    box(u"txtJuusyoHurigana")->setText(QStringLiteral("ﾄｳｷｮｳﾄﾁﾖﾀﾞｸ"));
+    box(u"txtKskanyusyabangou")->setText(QStringLiteral("98765432101"));
+    messages.addAnswer(MsgAnswer::OK);
+    printThroughPrintControl();
+    ASSERT_EQ(sink.jobs().size(), 1u) << (messages.shown().empty() ? "" : messages.shown().back().text.toStdString());
+    const QString printed = pdfText(sink.jobs().front().pdf, dir.filePath(QStringLiteral("printed.pdf")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("ﾄｳｷｮｳﾄﾁﾖﾀﾞｸ")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("●")));
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("9\\s+8\\s+7"))));
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("2\\s+3\\s+4\\s+5\\s+6"))));
+    const QString out = readWorkbookByRealClients(mousikomiWorkFile(), platform::settings::workbookPassword(),
+                                                  dir.filePath(QStringLiteral("pdf")));
+    EXPECT_TRUE(out.contains(QStringLiteral("WRONG-PASSWORD-REFUSED")));
+    EXPECT_TRUE(out.contains(QStringLiteral("SHEETS=申込書_終身・定期・養老・介護・ガン,保険契約者控,被保険控")))
+        << out.left(300).toStdString();
 }
 
 // From the entry form through "申込書印刷" and the print control to a copy of

@@ -37,8 +37,7 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
     if (sheet == Sheet::InsuredCopy) {
         layout.employer = Employer::Emptied;
         layout.annualSalary = false;
-        emptied = {kit::clear<Bag>(name(u"txtInsuredAddress01")),
-                   kit::clear<Bag>(name(u"txtAnnualSalary0"), 8)};
+        emptied = {kit::clear<Bag>(name(u"txtInsuredAddress01")), kit::clear<Bag>(name(u"txtAnnualSalary0"), 8)};
     } else {
         layout.shapes.insuredAddress1 = u"txtInsuredAddress01";
     }

@@ -28,6 +28,13 @@ function(plenora_add_test)
     target_compile_definitions(${T_NAME} PRIVATE
         PLENORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PLENORA_BIN_DIR="${PLENORA_BIN_DIR}")
+    # A test's own code is compiled for a quick build, not a quick run: what it
+    # exercises lives in the libraries, which are built as the program is. The
+    # GoogleTest macros make large functions that -O2 spends long on; -O1 -g1
+    # (the sanitizer tree's level, with line tables for failures and stacks)
+    # takes a third less time for the test sources, which are two thirds of
+    # the build.
+    target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
     # One entry per suite, written after each link; until the executable is
     # built, CTest shows an entry that says so.
     set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites.cmake)

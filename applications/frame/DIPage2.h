@@ -87,10 +87,10 @@ void buildDIPage2(QWidget &page, const DIPage2Variant &variant, DIPage2 &control
 // How a program keeps the contract table in its bag.
 struct DIContractKeeping
 {
-    Kept mainPeriods;  // txtContract01age and txtContract01term
-    Kept mainAmount;   // txtContract01payMon
-    bool ridersSaved;  // whether rows 02 to 08 are written back (else only shown)
-    Kept riders;       // rows 02 to 08 when written back
+    Kept mainPeriods; // txtContract01age and txtContract01term
+    Kept mainAmount;  // txtContract01payMon
+    bool ridersSaved; // whether rows 02 to 08 are written back (else only shown)
+    Kept riders;      // rows 02 to 08 when written back
 };
 
 // The living-needs tick, then the contract table in row order: line 01's

@@ -39,10 +39,7 @@ const Bindings<Bag> &shown()
 }
 
 // The annuity periods the paper form offers, in years.
-bool isAnnuityPeriod(const QString &years)
-{
-    return years == u"10" || years == u"5" || years == u"4" || years == u"3";
-}
+bool isAnnuityPeriod(const QString &years) { return years == u"10" || years == u"5" || years == u"4" || years == u"3"; }
 
 // A count the hand-over writes in digits ("12"); anything else is none.
 bool isNumber(const QString &text)

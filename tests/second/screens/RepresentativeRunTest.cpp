@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <ostream>
 
 using namespace Qt::StringLiterals;
@@ -574,9 +575,9 @@ TEST_F(ScreenRun, Wlm12LocksTheBeneficiaryForLifeWithoutTheThreeDiseasesRider)
 // What a page-2 control shows, for tables of cases: a text box its text, a
 // check box its tick, a list its position, each with " locked" while it is
 // disabled.
-QString shownOn(QWidget &screen, const char16_t *name)
+QString shownOn(QWidget &screen, QStringView name)
 {
-    QWidget *control = screen.findChild<QWidget *>(QString::fromUtf16(name));
+    QWidget *control = screen.findChild<QWidget *>(name.toString());
     if (!control)
         return u"(no control)"_s;
     QString shown;
@@ -881,5 +882,52 @@ const PrintedCase kPrintedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PrintedPage, testing::ValuesIn(kPrintedCases),
                          [](const testing::TestParamInfo<PrintedCase> &p) { return std::string(p.param.name); });
+
+// Every control of page 2 as shownOn gives it, by name.
+std::map<QString, QString> pageTwoOf(RepresentativeScreen &s)
+{
+    std::map<QString, QString> shown;
+    for (QWidget *control : s.controls().Frame1[1]->findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (qobject_cast<TextBox *>(control) || qobject_cast<CheckBox *>(control) || qobject_cast<ComboBox *>(control))
+            shown[name] = shownOn(s, name);
+    }
+    return shown;
+}
+
+class SavedPage : public ScreenRun, public testing::WithParamInterface<const char *>
+{
+};
+
+// The agent's choices on page 2 saved on closing come back at the next start
+// of the unchanged design, with everything else the page showed, and the
+// fourteen hand-back keys are written in their order.
+TEST_P(SavedPage, ComesBackAsItWasClosed)
+{
+    const QString kind = QString::fromLatin1(GetParam());
+    handOver(kind);
+    std::map<QString, QString> closed;
+    run(kind, [&closed](RepresentativeScreen &s) {
+        chooseEmployer(s);
+        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        if (ComboBox *type = list(s, u"cbBeneficiaryType"_s); type->isEnabled())
+            type->setListIndex(2);
+        if (CheckBox *yes = tick(s, u"chkHukasuru"_s); yes->isEnabled())
+            QTest::mouseClick(yes, Qt::LeftButton);
+        closed = pageTwoOf(s);
+    });
+    EXPECT_EQ(platform::ini::IniFile::load(m_inst.otherFile(u"APPMULTIPLE.ini"_s)).keyNames(kind), kHandBackKeys);
+    EXPECT_EQ(iniValue(u"APPMULTIPLE.ini"_s, kind, u"SUBSTITUTESELECT"_s), u"1"_s);
+
+    handOver(kind, u"FALSE"_s);
+    resetSession();
+    std::map<QString, QString> reopened;
+    run(kind, [&reopened](RepresentativeScreen &s) { reopened = pageTwoOf(s); });
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(reopened, closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SavedPage, testing::Values("WU1", "DI2", "WV2", "TF1"),
+                         [](const testing::TestParamInfo<const char *> &p) { return std::string(p.param); });
 
 } // namespace

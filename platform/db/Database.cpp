@@ -343,11 +343,17 @@ Database::Database(Database &&other) noexcept = default;
 Database &Database::operator=(Database &&other) noexcept = default;
 Database::~Database() = default;
 
-Database Database::open(const QString &path, const QString &password) { return connect(path, password, false); }
+Database Database::open(const QString &path, const QString &password)
+{
+    return connect(path, password, false, BusyTimeoutMs);
+}
 
-Database Database::create(const QString &path, const QString &password) { return connect(path, password, true); }
+Database Database::create(const QString &path, const QString &password)
+{
+    return connect(path, password, true, BusyTimeoutMs);
+}
 
-Database Database::connect(const QString &path, const QString &password, bool create)
+Database Database::connect(const QString &path, const QString &password, bool create, int busyTimeoutMs)
 {
     const QFileInfo info(path);
     if (create) {
@@ -376,7 +382,7 @@ Database Database::connect(const QString &path, const QString &password, bool cr
         throwFor(rc, connection->db, QStringLiteral("cannot open ") + path);
     }
     sqlite3_extended_result_codes(connection->db, 1);
-    sqlite3_busy_timeout(connection->db, BusyTimeoutMs);
+    sqlite3_busy_timeout(connection->db, busyTimeoutMs);
 
     if (!password.isEmpty()) {
         const QByteArray key = KeyDerivation::keyLiteral(password);
@@ -673,11 +679,10 @@ void Database::rekey(const QString &newPassword)
 
 Database Database::openExclusive(const QString &path, const QString &password)
 {
-    Database database = connect(path, password, false);
-    sqlite3 *db = database.handle();
     // Another connection that holds the file fails the open at once rather
     // than after the usual wait.
-    sqlite3_busy_timeout(db, 0);
+    Database database = connect(path, password, false, 0);
+    sqlite3 *db = database.handle();
     database.clearStatementCache();
     int rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)

@@ -138,7 +138,7 @@ private:
     QString attachLinkFile(const QString &path, const QString &password);
     void dropUnusedLinkFiles();
     void clearStatementCache();
-    static Database connect(const QString &path, const QString &password, bool create);
+    static Database connect(const QString &path, const QString &password, bool create, int busyTimeoutMs);
     sqlite3 *handle() const;
 
     std::unique_ptr<Connection> m_connection;

@@ -827,3 +827,72 @@ TEST_F(UpsellFixture, toolIdSwitchGivesEachPersonItsOwnIdAndBack)
 }
 
 } // namespace
+
+namespace {
+
+// One operator's session on the demo folder, in the order the tool runs it.
+TEST_F(UpsellFixture, operatorSessionFromLoginToTheHandOver)
+{
+    const QDateTime now(Today, QTime(10, 0));
+    qint16 flag = -1;
+    upsell.ZOVFunc_ChkKidoPassword(*db, Demo, now, flag);
+    ASSERT_EQ(flag, 0);
+    // The demo data set's password is 61 days old: the login renews it.
+    const QString before = db->openRecordset(QStringLiteral("SELECT T0001_PASSWORD FROM T0001")).field(0).toString();
+    upsell.ZOVFunc_ChgDBPassword(*db, now);
+    EXPECT_NE(db->openRecordset(QStringLiteral("SELECT T0001_PASSWORD FROM T0001")).field(0).toString(), before);
+
+    Recordset sets;
+    ASSERT_TRUE(upsell.ZOVFunc_GetSanshoList(*db, sets));
+    QString name, file;
+    QDate recalculated;
+    bool stale = false;
+    ASSERT_TRUE(upsell.ZOVFunc_GetSanshoData(*db, sets.field(0).toInt(), name, recalculated, file, stale));
+    EXPECT_TRUE(stale);
+    ASSERT_TRUE(upsell.ZOVFunc_ChangeLinkDir(*db, file, now, Demo));
+    upsell.ZOVFunc_Saikeisan(*db, Today, sets.field(0).toInt());
+    ASSERT_TRUE(upsell.ZOVFunc_GetSanshoData(*db, 1, name, recalculated, file, stale));
+    EXPECT_FALSE(stale);
+
+    UpsellFilter f;
+    f.bMannenrei = true;
+    f.strMannenreiFrom = QStringLiteral("30");
+    f.strMannenreiTo = QStringLiteral("70");
+    f.bHokenshurui = true;
+    f.strHokenshurui = QStringLiteral("終身保険");
+    upsell.ZOVFunc_SetShiborilimiList(*db, f);
+    qint32 rows = 0, pages = 0;
+    ASSERT_TRUE(upsell.ZOVFunc_SetWorkTableDataSet(*db, 4, rows, pages));
+    EXPECT_EQ(rows, count(*db, QStringLiteral("SELECT count(*) FROM L1001 WHERE T1001_KEIYAKU_HOKENSHURUI = "
+                                              "'終身保険' AND T1001_HIHOKENSHA_MANNENREI BETWEEN 30 AND 70")));
+    upsell.ZOVFunc_SetNarabikaeList(*db, QStringLiteral("生年月日"), QString(), QString(), QString(), QString(),
+                                    QString(), QString(), QString(), QString(), QString());
+    upsell.ZOVFunc_SetNarabikae(*db);
+    Recordset page;
+    ASSERT_TRUE(upsell.ZOVFunc_SetPageData(*db, page, 1, 4));
+    upsell.ZOVFunc_SetSentakuSet(*db, 1, 2, true);
+
+    qint32 id = 0;
+    ASSERT_TRUE(upsell.ZOVFunc_SaveList(*db, QStringLiteral("終身"), now, QString(), QString(), id));
+    ASSERT_TRUE(upsell.ZOVFunc_SaveKokyakujyoho(*db, id));
+    const QStringList saved = listColumn(QStringLiteral("W0001_KOKYAKU_ID & W0001_SENTAKU"));
+    upsell.ZOVFunc_ResetWorkTable(*db);
+    ASSERT_TRUE(upsell.ZOVFunc_LoadKokyakujyoho(*db, 4, id, rows, pages));
+    EXPECT_EQ(listColumn(QStringLiteral("W0001_KOKYAKU_ID & W0001_SENTAKU")), saved);
+
+    ASSERT_TRUE(upsell.ZOVFunc_ChangePlanLinkDir(*db, plenora::DemoPlanName));
+    QString text;
+    ASSERT_TRUE(upsell.ZOVFunc_ChkSekkeishoRendo(*db, text));
+    const QString tool = upsell.ZOVFunc_ChkSekkeishoDir(*db);
+    ASSERT_TRUE(upsell.ZOVFunc_SetRendoTable(*db));
+    ASSERT_TRUE(upsell.ZOVFunc_CreateIniFile(tool, QStringLiteral("KOJIN"), false, true));
+    Recordset persons;
+    upsell.ZOVFunc_GetRendoKeiyakushadata(*db, persons, QStringLiteral("KOJIN"));
+    int handed = 0;
+    for (; !persons.eof(); persons.moveNext())
+        ++handed;
+    EXPECT_EQ(handed, 2);
+    upsell.ZOVFunc_DelRendoData(*db);
+}
+
+} // namespace

@@ -207,7 +207,13 @@ Database openUpsellDatabase()
     const QString folder = upsellFolder();
     if (folder.isEmpty())
         throw UpsellError(QStringLiteral("the upsell folder (category UpsellData) is not known"));
-    return Database::open(folder + QStringLiteral("/System.mdb"), password);
+    Database db = Database::open(folder + QStringLiteral("/System.mdb"), password);
+    // The list, the sort buffer and the sorts of their copies run through
+    // thousands of rows: a larger page cache and sorts in memory keep a
+    // re-sort of a large data set from spilling to temporary files.
+    db.execute(QStringLiteral("PRAGMA cache_size = -16384"));
+    db.execute(QStringLiteral("PRAGMA temp_store = MEMORY"));
+    return db;
 }
 
 // ---- start password and data-set passwords -----------------------------------
@@ -365,10 +371,13 @@ bool CLS_UPSELL::ZOVFunc_SetWorkTableDataSet(Database &Mydb, qint32 lOnePageNum,
                                              qint32 &lPageCnt) const
 {
     try {
-        ZOVFunc_ResetW0001(Mydb);
         QString where;
         QVariantList params;
         ZOVFunc_GetKensakuJyoken(Mydb, where, params);
+        // Emptied and filled in one transaction: one write of the file, and
+        // a failing fill leaves the list as it was.
+        Transaction t(Mydb);
+        emptyCustomerList(Mydb);
         Mydb.execute(QStringLiteral("INSERT INTO W0001 (") + customerList(QStringLiteral("W0001_"))
                          + QStringLiteral(") SELECT ") + customerSource(QStringLiteral("L1001.T1001_SENTAKU"))
                          + QStringLiteral(" FROM L1001 INNER JOIN L1006 ON L1001.T1001_KOKYAKU_ID = "
@@ -377,6 +386,8 @@ bool CLS_UPSELL::ZOVFunc_SetWorkTableDataSet(Database &Mydb, qint32 lOnePageNum,
                      params);
         bool empty = false;
         const qint32 rows = highestListId(Mydb, empty);
+        // No customer matching, or no page size: the list stays as filled.
+        t.commit();
         if (empty || lOnePageNum == 0)
             return false;
         lPageCnt = qint32(platform::text::quotientRoundedUp(rows, lOnePageNum));

@@ -123,9 +123,11 @@ public:
 
     // 7. Builds W0001 from the linked data set under the current filter:
     // customers with a name row, in customer-number order, numbered 1 … N.
-    // `lPageCnt` = N / `lOnePageNum` rounded up. False on any error, when no
-    // customer matches (W0001 empty) or for a page size of 0 (the outputs
-    // then stay as they were).
+    // `lPageCnt` = N / `lOnePageNum` rounded up. False when no customer
+    // matches (W0001 empty) or for a page size of 0 (the list filled), the
+    // outputs then staying as they were; False on an error (a filter bound
+    // that is no number, a link that does not resolve), with the list as it
+    // was before the call.
     bool ZOVFunc_SetWorkTableDataSet(platform::db::Database &Mydb, qint32 lOnePageNum, qint32 &lDataCnt,
                                      qint32 &lPageCnt) const;
     // 8. The rows of page `lPageNumber` (from 1) of `l1PageRow` rows in their

@@ -314,8 +314,7 @@ void frmMousikomi_IRyouB::saveProductData(ApplicationBag &base)
 
 void registerIRyouB()
 {
-    registerApplicationForm<frmMousikomi_IRyouB>(QStringLiteral("frmMousikomi_IRyouB"),
-                                                 QStringLiteral("g_Hensyu_09B"),
+    registerApplicationForm<frmMousikomi_IRyouB>(QStringLiteral("frmMousikomi_IRyouB"), QStringLiteral("g_Hensyu_09B"),
                                                  QString::fromUtf16(IRyouBProductName), iryouBWriterFactory());
 }
 

@@ -41,13 +41,13 @@ protected:
         typeInto(s.txtOkyakuName, QStringLiteral("ゾヴ商事株式会社"));
         typeInto(s.txtName, QStringLiteral("山田花子"));
         typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
-        DemoScreen::enterDesign({{QString::fromUtf16(IRyouBProductName), QStringLiteral("無事故割引あり"), Life, To60,
-                                  QStringLiteral("5000")},
-                                 {QStringLiteral("手術給付特約(09)"), QStringLiteral("基本型"), Life, To60,
-                                  QStringLiteral("5000")},
-                                 rider,
-                                 {QStringLiteral("先進医療給付特約(12)"), QStringLiteral("基本型"),
-                                  QStringLiteral("10年"), QStringLiteral("10年"), QString()}});
+        DemoScreen::enterDesign(
+            {{QString::fromUtf16(IRyouBProductName), QStringLiteral("無事故割引あり"), Life, To60,
+              QStringLiteral("5000")},
+             {QStringLiteral("手術給付特約(09)"), QStringLiteral("基本型"), Life, To60, QStringLiteral("5000")},
+             rider,
+             {QStringLiteral("先進医療給付特約(12)"), QStringLiteral("基本型"), QStringLiteral("10年"),
+              QStringLiteral("10年"), QString()}});
         pressF8();
         ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0"))
             << (messages.count() ? messages.last().text.toStdString() : "");

@@ -54,7 +54,8 @@ std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship, const QStri
 {
     auto info = std::make_unique<CLS_HOSYOU_INFO>();
     info->setZokugara(relationship);
-    info->setKeiyakushaName(relationship == u"法人" ? QStringLiteral(" ゾヴ商事株式会社 ") : QStringLiteral("山田太郎"));
+    info->setKeiyakushaName(relationship == u"法人" ? QStringLiteral(" ゾヴ商事株式会社 ")
+                                                    : QStringLiteral("山田太郎"));
     info->setKeiyakushaNameKana(QStringLiteral("ｿﾞｳﾞｼｮｳｼﾞ"));
     info->setHihokenshaName(QStringLiteral("山田花子"));
     info->setHihokenshaNameKana(QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
@@ -169,8 +170,8 @@ TEST_F(IRyouBForm, opensWithTheDesignOnTheRowsOfThePaperForm)
     EXPECT_EQ(b.txtContract04payMon->text(), QString());
     EXPECT_EQ(b.txtContract05payMon->text(), QStringLiteral("50"));
     EXPECT_EQ(b.txtContract06payMon->text(), QStringLiteral("10"));
-    for (const CheckBox *tick : {b.chkContract06returnMonChk, b.chkContract07returnMonChk,
-                                 b.chkContract08returnMonChk, b.chkSpecialProvideChk1, b.chkSpecialProvideChk2})
+    for (const CheckBox *tick : {b.chkContract06returnMonChk, b.chkContract07returnMonChk, b.chkContract08returnMonChk,
+                                 b.chkSpecialProvideChk1, b.chkSpecialProvideChk2})
         EXPECT_EQ(tick->value(), 1) << tick->objectName().toStdString();
     EXPECT_EQ(b.txtGoukeihoukenryou->text(), QStringLiteral("12345"));
 

@@ -66,7 +66,7 @@ protected:
             seen = true;
             // A dialog counts as active while its owner is (shared activation):
             // wait for the form's own window.
-            QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; });
+            EXPECT_TRUE(QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; }));
             act(form);
             if (form.isLoaded())
                 QTest::mouseClick(form.controls().btnEnd, Qt::LeftButton);
@@ -77,7 +77,7 @@ protected:
         // leaves it with the hidden form, so that the screen would see no
         // focus change and no key (F8) of the operator's.
         screen().activateWindow();
-        QTest::qWaitFor([this] { return QApplication::activeWindow() == &screen(); });
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &screen(); }));
         return seen;
     }
 

@@ -6,6 +6,7 @@
 #include "platform/text/StringRules.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FieldColors.h"
+#include "platform/ui/LegacyFonts.h"
 
 #include <iterator>
 
@@ -67,6 +68,10 @@ void BeneficiaryBlock::attach(QWidget &page)
         for (size_t i = 1; i < std::size(MaturityControls); ++i)
             m_boxes.push_back(find(MaturityControls[i]));
     }
+    // The death beneficiary's narrow relationship box takes its two lines in
+    // a smaller type.
+    if (m_benefit == Benefit::Death)
+        m_boxes.back()->setFont(legacyFont(u"ＭＳ Ｐゴシック"_s, 8.4));
     connectWording(page);
 }
 

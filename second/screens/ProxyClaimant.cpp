@@ -6,6 +6,7 @@
 #include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FieldColors.h"
+#include "platform/ui/LegacyFonts.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/TextBox.h"
 
@@ -52,6 +53,8 @@ void ProxyClaimant::attach(QWidget &page)
     ui.txtSubstituteNameFuri = page.findChild<TextBox *>(u"txtSubstituteNameFuri"_s);
     ui.txtSubstituteName = page.findChild<TextBox *>(u"txtSubstituteName"_s);
     ui.txtSubstituteRelationship = page.findChild<MultiLineTextBox *>(u"txtSubstituteRelationship"_s);
+    // The narrow relationship box takes its two lines in a smaller type.
+    ui.txtSubstituteRelationship->setFont(legacyFont(u"ＭＳ Ｐゴシック"_s, 8.4));
 
     QObject::connect(ui.chkHukasuru, &CheckBox::Click, &page, [this] {
         const bool added = ui.chkHukasuru->value() == 1;

@@ -13,6 +13,7 @@
 #include "platform/excel/Workbooks.h"
 #include "platform/settings/Settings.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -132,6 +133,7 @@ void itpWriter(benchmark::State &state)
             break;
         }
         out.deleteSheetsLike(QStringLiteral("Sheet*"));
+        QFile::remove(path);
         out.SaveAs(path, password);
     }
     resetSession();

@@ -283,6 +283,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ITPPlanType,
                                            KataCase{"kataWithBlanksIsTrimmed", u" C ", 3}),
                          plenora::testing::CaseName());
 
+// The design's payment method chooses the frequency and the route.
+struct PaymentCase
+{
+    const char *name;
+    const char16_t *method;
+    int term;
+    int route;
+};
+
+class ITPPayment : public ITPForm, public ::testing::WithParamInterface<PaymentCase>
+{
+};
+
+TEST_P(ITPPayment, choosesFrequencyAndRouteFromThePaymentMethod)
+{
+    const PaymentCase &c = GetParam();
+    auto info = design();
+    info->setHaraikomihouhou(QString::fromUtf16(c.method));
+    openFor(std::move(info));
+    EXPECT_EQ(form().productControls().cbPaymentTerm->listIndex(), c.term);
+    EXPECT_EQ(form().productControls().cbPaymentType->listIndex(), c.route);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ITPPayment,
+                         ::testing::Values(PaymentCase{"monthlyGroupB", u"月払（団体Ｂ扱）", 3, 2},
+                                           PaymentCase{"yearlyInAdvanceIsCollected", u"年払（前納）", 1, 1},
+                                           PaymentCase{"yearlyTransfer", u"年払（振込）", 1, 4},
+                                           PaymentCase{"halfYearlyAccount", u"半年払（口座振替）", 2, 3},
+                                           PaymentCase{"singlePremiumChoosesNothing", u"一時払", 0, 0},
+                                           PaymentCase{"unknownMethodChoosesNothing", u"月払", 0, 0}),
+                         plenora::testing::CaseName());
+
 TEST_F(ITPForm, aProductListThatCannotBeOpenedFailsTheOpeningAfterTheContract)
 {
     open();
@@ -630,6 +662,7 @@ protected:
         enterCustomer(QStringLiteral("昭和"), QStringLiteral("50"));
         // The corporation contracts for its employee.
         s.txtOkyakuName->setText(QStringLiteral("ゾヴ商事株式会社"));
+        s.txtOkyakuNameKana->setText(QStringLiteral("ｿﾞｳﾞｼｮｳｼﾞ"));
         choose(s.cbZokugara, QStringLiteral("法人"));
         typeInto(s.txtName, QStringLiteral("山田花子"));
         typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
@@ -765,6 +798,8 @@ TEST_F(ITPRealClient, theExportedApplicationOpensOnlyWithThePasswordAndShowsItsV
     EXPECT_TRUE(read.contains(QStringLiteral("WRONG-PASSWORD-REFUSED")));
     EXPECT_TRUE(read.contains(QStringLiteral("SHEETS=申込書_初期低払いもどし金型逓増定期,保険契約者控,被保険控")))
         << read.left(300).toStdString();
+    // The contractor's kana, the marks and the company-use digits one a box.
+    EXPECT_TRUE(read.contains(QStringLiteral("ｿﾞｳﾞｼｮｳｼﾞ")));
     EXPECT_TRUE(read.contains(QStringLiteral("ﾄｳｷｮｳﾄﾁﾖﾀﾞｸ")));
     EXPECT_TRUE(read.contains(QStringLiteral("●")));
     EXPECT_TRUE(read.contains(QRegularExpression(QStringLiteral("9\\s+8\\s+7\\s+6\\s+5"))));

@@ -327,6 +327,11 @@ TEST_F(ITPForm, aProductListThatCannotBeOpenedFailsTheOpeningAfterTheContract)
     EXPECT_EQ(form().productControls().txtContract01payMon->text(), QStringLiteral("100"));
     EXPECT_EQ(form().productControls().chkInsuranceType1->value(), 0);
     EXPECT_FALSE(form().isInitialised());
+    // A confirmed reset fails the same way, with its own message.
+    messages.addAnswer(MsgAnswer::OK);
+    QTest::mouseClick(form().controls().btnClear, Qt::LeftButton);
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("クリアに失敗しました。"));
+    EXPECT_EQ(messages.shown().back().title, QStringLiteral("申込書エラー"));
 }
 
 // A design without a readable birth date leaves the era lists at their empty

@@ -145,6 +145,11 @@ ApplicationProduct itpProduct()
     p.premiumClasses = {QStringLiteral("S建")};
     p.titlePlace = {4020, 450, 5670, 285};
     p.pastePlace = {9660, 0};
+    // The page label and the notes under the pages where ITP's paper form has them.
+    p.places = {{QStringLiteral("lblPage"), {12140, 480, 765, 255}},
+                {QStringLiteral("btnNext"), {11115, 8800, 1800, 370}},
+                {QStringLiteral("lblOsirese1"), {3030, 8820, 7515, 255}},
+                {QStringLiteral("lblOsirese2"), {3030, 9090, 7515, 255}}};
     p.tabIndexes = itpTabIndexes();
     return p;
 }

@@ -156,6 +156,8 @@ TEST_F(ITPForm, opensFromTheDesignOnThePlacesOfItsPaperForm)
     EXPECT_EQ(ui.lbTitle->text(), kProduct);
     EXPECT_EQ(ui.lbTitle->geometry(), QRect(268, 30, 378, 19));
     EXPECT_EQ(ui.lblPage->text(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(ui.lblPage->geometry(), QRect(809, 32, 51, 17));
+    EXPECT_EQ(ui.btnNext->geometry(), QRect(741, 586, 120, 24));
     EXPECT_FALSE(ui.btnBefore->isEnabled());
     EXPECT_EQ(ui.btnReadClipboard->geometry().topLeft(), QPoint(644, 0));
     EXPECT_FALSE(ui.btnReadClipboard->isVisible());

@@ -36,4 +36,17 @@ using IllustrationSections = std::function<bool(platform::excel::Application &ob
                                                 const QString &strSaveFileName)>;
 bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSections &sections, QString &lastError);
 
+// What tells the illustration workbooks apart: the file category of the
+// document number, the engine's default sheets removed before the save (a
+// Like pattern) and whether an error of a section reaches the caller (thrown
+// again once the engine instance has quit) instead of answering False.
+struct IllustrationWorkbook
+{
+    QString bobunbangoCategory = QStringLiteral("BobunBango");
+    QString defaultSheets = QStringLiteral("Sheet*");
+    bool passErrors = false;
+};
+bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &filePassword,
+                             const IllustrationSections &sections, QString &lastError);
+
 } // namespace plenora::reports

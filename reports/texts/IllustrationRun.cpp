@@ -42,14 +42,25 @@ bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &fi
         return false;
     }
 
+    return runWorkbook(
+        saveFile, filePassword,
+        [&](platform::excel::Application &app, const QString &saveFileName) {
+            return sections(app, bobunbango, saveFileName);
+        },
+        lastError, kind.defaultSheets, kind.passErrors);
+}
+
+bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError,
+                 const QString &defaultSheets, bool passErrors)
+{
     platform::excel::Application app;
     bool result = false;
     try {
         platform::excel::Workbook &output = app.Workbooks().Add();
         app.setDisplayAlerts(false);
         const QString saveFileName = output.Name();
-        if (sections(app, bobunbango, saveFileName)) {
-            output.deleteSheetsLike(kind.defaultSheets);
+        if (fill(app, saveFileName)) {
+            output.deleteSheetsLike(defaultSheets);
             output.Sheets(1).Select();
             // The work file carries the customer's data: its owner only, from
             // the moment it exists.
@@ -59,9 +70,9 @@ bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &fi
         }
     } catch (const std::exception &error) {
         lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "illustration workbook failed:" << error.what();
+        qCWarning(lcReports) << "workbook run failed:" << error.what();
         result = false;
-        if (kind.passErrors) {
+        if (passErrors) {
             app.Quit();
             app.setDisplayAlerts(true);
             throw;

@@ -49,4 +49,15 @@ struct IllustrationWorkbook
 bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &filePassword,
                              const IllustrationSections &sections, QString &lastError);
 
+// Steps 2 to 5 for any work file: an engine instance of its own, an output
+// workbook (alerts off), `fill` with the instance and the output workbook's
+// Name, and on true the "Sheet*" sheets deleted, the first sheet selected and
+// the workbook saved under `saveFile` with `filePassword`, readable by its
+// owner only; the instance is quit on every path. Never throws: an exception
+// of `fill` is logged and left in `lastError`, and nothing is saved.
+// `defaultSheets` and `passErrors` as in IllustrationWorkbook.
+using WorkbookFill = std::function<bool(platform::excel::Application &objExcel, const QString &strSaveFileName)>;
+bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError,
+                 const QString &defaultSheets = QStringLiteral("Sheet*"), bool passErrors = false);
+
 } // namespace plenora::reports

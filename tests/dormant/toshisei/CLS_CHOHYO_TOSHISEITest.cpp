@@ -328,6 +328,46 @@ TEST(ChohyoToshiseiOptions, paidUpRowsAloneMakeNoConversionSheet)
     EXPECT_EQ(run.out->Sheets().Count(), before);
 }
 
+TEST(ChohyoToshiseiOptions, paidUpSheetShowsOnlyTheReturnsComputed)
+{
+    ToshiseiFixture fx;
+    fx.insured({.age = 38, .sex = "2"});
+    fx.line({.count = 2});
+    fx.projection(5, {1234567, 2345678, 0}, {0, 3.5, 0}, 1, 600000);
+    fx.build();
+    fx.installTemplates();
+    for (int id : {11, 12, 21, 22}) {
+        fx.execute("INSERT INTO T_HaraizumishisanJyoho (Id_Tool, Id_Hihokensha, Id_Haraizumi, Year, Haraimodoshikin, "
+                   "Henreiritsu) VALUES (?, 1, ?, 100, ?, ?)",
+                   {ToshiseiFixture::Tool, id, yen(6), yen(12)});
+        fx.execute("INSERT INTO T_HaraizumishisanJyoho (Id_Tool, Id_Hihokensha, Id_Haraizumi, Year, Haraimodoshikin, "
+                   "Henreiritsu) VALUES (?, 1, ?, 0, ?, ?)",
+                   {ToshiseiFixture::Tool, id, yen(1543210), yen(0)});
+        for (int year = 1; year <= 15; ++year)
+            fx.execute("INSERT INTO T_HaraizumishisanJyoho (Id_Tool, Id_Hihokensha, Id_Haraizumi, Year, "
+                       "Haraimodoshikin) VALUES (?, 1, ?, ?, ?)",
+                       {ToshiseiFixture::Tool, id, year, yen(10000.0 * year)});
+    }
+    WriterRun run;
+    ASSERT_TRUE(
+        run.chohyo.ZOVFunc_TransHaraizumiT(run.app, ToshiseiFixture::Tool, "V", "N", run.out->Name(), "pw", "op"));
+    Worksheet &sheet = run.sheet(2);
+    EXPECT_EQ(sheet.Name(), "1_38歳女性_払済");
+    EXPECT_EQ(text(sheet, "F20"), "0％の場合");
+    EXPECT_EQ(text(sheet, "G20"), "3.5％の場合");
+    EXPECT_EQ(text(sheet, "N20"), "0％の場合");
+    // Return 3 was not computed: no heading and no value at the change.
+    EXPECT_TRUE(text(sheet, "H20").isEmpty());
+    EXPECT_TRUE(text(sheet, "H22").isEmpty());
+    EXPECT_TRUE(text(sheet, "P20").isEmpty());
+    EXPECT_EQ(sheet.Range("F22").Value().toInt(), 123);
+    EXPECT_EQ(sheet.Range("F23").Value().toInt(), 154); // 1 543 210 yen, cut to 万円
+    EXPECT_EQ(sheet.Range("O23").Value().toInt(), 154);
+    EXPECT_EQ(text(sheet, "D37"), "15");
+    EXPECT_EQ(text(sheet, "E37"), "20");
+    EXPECT_EQ(sheet.Range("G37").Value().toInt(), 15);
+}
+
 TEST(ChohyoToshiseiOptions, annuityTextsShowDashesMarksAndCutAmounts)
 {
     ToshiseiFixture fx;

@@ -150,6 +150,20 @@ TEST_F(DemoWorkbook, optionSheetsShowTheTrialsOfTheReturnsComputed)
     EXPECT_EQ(text(annuity, "Q11"), "15年満了");
 }
 
+TEST_F(DemoWorkbook, onePageShowsTheYearsOfItsTermTable)
+{
+    Application run;
+    Workbook &out = run.Workbooks().Add();
+    ASSERT_TRUE(CLS_CHOHYO_TOSHISEI().ZOVFunc_TransSekkeishoKobetsusekkeishoT(
+        run, ToshiseiFixture::Tool, "V", "N", out.Name(), "pw", "ICHIMAI", "", false, "op"));
+    Worksheet &first = out.Sheets(2);
+    EXPECT_EQ(first.Name(), "1_投資 太郎");
+    EXPECT_EQ(text(first, "B27"), "1");
+    EXPECT_EQ(text(first, "E25"), "3.5％の場合");
+    EXPECT_EQ(text(first, "K58"), "MKT3001/V N op");
+    EXPECT_EQ(first.PageSetup().PrintArea(), "$A$1:$K$58");
+}
+
 TEST(ChohyoToshiseiDriver, answersFalseBeforeStartingWithoutASheetOrDocumentNumber)
 {
     ToshiseiFixture fx;
@@ -267,6 +281,51 @@ TEST(ChohyoToshiseiKobetsu, onePageWithoutItsYearsFailsAndQuitsTheEngine)
     EXPECT_FALSE(run.chohyo.ZOVFunc_TransSekkeishoKobetsusekkeishoT(run.app, ToshiseiFixture::Tool, "V", "N",
                                                                     run.out->Name(), "pw", "ICHIMAI", "", false, "op"));
     EXPECT_EQ(run.app.Workbooks().Count(), 0);
+}
+
+TEST(ChohyoToshiseiKobetsu, notesOfEveryLineThenPreferredRiskAndHighAmountNotes)
+{
+    ToshiseiFixture fx;
+    wholeLifeProjection(fx);
+    fx.line({.id = 2, .hokiText = "終身", .hoki = 99, .haraText = "終身", .hara = 99, .count = 3});
+    for (int order : {1, 2})
+        fx.rows("ShohinJyoho", "UL1", "T_Mongon",
+                {{"KataCode", "A"},
+                 {"Category", "Sekkeisho"},
+                 {"Date_From", 20000101},
+                 {"Date_To", 20991231},
+                 {"HyojiJyun", order},
+                 {"Mongon1", QStringLiteral("※%1").arg(order)},
+                 {"Mongon2", " 注記 "}});
+    fx.rows("ShohinJyoho", "UL1", "T_Mongon",
+            {{"KataCode", "A"},
+             {"Category", "Yuryotai"},
+             {"Date_From", 20000101},
+             {"Date_To", 20991231},
+             {"HyojiJyun", 1},
+             {"Mongon1", "2"}});
+    fx.rows("Kyotsu", QString(), "T_YuryotaiMongon",
+            {{"ID", 2}, {"Category", "Sekkeisho"}, {"HyojiJyun", 1}, {"Mongon1", "◆"}, {"Mongon2", "優良体の注記"}});
+    fx.rows("GamenCtrl", QString(), "T_YURYOTAI",
+            {{"Yuryotai_Hyojimeisho", "優良"}, {"Yuryotai_Code", "Y1"}, {"Yuryotai_Seishikimeisho", "優良体料率"}});
+    fx.build();
+    fx.installTemplates();
+    fx.execute("UPDATE T_HihokenshaJyoho SET Yuryotai = 'Y1'");
+    fx.execute(
+        "UPDATE T_SekkeiJyoho SET Hoken_YuryotaiFlag = '優', Hoken_KogakuwaribikiFlag = '高' WHERE Id_Shohin = 2");
+    WriterRun run;
+    ASSERT_TRUE(run.chohyo.ZOVFunc_TransSekkeishoKobetsusekkeishoT(run.app, ToshiseiFixture::Tool, "V", "N",
+                                                                   run.out->Name(), "pw", "", "", false, "op"));
+    Worksheet &sheet = run.sheet(2);
+    // Two lines with two notes each, then the preferred-risk group, then the high-amount note.
+    EXPECT_EQ(text(sheet, "B20"), "※1");
+    EXPECT_EQ(text(sheet, "C20"), "注記");
+    EXPECT_EQ(text(sheet, "B23"), "※2");
+    EXPECT_EQ(text(sheet, "B24"), "◆");
+    EXPECT_EQ(text(sheet, "B25"), "※");
+    EXPECT_EQ(text(sheet, "C25"), "「高」表示の保険種類には、高額割引制度が適用されています。");
+    EXPECT_EQ(text(sheet, "A16"), "優良体料率特約付加：  優良体料率");
+    EXPECT_EQ(text(sheet, "K14"), "高 優");
 }
 
 struct NameCase

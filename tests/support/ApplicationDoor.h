@@ -67,7 +67,7 @@ protected:
             if (form.isLoaded())
                 QTest::mouseClick(form.controls().btnEnd, Qt::LeftButton);
         });
-        click(screen().btnAppMake);
+        click(screen().controls().btnAppMake);
         return seen;
     }
 

@@ -21,6 +21,7 @@ QString problemText(SettingsError::Code code)
         return QStringLiteral("設定ファイルを所有者だけが読み書きできるようにしてください（chmod 600）。");
     case SettingsError::Code::Unreadable: return QStringLiteral("設定ファイルを読み込めません。");
     case SettingsError::Code::Malformed: return QStringLiteral("設定ファイルの記述が正しくありません。");
+    case SettingsError::Code::NotSet: return QStringLiteral("設定されていない項目があります。");
     }
     return QString();
 }

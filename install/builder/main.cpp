@@ -13,6 +13,7 @@
 #include "install/builder/InstallError.h"
 #include "install/builder/InstallationBuilder.h"
 #include "install/generator/DemoDataSource.h"
+#include "dormant/upsell/UpsellDemo.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     install::registerDemoData();
+    plenora::registerUpsellDemoData();
     QStringList args = app.arguments().mid(1);
     install::BuildOptions options;
     QString target;

@@ -3,6 +3,7 @@
 #include "install/generator/DemoData.h"
 #include "install/generator/DemoDesigns.h"
 #include "install/generator/GroupDesigns.h"
+#include "install/generator/UnitLinkedData.h"
 
 #include <QSysInfo>
 
@@ -28,6 +29,7 @@ void writeDemoData(InstallationWriter &writer)
          {QStringLiteral("Kyotsu"), QStringLiteral("GamenCtrl"), QStringLiteral("Tansu1st"), QStringLiteral("Tansu3rd"),
           QStringLiteral("Hukusu"), QStringLiteral("UserData"), QStringLiteral("WorkTable")})
         write(writer, generateDemoDatabase(category, QString(), model));
+    writeUnitLinkedData(writer);
     // Saved designs of the computer the installation is built on (its name is
     // the owner id the design storage lists by).
     const QString owner = QSysInfo::machineHostName();

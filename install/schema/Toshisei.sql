@@ -3,6 +3,8 @@
 
 -- Product list: ShutokuKubun '1' main product, '2' rider of the main product
 -- ShuShohinCode; one Boolean per channel and per set plan (Set1 ... Set3).
+-- PSKubun: how a design of the product is entered (1 by premium, 2 by sum
+-- insured); NyukinTsuka: the currency premiums are paid in (1 yen).
 CREATE TABLE T_Hyoji (
     ShohinMeisho TEXT NOT NULL,
     ShohinCode TEXT NOT NULL,
@@ -15,6 +17,8 @@ CREATE TABLE T_Hyoji (
     CCI INTEGER NOT NULL DEFAULT 0,
     Set1 INTEGER NOT NULL DEFAULT 0,
     Set2 INTEGER NOT NULL DEFAULT 0,
-    Set3 INTEGER NOT NULL DEFAULT 0
+    Set3 INTEGER NOT NULL DEFAULT 0,
+    PSKubun INTEGER,
+    NyukinTsuka INTEGER
 );
 

@@ -238,6 +238,18 @@ CREATE TABLE T_NenkinbaraiJyoho (
 );
 CREATE INDEX IX_NenkinbaraiJyoho_Tool ON T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha);
 
+-- Assumed investment returns of a unit-linked design: per insured, return
+-- number Id_Unyoritsu (1 to 5) and policy year Year1 (1 to 99), the return in
+-- percent (REAL, as every return rate: 3.5 means 3.5 %).
+CREATE TABLE T_Unyoritsu (
+    Id_Tool TEXT NOT NULL,
+    Id_Hihokensha INTEGER NOT NULL,
+    Id_Unyoritsu INTEGER NOT NULL,
+    Year1 INTEGER NOT NULL,
+    Unyoritsu REAL
+);
+CREATE INDEX IX_Unyoritsu_Key ON T_Unyoritsu (Id_Tool, Id_Hihokensha, Id_Unyoritsu, Year1);
+
 -- Projection rows of the investment-type products (product group "4"), per
 -- line, with up to five investment-rate scenarios.
 CREATE TABLE T_SuiiJyohoT (

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/KeyDerivation.h"
@@ -56,12 +57,97 @@ QString shortSql(const QString &sql)
 using StatementCache = QHash<QString, sqlite3_stmt *>;
 constexpr qsizetype MaxCachedStatements = 64;
 
+// Linked-table names of a connection (upper case) and what stands for them in
+// a statement: "<attachment>.<table>".
+using LinkNames = QHash<QString, QString>;
+
+// The attachment name of a link whose file could not be attached: statements
+// that use the link then fail with "no such table".
+const QString UnattachedLink = QStringLiteral("plenora_unattached");
+
+bool isIdentifierStart(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; }
+
+bool isIdentifierChar(QChar c) { return isIdentifierStart(c) || (c >= u'0' && c <= u'9'); }
+
+// Replaces every name of a linked table in `sql` (outside quoted texts, and
+// not where it follows a ".") by the attached table that it stands for.
+QString resolveLinks(const QString &sql, const LinkNames &links)
+{
+    QString out;
+    out.reserve(sql.size() + 64);
+    const qsizetype n = sql.size();
+    auto followsDot = [&out] {
+        for (qsizetype k = out.size() - 1; k >= 0; --k) {
+            if (out[k] != u' ' && out[k] != u'\t' && out[k] != u'\n' && out[k] != u'\r')
+                return out[k] == u'.';
+        }
+        return false;
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out += QStringView(sql).mid(i, std::min(j + 1, n) - i);
+            i = j + 1;
+            continue;
+        }
+        if (c == u'[') {
+            const qsizetype j = sql.indexOf(u']', i);
+            const qsizetype end = j < 0 ? n : j + 1;
+            const QString name = sql.mid(i + 1, end - i - 2).toUpper();
+            const auto found = links.constFind(name);
+            if (found != links.cend() && !followsDot())
+                out += found.value();
+            else
+                out += QStringView(sql).mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (isIdentifierStart(c)) {
+            qsizetype j = i + 1;
+            while (j < n && isIdentifierChar(sql[j]))
+                ++j;
+            const QStringView word = QStringView(sql).mid(i, j - i);
+            const auto found = links.constFind(word.toString().toUpper());
+            if (found != links.cend() && !followsDot())
+                out += found.value();
+            else
+                out += word;
+            i = j;
+            continue;
+        }
+        if (c >= u'0' && c <= u'9') {
+            // A number with letters in it (1e5, 0x1F) is no name.
+            qsizetype j = i + 1;
+            while (j < n && isIdentifierChar(sql[j]))
+                ++j;
+            out += QStringView(sql).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
 // RAII for one prepared statement, taken from and given back to its
 // connection's cache.
 class Statement
 {
 public:
-    Statement(sqlite3 *db, StatementCache &cache, const QString &jetSql)
+    Statement(sqlite3 *db, StatementCache &cache, const QString &jetSql, const LinkNames &links)
         : m_db(db)
         , m_cache(cache)
         , m_sql(jetSql)
@@ -72,7 +158,7 @@ public:
             m_cache.erase(kept);
             return;
         }
-        const QString sql = translateJetSql(jetSql);
+        const QString sql = links.isEmpty() ? translateJetSql(jetSql) : resolveLinks(translateJetSql(jetSql), links);
         const void *tail = nullptr;
         const int rc = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &m_stmt, &tail);
         if (rc != SQLITE_OK)
@@ -224,10 +310,21 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
 
 } // namespace
 
+struct Database::Link
+{
+    QString path, table, password;
+};
+
 struct Database::Connection
 {
     sqlite3 *db = nullptr;
     StatementCache statements;
+    // The links of the file by upper-case name, what stands for each in a
+    // statement, and the attached link files by path and password.
+    QHash<QString, Link> links;
+    LinkNames linkNames;
+    QHash<QString, QString> linkFiles;
+    int nextLinkFile = 0;
     ~Connection()
     {
         for (sqlite3_stmt *stmt : std::as_const(statements))
@@ -246,11 +343,17 @@ Database::Database(Database &&other) noexcept = default;
 Database &Database::operator=(Database &&other) noexcept = default;
 Database::~Database() = default;
 
-Database Database::open(const QString &path, const QString &password) { return connect(path, password, false); }
+Database Database::open(const QString &path, const QString &password)
+{
+    return connect(path, password, false, BusyTimeoutMs);
+}
 
-Database Database::create(const QString &path, const QString &password) { return connect(path, password, true); }
+Database Database::create(const QString &path, const QString &password)
+{
+    return connect(path, password, true, BusyTimeoutMs);
+}
 
-Database Database::connect(const QString &path, const QString &password, bool create)
+Database Database::connect(const QString &path, const QString &password, bool create, int busyTimeoutMs)
 {
     const QFileInfo info(path);
     if (create) {
@@ -279,7 +382,7 @@ Database Database::connect(const QString &path, const QString &password, bool cr
         throwFor(rc, connection->db, QStringLiteral("cannot open ") + path);
     }
     sqlite3_extended_result_codes(connection->db, 1);
-    sqlite3_busy_timeout(connection->db, BusyTimeoutMs);
+    sqlite3_busy_timeout(connection->db, busyTimeoutMs);
 
     if (!password.isEmpty()) {
         const QByteArray key = KeyDerivation::keyLiteral(password);
@@ -298,14 +401,23 @@ Database Database::connect(const QString &path, const QString &password, bool cr
         database.execute(QStringLiteral("PRAGMA user_version = 1"));
     }
     // The engine opens lazily; one read of the schema checks the key and the
-    // file now, so that a wrong password or a damaged file fails here.
+    // file now, so that a wrong password or a damaged file fails here. The
+    // same read tells whether the file has linked tables.
+    bool hasLinks = false;
     try {
-        database.openRecordset(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        hasLinks = database
+                       .openRecordset(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                                     "name = 'plenora_links'"))
+                       .field(0)
+                       .toInt()
+                   > 0;
     } catch (const DbError &e) {
         if (e.code() == DbError::Code::Busy)
             throw;
         throw DbError(DbError::Code::NotADatabase, path);
     }
+    if (hasLinks)
+        database.loadLinks();
     return database;
 }
 
@@ -319,7 +431,7 @@ sqlite3 *Database::handle() const
 int Database::execute(const QString &sql, const QVariantList &params)
 {
     sqlite3 *db = handle();
-    Statement stmt(db, m_connection->statements, sql);
+    Statement stmt(db, m_connection->statements, sql, m_connection->linkNames);
     stmt.bind(params);
     while (stmt.step()) {
     }
@@ -329,7 +441,7 @@ int Database::execute(const QString &sql, const QVariantList &params)
 int Database::executeMany(const QString &sql, const QList<QVariantList> &paramLists)
 {
     sqlite3 *db = handle();
-    Statement stmt(db, m_connection->statements, sql);
+    Statement stmt(db, m_connection->statements, sql, m_connection->linkNames);
     int changed = 0;
     for (const QVariantList &params : paramLists) {
         stmt.bind(params);
@@ -343,7 +455,7 @@ int Database::executeMany(const QString &sql, const QList<QVariantList> &paramLi
 
 Recordset Database::openRecordset(const QString &sql, const QVariantList &params)
 {
-    Statement stmt(handle(), m_connection->statements, sql);
+    Statement stmt(handle(), m_connection->statements, sql, m_connection->linkNames);
     stmt.bind(params);
     auto rows = std::make_shared<Recordset::Rows>();
     // The columns are read after the first step: a kept statement is prepared
@@ -420,6 +532,180 @@ void Database::attach(const QString &alias, const QString &path, const QString &
             throw;
         throw DbError(DbError::Code::NotADatabase, path);
     }
+}
+
+void Database::detach(const QString &alias)
+{
+    if (!Identifier::isValid(alias))
+        throw DbError(DbError::Code::InvalidParameter, QStringLiteral("detach alias ") + alias.left(64));
+    sqlite3 *db = handle();
+    // Kept statements may name the file; they are prepared anew when needed.
+    clearStatementCache();
+    const QByteArray sql = (QStringLiteral("DETACH DATABASE ") + alias).toUtf8();
+    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throwFor(rc, db, QStringLiteral("cannot detach ") + alias);
+}
+
+void Database::clearStatementCache()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_connection->statements))
+        sqlite3_finalize(stmt);
+    m_connection->statements.clear();
+}
+
+QString Database::attachLinkFile(const QString &path, const QString &password)
+{
+    const QString key = path + u'\n' + password;
+    const auto kept = m_connection->linkFiles.constFind(key);
+    if (kept != m_connection->linkFiles.cend())
+        return kept.value();
+    const QString alias = QStringLiteral("plenora_link%1").arg(++m_connection->nextLinkFile);
+    attach(alias, path, password);
+    m_connection->linkFiles.insert(key, alias);
+    return alias;
+}
+
+void Database::dropUnusedLinkFiles()
+{
+    const QHash<QString, QString> files = m_connection->linkFiles;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        bool used = false;
+        for (const QString &target : std::as_const(m_connection->linkNames))
+            used = used || target.startsWith(it.value() + u'.');
+        if (!used) {
+            detach(it.value());
+            m_connection->linkFiles.remove(it.key());
+        }
+    }
+}
+
+void Database::loadLinks()
+{
+    Recordset rs =
+        openRecordset(QStringLiteral("SELECT Name, FilePath, SourceTable, Password FROM plenora_links ORDER BY Name"));
+    QHash<QString, Link> links;
+    for (; !rs.eof(); rs.moveNext()) {
+        links.insert(rs.field(0).toString().toUpper(),
+                     Link{rs.field(1).toString(), rs.field(2).toString(), rs.field(3).toString()});
+    }
+    clearStatementCache();
+    m_connection->links = links;
+    m_connection->linkNames.clear();
+    for (auto it = links.cbegin(); it != links.cend(); ++it) {
+        QString alias = UnattachedLink;
+        try {
+            alias = attachLinkFile(it->path, it->password);
+        } catch (const DbError &) {
+            // Like a broken link: the statements that use it fail, the others run.
+        }
+        m_connection->linkNames.insert(it.key(), alias + u'.' + Identifier::checked(it->table));
+    }
+}
+
+void Database::setLink(const QString &name, const QString &path, const QString &sourceTable, const QString &password)
+{
+    const QString checkedName = Identifier::checked(name);
+    const QString table = Identifier::checked(sourceTable);
+    if (inTransaction())
+        throw DbError(DbError::Code::Sql, QStringLiteral("a link cannot change inside a transaction"));
+    const QString alias = attachLinkFile(path, password);
+    const bool hasTable =
+        openRecordset(QStringLiteral("SELECT count(*) FROM ") + alias
+                          + QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                      {table})
+            .field(0)
+            .toInt()
+        > 0;
+    if (!hasTable) {
+        dropUnusedLinkFiles();
+        throw DbError(DbError::Code::Sql, QStringLiteral("no table %1 in %2").arg(table, path));
+    }
+    execute(QStringLiteral("CREATE TABLE IF NOT EXISTS plenora_links (Name TEXT PRIMARY KEY COLLATE NOCASE, "
+                           "FilePath TEXT NOT NULL, SourceTable TEXT NOT NULL, Password TEXT NOT NULL)"));
+    execute(QStringLiteral("INSERT OR REPLACE INTO plenora_links (Name, FilePath, SourceTable, Password) "
+                           "VALUES (?, ?, ?, ?)"),
+            {checkedName, path, table, password});
+    clearStatementCache();
+    const QString upper = checkedName.toUpper();
+    m_connection->links.insert(upper, Link{path, table, password});
+    m_connection->linkNames.insert(upper, alias + u'.' + table);
+    dropUnusedLinkFiles();
+}
+
+QString Database::linkPath(const QString &name) const
+{
+    handle();
+    const auto found = m_connection->links.constFind(name.toUpper());
+    return found == m_connection->links.cend() ? QString() : found->path;
+}
+
+void Database::detachLinks()
+{
+    handle();
+    clearStatementCache();
+    const QHash<QString, QString> files = m_connection->linkFiles;
+    for (const QString &alias : files)
+        detach(alias);
+    m_connection->linkFiles.clear();
+    for (auto it = m_connection->links.cbegin(); it != m_connection->links.cend(); ++it)
+        m_connection->linkNames.insert(it.key(), UnattachedLink + u'.' + it->table);
+}
+
+void Database::refreshLinks()
+{
+    detachLinks();
+    const bool hasLinks =
+        openRecordset(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'plenora_links'"))
+            .field(0)
+            .toInt()
+        > 0;
+    if (hasLinks)
+        loadLinks();
+}
+
+void Database::rekey(const QString &newPassword)
+{
+    if (newPassword.isEmpty())
+        throw DbError(DbError::Code::InvalidParameter, QStringLiteral("an empty key for ") + m_path);
+    sqlite3 *db = handle();
+    clearStatementCache();
+    const QByteArray key = KeyDerivation::keyLiteral(newPassword);
+    const int rc = sqlite3_rekey(db, key.constData(), int(key.size()));
+    if (rc != SQLITE_OK)
+        throwFor(rc, db, QStringLiteral("cannot change the key of ") + m_path);
+}
+
+Database Database::openExclusive(const QString &path, const QString &password)
+{
+    // Another connection that holds the file fails the open at once rather
+    // than after the usual wait.
+    Database database = connect(path, password, false, 0);
+    sqlite3 *db = database.handle();
+    database.clearStatementCache();
+    int rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throwFor(rc, db, QStringLiteral("cannot open exclusively ") + path);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    return database;
+}
+
+void Database::resetAutoNumber(const QString &table)
+{
+    const QString checked = Identifier::checked(table);
+    const bool hasSequence =
+        openRecordset(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_sequence'"))
+            .field(0)
+            .toInt()
+        > 0;
+    if (hasSequence)
+        execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {checked});
 }
 
 qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }

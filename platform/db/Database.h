@@ -69,6 +69,52 @@ public:
     // file, DbError(NotADatabase) for a wrong password or a damaged file.
     void attach(const QString &alias, const QString &path, const QString &password);
 
+    // Detaches a file attached under `alias`. Throws DbError(Sql) when nothing
+    // is attached under it.
+    void detach(const QString &alias);
+
+    // Linked tables: names of this database that stand for a table of another
+    // database file, kept in the file itself (table plenora_links: name, file,
+    // table, password) like the connection text of a linked table.
+    //
+    //   db.setLink("L1001", dataFile, "T1001", dataSetPassword);
+    //   db.execute("UPDATE L1001 SET T1001_SENTAKU = ? WHERE T1001_KOKYAKU_ID = ?", {...});
+    //
+    // Opening a database attaches the files of its links (one attachment per
+    // file and password); statements then read and write a link's table under
+    // the link's name, also qualified ("L1001.T1001_KOKYAKU_ID"). A link whose
+    // file is missing or no longer opens with its password stays unattached
+    // and a statement that uses it fails with DbError(Sql).
+    //
+    // setLink points one link at a file and refreshes it: the file is attached
+    // and checked first, so a missing file or a wrong password throws
+    // (NotFound, NotADatabase) and leaves the link as it was. Names and tables
+    // are plain identifiers (DbError(InvalidIdentifier) otherwise). The
+    // password is stored in this file, which its own key protects.
+    void setLink(const QString &name, const QString &path, const QString &sourceTable, const QString &password);
+    // The file a link points at (empty when there is no such link).
+    QString linkPath(const QString &name) const;
+    // Detaches every linked file (a file must be free before it is re-keyed)
+    // and attaches them again; a link whose file fails stays unattached.
+    void detachLinks();
+    void refreshLinks();
+
+    // Changes the key of this database file from its password to
+    // `newPassword` (see openExclusive). Throws DbError(InvalidParameter) for an
+    // empty new password and DbError(Sql) when the engine refuses.
+    void rekey(const QString &newPassword);
+
+    // Opens an existing keyed file as open() does and takes an exclusive lock
+    // on it that lasts until it is closed: no other connection can read or
+    // write it meanwhile. Throws DbError(Busy) when another connection holds
+    // it.
+    static Database openExclusive(const QString &path, const QString &password);
+
+    // Sets the numbering of the AUTOINCREMENT key of `table` back to its start:
+    // once the table is empty the next row gets 1. Throws DbError for a name
+    // that is no plain identifier.
+    void resetAutoNumber(const QString &table);
+
     // The row id of the last row inserted through this connection.
     qint64 lastInsertId() const;
 
@@ -86,8 +132,13 @@ public:
 
 private:
     struct Connection;
+    struct Link;
     explicit Database(std::unique_ptr<Connection> connection);
-    static Database connect(const QString &path, const QString &password, bool create);
+    void loadLinks();
+    QString attachLinkFile(const QString &path, const QString &password);
+    void dropUnusedLinkFiles();
+    void clearStatementCache();
+    static Database connect(const QString &path, const QString &password, bool create, int busyTimeoutMs);
     sqlite3 *handle() const;
 
     std::unique_ptr<Connection> m_connection;

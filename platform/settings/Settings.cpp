@@ -42,6 +42,7 @@ struct Table
             {QStringLiteral("ComModeAccessCode"), QStringLiteral("PLENORA_COMMODE_ACCESS_CODE")},
             {QStringLiteral("WorkbookPassword"), QStringLiteral("PLENORA_WORKBOOK_PASSWORD")},
             {QStringLiteral("SheetPassword"), QStringLiteral("PLENORA_SHEET_PASSWORD")},
+            {QStringLiteral("UpsellMdbPassword"), QStringLiteral("PLENORA_UPSELL_MDB_PASSWORD")},
         };
         // clang-format on
         return n;
@@ -67,7 +68,7 @@ Settings Settings::loadFile(const QString &filePath, const QProcessEnvironment &
 {
     Settings s = defaults();
     QString *const members[] = {&s.m_systemMdbPassword, &s.m_comModeAccessCode, &s.m_workbookPassword,
-                                &s.m_sheetPassword};
+                                &s.m_sheetPassword, &s.m_upsellMdbPassword};
     const QByteArray native = QFile::encodeName(filePath);
     struct stat st
     {
@@ -124,7 +125,8 @@ Settings Settings::loadFile(const QString &filePath, const QProcessEnvironment &
 
 void Settings::applyEnvironment(const QProcessEnvironment &environment)
 {
-    QString *const members[] = {&m_systemMdbPassword, &m_comModeAccessCode, &m_workbookPassword, &m_sheetPassword};
+    QString *const members[] = {&m_systemMdbPassword, &m_comModeAccessCode, &m_workbookPassword, &m_sheetPassword,
+                                &m_upsellMdbPassword};
     for (qsizetype k = 0; k < Table::names().size(); ++k) {
         const QString &name = Table::names()[k].second;
         if (environment.contains(name))
@@ -157,6 +159,14 @@ void Settings::setCurrent(const Settings &settings)
     currentSettings = settings;
 }
 
+const QString &Settings::upsellMdbPassword() const
+{
+    if (m_upsellMdbPassword.isEmpty())
+        throw SettingsError(SettingsError::Code::NotSet,
+                            QStringLiteral("UpsellMdbPassword (PLENORA_UPSELL_MDB_PASSWORD) is not set"));
+    return m_upsellMdbPassword;
+}
+
 bool Settings::isComModeAccessCode(const QString &text) const { return constantTimeEquals(text, m_comModeAccessCode); }
 
 QString systemMdbPassword() { return Settings::current().systemMdbPassword(); }
@@ -166,6 +176,8 @@ QString comModeAccessCode() { return Settings::current().comModeAccessCode(); }
 QString workbookPassword() { return Settings::current().workbookPassword(); }
 
 QString sheetPassword() { return Settings::current().sheetPassword(); }
+
+QString upsellMdbPassword() { return Settings::current().upsellMdbPassword(); }
 
 bool isComModeAccessCode(const QString &text) { return Settings::current().isComModeAccessCode(text); }
 

@@ -13,6 +13,12 @@ namespace platform::settings {
 //   COM-mode access code           ComModeAccessCode    PLENORA_COMMODE_ACCESS_CODE
 //   workbook password              WorkbookPassword     PLENORA_WORKBOOK_PASSWORD
 //   sheet password                 SheetPassword        PLENORA_SHEET_PASSWORD
+//   upsell database password       UpsellMdbPassword    PLENORA_UPSELL_MDB_PASSWORD
+//
+// The upsell database password (the upsell tool's System.mdb and its plan
+// files) has no shipped value: until an installation sets it, asking for it
+// throws SettingsError(NotSet) naming the key and the variable. An empty value
+// counts as not set, since an empty password would mean an unencrypted file.
 //
 // An installation may override them in the file OTHER/secrets.ini under its
 // root (section [Secrets], lines key=value; blanks around the value are
@@ -51,6 +57,9 @@ public:
     const QString &comModeAccessCode() const { return m_comModeAccessCode; }
     const QString &workbookPassword() const { return m_workbookPassword; }
     const QString &sheetPassword() const { return m_sheetPassword; }
+    bool hasUpsellMdbPassword() const { return !m_upsellMdbPassword.isEmpty(); }
+    // Throws SettingsError(NotSet) when the installation has not set it.
+    const QString &upsellMdbPassword() const;
 
     // True when `text` equals the COM-mode access code exactly (callers trim
     // the operator's box first); the comparison takes the same time wherever
@@ -66,6 +75,7 @@ private:
     QString m_comModeAccessCode;
     QString m_workbookPassword;
     QString m_sheetPassword;
+    QString m_upsellMdbPassword;
 };
 
 // Shorthands for the settings of this process (Settings::current()).
@@ -73,6 +83,7 @@ QString systemMdbPassword();
 QString comModeAccessCode();
 QString workbookPassword();
 QString sheetPassword();
+QString upsellMdbPassword();
 bool isComModeAccessCode(const QString &text);
 
 // Compares two texts in a time that does not depend on where they differ.

@@ -10,6 +10,7 @@ const char *codeText(SettingsError::Code code)
     case SettingsError::Code::InsecureFile: return "secrets file is not private to its owner";
     case SettingsError::Code::Unreadable: return "secrets file cannot be read";
     case SettingsError::Code::Malformed: return "secrets file is malformed";
+    case SettingsError::Code::NotSet: return "setting is not set";
     }
     return "settings error";
 }

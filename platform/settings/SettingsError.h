@@ -15,6 +15,7 @@ public:
         InsecureFile, // the secrets file is readable or writable by group or others, or not the user's
         Unreadable,   // the secrets file exists but cannot be read
         Malformed,    // a line, section or key that the file may not hold, or a refused value
+        NotSet,       // a secret without a shipped value that the installation has not set
     };
 
     SettingsError(Code code, const QString &context);

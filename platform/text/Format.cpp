@@ -65,6 +65,9 @@ struct NumberSection
     bool point = false;
     bool grouping = false;
     bool percent = false;
+    // Texts between the integer places ("00年00ヶ月"): the block's places and
+    // texts in order, filled with the digits from the right. Empty otherwise.
+    QList<std::pair<QChar, QString>> layout;
 };
 
 // `literalOnly`: a negative or zero section may be a text without digit places
@@ -119,8 +122,13 @@ NumberSection parseNumberSection(const QString &pattern, bool literalOnly = fals
     for (qsizetype i = last + 1; i < tokens.size(); ++i)
         s.suffix += text(tokens[i]);
 
+    bool interleaved = false;
     for (qsizetype i = first; i <= last; ++i) {
         const QChar c = tokens[i].place;
+        if (c.isNull() && !s.point) {
+            interleaved = true;
+            continue;
+        }
         if (c.isNull() || (c == u'.' && s.point) || (c == u'0' && s.point && s.fractionHashes > 0))
             throw TextError(TextError::Code::InvalidPattern, pattern);
         if (c == u'.')
@@ -131,6 +139,13 @@ NumberSection parseNumberSection(const QString &pattern, bool literalOnly = fals
             ++(c == u'0' ? s.fractionZeros : s.fractionHashes);
         else if (c == u'0')
             ++s.integerZeros;
+    }
+    if (interleaved) {
+        // Texts between places only in a whole-number block without groups.
+        if (s.point || s.grouping)
+            throw TextError(TextError::Code::InvalidPattern, pattern);
+        for (qsizetype i = first; i <= last; ++i)
+            s.layout.append({tokens[i].place, tokens[i].literal});
     }
     return s;
 }
@@ -144,6 +159,23 @@ QString formatSection(const Decimal &magnitude, const NumberSection &s)
     std::string integer = r.integerPart();
     if (integer == "0" && s.integerZeros == 0)
         integer.clear();
+    if (!s.layout.isEmpty()) {
+        // The digits fill the places from the right; "0" places left over show
+        // 0, "#" places nothing, and digits beyond the places go in front.
+        QString out;
+        auto digit = static_cast<qsizetype>(integer.size()) - 1;
+        for (qsizetype k = s.layout.size() - 1; k >= 0; --k) {
+            const auto &[place, literal] = s.layout[k];
+            if (place.isNull())
+                out.prepend(literal);
+            else if (digit >= 0)
+                out.prepend(QLatin1Char(integer[static_cast<std::size_t>(digit--)]));
+            else if (place == u'0')
+                out.prepend(u'0');
+        }
+        out.prepend(QString::fromStdString(integer.substr(0, static_cast<std::size_t>(digit + 1))));
+        return s.prefix + out + s.suffix;
+    }
     if (static_cast<int>(integer.size()) < s.integerZeros)
         integer.insert(0, static_cast<std::size_t>(s.integerZeros) - integer.size(), '0');
     if (s.grouping) {

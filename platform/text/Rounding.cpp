@@ -61,4 +61,33 @@ qint16 cInt(const Money &value)
     return toInteger<qint16>(detail::Decimal::fromScaled(value.raw(), Money::Decimals), value.toString());
 }
 
+namespace {
+
+void checkDivision(qint64 numerator, qint64 denominator)
+{
+    if (denominator == 0)
+        throw TextError(TextError::Code::DivisionByZero, QStringLiteral("%1 / 0").arg(numerator));
+    if (denominator == -1 && numerator == std::numeric_limits<qint64>::min())
+        throw TextError(TextError::Code::Overflow, QStringLiteral("%1 / -1").arg(numerator));
+}
+
+} // namespace
+
+qint64 quotientRoundedDown(qint64 numerator, qint64 denominator)
+{
+    checkDivision(numerator, denominator);
+    // C++ division truncates towards zero, as RoundDown does.
+    return numerator / denominator;
+}
+
+qint64 quotientRoundedUp(qint64 numerator, qint64 denominator)
+{
+    checkDivision(numerator, denominator);
+    const qint64 q = numerator / denominator;
+    if (numerator % denominator == 0)
+        return q;
+    // A remainder moves the quotient one step away from zero.
+    return (numerator < 0) != (denominator < 0) ? q - 1 : q + 1;
+}
+
 } // namespace platform::text

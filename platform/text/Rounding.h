@@ -36,4 +36,12 @@ qint16 cInt(double value);
 qint16 cInt(const Money &value);
 qint16 cInt(const QString &text);
 
+// The spreadsheet's RoundUp and RoundDown with 0 digits of a quotient of two
+// whole numbers, in integer arithmetic (no floating point: 45 / 20 is 3 rounded
+// up, 227 / 12 is 18 rounded down). RoundUp goes away from zero whenever a
+// remainder is left, RoundDown towards zero. Throws TextError(DivisionByZero)
+// for a zero denominator and TextError(Overflow) for the minimum divided by -1.
+qint64 quotientRoundedUp(qint64 numerator, qint64 denominator);
+qint64 quotientRoundedDown(qint64 numerator, qint64 denominator);
+
 } // namespace platform::text

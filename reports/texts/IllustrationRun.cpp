@@ -36,13 +36,23 @@ bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSect
         return false;
     }
 
+    return runWorkbook(
+        saveFile, filePassword,
+        [&](platform::excel::Application &app, const QString &saveFileName) {
+            return sections(app, bobunbango, saveFileName);
+        },
+        lastError);
+}
+
+bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError)
+{
     platform::excel::Application app;
     bool result = false;
     try {
         platform::excel::Workbook &output = app.Workbooks().Add();
         app.setDisplayAlerts(false);
         const QString saveFileName = output.Name();
-        if (sections(app, bobunbango, saveFileName)) {
+        if (fill(app, saveFileName)) {
             output.deleteSheetsLike(u"Sheet*"_s);
             output.Sheets(1).Select();
             // The work file carries the customer's data: its owner only, from
@@ -53,7 +63,7 @@ bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSect
         }
     } catch (const std::exception &error) {
         lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "illustration workbook failed:" << error.what();
+        qCWarning(lcReports) << "workbook run failed:" << error.what();
         result = false;
     }
     app.Quit();

@@ -36,4 +36,13 @@ using IllustrationSections = std::function<bool(platform::excel::Application &ob
                                                 const QString &strSaveFileName)>;
 bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSections &sections, QString &lastError);
 
+// Steps 2 to 5 for any work file: an engine instance of its own, an output
+// workbook (alerts off), `fill` with the instance and the output workbook's
+// Name, and on true the "Sheet*" sheets deleted, the first sheet selected and
+// the workbook saved under `saveFile` with `filePassword`, readable by its
+// owner only; the instance is quit on every path. Never throws: an exception
+// of `fill` is logged and left in `lastError`, and nothing is saved.
+using WorkbookFill = std::function<bool(platform::excel::Application &objExcel, const QString &strSaveFileName)>;
+bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError);
+
 } // namespace plenora::reports

@@ -116,6 +116,15 @@ const ExprCase exprCases[] = {
     {"formatEraFirstDay", "Format(#2019/05/01#, 'ggge年m月d日')", QStringLiteral("令和1年5月1日")},
     {"formatEraLongForm", "Format(#1989/01/08#, 'GGGEE年M月D日')", QStringLiteral("平成01年1月8日")},
     {"formatNullIsNull", "Format(Nothing, '00')", QVariant()},
+    // The list tool's display forms: era dates of stored date and date-time
+    // texts with two-digit month and day, and a period number 503 read as
+    // 5 years 3 months.
+    {"formatEraTwoDigits", "Format('2012-04-01', 'ggge年mm月dd日')", QStringLiteral("平成24年04月01日")},
+    {"formatEraOfDateTimeText", "Format('2019-05-07 13:45:00', 'ggge年mm月dd日')", QStringLiteral("令和1年05月07日")},
+    {"formatEraLastHeiseiDay", "Format('2019-04-30', 'ggge年mm月dd日')", QStringLiteral("平成31年04月30日")},
+    {"formatMonthDayOnly", "Format('2026-03-09', 'mm月dd日')", QStringLiteral("03月09日")},
+    {"formatPeriodNumber", "Format(503, '00年00ヶ月')", QStringLiteral("05年03ヶ月")},
+    {"formatLongPeriodNumber", "Format(1811, '00年00ヶ月')", QStringLiteral("18年11ヶ月")},
     // Date literals become the stored ISO text.
     {"dateLiteralYearFirst", "#2026/12/15#", QStringLiteral("2026-12-15")},
     {"dateLiteralMonthFirst", "#12/5/2026#", QStringLiteral("2026-12-05")},

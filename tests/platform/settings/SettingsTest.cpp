@@ -77,6 +77,31 @@ TEST_F(SettingsTest, fileOverridesDefaultsAndEnvironmentOverridesFile)
     EXPECT_EQ(Settings::load(m_root.path(), env).systemMdbPassword(), QString());
 }
 
+// The upsell database password ships with no value: asking for it names the
+// key and the variable until the file or the environment sets it.
+TEST_F(SettingsTest, upsellPasswordHasNoShippedValueAndNamesItsKeyWhenUnset)
+{
+    const Settings unset = Settings::load(m_root.path(), QProcessEnvironment());
+    EXPECT_FALSE(unset.hasUpsellMdbPassword());
+    try {
+        (void)unset.upsellMdbPassword();
+        ADD_FAILURE() << "an unset password was answered";
+    } catch (const SettingsError &e) {
+        EXPECT_EQ(e.code(), SettingsError::Code::NotSet);
+        EXPECT_TRUE(e.context().contains(QStringLiteral("UpsellMdbPassword")));
+        EXPECT_TRUE(e.context().contains(QStringLiteral("PLENORA_UPSELL_MDB_PASSWORD")));
+    }
+
+    writeSecrets("[Secrets]\nUpsellMdbPassword = upfile\n");
+    EXPECT_EQ(Settings::load(m_root.path(), QProcessEnvironment()).upsellMdbPassword(), QStringLiteral("upfile"));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PLENORA_UPSELL_MDB_PASSWORD"), QStringLiteral("upenv"));
+    EXPECT_EQ(Settings::load(m_root.path(), env).upsellMdbPassword(), QStringLiteral("upenv"));
+    // An empty value would stand for an unencrypted file: it counts as unset.
+    env.insert(QStringLiteral("PLENORA_UPSELL_MDB_PASSWORD"), QString());
+    EXPECT_THROW((void)Settings::load(m_root.path(), env).upsellMdbPassword(), SettingsError);
+}
+
 struct ModeCase
 {
     const char *name;

@@ -47,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"hashOnlyZero", 0, u"#", u""}, NumberCase{"optionalDecimals", 1.5, u"0.##", u"1.5"},
         NumberCase{"quotedLiteral", 7, u"\"No.\"0", u"No.7"}, NumberCase{"escapedLiteral", 7, u"\\#0", u"#7"},
         NumberCase{"negativeSection", -5, u"0;(0)", u"(5)"}, NumberCase{"zeroSection", 0, u"0;-0;\"なし\"", u"なし"},
-        NumberCase{"largeDouble", 12345678901234.0, u"#,##0", u"12,345,678,901,234"}),
+        NumberCase{"largeDouble", 12345678901234.0, u"#,##0", u"12,345,678,901,234"},
+        NumberCase{"periodYearsMonths", 503, u"00年00ヶ月", u"05年03ヶ月"},
+        NumberCase{"periodMonthsOnly", 7, u"00年00ヶ月", u"00年07ヶ月"},
+        NumberCase{"periodNegative", -103, u"00年00ヶ月", u"-01年03ヶ月"},
+        NumberCase{"periodBeyondThePlaces", 12345, u"00年00ヶ月", u"123年45ヶ月"},
+        NumberCase{"textBetweenOptionalPlaces", 5, u"#円#0", u"円5"}),
     [](const auto &c) { return std::string(c.param.name); });
 
 TEST(Format, moneyAndIntegersAreExact)
@@ -139,7 +144,10 @@ TEST(Format, mismatchedPatternsAndDatesBeforeTheErasThrow)
     EXPECT_EQ(codeOf([] { Format(12.0, u"yyyy"_qs); }), TextError::Code::InvalidPattern);
     EXPECT_EQ(codeOf([] { Format(QDate(2020, 1, 1), u"#,##0"_qs); }), TextError::Code::InvalidPattern);
     EXPECT_EQ(codeOf([] { Format(12.0, u"円"_qs); }), TextError::Code::InvalidPattern);
-    EXPECT_EQ(codeOf([] { Format(12.0, u"0円0"_qs); }), TextError::Code::InvalidPattern);
+    // Texts between whole-number places are filled around ("00年00ヶ月"); with
+    // decimals or groups they are not understood.
+    EXPECT_EQ(codeOf([] { Format(12.0, u"0円0.0"_qs); }), TextError::Code::InvalidPattern);
+    EXPECT_EQ(codeOf([] { Format(12.0, u"#,#円00"_qs); }), TextError::Code::InvalidPattern);
     EXPECT_EQ(codeOf([] { Format(QDate(1850, 1, 1), u"ggge"_qs); }), TextError::Code::OutOfEraRange);
     EXPECT_EQ(Format(QDate(1850, 1, 1), u"yyyy/m/d"_qs), u"1850/1/1"_qs);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace platform::text;
 
@@ -90,3 +91,27 @@ TEST(Rounding, roundToPlacesByMode)
 }
 
 } // namespace
+
+// Page counts and whole years of the list tool: the quotient of two whole
+// numbers rounded up or down without floating point.
+TEST(Rounding, quotientsRoundUpAwayFromZeroAndDownTowardsZero)
+{
+    struct Case
+    {
+        qint64 numerator, denominator, up, down;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {45, 20, 3, 2}, {40, 20, 2, 2}, {0, 20, 0, 0}, {1, 20, 1, 0},
+        {227, 12, 19, 18}, {-15, 12, -2, -1}, {15, -12, -2, -1}, {-24, -12, 2, 2},
+        {std::numeric_limits<qint64>::max(), 2, std::numeric_limits<qint64>::max() / 2 + 1,
+         std::numeric_limits<qint64>::max() / 2},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        EXPECT_EQ(quotientRoundedUp(c.numerator, c.denominator), c.up) << c.numerator << "/" << c.denominator;
+        EXPECT_EQ(quotientRoundedDown(c.numerator, c.denominator), c.down) << c.numerator << "/" << c.denominator;
+    }
+    EXPECT_THROW(quotientRoundedUp(45, 0), TextError);
+    EXPECT_THROW(quotientRoundedDown(std::numeric_limits<qint64>::min(), -1), TextError);
+}

@@ -1,0 +1,87 @@
+#include "dormant/toshisei/ToshiseiRates.h"
+
+#include "calc/CalcError.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace plenora::toshisei {
+
+using platform::db::Database;
+using platform::db::Recordset;
+
+namespace {
+
+const QString SelectRitsutani =
+    QStringLiteral("SELECT Ritsutani FROM CMSTM0031 WHERE ShouhinCode = ? AND WritsuyouKataCode = ? "
+                   "AND FamilyTokusokuCode = '0' AND RyouritsuTokuyakuCode = '0' "
+                   "AND TekiyouKaishibi <= ? AND TekiyouShuuryoubi >= ?");
+
+} // namespace
+
+QDate rateDate(const QString &yyyymmdd)
+{
+    bool yearOk = false;
+    bool monthOk = false;
+    bool dayOk = false;
+    const QDate date(yyyymmdd.mid(0, 4).toInt(&yearOk), yyyymmdd.mid(4, 2).toInt(&monthOk),
+                     yyyymmdd.mid(6, 2).toInt(&dayOk));
+    if (!yearOk || !monthOk || !dayOk || !date.isValid())
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("calculation date \"%1\"").arg(yyyymmdd));
+    return date;
+}
+
+QString paymentMethodCode(const QString &haraikomihouhou)
+{
+    // clang-format off
+    static const QHash<QString, QString> codes = {
+        {QStringLiteral("年払（口座振替）"), QStringLiteral("01")}, {QStringLiteral("年払（団体Ａ扱）"), QStringLiteral("01")},
+        {QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("01")}, {QStringLiteral("年払（集団扱）"), QStringLiteral("01")},
+        {QStringLiteral("年払（振込）"), QStringLiteral("01")},     {QStringLiteral("年払（前納）"), QStringLiteral("01")},
+        {QStringLiteral("半年払（口座振替）"), QStringLiteral("03")}, {QStringLiteral("半年払（団体Ａ扱）"), QStringLiteral("03")},
+        {QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("03")}, {QStringLiteral("半年払（集団扱）"), QStringLiteral("03")},
+        {QStringLiteral("半年払（振込）"), QStringLiteral("03")},
+        {QStringLiteral("月払（口座振替）"), QStringLiteral("08")}, {QStringLiteral("月払（団体Ａ扱）"), QStringLiteral("08")},
+        {QStringLiteral("月払（団体Ｂ扱）"), QStringLiteral("08")}, {QStringLiteral("月払（集団扱）"), QStringLiteral("08")},
+    };
+    // clang-format on
+    return codes.value(haraikomihouhou);
+}
+
+QString valueTable(int years)
+{
+    // The upper end of each band of insurance years and its table.
+    static const int tops[] = {10, 15, 20, 25, 30, 40, 50, 60, 70, 80};
+    for (int i = 0; i < 10; ++i)
+        if (years <= tops[i])
+            return QStringLiteral("CMSTM%1").arg(207 + i, 4, 10, QLatin1Char('0'));
+    return QString();
+}
+
+int readRitsutani(Database &rate, const QString &shohinCode, const QString &kataCode, const QDate &date)
+{
+    const Recordset rs = rate.openRecordset(SelectRitsutani, {shohinCode, kataCode, date, date});
+    if (rs.eof())
+        throw CalcError(CalcError::Code::MissingRow,
+                        QStringLiteral("CMSTM0031 of %1/%2 on %3").arg(shohinCode, kataCode, date.toString(Qt::ISODate)));
+    bool ok = false;
+    const int ritsutani = rs.field(0).toInt(&ok);
+    if (!ok)
+        throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("CMSTM0031.Ritsutani"));
+    return ritsutani;
+}
+
+double rateUnit(int ritsutani) { return std::pow(10.0, ritsutani); }
+
+double storedRate(const Recordset &row, const QString &column)
+{
+    const QVariant value = row.field(column);
+    bool ok = false;
+    const double rate = value.isNull() ? 0.0 : value.toDouble(&ok);
+    if (!ok || value.typeId() == QMetaType::QString)
+        throw CalcError(CalcError::Code::InvalidValue, column);
+    return rate;
+}
+
+} // namespace plenora::toshisei

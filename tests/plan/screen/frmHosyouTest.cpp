@@ -83,12 +83,19 @@ TEST(frmHosyou, buildsEveryControlOfItsTableAndChainsTheTabOrder)
                          "btnInsurCal", "btnKata",        "btnHokenTerm",      "btnHaraiTerm",     "btnHokenryou",
                          "btnListMake", "btnDataSave",    "btnDataLoad",       "btnSuiijyohoYear", "btnSuiijyohoMonth",
                          "btnAppMake",  "btnEnd",         "btnTotalDgn1",      "btnTotalDgn2",     "btnTotalDgn3"};
-    for (qsizetype i = 0; i + 1 < order.size(); ++i) {
-        QWidget *from = platform::ui::findControl(&s, order.at(i));
-        ASSERT_NE(from, nullptr) << order.at(i).toStdString();
-        EXPECT_EQ(from->nextInFocusChain(), platform::ui::findControl(&s, order.at(i + 1)))
-            << order.at(i).toStdString();
+    // The chain also passes through the parts of compound controls; the
+    // controls of the design follow one another in their order.
+    QList<QWidget *> expected;
+    for (const QString &name : order) {
+        expected << platform::ui::findControl(&s, name);
+        ASSERT_NE(expected.last(), nullptr) << name.toStdString();
     }
+    QList<QWidget *> chained;
+    QWidget *w = expected.first();
+    for (int step = 0; step < 10000 && chained.size() < expected.size(); ++step, w = w->nextInFocusChain())
+        if (expected.contains(w) && !chained.contains(w))
+            chained << w;
+    EXPECT_EQ(chained, expected);
 }
 
 TEST(frmHosyou, startsWithItsDefaults)

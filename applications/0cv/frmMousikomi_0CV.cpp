@@ -6,6 +6,7 @@
 #include "applications/frame/ApplicationRules.h"
 #include "applications/frame/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
+#include "applications/frame/ZeroCvPage2.h"
 #include "applications/kit/PaperPicture.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -30,86 +31,22 @@ namespace {
 
 using namespace application::table;
 
-// Page 2 of 0CV, on its own panel that the frame lays into Frame1(1).
+// The panel that the frame lays into Frame1(1); 0CV's page 2 is built on it.
 // clang-format off
-const ControlSpec Page2[] = {
+const ControlSpec Panel2[] = {
     {ControlKind::Panel, u"pnlPage2", slot<&W::pnlPage2>, {}, {}, {0, 0, 12120, 6870}},
-    {List, u"cbBeneficiaryType", slot<&W::cbBeneficiaryType>, u"pnlPage2", {}, px(130, 6, 160, 22), 0, {}, Open, 40},
-    {Text, u"txtBeneficiaryNameFuri", {}, u"pnlPage2", {}, px(90, 32, 170, 22), 17, HalfKana, Open, 41, false, Left},
-    {Text, u"txtBeneficiaryName", {}, u"pnlPage2", {}, px(320, 32, 150, 22), 12, Hira, Open, 42, false, Left},
-    {Text, u"txtBeneficiaryPercentage", {}, u"pnlPage2", {}, px(640, 32, 40, 22), 3, None, Open, 43, false, Centre},
-    {Multi, u"txtBeneficiaryRelationship", {}, u"pnlPage2", {}, px(520, 30, 60, 36), 4, Hira, Open, 44},
-    {Tick, u"chkHukasuru", slot<&W::chkHukasuru>, u"pnlPage2", u"付加する", px(130, 76, 80, 22), 0, {}, Open, 45},
-    {Tick, u"chkHukasinai", slot<&W::chkHukasinai>, u"pnlPage2", u"付加しない", px(220, 76, 90, 22), 0, {}, Open, 46},
-    {Text, u"txtSubstituteNameFuri", {}, u"pnlPage2", {}, px(90, 102, 170, 22), 16, HalfKana, Locked, 47, false, Left},
-    {Text, u"txtSubstituteName", {}, u"pnlPage2", {}, px(320, 102, 150, 22), 10, Hira, Locked, 48, false, Left},
-    {Multi, u"txtSubstituteRelationship", {}, u"pnlPage2", {}, px(520, 100, 60, 36), 4, Hira, Locked, 49},
-    {List, u"cbPaymentTerm", slot<&W::cbPaymentTerm>, u"pnlPage2", {}, px(90, 148, 80, 22), 0, {}, Locked, 50},
-    {List, u"cbPaymentType", slot<&W::cbPaymentType>, u"pnlPage2", {}, px(260, 148, 120, 22), 0, {}, Locked, 51},
-    {Tick, u"chkContractDateYes", slot<&W::chkContractDateYes>, u"pnlPage2", u"はい", px(600, 148, 60, 22), 0, {}, Open, 52},
-    {Tick, u"chkSpecialContractYes", slot<&W::chkSpecialContractYes>, u"pnlPage2", u"付加する", px(200, 176, 80, 22), 0, {}, Open, 53},
-    {Text, u"txtContract01Term", slot<&W::txtContract01Term>, u"pnlPage2", {}, px(200, 230, 30, 22), 2, None, Locked, 54, false, Centre},
-    {Text, u"txtContract01payMon", slot<&W::txtContract01payMon>, u"pnlPage2", {}, px(420, 230, 60, 22), 0, None, Locked, 55, false, Right},
-    {Text, u"txtContract02Term", slot<&W::txtContract02Term>, u"pnlPage2", {}, px(200, 256, 30, 22), 2, None, Locked, 56, false, Centre},
-    {Text, u"txtContract02payMon", slot<&W::txtContract02payMon>, u"pnlPage2", {}, px(420, 256, 60, 22), 4, None, Locked, 57, false, Right},
-    {Tick, u"chkNenkinTokuyauHuka", slot<&W::chkNenkinTokuyauHuka>, u"pnlPage2", u"付加する", px(200, 292, 80, 22), 0, {}, Off, 58},
-    {Text, u"txtNenkinKikan", slot<&W::txtNenkinKikan>, u"pnlPage2", {}, px(420, 292, 50, 22), 0, None, Locked, 59, false, Centre},
-    {Tick, u"chkNenkinHukaWithToku", slot<&W::chkNenkinHukaWithToku>, u"pnlPage2", u"適用する", px(620, 292, 80, 22), 0, {}, Off, 60},
-    {Text, u"txtGoukeihoukenryou", slot<&W::txtGoukeihoukenryou>, u"pnlPage2", {}, px(110, 340, 120, 22), 0, None, Locked, 61, false, Right},
-    {Text, u"txtMaegarahoukenkai", slot<&W::txtMaegarahoukenkai>, u"pnlPage2", {}, px(340, 340, 40, 22), 2, None, Locked, 62, false, Centre},
-    {Text, u"txtMaegarahoukenryou", slot<&W::txtMaegarahoukenryou>, u"pnlPage2", {}, px(520, 340, 120, 22), 0, None, Locked, 63, false, Right},
 };
 // clang-format on
-
-// The printed page 2 behind its boxes.
-// clang-format off
-const kit::PrintedText Paper2[] = {
-    {8, 6, 118, 22, kit::Ink::Label, u"死亡保険金受取人"},
-    {8, 32, 78, 22, kit::Ink::Codes, u"フリガナ"}, {270, 32, 46, 22, kit::Ink::Codes, u"氏名"},
-    {480, 32, 36, 22, kit::Ink::Codes, u"続柄"}, {590, 32, 46, 22, kit::Ink::Codes, u"割合"},
-    {684, 32, 20, 22, kit::Ink::Codes, u"%"},
-    {8, 76, 118, 22, kit::Ink::Label, u"指定代理請求特約"},
-    {8, 102, 78, 22, kit::Ink::Codes, u"フリガナ"}, {270, 102, 46, 22, kit::Ink::Codes, u"氏名"},
-    {480, 102, 36, 22, kit::Ink::Codes, u"続柄"},
-    {8, 148, 78, 22, kit::Ink::Label, u"払込方法"}, {180, 148, 76, 22, kit::Ink::Label, u"払込経路"},
-    {400, 148, 196, 22, kit::Ink::Label, u"契約日の特例（生年月日による）"},
-    {8, 176, 188, 22, kit::Ink::Label, u"リビング・ニーズ特約"},
-    {0, 206, 808, 18, kit::Ink::Section, u"ご契約内容　　　　　　　　保険期間　　　　　　　保険金額（十万円）"},
-    {8, 230, 188, 22, kit::Ink::Label, u"主契約"}, {234, 230, 30, 22, kit::Ink::Codes, u"年"},
-    {8, 256, 188, 22, kit::Ink::Label, u"特約"}, {234, 256, 30, 22, kit::Ink::Codes, u"年"},
-    {8, 292, 188, 22, kit::Ink::Label, u"年金支払特約"}, {300, 292, 116, 22, kit::Ink::Codes, u"確定年金の期間"},
-    {8, 340, 98, 22, kit::Ink::Label, u"合計保険料"}, {240, 340, 96, 22, kit::Ink::Label, u"前納回数"},
-    {420, 340, 96, 22, kit::Ink::Label, u"前納保険料"},
-};
-// clang-format on
-
-using application::keepNumber;
-using application::keepText;
-using application::Kept;
 
 // Page 2 as kept in 0CV's bag, in the order of restoring: the beneficiary,
 // the proxy texts, payment, the living-needs rider, the contract lines, the
-// annuity-payment rider (its period as shown, blanks and all) and the premiums.
-// clang-format off
-application::Bindings<Bag> contractBindings()
-{
-    return {
-        keepNumber<Bag>(u"chkSpecialContractYes", &Bag::specialcontractyes, &Bag::setSpecialcontractyes, Kept::Tick),
-        keepText<Bag>(u"txtContract01Term", &Bag::contract01term, &Bag::setContract01term, Kept::ZeroPad2),
-        keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon),
-        keepText<Bag>(u"txtContract02Term", &Bag::contract02term, &Bag::setContract02term, Kept::ZeroPad2),
-        keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon),
-        keepNumber<Bag>(u"chkNenkinTokuyauHuka", &Bag::nenkintokuyakuhuka, &Bag::setNenkintokuyakuhuka, Kept::Tick),
-        keepText<Bag>(u"txtNenkinKikan", &Bag::nenkinkikan, &Bag::setNenkinkikan, Kept::Untrimmed),
-    };
-}
-// clang-format on
-
+// annuity-payment rider and the premiums.
 const application::Bindings<Bag> &page2Kept()
 {
     using namespace application;
-    static const Bindings<Bag> rows = joined<Bag>({beneficiaryBindings<Bag>(), proxyBindings<Bag>(),
-                                                   paymentBindings<Bag>(), contractBindings(), premiumBindings<Bag>()});
+    static const Bindings<Bag> rows =
+        joined<Bag>({beneficiaryBindings<Bag>(), proxyBindings<Bag>(), paymentBindings<Bag>(),
+                     zeroCvContractBindings<Bag>(), premiumBindings<Bag>()});
     return rows;
 }
 
@@ -142,8 +79,9 @@ frmMousikomi_0CV::~frmMousikomi_0CV() = default;
 
 void frmMousikomi_0CV::createProductControls()
 {
-    buildControls(*this, Page2, w);
-    placeProductPanel(w.pnlPage2, Page2, Paper2);
+    buildControls(*this, Panel2, w);
+    application::buildZeroCvPage2(*w.pnlPage2, w);
+    placeProductPanel(w.pnlPage2, application::zeroCvPage2Table(), application::zeroCvPage2Paper());
     findChild<QWidget *>(QStringLiteral("txtBeneficiaryRelationship"))
         ->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
     // The insured's kana name is half-width on this form.

@@ -1,12 +1,7 @@
 #pragma once
 
 #include "applications/frame/ApplicationForm.h"
-
-namespace platform::ui {
-class CheckBox;
-class ComboBox;
-class TextBox;
-} // namespace platform::ui
+#include "applications/frame/ZeroCvPage2.h"
 
 class QWidget;
 
@@ -23,26 +18,11 @@ class frmMousikomi_0CV final : public ApplicationForm
 {
     Q_OBJECT
 public:
-    struct Controls
+    // Page 2's controls (the page the second program's 0CV screen shows
+    // too) and its panel.
+    struct Controls : application::ZeroCvPage2
     {
         QWidget *pnlPage2 = nullptr;
-        platform::ui::ComboBox *cbBeneficiaryType = nullptr;
-        platform::ui::CheckBox *chkHukasuru = nullptr;
-        platform::ui::CheckBox *chkHukasinai = nullptr;
-        platform::ui::ComboBox *cbPaymentTerm = nullptr;
-        platform::ui::ComboBox *cbPaymentType = nullptr;
-        platform::ui::CheckBox *chkContractDateYes = nullptr;
-        platform::ui::CheckBox *chkSpecialContractYes = nullptr;
-        platform::ui::TextBox *txtContract01Term = nullptr;
-        platform::ui::TextBox *txtContract01payMon = nullptr;
-        platform::ui::TextBox *txtContract02Term = nullptr;
-        platform::ui::TextBox *txtContract02payMon = nullptr;
-        platform::ui::CheckBox *chkNenkinTokuyauHuka = nullptr;
-        platform::ui::TextBox *txtNenkinKikan = nullptr;
-        platform::ui::CheckBox *chkNenkinHukaWithToku = nullptr;
-        platform::ui::TextBox *txtGoukeihoukenryou = nullptr;
-        platform::ui::TextBox *txtMaegarahoukenkai = nullptr;
-        platform::ui::TextBox *txtMaegarahoukenryou = nullptr;
     };
 
     explicit frmMousikomi_0CV(QWidget *owner = nullptr);

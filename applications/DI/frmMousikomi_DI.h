@@ -1,12 +1,10 @@
 #pragma once
 
 #include "applications/frame/ApplicationForm.h"
+#include "applications/frame/DIPage2.h"
 
 namespace platform::ui {
-class CheckBox;
 class ComboBox;
-class MultiLineTextBox;
-class TextBox;
 } // namespace platform::ui
 
 class QWidget;
@@ -22,26 +20,11 @@ class frmMousikomi_DI final : public ApplicationForm
 {
     Q_OBJECT
 public:
-    struct Controls
+    // Page 2's controls (the page the second program's DI screen shows too),
+    // its panel and the two low-surrender-period lists of other products.
+    struct Controls : application::DIPage2
     {
         QWidget *pnlPage2 = nullptr;
-        platform::ui::ComboBox *cbBeneficiaryType = nullptr;
-        platform::ui::ComboBox *cbFullTermType = nullptr;
-        platform::ui::CheckBox *chkHukasuru = nullptr;
-        platform::ui::CheckBox *chkHukasinai = nullptr;
-        platform::ui::ComboBox *cbInsuranceSelect = nullptr;
-        platform::ui::ComboBox *cbPaymentTerm = nullptr;
-        platform::ui::ComboBox *cbPaymentType = nullptr;
-        platform::ui::CheckBox *chkContractDateYes = nullptr;
-        platform::ui::CheckBox *chkSpecialContractYes = nullptr;
-        platform::ui::CheckBox *chkContract01TypeChk = nullptr;
-        platform::ui::TextBox *txtContract01age = nullptr;
-        platform::ui::ComboBox *cbContract01TermChk = nullptr;
-        platform::ui::TextBox *txtContract01term = nullptr;
-        platform::ui::TextBox *txtContract01payMon = nullptr;
-        platform::ui::TextBox *txtGoukeihoukenryou = nullptr;
-        platform::ui::TextBox *txtMaegarahoukenkai = nullptr;
-        platform::ui::TextBox *txtMaegarahoukenryou = nullptr;
         platform::ui::ComboBox *cbLCVWLType = nullptr;
         platform::ui::ComboBox *cbLTTPType = nullptr;
     };

@@ -277,6 +277,9 @@ void ApplicationForm::createControls()
         ui.lbTitle->setGeometry(twips(t[0]), twips(t[1]), twips(t[2]), twips(t[3]));
     if (const auto &p = m_product.pastePlace; p != std::array<int, 2>{})
         ui.btnReadClipboard->move(twips(p[0]), twips(p[1]));
+    for (const auto &[name, place] : m_product.places)
+        if (QWidget *w = findChild<QWidget *>(name))
+            w->setGeometry(twips(place[0]), twips(place[1]), twips(place[2]), twips(place[3]));
     ui.lbTitle->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 14.25, true));
     ui.lbTitle->setAutoFillBackground(true);
     setBackColor(ui.lbTitle, VbColor::fromValue(0x00A95C00u));

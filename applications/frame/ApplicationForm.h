@@ -67,6 +67,10 @@ struct ApplicationProduct
     // and the hidden paste button's place (x, y; empty: the frame's).
     std::array<int, 4> titlePlace{};
     std::array<int, 2> pastePlace{};
+    // Places in twips (x, y, width, height, within the control's parent) of
+    // frame controls that the product's paper form puts elsewhere (control
+    // name, place): the page label, the page buttons, the notes …
+    std::vector<std::pair<QString, std::array<int, 4>>> places;
     // The window's client area in twips, and whether the operator may resize,
     // minimise and maximise it (a window of its own in the task bar) instead of
     // the fixed dialog border.

@@ -144,7 +144,8 @@ QList<GroupDesign> makeDesigns()
               s(u"月払（集団扱）"),
               s(u"株式会社かえで建設"),
               s(u"ｶﾌﾞｼｷｶﾞｲｼｬｶｴﾃﾞｹﾝｾﾂ"),
-              s(u"10年"),
+              // The annuity payment period in years, as the workbook hands it over.
+              QStringLiteral("10"),
               QStringLiteral("0"),
               {line(u"TF1", u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>", u"1", u"基本型", u"80歳", 80, u"65歳", 65,
                     u"3,000万", 30000000, 5120),

@@ -12,6 +12,7 @@
 #include "applications/suw/frmMousikomi_SUW.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
 #include "applications/09a/frmMousikomi_IRyouA1.h"
+#include "applications/09b/frmMousikomi_IRyouB.h"
 #include "applications/0cv/frmMousikomi_0CV.h"
 #include "applications/sulttp/frmMousikomi_SULTTP.h"
 #include "applications/cis/frmMousikomi_CIS.h"
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     plenora::registerSUW();
     plenora::registerLTTP();
     plenora::registerIRyouA1();
+    plenora::registerIRyouB();
     plenora::register0CV();
     plenora::registerSULTTP();
     plenora::registerCIS();

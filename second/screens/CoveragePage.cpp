@@ -1,6 +1,7 @@
 #include "second/screens/CoveragePage.h"
 #include "second/screens/ScreenKinds.h"
 
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
 
@@ -50,6 +51,15 @@ void fillPaymentLists(QWidget &page)
 {
     fillList(page, QStringLiteral("cbPaymentTerm"), paymentTermEntries());
     fillList(page, QStringLiteral("cbPaymentType"), paymentTypeEntries());
+}
+
+void attachPaperBlocks(QWidget &page, BeneficiaryBlock &beneficiary, ProxyClaimant &proxy,
+                       platform::ui::CheckBox *livingNeeds, platform::ui::CheckBox *contractDate)
+{
+    beneficiary.attach(page);
+    proxy.attach(page);
+    proxy.tieLivingNeeds(livingNeeds);
+    contractDate->setVisible(false);
 }
 
 } // namespace quorin::coverage

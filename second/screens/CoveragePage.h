@@ -17,6 +17,10 @@
 
 class QWidget;
 
+namespace platform::ui {
+class CheckBox;
+} // namespace platform::ui
+
 namespace quorin {
 
 class RepresentativeBag;
@@ -57,6 +61,12 @@ void buildShown(QWidget &page, std::span<const platform::ui::ControlSpec> table,
 void fillList(QWidget &page, const QString &name, const QStringList &entries);
 // Fills the payment frequency and route lists.
 void fillPaymentLists(QWidget &page);
+// For a page that its own table lays out (the main program's page of the
+// same paper form): attaches the beneficiary and the proxy claimant to its
+// controls, ties the living-needs rider to the claimant and hides the
+// contract-date request, which the representative form does not ask.
+void attachPaperBlocks(QWidget &page, BeneficiaryBlock &beneficiary, ProxyClaimant &proxy,
+                       platform::ui::CheckBox *livingNeeds, platform::ui::CheckBox *contractDate);
 } // namespace coverage
 
 // A coverage page of the bag class `Bag`: a picture of its part of the paper
@@ -168,10 +178,13 @@ protected:
 
 using CoverageFactory = std::unique_ptr<CoveragePage> (*)();
 
-// The coverage pages of CT (CS3), WLM09A (WT2, WS2), 09B (WU1) and WLM12 (WV2).
+// The coverage pages of CT (CS3), WLM09A (WT2, WS2), 09B (WU1), WLM12 (WV2),
+// DI (DI2) and 0CV (TF1).
 std::unique_ptr<CoveragePage> makeCoverageCT();
 std::unique_ptr<CoveragePage> makeCoverageWLM09A();
 std::unique_ptr<CoveragePage> makeCoverage09B();
 std::unique_ptr<CoveragePage> makeCoverageWLM12();
+std::unique_ptr<CoveragePage> makeCoverageDI();
+std::unique_ptr<CoveragePage> makeCoverage0CV();
 
 } // namespace quorin

@@ -6,6 +6,7 @@
 #include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FieldColors.h"
+#include "platform/ui/LegacyFonts.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/TextBox.h"
 
@@ -41,6 +42,19 @@ std::vector<QWidget *> ProxyClaimant::build(QWidget &page, QPoint origin)
                                           ui.txtSubstituteName, ui.txtSubstituteRelationship};
     for (QWidget *control : stops)
         control->move(control->pos() + origin);
+    attach(page);
+    return stops;
+}
+
+void ProxyClaimant::attach(QWidget &page)
+{
+    ui.chkHukasuru = page.findChild<CheckBox *>(u"chkHukasuru"_s);
+    ui.chkHukasinai = page.findChild<CheckBox *>(u"chkHukasinai"_s);
+    ui.txtSubstituteNameFuri = page.findChild<TextBox *>(u"txtSubstituteNameFuri"_s);
+    ui.txtSubstituteName = page.findChild<TextBox *>(u"txtSubstituteName"_s);
+    ui.txtSubstituteRelationship = page.findChild<MultiLineTextBox *>(u"txtSubstituteRelationship"_s);
+    // The narrow relationship box takes its two lines in a smaller type.
+    ui.txtSubstituteRelationship->setFont(legacyFont(u"ＭＳ Ｐゴシック"_s, 8.4));
 
     QObject::connect(ui.chkHukasuru, &CheckBox::Click, &page, [this] {
         const bool added = ui.chkHukasuru->value() == 1;
@@ -48,6 +62,11 @@ std::vector<QWidget *> ProxyClaimant::build(QWidget &page, QPoint origin)
             ui.chkHukasinai->setValue(0);
         lockBoxes();
         ui.txtSubstituteName->setText(added ? namedOnApplication() : QString());
+        if (m_livingNeeds) {
+            m_livingNeeds->setEnabled(added);
+            if (!added)
+                m_livingNeeds->setValue(0);
+        }
     });
     QObject::connect(ui.chkHukasinai, &CheckBox::Click, &page, [this] {
         if (ui.chkHukasinai->value() != 1)
@@ -55,8 +74,30 @@ std::vector<QWidget *> ProxyClaimant::build(QWidget &page, QPoint origin)
         ui.chkHukasuru->setValue(0);
         lockBoxes();
         ui.txtSubstituteName->setText(QString());
+        if (m_livingNeeds) {
+            m_livingNeeds->setEnabled(false);
+            m_livingNeeds->setValue(0);
+        }
     });
-    return stops;
+}
+
+void ProxyClaimant::tieLivingNeeds(CheckBox *livingNeeds)
+{
+    m_livingNeeds = livingNeeds;
+    QObject::connect(livingNeeds, &CheckBox::Click, livingNeeds, [this] { livingNeedsClicked(); });
+}
+
+void ProxyClaimant::livingNeedsClicked()
+{
+    if (m_livingNeeds->value() == 1) {
+        ui.chkHukasuru->setValue(1);
+        ui.chkHukasuru->setEnabled(false);
+        ui.chkHukasinai->setValue(0);
+        ui.chkHukasinai->setEnabled(false);
+    } else {
+        ui.chkHukasuru->setEnabled(true);
+        ui.chkHukasinai->setEnabled(true);
+    }
 }
 
 void ProxyClaimant::lockBoxes()

@@ -46,6 +46,14 @@ public:
     // page) and connects its interlocks; answers its controls in their order
     // of focus.
     std::vector<QWidget *> build(QWidget &page, QPoint origin);
+    // Takes the block's controls that the page's own table built on `page`
+    // and connects its interlocks.
+    void attach(QWidget &page);
+    // Ties the living-needs rider (chkSpecialContractYes) to the claimant: it
+    // can be attached only with the claimant, so "付加する" opens it and
+    // unticking "付加する" or ticking "付加しない" unticks and locks it; ticking
+    // it ticks "付加する" and locks both boxes, unticking it opens both again.
+    void tieLivingNeeds(platform::ui::CheckBox *livingNeeds);
     const Controls &controls() const { return ui; }
 
     // Ticks by the stored choice (0 or 2: "付加しない", 1: "付加する", other:
@@ -78,9 +86,11 @@ public:
 
 private:
     void lockBoxes();
+    void livingNeedsClicked();
     QString savedText(int box) const;
 
     Controls ui;
+    platform::ui::CheckBox *m_livingNeeds = nullptr;
 };
 
 } // namespace quorin

@@ -78,6 +78,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     di.beneficiaryTypes = named;
     di.corporateLocksEraAndProxy = true;
     di.nextButtonTop = 8790;
+    di.coverage = &makeCoverageDI;
 
     RepresentativeScreenKind wlm12;
     wlm12.kind = u"WV2"_s;
@@ -95,7 +96,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     cv0.screenName = u"frmMousikomi_0CV"_s;
     cv0.beneficiaryTypes = beneficiaryTypes(u"下記のとおり指定"_s);
     cv0.nextBeforePrevious = true;
-    cv0.coverage = nullptr;
+    cv0.coverage = &makeCoverage0CV;
     cv0.beneficiaryKanaSelects = false;
 
     return {ct, wt2, ws2, b09, di, wlm12, cv0};

@@ -53,8 +53,7 @@ struct RepresentativeScreenKind
     bool telephoneImeOff = true;
     // Top of 次へ in twips.
     int nextButtonTop = 8800;
-    // The kind's coverage page; null until the kind's page is built (page 2
-    // then stays empty).
+    // The kind's coverage page; with none, page 2 stays empty.
     CoverageFactory coverage = nullptr;
 };
 

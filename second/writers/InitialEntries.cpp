@@ -9,6 +9,7 @@
 #include "platform/text/Era.h"
 #include "platform/text/Format.h"
 #include "platform/text/Rounding.h"
+#include "platform/text/TextError.h"
 #include "platform/ui/Seams.h"
 
 #include <functional>
@@ -244,13 +245,20 @@ void initDI(CLS_MOUSIKOMIDIHENSYU &bag)
 ZeroCvLines zeroCvLines()
 {
     const CLS_GETFROMINI &h = handOver();
+    const auto amount = [](const QString &text) {
+        try {
+            return keta(text, 4, 4, 10).trimmed();
+        } catch (const platform::text::TextError &) {
+            return QString();
+        }
+    };
     ZeroCvLines lines;
-    lines.contract01term = padTwo(withoutAge(h.keyHaraikikan));
-    lines.contract01payMon = keta(h.keyHokenkingaku, 4, 4, 10).trimmed();
-    if (valOf(h.keyTcount) > 0) {
+    lines.contract01term = withoutAge(h.keyHaraikikan);
+    lines.contract01payMon = amount(h.keyHokenkingaku);
+    if (parseCount(h.keyTcount).value_or(0) > 0) {
         const CLS_INITOKUYAKU &first = session().g_Tokuyaku[1];
-        lines.contract02term = padTwo(withoutAge(first.tAge));
-        lines.contract02payMon = keta(first.tPay, 4, 4, 10).trimmed();
+        lines.contract02term = withoutAge(first.tAge);
+        lines.contract02payMon = amount(first.tPay);
     }
     return lines;
 }
@@ -262,9 +270,9 @@ void init0CV(CLS_MOUSIKOMI0CVHENSYU &bag)
     bag.setPaymentterm(frequency);
     bag.setPaymenttype(route);
     const ZeroCvLines lines = zeroCvLines();
-    bag.setContract01term(lines.contract01term);
+    bag.setContract01term(padTwo(lines.contract01term));
     bag.setContract01payMon(lines.contract01payMon);
-    bag.setContract02term(lines.contract02term);
+    bag.setContract02term(padTwo(lines.contract02term));
     bag.setContract02payMon(lines.contract02payMon);
     initCommon(bag);
 }

@@ -33,11 +33,13 @@ void init0CV(CLS_MOUSIKOMI0CVHENSYU &bag);
 // has six; "" when longer.
 QString F_GetDIHokenKingaku(const QString &amount);
 
-// The 0CV screen's two contract lines from the hand-over, as saved: the main
-// contract's period (HARAIKIKAN without "歳") and amount (F_GetKetaMoji 4, 4,
-// 10), and, when TCOUNT is above 0, the same of the first rider ([TO1]);
-// a one-character period gets a "0" in front. The screen and setInitInfo
-// both use it, so a bag never shown agrees with the screen.
+// The 0CV screen's two contract lines from the hand-over, as the screen
+// shows them: the main contract's period (HARAIKIKAN without "歳") and
+// amount (F_GetKetaMoji 4, 4, 10: the amount in hundreds of thousands of yen,
+// a fraction kept), and, when TCOUNT is above 0, the same of the first rider
+// ([TO1]). The screen and setInitInfo both use them (setInitInfo with the
+// periods in two digits), so a bag never shown agrees with the screen. An
+// amount that is no number leaves its box empty: the screen always opens.
 struct ZeroCvLines
 {
     QString contract01term, contract01payMon, contract02term, contract02payMon;

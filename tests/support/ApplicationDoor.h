@@ -11,6 +11,7 @@
 
 #include "platform/ui/Forms.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -53,9 +54,9 @@ protected:
         DemoScreen::TearDown();
     }
 
-    // Presses "申込書作成" and, once the form is shown, runs `act` on it; the
-    // form is then left with "戻る" unless `act` closed it. False when the
-    // form never showed.
+    // Presses "申込書作成" and, once the form is shown and active, runs `act`
+    // on it; the form is then left with "戻る" unless `act` closed it, and the
+    // coverage screen is active again. False when the form never showed.
     template <class Form>
     bool throughDoor(const std::function<void(Form &)> &act)
     {
@@ -63,11 +64,20 @@ protected:
         QTimer::singleShot(0, [&] {
             auto &form = platform::ui::Forms::instance<Form>();
             seen = true;
+            // A dialog counts as active while its owner is (shared activation):
+            // wait for the form's own window.
+            EXPECT_TRUE(QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; }));
             act(form);
             if (form.isLoaded())
                 QTest::mouseClick(form.controls().btnEnd, Qt::LeftButton);
         });
         click(screen().controls().btnAppMake);
+        // A desktop's window manager gives the activation back to the window
+        // beneath a closed modal form; the offscreen platform has none and
+        // leaves it with the hidden form, so that the screen would see no
+        // focus change and no key (F8) of the operator's.
+        screen().activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &screen(); }));
         return seen;
     }
 

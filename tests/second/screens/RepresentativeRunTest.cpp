@@ -13,7 +13,9 @@
 #include "QuorinFixture.h"
 #include "ScreenSeams.h"
 
+#include "platform/excel/testing/WorkbookDump.h"
 #include "platform/ini/IniFile.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Screenshot.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -35,6 +38,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <ostream>
 
 using namespace Qt::StringLiterals;
@@ -110,6 +114,24 @@ protected:
                 QTest::mouseClick(screen->controls().btnEnd, Qt::LeftButton);
         });
         EXPECT_EQ(Main({u"/kind"_s, kind}, m_inst.other()), 0);
+    }
+
+    // Sets the keys of the written hand-over, one (section, key, value) a row.
+    void editHandOver(std::initializer_list<std::array<const char16_t *, 3>> keys)
+    {
+        const QString path = m_inst.otherFile(u"APPMULTIPLE.ini"_s);
+        platform::ini::IniFile file = platform::ini::IniFile::load(path);
+        for (const auto &[section, key, value] : keys)
+            file.setValue(QString::fromUtf16(section), QString::fromUtf16(key), QString::fromUtf16(value));
+        file.save(path);
+    }
+
+    // Each key of the kind's section of QUORINWORK.ini holds its text.
+    void expectSaved(const QString &kind, std::initializer_list<std::pair<const char16_t *, const char16_t *>> keys)
+    {
+        for (const auto &[key, text] : keys)
+            EXPECT_EQ(iniValue(u"QUORINWORK.ini"_s, kind, QString::fromUtf16(key)), QString::fromUtf16(text))
+                << QString::fromUtf16(key).toStdString();
     }
 
     QString iniValue(const QString &file, const QString &section, const QString &key) const
@@ -549,5 +571,363 @@ TEST_F(ScreenRun, Wlm12LocksTheBeneficiaryForLifeWithoutTheThreeDiseasesRider)
     });
     EXPECT_EQ(iniValue(work, u"WV2"_s, u"BENEFICIARYTYPE"_s), u"0"_s);
 }
+
+// What a page-2 control shows, for tables of cases: a text box its text, a
+// check box its tick, a list its position, each with " locked" while it is
+// disabled.
+QString shownOn(QWidget &screen, QStringView name)
+{
+    QWidget *control = screen.findChild<QWidget *>(name.toString());
+    if (!control)
+        return u"(no control)"_s;
+    QString shown;
+    if (auto *t = qobject_cast<TextBox *>(control))
+        shown = t->text();
+    else if (auto *c = qobject_cast<CheckBox *>(control))
+        shown = QString::number(c->value());
+    else if (auto *l = qobject_cast<ComboBox *>(control))
+        shown = QString::number(l->listIndex());
+    return control->isEnabled() ? shown : shown + u" locked"_s;
+}
+
+// The keys that closing hands back into APPMULTIPLE.ini, in their order.
+const QStringList kHandBackKeys = {
+    u"BENEFICIARYTYPE"_s,         u"BENEFICIARYNAMEFURI"_s, u"BENEFICIARYNAME"_s,     u"BENEFICIARYPERCENTAGE"_s,
+    u"BENEFICIARYRELATIONSHIP"_s, u"SUBSTITUTESELECT"_s,    u"SUBSTITUTENAMEFURI"_s,  u"SUBSTITUTENAME"_s,
+    u"SUBSTITUTERELATIONSHIP"_s,  u"KSKOKUTICHK"_s,         u"KSHOUKENRYOKUBUNCHK"_s, u"KSSYOKUGYOCODE"_s,
+    u"KSKANYUSYABANGOU"_s,        u"KEIYAKUSYANM"_s};
+
+// An employer as contractor names a proxy claimant; a corporation does not.
+void chooseEmployer(RepresentativeScreen &s) { s.controls().cbKankei->setListIndex(2); }
+
+TEST_F(ScreenRun, DiShowsTheKeptLinesAndTiesTheLivingNeedsRiderToTheProxyClaimant)
+{
+    handOver(u"DI2"_s);
+    run(u"DI2"_s, [](RepresentativeScreen &s) {
+        EXPECT_EQ(s.objectName(), u"frmMousikomi_DI"_s);
+        // A corporation names no proxy claimant, so no living-needs rider either.
+        EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"1 locked"_s);
+        EXPECT_EQ(shownOn(s, u"chkSpecialContractYes"), u"0 locked"_s);
+        chooseEmployer(s);
+        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        EXPECT_TRUE(list(s, u"cbBeneficiaryType"_s)->hasFocus());
+        // 年払（団体Ｂ扱）, a ten-year term paid for ten years, 1,000万 in yen.
+        EXPECT_EQ(list(s, u"cbPaymentTerm"_s)->text(), u"年払"_s);
+        EXPECT_EQ(list(s, u"cbPaymentType"_s)->text(), u"団体・集団"_s);
+        EXPECT_EQ(list(s, u"cbInsuranceSelect"_s)->text(), u"生活障害保障型定期保険"_s);
+        EXPECT_EQ(shownOn(s, u"chkContract01TypeChk"), u"0 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtContract01age"), u"10 locked"_s);
+        EXPECT_EQ(shownOn(s, u"cbContract01TermChk"), u"0 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtContract01term"), u"10 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtContract01payMon"), u"100000 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtContract02payMon"), u" locked"_s);
+        EXPECT_EQ(shownOn(s, u"cbDI01Type"), u"0 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtGoukeihoukenryou"), u"9090 locked"_s);
+        EXPECT_FALSE(tick(s, u"chkContractDateYes"_s)->isVisible());
+
+        // The living-needs rider only with the proxy claimant, and it locks the pair.
+        CheckBox *yes = tick(s, u"chkHukasuru"_s);
+        CheckBox *livingNeeds = tick(s, u"chkSpecialContractYes"_s);
+        EXPECT_FALSE(livingNeeds->isEnabled());
+        QTest::mouseClick(yes, Qt::LeftButton);
+        EXPECT_EQ(shownOn(s, u"txtSubstituteName"), u"被保険者申込書の通り locked"_s);
+        EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0"_s);
+        ASSERT_TRUE(livingNeeds->isEnabled());
+        QTest::mouseClick(livingNeeds, Qt::LeftButton);
+        EXPECT_EQ(shownOn(s, u"chkHukasuru"), u"1 locked"_s);
+        EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0 locked"_s);
+        QTest::mouseClick(livingNeeds, Qt::LeftButton);
+        EXPECT_EQ(shownOn(s, u"chkHukasuru"), u"1"_s);
+        EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0"_s);
+        QTest::mouseClick(tick(s, u"chkHukasinai"_s), Qt::LeftButton);
+        EXPECT_EQ(shownOn(s, u"chkSpecialContractYes"), u"0 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtSubstituteName"), u" locked"_s);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTest::mouseClick(livingNeeds, Qt::LeftButton);
+
+        // Both beneficiaries take their kind's wording; 1 after 3 empties them.
+        ComboBox *maturity = list(s, u"cbFullTermType"_s);
+        maturity->setListIndex(3);
+        EXPECT_EQ(shownOn(s, u"txtFullTermNameFuri"), u"ﾛｳｷﾎｳｾｺｳｷｿｸﾉｲｿﾞｸ locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtFullTermName"), u"労基法施行規則の遺族 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtFullTermRelationship"), u" locked"_s);
+        ComboBox *death = list(s, u"cbBeneficiaryType"_s);
+        death->setListIndex(3);
+        EXPECT_EQ(shownOn(s, u"txtBeneficiaryPercentage"), u"100 locked"_s);
+        death->setListIndex(1);
+        for (const char16_t *b : {u"txtBeneficiaryNameFuri", u"txtBeneficiaryName", u"txtBeneficiaryPercentage"})
+            EXPECT_EQ(shownOn(s, b), u" locked"_s) << QString::fromUtf16(b).toStdString();
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-di-2.png")));
+    });
+    const QString work = u"QUORINWORK.ini"_s;
+    expectSaved(u"DI2"_s, {{u"SPECIALCONTRACTYES", u"1"},
+                           {u"SUBSTITUTESELECT", u"1"},
+                           {u"SUBSTITUTENAME", u"被保険者申込書の通り"},
+                           {u"FULLTERMTYPE", u"3"},
+                           {u"FULLTERMNAMEFURI", u"ﾛｳｷﾎｳｾｺｳｷｿｸﾉｲｿﾞｸ"},
+                           {u"FULLTERMNAME", u"労基法施行規則の遺族"},
+                           {u"BENEFICIARYTYPE", u"1"},
+                           {u"BENEFICIARYNAMEFURI", u""},
+                           {u"BENEFICIARYPERCENTAGE", u""},
+                           {u"INSURANCESELECT", u"0"},
+                           {u"CONTRACT01PAYMON", u"100000"}});
+    const QString back = u"APPMULTIPLE.ini"_s;
+    EXPECT_EQ(platform::ini::IniFile::load(m_inst.otherFile(back)).keyNames(u"DI2"_s), kHandBackKeys);
+    EXPECT_EQ(iniValue(back, u"DI2"_s, u"SUBSTITUTENAME"_s), u"被保険者申込書の通り"_s);
+
+    // The next start of the unchanged design: the living-needs rider holds
+    // the proxy pair locked again; a stored product position is ignored.
+    handOver(u"DI2"_s, u"FALSE"_s);
+    platform::ini::IniFile saved = platform::ini::IniFile::load(m_inst.otherFile(work));
+    saved.setValue(u"DI2"_s, u"INSURANCESELECT"_s, u"5"_s);
+    saved.save(m_inst.otherFile(work));
+    resetSession();
+    run(u"DI2"_s, [](RepresentativeScreen &s) {
+        EXPECT_EQ(shownOn(s, u"chkSpecialContractYes"), u"1"_s);
+        EXPECT_EQ(shownOn(s, u"chkHukasuru"), u"1 locked"_s);
+        EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0 locked"_s);
+        EXPECT_EQ(shownOn(s, u"cbFullTermType"), u"3"_s);
+        EXPECT_EQ(shownOn(s, u"txtFullTermName"), u"労基法施行規則の遺族 locked"_s);
+        EXPECT_EQ(shownOn(s, u"cbBeneficiaryType"), u"1"_s);
+        EXPECT_EQ(shownOn(s, u"cbInsuranceSelect"), u"0 locked"_s);
+    });
+    expectSaved(u"DI2"_s, {{u"INSURANCESELECT", u"0"}});
+}
+
+// The 0CV page computes its contract rows, premiums and annuity rider from
+// the hand-over at every opening; the hand-over of the demo design with one
+// or two keys changed.
+struct ZeroCvCase
+{
+    const char *name;
+    std::array<const char16_t *, 3> edit;  // section, key, value
+    std::array<const char16_t *, 3> edit2; // a second key, or {}
+    std::array<const char16_t *, 2> check; // control, what it shows
+    std::array<const char16_t *, 2> check2;
+};
+
+void PrintTo(const ZeroCvCase &c, std::ostream *os) { *os << c.name; }
+
+class ZeroCvPage : public ScreenRun, public testing::WithParamInterface<ZeroCvCase>
+{
+};
+
+TEST_P(ZeroCvPage, ShowsTheHandOverAsTheFormPrintsIt)
+{
+    const ZeroCvCase &c = GetParam();
+    handOver(u"TF1"_s);
+    editHandOver({c.edit});
+    if (c.edit2[0])
+        editHandOver({c.edit2});
+    run(u"TF1"_s, [&c](RepresentativeScreen &s) {
+        EXPECT_EQ(shownOn(s, c.check[0]), QString::fromUtf16(c.check[1]))
+            << QString::fromUtf16(c.check[0]).toStdString();
+        if (c.check2[0]) {
+            EXPECT_EQ(shownOn(s, c.check2[0]), QString::fromUtf16(c.check2[1]))
+                << QString::fromUtf16(c.check2[0]).toStdString();
+        }
+    });
+    EXPECT_EQ(m_box.count(), 0u);
+}
+
+constexpr const char16_t *Hand = u"DAIHYOUMOUSIKOMI";
+
+// clang-format off
+const ZeroCvCase kZeroCvCases[] = {
+    {"PeriodWithoutAge", {Hand, u"HARAIKIKAN", u"80歳"}, {}, {u"txtContract01Term", u"80 locked"}, {}},
+    {"SinglePremium", {Hand, u"HAIRAIHOU", u"一時払"}, {}, {u"cbPaymentTerm", u"4 locked"}, {u"cbPaymentType", u"0 locked"}},
+    {"AmountInHundredThousands", {Hand, u"HOKENKINGAKU", u"3,000"}, {}, {u"txtContract01payMon", u"300 locked"}, {}},
+    {"AmountKeepsItsFraction", {Hand, u"HOKENKINGAKU", u"1,005"}, {}, {u"txtContract01payMon", u"100.5 locked"}, {}},
+    {"AmountNoNumberLeavesTheBoxEmpty", {Hand, u"HOKENKINGAKU", u"未定"}, {}, {u"txtContract01payMon", u" locked"},
+     {u"txtContract01Term", u"65 locked"}},
+    {"FirstRiderOnly", {Hand, u"TCOUNT", u"2"}, {u"TO2", u"HOKENKINGAKU", u"9,990"},
+     {u"txtContract02payMon", u"100 locked"}, {u"txtContract02Term", u"65 locked"}},
+    {"NoRider", {Hand, u"TCOUNT", u"0"}, {}, {u"txtContract02payMon", u" locked"}, {u"txtContract02Term", u" locked"}},
+    {"EmptyRiderCount", {Hand, u"TCOUNT", u""}, {}, {u"txtContract02payMon", u" locked"}, {u"txtContract01payMon", u"300 locked"}},
+    {"PremiumWithoutSeparators", {Hand, u"HOKENRYOU", u"5,120"}, {}, {u"txtGoukeihoukenryou", u"5120 locked"}, {}},
+    {"NoAdvancePayment", {Hand, u"ZENNOUKAISU", u"0"}, {Hand, u"HOKENRYOUSUM", u"1,234"},
+     {u"txtMaegarahoukenkai", u" locked"}, {u"txtMaegarahoukenryou", u" locked"}},
+    {"TwelveAdvancePayments", {Hand, u"ZENNOUKAISU", u"12"}, {Hand, u"HOKENRYOUSUM", u"1,234"},
+     {u"txtMaegarahoukenkai", u"12 locked"}, {u"txtMaegarahoukenryou", u"1234 locked"}},
+    {"AdvanceCountNoNumber", {Hand, u"ZENNOUKAISU", u"年払"}, {}, {u"txtMaegarahoukenkai", u" locked"},
+     {u"txtMaegarahoukenryou", u" locked"}},
+    {"AnnuityFiveYears", {Hand, u"NENKINBARAI", u"5"}, {}, {u"txtNenkinKikan", u"5年 locked"},
+     {u"cbBeneficiaryType", u"1 locked"}},
+    {"AnnuityTicked", {Hand, u"NENKINBARAI", u"3"}, {}, {u"chkNenkinTokuyauHuka", u"1 locked"}, {}},
+    {"AnnuityWithLeadingZero", {Hand, u"NENKINBARAI", u"05"}, {}, {u"chkNenkinTokuyauHuka", u"0 locked"},
+     {u"cbBeneficiaryType", u"0"}},
+    {"AnnuitySixYears", {Hand, u"NENKINBARAI", u"6"}, {}, {u"txtNenkinKikan", u" locked"}, {u"cbBeneficiaryType", u"0"}},
+    {"AnnuityNoNumber", {Hand, u"NENKINBARAI", u"なし"}, {}, {u"chkNenkinTokuyauHuka", u"0 locked"}, {}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(HandOvers, ZeroCvPage, testing::ValuesIn(kZeroCvCases),
+                         [](const testing::TestParamInfo<ZeroCvCase> &p) { return std::string(p.param.name); });
+
+TEST_F(ScreenRun, ZeroCvSavesThePageAndShowsTheHandOverAgainAtTheNextStart)
+{
+    handOver(u"TF1"_s);
+    run(u"TF1"_s, [](RepresentativeScreen &s) {
+        EXPECT_EQ(s.objectName(), u"frmMousikomi_0CV"_s);
+        chooseEmployer(s);
+        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        CheckBox *yes = tick(s, u"chkHukasuru"_s);
+        EXPECT_TRUE(yes->hasFocus());
+        // An annuity paid for ten years: the contractor is the beneficiary.
+        EXPECT_EQ(shownOn(s, u"txtNenkinKikan"), u"10年 locked"_s);
+        EXPECT_EQ(shownOn(s, u"cbBeneficiaryType"), u"1 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtContract01Term"), u"65 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtContract01payMon"), u"300 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtContract02payMon"), u"100 locked"_s);
+        EXPECT_EQ(shownOn(s, u"chkNenkinHukaWithToku"), u"0 locked"_s);
+        EXPECT_FALSE(tick(s, u"chkContractDateYes"_s)->isVisible());
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTest::mouseClick(tick(s, u"chkSpecialContractYes"_s), Qt::LeftButton);
+        EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0 locked"_s);
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-0cv-2.png")));
+    });
+    expectSaved(u"TF1"_s, {{u"CONTRACT01TERM", u"65"},
+                           {u"CONTRACT01PAYMON", u"300"},
+                           {u"CONTRACT02PAYMON", u"100"},
+                           {u"NENKINTOKUYAKUHUKA", u"1"},
+                           {u"NENKINKIKAN", u"10年"},
+                           {u"BENEFICIARYTYPE", u"1"},
+                           {u"SPECIALCONTRACTYES", u"1"},
+                           {u"SUBSTITUTESELECT", u"1"}});
+    EXPECT_EQ(platform::ini::IniFile::load(m_inst.otherFile(u"APPMULTIPLE.ini"_s)).keyNames(u"TF1"_s), kHandBackKeys);
+
+    // Unchanged entries, a changed amount: the rows come from the hand-over
+    // again, the choices from the saved entries; a one-digit period is kept
+    // in two.
+    handOver(u"TF1"_s, u"FALSE"_s);
+    editHandOver({{Hand, u"HOKENKINGAKU", u"1,005"}, {Hand, u"HARAIKIKAN", u"5歳"}});
+    resetSession();
+    run(u"TF1"_s, [](RepresentativeScreen &s) {
+        EXPECT_EQ(shownOn(s, u"txtContract01payMon"), u"100.5 locked"_s);
+        EXPECT_EQ(shownOn(s, u"txtContract01Term"), u"5 locked"_s);
+        EXPECT_EQ(shownOn(s, u"chkSpecialContractYes"), u"1"_s);
+        EXPECT_EQ(shownOn(s, u"chkHukasuru"), u"1 locked"_s);
+    });
+    expectSaved(u"TF1"_s, {{u"CONTRACT01PAYMON", u"100.5"}, {u"CONTRACT01TERM", u"05"}});
+}
+
+// The representative workbook written from a screen's entries prints a
+// coverage value as the page showed it, digit by digit in its boxes.
+struct PrintedCase
+{
+    const char *name;
+    const char16_t *kind;
+    const char16_t *control;
+    const char16_t *boxes;
+    int count;
+};
+
+void PrintTo(const PrintedCase &c, std::ostream *os) { *os << c.name; }
+
+class PrintedPage : public ScreenRun, public testing::WithParamInterface<PrintedCase>
+{
+};
+
+// The texts of the shapes base1 … base<count> on the first sheet of a
+// workbook dump, joined.
+QString boxesOf(const QString &dump, const QString &base, int count)
+{
+    QStringList firstSheet;
+    int sheets = 0;
+    for (const QString &line : dump.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(u"sheet "_s) && ++sheets > 1)
+            break;
+        firstSheet << trimmed;
+    }
+    QString joined;
+    for (int box = 1; box <= count; ++box) {
+        const QString head = u"shape "_s + base + QString::number(box) + u' ';
+        for (const QString &line : firstSheet) {
+            const qsizetype open = line.startsWith(head) ? line.indexOf(u'"') : -1;
+            if (open >= 0)
+                joined += line.mid(open + 1, line.indexOf(u'"', open + 1) - open - 1);
+        }
+    }
+    return joined;
+}
+
+TEST_P(PrintedPage, PrintsTheCoverageValueThePageShows)
+{
+    const PrintedCase &c = GetParam();
+    const QString kind = QString::fromUtf16(c.kind);
+    const QDir templates(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
+    for (const QString &name : templates.entryList({u"代表申込書_*"_s}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(templates.filePath(name), m_inst.root() + u"/TEMPLATE/"_s + name));
+    handOver(kind);
+    QString shown;
+    run(kind, [&](RepresentativeScreen &s) {
+        shown = box(s, QString::fromUtf16(c.control))->text();
+        EXPECT_TRUE(s.CreateOutputBook());
+    });
+    ASSERT_FALSE(shown.isEmpty());
+    const QString dump = platform::excel::testing::dumpFile(m_inst.otherFile(u"代表申込書.xlsx"_s),
+                                                            platform::settings::workbookPassword());
+    EXPECT_EQ(boxesOf(dump, QString::fromUtf16(c.boxes), c.count), shown);
+}
+
+// clang-format off
+const PrintedCase kPrintedCases[] = {
+    {"Wu1Total", u"WU1", u"txtGoukeihoukenryou", u"txtPremiumTotal", 9},
+    {"Wv2Total", u"WV2", u"txtGoukeihoukenryou", u"txtPremiumTotal", 9},
+    {"Di2MainAmount", u"DI2", u"txtContract01payMon", u"txtContract01payMon", 7},
+    {"Tf1MainAmount", u"TF1", u"txtContract01payMon", u"txtContract01payMon", 4},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrintedPage, testing::ValuesIn(kPrintedCases),
+                         [](const testing::TestParamInfo<PrintedCase> &p) { return std::string(p.param.name); });
+
+// Every control of page 2 as shownOn gives it, by name.
+std::map<QString, QString> pageTwoOf(RepresentativeScreen &s)
+{
+    std::map<QString, QString> shown;
+    for (QWidget *control : s.controls().Frame1[1]->findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (qobject_cast<TextBox *>(control) || qobject_cast<CheckBox *>(control) || qobject_cast<ComboBox *>(control))
+            shown[name] = shownOn(s, name);
+    }
+    return shown;
+}
+
+class SavedPage : public ScreenRun, public testing::WithParamInterface<const char *>
+{
+};
+
+// The agent's choices on page 2 saved on closing come back at the next start
+// of the unchanged design, with everything else the page showed, and the
+// fourteen hand-back keys are written in their order.
+TEST_P(SavedPage, ComesBackAsItWasClosed)
+{
+    const QString kind = QString::fromLatin1(GetParam());
+    handOver(kind);
+    std::map<QString, QString> closed;
+    run(kind, [&closed](RepresentativeScreen &s) {
+        chooseEmployer(s);
+        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        if (ComboBox *type = list(s, u"cbBeneficiaryType"_s); type->isEnabled())
+            type->setListIndex(2);
+        if (CheckBox *yes = tick(s, u"chkHukasuru"_s); yes->isEnabled())
+            QTest::mouseClick(yes, Qt::LeftButton);
+        closed = pageTwoOf(s);
+    });
+    EXPECT_EQ(platform::ini::IniFile::load(m_inst.otherFile(u"APPMULTIPLE.ini"_s)).keyNames(kind), kHandBackKeys);
+    EXPECT_EQ(iniValue(u"APPMULTIPLE.ini"_s, kind, u"SUBSTITUTESELECT"_s), u"1"_s);
+
+    handOver(kind, u"FALSE"_s);
+    resetSession();
+    std::map<QString, QString> reopened;
+    run(kind, [&reopened](RepresentativeScreen &s) { reopened = pageTwoOf(s); });
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(reopened, closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SavedPage, testing::Values("WU1", "DI2", "WV2", "TF1"),
+                         [](const testing::TestParamInfo<const char *> &p) { return std::string(p.param); });
 
 } // namespace

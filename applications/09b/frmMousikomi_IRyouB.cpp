@@ -1,0 +1,321 @@
+#include "applications/09b/frmMousikomi_IRyouB.h"
+
+#include "applications/09b/CLS_MOUSIKOMIIRYOUB.h"
+#include "applications/09b/CLS_MOUSIKOMIIRYOUBHENSYU.h"
+#include "applications/frame/ApplicationRegistration.h"
+#include "applications/frame/ApplicationRules.h"
+#include "applications/frame/CompanyUsePage.h"
+#include "applications/frame/FormTable.h"
+#include "applications/frame/Page2Blocks.h"
+#include "applications/kit/PaperPicture.h"
+
+#include "plan/design/CLS_HOSYOU_INFO.h"
+#include "shell/A_CommonFunction.h"
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlTable.h"
+#include "platform/ui/FieldColors.h"
+#include "platform/ui/LegacyFonts.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/VbColor.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace plenora {
+
+using namespace platform::ui;
+using B = frmMousikomi_IRyouB::Controls;
+using Bag = CLS_MOUSIKOMIIRYOUBHENSYU;
+
+namespace {
+
+using namespace application::table;
+
+// Page 2, on its own panel that the frame lays into Frame1(1), in the tab
+// order of the paper form.
+// clang-format off
+const ControlSpec Page2[] = {
+    {Panel, u"pnlPage2", slot<&B::pnlPage2>, {}, {}, {0, 0, 12120, 6240}},
+    {Tick, u"chkHukasuru", slot<&B::chkHukasuru>, u"pnlPage2", u"付加する", px(134, 4, 80, 22), 0, {}, Open, 28},
+    {Tick, u"chkHukasinai", slot<&B::chkHukasinai>, u"pnlPage2", u"付加しない", px(224, 4, 90, 22), 0, {}, Open, 29},
+    {Text, u"txtSubstituteNameFuri", {}, u"pnlPage2", {}, px(92, 30, 170, 22), 16, HalfKana, Locked, 30, false, Left},
+    {Text, u"txtSubstituteName", {}, u"pnlPage2", {}, px(322, 30, 150, 22), 10, Hira, Locked, 31, false, Left},
+    {Multi, u"txtSubstituteRelationship", {}, u"pnlPage2", {}, px(524, 28, 60, 36), 4, Hira, Locked, 32},
+    {List, u"cbPaymentTerm", slot<&B::cbPaymentTerm>, u"pnlPage2", {}, px(92, 70, 100, 22), 0, {}, Locked, 33},
+    {List, u"cbPaymentType", slot<&B::cbPaymentType>, u"pnlPage2", {}, px(290, 70, 120, 22), 0, {}, Locked, 34},
+    {Tick, u"chkContractDateYes", slot<&B::chkContractDateYes>, u"pnlPage2", u"はい", px(632, 70, 60, 22), 0, {}, Open, 35},
+    {Tick, u"chkContract01TypeChk", slot<&B::chkContract01TypeChk>, u"pnlPage2", u"終身", px(396, 118, 56, 20), 0, {}, Locked, 36},
+    {Text, u"txtContract01payMon", slot<&B::txtContract01payMon>, u"pnlPage2", {}, px(548, 118, 44, 20), 2, None, Locked, 37, false, Right},
+    {Text, u"txtContract02age", slot<&B::txtContract02age>, u"pnlPage2", {}, px(456, 140, 30, 20), 2, None, Locked, 38, false, Centre},
+    {Text, u"txtContract02payMon", slot<&B::txtContract02payMon>, u"pnlPage2", {}, px(548, 140, 44, 20), 2, None, Locked, 39, false, Right},
+    {Text, u"txtContract03payMon", slot<&B::txtContract03payMon>, u"pnlPage2", {}, px(548, 162, 44, 20), 3, None, Locked, 40, false, Right},
+    {Text, u"txtContract04payMon", slot<&B::txtContract04payMon>, u"pnlPage2", {}, px(548, 184, 44, 20), 3, None, Locked, 41, false, Right},
+    {Text, u"txtContract05payMon", slot<&B::txtContract05payMon>, u"pnlPage2", {}, px(548, 206, 44, 20), 3, None, Locked, 42, false, Right},
+    {Text, u"txtContract06payMon", slot<&B::txtContract06payMon>, u"pnlPage2", {}, px(548, 228, 44, 20), 2, None, Locked, 43, false, Right},
+    {Tick, u"chkContract06returnMonChk", slot<&B::chkContract06returnMonChk>, u"pnlPage2", u"付加", px(150, 252, 56, 20), 0, {}, Locked, 44},
+    {Tick, u"chkContract07returnMonChk", slot<&B::chkContract07returnMonChk>, u"pnlPage2", u"付加", px(380, 252, 56, 20), 0, {}, Locked, 45},
+    {Tick, u"chkContract08returnMonChk", slot<&B::chkContract08returnMonChk>, u"pnlPage2", u"付加", px(600, 252, 56, 20), 0, {}, Locked, 46},
+    {Tick, u"chkSpecialProvideChk1", slot<&B::chkSpecialProvideChk1>, u"pnlPage2", u"付加", px(150, 298, 56, 22), 0, {}, Locked, 47},
+    {Tick, u"chkSpecialProvideChk2", slot<&B::chkSpecialProvideChk2>, u"pnlPage2", u"付加", px(380, 298, 56, 22), 0, {}, Locked, 48},
+    {List, u"cbBeneficiaryType", slot<&B::cbBeneficiaryType>, u"pnlPage2", {}, px(134, 346, 160, 22), 0, {}, Open, 49},
+    {Text, u"txtBeneficiaryNameFuri", {}, u"pnlPage2", {}, px(92, 372, 170, 22), 17, HalfKana, Open, 50, false, Left},
+    {Text, u"txtBeneficiaryName", {}, u"pnlPage2", {}, px(322, 372, 150, 22), 12, Hira, Open, 51, false, Left},
+    {Multi, u"txtBeneficiaryRelationship", {}, u"pnlPage2", {}, px(524, 370, 60, 36), 4, Hira, Open, 52},
+    {Text, u"txtBeneficiaryPercentage", {}, u"pnlPage2", {}, px(644, 372, 40, 22), 3, None, Open, 53, false, Centre},
+    {Text, u"txtGoukeihoukenryou", slot<&B::txtGoukeihoukenryou>, u"pnlPage2", {}, px(664, 138, 130, 22), 0, None, Locked, 54, false, Right},
+    {Text, u"txtMaegarahoukenkai", slot<&B::txtMaegarahoukenkai>, u"pnlPage2", {}, px(664, 186, 40, 22), 2, None, Locked, 55, false, Centre},
+    {Text, u"txtMaegarahoukenryou", slot<&B::txtMaegarahoukenryou>, u"pnlPage2", {}, px(664, 234, 130, 22), 0, None, Locked, 56, false, Right},
+};
+// clang-format on
+
+// The printed page 2 behind its boxes.
+// clang-format off
+const kit::PrintedText Paper2[] = {
+    {8, 4, 122, 22, kit::Ink::Label, u"指定代理請求特約"},
+    {8, 30, 80, 22, kit::Ink::Codes, u"フリガナ"}, {272, 30, 46, 22, kit::Ink::Codes, u"氏名"},
+    {482, 30, 38, 22, kit::Ink::Codes, u"続柄"},
+    {8, 70, 80, 22, kit::Ink::Label, u"払込方法"}, {206, 70, 80, 22, kit::Ink::Label, u"払込経路"},
+    {426, 70, 202, 22, kit::Ink::Label, u"契約日の特例（生年月日による）"},
+    {0, 98, 808, 18, kit::Ink::Section, u"ご契約内容　　　　　　　　　　　　　　　　　　　　払込期間　　　　給付金日額等"},
+    {8, 118, 384, 20, kit::Ink::Label, u"主契約（入院保障保険（終身型09））　終身払"},
+    {8, 140, 444, 20, kit::Ink::Label, u"主契約（入院保障保険（終身型09））　有期払"}, {490, 140, 54, 20, kit::Ink::Codes, u"歳払済"},
+    {8, 162, 536, 20, kit::Ink::Label, u"生活習慣病入院給付特約(09)　180日型"},
+    {8, 184, 536, 20, kit::Ink::Label, u"生活習慣病入院給付特約(09)　無制限型"},
+    {8, 206, 536, 20, kit::Ink::Label, u"女性疾病入院・手術給付特約(Ⅱ型)"},
+    {8, 228, 536, 20, kit::Ink::Label, u"3大疾病診断給付特約(03)"},
+    {596, 118, 40, 20, kit::Ink::Codes, u"千円"}, {596, 140, 40, 20, kit::Ink::Codes, u"千円"},
+    {596, 162, 40, 20, kit::Ink::Codes, u"百円"}, {596, 184, 40, 20, kit::Ink::Codes, u"百円"},
+    {596, 206, 40, 20, kit::Ink::Codes, u"百円"}, {596, 228, 40, 20, kit::Ink::Codes, u"十万円"},
+    {8, 252, 138, 20, kit::Ink::Label, u"退院後療養給付特約"}, {214, 252, 162, 20, kit::Ink::Label, u"先進医療給付特約(12)"},
+    {444, 252, 152, 20, kit::Ink::Label, u"特定疾患給付特約(03)"},
+    {0, 278, 808, 18, kit::Ink::Section, u"特約・特則"},
+    {8, 298, 138, 22, kit::Ink::Label, u"入院時手術給付特約"}, {214, 298, 162, 22, kit::Ink::Label, u"無事故割引特則"},
+    {0, 326, 808, 18, kit::Ink::Section, u"死亡保険金受取人"},
+    {8, 346, 122, 22, kit::Ink::Label, u"受取人"},
+    {8, 372, 80, 22, kit::Ink::Codes, u"フリガナ"}, {272, 372, 46, 22, kit::Ink::Codes, u"氏名"},
+    {482, 372, 38, 22, kit::Ink::Codes, u"続柄"}, {594, 372, 46, 22, kit::Ink::Codes, u"割合"},
+    {688, 372, 20, 22, kit::Ink::Codes, u"%"},
+    {664, 118, 130, 20, kit::Ink::Label, u"合計保険料"}, {664, 166, 130, 20, kit::Ink::Label, u"前納回数"},
+    {664, 214, 130, 20, kit::Ink::Label, u"前納保険料"},
+};
+// clang-format on
+
+using application::keepNumber;
+using application::keepText;
+using application::Kept;
+
+// Page 2 as kept in the bag, in the order of restoring: the proxy
+// claimant's texts (only with "付加する"), the payment, the contract rows and
+// provisions, the beneficiary (its texts only under "下記のとおり指定"), the
+// premiums.
+const application::Bindings<Bag> &page2Kept()
+{
+    // clang-format off
+    static const application::Bindings<Bag> table = application::joined<Bag>({
+        application::proxyBindings<Bag>(),
+        {
+            keepNumber<Bag>(u"cbPaymentTerm", &Bag::paymentterms, &Bag::setPaymentterms),
+            keepNumber<Bag>(u"cbPaymentType", &Bag::paymenttype, &Bag::setPaymenttype),
+            keepNumber<Bag>(u"chkContract01TypeChk", &Bag::contract01typechk, &Bag::setContract01typechk, Kept::Tick),
+            keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon),
+            keepText<Bag>(u"txtContract02age", &Bag::contract02age, &Bag::setContract02age, Kept::ZeroPad2),
+            keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon),
+            keepText<Bag>(u"txtContract03payMon", &Bag::contract03payMon, &Bag::setContract03payMon),
+            keepText<Bag>(u"txtContract04payMon", &Bag::contract04paymon, &Bag::setContract04paymon),
+            keepText<Bag>(u"txtContract05payMon", &Bag::contract05payMon, &Bag::setContract05payMon),
+            keepText<Bag>(u"txtContract06payMon", &Bag::contract06paymon, &Bag::setContract06paymon),
+            keepNumber<Bag>(u"chkContract06returnMonChk", &Bag::contract06returnmonchk, &Bag::setContract06returnmonchk, Kept::Tick),
+            keepNumber<Bag>(u"chkContract07returnMonChk", &Bag::contract07returnmonchk, &Bag::setContract07returnmonchk, Kept::Tick),
+            keepNumber<Bag>(u"chkContract08returnMonChk", &Bag::contract08returnmonchk, &Bag::setContract08returnmonchk, Kept::Tick),
+            keepNumber<Bag>(u"chkSpecialProvideChk1", &Bag::specialprovidechk1, &Bag::setSpecialprovidechk1, Kept::Tick),
+            keepNumber<Bag>(u"chkSpecialProvideChk2", &Bag::specialprovidechk2, &Bag::setSpecialprovidechk2, Kept::Tick),
+        },
+        application::beneficiaryBindings<Bag>(),
+        application::premiumBindings<Bag>(),
+    });
+    // clang-format on
+    return table;
+}
+
+// A rider of the design on the paper form, known by its display name (and
+// for the lifestyle-disease rider by its kata): the row whose amount box
+// takes its sum, counted in the row's boxes (F_GetKetaMoji's count,
+// position and unit), or the "付加" box of a rider that is only attached.
+struct RiderRow
+{
+    const char16_t *name;
+    const char16_t *kata = nullptr;
+    TextBox *B::*amount = nullptr;
+    qint16 boxes = 0;
+    qint16 position = 0;
+    qint16 unit = 1;
+    CheckBox *B::*attached = nullptr;
+};
+// clang-format off
+const RiderRow Riders[] = {
+    {u"生活習慣病入院給付特約(09)", u"180日型", &B::txtContract03payMon, 5, 3, 1},
+    {u"生活習慣病入院給付特約(09)", u"無制限型", &B::txtContract04payMon, 5, 3, 1},
+    {u"女性疾病入院・手術給付特約(Ⅱ型)", nullptr, &B::txtContract05payMon, 5, 3, 1},
+    {u"3大疾病診断給付特約(03)", nullptr, &B::txtContract06payMon, 3, 3, 10},
+    {u"退院後療養給付特約", nullptr, nullptr, 0, 0, 1, &B::chkContract06returnMonChk},
+    {u"先進医療給付特約(12)", nullptr, nullptr, 0, 0, 1, &B::chkContract07returnMonChk},
+    {u"特定疾患給付特約(03)", nullptr, nullptr, 0, 0, 1, &B::chkContract08returnMonChk},
+    {u"入院時手術給付特約", nullptr, nullptr, 0, 0, 1, &B::chkSpecialProvideChk1},
+};
+// clang-format on
+
+ApplicationProduct iryouBProduct()
+{
+    ApplicationProduct p;
+    p.productName = QString::fromUtf16(IRyouBProductName);
+    p.caption = QStringLiteral("申込書_入院保障");
+    p.frameHeights = {7900, 6240, 3495};
+    p.slot = QStringLiteral("g_Hensyu_09B");
+    p.formName = QStringLiteral("frmMousikomi_IRyouB");
+    p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
+                     QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
+    p.premiumClasses = {QStringLiteral("S建")};
+    p.titlePlace = {4020, 450, 5670, 285};
+    p.places = {{QStringLiteral("lblPage"), {12150, 480, 765, 255}},
+                {QStringLiteral("btnBefore"), {800, 8800, 1800, 375}},
+                {QStringLiteral("btnNext"), {11115, 8790, 1800, 375}},
+                {QStringLiteral("lblOsirese1"), {3030, 8820, 7515, 255}},
+                {QStringLiteral("lblOsirese2"), {3030, 9090, 7515, 255}},
+                {QStringLiteral("btnReadClipboard"), {9315, 30, 1800, 370}},
+                {QStringLiteral("btnAddressCopy"), {10800, 3390, 795, 765}}};
+    // The paper form asks for the contractor's sex and birth date before the
+    // relationship, the insured's birth year after the age, and the
+    // company-use page straight after page 2.
+    p.tabIndexes = {{QStringLiteral("cbSeibetu"), 8},
+                    {QStringLiteral("cbBirthNengou"), 9},
+                    {QStringLiteral("txtBirthYear"), 10},
+                    {QStringLiteral("txtBirthMonth"), 11},
+                    {QStringLiteral("txtBirthDate"), 12},
+                    {QStringLiteral("cbKankei"), 13},
+                    {QStringLiteral("txtKankei"), 14},
+                    {QStringLiteral("txtHihoukensyaBirthMonth"), 26},
+                    {QStringLiteral("txtHihoukensyaBirthDate"), 27},
+                    {QStringLiteral("txtKeiyakuNenrei"), 107},
+                    {QStringLiteral("txtHihoukensyaBirthYear"), 108},
+                    {QStringLiteral("cbSelectType"), 58},
+                    {QStringLiteral("cbKshoukenryokubunchk"), 59},
+                    {QStringLiteral("btnBefore"), 91},
+                    {QStringLiteral("btnNext"), 92},
+                    {QStringLiteral("chkOutput"), 96},
+                    {QStringLiteral("btnClear"), 97},
+                    {QStringLiteral("btnToriho"), 98},
+                    {QStringLiteral("btnReadClipboard"), 99},
+                    {QStringLiteral("btnEnd"), 100}};
+    int tab = 60;
+    for (const char16_t *box : application::companyUseBoxes())
+        p.tabIndexes.emplace_back(QString::fromUtf16(box), tab++);
+    return p;
+}
+
+} // namespace
+
+frmMousikomi_IRyouB::frmMousikomi_IRyouB(QWidget *owner)
+    : ApplicationForm(iryouBProduct(), owner)
+{
+}
+
+frmMousikomi_IRyouB::~frmMousikomi_IRyouB() = default;
+
+void frmMousikomi_IRyouB::createProductControls()
+{
+    buildControls(*this, Page2, b);
+    placeProductPanel(b.pnlPage2, Page2, Paper2);
+    useBeneficiary(b.cbBeneficiaryType);
+    useProxyPair(b.chkHukasuru, b.chkHukasinai);
+    // Page 1 lies on the system's window colour, the other pages on the form's.
+    const VbColor window = VbColor::fromValue(0x80000005u);
+    setBackColor(controls().Frame1[0], window);
+    setBackColor(findChild<QLabel *>(QStringLiteral("imgPage1")), window);
+    const QFont bold = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true);
+    b.txtGoukeihoukenryou->setFont(bold);
+    b.txtMaegarahoukenryou->setFont(bold);
+}
+
+std::shared_ptr<ApplicationBag> frmMousikomi_IRyouB::newBag() const { return std::make_shared<Bag>(); }
+
+bool frmMousikomi_IRyouB::paidForLife() const { return design() && design()->haraiTerm(0).trimmed() == u"終身"; }
+
+// Page 2 begins with the proxy claimant, fixed at "付加しない" for a corporate
+// contractor, whose page begins with the contract-date request.
+QWidget *frmMousikomi_IRyouB::firstOfPage2() const
+{
+    return b.chkHukasuru->isEnabled() ? static_cast<QWidget *>(b.chkHukasuru) : b.chkContractDateYes;
+}
+
+void frmMousikomi_IRyouB::fillProductLists()
+{
+    b.cbBeneficiaryType->clear();
+    b.cbBeneficiaryType->addItems({QString(), QStringLiteral("保険契約者様"), QStringLiteral("下記のとおり指定")});
+    application::fillPaymentLists(b.cbPaymentTerm, b.cbPaymentType);
+}
+
+void frmMousikomi_IRyouB::restoreProductData(const ApplicationBag *base)
+{
+    const auto *bag = dynamic_cast<const Bag *>(base);
+    restorePage2<Bag>(bag, page2Kept(), b.chkContractDateYes);
+    if (bag && paidForLife()) {
+        // A main contract paid for life names no death beneficiary, whatever
+        // the entries hold.
+        b.cbBeneficiaryType->setListIndex(0);
+        setFieldOpen(b.cbBeneficiaryType, false);
+        for (QWidget *box : beneficiary()->boxes)
+            application::setTextOf(box, QString());
+    }
+}
+
+bool frmMousikomi_IRyouB::initProductFromPlan(const CLS_HOSYOU_INFO &info)
+{
+    application::initPaymentLists(info, b.cbPaymentTerm, b.cbPaymentType);
+
+    // The main contract's daily amount in thousands of yen (5,000 → 5), on
+    // row 01 when paid for life, else on row 02 with the age its payments
+    // end at ("60歳" → 60, "5年" → 05); only the latter names a beneficiary.
+    const QString payment = info.haraiTerm(0);
+    const QString amount = F_GetKetaMoji(info.HokenSum(0), 5, 2, 1);
+    if (payment.trimmed() == u"終身") {
+        b.chkContract01TypeChk->setValue(1);
+        b.txtContract01payMon->setText(amount);
+        b.txtContract02payMon->setText(QString());
+        b.txtContract02age->setText(QString());
+        setFieldOpen(b.cbBeneficiaryType, false);
+    } else if (payment.size() >= 2) {
+        b.txtContract02age->setText(application::periodBoxes(payment));
+        b.txtContract02payMon->setText(amount);
+        setFieldOpen(b.cbBeneficiaryType, true);
+    }
+    if (info.hokenType(0) == u"無事故割引あり")
+        b.chkSpecialProvideChk2->setValue(1);
+
+    for (int i = 1; i <= 10; ++i) {
+        const QString name = F_ChgKakko(info.hokenKind(i)).trimmed();
+        for (const RiderRow &row : Riders) {
+            if (name != QStringView(row.name) || (row.kata && info.hokenType(i) != QStringView(row.kata)))
+                continue;
+            if (row.amount)
+                (b.*row.amount)->setText(F_GetKetaMoji(info.HokenSum(i), row.boxes, row.position, row.unit));
+            if (row.attached)
+                (b.*row.attached)->setValue(1);
+        }
+    }
+    return application::initPremiums(info, b.txtGoukeihoukenryou, b.txtMaegarahoukenkai, b.txtMaegarahoukenryou);
+}
+
+void frmMousikomi_IRyouB::saveProductData(ApplicationBag &base)
+{
+    savePage2<Bag>(dynamic_cast<Bag &>(base), page2Kept(), b.chkContractDateYes);
+}
+
+void registerIRyouB()
+{
+    registerApplicationForm<frmMousikomi_IRyouB>(QStringLiteral("frmMousikomi_IRyouB"), QStringLiteral("g_Hensyu_09B"),
+                                                 QString::fromUtf16(IRyouBProductName), iryouBWriterFactory());
+}
+
+} // namespace plenora

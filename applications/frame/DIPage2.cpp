@@ -1,0 +1,136 @@
+#include "applications/frame/DIPage2.h"
+
+#include "applications/frame/FormTable.h"
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/TextBox.h"
+
+#include <iterator>
+
+namespace plenora::application {
+
+using namespace platform::ui;
+using namespace table;
+using P = DIPage2;
+
+namespace {
+
+// The two low-surrender-period lists stand in the table under these names
+// until the variant's names replace them.
+constexpr QStringView LowSurrender1 = u"lowSurrender1";
+constexpr QStringView LowSurrender2 = u"lowSurrender2";
+
+// Places in pixels of the page (808 × 469).
+// clang-format off
+const ControlSpec Table[] = {
+    {List, u"cbBeneficiaryType", slot<&P::cbBeneficiaryType>, {}, {}, px(130, 6, 160, 22), 0, {}, Open, 37},
+    {Text, u"txtBeneficiaryNameFuri", {}, {}, {}, px(90, 32, 170, 22), 17, HalfKana, Open, 39, false, Left},
+    {Text, u"txtBeneficiaryName", {}, {}, {}, px(320, 32, 150, 22), 12, Hira, Open, 40, false, Left},
+    {Multi, u"txtBeneficiaryRelationship", {}, {}, {}, px(520, 30, 60, 36), 4, Hira, Open, 41},
+    {Text, u"txtBeneficiaryPercentage", {}, {}, {}, px(640, 32, 40, 22), 3, None, Open, 42, false, Centre},
+    {List, u"cbFullTermType", slot<&P::cbFullTermType>, {}, {}, px(130, 72, 160, 22), 0, {}, Open, 43},
+    {Text, u"txtFullTermNameFuri", {}, {}, {}, px(90, 98, 170, 22), 17, HalfKana, Open, 44, false, Left},
+    {Text, u"txtFullTermName", {}, {}, {}, px(320, 98, 150, 22), 12, Hira, Open, 45, false, Left},
+    {Multi, u"txtFullTermRelationship", {}, {}, {}, px(520, 96, 60, 36), 4, Hira, Open, 46},
+    {Tick, u"chkHukasuru", slot<&P::chkHukasuru>, {}, u"付加する", px(130, 138, 80, 22), 0, {}, {}, 47},
+    {Tick, u"chkHukasinai", slot<&P::chkHukasinai>, {}, u"付加しない", px(220, 138, 90, 22), 0, {}, {}, 48},
+    {Text, u"txtSubstituteNameFuri", {}, {}, {}, px(90, 164, 170, 22), 16, HalfKana, Locked, 49, false, Left},
+    {Text, u"txtSubstituteName", {}, {}, {}, px(320, 164, 150, 22), 10, Hira, Locked, 50, false, Left},
+    {Multi, u"txtSubstituteRelationship", {}, {}, {}, px(520, 162, 60, 36), 4, Hira, Locked, 51},
+    {List, u"cbInsuranceSelect", slot<&P::cbInsuranceSelect>, {}, {}, px(90, 206, 250, 22), 0, {}, Locked, 52},
+    {List, u"cbPaymentTerm", slot<&P::cbPaymentTerm>, {}, {}, px(430, 206, 80, 22), 0, {}, Locked, 53},
+    {List, u"cbPaymentType", slot<&P::cbPaymentType>, {}, {}, px(600, 206, 120, 22), 0, {}, Locked, 54},
+    {Tick, u"chkContractDateYes", slot<&P::chkContractDateYes>, {}, u"はい", px(200, 232, 60, 22), 0, {}, {}, 55},
+    {Tick, u"chkSpecialContractYes", slot<&P::chkSpecialContractYes>, {}, u"付加する", px(480, 232, 90, 22), 0, {}, {}, 56},
+    {Tick, u"chkContract01TypeChk", slot<&P::chkContract01TypeChk>, {}, u"終身", px(90, 276, 60, 22), 0, {}, Off, 57},
+    {Text, u"txtContract01age", slot<&P::txtContract01age>, {}, {}, px(160, 276, 30, 22), 2, None, Locked, 58, false, Centre},
+    {List, u"cbContract01TermChk", slot<&P::cbContract01TermChk>, {}, {}, px(230, 276, 80, 22), 0, {}, Locked, 59},
+    {Text, u"txtContract01term", slot<&P::txtContract01term>, {}, {}, px(320, 276, 30, 22), 2, None, Locked, 60, false, Centre},
+    {Text, u"txtContract01payMon", slot<&P::txtContract01payMon>, {}, {}, px(380, 276, 100, 22), 7, None, Locked, 61, false, Right},
+    {Text, u"txtContract02age", {}, {}, {}, px(160, 300, 30, 18), 2, None, Locked, 62, false, Centre},
+    {Text, u"txtContract02term", {}, {}, {}, px(320, 300, 30, 18), 2, None, Locked, 63, false, Centre},
+    {Text, u"txtContract02payMon", {}, {}, {}, px(380, 300, 80, 18), 4, None, Locked, 64, false, Right},
+    {Text, u"txtContract03age", {}, {}, {}, px(160, 320, 30, 18), 2, None, Locked, 65, false, Centre},
+    {Text, u"txtContract03payMon", {}, {}, {}, px(380, 320, 80, 18), 5, None, Locked, 66, false, Right},
+    {Text, u"txtContract04age", {}, {}, {}, px(160, 340, 30, 18), 2, None, Locked, 67, false, Centre},
+    {Text, u"txtContract04payMon", {}, {}, {}, px(380, 340, 80, 18), 5, None, Locked, 68, false, Right},
+    {Text, u"txtContract05age", {}, {}, {}, px(160, 360, 30, 18), 2, None, Locked, 69, false, Centre},
+    {Text, u"txtContract05term", {}, {}, {}, px(320, 360, 30, 18), 2, None, Locked, 70, false, Centre},
+    {Text, u"txtContract05payMon", {}, {}, {}, px(380, 360, 80, 18), 3, None, Locked, 71, false, Right},
+    {Text, u"txtContract06age", {}, {}, {}, px(160, 380, 30, 18), 2, None, Locked, 72, false, Centre},
+    {Text, u"txtContract06term", {}, {}, {}, px(320, 380, 30, 18), 2, None, Locked, 73, false, Centre},
+    {Text, u"txtContract06payMon", {}, {}, {}, px(380, 380, 80, 18), 4, None, Locked, 75, false, Right},
+    {Text, u"txtContract07age", {}, {}, {}, px(160, 400, 30, 18), 2, None, Locked, 74, false, Centre},
+    {Text, u"txtContract07term", {}, {}, {}, px(320, 400, 30, 18), 2, None, Locked, 76, false, Centre},
+    {Text, u"txtContract07payMon", {}, {}, {}, px(380, 400, 80, 18), 3, None, Locked, 77, false, Right},
+    {Text, u"txtContract08age", {}, {}, {}, px(160, 420, 30, 18), 2, None, Locked, 78, false, Centre},
+    {Text, u"txtContract08term", {}, {}, {}, px(320, 420, 30, 18), 2, None, Locked, 79, false, Centre},
+    {Text, u"txtContract08payMon", {}, {}, {}, px(380, 420, 80, 18), 3, None, Locked, 80, false, Right},
+    {List, LowSurrender1, {}, {}, {}, px(620, 232, 80, 22), 0, {}, Locked, 81},
+    {List, LowSurrender2, {}, {}, {}, px(710, 232, 80, 22), 0, {}, Locked, 82},
+    {Text, u"txtGoukeihoukenryou", slot<&P::txtGoukeihoukenryou>, {}, {}, px(600, 300, 120, 22), 0, None, Locked, 83, false, Right},
+    {Text, u"txtMaegarahoukenkai", slot<&P::txtMaegarahoukenkai>, {}, {}, px(600, 330, 40, 22), 2, None, Locked, 84, false, Centre},
+    {Text, u"txtMaegarahoukenryou", slot<&P::txtMaegarahoukenryou>, {}, {}, px(600, 360, 120, 22), 0, None, Locked, 85, false, Right},
+};
+// clang-format on
+
+// The printed blocks of the paper form: 6 the death-benefit beneficiary, 7
+// the maturity beneficiary, 8 the proxy claimant rider, 9 the product and
+// payment line, 10 the contract table, 11 and 12 the low-surrender periods,
+// 14 the premiums.
+// clang-format off
+const kit::PrintedText Paper[] = {
+    {8, 6, 118, 22, kit::Ink::Label, u"6 死亡保険金受取人"},
+    {8, 32, 78, 22, kit::Ink::Codes, u"フリガナ"}, {270, 32, 46, 22, kit::Ink::Codes, u"氏名"},
+    {480, 32, 36, 22, kit::Ink::Codes, u"続柄"}, {590, 32, 46, 22, kit::Ink::Codes, u"割合"},
+    {684, 32, 20, 22, kit::Ink::Codes, u"%"},
+    {8, 72, 118, 22, kit::Ink::Label, u"7 満期保険金受取人"},
+    {8, 98, 78, 22, kit::Ink::Codes, u"フリガナ"}, {270, 98, 46, 22, kit::Ink::Codes, u"氏名"},
+    {480, 98, 36, 22, kit::Ink::Codes, u"続柄"},
+    {8, 138, 118, 22, kit::Ink::Label, u"8 指定代理請求特約"},
+    {8, 164, 78, 22, kit::Ink::Codes, u"フリガナ"}, {270, 164, 46, 22, kit::Ink::Codes, u"氏名"},
+    {480, 164, 36, 22, kit::Ink::Codes, u"続柄"},
+    {8, 206, 78, 22, kit::Ink::Label, u"9 保険種類"}, {350, 206, 76, 22, kit::Ink::Label, u"払込方法"},
+    {520, 206, 76, 22, kit::Ink::Label, u"払込経路"},
+    {8, 232, 188, 22, kit::Ink::Label, u"契約日の特例（生年月日による）"},
+    {290, 232, 186, 22, kit::Ink::Label, u"生活障害リビング・ニーズ特約"},
+    {580, 232, 36, 22, kit::Ink::Codes, u"11/12"},
+    {0, 256, 808, 18, kit::Ink::Section, u"10 ご契約内容　　保険期間　　払込期間　　保険金額（円）"},
+    {8, 276, 78, 22, kit::Ink::Label, u"主契約"},
+    {8, 300, 78, 18, kit::Ink::Codes, u"特約02"}, {8, 320, 78, 18, kit::Ink::Codes, u"特約03"},
+    {8, 340, 78, 18, kit::Ink::Codes, u"特約04"}, {8, 360, 78, 18, kit::Ink::Codes, u"特約05"},
+    {8, 380, 78, 18, kit::Ink::Codes, u"特約06"}, {8, 400, 78, 18, kit::Ink::Codes, u"特約07"},
+    {8, 420, 78, 18, kit::Ink::Codes, u"特約08"},
+    {500, 300, 96, 22, kit::Ink::Label, u"14 合計保険料"}, {500, 330, 96, 22, kit::Ink::Label, u"前納回数"},
+    {500, 360, 96, 22, kit::Ink::Label, u"前納保険料"},
+};
+// clang-format on
+
+} // namespace
+
+std::vector<ControlSpec> diPage2Table(const DIPage2Variant &variant)
+{
+    std::vector<ControlSpec> rows(std::begin(Table), std::end(Table));
+    for (ControlSpec &row : rows) {
+        if (row.name == LowSurrender1)
+            row.name = variant.lowSurrender1;
+        else if (row.name == LowSurrender2)
+            row.name = variant.lowSurrender2;
+        else if (row.name == u"txtContract01payMon")
+            row.limit = variant.mainAmountLimit;
+    }
+    return rows;
+}
+
+std::span<const kit::PrintedText> diPage2Paper() { return Paper; }
+
+void buildDIPage2(QWidget &page, const DIPage2Variant &variant, DIPage2 &controls)
+{
+    const std::vector<ControlSpec> rows = diPage2Table(variant);
+    buildControls(page, rows, controls);
+    for (const ControlSpec &row : rows)
+        controls.rows.push_back(page.findChild<QWidget *>(row.name.toString()));
+}
+
+} // namespace plenora::application

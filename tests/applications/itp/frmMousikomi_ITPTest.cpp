@@ -668,15 +668,15 @@ protected:
         frmHosyou &s = open();
         enterCustomer(QStringLiteral("昭和"), QStringLiteral("50"));
         // The corporation contracts for its employee.
-        s.txtOkyakuName->setText(QStringLiteral("ゾヴ商事株式会社"));
-        s.txtOkyakuNameKana->setText(QStringLiteral("ｿﾞｳﾞｼｮｳｼﾞ"));
-        choose(s.cbZokugara, QStringLiteral("法人"));
-        typeInto(s.txtName, QStringLiteral("山田花子"));
-        typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
+        s.controls().txtOkyakuName->setText(QStringLiteral("ゾヴ商事株式会社"));
+        s.controls().txtOkyakuNameKana->setText(QStringLiteral("ｿﾞｳﾞｼｮｳｼﾞ"));
+        choose(s.controls().cbZokugara, QStringLiteral("法人"));
+        typeInto(s.controls().txtName, QStringLiteral("山田花子"));
+        typeInto(s.controls().txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
         enterDesign({{kProduct, QStringLiteral("3倍型"), QStringLiteral("30年"), QStringLiteral("30年"),
                       QStringLiteral("1000")}});
         pressF8();
-        EXPECT_NE(s.lbHokenSum->text(), QStringLiteral("0"))
+        EXPECT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"))
             << (messages.count() ? messages.last().text.toStdString() : std::string());
         messages.clear();
         s.setHosyouInfo();
@@ -774,7 +774,7 @@ TEST_F(ITPFromCoverageScreen, aCorporateDesignIsExportedOnItsThreeSheets_andTheR
 TEST_F(ITPFromCoverageScreen, theCoverageScreenStillAnswersTheProductAsOneWithoutAForm)
 {
     frmHosyou &s = priced();
-    click(s.btnAppMake);
+    click(s.controls().btnAppMake);
     ASSERT_FALSE(messages.shown().empty());
     EXPECT_EQ(messages.shown().back().title, QStringLiteral("未対応申込書"));
     EXPECT_FALSE(form().isLoaded());

@@ -8,11 +8,7 @@
 #include "applications/kit/PaperPicture.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
-#include "plan/rules/CLS_GAMEN_MULTI.h"
-#include "plan/rules/CLS_GAMEN_SINGLE.h"
-#include "plan/screen/HosyouGlobals.h"
 #include "shell/A_CommonFunction.h"
-#include "shell/CLS_COMMON.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -175,12 +171,10 @@ bool frmMousikomi_CIS::decideType()
     const CLS_HOSYOU_INFO *info = design();
     if (!info)
         return false;
-    const HosyouGlobals &globals = hosyouGlobals();
-    QString shohinCode;
-    if (!CLS_GAMEN_SINGLE().ZOVFunc_GetShohinCode(globals.g_Chanel, globals.g_Bunya, info->hokenKind(0), shohinCode))
+    const std::optional<QString> kata = application::mainKataCode(*info);
+    if (!kata)
         return false;
-    const QString kata = CLS_GAMEN_MULTI().ZOVFunc_GetKataCode(shohinCode, info->hokenType(0));
-    m_strKataCode = CLS_COMMON().ZOVFunc_ChgNull(kata, QStringLiteral("ZERO"));
+    m_strKataCode = *kata;
     static const QStringList oneTwo = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("E"),
                                        QStringLiteral("F")};
     m_iKataType = oneTwo.contains(m_strKataCode) ? 1 : 2;

@@ -26,6 +26,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/VbColor.h"
 
+#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -931,7 +932,7 @@ void ApplicationForm::btnReadClipboard_Click()
 }
 
 // A pasted birth date "yyyy/mm/dd" in the era boxes; anything the era check
-// refuses, and a text of another length, leaves the birth date empty.
+// refuses, and a text of another shape, leaves the birth date empty.
 void ApplicationForm::pasteBirthDate(const QString &birthday)
 {
     const auto reset = [this] {
@@ -939,8 +940,9 @@ void ApplicationForm::pasteBirthDate(const QString &birthday)
         for (TextBox *box : {ui.txtBirthYear, ui.txtBirthMonth, ui.txtBirthDate})
             box->setText(QString());
     };
-    // A month or day that is no number cannot be checked against the era.
-    if (birthday.size() != 10 || !F_ChkNumeric(birthday.mid(5, 2)) || !F_ChkNumeric(birthday.mid(8, 2))) {
+    // Only a date written "yyyy/mm/dd" is taken: another order or separator
+    // would put other figures into the month and day boxes.
+    if (birthday.size() != 10 || !QDate::fromString(birthday, QStringLiteral("yyyy/MM/dd")).isValid()) {
         reset();
         return;
     }

@@ -14,12 +14,28 @@
 
 namespace plenora {
 
+// Registers what the program hands back to an application form `Form`, which
+// no door need open (a dormant form): leaving the coverage screen empties the
+// product's slot `slot` ("g_Hensyu_ITP"); the handling report hands its report
+// back to the form under `productName`; the print control writes the product
+// with `writer` under the same name.
+template <class Form>
+void registerApplicationHandBacks(const QString &slot, const QString &productName, MousikomiWriterFactory writer)
+{
+    HosyouForms::registerSavedEntries(slot, [slot] {
+        if (std::shared_ptr<ApplicationBag> *saved = hensyuSlots().find(slot))
+            saved->reset();
+    });
+    TorihoHandBack::registerForm(productName, [](std::shared_ptr<CLS_TORIHO> report) {
+        platform::ui::Forms::instance<Form>().setToriho(std::move(report));
+    });
+    MousikomiWriters::registerWriter(productName, std::move(writer));
+}
+
 // Registers an application form with the main program: the coverage screen's
 // door `formName` ("frmMousikomi_DI") shows the one instance of `Form` modally
-// over the screen, whose credit-card box the form reads; leaving the screen
-// empties the product's slot `slot` ("g_Hensyu_DI"); the handling report
-// hands its report back to the form under `productName`; the print control
-// writes the product with `writer` under the same name.
+// over the screen, whose credit-card box the form reads; the rest as
+// registerApplicationHandBacks.
 template <class Form>
 void registerApplicationForm(const QString &formName, const QString &slot, const QString &productName,
                              MousikomiWriterFactory writer)
@@ -31,14 +47,7 @@ void registerApplicationForm(const QString &formName, const QString &slot, const
             form.setParent(owner, form.windowFlags());
         form.showModal();
     });
-    HosyouForms::registerSavedEntries(slot, [slot] {
-        if (std::shared_ptr<ApplicationBag> *saved = hensyuSlots().find(slot))
-            saved->reset();
-    });
-    TorihoHandBack::registerForm(productName, [](std::shared_ptr<CLS_TORIHO> report) {
-        platform::ui::Forms::instance<Form>().setToriho(std::move(report));
-    });
-    MousikomiWriters::registerWriter(productName, std::move(writer));
+    registerApplicationHandBacks<Form>(slot, productName, std::move(writer));
 }
 
 } // namespace plenora

@@ -3,6 +3,8 @@
 #include "shell/A_CommonFunction.h"
 #include "shell/PaymentMethods.h"
 
+#include "platform/text/Era.h"
+
 #include <array>
 
 namespace plenora::application {
@@ -97,6 +99,9 @@ std::optional<PaymentPositions> paymentPositions(const QString &haraikomihouhou)
 EraParts eraPartsOf(const QString &birthday)
 {
     EraParts parts;
+    // No date, no era: the boxes stay empty rather than show next month.
+    if (!platform::text::parseDate(birthday).isValid())
+        return parts;
     const QString era = F_GetWarekiDate(birthday, QStringLiteral("NEXT1ST"));
     parts.era = era.left(2);
     parts.year = era.mid(2, 2);

@@ -3,7 +3,11 @@
 #include "applications/frame/ApplicationRules.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "plan/screen/HosyouGlobals.h"
 #include "shell/A_CommonFunction.h"
+#include "shell/CLS_COMMON.h"
 
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
@@ -191,6 +195,16 @@ bool initPremiums(const CLS_HOSYOU_INFO &info, TextBox *total, TextBox *count, T
     advance->setText(F_DelKanmaMan(withAdvance ? info.hokenTot() : info.maeSum()));
     count->setText(info.beforeCnt());
     return true;
+}
+
+std::optional<QString> mainKataCode(const CLS_HOSYOU_INFO &info)
+{
+    const HosyouGlobals &globals = hosyouGlobals();
+    QString shohinCode;
+    if (!CLS_GAMEN_SINGLE().ZOVFunc_GetShohinCode(globals.g_Chanel, globals.g_Bunya, info.hokenKind(0), shohinCode))
+        return std::nullopt;
+    const QString kata = CLS_GAMEN_MULTI().ZOVFunc_GetKataCode(shohinCode, info.hokenType(0));
+    return CLS_COMMON().ZOVFunc_ChgNull(kata, QStringLiteral("ZERO"));
 }
 
 // --- bindings ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -103,6 +104,12 @@ void lockBeneficiaryOfLifePayment(platform::ui::ComboBox *list, const CLS_HOSYOU
 // empty then. False (boxes unchanged) for a count that is no number.
 bool initPremiums(const CLS_HOSYOU_INFO &info, platform::ui::TextBox *total, platform::ui::TextBox *count,
                   platform::ui::TextBox *advance, bool emptyWithoutAdvance = false);
+
+// The kata code of the design's main row: the main product's code from the
+// product list of the program's channel and the design's group, then the
+// kata's code from the product's own table ("0" when it has none). Nullopt
+// when the product list cannot be read.
+std::optional<QString> mainKataCode(const CLS_HOSYOU_INFO &info);
 
 // --- page-2 bindings -------------------------------------------------------
 

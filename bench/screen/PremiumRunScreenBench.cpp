@@ -59,27 +59,28 @@ void BM_F8OnElevenLines(benchmark::State &state)
     waited.start();
     while (QApplication::activeWindow() != &screen && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
-    screen.txtOkyakuName->setText(QStringLiteral("山田太郎"));
-    screen.cbYear->setText(QStringLiteral("平成"));
-    screen.txtYear->setText(QStringLiteral("8"));
-    screen.txtMonth->setText(QStringLiteral("1"));
-    screen.txtDay->setText(QStringLiteral("1"));
-    screen.txtYears->setText(QStringLiteral("30"));
+    screen.controls().txtOkyakuName->setText(QStringLiteral("山田太郎"));
+    screen.controls().cbYear->setText(QStringLiteral("平成"));
+    screen.controls().txtYear->setText(QStringLiteral("8"));
+    screen.controls().txtMonth->setText(QStringLiteral("1"));
+    screen.controls().txtDay->setText(QStringLiteral("1"));
+    screen.controls().txtYears->setText(QStringLiteral("30"));
     auto &g = plenora::hosyouGlobals();
     g.g_HihoBirthday = QStringLiteral("平成08年1月1日");
     const QList<install::DesignLine> &design = install::elevenLineDesign();
     for (int row = 0; row < design.size(); ++row) {
         const install::DesignLine &line = design.at(row);
-        if (!choose(screen.cbHokenSyu(row), line.product) || !choose(screen.cbKei(row), line.kata)
-            || !choose(screen.cbHokenTerm(row), line.hokenTerm) || !choose(screen.cbHaraiTerm(row), line.haraiTerm)) {
+        if (!choose(screen.controls().cbHokenSyu(row), line.product) || !choose(screen.controls().cbKei(row), line.kata)
+            || !choose(screen.controls().cbHokenTerm(row), line.hokenTerm)
+            || !choose(screen.controls().cbHaraiTerm(row), line.haraiTerm)) {
             state.SkipWithError(QStringLiteral("row %1 does not offer its choice").arg(row).toStdString().c_str());
             platform::ui::Forms::destroyAll();
             return;
         }
         if (!line.sum.isEmpty())
-            screen.txtHokenSum(row)->setText(line.sum);
+            screen.controls().txtHokenSum(row)->setText(line.sum);
     }
-    screen.txtHokenSum(0)->setFocus();
+    screen.controls().txtHokenSum(0)->setFocus();
     if (!QApplication::focusWidget()) {
         state.SkipWithError("the coverage screen did not get the focus");
         platform::ui::Forms::destroyAll();
@@ -91,8 +92,8 @@ void BM_F8OnElevenLines(benchmark::State &state)
         QApplication::sendEvent(QApplication::focusWidget(), &press);
     };
     pressF8();
-    if (screen.lbHokenSum->text() == QStringLiteral("0")
-        || screen.lbKingaku(int(design.size()) - 1)->text() == QStringLiteral("0")) {
+    if (screen.controls().lbHokenSum->text() == QStringLiteral("0")
+        || screen.controls().lbKingaku(int(design.size()) - 1)->text() == QStringLiteral("0")) {
         const QString why = messages.count() ? messages.last().text : QStringLiteral("no premium");
         state.SkipWithError(why.toStdString().c_str());
         platform::ui::Forms::destroyAll();

@@ -87,26 +87,28 @@ public:
         waited.start();
         while (QApplication::activeWindow() != &screen && waited.elapsed() < 5000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
-        screen.txtOkyakuName->setText(u"山田太郎"_s);
-        screen.cbYear->setText(u"平成"_s);
-        screen.txtYear->setText(u"8"_s);
-        screen.txtMonth->setText(u"1"_s);
-        screen.txtDay->setText(u"1"_s);
-        screen.txtYears->setText(u"30"_s);
+        screen.controls().txtOkyakuName->setText(u"山田太郎"_s);
+        screen.controls().cbYear->setText(u"平成"_s);
+        screen.controls().txtYear->setText(u"8"_s);
+        screen.controls().txtMonth->setText(u"1"_s);
+        screen.controls().txtDay->setText(u"1"_s);
+        screen.controls().txtYears->setText(u"30"_s);
         plenora::hosyouGlobals().g_HihoBirthday = u"平成08年1月1日"_s;
         const QList<install::DesignLine> &design = install::elevenLineDesign();
         for (int row = 0; row < design.size(); ++row) {
             const install::DesignLine &line = design.at(row);
-            if (!choose(screen.cbHokenSyu(row), line.product) || !choose(screen.cbKei(row), line.kata)
-                || !choose(screen.cbHokenTerm(row), line.hokenTerm) || !choose(screen.cbHaraiTerm(row), line.haraiTerm))
+            if (!choose(screen.controls().cbHokenSyu(row), line.product)
+                || !choose(screen.controls().cbKei(row), line.kata)
+                || !choose(screen.controls().cbHokenTerm(row), line.hokenTerm)
+                || !choose(screen.controls().cbHaraiTerm(row), line.haraiTerm))
                 return u"row %1 does not offer its choice"_s.arg(row);
             if (!line.sum.isEmpty())
-                screen.txtHokenSum(row)->setText(line.sum);
+                screen.controls().txtHokenSum(row)->setText(line.sum);
         }
-        screen.txtHokenSum(0)->setFocus();
+        screen.controls().txtHokenSum(0)->setFocus();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
         QApplication::sendEvent(QApplication::focusWidget(), &press);
-        if (screen.lbHokenSum->text() == u"0")
+        if (screen.controls().lbHokenSum->text() == u"0")
             return messages.count() ? messages.last().text : u"no premium"_s;
         return {};
     }

@@ -14,9 +14,8 @@ bool CLS_GAMEN_TOSHISEI::ZOVFunc_GetPSKubun(const QString &strChanel, const QStr
 bool CLS_GAMEN_TOSHISEI::ZOVFunc_GetNyukinTsuka(const QString &strChanel, const QString & /*strKijyunbi*/,
                                                 const QString &strShuShohinCode, qint16 &intNyukinTsuka) const
 {
-    return toshisei::lookUpProductListValue("CLS_GAMEN_TOSHISEI::ZOVFunc_GetNyukinTsuka",
-                                            QStringLiteral("NyukinTsuka"), strChanel, strShuShohinCode,
-                                            intNyukinTsuka);
+    return toshisei::lookUpProductListValue("CLS_GAMEN_TOSHISEI::ZOVFunc_GetNyukinTsuka", QStringLiteral("NyukinTsuka"),
+                                            strChanel, strShuShohinCode, intNyukinTsuka);
 }
 
 } // namespace plenora

@@ -24,8 +24,8 @@ public:
     bool ZOVFunc_GetPSKubun(const QString &strChanel, const QString &strKijyunbi, const QString &strShuShohinCode,
                             qint16 &intPSKubun) const;
     // The currency the product's premiums are paid in.
-    bool ZOVFunc_GetNyukinTsuka(const QString &strChanel, const QString &strKijyunbi,
-                                const QString &strShuShohinCode, qint16 &intNyukinTsuka) const;
+    bool ZOVFunc_GetNyukinTsuka(const QString &strChanel, const QString &strKijyunbi, const QString &strShuShohinCode,
+                                qint16 &intNyukinTsuka) const;
 };
 
 } // namespace plenora

@@ -4,6 +4,7 @@
 #include "dormant/toshisei/ToshiseiRates.h"
 
 #include "calc/CalcError.h"
+#include "calc/options/OptionSupport.h"
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Values.h"
@@ -11,6 +12,7 @@
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -22,8 +24,7 @@ using platform::text::Money;
 
 namespace {
 
-const QString SelectDisplayUnit =
-    QStringLiteral("SELECT Hyoji_Tani FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
+const QString SelectDisplayUnit = QStringLiteral("SELECT Hyoji_Tani FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
 const QString InsertLine =
     QStringLiteral("INSERT INTO T_SekkeiJyoho (Id_Tool, Id_Hihokensha, Id_Shohin, Hoken_ShohinCode, "
                    "Hoken_ShohinMeisho, Hoken_KataCode, Hoken_KataMeisho, Hoken_Hokenkikan_Hyoji, "
@@ -61,9 +62,8 @@ bool CLS_TOSHISEI::ZOVFunc_GetNyukinTsuka(const QString &strChanel, const QStrin
 bool CLS_TOSHISEI::ZOVFunc_SetWT_SekkeiJyohoT(const QString &strToolId, qint32 lHihoID, qint32 lInsID,
                                               const QString &strHoken_ShohinCode, const QString &strHoken_KataMeisho,
                                               const QString &strHoken_Hokenkikan_Hyoji,
-                                              const QString &strHoken_Haraikomikikan_Hyoji,
-                                              Money curHoken_Hokenkingaku, Money curHoken_Hokenryo,
-                                              Money curUnyoriritsuCount, qint16 intAge) const
+                                              const QString &strHoken_Haraikomikikan_Hyoji, Money curHoken_Hokenkingaku,
+                                              Money curHoken_Hokenryo, Money curUnyoriritsuCount, qint16 intAge) const
 {
     try {
         const CLS_GAMEN_MULTI multi;
@@ -97,10 +97,10 @@ bool CLS_TOSHISEI::ZOVFunc_SetWT_SekkeiJyohoT(const QString &strToolId, qint32 l
             return false;
         // The count of returns is kept as a whole number, as its readers take it.
         const qint64 count = qint64(curUnyoriritsuCount.raw() / Money::Scale);
-        work->execute(InsertLine, {strToolId, lHihoID, lInsID, strHoken_ShohinCode, shohinMeisho, kataCode,
-                                   kataMeisho, strHoken_Hokenkikan_Hyoji, hokiYears, strHoken_Haraikomikikan_Hyoji,
-                                   haraYears, QVariant::fromValue(sum), QVariant::fromValue(curHoken_Hokenryo),
-                                   kataMoshikomi, count});
+        work->execute(InsertLine,
+                      {strToolId, lHihoID, lInsID, strHoken_ShohinCode, shohinMeisho, kataCode, kataMeisho,
+                       strHoken_Hokenkikan_Hyoji, hokiYears, strHoken_Haraikomikikan_Hyoji, haraYears,
+                       QVariant::fromValue(sum), QVariant::fromValue(curHoken_Hokenryo), kataMoshikomi, count});
         return true;
     } catch (const std::exception &error) {
         return failedOperation("CLS_TOSHISEI::ZOVFunc_SetWT_SekkeiJyohoT", error);
@@ -138,9 +138,9 @@ bool CLS_TOSHISEI::ZOVFunc_SetWT_Unyoritsu(const QString &strToolId, qint32 lHih
 }
 
 bool CLS_TOSHISEI::ZOVFunc_CalcCvUL(const QString &strKijyunbi, const QString &strHaraikata, qint16 intAge,
-                                    const QString &strSexCode, const QString &strShohinCode,
-                                    const QString &strKataCode, qint16 intHokenkikan, qint16 intHaraikomikikan,
-                                    Money curHokenkin, const YearValues &curUnyoritsu, YearValues &curCv) const
+                                    const QString &strSexCode, const QString &strShohinCode, const QString &strKataCode,
+                                    qint16 intHokenkikan, qint16 intHaraikomikikan, Money curHokenkin,
+                                    const YearValues &curUnyoritsu, YearValues &curCv) const
 {
     if (curCv.size() <= intHokenkikan)
         curCv.resize(qMax<qsizetype>(intHokenkikan + 1, 1));
@@ -149,8 +149,9 @@ bool CLS_TOSHISEI::ZOVFunc_CalcCvUL(const QString &strKijyunbi, const QString &s
             curCv[i] = Money();
     };
     try {
-        std::optional<Database> rate;
-        if (!CLS_SYSTEM().ZOVFunc_SetDatabase(rate, QStringLiteral("ShohinJyoho"), strShohinCode))
+        // Read once per return and line of a projection: a kept connection.
+        const std::shared_ptr<Database> rate = options::keptDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
+        if (!rate)
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("rate database of %1").arg(strShohinCode));
         const QDate date = toshisei::rateDate(strKijyunbi);
         const QString code = toshisei::paymentMethodCode(strHaraikata);
@@ -174,16 +175,16 @@ bool CLS_TOSHISEI::ZOVFunc_CalcCvUL(const QString &strKijyunbi, const QString &s
             zeros();
             return true;
         }
-        const QString prefix = strSexCode == QStringLiteral("1") ? QStringLiteral("M_VWritsu")
-                                                                  : QStringLiteral("F_VWritsu");
+        const QString prefix =
+            strSexCode == QStringLiteral("1") ? QStringLiteral("M_VWritsu") : QStringLiteral("F_VWritsu");
         const double unit = toshisei::rateUnit(ritsutani);
         const CLS_COMMON common;
         YearValues values(intHokenkikan + 1);
         for (qint32 i = 1; i <= intHokenkikan; ++i) {
             const QString column = prefix + QStringLiteral("%1").arg(i - 1, 2, 10, QLatin1Char('0'));
             const double stored = toshisei::storedRate(row, column);
-            values[i] = Money::fromDouble(common.ZOVFunc_Round(curHokenkin.toDouble() * stored / unit,
-                                                               QStringLiteral("ROUND"), 0));
+            values[i] = Money::fromDouble(
+                common.ZOVFunc_Round(curHokenkin.toDouble() * stored / unit, QStringLiteral("ROUND"), 0));
         }
         for (qint32 i = 1; i <= intHokenkikan; ++i)
             curCv[i] = values[i];

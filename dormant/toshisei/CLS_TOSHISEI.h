@@ -46,8 +46,8 @@ public:
 
     bool ZOVFunc_GetPSKubun(const QString &strChanel, const QString &strKijyunbi, const QString &strShuShohinCode,
                             qint16 &intPSKubun) const;
-    bool ZOVFunc_GetNyukinTsuka(const QString &strChanel, const QString &strKijyunbi,
-                                const QString &strShuShohinCode, qint16 &intNyukinTsuka) const;
+    bool ZOVFunc_GetNyukinTsuka(const QString &strChanel, const QString &strKijyunbi, const QString &strShuShohinCode,
+                                qint16 &intNyukinTsuka) const;
 
     // --- design rows ---
 
@@ -65,8 +65,8 @@ public:
                                     const QString &strHoken_Hokenkikan_Hyoji,
                                     const QString &strHoken_Haraikomikikan_Hyoji,
                                     platform::text::Money curHoken_Hokenkingaku,
-                                    platform::text::Money curHoken_Hokenryo,
-                                    platform::text::Money curUnyoriritsuCount, qint16 intAge) const;
+                                    platform::text::Money curHoken_Hokenryo, platform::text::Money curUnyoriritsuCount,
+                                    qint16 intAge) const;
 
     // Deletes every T_Unyoritsu row of the tool id; ignores every failure.
     void ZOVFunc_ResetWT_Unyoritsu(const QString &strToolId) const;
@@ -137,10 +137,9 @@ public:
     // with the rest as settlement. The product, kata and payment arguments are
     // not used. False, with zero results, on any failure.
     bool ZOVFunc_GetShushinHenkoUL1(qint16 intSexCode, qint16 intAge, const QString &strShohinCode,
-                                    const QString &strKataCode, qint16 intHokenkikanYear,
-                                    qint16 intHaraikomikikanYear, platform::text::Money curHokenkingaku,
-                                    platform::text::Money curHenkojiCv, platform::text::Money &curSeisankin,
-                                    platform::text::Money &curHaraizumiSum) const;
+                                    const QString &strKataCode, qint16 intHokenkikanYear, qint16 intHaraikomikikanYear,
+                                    platform::text::Money curHokenkingaku, platform::text::Money curHenkojiCv,
+                                    platform::text::Money &curSeisankin, platform::text::Money &curHaraizumiSum) const;
 };
 
 } // namespace plenora

@@ -121,7 +121,7 @@ bool CLS_TOSHISEI::ZOVFunc_SetSuiiT(const QString &strToolId) const
                 RateTable factors{};
                 Money cumulative;
 
-                if (!options::openDatabase(QStringLiteral("ShohinJyoho"), shohinCode))
+                if (!options::keptDatabase(QStringLiteral("ShohinJyoho"), shohinCode))
                     fail(QStringLiteral("rate database of %1").arg(shohinCode));
                 const qint16 years = common.ZOVFunc_GetHokiHaraYr(in.age, hokiHyoji, QStringLiteral("99-AGE"));
                 if (years > 99)

@@ -12,6 +12,7 @@
 #include "platform/db/Identifier.h"
 #include "shell/Boundary.h"
 
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -31,7 +32,8 @@ const QString Endowment = QStringLiteral("EP1");
 // Paid-up rates of the contract as issued are always those of 3.5 %.
 constexpr double kIssuedReturn = 3.5;
 
-const QString DeletePaidUp = QStringLiteral("DELETE FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? AND Id_Haraizumi < 30");
+const QString DeletePaidUp =
+    QStringLiteral("DELETE FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? AND Id_Haraizumi < 30");
 const QString DeleteConversion =
     QStringLiteral("DELETE FROM T_HaraizumishisanJyoho WHERE Id_Tool = ? AND Id_Haraizumi >= 30");
 const QString InsertTrialRow =
@@ -108,8 +110,9 @@ void insertPaidUpRows(Database &work, const QString &tool, int idHaraizumi, qint
     work.execute(InsertTrialRow, {tool, idHaraizumi, 0, options::money(paidUpSum), options::money(settlement)});
     for (int j = 1; j <= years; ++j) {
         if (j >= values.size())
-            throw CalcError(CalcError::Code::OutOfRange,
-                            QStringLiteral("paid-up value of year %1 beyond the %2 computed").arg(j).arg(values.size() - 1));
+            throw CalcError(
+                CalcError::Code::OutOfRange,
+                QStringLiteral("paid-up value of year %1 beyond the %2 computed").arg(j).arg(values.size() - 1));
         work.execute(InsertTrialRow, {tool, idHaraizumi, j, options::money(values.at(j)), QVariant()});
         if (age + (change - 1) + j == 99)
             break;
@@ -141,15 +144,16 @@ bool CLS_TOSHISEI::ZOVFunc_SetHaraizumi(const QString &strToolId, qint16 intHenk
     const CLS_OPTION option(screen);
     const int years = d->hoki - (intHenkoNendo - 1);
     for (int k = 1; k <= d->count && k <= 5; ++k) {
-        const Money value = options::moneyOrZero(before.field(Identifier::checked(QStringLiteral("Haraimodoshikin") + twoDigits(k))));
-        const double riritsu = options::doubleOrZero(before.field(Identifier::checked(QStringLiteral("Unyoritsu") + twoDigits(k))));
+        const Money value =
+            options::moneyOrZero(before.field(Identifier::checked(QStringLiteral("Haraimodoshikin") + twoDigits(k))));
+        const double riritsu =
+            options::doubleOrZero(before.field(Identifier::checked(QStringLiteral("Unyoritsu") + twoDigits(k))));
 
         Money settlement;
         Money paidUpSum;
         YearValues values;
-        if (!ZOVFunc_GetUnitlinkHaraizumiUL1(d->kijyunbi, d->sex, d->age, d->shohinCode, d->kataCode, d->hoki,
-                                             d->hara, d->sum, intHenkoNendo, 12, value, riritsu, settlement,
-                                             paidUpSum, values))
+        if (!ZOVFunc_GetUnitlinkHaraizumiUL1(d->kijyunbi, d->sex, d->age, d->shohinCode, d->kataCode, d->hoki, d->hara,
+                                             d->sum, intHenkoNendo, 12, value, riritsu, settlement, paidUpSum, values))
             return false;
         insertPaidUpRows(*work, strToolId, 10 + k, intHenkoNendo, d->age, paidUpSum, settlement, values, years);
 
@@ -171,8 +175,8 @@ bool CLS_TOSHISEI::ZOVFunc_GetUnitlinkHaraizumiUL1(const QString &strKijyunbi, q
                                                    const QString &strShohinCode, const QString &strKataCode,
                                                    qint16 intHokenkikanYear, qint16 intHaraikomikikanYear,
                                                    Money curHokenkingaku, qint16 intHaraizumiYear,
-                                                   qint16 /*intHaraizumiMonth*/, Money curHenkojiCv,
-                                                   double dblRiritsu, Money &curSeisankin, Money &curHaraizumiSum,
+                                                   qint16 /*intHaraizumiMonth*/, Money curHenkojiCv, double dblRiritsu,
+                                                   Money &curSeisankin, Money &curHaraizumiSum,
                                                    YearValues &curCvSuii) const
 {
     const auto failure = [&]() {
@@ -181,7 +185,7 @@ bool CLS_TOSHISEI::ZOVFunc_GetUnitlinkHaraizumiUL1(const QString &strKijyunbi, q
         curCvSuii.clear();
         return false;
     };
-    std::optional<Database> rate = options::openDatabase(QStringLiteral("ShohinJyoho"), UnitLinked);
+    const std::shared_ptr<Database> rate = options::keptDatabase(QStringLiteral("ShohinJyoho"), UnitLinked);
     if (!rate)
         return failure();
     const Recordset minimumRow = rate->openRecordset(SelectMinimum, {strShohinCode});
@@ -199,14 +203,15 @@ bool CLS_TOSHISEI::ZOVFunc_GetUnitlinkHaraizumiUL1(const QString &strKijyunbi, q
 
     // The price of one yen of paid-up cover at the end of the year before the
     // change, from the contract as issued.
-    const Recordset issued = rate->openRecordset(
-        SelectPaidUpRates, {strShohinCode, strKataCode, QString::number(intHokenkikanYear),
-                            QString::number(intHaraikomikikanYear), QString::number(intSexCode), intAge, kIssuedReturn});
+    const Recordset issued =
+        rate->openRecordset(SelectPaidUpRates, {strShohinCode, strKataCode, QString::number(intHokenkikanYear),
+                                                QString::number(intHaraikomikikanYear), QString::number(intSexCode),
+                                                intAge, kIssuedReturn});
     if (issued.eof())
         return failure();
     const double r =
-        toshisei::storedRate(issued, Identifier::checked(QStringLiteral("HaraizumiSRitsu%1").arg(intHaraizumiYear - 2))) /
-        unit;
+        toshisei::storedRate(issued, Identifier::checked(QStringLiteral("HaraizumiSRitsu%1").arg(intHaraizumiYear - 2)))
+        / unit;
     if (r == 0.0)
         throw CalcError(CalcError::Code::InvalidValue, QStringLiteral("paid-up rate 0 of %1").arg(strShohinCode));
 
@@ -220,10 +225,9 @@ bool CLS_TOSHISEI::ZOVFunc_GetUnitlinkHaraizumiUL1(const QString &strKijyunbi, q
     }
 
     const Recordset paidUp = rate->openRecordset(
-        SelectPaidUpRates,
-        {strShohinCode, strKataCode, QString::number(intHokenkikanYear - intHaraizumiYear + 1),
-         QString::number(intHaraikomikikanYear - intHaraizumiYear + 1), QString::number(intSexCode),
-         intAge + intHaraizumiYear - 1, dblRiritsu});
+        SelectPaidUpRates, {strShohinCode, strKataCode, QString::number(intHokenkikanYear - intHaraizumiYear + 1),
+                            QString::number(intHaraikomikikanYear - intHaraizumiYear + 1), QString::number(intSexCode),
+                            intAge + intHaraizumiYear - 1, dblRiritsu});
     if (paidUp.eof())
         return failure();
     const int n = intHokenkikanYear - intHaraizumiYear + 1;
@@ -256,7 +260,8 @@ bool CLS_TOSHISEI::ZOVFunc_SetShushinHenko(const QString &strToolId) const
     if (last.eof())
         return false;
     for (int k = 1; k <= d->count && k <= 5; ++k) {
-        const Money value = options::moneyOrZero(last.field(Identifier::checked(QStringLiteral("Haraimodoshikin") + twoDigits(k))));
+        const Money value =
+            options::moneyOrZero(last.field(Identifier::checked(QStringLiteral("Haraimodoshikin") + twoDigits(k))));
         Money settlement;
         Money sum;
         if (!ZOVFunc_GetShushinHenkoUL1(d->sex, d->age, d->shohinCode, d->kataCode, d->hoki, d->hara, d->sum, value,
@@ -274,7 +279,7 @@ bool CLS_TOSHISEI::ZOVFunc_GetShushinHenkoUL1(qint16 intSexCode, qint16 intAge, 
                                               Money curHenkojiCv, Money &curSeisankin, Money &curHaraizumiSum) const
 {
     try {
-        std::optional<Database> rate = options::openDatabase(QStringLiteral("ShohinJyoho"), WholeLife);
+        const std::shared_ptr<Database> rate = options::keptDatabase(QStringLiteral("ShohinJyoho"), WholeLife);
         if (!rate)
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("rate database of WL6"));
         const Recordset minimumRow = rate->openRecordset(SelectMinimum, {WholeLife});

@@ -63,8 +63,9 @@ int readRitsutani(Database &rate, const QString &shohinCode, const QString &kata
 {
     const Recordset rs = rate.openRecordset(SelectRitsutani, {shohinCode, kataCode, date, date});
     if (rs.eof())
-        throw CalcError(CalcError::Code::MissingRow,
-                        QStringLiteral("CMSTM0031 of %1/%2 on %3").arg(shohinCode, kataCode, date.toString(Qt::ISODate)));
+        throw CalcError(
+            CalcError::Code::MissingRow,
+            QStringLiteral("CMSTM0031 of %1/%2 on %3").arg(shohinCode, kataCode, date.toString(Qt::ISODate)));
     bool ok = false;
     const int ritsutani = rs.field(0).toInt(&ok);
     if (!ok)

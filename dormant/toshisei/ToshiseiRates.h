@@ -25,8 +25,7 @@ QString valueTable(int years);
 // Ritsutani of the CMSTM0031 row of the product and rate kata valid on `date`
 // (both bounds included, family and rider codes "0"). CalcError(MissingRow)
 // when no row is valid.
-int readRitsutani(platform::db::Database &rate, const QString &shohinCode, const QString &kataCode,
-                  const QDate &date);
+int readRitsutani(platform::db::Database &rate, const QString &shohinCode, const QString &kataCode, const QDate &date);
 
 // 10 ^ ritsutani.
 double rateUnit(int ritsutani);

@@ -145,9 +145,9 @@ DatabaseRows generateUnitLinkedProduct(const UnitLinkedKeys &keys, const RateMod
 {
     DatabaseRows db{QStringLiteral("ShohinJyoho"), kUnitLinkedCode, {}};
     const QStringList channels = demoChannels();
-    QStringList hokenColumns = {"ShohinCode", "Name_Hyoji",       "Name_Seishikimeisho", "Hyoji_Tani",
-                                "Naiki_Tani", "Naiki_PTaniNen",   "Naiki_PTaniHannen",   "Naiki_PTaniTsuki",
-                                "Date_From",  "Date_To",          "Haraizumi",           "Nenkinbarai",
+    QStringList hokenColumns = {"ShohinCode",       "Name_Hyoji",     "Name_Seishikimeisho", "Hyoji_Tani",
+                                "Naiki_Tani",       "Naiki_PTaniNen", "Naiki_PTaniHannen",   "Naiki_PTaniTsuki",
+                                "Date_From",        "Date_To",        "Haraizumi",           "Nenkinbarai",
                                 "Haraizumi_Minimum"};
     hokenColumns.append(channels);
     QVariantList hoken = {kUnitLinkedCode,
@@ -167,11 +167,12 @@ DatabaseRows generateUnitLinkedProduct(const UnitLinkedKeys &keys, const RateMod
         hoken.append(1);
     db.table(QStringLiteral("T_HyojiHokenshurui"), hokenColumns).addRow(hoken);
 
-    QStringList kataColumns = {"ShohinCode", "KataCode", "Name_Hyoji", "Name_Seishikimeisho", "Name_Moshikomisho",
-                               "Hyojijyun",  "Date_From", "Date_To"};
+    QStringList kataColumns = {"ShohinCode",        "KataCode",  "Name_Hyoji", "Name_Seishikimeisho",
+                               "Name_Moshikomisho", "Hyojijyun", "Date_From",  "Date_To"};
     kataColumns.append(channels);
-    QVariantList kata = {kUnitLinkedCode,     kUnitLinkedKata, kUnitLinkedKataName, kUnitLinkedKataName,
-                         kUnitLinkedKataName, 1,               kSaleFrom,           kSaleTo};
+    QVariantList kata = {
+        kUnitLinkedCode, kUnitLinkedKata, kUnitLinkedKataName, kUnitLinkedKataName, kUnitLinkedKataName, 1,
+        kSaleFrom,       kSaleTo};
     for (qsizetype i = 0; i < channels.size(); ++i)
         kata.append(1);
     db.table(QStringLiteral("T_HyojiKata"), kataColumns).addRow(kata);
@@ -200,9 +201,17 @@ DatabaseRows generateUnitLinkedProduct(const UnitLinkedKeys &keys, const RateMod
             TableRows &rows = db.table(table, columns);
             for (const QString &code : keys.paymentCodes) {
                 for (double r : keys.returns) {
-                    QVariantList row = {kUnitLinkedCode, kUnitLinkedKata, QStringLiteral("0"), QStringLiteral("0"),
-                                        years,           years,           age,                0,
-                                        QStringLiteral("W"), r,           code};
+                    QVariantList row = {kUnitLinkedCode,
+                                        kUnitLinkedKata,
+                                        QStringLiteral("0"),
+                                        QStringLiteral("0"),
+                                        years,
+                                        years,
+                                        age,
+                                        0,
+                                        QStringLiteral("W"),
+                                        r,
+                                        code};
                     for (int sex = 1; sex <= 2; ++sex) {
                         const QList<double> values = unitLinkedSurrenderValues(model, sex, age, years, r, code);
                         for (int t = 0; t < top; ++t)
@@ -236,16 +245,11 @@ DatabaseRows generateUnitLinkedProduct(const UnitLinkedKeys &keys, const RateMod
         for (int years = 1; age + years <= highestEnd && years <= 80; ++years) {
             for (int sex = 1; sex <= 2; ++sex) {
                 for (double r : paidUpReturns) {
-                    QVariantList row = {kUnitLinkedCode,
-                                        kUnitLinkedKata,
-                                        QStringLiteral("0"),
-                                        QStringLiteral("0"),
-                                        QString::number(years),
-                                        QString::number(years),
-                                        QString::number(sex),
-                                        age,
-                                        QStringLiteral("1"),
-                                        r};
+                    QVariantList row = {kUnitLinkedCode,        kUnitLinkedKata,
+                                        QStringLiteral("0"),    QStringLiteral("0"),
+                                        QString::number(years), QString::number(years),
+                                        QString::number(sex),   age,
+                                        QStringLiteral("1"),    r};
                     const QList<double> values = unitLinkedPaidUpValues(model, sex, age, years, r);
                     for (int m = 0; m < 80; ++m)
                         row.append(m < values.size() ? QVariant(rateUnits(values[m])) : QVariant());
@@ -256,26 +260,27 @@ DatabaseRows generateUnitLinkedProduct(const UnitLinkedKeys &keys, const RateMod
     }
 
     // The notes of the individual illustration.
-    TableRows &notes = db.table(QStringLiteral("T_Mongon"), {"KataCode", "Category", "Date_From", "Date_To",
-                                                             "HyojiJyun", "Mongon1", "Mongon2"});
-    notes.addRow({kUnitLinkedKata, QStringLiteral("Sekkeisho"), kSaleFrom, kSaleTo, 1, QStringLiteral("※"),
-                  QStringLiteral("変額保険は、特別勘定の運用実績により積立金額・解約払いもどし金額が日々変動します。")});
+    TableRows &notes = db.table(QStringLiteral("T_Mongon"),
+                                {"KataCode", "Category", "Date_From", "Date_To", "HyojiJyun", "Mongon1", "Mongon2"});
+    notes.addRow(
+        {kUnitLinkedKata, QStringLiteral("Sekkeisho"), kSaleFrom, kSaleTo, 1, QStringLiteral("※"),
+         QStringLiteral("変額保険は、特別勘定の運用実績により積立金額・解約払いもどし金額が日々変動します。")});
     notes.addRow({kUnitLinkedKata, QStringLiteral("Sekkeisho"), kSaleFrom, kSaleTo, 2, QStringLiteral("※"),
                   QStringLiteral("記載の運用利回りは仮定であり、将来の運用成果を示唆・保証するものではありません。")});
     return db;
 }
 
-QList<DatabaseRows> generateUnitLinkedData(const RateModel &model)
+QList<DatabaseRows> generateUnitLinkedData(const RateModel &model, const UnitLinkedKeys &keys)
 {
     QList<DatabaseRows> result;
-    result.append(generateUnitLinkedProduct(UnitLinkedKeys::demo(), model));
+    result.append(generateUnitLinkedProduct(keys, model));
 
     // The product list of the investment-type products.
     DatabaseRows list{QStringLiteral("Toshisei"), QString(), {}};
     list.table(QStringLiteral("T_Hyoji"), {"ShohinMeisho", "ShohinCode", "ShutokuKubun", "ShuShohinCode", "HyojiJyun",
                                            "AG", "CS", "LA", "CCI", "PSKubun", "NyukinTsuka"})
-        .addRow({QStringLiteral("変額保険（有期型）"), kUnitLinkedCode, QStringLiteral("1"), kUnitLinkedCode, 1, 1, 1, 1,
-                 0, 2, 1});
+        .addRow({QStringLiteral("変額保険（有期型）"), kUnitLinkedCode, QStringLiteral("1"), kUnitLinkedCode, 1, 1, 1,
+                 1, 0, 2, 1});
     result.append(list);
 
     // WL6's single premium of one yen of whole-life sum by attained age: what
@@ -306,9 +311,9 @@ QList<DatabaseRows> generateUnitLinkedData(const RateModel &model)
     return result;
 }
 
-void writeUnitLinkedData(InstallationWriter &writer)
+void writeUnitLinkedData(InstallationWriter &writer, const UnitLinkedKeys &keys)
 {
-    for (const DatabaseRows &db : generateUnitLinkedData())
+    for (const DatabaseRows &db : generateUnitLinkedData(RateModel(), keys))
         for (const TableRows &t : db.tables)
             writer.insert(TableData{db.category, db.productCode, t.table, t.columns, t.rows});
 }

@@ -58,11 +58,12 @@ QString unitLinkedValueTable(int years);
 DatabaseRows generateUnitLinkedProduct(const UnitLinkedKeys &keys, const RateModel &model = RateModel());
 
 // Everything the investment-type illustration adds to the demo installation:
-// UL1's rate database, the Toshisei product list, WL6's single-premium paid-up
-// rows and UL1's intention items of the work tables.
-QList<DatabaseRows> generateUnitLinkedData(const RateModel &model = RateModel());
+// UL1's rate database for `keys`, the Toshisei product list, WL6's
+// single-premium paid-up rows and UL1's intention items of the work tables.
+QList<DatabaseRows> generateUnitLinkedData(const RateModel &model = RateModel(),
+                                           const UnitLinkedKeys &keys = UnitLinkedKeys::demo());
 
 // Writes generateUnitLinkedData() through an installation writer.
-void writeUnitLinkedData(InstallationWriter &writer);
+void writeUnitLinkedData(InstallationWriter &writer, const UnitLinkedKeys &keys = UnitLinkedKeys::demo());
 
 } // namespace install

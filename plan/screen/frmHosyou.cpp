@@ -20,6 +20,8 @@
 #include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlTable.h"
+#include "platform/ui/Cursors.h"
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/ImeMode.h"
 #include "platform/ui/Label.h"
@@ -27,7 +29,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/Seams.h"
-#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbColor.h"
@@ -46,6 +47,7 @@
 #include <functional>
 #include <optional>
 #include <limits>
+#include <vector>
 
 namespace plenora {
 
@@ -86,13 +88,23 @@ const QStringList BirthEras = {QStringLiteral("大正"), QStringLiteral("昭和"
 const QStringList ThirdSectorProducts = products::thirdSectorProducts();
 const QStringList LifeProducts = products::lifeProducts();
 
-// ---- the layout of the screen, in twips ----
+// ---- the design of the screen, in twips ----
+
+using C = frmHosyou::Controls;
+using K = ControlKind;
+constexpr ControlState Hidden = ControlState::Hidden;
+constexpr ControlState Off = ControlState::Disabled;
+constexpr ImeMode Hira = ImeMode::Hiragana;
+constexpr ImeMode HalfKana = ImeMode::KatakanaHalf;
+constexpr ImeMode Direct = ImeMode::Off;
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment Centre = Qt::AlignCenter;
 
 // Rows of the product grid.
 constexpr int GridTop = 3630;
 constexpr int RowPitch = 345;
 constexpr int RowHeight = 330;
-int rowTop(int row) { return GridTop + row * RowPitch; }
 
 // Columns of the grid: the kata, term and premium columns stand under their title buttons.
 constexpr int ColNo = 150, ColNoW = 450;
@@ -105,53 +117,171 @@ constexpr int ColPrem = 11076, ColPremW = 1560;
 constexpr int ColYen = 12660, ColYenW = 270;
 constexpr int TitleTop = 3252;
 
-// Lines of the customer block.
+// Lines of the customer block and of the payment block.
 constexpr int Line1 = 1000, Line2 = 1420, Line3 = 1840, Line4 = 2260, Line5 = 2680;
+constexpr int Pay1 = 7560, Pay2 = 7980, Pay3 = 8400;
 constexpr int FieldHeight = 330;
 
-template <class W>
-W *place(W *w, const char *name, const QRect &rect)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(rect);
-    return w;
-}
+// Everything above the product grid: the background, the header, the
+// set-plan frame, the customer block and the column titles. A title text box
+// lies on its button 2 pixels inside the button's edge, a set-plan number on
+// its selector like a caption.
+// clang-format off
+const ControlSpec Top[] = {
+    {K::Label,   u"Image1",            slot<&C::Image1>,            {}, {}, {60, 930, 13590, 8415}},
+    {K::Button,  u"btnListMake",       slot<&C::btnListMake>,       {}, u"設計書印刷",     {90, 90, 1800, 450},    0, {}, {}, 84, true},
+    {K::Button,  u"btnDataSave",       slot<&C::btnDataSave>,       {}, u"データ保存",     {1935, 90, 1800, 450},  0, {}, {}, 85, true},
+    {K::Button,  u"btnDataLoad",       slot<&C::btnDataLoad>,       {}, u"データ読込",     {3780, 90, 1800, 450},  0, {}, {}, 86, true},
+    {K::Button,  u"btnSuiijyohoYear",  slot<&C::btnSuiijyohoYear>,  {}, u"推移情報(年)",   {5625, 90, 1800, 450},  0, {}, {}, 87, true},
+    {K::Button,  u"btnSuiijyohoMonth", slot<&C::btnSuiijyohoMonth>, {}, u"推移情報(月)",   {7470, 90, 1800, 450},  0, {}, {}, 88, true},
+    {K::Button,  u"btnAppMake",        slot<&C::btnAppMake>,        {}, u"申込書作成",     {9315, 90, 1800, 450},  0, {}, {}, 89, true},
+    {K::Button,  u"btnEnd",            slot<&C::btnEnd>,            {}, u"メニューに戻る", {11160, 90, 1800, 450}, 0, {}, {}, 90, true},
+    {K::Label,   u"lbTitle",           slot<&C::lbTitle>,           {}, {}, {150, 600, 4200, 330},  0, {}, {}, -1, false, Left},
+    {K::Label,   u"lbVersion",         slot<&C::lbVersion>,         {}, {}, {4400, 630, 1400, 300}, 0, {}, {}, -1, false, Left},
 
-QLabel *caption(QWidget *parent, const char *name, const QString &text, const QRect &rect,
-                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = place(new QLabel(text, parent), name, rect);
-    l->setAlignment(align);
-    return l;
-}
+    {K::Frame,   u"fraTotalDgn",       slot<&C::fraTotalDgn>,       {}, u"重症化予防支援保険/患者申出療養給付保険のセットプラン", {7080, 570, 6510, 1000}},
+    {K::Button,  u"btnTotalDgn1",      slot<&C::btnTotalDgn1>,      u"fraTotalDgn",  {},  {150, 330, 600, 540},  0, {}, {}, 162, true},
+    {K::TextBox, u"txtTotalDgn1",      slot<&C::txtTotalDgn1>,      u"btnTotalDgn1", u"1", {90, 105, 420, 330},  0, {}, {}, -1, false, Centre},
+    {K::Button,  u"btnTotalDgn2",      slot<&C::btnTotalDgn2>,      u"fraTotalDgn",  {},  {810, 330, 600, 540},  0, {}, {}, 163, true},
+    {K::TextBox, u"txtTotalDgn2",      slot<&C::txtTotalDgn2>,      u"btnTotalDgn2", u"2", {90, 105, 420, 330},  0, {}, {}, -1, false, Centre},
+    {K::Button,  u"btnTotalDgn3",      slot<&C::btnTotalDgn3>,      u"fraTotalDgn",  {},  {1470, 330, 600, 540}, 0, {}, {}, 164, true},
+    {K::TextBox, u"txtTotalDgn3",      slot<&C::txtTotalDgn3>,      u"btnTotalDgn3", u"3", {90, 105, 420, 330},  0, {}, {}, -1, false, Centre},
+    {K::Label,   u"lblSetPlan",        slot<&C::lblSetPlan>,        u"fraTotalDgn",  u"合計保険料", {2250, 360, 1000, 300}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtSetPlanPTotal",  slot<&C::txtSetPlanPTotal>,  u"fraTotalDgn",  {}, {3270, 330, 1700, 330}, 0, {}, Off, -1, false, Right},
+    {K::ClickLabel, u"lbltxtHelpSetPran", slot<&C::lbltxtHelpSetPran>, u"fraTotalDgn", u"→セットプランの設計方法", {3270, 690, 3100, 270},
+     0, {}, {}, -1, true},
 
-TextBox *textBox(QWidget *parent, const char *name, const QRect &rect, int maxLength = 0,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *t = place(new TextBox(parent), name, rect);
-    if (maxLength > 0)
-        t->setMaxLength(maxLength);
-    t->setAlignment(align);
-    return t;
-}
+    {K::Label,   u"lbZokugara",        {},                          {}, u"被保険者との続柄", {150, Line1, 1600, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::ComboBox, u"cbZokugara",       slot<&C::cbZokugara>,        {}, {}, {1800, Line1, 2600, FieldHeight}, 0, {}, {}, 0},
+    {K::Label,   u"lbOkyakuName",      {},                          {}, u"契約者名",         {150, Line2, 1600, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtOkyakuName",     slot<&C::txtOkyakuName>,     {}, {}, {1800, Line2, 2600, FieldHeight}, 24, Hira, {}, 1, false, Left},
+    {K::Label,   u"lbOkyakuNameKana",  {},                          {}, u"契約者名カナ",     {4500, Line2, 1450, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtOkyakuNameKana", slot<&C::txtOkyakuNameKana>, {}, {}, {5950, Line2, 2750, FieldHeight}, 35, HalfKana, {}, 2, false, Left},
+    {K::Label,   u"lbCalDate",         {},                          {}, u"計算基準日",       {8850, Line2, 1100, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtCalDate",        slot<&C::txtCalDate>,        {}, {}, {9950, Line2, 2100, FieldHeight}, 0, {}, {}, 3, false, Left},
+    {K::Label,   u"lbName",            {},                          {}, u"被保険者名",       {150, Line3, 1600, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtName",           slot<&C::txtName>,           {}, {}, {1800, Line3, 2600, FieldHeight}, 20, Hira, {}, 4, false, Left},
+    {K::Label,   u"lbNameKana",        {},                          {}, u"被保険者名カナ",   {4500, Line3, 1450, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtNameKana",       slot<&C::txtNameKana>,       {}, {}, {5950, Line3, 2750, FieldHeight}, 20, HalfKana, {}, 5, false, Left},
+    {K::Label,   u"lbZeiRitu",         {},                          {}, u"実効税率",         {8850, Line3, 1100, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtZeiRitu",        slot<&C::txtZeiRitu>,        {}, {}, {9950, Line3, 900, FieldHeight}, 6, {}, {}, 6, false, Centre},
+    {K::Label,   u"lbPer",             slot<&C::lbPer>,             {}, u"%", {10900, Line3, 300, FieldHeight}, 0, {}, Hidden, -1, false, Left},
+    // Grey covers of the insured's names and the tax rate while those are hidden.
+    {K::Label,   u"lbBackImg(0)",      slot<&C::lbBackImg>,         {}, {}, {1800, Line3, 2600, FieldHeight}},
+    {K::Label,   u"lbBackImg(1)",      slot<&C::lbBackImg>,         {}, {}, {5950, Line3, 2750, FieldHeight}},
+    {K::Label,   u"lbBackImg(2)",      slot<&C::lbBackImg>,         {}, {}, {9950, Line3, 900, FieldHeight}},
+    {K::Label,   u"lbSex",             {},                          {}, u"被保険者性別",     {150, Line4, 1600, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::OptionButton, u"optMale",      slot<&C::optMale>,           {}, u"男性", {1800, Line4, 900, FieldHeight}, 0, {}, {}, 7},
+    {K::OptionButton, u"optFemale",    slot<&C::optFemale>,         {}, u"女性", {2800, Line4, 900, FieldHeight}, 0, {}, {}, 8},
+    {K::Label,   u"lbBirth",           {},                          {}, u"被保険者生年月日", {150, Line5, 1600, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::ComboBox, u"cbYear",           slot<&C::cbYear>,            {}, {}, {1800, Line5, 1000, FieldHeight}, 0, {}, {}, 9},
+    {K::TextBox, u"txtYear",           slot<&C::txtYear>,           {}, {}, {2870, Line5, 600, FieldHeight}, 4, Direct, {}, 10, false, Right},
+    {K::Label,   u"lbYear",            slot<&C::lbYear>,            {}, u"年", {3490, Line5, 240, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtMonth",          slot<&C::txtMonth>,          {}, {}, {3750, Line5, 450, FieldHeight}, 2, Direct, {}, 11, false, Right},
+    {K::Label,   u"lbMonth",           slot<&C::lbMonth>,           {}, u"月", {4220, Line5, 240, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtDay",            slot<&C::txtDay>,            {}, {}, {4480, Line5, 450, FieldHeight}, 2, Direct, {}, 12, false, Right},
+    {K::Label,   u"lbDay",             slot<&C::lbDay>,             {}, u"日", {4950, Line5, 240, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtYears",          slot<&C::txtYears>,          {}, {}, {5450, Line5, 600, FieldHeight}, 3, {}, {}, 13, false, Right},
+    {K::Label,   u"lbYears",           {},                          {}, u"歳", {6080, Line5, 300, FieldHeight}, 0, {}, {}, -1, false, Left},
 
-ComboBox *list(QWidget *parent, const char *name, const QRect &rect) { return place(new ComboBox(parent), name, rect); }
+    {K::Label,   u"lbColHokenSyu",     slot<&C::lbColHokenSyu>,     {}, u"保険種類", {ColSyu, TitleTop, ColSyuW, 330}, 0, {}, {}, -1, false, Centre},
+    {K::Label,   u"lbColHokenSum",     slot<&C::lbColHokenSum>,     {}, u"保険金額", {ColSum, TitleTop, ColSumW, 330}, 0, {}, {}, -1, false, Centre},
+    // The plain labels that show when the product group hides the title buttons.
+    {K::Label,   u"lbColHokenTerm",    slot<&C::lbColHokenTerm>,    {}, u"保険期間", {7620, 3252, 1005, 330},  0, {}, {}, -1, false, Centre},
+    {K::Label,   u"lbColHaraiTerm",    slot<&C::lbColHaraiTerm>,    {}, u"払込期間", {8664, 3252, 1005, 330},  0, {}, {}, -1, false, Centre},
+    {K::Label,   u"lbColHokenryou",    slot<&C::lbColHokenryou>,    {}, u"保険料",   {11076, 3252, 1848, 330}, 0, {}, {}, -1, false, Centre},
+    {K::Button,  u"btnKata",           slot<&C::btnKata>,           {}, {}, {5856, 3255, 1740, 330},  0, {}, {}, 75},
+    {K::TextBox, u"txtTitleKata",      slot<&C::txtTitleKata>,      u"btnKata", u"型", {30, 30, 1680, 270}, 0, {}, {}, -1, false, Centre},
+    {K::Button,  u"btnHokenTerm",      slot<&C::btnHokenTerm>,      {}, {}, {7620, 3252, 1005, 330},  0, {}, {}, 76},
+    {K::TextBox, u"txtTitleHokenTerm", slot<&C::txtTitleHokenTerm>, u"btnHokenTerm", u"保険期間", {30, 30, 945, 270}, 0, {}, {}, -1, false, Centre},
+    {K::Button,  u"btnHaraiTerm",      slot<&C::btnHaraiTerm>,      {}, {}, {8664, 3252, 1005, 330},  0, {}, {}, 77},
+    {K::TextBox, u"txtTitleHaraiTerm", slot<&C::txtTitleHaraiTerm>, u"btnHaraiTerm", u"払込期間", {30, 30, 945, 270}, 0, {}, {}, -1, false, Centre},
+    {K::Button,  u"btnHokenryou",      slot<&C::btnHokenryou>,      {}, {}, {11076, 3252, 1848, 330}, 0, {}, {}, 78},
+    {K::TextBox, u"txtTitleHokenryou", slot<&C::txtTitleHokenryou>, u"btnHokenryou", u"保険料", {30, 30, 1785, 270}, 0, {}, {}, -1, false, Centre},
+};
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text, const QRect &rect)
+// Below the grid: the payment block, the totals and the premium run.
+const ControlSpec Bottom[] = {
+    {K::Label,   u"lbYearTokuyaku",    slot<&C::lbYearTokuyaku>,    {}, u"年金払特約(06)", {150, Pay1, 1500, FieldHeight}, 0, {}, Hidden, -1, false, Left},
+    {K::ComboBox, u"cbYearTokuyaku",   slot<&C::cbYearTokuyaku>,    {}, {}, {1800, Pay1, 1600, FieldHeight}, 0, {}, Hidden, 70},
+    // The preferred-risk class has one value and is never shown.
+    {K::ComboBox, u"cbUryan",          slot<&C::cbUryan>,           {}, {}, {3550, Pay1, 1000, FieldHeight}, 0, {}, Hidden, 69},
+    {K::Label,   u"lbHaraikomihouhou", {},                          {}, u"払込方法・経路", {150, Pay2, 1500, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::ComboBox, u"cbHaraikomihouhou", slot<&C::cbHaraikomihouhou>, {}, {}, {1800, Pay2, 2600, FieldHeight}, 0, {}, {}, 71},
+    {K::Label,   u"lbBeforeCnt",       {},                          {}, u"前納回数", {4600, Pay2, 900, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::TextBox, u"txtBeforeCnt",      slot<&C::txtBeforeCnt>,      {}, u"0", {5500, Pay2, 600, FieldHeight}, 3, Direct, {}, 72, false, Right},
+    {K::Label,   u"lbBeforeKai",       slot<&C::lbBeforeKai>,       {}, u"回", {6120, Pay2, 300, FieldHeight}, 0, {}, {}, -1, false, Left},
+    // Covers the advance-payment box while it is locked.
+    {K::Label,   u"lbBackImg(3)",      slot<&C::lbBackImg>,         {}, {}, {5500, Pay2, 920, FieldHeight}},
+    {K::CheckBox, u"chkCredit",        slot<&C::chkCredit>,         {}, u"初回クレジットカード払い", {1800, Pay3, 3200, FieldHeight}, 0, {}, {}, 73},
+    {K::Label,   u"lbCaption_lbSyokaiSum", {},                      {}, u"初回保険料", {8700, Pay1, 1250, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::Label,   u"lbSyokaiSum",       slot<&C::lbSyokaiSum>,       {}, u"0", {10000, Pay1, 1700, FieldHeight}, 0, {}, {}, -1, false, Right},
+    {K::Label,   u"lbYen_lbSyokaiSum", {},                          {}, u"円", {11750, Pay1, 270, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::Label,   u"lbCaption_lbMaeSum", {},                         {}, u"前納保険料", {8700, Pay1 + 380, 1250, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::Label,   u"lbMaeSum",          slot<&C::lbMaeSum>,          {}, u"0", {10000, Pay1 + 380, 1700, FieldHeight}, 0, {}, {}, -1, false, Right},
+    {K::Label,   u"lbYen_lbMaeSum",    {},                          {}, u"円", {11750, Pay1 + 380, 270, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::Label,   u"lbCaption_lbHokenSum", {},                       {}, u"保険料合計", {8700, Pay1 + 760, 1250, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::Label,   u"lbHokenSum",        slot<&C::lbHokenSum>,        {}, u"0", {10000, Pay1 + 760, 1700, FieldHeight}, 0, {}, {}, -1, false, Right},
+    {K::Label,   u"lbYen_lbHokenSum",  {},                          {}, u"円", {11750, Pay1 + 760, 270, FieldHeight}, 0, {}, {}, -1, false, Left},
+    {K::Button,  u"btnInsurCal",       slot<&C::btnInsurCal>,       {}, u"保険料計算 (F8)", {11220, 8760, 2280, 480}, 0, {}, {}, 74, true},
+};
+// clang-format on
+
+// The eleven rows of the grid, row by row: number, the five fields (tab
+// indexes 14 to 68, row by row and left to right, disabled until the
+// cascade opens them), premium and "円".
+std::vector<ControlSpec> gridRows()
 {
-    return place(new QPushButton(text, parent), name, rect);
+    // The names and numbers the rows point at live as long as the table.
+    static const QStringList texts = [] {
+        QStringList t;
+        for (int i = 0; i < frmHosyou::RowCount; ++i) {
+            const QString index = QStringLiteral("(%1)").arg(i);
+            t << QStringLiteral("lbHokenNo") + index << QStringLiteral("cbHokenSyu") + index
+              << QStringLiteral("cbKei") + index << QStringLiteral("cbHokenTerm") + index
+              << QStringLiteral("cbHaraiTerm") + index << QStringLiteral("txtHokenSum") + index
+              << QStringLiteral("lbKingaku") + index << QStringLiteral("lbEn") + index
+              << (i == 0 ? QStringLiteral("主") : QStringLiteral("特%1").arg(i));
+        }
+        return t;
+    }();
+    std::vector<ControlSpec> rows;
+    for (int i = 0; i < frmHosyou::RowCount; ++i) {
+        const int top = GridTop + i * RowPitch;
+        const int tab = 14 + i * 5;
+        const QString *t = texts.constData() + i * 9;
+        // clang-format off
+        rows.insert(rows.end(), {
+            {K::Label,    t[0], slot<&C::lbHokenNo>,   {}, t[8], {ColNo, top, ColNoW, RowHeight}, 0, {}, {}, -1, false, Centre},
+            {K::ComboBox, t[1], slot<&C::cbHokenSyu>,  {}, {}, {ColSyu, top, ColSyuW, RowHeight},   0, {}, Off, tab},
+            {K::ComboBox, t[2], slot<&C::cbKei>,       {}, {}, {ColKei, top, ColKeiW, RowHeight},   0, {}, Off, tab + 1},
+            {K::ComboBox, t[3], slot<&C::cbHokenTerm>, {}, {}, {ColHoki, top, ColHokiW, RowHeight}, 0, {}, Off, tab + 2},
+            {K::ComboBox, t[4], slot<&C::cbHaraiTerm>, {}, {}, {ColHara, top, ColHaraW, RowHeight}, 0, {}, Off, tab + 3},
+            {K::TextBox,  t[5], slot<&C::txtHokenSum>, {}, {}, {ColSum, top, ColSumW, RowHeight},   0, {}, Off, tab + 4, false, Right},
+            {K::Label,    t[6], slot<&C::lbKingaku>,   {}, u"0", {ColPrem, top, ColPremW, RowHeight}, 0, {}, {}, -1, false, Right},
+            {K::Label,    t[7], slot<&C::lbEn>,        {}, u"円", {ColYen, top, ColYenW, RowHeight},  0, {}, {}, -1, false, Left},
+        });
+        // clang-format on
+    }
+    return rows;
 }
 
 // A label framed like a value field: the premium and total labels.
-QLabel *valueLabel(QWidget *parent, const char *name, const QRect &rect)
+void frameAsValue(QLabel *label)
 {
-    auto *l = caption(parent, name, QStringLiteral("0"), rect, Qt::AlignRight | Qt::AlignVCenter);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    setBackColor(l, vbColor(u"&H00FFFFFF&"));
-    l->setAutoFillBackground(true);
-    l->setContentsMargins(0, 0, 4, 0);
-    return l;
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    setBackColor(label, vbColor(u"&H00FFFFFF&"));
+    label->setAutoFillBackground(true);
+    label->setContentsMargins(0, 0, 4, 0);
+}
+
+// A text box that shows a fixed caption on the button beneath it.
+void asCaption(TextBox *box)
+{
+    box->setReadOnly(true);
+    box->setFrame(false);
+    box->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace
@@ -165,331 +295,76 @@ frmHosyou::~frmHosyou() = default;
 
 // ==== building the screen ====
 
+std::span<const ControlSpec> frmHosyou::controlTable()
+{
+    static const std::vector<ControlSpec> table = [] {
+        std::vector<ControlSpec> all(std::begin(Top), std::end(Top));
+        const std::vector<ControlSpec> grid = gridRows();
+        all.insert(all.end(), grid.begin(), grid.end());
+        all.insert(all.end(), std::begin(Bottom), std::end(Bottom));
+        return all;
+    }();
+    return table;
+}
+
 void frmHosyou::createControls()
 {
-    setObjectName(QStringLiteral("frmHosyou"));
-    setFixedDialogBorder(QSize(twipsToPixels(13710), twipsToPixels(9405)));
+    applyFormSpec(*this, {u"frmHosyou", {}, 13710, 9405});
+    // The controls take the form's font and colour as they are created.
     setFont(legacyFont(UiFont, 9.75));
     setBackColor(this, vbColor(FormColour));
     setKeyPreview(true);
+    buildControls(*this, controlTable(), ui);
 
     // The background picture behind the input area: a plain lighter panel.
-    Image1 = place(new QLabel(this), "Image1", twipsRect(60, 930, 13590, 8415));
-    Image1->setFrameShape(QFrame::StyledPanel);
-    Image1->setFrameShadow(QFrame::Sunken);
-
-    createHeader();
-    createSetPlanFrame();
-    createCustomerBlock();
-    createColumnTitles();
-    createProductRows();
-    createPaymentBlock();
-    applyTabIndexes();
-    connectEvents();
-    connectCustomerFields();
-    connectDoors();
-}
-
-void frmHosyou::createHeader()
-{
-    struct HeaderButton
-    {
-        QPushButton *frmHosyou::*member;
-        const char *name;
-        const char16_t *text;
-    };
-    // clang-format off
-    static const HeaderButton buttons[] = {
-        {&frmHosyou::btnListMake, "btnListMake", u"設計書印刷"},
-        {&frmHosyou::btnDataSave, "btnDataSave", u"データ保存"},
-        {&frmHosyou::btnDataLoad, "btnDataLoad", u"データ読込"},
-        {&frmHosyou::btnSuiijyohoYear, "btnSuiijyohoYear", u"推移情報(年)"},
-        {&frmHosyou::btnSuiijyohoMonth, "btnSuiijyohoMonth", u"推移情報(月)"},
-        {&frmHosyou::btnAppMake, "btnAppMake", u"申込書作成"},
-        {&frmHosyou::btnEnd, "btnEnd", u"メニューに戻る"},
-    };
-    // clang-format on
-    int left = 90;
-    for (const HeaderButton &b : buttons) {
-        this->*b.member = button(this, b.name, QString::fromUtf16(b.text), twipsRect(left, 90, 1800, 450));
-        left += 1800 + 45;
-    }
-
-    lbTitle = caption(this, "lbTitle", QString(), twipsRect(150, 600, 4200, 330));
+    ui.Image1->setFrameShape(QFrame::StyledPanel);
+    ui.Image1->setFrameShadow(QFrame::Sunken);
     QFont title = legacyFont(QStringLiteral("HG創英角ｺﾞｼｯｸUB"), 11.25);
     title.setUnderline(true);
-    lbTitle->setFont(title);
-    lbVersion = caption(this, "lbVersion", QString(), twipsRect(4400, 630, 1400, 300));
-}
+    ui.lbTitle->setFont(title);
 
-void frmHosyou::createSetPlanFrame()
-{
-    fraTotalDgn = place(new QGroupBox(QStringLiteral("重症化予防支援保険/患者申出療養給付保険のセットプラン"), this),
-                        "fraTotalDgn", twipsRect(7080, 570, 6510, 1000));
-    QPushButton **selectors[] = {&btnTotalDgn1, &btnTotalDgn2, &btnTotalDgn3};
-    TextBox **numbers[] = {&txtTotalDgn1, &txtTotalDgn2, &txtTotalDgn3};
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray btn = "btnTotalDgn" + QByteArray::number(i + 1);
-        const QByteArray txt = "txtTotalDgn" + QByteArray::number(i + 1);
-        *selectors[i] = button(fraTotalDgn, btn.constData(), QString(), twipsRect(150 + i * 660, 330, 600, 540));
-        // The number sits on its selector like a caption.
-        TextBox *number = textBox(*selectors[i], txt.constData(), twipsRect(90, 105, 420, 330), 0, Qt::AlignCenter);
-        number->setText(QString::number(i + 1));
-        number->setReadOnly(true);
-        number->setFrame(false);
-        number->setFocusPolicy(Qt::NoFocus);
-        *numbers[i] = number;
+    for (TextBox *number : {ui.txtTotalDgn1, ui.txtTotalDgn2, ui.txtTotalDgn3}) {
+        asCaption(number);
+        // A read-only box takes the arrow; the number keeps its selector's hand.
+        seams().cursors().setHandCursor(number);
     }
-    lblSetPlan = caption(fraTotalDgn, "lblSetPlan", QStringLiteral("合計保険料"), twipsRect(2250, 360, 1000, 300));
-    txtSetPlanPTotal =
-        textBox(fraTotalDgn, "txtSetPlanPTotal", twipsRect(3270, 330, 1700, 330), 0, Qt::AlignRight | Qt::AlignVCenter);
-    txtSetPlanPTotal->setEnabled(false);
-    lbltxtHelpSetPran = place(new Label(QStringLiteral("→セットプランの設計方法"), fraTotalDgn), "lbltxtHelpSetPran",
-                              twipsRect(3270, 690, 3100, 270));
-    QFont link = lbltxtHelpSetPran->font();
+    QFont link = ui.lbltxtHelpSetPran->font();
     link.setUnderline(true);
-    lbltxtHelpSetPran->setFont(link);
-    setForeColor(lbltxtHelpSetPran, vbColor(u"&H00FF0000&"));
-}
+    ui.lbltxtHelpSetPran->setFont(link);
+    setForeColor(ui.lbltxtHelpSetPran, vbColor(u"&H00FF0000&"));
 
-void frmHosyou::createCustomerBlock()
-{
-    const int labelW = 1600;
-    caption(this, "lbZokugara", QStringLiteral("被保険者との続柄"), twipsRect(150, Line1, labelW, FieldHeight));
-    cbZokugara = list(this, "cbZokugara", twipsRect(1800, Line1, 2600, FieldHeight));
-
-    caption(this, "lbOkyakuName", QStringLiteral("契約者名"), twipsRect(150, Line2, labelW, FieldHeight));
-    txtOkyakuName = textBox(this, "txtOkyakuName", twipsRect(1800, Line2, 2600, FieldHeight), 24);
-    txtOkyakuName->setImeMode(ImeMode::Hiragana);
-    caption(this, "lbOkyakuNameKana", QStringLiteral("契約者名カナ"), twipsRect(4500, Line2, 1450, FieldHeight));
-    txtOkyakuNameKana = textBox(this, "txtOkyakuNameKana", twipsRect(5950, Line2, 2750, FieldHeight), 35);
-    txtOkyakuNameKana->setImeMode(ImeMode::KatakanaHalf);
-    caption(this, "lbCalDate", QStringLiteral("計算基準日"), twipsRect(8850, Line2, 1100, FieldHeight));
-    txtCalDate = textBox(this, "txtCalDate", twipsRect(9950, Line2, 2100, FieldHeight));
-
-    caption(this, "lbName", QStringLiteral("被保険者名"), twipsRect(150, Line3, labelW, FieldHeight));
-    txtName = textBox(this, "txtName", twipsRect(1800, Line3, 2600, FieldHeight), 20);
-    txtName->setImeMode(ImeMode::Hiragana);
-    caption(this, "lbNameKana", QStringLiteral("被保険者名カナ"), twipsRect(4500, Line3, 1450, FieldHeight));
-    txtNameKana = textBox(this, "txtNameKana", twipsRect(5950, Line3, 2750, FieldHeight), 20);
-    txtNameKana->setImeMode(ImeMode::KatakanaHalf);
-    caption(this, "lbZeiRitu", QStringLiteral("実効税率"), twipsRect(8850, Line3, 1100, FieldHeight));
-    txtZeiRitu = textBox(this, "txtZeiRitu", twipsRect(9950, Line3, 900, FieldHeight), 6, Qt::AlignCenter);
-    lbPer = caption(this, "lbPer", QStringLiteral("%"), twipsRect(10900, Line3, 300, FieldHeight));
-    lbPer->setVisible(false);
-    // Grey covers of the insured's names and the tax rate while those are hidden.
-    const QRect covered[] = {txtName->geometry(), txtNameKana->geometry(), txtZeiRitu->geometry()};
     for (int i = 0; i < 3; ++i) {
-        auto *cover = new QLabel(this);
-        cover->setGeometry(covered[i]);
-        setBackColor(cover, vbColor(u"&H00C0C0C0&"));
-        cover->setAutoFillBackground(true);
-        lbBackImg.add(i, cover);
+        setBackColor(ui.lbBackImg(i), vbColor(u"&H00C0C0C0&"));
+        ui.lbBackImg(i)->setAutoFillBackground(true);
     }
+    ui.optMale->setChecked(true);
 
-    caption(this, "lbSex", QStringLiteral("被保険者性別"), twipsRect(150, Line4, labelW, FieldHeight));
-    optMale =
-        place(new OptionButton(QStringLiteral("男性"), this), "optMale", twipsRect(1800, Line4, 900, FieldHeight));
-    optFemale =
-        place(new OptionButton(QStringLiteral("女性"), this), "optFemale", twipsRect(2800, Line4, 900, FieldHeight));
-    optMale->setChecked(true);
-
-    caption(this, "lbBirth", QStringLiteral("被保険者生年月日"), twipsRect(150, Line5, labelW, FieldHeight));
-    cbYear = list(this, "cbYear", twipsRect(1800, Line5, 1000, FieldHeight));
-    txtYear = textBox(this, "txtYear", twipsRect(2870, Line5, 600, FieldHeight), 4, Qt::AlignRight | Qt::AlignVCenter);
-    lbYear = caption(this, "lbYear", QStringLiteral("年"), twipsRect(3490, Line5, 240, FieldHeight));
-    txtMonth =
-        textBox(this, "txtMonth", twipsRect(3750, Line5, 450, FieldHeight), 2, Qt::AlignRight | Qt::AlignVCenter);
-    lbMonth = caption(this, "lbMonth", QStringLiteral("月"), twipsRect(4220, Line5, 240, FieldHeight));
-    txtDay = textBox(this, "txtDay", twipsRect(4480, Line5, 450, FieldHeight), 2, Qt::AlignRight | Qt::AlignVCenter);
-    lbDay = caption(this, "lbDay", QStringLiteral("日"), twipsRect(4950, Line5, 240, FieldHeight));
-    for (TextBox *t : {txtYear, txtMonth, txtDay})
-        t->setImeMode(ImeMode::Off);
-    txtYears =
-        textBox(this, "txtYears", twipsRect(5450, Line5, 600, FieldHeight), 3, Qt::AlignRight | Qt::AlignVCenter);
-    caption(this, "lbYears", QStringLiteral("歳"), twipsRect(6080, Line5, 300, FieldHeight));
-}
-
-void frmHosyou::createColumnTitles()
-{
-    lbColHokenSyu = caption(this, "lbColHokenSyu", QStringLiteral("保険種類"),
-                            twipsRect(ColSyu, TitleTop, ColSyuW, 330), Qt::AlignCenter);
-    lbColHokenSum = caption(this, "lbColHokenSum", QStringLiteral("保険金額"),
-                            twipsRect(ColSum, TitleTop, ColSumW, 330), Qt::AlignCenter);
-    // The plain labels that show when the product group hides the title buttons.
-    lbColHokenTerm =
-        caption(this, "lbColHokenTerm", QStringLiteral("保険期間"), twipsRect(7620, 3252, 1005, 330), Qt::AlignCenter);
-    lbColHaraiTerm =
-        caption(this, "lbColHaraiTerm", QStringLiteral("払込期間"), twipsRect(8664, 3252, 1005, 330), Qt::AlignCenter);
-    lbColHokenryou =
-        caption(this, "lbColHokenryou", QStringLiteral("保険料"), twipsRect(11076, 3252, 1848, 330), Qt::AlignCenter);
-
-    struct Title
-    {
-        QPushButton *frmHosyou::*button;
-        TextBox *frmHosyou::*text;
-        const char *buttonName;
-        const char *textName;
-        const char16_t *caption;
-        QRect rect;
-    };
-    // clang-format off
-    const Title titles[] = {
-        {&frmHosyou::btnKata, &frmHosyou::txtTitleKata, "btnKata", "txtTitleKata", u"型",
-         twipsRect(5856, 3255, 1740, 330)},
-        {&frmHosyou::btnHokenTerm, &frmHosyou::txtTitleHokenTerm, "btnHokenTerm", "txtTitleHokenTerm", u"保険期間",
-         twipsRect(7620, 3252, 1005, 330)},
-        {&frmHosyou::btnHaraiTerm, &frmHosyou::txtTitleHaraiTerm, "btnHaraiTerm", "txtTitleHaraiTerm", u"払込期間",
-         twipsRect(8664, 3252, 1005, 330)},
-        {&frmHosyou::btnHokenryou, &frmHosyou::txtTitleHokenryou, "btnHokenryou", "txtTitleHokenryou", u"保険料",
-         twipsRect(11076, 3252, 1848, 330)},
-    };
-    // clang-format on
     const VbColor navy = vbColor(u"&H00800000&");
     const VbColor white = vbColor(u"&H00FFFFFF&");
-    for (const Title &t : titles) {
-        QPushButton *b = button(this, t.buttonName, QString(), t.rect);
+    for (QPushButton *b : {ui.btnKata, ui.btnHokenTerm, ui.btnHaraiTerm, ui.btnHokenryou}) {
         b->setFlat(true);
         b->setAutoFillBackground(true);
         setBackColor(b, navy);
-        // The title text box covers the button, leaving its edge visible.
-        TextBox *box = textBox(b, t.textName, QRect(2, 2, t.rect.width() - 4, t.rect.height() - 4), 0, Qt::AlignCenter);
-        box->setText(QString::fromUtf16(t.caption));
-        box->setReadOnly(true);
-        box->setFrame(false);
-        box->setFocusPolicy(Qt::NoFocus);
+    }
+    for (TextBox *box : {ui.txtTitleKata, ui.txtTitleHokenTerm, ui.txtTitleHaraiTerm, ui.txtTitleHokenryou}) {
+        asCaption(box);
         box->setCursor(Qt::ArrowCursor);
         setBackColor(box, navy);
         setForeColor(box, white);
-        this->*t.button = b;
-        this->*t.text = box;
     }
-}
 
-void frmHosyou::createProductRows()
-{
-    for (int i = 0; i < RowCount; ++i) {
-        const int top = rowTop(i);
-        auto *no = caption(this, "lbHokenNo", i == 0 ? QStringLiteral("主") : QStringLiteral("特%1").arg(i),
-                           twipsRect(ColNo, top, ColNoW, RowHeight), Qt::AlignCenter);
-        lbHokenNo.add(i, no);
-        cbHokenSyu.add(i, list(this, "cbHokenSyu", twipsRect(ColSyu, top, ColSyuW, RowHeight)));
-        cbKei.add(i, list(this, "cbKei", twipsRect(ColKei, top, ColKeiW, RowHeight)));
-        cbHokenTerm.add(i, list(this, "cbHokenTerm", twipsRect(ColHoki, top, ColHokiW, RowHeight)));
-        cbHaraiTerm.add(i, list(this, "cbHaraiTerm", twipsRect(ColHara, top, ColHaraW, RowHeight)));
-        txtHokenSum.add(i, textBox(this, "txtHokenSum", twipsRect(ColSum, top, ColSumW, RowHeight), 0,
-                                   Qt::AlignRight | Qt::AlignVCenter));
-        lbKingaku.add(i, valueLabel(this, "lbKingaku", twipsRect(ColPrem, top, ColPremW, RowHeight)));
-        lbEn.add(i, caption(this, "lbEn", QStringLiteral("円"), twipsRect(ColYen, top, ColYenW, RowHeight)));
-        // Rows open one by one through the cascade.
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{cbHokenSyu(i), cbKei(i), cbHokenTerm(i), cbHaraiTerm(i), txtHokenSum(i)})
-            w->setEnabled(false);
-    }
-}
+    for (QLabel *premium : ui.lbKingaku.members())
+        frameAsValue(premium);
+    ui.lbBeforeKai->setAutoFillBackground(true);
+    setBackColor(ui.lbBackImg(3), vbColor(FormColour));
+    ui.lbBackImg(3)->setAutoFillBackground(true);
+    for (QLabel *total : {ui.lbSyokaiSum, ui.lbMaeSum, ui.lbHokenSum})
+        frameAsValue(total);
+    ui.lbHokenSum->setFont(legacyFont(UiFont, 11.25, true));
 
-void frmHosyou::createPaymentBlock()
-{
-    const int y1 = 7560, y2 = 7980, y3 = 8400;
-    lbYearTokuyaku =
-        caption(this, "lbYearTokuyaku", QStringLiteral("年金払特約(06)"), twipsRect(150, y1, 1500, FieldHeight));
-    cbYearTokuyaku = list(this, "cbYearTokuyaku", twipsRect(1800, y1, 1600, FieldHeight));
-    lbYearTokuyaku->setVisible(false);
-    cbYearTokuyaku->setVisible(false);
-    // The preferred-risk class has one value and is never shown.
-    cbUryan = list(this, "cbUryan", twipsRect(3550, y1, 1000, FieldHeight));
-    cbUryan->setVisible(false);
-
-    caption(this, "lbHaraikomihouhou", QStringLiteral("払込方法・経路"), twipsRect(150, y2, 1500, FieldHeight));
-    cbHaraikomihouhou = list(this, "cbHaraikomihouhou", twipsRect(1800, y2, 2600, FieldHeight));
-    caption(this, "lbBeforeCnt", QStringLiteral("前納回数"), twipsRect(4600, y2, 900, FieldHeight));
-    txtBeforeCnt =
-        textBox(this, "txtBeforeCnt", twipsRect(5500, y2, 600, FieldHeight), 3, Qt::AlignRight | Qt::AlignVCenter);
-    txtBeforeCnt->setImeMode(ImeMode::Off);
-    txtBeforeCnt->setText(QStringLiteral("0"));
-    lbBeforeKai = caption(this, "lbBeforeKai", QStringLiteral("回"), twipsRect(6120, y2, 300, FieldHeight));
-    lbBeforeKai->setAutoFillBackground(true);
-    // Covers the advance-payment box while it is locked.
-    auto *cover = new QLabel(this);
-    cover->setGeometry(twipsRect(5500, y2, 920, FieldHeight));
-    setBackColor(cover, vbColor(FormColour));
-    cover->setAutoFillBackground(true);
-    lbBackImg.add(3, cover);
-
-    chkCredit = place(new CheckBox(QStringLiteral("初回クレジットカード払い"), this), "chkCredit",
-                      twipsRect(1800, y3, 3200, FieldHeight));
-
-    const int labelX = 8700, valueX = 10000, valueW = 1700, yenX = 11750;
-    const struct
-    {
-        QLabel *frmHosyou::*member;
-        const char *name;
-        const char16_t *caption;
-        int top;
-        // clang-format off
-    } totals[] = {
-        {&frmHosyou::lbSyokaiSum, "lbSyokaiSum", u"初回保険料", y1},
-        {&frmHosyou::lbMaeSum, "lbMaeSum", u"前納保険料", y1 + 380},
-        {&frmHosyou::lbHokenSum, "lbHokenSum", u"保険料合計", y1 + 760},
-    };
-    // clang-format on
-    for (const auto &t : totals) {
-        caption(this, nullptr, QString::fromUtf16(t.caption), twipsRect(labelX, t.top, 1250, FieldHeight))
-            ->setObjectName(QStringLiteral("lbCaption_") + QString::fromLatin1(t.name));
-        this->*t.member = valueLabel(this, t.name, twipsRect(valueX, t.top, valueW, FieldHeight));
-        caption(this, nullptr, QStringLiteral("円"), twipsRect(yenX, t.top, 270, FieldHeight))
-            ->setObjectName(QStringLiteral("lbYen_") + QString::fromLatin1(t.name));
-    }
-    lbHokenSum->setFont(legacyFont(UiFont, 11.25, true));
-
-    btnInsurCal = button(this, "btnInsurCal", QStringLiteral("保険料計算 (F8)"), twipsRect(11220, 8760, 2280, 480));
-}
-
-void frmHosyou::applyTabIndexes()
-{
-    // clang-format off
-    std::vector<TabStop> stops = {
-        {QStringLiteral("cbZokugara"), 0},        {QStringLiteral("txtOkyakuName"), 1},
-        {QStringLiteral("txtOkyakuNameKana"), 2}, {QStringLiteral("txtCalDate"), 3},
-        {QStringLiteral("txtName"), 4},           {QStringLiteral("txtNameKana"), 5},
-        {QStringLiteral("txtZeiRitu"), 6},        {QStringLiteral("optMale"), 7},
-        {QStringLiteral("optFemale"), 8},         {QStringLiteral("cbYear"), 9},
-        {QStringLiteral("txtYear"), 10},          {QStringLiteral("txtMonth"), 11},
-        {QStringLiteral("txtDay"), 12},           {QStringLiteral("txtYears"), 13},
-    };
-    // clang-format on
-    // Each row: product, kata, insurance term, payment term, amount.
-    const char *columns[] = {"cbHokenSyu", "cbKei", "cbHokenTerm", "cbHaraiTerm", "txtHokenSum"};
-    for (int i = 0; i < RowCount; ++i)
-        for (int c = 0; c < 5; ++c)
-            stops.push_back({QStringLiteral("%1(%2)").arg(QLatin1String(columns[c])).arg(i), 14 + i * 5 + c});
-    // clang-format off
-    const std::vector<TabStop> rest = {
-        {QStringLiteral("cbUryan"), 69},           {QStringLiteral("cbYearTokuyaku"), 70},
-        {QStringLiteral("cbHaraikomihouhou"), 71}, {QStringLiteral("txtBeforeCnt"), 72},
-        {QStringLiteral("chkCredit"), 73},         {QStringLiteral("btnInsurCal"), 74},
-        {QStringLiteral("btnKata"), 75},           {QStringLiteral("btnHokenTerm"), 76},
-        {QStringLiteral("btnHaraiTerm"), 77},      {QStringLiteral("btnHokenryou"), 78},
-        {QStringLiteral("btnListMake"), 84},       {QStringLiteral("btnDataSave"), 85},
-        {QStringLiteral("btnDataLoad"), 86},       {QStringLiteral("btnSuiijyohoYear"), 87},
-        {QStringLiteral("btnSuiijyohoMonth"), 88}, {QStringLiteral("btnAppMake"), 89},
-        {QStringLiteral("btnEnd"), 90},            {QStringLiteral("btnTotalDgn1"), 162},
-        {QStringLiteral("btnTotalDgn2"), 163},     {QStringLiteral("btnTotalDgn3"), 164},
-    };
-    // clang-format on
-    stops.insert(stops.end(), rest.begin(), rest.end());
-    applyTabOrder(this, stops);
-}
-
-void frmHosyou::connectEvents()
-{
     connectRowEvents();
-    setHandCursor({QStringLiteral("btnListMake"), QStringLiteral("btnDataSave"), QStringLiteral("btnDataLoad"),
-                   QStringLiteral("btnSuiijyohoYear"), QStringLiteral("btnSuiijyohoMonth"),
-                   QStringLiteral("btnAppMake"), QStringLiteral("btnEnd"), QStringLiteral("btnInsurCal"),
-                   QStringLiteral("btnTotalDgn1"), QStringLiteral("btnTotalDgn2"), QStringLiteral("btnTotalDgn3"),
-                   QStringLiteral("txtTotalDgn1"), QStringLiteral("txtTotalDgn2"), QStringLiteral("txtTotalDgn3"),
-                   QStringLiteral("lbltxtHelpSetPran")});
+    connectCustomerFields();
+    connectDoors();
 }
 
 // ==== Load event and the start-up ====
@@ -509,8 +384,8 @@ void frmHosyou::F_InitHosyou()
 {
     // A failing step ends the start-up there, silently; the screen opens with what was done.
     try {
-        lbTitle->setText(QStringLiteral("< ") + ScreenName + QStringLiteral(" >"));
-        lbVersion->setText(Version);
+        ui.lbTitle->setText(QStringLiteral("< ") + ScreenName + QStringLiteral(" >"));
+        ui.lbVersion->setText(Version);
         hosyouGlobals().g_SetPlanNo = 0;
         F_GetIniChanel();
         F_SetShohinList();
@@ -564,7 +439,7 @@ void frmHosyou::F_SetShohinList()
     const HosyouGlobals &g = hosyouGlobals();
     const qint16 setPlan = g.g_SetPlanNo == 0 ? qint16(1) : g.g_SetPlanNo;
     const QString today = seams().clock().today().toString(QStringLiteral("yyyyMMdd"));
-    ComboBox *box = cbHokenSyu(0);
+    ComboBox *box = ui.cbHokenSyu(0);
     const CLS_GAMEN_SINGLE single;
     auto addGroup = [&](const QString &group) {
         QString names;
@@ -586,93 +461,93 @@ void frmHosyou::F_SetShohinList()
 
 void frmHosyou::F_InitHosyouLists()
 {
-    cbHaraikomihouhou->clear();
-    cbHaraikomihouhou->addItems(PaymentMethods);
-    cbHaraikomihouhou->setText(PaymentMethods.first());
-    cbYearTokuyaku->clear();
-    cbYearTokuyaku->addItems(AnnuityRiders);
-    cbYearTokuyaku->setText(AnnuityRiders.first());
+    ui.cbHaraikomihouhou->clear();
+    ui.cbHaraikomihouhou->addItems(PaymentMethods);
+    ui.cbHaraikomihouhou->setText(PaymentMethods.first());
+    ui.cbYearTokuyaku->clear();
+    ui.cbYearTokuyaku->addItems(AnnuityRiders);
+    ui.cbYearTokuyaku->setText(AnnuityRiders.first());
     F_SetZokugaraList();
-    cbYear->clear();
-    cbYear->addItems(BirthEras);
-    cbYear->setText(QStringLiteral("昭和"));
-    txtBeforeCnt->setText(QStringLiteral("0"));
-    cbUryan->clear();
-    cbUryan->addItem(QStringLiteral("標準"));
-    cbUryan->setText(QStringLiteral("標準"));
+    ui.cbYear->clear();
+    ui.cbYear->addItems(BirthEras);
+    ui.cbYear->setText(QStringLiteral("昭和"));
+    ui.txtBeforeCnt->setText(QStringLiteral("0"));
+    ui.cbUryan->clear();
+    ui.cbUryan->addItem(QStringLiteral("標準"));
+    ui.cbUryan->setText(QStringLiteral("標準"));
     // The calculation date defaults to the first day of next month.
     const QDate today = seams().clock().today();
     const QDate next = QDate(today.year(), today.month(), 1).addMonths(1);
-    txtCalDate->setText(platform::text::Format(next, QStringLiteral("gggee年m月d日")));
-    txtZeiRitu->setText(platform::text::Format(33.8, QStringLiteral("0.00")));
+    ui.txtCalDate->setText(platform::text::Format(next, QStringLiteral("gggee年m月d日")));
+    ui.txtZeiRitu->setText(platform::text::Format(33.8, QStringLiteral("0.00")));
     F_CtrlZokugara();
     hosyouGlobals().g_SetPlanCalculated.fill(false);
 }
 
 void frmHosyou::F_SetZokugaraList()
 {
-    cbZokugara->clear();
-    cbZokugara->addItems(Relationships);
-    cbZokugara->setText(Honnin);
+    ui.cbZokugara->clear();
+    ui.cbZokugara->addItems(Relationships);
+    ui.cbZokugara->setText(Honnin);
 }
 
 void frmHosyou::F_ClearFlags() { hosyouGlobals().g_TaniFlag.fill(false); }
 
 void frmHosyou::F_SetMaenouCnt()
 {
-    const bool annual = AnnualMethods.contains(cbHaraikomihouhou->text());
-    txtBeforeCnt->setEnabled(annual);
-    lbBeforeKai->setEnabled(annual);
+    const bool annual = AnnualMethods.contains(ui.cbHaraikomihouhou->text());
+    ui.txtBeforeCnt->setEnabled(annual);
+    ui.lbBeforeKai->setEnabled(annual);
     const VbColor colour = annual ? vbColor(u"&H00FFFFFF&") : vbColor(FormColour);
-    setBackColor(txtBeforeCnt, colour);
-    setBackColor(lbBeforeKai, colour);
-    lbBackImg(3)->setVisible(!annual);
+    setBackColor(ui.txtBeforeCnt, colour);
+    setBackColor(ui.lbBeforeKai, colour);
+    ui.lbBackImg(3)->setVisible(!annual);
     if (!annual)
-        txtBeforeCnt->setText(QStringLiteral("0"));
+        ui.txtBeforeCnt->setText(QStringLiteral("0"));
     F_ClearKingaku();
 }
 
 void frmHosyou::F_CtrlZokugara()
 {
-    const QString relation = cbZokugara->text();
+    const QString relation = ui.cbZokugara->text();
     if (relation == Honnin) {
-        txtName->setVisible(false);
-        txtNameKana->setVisible(false);
-        txtName->clear();
-        txtNameKana->clear();
-        lbBackImg(0)->setVisible(true);
-        lbBackImg(1)->setVisible(true);
+        ui.txtName->setVisible(false);
+        ui.txtNameKana->setVisible(false);
+        ui.txtName->clear();
+        ui.txtNameKana->clear();
+        ui.lbBackImg(0)->setVisible(true);
+        ui.lbBackImg(1)->setVisible(true);
     } else {
-        lbBackImg(0)->setVisible(false);
-        lbBackImg(1)->setVisible(false);
-        txtName->setVisible(true);
-        txtNameKana->setVisible(true);
+        ui.lbBackImg(0)->setVisible(false);
+        ui.lbBackImg(1)->setVisible(false);
+        ui.txtName->setVisible(true);
+        ui.txtNameKana->setVisible(true);
     }
     if (relation == Houjin || relation == Koyounushi) {
-        txtZeiRitu->setVisible(true);
-        txtZeiRitu->setEnabled(true);
-        txtZeiRitu->setText(platform::text::Format(33.8, QStringLiteral("0.00")));
-        lbPer->setVisible(true);
-        lbBackImg(2)->setVisible(false);
+        ui.txtZeiRitu->setVisible(true);
+        ui.txtZeiRitu->setEnabled(true);
+        ui.txtZeiRitu->setText(platform::text::Format(33.8, QStringLiteral("0.00")));
+        ui.lbPer->setVisible(true);
+        ui.lbBackImg(2)->setVisible(false);
     } else {
-        txtZeiRitu->clear();
-        txtZeiRitu->setVisible(false);
-        lbPer->setVisible(false);
-        lbBackImg(2)->setVisible(true);
+        ui.txtZeiRitu->clear();
+        ui.txtZeiRitu->setVisible(false);
+        ui.lbPer->setVisible(false);
+        ui.lbBackImg(2)->setVisible(true);
     }
     F_CtrlNenkinTokuyaku();
 }
 
 void frmHosyou::F_CtrlNenkinTokuyaku()
 {
-    if (cbHokenSyu(0)->text() == ForteName) {
-        lbYearTokuyaku->setVisible(true);
-        cbYearTokuyaku->setVisible(true);
-        cbYearTokuyaku->setText(AnnuityRiders.first());
-        cbYearTokuyaku->setEnabled(cbZokugara->text() == Houjin);
+    if (ui.cbHokenSyu(0)->text() == ForteName) {
+        ui.lbYearTokuyaku->setVisible(true);
+        ui.cbYearTokuyaku->setVisible(true);
+        ui.cbYearTokuyaku->setText(AnnuityRiders.first());
+        ui.cbYearTokuyaku->setEnabled(ui.cbZokugara->text() == Houjin);
     } else {
-        lbYearTokuyaku->setVisible(false);
-        cbYearTokuyaku->setVisible(false);
+        ui.lbYearTokuyaku->setVisible(false);
+        ui.cbYearTokuyaku->setVisible(false);
     }
 }
 
@@ -681,18 +556,18 @@ void frmHosyou::F_ClearKingaku()
     if (!isLoaded())
         return;
     for (int i = 0; i < RowCount; ++i)
-        lbKingaku(i)->setText(QStringLiteral("0"));
-    lbSyokaiSum->setText(QStringLiteral("0"));
-    lbMaeSum->setText(QStringLiteral("0"));
-    lbHokenSum->setText(QStringLiteral("0"));
+        ui.lbKingaku(i)->setText(QStringLiteral("0"));
+    ui.lbSyokaiSum->setText(QStringLiteral("0"));
+    ui.lbMaeSum->setText(QStringLiteral("0"));
+    ui.lbHokenSum->setText(QStringLiteral("0"));
     HosyouGlobals &g = hosyouGlobals();
     if (g.g_SetPlanNo >= 0 && g.g_SetPlanNo < qint16(g.g_SetPlanCalculated.size()))
         g.g_SetPlanCalculated[std::size_t(g.g_SetPlanNo)] = false;
     if (g.g_SetPlanNo == 0 || g.g_SetPlanNo == 1) {
         F_SetHokenryoDisp(0);
         // The one place that opens the application-form door again.
-        btnAppMake->setEnabled(cbHokenSyu(0)->text() != HayameName);
-        txtSetPlanPTotal->clear();
+        ui.btnAppMake->setEnabled(ui.cbHokenSyu(0)->text() != HayameName);
+        ui.txtSetPlanPTotal->clear();
     } else {
         F_SetHokenryoDisp(g.g_SetPlanNo);
     }
@@ -718,7 +593,7 @@ QString frmHosyou::F_GetSeibetsu() const
     // The captions are the sex texts; without controls the design's captions stand.
     if (!isLoaded())
         return QStringLiteral("女性");
-    return optMale->value() ? optMale->text() : optFemale->text();
+    return ui.optMale->value() ? ui.optMale->text() : ui.optFemale->text();
 }
 
 QVariant frmHosyou::formatSuchi(const QString &value, const QString &mode)
@@ -775,10 +650,11 @@ QString frmHosyou::F_FormatSuchi(const QString &text, const QString &mode) const
 void frmHosyou::F_SetYearsOld()
 {
     const HosyouGlobals &g = hosyouGlobals();
-    const qint16 age = CLS_GAMEN_MULTI().ZOVFunc_CalcInsage(QVariant(g.g_HihoBirthday), QVariant(txtCalDate->text()));
-    txtYears->setText(QString::number(age));
-    if (g.g_HihoBirthday.isEmpty() && txtYears->text() == QLatin1String("0"))
-        txtYears->clear();
+    const qint16 age =
+        CLS_GAMEN_MULTI().ZOVFunc_CalcInsage(QVariant(g.g_HihoBirthday), QVariant(ui.txtCalDate->text()));
+    ui.txtYears->setText(QString::number(age));
+    if (g.g_HihoBirthday.isEmpty() && ui.txtYears->text() == QLatin1String("0"))
+        ui.txtYears->clear();
 }
 
 void frmHosyou::F_SetHosyouCaption(const QString &designName)
@@ -790,8 +666,8 @@ bool frmHosyou::Form_KeyDown(QKeyEvent &event)
 {
     // F8 runs the premium run wherever the focus is.
     if (event.key() == Qt::Key_F8) {
-        if (btnInsurCal)
-            btnInsurCal->click();
+        if (ui.btnInsurCal)
+            ui.btnInsurCal->click();
         return true;
     }
     return false;
@@ -871,21 +747,21 @@ QString frmHosyou::productCode(int row, bool *ok) const
 {
     QString code;
     const HosyouGlobals &g = hosyouGlobals();
-    *ok = CLS_GAMEN_SINGLE().ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, cbHokenSyu(row)->text(), code);
+    *ok = CLS_GAMEN_SINGLE().ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, ui.cbHokenSyu(row)->text(), code);
     return code;
 }
 
 QString frmHosyou::kataCode(const QString &code, int row) const
 {
-    return CLS_COMMON().ZOVFunc_ChgNull(CLS_GAMEN_MULTI().ZOVFunc_GetKataCode(code, cbKei(row)->text()),
+    return CLS_COMMON().ZOVFunc_ChgNull(CLS_GAMEN_MULTI().ZOVFunc_GetKataCode(code, ui.cbKei(row)->text()),
                                         QStringLiteral("ZERO"));
 }
 
 void frmHosyou::F_ClearHokenRow(int index)
 {
     for (int i = index + 1; i < RowCount; ++i) {
-        cbHokenSyu(i)->clear();
-        cbHokenSyu(i)->setEnabled(false);
+        ui.cbHokenSyu(i)->clear();
+        ui.cbHokenSyu(i)->setEnabled(false);
     }
     for (int i = qMax(index, 0); i < RowCount; ++i)
         clearRowFields(i);
@@ -893,12 +769,12 @@ void frmHosyou::F_ClearHokenRow(int index)
 
 void frmHosyou::clearRowFields(int row)
 {
-    for (ComboBox *box : {cbKei(row), cbHokenTerm(row), cbHaraiTerm(row)}) {
+    for (ComboBox *box : {ui.cbKei(row), ui.cbHokenTerm(row), ui.cbHaraiTerm(row)}) {
         box->clear();
         box->setEnabled(false);
     }
-    txtHokenSum(row)->setText(QString());
-    txtHokenSum(row)->setEnabled(false);
+    ui.txtHokenSum(row)->setText(QString());
+    ui.txtHokenSum(row)->setEnabled(false);
 }
 
 void frmHosyou::F_ContentChange(const QString &strContent, int row)
@@ -907,23 +783,23 @@ void frmHosyou::F_ContentChange(const QString &strContent, int row)
     g.markDesignChanged();
 
     if (strContent == ContentSyu) {
-        if (cbHokenSyu(row)->text().isEmpty()) {
+        if (ui.cbHokenSyu(row)->text().isEmpty()) {
             F_ClearHokenRow(row);
         } else {
             if (row == 0) {
                 F_ClearHokenRow(0);
                 F_GamenSetting();
             } else {
-                txtHokenSum(row)->setText(QString());
+                ui.txtHokenSum(row)->setText(QString());
             }
             F_SetKataTani(row);
             F_SetHokenkikan(row);
             F_SetHaraikomikikan(row);
             F_CtrlSum();
-            if (row == 0 && cbHokenSyu(0)->text() == VernaName)
+            if (row == 0 && ui.cbHokenSyu(0)->text() == VernaName)
                 F_WLM12ReadIni();
             adjustSinglePremium();
-            txtBeforeCnt->setText(QStringLiteral("0"));
+            ui.txtBeforeCnt->setText(QStringLiteral("0"));
         }
     } else if (strContent == ContentKata) {
         F_SetHokenkikan(row);
@@ -931,18 +807,18 @@ void frmHosyou::F_ContentChange(const QString &strContent, int row)
     } else if (strContent == ContentHoki) {
         F_SetHaraikomikikan(row);
     } else if (strContent == ContentHara) {
-        if (row == 0 && !cbHokenSyu(1)->text().isEmpty())
+        if (row == 0 && !ui.cbHokenSyu(1)->text().isEmpty())
             resetHaraiTerm();
     } else if (strContent == ContentSum) {
-        QString amount = txtHokenSum(row)->text();
+        QString amount = ui.txtHokenSum(row)->text();
         amount.remove(u'万');
-        txtHokenSum(row)->setText(formatSuchi(amount, QStringLiteral("BLANK")).toString());
+        ui.txtHokenSum(row)->setText(formatSuchi(amount, QStringLiteral("BLANK")).toString());
         F_CtrlSum();
     } else if (strContent == ContentCalDate) {
-        txtCalDate->setText(F_GetWarekiDate(txtCalDate->text(), QStringLiteral("NEXT1ST")));
+        ui.txtCalDate->setText(F_GetWarekiDate(ui.txtCalDate->text(), QStringLiteral("NEXT1ST")));
         F_YearCheck();
     } else if (strContent == ContentZeiRitu) {
-        txtZeiRitu->setText(formatSuchi(txtZeiRitu->text(), QStringLiteral("TAX")).toString());
+        ui.txtZeiRitu->setText(formatSuchi(ui.txtZeiRitu->text(), QStringLiteral("TAX")).toString());
     }
 
     // Whatever changed, premiums on screen no longer belong to the design.
@@ -952,17 +828,17 @@ void frmHosyou::F_ContentChange(const QString &strContent, int row)
 
 void frmHosyou::adjustSinglePremium()
 {
-    const QString main = cbHokenSyu(0)->text();
+    const QString main = ui.cbHokenSyu(0)->text();
     if (!NoSinglePremium.contains(main)) {
-        if (cbHaraikomihouhou->listCount() == 15)
-            cbHaraikomihouhou->addItem(Ichijibarai);
-    } else if (cbHaraikomihouhou->listCount() == 16 && cbHaraikomihouhou->list(15) == Ichijibarai) {
-        const bool chosen = cbHaraikomihouhou->listIndex() == 15;
-        cbHaraikomihouhou->removeItem(15);
+        if (ui.cbHaraikomihouhou->listCount() == 15)
+            ui.cbHaraikomihouhou->addItem(Ichijibarai);
+    } else if (ui.cbHaraikomihouhou->listCount() == 16 && ui.cbHaraikomihouhou->list(15) == Ichijibarai) {
+        const bool chosen = ui.cbHaraikomihouhou->listIndex() == 15;
+        ui.cbHaraikomihouhou->removeItem(15);
         // The premium run needs a payment method of the list: a withdrawn
         // single premium gives way to the default method.
         if (chosen)
-            cbHaraikomihouhou->setText(PaymentMethods.first());
+            ui.cbHaraikomihouhou->setText(PaymentMethods.first());
     }
 }
 
@@ -992,7 +868,7 @@ void frmHosyou::F_SetKataTani(int lRow)
             kata.removeAll(QStringLiteral("180日型"));
             count = qint16(kata.size());
         }
-        F_CtrlKataHokiHara(cbKei(lRow), kata, count, cbKei(lRow)->text());
+        F_CtrlKataHokiHara(ui.cbKei(lRow), kata, count, ui.cbKei(lRow)->text());
         if (lRow >= RowCount - 1)
             return;
 
@@ -1002,13 +878,13 @@ void frmHosyou::F_SetKataTani(int lRow)
                                                    g.g_SetPlanNo))
             return;
         for (int i = lRow + 1; i < RowCount; ++i) {
-            cbHokenSyu(i)->clear();
-            cbHokenSyu(i)->setEnabled(false);
+            ui.cbHokenSyu(i)->clear();
+            ui.cbHokenSyu(i)->setEnabled(false);
             clearRowFields(i);
         }
         // Riders chosen in the rows above are not offered again.
         for (int i = 1; i < RowCount; ++i) {
-            const QString chosen = cbHokenSyu(i)->text();
+            const QString chosen = ui.cbHokenSyu(i)->text();
             if (chosen.isEmpty())
                 continue;
             const qsizetype at = riders.indexOf(chosen);
@@ -1022,7 +898,7 @@ void frmHosyou::F_SetKataTani(int lRow)
         // With every rider chosen the row offers one blank entry, which names no product.
         if (offered.isEmpty())
             offered.append(QStringLiteral(" "));
-        ComboBox *next = cbHokenSyu(lRow + 1);
+        ComboBox *next = ui.cbHokenSyu(lRow + 1);
         next->setEnabled(true);
         next->addItems(offered);
     } catch (const std::exception &error) {
@@ -1040,10 +916,11 @@ bool frmHosyou::termList(bool payment, qint16 kind, const QString &mainCode, con
     const HosyouGlobals &g = hosyouGlobals();
     const CLS_GAMEN_SINGLE single;
     if (!payment)
-        return single.ZOVFunc_GetHokenkikan(g.g_Chanel, kind, mainCode, mainKata, cbHokenTerm(0)->text(),
-                                            cbHaraiTerm(0)->text(), code, kata, list, count);
-    return single.ZOVFunc_GetHaraikomikikan(g.g_Chanel, kind, mainCode, mainKata, cbHokenTerm(0)->text(),
-                                            cbHaraiTerm(0)->text(), code, kata, cbHokenTerm(row)->text(), list, count);
+        return single.ZOVFunc_GetHokenkikan(g.g_Chanel, kind, mainCode, mainKata, ui.cbHokenTerm(0)->text(),
+                                            ui.cbHaraiTerm(0)->text(), code, kata, list, count);
+    return single.ZOVFunc_GetHaraikomikikan(g.g_Chanel, kind, mainCode, mainKata, ui.cbHokenTerm(0)->text(),
+                                            ui.cbHaraiTerm(0)->text(), code, kata, ui.cbHokenTerm(row)->text(), list,
+                                            count);
 }
 
 void frmHosyou::fillTermLists(int lRow, bool payment)
@@ -1062,13 +939,13 @@ void frmHosyou::fillTermLists(int lRow, bool payment)
         qint16 count = 0;
         if (!termList(payment, lRow == 0 ? 1 : 2, mainCode, mainKata, lRow, code, kata, list, count))
             return;
-        auto boxOf = [&](int row) { return payment ? cbHaraiTerm(row) : cbHokenTerm(row); };
+        auto boxOf = [&](int row) { return payment ? ui.cbHaraiTerm(row) : ui.cbHokenTerm(row); };
         F_CtrlKataHokiHara(boxOf(lRow), list, count, boxOf(lRow)->text());
         if (lRow != 0)
             return;
         // The riders' terms follow the main contract's.
         for (int i = 1; i < RowCount; ++i) {
-            if (platform::text::Trim(cbHokenSyu(i)->text()).isEmpty())
+            if (platform::text::Trim(ui.cbHokenSyu(i)->text()).isEmpty())
                 continue;
             const QString riderCode = productCode(i, &ok);
             if (!ok)
@@ -1096,7 +973,7 @@ void frmHosyou::resetHaraiTerm()
             return;
         const QString mainKata = kataCode(mainCode, 0);
         for (int i = 1; i < RowCount; ++i) {
-            if (platform::text::Trim(cbHokenSyu(i)->text()).isEmpty())
+            if (platform::text::Trim(ui.cbHokenSyu(i)->text()).isEmpty())
                 continue;
             const QString code = productCode(i, &ok);
             if (!ok)
@@ -1109,7 +986,7 @@ void frmHosyou::resetHaraiTerm()
                     list = QStringList{QString()};
                     count = 1;
                 }
-                ComboBox *box = payment ? cbHaraiTerm(i) : cbHokenTerm(i);
+                ComboBox *box = payment ? ui.cbHaraiTerm(i) : ui.cbHokenTerm(i);
                 F_CtrlKataHokiHara(box, list, count, box->text());
             }
         }
@@ -1121,12 +998,12 @@ void frmHosyou::resetHaraiTerm()
 void frmHosyou::F_GamenSetting()
 {
     HosyouGlobals &g = hosyouGlobals();
-    g.g_Bunya = F_GetBunya(cbHokenSyu(0)->text());
+    g.g_Bunya = F_GetBunya(ui.cbHokenSyu(0)->text());
     g.g_ToolId = F_GetToolId();
     cbHaraikomihouhou_Click();
     // Terms and premiums have title buttons only for the life products.
     const bool life = g.g_Bunya == QLatin1String("1");
-    for (QWidget *w : std::initializer_list<QWidget *>{btnHokenTerm, btnHaraiTerm, btnHokenryou})
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.btnHokenTerm, ui.btnHaraiTerm, ui.btnHokenryou})
         w->setVisible(life);
     F_YearCheck();
     F_CtrlNenkinTokuyaku();
@@ -1157,7 +1034,7 @@ void frmHosyou::F_WLM12ReadIni()
 
         const QString type = read("TYPE");
         if (type.size() == 1 && inRange(type, 1, 4))
-            if (!cbKei(0)->setListIndex(int(*numberOf(type)) - 1))
+            if (!ui.cbKei(0)->setListIndex(int(*numberOf(type)) - 1))
                 return;
         const QString payment = read("PAYMENT");
         if (!payment.isEmpty()) {
@@ -1167,37 +1044,37 @@ void frmHosyou::F_WLM12ReadIni()
                 term = payment + QStringLiteral("歳");
             else if (payment == QLatin1String("0"))
                 term = QStringLiteral("終身");
-            if (!term.isEmpty() && !cbHaraiTerm(0)->setText(term))
+            if (!term.isEmpty() && !ui.cbHaraiTerm(0)->setText(term))
                 return;
         }
         const QString sum = read("S_INSURANCE");
         if (sum.right(3) == QLatin1String("000") && sum.size() < 6 && inRange(sum, 5000, 30000))
-            txtHokenSum(0)->setText(platform::text::Format(*numberOf(sum), QStringLiteral("#,##0")));
+            ui.txtHokenSum(0)->setText(platform::text::Format(*numberOf(sum), QStringLiteral("#,##0")));
 
         const QString rider1 = read("TOKUYAKU1").toUpper();
         if (rider1.isEmpty())
             return;
         if (rider1 == QLatin1String("H72")) {
-            if (!cbHokenSyu(1)->setListIndex(0))
+            if (!ui.cbHokenSyu(1)->setListIndex(0))
                 return;
         } else if (rider1 == QLatin1String("DH3")) {
-            if (!cbHokenSyu(1)->setListIndex(1))
+            if (!ui.cbHokenSyu(1)->setListIndex(1))
                 return;
             const QString amount = read("T1_INSURANCE");
             if (riderAmount(amount))
-                txtHokenSum(1)->setText(platform::text::Format(*numberOf(amount), QStringLiteral("#,##0万")));
+                ui.txtHokenSum(1)->setText(platform::text::Format(*numberOf(amount), QStringLiteral("#,##0万")));
         }
         const QString rider2 = read("TOKUYAKU2").toUpper();
         if (rider2.isEmpty() || rider2 == rider1)
             return;
         if (rider2 == QLatin1String("H72")) {
-            cbHokenSyu(2)->setListIndex(0);
+            ui.cbHokenSyu(2)->setListIndex(0);
         } else if (rider2 == QLatin1String("DH3")) {
-            if (!cbHokenSyu(2)->setListIndex(0))
+            if (!ui.cbHokenSyu(2)->setListIndex(0))
                 return;
             const QString amount = read("T2_INSURANCE");
             if (riderAmount(amount))
-                txtHokenSum(2)->setText(platform::text::Format(*numberOf(amount), QStringLiteral("#,##0万")));
+                ui.txtHokenSum(2)->setText(platform::text::Format(*numberOf(amount), QStringLiteral("#,##0万")));
         }
     } catch (const std::exception &error) {
         failedOperation("frmHosyou::F_WLM12ReadIni", error);
@@ -1236,13 +1113,13 @@ void frmHosyou::F_CtrlSum()
     try {
         const HosyouGlobals &g = hosyouGlobals();
         for (int i = 0; i < RowCount; ++i) {
-            if (platform::text::Trim(cbHokenSyu(i)->text()).isEmpty())
+            if (platform::text::Trim(ui.cbHokenSyu(i)->text()).isEmpty())
                 continue;
             bool ok = false;
             const QString code = productCode(i, &ok);
             if (!ok)
                 return;
-            TextBox *sum = txtHokenSum(i);
+            TextBox *sum = ui.txtHokenSum(i);
             if (Fixed20000.contains(code)) {
                 sum->setText(platform::text::Format(20000, QStringLiteral("#,##0")));
                 sum->setEnabled(false);
@@ -1251,19 +1128,19 @@ void frmHosyou::F_CtrlSum()
                                                                                      : QStringLiteral("#,##0")));
                 sum->setEnabled(false);
             } else if (SameAsMain.contains(code)) {
-                sum->setText(platform::text::Format(txtHokenSum(0)->text(), QStringLiteral("#,##0")));
+                sum->setText(platform::text::Format(ui.txtHokenSum(0)->text(), QStringLiteral("#,##0")));
                 sum->setEnabled(false);
             } else if (code == QLatin1String("HB1")) {
                 // Follows the amount of the HA1 row (the last one when there are several).
                 std::optional<QString> ha1;
                 for (int j = 0; j < RowCount; ++j) {
-                    if (platform::text::Trim(cbHokenSyu(j)->text()).isEmpty())
+                    if (platform::text::Trim(ui.cbHokenSyu(j)->text()).isEmpty())
                         continue;
                     const QString other = productCode(j, &ok);
                     if (!ok)
                         return;
                     if (other == QLatin1String("HA1"))
-                        ha1 = txtHokenSum(j)->text();
+                        ha1 = ui.txtHokenSum(j)->text();
                 }
                 if (ha1) {
                     sum->setText(platform::text::Format(*ha1, QStringLiteral("#,##0")));
@@ -1290,44 +1167,44 @@ void frmHosyou::SetYuryotai() {}
 void frmHosyou::connectRowEvents()
 {
     for (int i = 0; i < RowCount; ++i) {
-        connect(cbHokenSyu(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentSyu, i); });
-        connect(cbKei(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentKata, i); });
-        connect(cbHokenTerm(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentHoki, i); });
-        connect(cbHaraiTerm(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentHara, i); });
-        onLostFocus(txtHokenSum(i), [this, i] { txtHokenSum_LostFocus(i); });
-        onKeyUp(cbHokenSyu(i), [this, i](QKeyEvent &e) {
+        connect(ui.cbHokenSyu(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentSyu, i); });
+        connect(ui.cbKei(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentKata, i); });
+        connect(ui.cbHokenTerm(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentHoki, i); });
+        connect(ui.cbHaraiTerm(i), &ComboBox::Click, this, [this, i] { F_ContentChange(ContentHara, i); });
+        onLostFocus(ui.txtHokenSum(i), [this, i] { txtHokenSum_LostFocus(i); });
+        onKeyUp(ui.cbHokenSyu(i), [this, i](QKeyEvent &e) {
             cbHokenSyu_KeyUp(i, e);
             return false;
         });
-        for (ComboBox *box : {cbKei(i), cbHokenTerm(i), cbHaraiTerm(i)})
+        for (ComboBox *box : {ui.cbKei(i), ui.cbHokenTerm(i), ui.cbHaraiTerm(i)})
             onKeyUp(box, [this, box, i](QKeyEvent &e) {
                 columnKeyUp(box->objectName(), i, e);
                 return false;
             });
-        onKeyUp(txtHokenSum(i), [this, i](QKeyEvent &e) {
+        onKeyUp(ui.txtHokenSum(i), [this, i](QKeyEvent &e) {
             txtHokenSum_KeyUp(i, e);
             return false;
         });
     }
 
-    connect(cbHaraikomihouhou, &ComboBox::Click, this, &frmHosyou::cbHaraikomihouhou_Click);
-    onKeyUp(cbHaraikomihouhou, [this](QKeyEvent &e) {
+    connect(ui.cbHaraikomihouhou, &ComboBox::Click, this, &frmHosyou::cbHaraikomihouhou_Click);
+    onKeyUp(ui.cbHaraikomihouhou, [this](QKeyEvent &e) {
         if (isEnterKey(e))
-            btnInsurCal->setFocus();
+            ui.btnInsurCal->setFocus();
         return false;
     });
-    connect(cbYearTokuyaku, &ComboBox::Click, this, &frmHosyou::cbYearTokuyaku_Click);
-    connect(cbUryan, &ComboBox::Click, this, &frmHosyou::cbUryan_Click);
-    for (ComboBox *box : {cbYearTokuyaku, cbUryan})
+    connect(ui.cbYearTokuyaku, &ComboBox::Click, this, &frmHosyou::cbYearTokuyaku_Click);
+    connect(ui.cbUryan, &ComboBox::Click, this, &frmHosyou::cbUryan_Click);
+    for (ComboBox *box : {ui.cbYearTokuyaku, ui.cbUryan})
         onKeyUp(box, [this](QKeyEvent &e) {
             if (isEnterKey(e))
-                cbHaraikomihouhou->setFocus();
+                ui.cbHaraikomihouhou->setFocus();
             return false;
         });
-    connect(cbZokugara, &ComboBox::Click, this, &frmHosyou::cbZokugara_Click);
-    connect(optMale, &OptionButton::Click, this, &frmHosyou::optSex_Click);
-    connect(optFemale, &OptionButton::Click, this, &frmHosyou::optSex_Click);
-    new ClickFilter(txtBeforeCnt, [this] { F_ContentChange(ContentBeforeCnt, -1); });
+    connect(ui.cbZokugara, &ComboBox::Click, this, &frmHosyou::cbZokugara_Click);
+    connect(ui.optMale, &OptionButton::Click, this, &frmHosyou::optSex_Click);
+    connect(ui.optFemale, &OptionButton::Click, this, &frmHosyou::optSex_Click);
+    new ClickFilter(ui.txtBeforeCnt, [this] { F_ContentChange(ContentBeforeCnt, -1); });
 
     // Column titles: the text on a title presses the button beneath it.
     const struct
@@ -1337,10 +1214,10 @@ void frmHosyou::connectRowEvents()
         QString flag;
         // clang-format off
     } titles[] = {
-        {txtTitleKata, btnKata, ContentKata},
-        {txtTitleHokenTerm, btnHokenTerm, ContentHoki},
-        {txtTitleHaraiTerm, btnHaraiTerm, ContentHara},
-        {txtTitleHokenryou, btnHokenryou, QStringLiteral("保険料")},
+        {ui.txtTitleKata, ui.btnKata, ContentKata},
+        {ui.txtTitleHokenTerm, ui.btnHokenTerm, ContentHoki},
+        {ui.txtTitleHaraiTerm, ui.btnHaraiTerm, ContentHara},
+        {ui.txtTitleHokenryou, ui.btnHokenryou, QStringLiteral("保険料")},
     };
     // clang-format on
     for (const auto &t : titles) {
@@ -1365,14 +1242,14 @@ void frmHosyou::F_TitleClick(const QString &strFlag)
 void frmHosyou::cbHokenSyu_KeyUp(int row, QKeyEvent &event)
 {
     if (isEnterKey(event)) {
-        if (row + 1 < RowCount && cbHokenSyu(row + 1)->isEnabled())
-            cbHokenSyu(row + 1)->setFocus();
+        if (row + 1 < RowCount && ui.cbHokenSyu(row + 1)->isEnabled())
+            ui.cbHokenSyu(row + 1)->setFocus();
         else
-            cbHaraikomihouhou->setFocus();
+            ui.cbHaraikomihouhou->setFocus();
     } else if (event.key() == Qt::Key_Delete) {
         if (row == 0) {
             // The whole design goes; the main-product list is offered again.
-            cbHokenSyu(0)->clear();
+            ui.cbHokenSyu(0)->clear();
             F_ClearHokenRow(0);
             F_SetShohinList();
         } else {
@@ -1381,7 +1258,7 @@ void frmHosyou::cbHokenSyu_KeyUp(int row, QKeyEvent &event)
             F_SetKataTani(row - 1);
         }
         F_ClearKingaku();
-        cbHokenSyu(row)->setFocus();
+        ui.cbHokenSyu(row)->setFocus();
     }
 }
 
@@ -1389,27 +1266,27 @@ void frmHosyou::columnKeyUp(const QString &column, int row, QKeyEvent &event)
 {
     if (!isEnterKey(event))
         return;
-    const ControlArray<ComboBox> &boxes = column == cbKei.name()         ? cbKei
-                                          : column == cbHokenTerm.name() ? cbHokenTerm
-                                                                         : cbHaraiTerm;
+    const ControlArray<ComboBox> &boxes = column == ui.cbKei.name()         ? ui.cbKei
+                                          : column == ui.cbHokenTerm.name() ? ui.cbHokenTerm
+                                                                            : ui.cbHaraiTerm;
     for (int i = row + 1; i < RowCount; ++i) {
         if (boxes(i)->isEnabled()) {
             boxes(i)->setFocus();
             return;
         }
     }
-    cbHaraikomihouhou->setFocus();
+    ui.cbHaraikomihouhou->setFocus();
 }
 
 void frmHosyou::txtHokenSum_KeyUp(int row, QKeyEvent &event)
 {
     if (isEnterKey(event)) {
-        if (row + 1 < RowCount && !cbHokenSyu(row + 1)->text().isEmpty())
-            cbHokenSyu(row + 1)->setFocus();
+        if (row + 1 < RowCount && !ui.cbHokenSyu(row + 1)->text().isEmpty())
+            ui.cbHokenSyu(row + 1)->setFocus();
         else
-            cbHaraikomihouhou->setFocus();
+            ui.cbHaraikomihouhou->setFocus();
     } else if (event.key() == Qt::Key_Delete) {
-        txtHokenSum(row)->setText(QString());
+        ui.txtHokenSum(row)->setText(QString());
         F_CtrlSum();
         F_ClearKingaku();
     }
@@ -1418,14 +1295,14 @@ void frmHosyou::txtHokenSum_KeyUp(int row, QKeyEvent &event)
 void frmHosyou::txtHokenSum_LostFocus(int row)
 {
     F_ContentChange(ContentSum, row);
-    if (txtHokenSum(row)->text().isEmpty())
+    if (ui.txtHokenSum(row)->text().isEmpty())
         return;
     // Every amount is shown in its row's unit.
     const HosyouGlobals &g = hosyouGlobals();
     for (int i = 0; i < RowCount; ++i)
-        txtHokenSum(i)->setText(platform::text::Format(txtHokenSum(i)->text(), g.g_TaniFlag[std::size_t(i)]
-                                                                                   ? QStringLiteral("#,##0万")
-                                                                                   : QStringLiteral("#,##0")));
+        ui.txtHokenSum(i)->setText(platform::text::Format(ui.txtHokenSum(i)->text(), g.g_TaniFlag[std::size_t(i)]
+                                                                                         ? QStringLiteral("#,##0万")
+                                                                                         : QStringLiteral("#,##0")));
 }
 
 void frmHosyou::cbHaraikomihouhou_Click()
@@ -1454,16 +1331,16 @@ void frmHosyou::cbZokugara_Click()
     // Only when the operator works on this screen: a design being loaded by
     // the storage dialog leaves the focus where it is.
     if (QApplication::activeWindow() == this)
-        txtOkyakuName->setFocus();
+        ui.txtOkyakuName->setFocus();
     HosyouGlobals &g = hosyouGlobals();
     g.markDesignChanged();
-    const QString relation = cbZokugara->text();
-    if (cbHokenSyu(0)->text() == GanIncomeName && GanIncomeKata2.contains(cbKei(0)->text())
+    const QString relation = ui.cbZokugara->text();
+    if (ui.cbHokenSyu(0)->text() == GanIncomeName && GanIncomeKata2.contains(ui.cbKei(0)->text())
         && (relation == Houjin || relation == Koyounushi) && g.g_DBAccessState != 1) {
         msgBox(QStringLiteral(
                    "ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。"),
                MsgButtons::OK, MsgIcon::Critical, QStringLiteral("画面遷移エラー"));
-        cbZokugara->setFocus();
+        ui.cbZokugara->setFocus();
     }
     F_ClearKingaku();
 }
@@ -1490,27 +1367,27 @@ QWidget *frmHosyou::widgetOf(HosyouControl control, int row) const
         return nullptr;
     const bool inRows = row >= 0 && row < RowCount;
     switch (control) {
-    case HosyouControl::cbHokenSyu: return inRows ? cbHokenSyu(row) : nullptr;
-    case HosyouControl::cbKei: return inRows ? cbKei(row) : nullptr;
-    case HosyouControl::cbHokenTerm: return inRows ? cbHokenTerm(row) : nullptr;
-    case HosyouControl::cbHaraiTerm: return inRows ? cbHaraiTerm(row) : nullptr;
-    case HosyouControl::txtHokenSum: return inRows ? txtHokenSum(row) : nullptr;
-    case HosyouControl::cbYear: return cbYear;
-    case HosyouControl::txtYear: return txtYear;
-    case HosyouControl::txtMonth: return txtMonth;
-    case HosyouControl::txtDay: return txtDay;
-    case HosyouControl::txtYears: return txtYears;
-    case HosyouControl::cbZokugara: return cbZokugara;
-    case HosyouControl::txtOkyakuName: return txtOkyakuName;
-    case HosyouControl::txtName: return txtName;
-    case HosyouControl::txtCalDate: return txtCalDate;
-    case HosyouControl::cbHaraikomihouhou: return cbHaraikomihouhou;
-    case HosyouControl::txtBeforeCnt: return txtBeforeCnt;
-    case HosyouControl::cbUryan: return cbUryan;
-    case HosyouControl::chkCredit: return chkCredit;
-    case HosyouControl::cbYearTokuyaku: return cbYearTokuyaku;
-    case HosyouControl::lbSyokaiSum: return lbSyokaiSum;
-    case HosyouControl::lbHokenSum: return lbHokenSum;
+    case HosyouControl::cbHokenSyu: return inRows ? ui.cbHokenSyu(row) : nullptr;
+    case HosyouControl::cbKei: return inRows ? ui.cbKei(row) : nullptr;
+    case HosyouControl::cbHokenTerm: return inRows ? ui.cbHokenTerm(row) : nullptr;
+    case HosyouControl::cbHaraiTerm: return inRows ? ui.cbHaraiTerm(row) : nullptr;
+    case HosyouControl::txtHokenSum: return inRows ? ui.txtHokenSum(row) : nullptr;
+    case HosyouControl::cbYear: return ui.cbYear;
+    case HosyouControl::txtYear: return ui.txtYear;
+    case HosyouControl::txtMonth: return ui.txtMonth;
+    case HosyouControl::txtDay: return ui.txtDay;
+    case HosyouControl::txtYears: return ui.txtYears;
+    case HosyouControl::cbZokugara: return ui.cbZokugara;
+    case HosyouControl::txtOkyakuName: return ui.txtOkyakuName;
+    case HosyouControl::txtName: return ui.txtName;
+    case HosyouControl::txtCalDate: return ui.txtCalDate;
+    case HosyouControl::cbHaraikomihouhou: return ui.cbHaraikomihouhou;
+    case HosyouControl::txtBeforeCnt: return ui.txtBeforeCnt;
+    case HosyouControl::cbUryan: return ui.cbUryan;
+    case HosyouControl::chkCredit: return ui.chkCredit;
+    case HosyouControl::cbYearTokuyaku: return ui.cbYearTokuyaku;
+    case HosyouControl::lbSyokaiSum: return ui.lbSyokaiSum;
+    case HosyouControl::lbHokenSum: return ui.lbHokenSum;
     }
     return nullptr;
 }

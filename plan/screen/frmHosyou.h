@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <span>
+
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -25,6 +27,7 @@ class ComboBox;
 class Label;
 class OptionButton;
 class TextBox;
+struct ControlSpec;
 } // namespace platform::ui
 
 namespace plenora {
@@ -48,8 +51,102 @@ class frmHosyou : public platform::ui::Form, public HosyouScreenState
 {
     Q_OBJECT
 public:
+    // The controls of the screen, valid while it is loaded; built from
+    // controlTable().
+    struct Controls
+    {
+        // Header
+        QLabel *lbTitle = nullptr;
+        QLabel *lbVersion = nullptr;
+        QPushButton *btnListMake = nullptr;
+        QPushButton *btnDataSave = nullptr;
+        QPushButton *btnDataLoad = nullptr;
+        QPushButton *btnSuiijyohoYear = nullptr;
+        QPushButton *btnSuiijyohoMonth = nullptr;
+        QPushButton *btnAppMake = nullptr;
+        QPushButton *btnEnd = nullptr;
+        QLabel *Image1 = nullptr;
+
+        // Customer block
+        platform::ui::ComboBox *cbZokugara = nullptr;
+        platform::ui::TextBox *txtOkyakuName = nullptr;
+        platform::ui::TextBox *txtOkyakuNameKana = nullptr;
+        platform::ui::TextBox *txtCalDate = nullptr;
+        platform::ui::TextBox *txtName = nullptr;
+        platform::ui::TextBox *txtNameKana = nullptr;
+        platform::ui::TextBox *txtZeiRitu = nullptr;
+        QLabel *lbPer = nullptr;
+        platform::ui::OptionButton *optMale = nullptr;
+        platform::ui::OptionButton *optFemale = nullptr;
+        platform::ui::ComboBox *cbYear = nullptr;
+        platform::ui::TextBox *txtYear = nullptr;
+        platform::ui::TextBox *txtMonth = nullptr;
+        platform::ui::TextBox *txtDay = nullptr;
+        QLabel *lbYear = nullptr;
+        QLabel *lbMonth = nullptr;
+        QLabel *lbDay = nullptr;
+        platform::ui::TextBox *txtYears = nullptr;
+        // Grey covers of txtName, txtNameKana, txtZeiRitu (0 to 2) and of the
+        // advance-payment box (3) while those are hidden or locked.
+        platform::ui::ControlArray<QLabel> lbBackImg{QStringLiteral("lbBackImg")};
+
+        // Product rows 0 to 10
+        platform::ui::ControlArray<QLabel> lbHokenNo{QStringLiteral("lbHokenNo")};
+        platform::ui::ControlArray<platform::ui::ComboBox> cbHokenSyu{QStringLiteral("cbHokenSyu")};
+        platform::ui::ControlArray<platform::ui::ComboBox> cbKei{QStringLiteral("cbKei")};
+        platform::ui::ControlArray<platform::ui::ComboBox> cbHokenTerm{QStringLiteral("cbHokenTerm")};
+        platform::ui::ControlArray<platform::ui::ComboBox> cbHaraiTerm{QStringLiteral("cbHaraiTerm")};
+        platform::ui::ControlArray<platform::ui::TextBox> txtHokenSum{QStringLiteral("txtHokenSum")};
+        platform::ui::ControlArray<QLabel> lbKingaku{QStringLiteral("lbKingaku")};
+        platform::ui::ControlArray<QLabel> lbEn{QStringLiteral("lbEn")};
+
+        // Column titles and the plain labels beneath them
+        QLabel *lbColHokenSyu = nullptr;
+        QLabel *lbColHokenSum = nullptr;
+        QLabel *lbColHokenTerm = nullptr;
+        QLabel *lbColHaraiTerm = nullptr;
+        QLabel *lbColHokenryou = nullptr;
+        QPushButton *btnKata = nullptr;
+        QPushButton *btnHokenTerm = nullptr;
+        QPushButton *btnHaraiTerm = nullptr;
+        QPushButton *btnHokenryou = nullptr;
+        platform::ui::TextBox *txtTitleKata = nullptr;
+        platform::ui::TextBox *txtTitleHokenTerm = nullptr;
+        platform::ui::TextBox *txtTitleHaraiTerm = nullptr;
+        platform::ui::TextBox *txtTitleHokenryou = nullptr;
+
+        // Payment block and totals
+        platform::ui::ComboBox *cbHaraikomihouhou = nullptr;
+        platform::ui::CheckBox *chkCredit = nullptr;
+        platform::ui::TextBox *txtBeforeCnt = nullptr;
+        QLabel *lbBeforeKai = nullptr;
+        platform::ui::ComboBox *cbYearTokuyaku = nullptr;
+        QLabel *lbYearTokuyaku = nullptr;
+        platform::ui::ComboBox *cbUryan = nullptr;
+        QLabel *lbSyokaiSum = nullptr;
+        QLabel *lbMaeSum = nullptr;
+        QLabel *lbHokenSum = nullptr;
+        QPushButton *btnInsurCal = nullptr;
+
+        // Set-plan frame
+        QGroupBox *fraTotalDgn = nullptr;
+        QPushButton *btnTotalDgn1 = nullptr;
+        QPushButton *btnTotalDgn2 = nullptr;
+        QPushButton *btnTotalDgn3 = nullptr;
+        platform::ui::TextBox *txtTotalDgn1 = nullptr;
+        platform::ui::TextBox *txtTotalDgn2 = nullptr;
+        platform::ui::TextBox *txtTotalDgn3 = nullptr;
+        QLabel *lblSetPlan = nullptr;
+        platform::ui::TextBox *txtSetPlanPTotal = nullptr;
+        platform::ui::Label *lbltxtHelpSetPran = nullptr;
+    };
+
     explicit frmHosyou(QWidget *owner = nullptr);
     ~frmHosyou() override;
+
+    const Controls &controls() const { return ui; }
+    // The design of the screen: one row per control, the product grid row by row.
+    static std::span<const platform::ui::ControlSpec> controlTable();
 
     // Number of product rows.
     static constexpr int RowCount = kHosyouRowCount;
@@ -278,108 +375,13 @@ private:
     // True while a premium run is under way.
     bool m_premiumRunning = false;
 
-public:
-    // ---- controls (valid while the screen is loaded) ----
-
-    // Header
-    QLabel *lbTitle = nullptr;
-    QLabel *lbVersion = nullptr;
-    QPushButton *btnListMake = nullptr;
-    QPushButton *btnDataSave = nullptr;
-    QPushButton *btnDataLoad = nullptr;
-    QPushButton *btnSuiijyohoYear = nullptr;
-    QPushButton *btnSuiijyohoMonth = nullptr;
-    QPushButton *btnAppMake = nullptr;
-    QPushButton *btnEnd = nullptr;
-    QLabel *Image1 = nullptr;
-
-    // Customer block
-    platform::ui::ComboBox *cbZokugara = nullptr;
-    platform::ui::TextBox *txtOkyakuName = nullptr;
-    platform::ui::TextBox *txtOkyakuNameKana = nullptr;
-    platform::ui::TextBox *txtCalDate = nullptr;
-    platform::ui::TextBox *txtName = nullptr;
-    platform::ui::TextBox *txtNameKana = nullptr;
-    platform::ui::TextBox *txtZeiRitu = nullptr;
-    QLabel *lbPer = nullptr;
-    platform::ui::OptionButton *optMale = nullptr;
-    platform::ui::OptionButton *optFemale = nullptr;
-    platform::ui::ComboBox *cbYear = nullptr;
-    platform::ui::TextBox *txtYear = nullptr;
-    platform::ui::TextBox *txtMonth = nullptr;
-    platform::ui::TextBox *txtDay = nullptr;
-    QLabel *lbYear = nullptr;
-    QLabel *lbMonth = nullptr;
-    QLabel *lbDay = nullptr;
-    platform::ui::TextBox *txtYears = nullptr;
-    // Grey covers of txtName, txtNameKana, txtZeiRitu (0 to 2) and of the
-    // advance-payment box (3) while those are hidden or locked.
-    platform::ui::ControlArray<QLabel> lbBackImg{QStringLiteral("lbBackImg")};
-
-    // Product rows 0 to 10
-    platform::ui::ControlArray<QLabel> lbHokenNo{QStringLiteral("lbHokenNo")};
-    platform::ui::ControlArray<platform::ui::ComboBox> cbHokenSyu{QStringLiteral("cbHokenSyu")};
-    platform::ui::ControlArray<platform::ui::ComboBox> cbKei{QStringLiteral("cbKei")};
-    platform::ui::ControlArray<platform::ui::ComboBox> cbHokenTerm{QStringLiteral("cbHokenTerm")};
-    platform::ui::ControlArray<platform::ui::ComboBox> cbHaraiTerm{QStringLiteral("cbHaraiTerm")};
-    platform::ui::ControlArray<platform::ui::TextBox> txtHokenSum{QStringLiteral("txtHokenSum")};
-    platform::ui::ControlArray<QLabel> lbKingaku{QStringLiteral("lbKingaku")};
-    platform::ui::ControlArray<QLabel> lbEn{QStringLiteral("lbEn")};
-
-    // Column titles and the plain labels beneath them
-    QLabel *lbColHokenSyu = nullptr;
-    QLabel *lbColHokenSum = nullptr;
-    QLabel *lbColHokenTerm = nullptr;
-    QLabel *lbColHaraiTerm = nullptr;
-    QLabel *lbColHokenryou = nullptr;
-    QPushButton *btnKata = nullptr;
-    QPushButton *btnHokenTerm = nullptr;
-    QPushButton *btnHaraiTerm = nullptr;
-    QPushButton *btnHokenryou = nullptr;
-    platform::ui::TextBox *txtTitleKata = nullptr;
-    platform::ui::TextBox *txtTitleHokenTerm = nullptr;
-    platform::ui::TextBox *txtTitleHaraiTerm = nullptr;
-    platform::ui::TextBox *txtTitleHokenryou = nullptr;
-
-    // Payment block and totals
-    platform::ui::ComboBox *cbHaraikomihouhou = nullptr;
-    platform::ui::CheckBox *chkCredit = nullptr;
-    platform::ui::TextBox *txtBeforeCnt = nullptr;
-    QLabel *lbBeforeKai = nullptr;
-    platform::ui::ComboBox *cbYearTokuyaku = nullptr;
-    QLabel *lbYearTokuyaku = nullptr;
-    platform::ui::ComboBox *cbUryan = nullptr;
-    QLabel *lbSyokaiSum = nullptr;
-    QLabel *lbMaeSum = nullptr;
-    QLabel *lbHokenSum = nullptr;
-    QPushButton *btnInsurCal = nullptr;
-
-    // Set-plan frame
-    QGroupBox *fraTotalDgn = nullptr;
-    QPushButton *btnTotalDgn1 = nullptr;
-    QPushButton *btnTotalDgn2 = nullptr;
-    QPushButton *btnTotalDgn3 = nullptr;
-    platform::ui::TextBox *txtTotalDgn1 = nullptr;
-    platform::ui::TextBox *txtTotalDgn2 = nullptr;
-    platform::ui::TextBox *txtTotalDgn3 = nullptr;
-    QLabel *lblSetPlan = nullptr;
-    platform::ui::TextBox *txtSetPlanPTotal = nullptr;
-    platform::ui::Label *lbltxtHelpSetPran = nullptr;
-
 protected:
     void createControls() override;
     void Form_Load() override;
     bool Form_KeyDown(QKeyEvent &event) override;
 
 private:
-    void createHeader();
-    void createCustomerBlock();
-    void createProductRows();
-    void createColumnTitles();
-    void createPaymentBlock();
-    void createSetPlanFrame();
-    void applyTabIndexes();
-    void connectEvents();
+    Controls ui;
 
     // The product code of a row's product (as the list look-up gives it: ""
     // for a name without a row); *ok false when the look-up failed.

@@ -56,9 +56,9 @@ void frmHosyou::SaitekiSettei_Click()
     }
 
     if (bunya == QLatin1String("1")) {
-        if (platform::text::Trim(txtYears->text()).isEmpty()) {
+        if (platform::text::Trim(ui.txtYears->text()).isEmpty()) {
             critical(AgeMissing, AgeTitle);
-            cbYear->setFocus();
+            ui.cbYear->setFocus();
             return;
         }
         frmHosyou_SaitekiSettei::showFor(*this, this);
@@ -72,15 +72,15 @@ void frmHosyou::SaitekiSettei_Click()
 // term rider, the third sector only the nursing-care whole-life product.
 void frmHosyou::Gyakuzan_Click()
 {
-    if (platform::text::Trim(txtYears->text()).isEmpty()) {
+    if (platform::text::Trim(ui.txtYears->text()).isEmpty()) {
         critical(AgeMissing, AgeTitle);
-        cbYear->setFocus();
+        ui.cbYear->setFocus();
         return;
     }
     // A refused design: the message, then the operator starts again at the main product.
     const auto refuse = [this](const QString &text) {
         critical(text, ProductTitle);
-        cbHokenSyu(0)->setFocus();
+        ui.cbHokenSyu(0)->setFocus();
     };
 
     bool ok = false;
@@ -96,7 +96,7 @@ void frmHosyou::Gyakuzan_Click()
             refuse(OnlyWholeLife);
             return;
         }
-        if (!platform::text::Trim(cbHokenSyu(1)->text()).isEmpty()) {
+        if (!platform::text::Trim(ui.cbHokenSyu(1)->text()).isEmpty()) {
             const QString riderCode = productCode(1, &ok);
             if (!ok) {
                 refuse(ProductNotUsable);
@@ -107,7 +107,7 @@ void frmHosyou::Gyakuzan_Click()
                 return;
             }
         }
-        if (!platform::text::Trim(cbHokenSyu(2)->text()).isEmpty()) {
+        if (!platform::text::Trim(ui.cbHokenSyu(2)->text()).isEmpty()) {
             refuse(OnlyWholeLife);
             return;
         }

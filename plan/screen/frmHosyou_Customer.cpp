@@ -73,43 +73,44 @@ void frmHosyou::connectCustomerFields()
     m_Years.clear();
 
     // Boxes select their whole text when they get the focus.
-    for (platform::ui::TextBox *box : {txtOkyakuName, txtOkyakuNameKana, txtCalDate, txtName, txtNameKana, txtZeiRitu,
-                                       txtYear, txtMonth, txtDay, txtYears, txtBeforeCnt})
+    for (platform::ui::TextBox *box :
+         {ui.txtOkyakuName, ui.txtOkyakuNameKana, ui.txtCalDate, ui.txtName, ui.txtNameKana, ui.txtZeiRitu, ui.txtYear,
+          ui.txtMonth, ui.txtDay, ui.txtYears, ui.txtBeforeCnt})
         selectAllOnFocus(box);
     for (int row = 0; row < RowCount; ++row)
-        selectAllOnFocus(txtHokenSum(row));
+        selectAllOnFocus(ui.txtHokenSum(row));
 
-    for (platform::ui::TextBox *box : {txtOkyakuName, txtOkyakuNameKana, txtName, txtNameKana})
+    for (platform::ui::TextBox *box : {ui.txtOkyakuName, ui.txtOkyakuNameKana, ui.txtName, ui.txtNameKana})
         onLostFocus(box, [] { hosyouGlobals().markDesignChanged(); });
-    connect(chkCredit, &platform::ui::CheckBox::Click, this, [] { hosyouGlobals().markDesignChanged(); });
+    connect(ui.chkCredit, &platform::ui::CheckBox::Click, this, [] { hosyouGlobals().markDesignChanged(); });
 
-    connect(cbYear, &platform::ui::ComboBox::Click, this, &frmHosyou::cbYear_Click);
-    onLostFocus(txtYear, [this] { txtYear_LostFocus(); });
-    onLostFocus(txtMonth, [this] { txtMonth_LostFocus(); });
-    onLostFocus(txtDay, [this] { txtDay_LostFocus(); });
-    onLostFocus(txtYears, [this] { txtYears_LostFocus(); });
-    onLostFocus(txtCalDate, [this] { txtCalDate_LostFocus(); });
-    onLostFocus(txtZeiRitu, [this] { txtZeiRitu_LostFocus(); });
-    onLostFocus(txtBeforeCnt, [this] { txtBeforeCnt_LostFocus(); });
-    txtCalDate->installEventFilter(new ClickFilter(txtCalDate, [this] { txtCalDate_Click(); }));
+    connect(ui.cbYear, &platform::ui::ComboBox::Click, this, &frmHosyou::cbYear_Click);
+    onLostFocus(ui.txtYear, [this] { txtYear_LostFocus(); });
+    onLostFocus(ui.txtMonth, [this] { txtMonth_LostFocus(); });
+    onLostFocus(ui.txtDay, [this] { txtDay_LostFocus(); });
+    onLostFocus(ui.txtYears, [this] { txtYears_LostFocus(); });
+    onLostFocus(ui.txtCalDate, [this] { txtCalDate_LostFocus(); });
+    onLostFocus(ui.txtZeiRitu, [this] { txtZeiRitu_LostFocus(); });
+    onLostFocus(ui.txtBeforeCnt, [this] { txtBeforeCnt_LostFocus(); });
+    ui.txtCalDate->installEventFilter(new ClickFilter(ui.txtCalDate, [this] { txtCalDate_Click(); }));
 
-    onKeyUp(txtCalDate, [this](QKeyEvent &event) { return isEnterKey(event) && txtCalDate_Enter(); });
-    onKeyUp(txtYears, [this](QKeyEvent &event) { return isEnterKey(event) && txtYears_Enter(); });
-    onKeyUp(txtZeiRitu, [this](QKeyEvent &event) { return isEnterKey(event) && txtZeiRitu_Enter(); });
+    onKeyUp(ui.txtCalDate, [this](QKeyEvent &event) { return isEnterKey(event) && txtCalDate_Enter(); });
+    onKeyUp(ui.txtYears, [this](QKeyEvent &event) { return isEnterKey(event) && txtYears_Enter(); });
+    onKeyUp(ui.txtZeiRitu, [this](QKeyEvent &event) { return isEnterKey(event) && txtZeiRitu_Enter(); });
 }
 
 void frmHosyou::F_YearCheck()
 {
     hosyouGlobals().markDesignChanged();
     const QDate today = platform::ui::seams().clock().today();
-    const BirthDateCheck check =
-        checkBirthDate({cbYear->text(), txtYear->text(), txtMonth->text(), txtDay->text(), m_Nengou}, today);
-    putText(txtYear, check.boxes.year);
-    putText(txtMonth, check.boxes.month);
-    putText(txtDay, check.boxes.day);
+    const BirthDateCheck check = checkBirthDate(
+        {ui.cbYear->text(), ui.txtYear->text(), ui.txtMonth->text(), ui.txtDay->text(), m_Nengou}, today);
+    putText(ui.txtYear, check.boxes.year);
+    putText(ui.txtMonth, check.boxes.month);
+    putText(ui.txtDay, check.boxes.day);
     m_Nengou = check.boxes.yearEra;
     if (check.ageCleared)
-        txtYears->clear();
+        ui.txtYears->clear();
     if (!check.birthDate.isValid())
         return;
 
@@ -118,77 +119,77 @@ void frmHosyou::F_YearCheck()
         QStringLiteral("%1/%2/%3").arg(check.birthDate.year()).arg(check.birthDate.month()).arg(check.birthDate.day()),
         QString());
     F_SetYearsOld();
-    m_Year = txtYear->text();
-    m_Month = txtMonth->text();
-    m_Day = txtDay->text();
-    m_Years = txtYears->text();
+    m_Year = ui.txtYear->text();
+    m_Month = ui.txtMonth->text();
+    m_Day = ui.txtDay->text();
+    m_Years = ui.txtYears->text();
     F_ClearKingaku();
 }
 
 void frmHosyou::F_ToSeirekiChange()
 {
-    if (!txtYear->text().isEmpty())
-        putText(txtYear, yearToWestern(txtYear->text(), m_Nengou));
+    if (!ui.txtYear->text().isEmpty())
+        putText(ui.txtYear, yearToWestern(ui.txtYear->text(), m_Nengou));
 }
 
-void frmHosyou::F_ToWarekiChange() { putText(txtYear, yearToEra(txtYear->text(), cbYear->text())); }
+void frmHosyou::F_ToWarekiChange() { putText(ui.txtYear, yearToEra(ui.txtYear->text(), ui.cbYear->text())); }
 
 void frmHosyou::cbYear_Click() { F_YearCheck(); }
 
 void frmHosyou::txtYear_LostFocus()
 {
     hosyouGlobals().markDesignChanged();
-    const std::optional<QString> year = birthYearOnLeaving(txtYear->text(), cbYear->text());
+    const std::optional<QString> year = birthYearOnLeaving(ui.txtYear->text(), ui.cbYear->text());
     if (!year) {
-        txtYear->clear();
+        ui.txtYear->clear();
         return;
     }
-    putText(txtYear, *year);
+    putText(ui.txtYear, *year);
     F_YearCheck();
 }
 
 void frmHosyou::txtMonth_LostFocus()
 {
     hosyouGlobals().markDesignChanged();
-    const std::optional<QString> month = birthMonthOnLeaving(txtMonth->text());
+    const std::optional<QString> month = birthMonthOnLeaving(ui.txtMonth->text());
     if (!month) {
-        txtMonth->clear();
+        ui.txtMonth->clear();
         return;
     }
-    putText(txtMonth, *month);
+    putText(ui.txtMonth, *month);
     F_YearCheck();
 }
 
 void frmHosyou::txtDay_LostFocus()
 {
     hosyouGlobals().markDesignChanged();
-    const std::optional<QString> day = birthDayOnLeaving(txtDay->text());
+    const std::optional<QString> day = birthDayOnLeaving(ui.txtDay->text());
     if (!day) {
-        txtDay->clear();
+        ui.txtDay->clear();
         return;
     }
-    putText(txtDay, *day);
+    putText(ui.txtDay, *day);
     F_YearCheck();
 }
 
 void frmHosyou::txtYears_LostFocus()
 {
     hosyouGlobals().markDesignChanged();
-    const std::optional<QString> age = ageOnLeaving(txtYears->text());
+    const std::optional<QString> age = ageOnLeaving(ui.txtYears->text());
     if (!age) {
-        txtYears->clear();
+        ui.txtYears->clear();
         return;
     }
-    putText(txtYears, *age);
+    putText(ui.txtYears, *age);
     // An age that is not the one the accepted birth date gave was typed by
     // the operator: it replaces the birth date.
-    const bool typed = txtYear->text() != m_Year || txtMonth->text() != m_Month || txtDay->text() != m_Day
-                       || txtYears->text() != m_Years;
+    const bool typed = ui.txtYear->text() != m_Year || ui.txtMonth->text() != m_Month || ui.txtDay->text() != m_Day
+                       || ui.txtYears->text() != m_Years;
     if (!typed)
         return;
-    txtYear->clear();
-    txtMonth->clear();
-    txtDay->clear();
+    ui.txtYear->clear();
+    ui.txtMonth->clear();
+    ui.txtDay->clear();
     hosyouGlobals().g_HihoBirthday.clear();
     F_ClearKingaku();
 }
@@ -196,7 +197,7 @@ void frmHosyou::txtYears_LostFocus()
 void frmHosyou::txtCalDate_Click()
 {
     // The era form is hard to edit: the operator edits the date as yyyy/m/d.
-    putText(txtCalDate, calculationDateForEditing(txtCalDate->text()));
+    putText(ui.txtCalDate, calculationDateForEditing(ui.txtCalDate->text()));
 }
 
 void frmHosyou::txtCalDate_LostFocus() { F_ContentChange(QStringLiteral("計算基準日"), -1); }
@@ -206,7 +207,7 @@ void frmHosyou::txtZeiRitu_LostFocus() { F_ContentChange(QStringLiteral("実効�
 void frmHosyou::txtBeforeCnt_LostFocus()
 {
     // A count of advance payments: a whole number, 0 for anything else.
-    putText(txtBeforeCnt, formatSuchi(txtBeforeCnt->text(), QStringLiteral("ZERO")).toString());
+    putText(ui.txtBeforeCnt, formatSuchi(ui.txtBeforeCnt->text(), QStringLiteral("ZERO")).toString());
     F_ClearKingaku();
 }
 
@@ -215,18 +216,18 @@ bool frmHosyou::txtCalDate_Enter()
     // On to the insured's name, or the tax rate, or the chosen sex, whichever
     // the relationship shows.
     QWidget *next = nullptr;
-    if (!txtName->isHidden())
-        next = txtName;
-    else if (!txtZeiRitu->isHidden())
-        next = txtZeiRitu;
+    if (!ui.txtName->isHidden())
+        next = ui.txtName;
+    else if (!ui.txtZeiRitu->isHidden())
+        next = ui.txtZeiRitu;
     else
-        next = optMale->value() ? static_cast<QWidget *>(optMale) : optFemale;
+        next = ui.optMale->value() ? static_cast<QWidget *>(ui.optMale) : ui.optFemale;
     return moveFocusTo(next);
 }
 
-bool frmHosyou::txtYears_Enter() { return moveFocusTo(cbHokenSyu(0)); }
+bool frmHosyou::txtYears_Enter() { return moveFocusTo(ui.cbHokenSyu(0)); }
 
-bool frmHosyou::txtZeiRitu_Enter() { return moveFocusTo(txtOkyakuName); }
+bool frmHosyou::txtZeiRitu_Enter() { return moveFocusTo(ui.txtOkyakuName); }
 
 bool frmHosyou::moveFocusTo(QWidget *target)
 {

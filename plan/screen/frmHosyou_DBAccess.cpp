@@ -376,30 +376,31 @@ void frmHosyou_DBAccess::writeIntoScreen(frmHosyou &screen, const CLS_HOSYOU_INF
     g.g_ToolId = design.toolID();
     g.g_Bunya = design.bunya();
     g.g_HihoBirthday = Format(design.birthday(), EraDate);
+    const frmHosyou::Controls &shown = screen.controls();
 
     // The customer.
-    put(screen.cbYear, QStringLiteral("西暦"));
-    screen.txtYear->setText(Format(design.birthday(), QStringLiteral("YYYY")));
-    screen.txtMonth->setText(Format(design.birthday(), QStringLiteral("M")));
-    screen.txtDay->setText(Format(design.birthday(), QStringLiteral("D")));
+    put(shown.cbYear, QStringLiteral("西暦"));
+    shown.txtYear->setText(Format(design.birthday(), QStringLiteral("YYYY")));
+    shown.txtMonth->setText(Format(design.birthday(), QStringLiteral("M")));
+    shown.txtDay->setText(Format(design.birthday(), QStringLiteral("D")));
     // A single premium of the plain whole-life product keeps the payment list as it stands.
     if (!(design.haraikomihouhou() == QStringLiteral("一時払") && design.hokenKind(0) == QStringLiteral("終身保険")))
-        put(screen.cbHaraikomihouhou, design.haraikomihouhou());
-    screen.txtName->setText(design.hihokenshaName());
-    screen.txtNameKana->setText(design.hihokenshaNameKana());
-    screen.txtOkyakuName->setText(design.keiyakushaName());
-    screen.txtOkyakuNameKana->setText(design.keiyakushaNameKana());
-    screen.txtYears->setText(QString::number(design.yearsOld()));
-    put(screen.cbUryan, design.yuryou());
-    screen.chkCredit->setValue(design.creditChk().toInt());
+        put(shown.cbHaraikomihouhou, design.haraikomihouhou());
+    shown.txtName->setText(design.hihokenshaName());
+    shown.txtNameKana->setText(design.hihokenshaNameKana());
+    shown.txtOkyakuName->setText(design.keiyakushaName());
+    shown.txtOkyakuNameKana->setText(design.keiyakushaNameKana());
+    shown.txtYears->setText(QString::number(design.yearsOld()));
+    put(shown.cbUryan, design.yuryou());
+    shown.chkCredit->setValue(design.creditChk().toInt());
     if (design.zokugara().isEmpty())
         screen.F_SetZokugaraList();
     else
-        put(screen.cbZokugara, design.zokugara());
+        put(shown.cbZokugara, design.zokugara());
     if (design.sex() == 1)
-        screen.optMale->setValue(true);
+        shown.optMale->setValue(true);
     else
-        screen.optFemale->setValue(true);
+        shown.optFemale->setValue(true);
 
     // The product rows, into the screen and into set plan 1.
     SetPlanRecord &plan1 = g.g_SetPlan[0];
@@ -408,23 +409,23 @@ void frmHosyou_DBAccess::writeIntoScreen(frmHosyou &screen, const CLS_HOSYOU_INF
         if (j == 0 && design.hokenKind(0).isEmpty()) {
             // A design without a main product.
             screen.F_ClearHokenRow(0);
-            screen.cbHokenSyu(0)->clear();
+            shown.cbHokenSyu(0)->clear();
             screen.F_SetShohinList();
             break;
         }
         const QString name = shownProductName(design.hokenKind(j));
         if (name.isEmpty())
             break;
-        put(screen.cbHokenSyu(j), name);
+        put(shown.cbHokenSyu(j), name);
         if (!design.hokenType(j).isEmpty())
-            put(screen.cbKei(j), design.hokenType(j));
+            put(shown.cbKei(j), design.hokenType(j));
         if (!design.hokenTerm(j).isEmpty())
-            put(screen.cbHokenTerm(j), design.hokenTerm(j));
+            put(shown.cbHokenTerm(j), design.hokenTerm(j));
         if (!design.haraiTerm(j).isEmpty())
-            put(screen.cbHaraiTerm(j), design.haraiTerm(j));
-        screen.txtHokenSum(j)->setText(design.HokenSum(j));
+            put(shown.cbHaraiTerm(j), design.haraiTerm(j));
+        shown.txtHokenSum(j)->setText(design.HokenSum(j));
         if (hasSetPlans)
-            screen.lbKingaku(j)->setText(design.kingaku(j));
+            shown.lbKingaku(j)->setText(design.kingaku(j));
         plan1.hokenKind[j] = name;
         plan1.hokenType[j] = design.hokenType(j);
         plan1.hokenTerm[j] = design.hokenTerm(j);
@@ -433,11 +434,11 @@ void frmHosyou_DBAccess::writeIntoScreen(frmHosyou &screen, const CLS_HOSYOU_INF
         plan1.kingaku[j] = design.kingaku(j);
     }
 
-    screen.txtCalDate->setText(Format(design.calDate(), EraDate));
-    screen.txtZeiRitu->setText(design.zeiRitu());
-    screen.txtBeforeCnt->setText(design.beforeCnt());
-    if (screen.cbYearTokuyaku->isVisible())
-        put(screen.cbYearTokuyaku, design.yearkinBarai());
+    shown.txtCalDate->setText(Format(design.calDate(), EraDate));
+    shown.txtZeiRitu->setText(design.zeiRitu());
+    shown.txtBeforeCnt->setText(design.beforeCnt());
+    if (shown.cbYearTokuyaku->isVisible())
+        put(shown.cbYearTokuyaku, design.yearkinBarai());
 
     plan1.syokaiSum = design.syokaiSum();
     plan1.maeSum = design.maeSum();
@@ -449,15 +450,15 @@ void frmHosyou_DBAccess::writeIntoScreen(frmHosyou &screen, const CLS_HOSYOU_INF
     // Premiums are shown, and the set plans marked priced, only for a design
     // stored with set plans.
     if (hasSetPlans) {
-        screen.lbSyokaiSum->setText(design.syokaiSum());
-        screen.lbMaeSum->setText(design.maeSum());
-        screen.lbHokenSum->setText(design.hokenTot());
+        shown.lbSyokaiSum->setText(design.syokaiSum());
+        shown.lbMaeSum->setText(design.maeSum());
+        shown.lbHokenSum->setText(design.hokenTot());
         g.g_SetPlanCalculated[1] = true;
         g.g_SetPlanCalculated[2] = true;
         if (!g.g_SetPlan[2].hokenKind[0].isEmpty())
             g.g_SetPlanCalculated[3] = true;
         screen.F_SetHokenryoDisp(1);
-        screen.txtSetPlanPTotal->setText(Format(screen.F_GetSetPlanTotal(), QStringLiteral("#,##0 円")));
+        shown.txtSetPlanPTotal->setText(Format(screen.F_GetSetPlanTotal(), QStringLiteral("#,##0 円")));
     }
 }
 

@@ -68,18 +68,20 @@ const ApplicationForm ApplicationForms[] = {
 
 void frmHosyou::connectDoors()
 {
-    connect(btnInsurCal, &QPushButton::clicked, this, [this] { btnInsurCal_Click(); });
-    connect(btnAppMake, &QPushButton::clicked, this, [this] { btnAppMake_Click(); });
-    connect(btnListMake, &QPushButton::clicked, this, [this] { btnListMake_Click(); });
-    connect(btnSuiijyohoYear, &QPushButton::clicked, this, [this] { F_CallSuiiInfo(QStringLiteral("推移情報(年)")); });
-    connect(btnSuiijyohoMonth, &QPushButton::clicked, this, [this] { F_CallSuiiInfo(QStringLiteral("推移情報(月)")); });
-    connect(btnDataSave, &QPushButton::clicked, this, [this] { btnDataSave_Click(); });
-    connect(btnDataLoad, &QPushButton::clicked, this, [this] { btnDataLoad_Click(); });
-    connect(btnEnd, &QPushButton::clicked, this, [this] { btnEnd_Click(); });
-    connect(lbltxtHelpSetPran, &platform::ui::Label::Click, this, [this] { lbltxtHelpSetPran_Click(); });
+    connect(ui.btnInsurCal, &QPushButton::clicked, this, [this] { btnInsurCal_Click(); });
+    connect(ui.btnAppMake, &QPushButton::clicked, this, [this] { btnAppMake_Click(); });
+    connect(ui.btnListMake, &QPushButton::clicked, this, [this] { btnListMake_Click(); });
+    connect(ui.btnSuiijyohoYear, &QPushButton::clicked, this,
+            [this] { F_CallSuiiInfo(QStringLiteral("推移情報(年)")); });
+    connect(ui.btnSuiijyohoMonth, &QPushButton::clicked, this,
+            [this] { F_CallSuiiInfo(QStringLiteral("推移情報(月)")); });
+    connect(ui.btnDataSave, &QPushButton::clicked, this, [this] { btnDataSave_Click(); });
+    connect(ui.btnDataLoad, &QPushButton::clicked, this, [this] { btnDataLoad_Click(); });
+    connect(ui.btnEnd, &QPushButton::clicked, this, [this] { btnEnd_Click(); });
+    connect(ui.lbltxtHelpSetPran, &platform::ui::Label::Click, this, [this] { lbltxtHelpSetPran_Click(); });
 
-    QPushButton *const selectors[] = {btnTotalDgn1, btnTotalDgn2, btnTotalDgn3};
-    platform::ui::TextBox *const numbers[] = {txtTotalDgn1, txtTotalDgn2, txtTotalDgn3};
+    QPushButton *const selectors[] = {ui.btnTotalDgn1, ui.btnTotalDgn2, ui.btnTotalDgn3};
+    platform::ui::TextBox *const numbers[] = {ui.txtTotalDgn1, ui.txtTotalDgn2, ui.txtTotalDgn3};
     for (int i = 0; i < 3; ++i) {
         const auto plan = qint16(i + 1);
         connect(selectors[i], &QPushButton::clicked, this, [this, plan] { changeSetPlan(plan); });
@@ -94,46 +96,47 @@ void frmHosyou::setHosyouInfo()
     g.g_HosyouInfo = std::make_unique<CLS_HOSYOU_INFO>();
     CLS_HOSYOU_INFO &info = *g.g_HosyouInfo;
 
-    info.setBeforeCnt(txtBeforeCnt->text());
+    info.setBeforeCnt(ui.txtBeforeCnt->text());
     // The birth date as the boxes show it, era or Western year.
-    const QString year = cbYear->text() == QStringLiteral("西暦") ? txtYear->text() : cbYear->text() + txtYear->text();
-    const QString birth =
-        year + QStringLiteral("年") + txtMonth->text() + QStringLiteral("月") + txtDay->text() + QStringLiteral("日");
+    const QString year =
+        ui.cbYear->text() == QStringLiteral("西暦") ? ui.txtYear->text() : ui.cbYear->text() + ui.txtYear->text();
+    const QString birth = year + QStringLiteral("年") + ui.txtMonth->text() + QStringLiteral("月") + ui.txtDay->text()
+                          + QStringLiteral("日");
     g.g_HihoBirthday = F_GetWarekiDate(birth, QStringLiteral("BLANK"));
     info.setBirthday(Format(g.g_HihoBirthday, QStringLiteral("YYYY/MM/DD")));
-    info.setCalDate(Format(txtCalDate->text(), QStringLiteral("YYYY/MM/DD")));
-    info.setHaraikomihouhou(cbHaraikomihouhou->text());
-    info.setHihokenshaName(txtName->text());
-    info.setHihokenshaNameKana(txtNameKana->text());
-    info.setKeiyakushaName(txtOkyakuName->text());
-    info.setKeiyakushaNameKana(txtOkyakuNameKana->text());
-    if (!txtYears->text().isEmpty())
-        info.setYearsOld(platform::text::cInt(txtYears->text()));
-    info.setYuryou(cbUryan->text());
-    info.setYearkinBarai(cbYearTokuyaku->text());
-    info.setCreditChk(QString::number(chkCredit->value()));
-    info.setZeiRitu(txtZeiRitu->text());
-    info.setZokugara(cbZokugara->text());
+    info.setCalDate(Format(ui.txtCalDate->text(), QStringLiteral("YYYY/MM/DD")));
+    info.setHaraikomihouhou(ui.cbHaraikomihouhou->text());
+    info.setHihokenshaName(ui.txtName->text());
+    info.setHihokenshaNameKana(ui.txtNameKana->text());
+    info.setKeiyakushaName(ui.txtOkyakuName->text());
+    info.setKeiyakushaNameKana(ui.txtOkyakuNameKana->text());
+    if (!ui.txtYears->text().isEmpty())
+        info.setYearsOld(platform::text::cInt(ui.txtYears->text()));
+    info.setYuryou(ui.cbUryan->text());
+    info.setYearkinBarai(ui.cbYearTokuyaku->text());
+    info.setCreditChk(QString::number(ui.chkCredit->value()));
+    info.setZeiRitu(ui.txtZeiRitu->text());
+    info.setZokugara(ui.cbZokugara->text());
     // The insured is the contractor.
-    if (cbZokugara->text() == QStringLiteral("本人")) {
-        info.setHihokenshaName(txtOkyakuName->text());
-        info.setHihokenshaNameKana(txtOkyakuNameKana->text());
+    if (ui.cbZokugara->text() == QStringLiteral("本人")) {
+        info.setHihokenshaName(ui.txtOkyakuName->text());
+        info.setHihokenshaNameKana(ui.txtOkyakuNameKana->text());
     }
-    info.setBeforeCnt(txtBeforeCnt->text());
-    info.setSex(optMale->value() ? 1 : 2);
+    info.setBeforeCnt(ui.txtBeforeCnt->text());
+    info.setSex(ui.optMale->value() ? 1 : 2);
     for (int row = 0; row < RowCount; ++row) {
-        if (cbHokenSyu(row)->text().isEmpty())
+        if (ui.cbHokenSyu(row)->text().isEmpty())
             break;
-        info.setHokenKind(row, cbHokenSyu(row)->text());
-        info.setHokenType(row, cbKei(row)->text());
-        info.setHokenTerm(row, cbHokenTerm(row)->text());
-        info.setHaraiTerm(row, cbHaraiTerm(row)->text());
-        info.setHokenSum(row, txtHokenSum(row)->text());
-        info.setKingaku(row, lbKingaku(row)->text());
+        info.setHokenKind(row, ui.cbHokenSyu(row)->text());
+        info.setHokenType(row, ui.cbKei(row)->text());
+        info.setHokenTerm(row, ui.cbHokenTerm(row)->text());
+        info.setHaraiTerm(row, ui.cbHaraiTerm(row)->text());
+        info.setHokenSum(row, ui.txtHokenSum(row)->text());
+        info.setKingaku(row, ui.lbKingaku(row)->text());
     }
-    info.setSyokaiSum(lbSyokaiSum->text());
-    info.setMaeSum(lbMaeSum->text());
-    info.setHokenTot(lbHokenSum->text());
+    info.setSyokaiSum(ui.lbSyokaiSum->text());
+    info.setMaeSum(ui.lbMaeSum->text());
+    info.setHokenTot(ui.lbHokenSum->text());
     if (!g.g_ToolId.isEmpty() && !g.g_Bunya.isEmpty()) {
         info.setToolID(g.g_ToolId);
         info.setBunya(g.g_Bunya);
@@ -145,7 +148,7 @@ void frmHosyou::btnAppMake_Click()
     try {
         if (!F_ChkGamenKekka(*this))
             return;
-        if (chkCredit->value() == 1) {
+        if (ui.chkCredit->value() == 1) {
             QString refusal;
             if (!F_ChkCreditCard(*this, refusal)) {
                 platform::ui::msgBox(refusal, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("入力項目エラー"));
@@ -154,7 +157,7 @@ void frmHosyou::btnAppMake_Click()
         }
         // The record is rebuilt here even when the birth date stops the door.
         setHosyouInfo();
-        for (platform::ui::TextBox *box : {txtYear, txtMonth, txtDay}) {
+        for (platform::ui::TextBox *box : {ui.txtYear, ui.txtMonth, ui.txtDay}) {
             if (platform::text::Trim(box->text()).isEmpty()) {
                 platform::ui::msgBox(QStringLiteral("申込書類を作成するには被保険者生年月日を入力してください"),
                                      MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("画面遷移エラー"));
@@ -162,7 +165,7 @@ void frmHosyou::btnAppMake_Click()
                 return;
             }
         }
-        const QString product = cbHokenSyu(0)->text();
+        const QString product = ui.cbHokenSyu(0)->text();
         if (UnsupportedApplications.contains(product)) {
             platform::ui::msgBox(QStringLiteral("申し訳ございませんが、お使いのバージョンでは、") + QStringLiteral("\n")
                                      + QStringLiteral("現在") + hosyouGlobals().g_HosyouInfo->hokenKind(0)

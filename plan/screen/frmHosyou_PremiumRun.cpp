@@ -85,10 +85,10 @@ void frmHosyou::btnInsurCal_Click()
     // Every premium label and total back to "0", without a message.
     const auto resetPremiums = [this]() {
         for (int i = 0; i < RowCount; ++i)
-            lbKingaku(i)->setText(QStringLiteral("0"));
-        lbHokenSum->setText(QStringLiteral("0"));
-        lbMaeSum->setText(QStringLiteral("0"));
-        lbSyokaiSum->setText(QStringLiteral("0"));
+            ui.lbKingaku(i)->setText(QStringLiteral("0"));
+        ui.lbHokenSum->setText(QStringLiteral("0"));
+        ui.lbMaeSum->setText(QStringLiteral("0"));
+        ui.lbSyokaiSum->setText(QStringLiteral("0"));
     };
     // The failure path: quietly back to "0" premiums.
     const auto giveUp = [&]() {
@@ -124,14 +124,14 @@ void frmHosyou::btnInsurCal_Click()
 
         // The main contract's values, against which every rider is judged.
         QString mainCode;
-        if (!single.ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, cbHokenSyu(0)->text(), mainCode))
+        if (!single.ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, ui.cbHokenSyu(0)->text(), mainCode))
             return giveUp();
-        QString mainKataCode = multi.ZOVFunc_GetKataCode(mainCode, cbKei(0)->text());
+        QString mainKataCode = multi.ZOVFunc_GetKataCode(mainCode, ui.cbKei(0)->text());
         if (mainKataCode.isEmpty())
             mainKataCode = QStringLiteral("0");
-        const QString mainHoki = cbHokenTerm(0)->text();
-        const QString mainHara = cbHaraiTerm(0)->text();
-        const Money mainAmount = mainCode == NoAmountCode ? Money() : sumOf(txtHokenSum(0)->text());
+        const QString mainHoki = ui.cbHokenTerm(0)->text();
+        const QString mainHara = ui.cbHaraiTerm(0)->text();
+        const Money mainAmount = mainCode == NoAmountCode ? Money() : sumOf(ui.txtHokenSum(0)->text());
 
         F_ChkShohinNaiki(mainCode, mainKataCode, mainHoki, mainHara, flag, text);
         if (flag == RejectedFlag)
@@ -148,12 +148,13 @@ void frmHosyou::btnInsurCal_Click()
                 return giveUp();
             if (!writeInsuredRow(multi))
                 return giveUp();
-            const qint16 age = platform::text::cInt(chgNull(txtYears->text(), "ZERO"));
+            const qint16 age = platform::text::cInt(chgNull(ui.txtYears->text(), "ZERO"));
             for (int row = 0; row < RowCount; ++row) {
-                if (platform::text::Trim(cbHokenSyu(row)->text()).isEmpty())
+                if (platform::text::Trim(ui.cbHokenSyu(row)->text()).isEmpty())
                     break;
-                const qint16 annuityYears =
-                    cbHokenSyu(row)->text() == ForteName ? qint16(F_GetKakuteiNen(cbYearTokuyaku->text())) : qint16(0);
+                const qint16 annuityYears = ui.cbHokenSyu(row)->text() == ForteName
+                                                ? qint16(F_GetKakuteiNen(ui.cbYearTokuyaku->text()))
+                                                : qint16(0);
                 if (!writeProductLine(multi, single, row, age, annuityYears))
                     return giveUp();
             }
@@ -170,12 +171,12 @@ void frmHosyou::btnInsurCal_Click()
         if (premiums.eof())
             return giveUp();
         for (int line = 0; !premiums.eof() && line < RowCount; premiums.moveNext(), ++line)
-            lbKingaku(line)->setText(Format(platform::db::asMoney(premiums.field(0)), QStringLiteral("#,##0")));
+            ui.lbKingaku(line)->setText(Format(platform::db::asMoney(premiums.field(0)), QStringLiteral("#,##0")));
         const auto totals = db->openRecordset(InsuredTotals, {g.g_ToolId});
         if (!totals.eof()) {
-            lbSyokaiSum->setText(Format(platform::db::asMoney(totals.field(0)), QStringLiteral("#,##0")));
-            lbMaeSum->setText(Format(platform::db::asMoney(totals.field(1)), QStringLiteral("#,##0")));
-            lbHokenSum->setText(Format(platform::db::asMoney(totals.field(2)), QStringLiteral("#,##0")));
+            ui.lbSyokaiSum->setText(Format(platform::db::asMoney(totals.field(0)), QStringLiteral("#,##0")));
+            ui.lbMaeSum->setText(Format(platform::db::asMoney(totals.field(1)), QStringLiteral("#,##0")));
+            ui.lbHokenSum->setText(Format(platform::db::asMoney(totals.field(2)), QStringLiteral("#,##0")));
         }
         db.reset();
 
@@ -196,17 +197,19 @@ void frmHosyou::btnInsurCal_Click()
 bool frmHosyou::writeInsuredRow(const CLS_GAMEN_MULTI &multi)
 {
     const HosyouGlobals &g = hosyouGlobals();
-    const QString calDate = Format(chgNull(txtCalDate->text(), "ZERO"), QStringLiteral("yyyymmdd"));
-    const Money taxRate = txtZeiRitu->text().isEmpty() ? Money() : Money::fromString(txtZeiRitu->text()) / qint64(100);
-    const QString name = cbZokugara->text() == QStringLiteral("本人") ? txtOkyakuName->text() : txtName->text();
+    const QString calDate = Format(chgNull(ui.txtCalDate->text(), "ZERO"), QStringLiteral("yyyymmdd"));
+    const Money taxRate =
+        ui.txtZeiRitu->text().isEmpty() ? Money() : Money::fromString(ui.txtZeiRitu->text()) / qint64(100);
+    const QString name =
+        ui.cbZokugara->text() == QStringLiteral("本人") ? ui.txtOkyakuName->text() : ui.txtName->text();
     const QString birthday = platform::text::Trim(g.g_HihoBirthday).isEmpty()
                                  ? QStringLiteral(" ")
                                  : Format(g.g_HihoBirthday, QStringLiteral("yyyymmdd"));
     return multi.ZOVFunc_SetWT_HihokenshaJyoho(
-        g.g_ToolId, 1, g.g_Chanel, calDate, chgNull(cbHaraikomihouhou->text(), "DSPACE"), taxRate, QStringLiteral("S"),
-        chgNull(cbUryan->text(), "DSPACE"), QStringLiteral(" "), 1, chgNull(name, "DSPACE"),
-        chgNull(F_GetSeibetsu(), "DSPACE"), birthday, platform::text::cInt(chgNull(txtYears->text(), "ZERO")),
-        platform::text::cLng(chgNull(txtBeforeCnt->text(), "ZERO")));
+        g.g_ToolId, 1, g.g_Chanel, calDate, chgNull(ui.cbHaraikomihouhou->text(), "DSPACE"), taxRate,
+        QStringLiteral("S"), chgNull(ui.cbUryan->text(), "DSPACE"), QStringLiteral(" "), 1, chgNull(name, "DSPACE"),
+        chgNull(F_GetSeibetsu(), "DSPACE"), birthday, platform::text::cInt(chgNull(ui.txtYears->text(), "ZERO")),
+        platform::text::cLng(chgNull(ui.txtBeforeCnt->text(), "ZERO")));
 }
 
 bool frmHosyou::writeProductLine(const CLS_GAMEN_MULTI &multi, const CLS_GAMEN_SINGLE &single, int row, qint16 age,
@@ -214,14 +217,14 @@ bool frmHosyou::writeProductLine(const CLS_GAMEN_MULTI &multi, const CLS_GAMEN_S
 {
     const HosyouGlobals &g = hosyouGlobals();
     QString code;
-    if (!single.ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, cbHokenSyu(row)->text(), code))
+    if (!single.ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, ui.cbHokenSyu(row)->text(), code))
         return false;
     // A technical-fee row is written with the amount that prices one unit.
     const Money amount =
-        txtHokenSum(row)->text() == Gijutsuryo ? Money::fromInteger(10000) : sumOf(txtHokenSum(row)->text());
-    return multi.ZOVFunc_SetWT_SekkeiJyoho(g.g_ToolId, 1, row + 1, code, chgNull(cbKei(row)->text(), "DSPACE"),
-                                           chgNull(cbHokenTerm(row)->text(), "DSPACE"),
-                                           chgNull(cbHaraiTerm(row)->text(), "DSPACE"), amount, age, annuityYears);
+        ui.txtHokenSum(row)->text() == Gijutsuryo ? Money::fromInteger(10000) : sumOf(ui.txtHokenSum(row)->text());
+    return multi.ZOVFunc_SetWT_SekkeiJyoho(g.g_ToolId, 1, row + 1, code, chgNull(ui.cbKei(row)->text(), "DSPACE"),
+                                           chgNull(ui.cbHokenTerm(row)->text(), "DSPACE"),
+                                           chgNull(ui.cbHaraiTerm(row)->text(), "DSPACE"), amount, age, annuityYears);
 }
 
 void frmHosyou::F_ChkShohinNaiki(const QString &strShuShohinCode, const QString &strShuKataCode,
@@ -233,40 +236,41 @@ void frmHosyou::F_ChkShohinNaiki(const QString &strShuShohinCode, const QString 
     const CLS_GAMEN_SINGLE single;
 
     // The insured's values are the same for every row.
-    const QString calDate = Format(chgNull(txtCalDate->text(), "ZERO"), QStringLiteral("yyyymmdd"));
-    const qint16 age = platform::text::cInt(chgNull(txtYears->text(), "ZERO"));
+    const QString calDate = Format(chgNull(ui.txtCalDate->text(), "ZERO"), QStringLiteral("yyyymmdd"));
+    const qint16 age = platform::text::cInt(chgNull(ui.txtYears->text(), "ZERO"));
     const QString sexCode = multi.ZOVFunc_GetSexCode(chgNull(F_GetSeibetsu(), "DSPACE"));
-    const QString yuryotaiCode = multi.ZOVFunc_GetYuryotaiCode(chgNull(cbUryan->text(), "DSPACE"));
+    const QString yuryotaiCode = multi.ZOVFunc_GetYuryotaiCode(chgNull(ui.cbUryan->text(), "DSPACE"));
     // A rider's limits may depend on the main contract's amount; for the
     // main contract and the first rider it is 0.
     Money shuHokenkingaku;
 
     for (int row = 0; row < RowCount; ++row) {
-        if (platform::text::Trim(cbHokenSyu(row)->text()).isEmpty())
+        if (platform::text::Trim(ui.cbHokenSyu(row)->text()).isEmpty())
             break;
         QString code;
-        if (!single.ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, cbHokenSyu(row)->text(), code)) {
+        if (!single.ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, ui.cbHokenSyu(row)->text(), code)) {
             strNgFlag = RejectedFlag;
             return;
         }
         const QString officialName = multi.ZOVFunc_GetShohinMeisho(code);
-        const QString kataName = chgNull(cbKei(row)->text(), "DSPACE");
+        const QString kataName = chgNull(ui.cbKei(row)->text(), "DSPACE");
         QString kataCode = multi.ZOVFunc_GetKataCode(code, kataName);
         if (kataCode.isEmpty())
             kataCode = QStringLiteral("0");
         // A technical-fee row is judged as one unit.
         const Money amount =
-            txtHokenSum(row)->text() == Gijutsuryo ? Money::fromInteger(1) : sumOf(txtHokenSum(row)->text());
-        const Money premium = captionAmount(lbKingaku(row)->text());
-        if (!multi.ZOVFunc_ChkNaiki(
-                g.g_Chanel, calDate, sexCode, age, yuryotaiCode, cbHaraikomihouhou->text(), QStringLiteral("S"), code,
-                officialName, kataCode, kataName, cbHokenTerm(row)->text(), cbHaraiTerm(row)->text(), amount, premium,
-                strShuShohinCode, strShuKataCode, strShuHokiHyoji, strShuHaraHyoji, shuHokenkingaku, strNgTxt)) {
+            ui.txtHokenSum(row)->text() == Gijutsuryo ? Money::fromInteger(1) : sumOf(ui.txtHokenSum(row)->text());
+        const Money premium = captionAmount(ui.lbKingaku(row)->text());
+        if (!multi.ZOVFunc_ChkNaiki(g.g_Chanel, calDate, sexCode, age, yuryotaiCode, ui.cbHaraikomihouhou->text(),
+                                    QStringLiteral("S"), code, officialName, kataCode, kataName,
+                                    ui.cbHokenTerm(row)->text(), ui.cbHaraiTerm(row)->text(), amount, premium,
+                                    strShuShohinCode, strShuKataCode, strShuHokiHyoji, strShuHaraHyoji, shuHokenkingaku,
+                                    strNgTxt)) {
             strNgFlag = RejectedFlag;
             return;
         }
         if (row == 1)
-            shuHokenkingaku = captionAmount(lbKingaku(1)->text());
+            shuHokenkingaku = captionAmount(ui.lbKingaku(1)->text());
     }
 }
 
@@ -279,8 +283,8 @@ void frmHosyou::afterPremiumRun(const QString &mainCode, const Money &mainAmount
         } else {
             F_SetHokenryoDisp(g.g_SetPlanNo);
             if (g.g_SetPlanNo == 2) {
-                btnTotalDgn3->setEnabled(true);
-                txtTotalDgn3->setEnabled(true);
+                ui.btnTotalDgn3->setEnabled(true);
+                ui.txtTotalDgn3->setEnabled(true);
             }
         }
         // Pricing plan 1 again starts the set plans afresh; pricing plan 2
@@ -294,10 +298,10 @@ void frmHosyou::afterPremiumRun(const QString &mainCode, const Money &mainAmount
         F_SetHokenryoDisp(0);
     }
     if (mainCode == QStringLiteral("IA1"))
-        btnAppMake->setEnabled(false);
+        ui.btnAppMake->setEnabled(false);
     if (g.g_SetPlanNo >= 2) {
         F_SaveSetPlanScreen();
-        txtSetPlanPTotal->setText(Format(F_GetSetPlanTotal(), QStringLiteral("#,##0 円")));
+        ui.txtSetPlanPTotal->setText(Format(F_GetSetPlanTotal(), QStringLiteral("#,##0 円")));
     }
     g.g_SetPlanCalculated[std::size_t(g.g_SetPlanNo)] = true;
     if (g.g_SetPlanNo == 2)

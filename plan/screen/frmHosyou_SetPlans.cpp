@@ -57,8 +57,8 @@ void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
         g.g_SetPlanNo = setPlan;
         return;
     }
-    QPushButton *const buttons[] = {btnTotalDgn1, btnTotalDgn2, btnTotalDgn3};
-    platform::ui::TextBox *const numbers[] = {txtTotalDgn1, txtTotalDgn2, txtTotalDgn3};
+    QPushButton *const buttons[] = {ui.btnTotalDgn1, ui.btnTotalDgn2, ui.btnTotalDgn3};
+    platform::ui::TextBox *const numbers[] = {ui.txtTotalDgn1, ui.txtTotalDgn2, ui.txtTotalDgn3};
     const auto enableSelector = [&](int plan, bool enabled) {
         buttons[plan - 1]->setEnabled(enabled);
         numbers[plan - 1]->setEnabled(enabled);
@@ -72,8 +72,8 @@ void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
         }
     };
     const auto frameColour = [&](const char16_t *colour) {
-        const QColor c = platform::ui::vbColor(colour).resolve(fraTotalDgn->palette());
-        fraTotalDgn->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(c.name()));
+        const QColor c = platform::ui::vbColor(colour).resolve(ui.fraTotalDgn->palette());
+        ui.fraTotalDgn->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(c.name()));
     };
 
     const SetPlanRecord &plan2 = g.g_SetPlan[1];
@@ -87,17 +87,17 @@ void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
         showBold(1);
         enableSelector(2, true);
         enableSelector(3, g.g_SetPlanCalculated[2] && plan3Qualifies);
-        lblSetPlan->setEnabled(true);
+        ui.lblSetPlan->setEnabled(true);
         break;
     case 2:
         showBold(2);
         if (g.g_SetPlanCalculated[2]) {
             if (plan2.hokenKind[0] == HayameName)
                 enableSelector(3, true);
-            lblSetPlan->setEnabled(true);
+            ui.lblSetPlan->setEnabled(true);
         } else {
             enableSelector(3, false);
-            txtSetPlanPTotal->clear();
+            ui.txtSetPlanPTotal->clear();
         }
         break;
     case 3:
@@ -105,7 +105,7 @@ void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
         if (!g.g_SetPlanCalculated[3]) {
             const qint64 total =
                 setPlanWholeNumber(g.g_SetPlan[0].hokenTot) + setPlanWholeNumber(g.g_SetPlan[1].hokenTot);
-            txtSetPlanPTotal->setText(Format(total, TotalPattern));
+            ui.txtSetPlanPTotal->setText(Format(total, TotalPattern));
         }
         break;
     default:
@@ -113,8 +113,8 @@ void frmHosyou::F_SetHokenryoDisp(qint16 setPlan)
         showBold(0);
         for (int plan = 1; plan <= 3; ++plan)
             enableSelector(plan, false);
-        lblSetPlan->setEnabled(false);
-        txtSetPlanPTotal->clear();
+        ui.lblSetPlan->setEnabled(false);
+        ui.txtSetPlanPTotal->clear();
         g.g_SetPlanCalculated.fill(false);
         break;
     }
@@ -129,21 +129,21 @@ void frmHosyou::F_SaveSetPlanScreen()
     const int index = g.g_SetPlanNo - 1 < 0 ? 0 : g.g_SetPlanNo - 1;
     SetPlanRecord record;
     for (int row = 0; row < RowCount; ++row) {
-        if (cbHokenSyu(row)->text().isEmpty())
+        if (ui.cbHokenSyu(row)->text().isEmpty())
             break;
-        record.hokenKind[std::size_t(row)] = cbHokenSyu(row)->text();
-        record.hokenType[std::size_t(row)] = cbKei(row)->text();
-        record.hokenTerm[std::size_t(row)] = cbHokenTerm(row)->text();
-        record.haraiTerm[std::size_t(row)] = cbHaraiTerm(row)->text();
-        record.hokenSum[std::size_t(row)] = txtHokenSum(row)->text();
-        record.kingaku[std::size_t(row)] = lbKingaku(row)->text();
+        record.hokenKind[std::size_t(row)] = ui.cbHokenSyu(row)->text();
+        record.hokenType[std::size_t(row)] = ui.cbKei(row)->text();
+        record.hokenTerm[std::size_t(row)] = ui.cbHokenTerm(row)->text();
+        record.haraiTerm[std::size_t(row)] = ui.cbHaraiTerm(row)->text();
+        record.hokenSum[std::size_t(row)] = ui.txtHokenSum(row)->text();
+        record.kingaku[std::size_t(row)] = ui.lbKingaku(row)->text();
     }
-    record.syokaiSum = lbSyokaiSum->text();
-    record.maeSum = lbMaeSum->text();
-    record.hokenTot = lbHokenSum->text();
-    record.haraikomihouhou = cbHaraikomihouhou->text();
-    record.creditChk = chkCredit->value() != 0;
-    record.beforeCnt = txtBeforeCnt->text();
+    record.syokaiSum = ui.lbSyokaiSum->text();
+    record.maeSum = ui.lbMaeSum->text();
+    record.hokenTot = ui.lbHokenSum->text();
+    record.haraikomihouhou = ui.cbHaraikomihouhou->text();
+    record.creditChk = ui.chkCredit->value() != 0;
+    record.beforeCnt = ui.txtBeforeCnt->text();
     g.g_SetPlan[std::size_t(index)] = record;
 }
 
@@ -155,53 +155,53 @@ void frmHosyou::loadSekkeiList(qint16 nSetNum)
     // A copy: the cascade below must not read a record that it changes.
     const SetPlanRecord record = g.g_SetPlan[std::size_t(nSetNum - 1)];
 
-    cbHokenSyu(0)->clear();
+    ui.cbHokenSyu(0)->clear();
     F_ClearHokenRow(0);
     for (int i = 0; i < RowCount; ++i)
-        lbKingaku(i)->setText(QStringLiteral("0"));
-    lbSyokaiSum->setText(QStringLiteral("0"));
-    lbMaeSum->setText(QStringLiteral("0"));
-    lbHokenSum->setText(QStringLiteral("0"));
+        ui.lbKingaku(i)->setText(QStringLiteral("0"));
+    ui.lbSyokaiSum->setText(QStringLiteral("0"));
+    ui.lbMaeSum->setText(QStringLiteral("0"));
+    ui.lbHokenSum->setText(QStringLiteral("0"));
     F_SetShohinList();
 
-    cbHaraikomihouhou->setText(record.haraikomihouhou.isEmpty() ? DefaultPaymentMethod : record.haraikomihouhou);
+    ui.cbHaraikomihouhou->setText(record.haraikomihouhou.isEmpty() ? DefaultPaymentMethod : record.haraikomihouhou);
     // Each row's choice runs the product-line cascade before the next value is set.
     for (int row = 0; row < RowCount; ++row) {
         const auto r = std::size_t(row);
         if (record.hokenKind[r].isEmpty())
             break;
-        cbHokenSyu(row)->setText(record.hokenKind[r]);
+        ui.cbHokenSyu(row)->setText(record.hokenKind[r]);
         if (!record.hokenType[r].isEmpty())
-            cbKei(row)->setText(record.hokenType[r]);
+            ui.cbKei(row)->setText(record.hokenType[r]);
         if (!record.hokenTerm[r].isEmpty())
-            cbHokenTerm(row)->setText(record.hokenTerm[r]);
+            ui.cbHokenTerm(row)->setText(record.hokenTerm[r]);
         if (!record.haraiTerm[r].isEmpty())
-            cbHaraiTerm(row)->setText(record.haraiTerm[r]);
+            ui.cbHaraiTerm(row)->setText(record.haraiTerm[r]);
         if (!record.hokenSum[r].isEmpty())
-            txtHokenSum(row)->setText(record.hokenSum[r]);
+            ui.txtHokenSum(row)->setText(record.hokenSum[r]);
         if (!record.kingaku[r].isEmpty())
-            lbKingaku(row)->setText(record.kingaku[r]);
+            ui.lbKingaku(row)->setText(record.kingaku[r]);
     }
     // A plan never priced shows "0" totals, as after a reset.
     const auto total = [](const QString &caption) { return caption.isEmpty() ? QStringLiteral("0") : caption; };
-    lbSyokaiSum->setText(total(record.syokaiSum));
-    lbMaeSum->setText(total(record.maeSum));
-    lbHokenSum->setText(total(record.hokenTot));
-    chkCredit->setValue(record.creditChk ? 1 : 0);
-    txtBeforeCnt->setText(record.beforeCnt.isEmpty() ? QStringLiteral("0") : record.beforeCnt);
+    ui.lbSyokaiSum->setText(total(record.syokaiSum));
+    ui.lbMaeSum->setText(total(record.maeSum));
+    ui.lbHokenSum->setText(total(record.hokenTot));
+    ui.chkCredit->setValue(record.creditChk ? 1 : 0);
+    ui.txtBeforeCnt->setText(record.beforeCnt.isEmpty() ? QStringLiteral("0") : record.beforeCnt);
 
     for (int plan = 1; plan <= 3; ++plan) {
         if (g.g_SetPlan[std::size_t(plan - 1)].isPriced())
             g.g_SetPlanCalculated[std::size_t(plan)] = true;
     }
     if (g.g_SetPlanCalculated[1] && g.g_SetPlanCalculated[2])
-        txtSetPlanPTotal->setText(Format(F_GetSetPlanTotal(), TotalPattern));
+        ui.txtSetPlanPTotal->setText(Format(F_GetSetPlanTotal(), TotalPattern));
     F_SetHokenryoDisp(nSetNum);
 }
 
 void frmHosyou::changeSetPlan(qint16 nSetNo)
 {
-    QPushButton *const buttons[] = {btnTotalDgn1, btnTotalDgn2, btnTotalDgn3};
+    QPushButton *const buttons[] = {ui.btnTotalDgn1, ui.btnTotalDgn2, ui.btnTotalDgn3};
     if (nSetNo < 1 || nSetNo > 3)
         return;
     buttons[nSetNo - 1]->setFocus();
@@ -214,16 +214,17 @@ void frmHosyou::changeSetPlan(qint16 nSetNo)
     } else {
         // Plans 2 and 3 share the customer of plan 1 and have no application of their own.
         sekkeiInfo(false);
-        btnAppMake->setEnabled(false);
+        ui.btnAppMake->setEnabled(false);
     }
     loadSekkeiList(nSetNo);
 }
 
 void frmHosyou::sekkeiInfo(bool bFlg)
 {
-    QWidget *const fields[] = {cbZokugara, txtOkyakuName, txtOkyakuNameKana, txtName, txtNameKana, optMale,  optFemale,
-                               cbYear,     lbYear,        lbMonth,           lbDay,   txtYear,     txtMonth, txtDay,
-                               txtYears,   txtCalDate,    txtZeiRitu};
+    QWidget *const fields[] = {
+        ui.cbZokugara, ui.txtOkyakuName, ui.txtOkyakuNameKana, ui.txtName, ui.txtNameKana, ui.optMale,  ui.optFemale,
+        ui.cbYear,     ui.lbYear,        ui.lbMonth,           ui.lbDay,   ui.txtYear,     ui.txtMonth, ui.txtDay,
+        ui.txtYears,   ui.txtCalDate,    ui.txtZeiRitu};
     for (QWidget *field : fields)
         field->setEnabled(bFlg);
 }
@@ -250,9 +251,9 @@ void frmHosyou::setCalP()
         }
         if (!writeInsuredRow(multi))
             return;
-        const qint16 age = platform::text::cInt(chgNull(txtYears->text(), "ZERO"));
+        const qint16 age = platform::text::cInt(chgNull(ui.txtYears->text(), "ZERO"));
         for (int row = 0; row < RowCount; ++row) {
-            if (platform::text::Trim(cbHokenSyu(row)->text()).isEmpty())
+            if (platform::text::Trim(ui.cbHokenSyu(row)->text()).isEmpty())
                 break;
             // The annuity-payment years take no part in the quiet recalculation.
             if (!writeProductLine(multi, single, row, age, 0))

@@ -123,43 +123,43 @@ void frmHosyou::showPastedCustomer(const CLS_HOSYOU_INFO &info)
     HosyouGlobals &g = hosyouGlobals();
     if (!info.zokugara().isEmpty()) {
         // The first entry of that text; without one the relationship stays.
-        for (int i = 0; i < cbZokugara->listCount(); ++i) {
-            if (cbZokugara->list(i) == info.zokugara()) {
-                cbZokugara->setListIndex(i);
+        for (int i = 0; i < ui.cbZokugara->listCount(); ++i) {
+            if (ui.cbZokugara->list(i) == info.zokugara()) {
+                ui.cbZokugara->setListIndex(i);
                 break;
             }
         }
     } else {
         F_SetZokugaraList();
     }
-    txtOkyakuName->setText(info.keiyakushaName());
-    txtOkyakuNameKana->setText(info.keiyakushaNameKana());
-    txtName->setText(info.hihokenshaName());
-    txtNameKana->setText(info.hihokenshaNameKana());
+    ui.txtOkyakuName->setText(info.keiyakushaName());
+    ui.txtOkyakuNameKana->setText(info.keiyakushaNameKana());
+    ui.txtName->setText(info.hihokenshaName());
+    ui.txtNameKana->setText(info.hihokenshaNameKana());
 
     // The pasted birth date is shown as a Western date and checked as if typed.
     // A text that is no date ("1975/13/01", "abc") leaves the boxes empty.
     const QDate birthday = platform::text::parseDate(info.birthday());
     if (birthday.isValid()) {
         g.g_HihoBirthday = Format(birthday, QStringLiteral("GGGEE年M月D日"));
-        cbYear->setText(QStringLiteral("西暦"));
-        txtYear->setText(Format(birthday, QStringLiteral("YYYY")));
-        txtMonth->setText(Format(birthday, QStringLiteral("M")));
-        txtDay->setText(Format(birthday, QStringLiteral("D")));
+        ui.cbYear->setText(QStringLiteral("西暦"));
+        ui.txtYear->setText(Format(birthday, QStringLiteral("YYYY")));
+        ui.txtMonth->setText(Format(birthday, QStringLiteral("M")));
+        ui.txtDay->setText(Format(birthday, QStringLiteral("D")));
         F_YearCheck();
     } else {
         g.g_HihoBirthday.clear();
-        txtYear->setText(QString());
-        txtMonth->setText(QString());
-        txtDay->setText(QString());
+        ui.txtYear->setText(QString());
+        ui.txtMonth->setText(QString());
+        ui.txtDay->setText(QString());
     }
-    if (txtYear->text().isEmpty() || txtMonth->text().isEmpty() || txtDay->text().isEmpty())
-        cbYear->setText(QStringLiteral("昭和"));
+    if (ui.txtYear->text().isEmpty() || ui.txtMonth->text().isEmpty() || ui.txtDay->text().isEmpty())
+        ui.cbYear->setText(QStringLiteral("昭和"));
 
     if (info.sex() == 1)
-        optMale->setValue(true);
+        ui.optMale->setValue(true);
     else if (info.sex() == 2)
-        optFemale->setValue(true);
+        ui.optFemale->setValue(true);
 }
 
 void frmHosyou::lbltxtHelpSetPran_Click() { openSetPlanHelp(); }

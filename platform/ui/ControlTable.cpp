@@ -62,7 +62,12 @@ std::optional<DesignName> splitName(QStringView name)
     return DesignName{base.toString(), index};
 }
 
-bool isContainer(ControlKind kind) { return kind == ControlKind::Frame || kind == ControlKind::Panel; }
+// What a row may lie in: a frame or panel, or a button that carries a text
+// box or label as its caption.
+bool holdsControls(ControlKind kind)
+{
+    return kind == ControlKind::Frame || kind == ControlKind::Panel || kind == ControlKind::Button;
+}
 
 bool takesLimit(ControlKind kind) { return kind == ControlKind::TextBox || kind == ControlKind::MultiLineTextBox; }
 
@@ -106,9 +111,9 @@ void checkTable(std::span<const ControlSpec> table, const std::type_info &contro
             const auto parent = seen.constFind(row.parent.toString());
             if (parent == seen.constEnd())
                 refuse(row, QStringLiteral("parent ") + row.parent.toString() + QStringLiteral(" is no earlier row"));
-            if (!isContainer(*parent))
-                refuse(row,
-                       QStringLiteral("parent ") + row.parent.toString() + QStringLiteral(" is no frame or panel"));
+            if (!holdsControls(*parent))
+                refuse(row, QStringLiteral("parent ") + row.parent.toString()
+                                + QStringLiteral(" is no frame, panel or button"));
         }
         if (row.limit != 0 && !takesLimit(row.kind))
             refuse(row, QStringLiteral("a limit on a control that takes no typing"));

@@ -191,8 +191,9 @@ struct ControlSpec
     // Where the control goes in the Controls struct; none for controls that
     // no code touches.
     ControlSlot to;
-    // The design name of the frame or panel it lies in (an earlier row);
-    // empty: the form itself.
+    // The design name of the frame, panel or button it lies in (an earlier
+    // row; a button carries a text box or label as its caption); empty: the
+    // form itself.
     QStringView parent;
     // The caption of a label, frame, button, check or option box; the first
     // text of a text box; nothing for a list.
@@ -228,7 +229,7 @@ struct FormSpec
 // chained (controls without one keep Qt's order after them) and the hand
 // pointer set. Throws UiError, before creating any control, for a table with
 // a row without a name, two rows of one name, a parent that is no earlier
-// frame or panel row, a limit on a control that is no text box, a slot of
+// frame, panel or button row, a limit on a control that is no text box, a slot of
 // another Controls struct or a slot whose member type does not take the
 // row's kind.
 void buildControls(QWidget &form, std::span<const ControlSpec> table, void *controls,

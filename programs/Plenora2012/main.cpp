@@ -17,6 +17,7 @@
 #include "applications/sulttp/frmMousikomi_SULTTP.h"
 #include "applications/cis/frmMousikomi_CIS.h"
 #include "applications/gan/frmMousikomi_Gan.h"
+#include "applications/itp/frmMousikomi_ITP.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
@@ -62,6 +63,9 @@ int main(int argc, char *argv[])
     plenora::registerSULTTP();
     plenora::registerCIS();
     plenora::registerGan();
+    // ITP's form is dormant: no door opens it, but the print control writes the
+    // product and the handling report hands its report back to the form.
+    plenora::registerITP();
     // The report selection's landscape illustration (third-sector products and TF1).
     plenora::reports::registerLandscapeIllustration();
     // The menu exists once in the program: the confirmation sheets read its

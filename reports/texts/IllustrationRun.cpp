@@ -16,6 +16,12 @@ using namespace Qt::StringLiterals;
 
 bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSections &sections, QString &lastError)
 {
+    return runIllustrationWorkbook(IllustrationWorkbook(), filePassword, sections, lastError);
+}
+
+bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &filePassword,
+                             const IllustrationSections &sections, QString &lastError)
+{
     lastError.clear();
     QString saveFile;
     QString bobunbango;
@@ -23,9 +29,9 @@ bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSect
         // The paths come first: without them no engine instance starts.
         templateFolder();
         saveFile = filePath(u"PreSekkeisho"_s);
-        const QString bobunbangoFile = filePath(u"BobunBango"_s);
+        const QString bobunbangoFile = filePath(kind.bobunbangoCategory);
         if (!QFileInfo(bobunbangoFile).isFile())
-            throw ReportError(ReportError::Code::Path, u"BOBUNBANGO.ini is missing"_s);
+            throw ReportError(ReportError::Code::Path, QFileInfo(bobunbangoFile).fileName() + u" is missing"_s);
         // The document number is the first line; a file without any line
         // gives an empty number, like an empty first line.
         const QString text = readTextFile(bobunbangoFile);
@@ -41,10 +47,11 @@ bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSect
         [&](platform::excel::Application &app, const QString &saveFileName) {
             return sections(app, bobunbango, saveFileName);
         },
-        lastError);
+        lastError, kind.defaultSheets, kind.passErrors);
 }
 
-bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError)
+bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError,
+                 const QString &defaultSheets, bool passErrors)
 {
     platform::excel::Application app;
     bool result = false;
@@ -53,7 +60,7 @@ bool runWorkbook(const QString &saveFile, const QString &filePassword, const Wor
         app.setDisplayAlerts(false);
         const QString saveFileName = output.Name();
         if (fill(app, saveFileName)) {
-            output.deleteSheetsLike(u"Sheet*"_s);
+            output.deleteSheetsLike(defaultSheets);
             output.Sheets(1).Select();
             // The work file carries the customer's data: its owner only, from
             // the moment it exists.
@@ -65,6 +72,11 @@ bool runWorkbook(const QString &saveFile, const QString &filePassword, const Wor
         lastError = QString::fromUtf8(error.what());
         qCWarning(lcReports) << "workbook run failed:" << error.what();
         result = false;
+        if (passErrors) {
+            app.Quit();
+            app.setDisplayAlerts(true);
+            throw;
+        }
     }
     app.Quit();
     app.setDisplayAlerts(true);

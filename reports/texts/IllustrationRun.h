@@ -36,13 +36,28 @@ using IllustrationSections = std::function<bool(platform::excel::Application &ob
                                                 const QString &strSaveFileName)>;
 bool runIllustrationWorkbook(const QString &filePassword, const IllustrationSections &sections, QString &lastError);
 
+// What tells the illustration workbooks apart: the file category of the
+// document number, the engine's default sheets removed before the save (a
+// Like pattern) and whether an error of a section reaches the caller (thrown
+// again once the engine instance has quit) instead of answering False.
+struct IllustrationWorkbook
+{
+    QString bobunbangoCategory = QStringLiteral("BobunBango");
+    QString defaultSheets = QStringLiteral("Sheet*");
+    bool passErrors = false;
+};
+bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &filePassword,
+                             const IllustrationSections &sections, QString &lastError);
+
 // Steps 2 to 5 for any work file: an engine instance of its own, an output
 // workbook (alerts off), `fill` with the instance and the output workbook's
 // Name, and on true the "Sheet*" sheets deleted, the first sheet selected and
 // the workbook saved under `saveFile` with `filePassword`, readable by its
 // owner only; the instance is quit on every path. Never throws: an exception
 // of `fill` is logged and left in `lastError`, and nothing is saved.
+// `defaultSheets` and `passErrors` as in IllustrationWorkbook.
 using WorkbookFill = std::function<bool(platform::excel::Application &objExcel, const QString &strSaveFileName)>;
-bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError);
+bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError,
+                 const QString &defaultSheets = QStringLiteral("Sheet*"), bool passErrors = false);
 
 } // namespace plenora::reports

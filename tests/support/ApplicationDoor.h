@@ -71,7 +71,7 @@ protected:
             if (form.isLoaded())
                 QTest::mouseClick(form.controls().btnEnd, Qt::LeftButton);
         });
-        click(screen().btnAppMake);
+        click(screen().controls().btnAppMake);
         // A desktop's window manager gives the activation back to the window
         // beneath a closed modal form; the offscreen platform has none and
         // leaves it with the hidden form, so that the screen would see no

@@ -152,11 +152,11 @@ void typeInto(platform::ui::TextBox *box, const QString &text)
 void DemoScreen::enterCustomer(const QString &era, const QString &year)
 {
     plenora::frmHosyou &s = screen();
-    typeInto(s.txtOkyakuName, QStringLiteral("山田太郎"));
-    choose(s.cbYear, era);
-    typeInto(s.txtYear, year);
-    typeInto(s.txtMonth, QStringLiteral("1"));
-    typeInto(s.txtDay, QStringLiteral("1"));
+    typeInto(s.controls().txtOkyakuName, QStringLiteral("山田太郎"));
+    choose(s.controls().cbYear, era);
+    typeInto(s.controls().txtYear, year);
+    typeInto(s.controls().txtMonth, QStringLiteral("1"));
+    typeInto(s.controls().txtDay, QStringLiteral("1"));
 }
 
 void DemoScreen::enterDesign(const QList<DesignRow> &rows)
@@ -164,15 +164,15 @@ void DemoScreen::enterDesign(const QList<DesignRow> &rows)
     plenora::frmHosyou &s = screen();
     for (int row = 0; row < rows.size(); ++row) {
         const DesignRow &r = rows.at(row);
-        choose(s.cbHokenSyu(row), r.product);
-        if (s.cbKei(row)->text() != r.kata)
-            choose(s.cbKei(row), r.kata);
-        if (s.cbHokenTerm(row)->text() != r.hokenTerm)
-            choose(s.cbHokenTerm(row), r.hokenTerm);
-        if (s.cbHaraiTerm(row)->text() != r.haraiTerm)
-            choose(s.cbHaraiTerm(row), r.haraiTerm);
+        choose(s.controls().cbHokenSyu(row), r.product);
+        if (s.controls().cbKei(row)->text() != r.kata)
+            choose(s.controls().cbKei(row), r.kata);
+        if (s.controls().cbHokenTerm(row)->text() != r.hokenTerm)
+            choose(s.controls().cbHokenTerm(row), r.hokenTerm);
+        if (s.controls().cbHaraiTerm(row)->text() != r.haraiTerm)
+            choose(s.controls().cbHaraiTerm(row), r.haraiTerm);
         if (!r.sum.isEmpty())
-            typeInto(s.txtHokenSum(row), r.sum);
+            typeInto(s.controls().txtHokenSum(row), r.sum);
     }
 }
 
@@ -249,7 +249,7 @@ QStringList DemoScreen::premiumLabels()
     plenora::frmHosyou &s = screen();
     QStringList out;
     for (int i = 0; i < plenora::frmHosyou::RowCount; ++i)
-        out << s.lbKingaku(i)->text();
-    out << s.lbSyokaiSum->text() << s.lbMaeSum->text() << s.lbHokenSum->text();
+        out << s.controls().lbKingaku(i)->text();
+    out << s.controls().lbSyokaiSum->text() << s.controls().lbMaeSum->text() << s.controls().lbHokenSum->text();
     return out;
 }

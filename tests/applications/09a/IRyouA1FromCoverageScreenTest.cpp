@@ -34,10 +34,10 @@ protected:
     {
         frmHosyou &s = open();
         DemoScreen::enterCustomer(QStringLiteral("昭和"), QStringLiteral("55"));
-        click(s.optFemale);
-        choose(s.cbZokugara, QStringLiteral("雇用主（個人事業主）"));
-        typeInto(s.txtName, QStringLiteral("山田商店"));
-        typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞｼｮｳﾃﾝ"));
+        click(s.controls().optFemale);
+        choose(s.controls().cbZokugara, QStringLiteral("雇用主（個人事業主）"));
+        typeInto(s.controls().txtName, QStringLiteral("山田商店"));
+        typeInto(s.controls().txtNameKana, QStringLiteral("ﾔﾏﾀﾞｼｮｳﾃﾝ"));
     }
     void enterDesign(const QString &product)
     {
@@ -52,7 +52,7 @@ protected:
              {QStringLiteral("先進医療給付特約(12)"), base, QStringLiteral("10年"), QStringLiteral("10年"),
               QString()}});
         pressF8();
-        ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0"))
+        ASSERT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"))
             << (messages.count() ? messages.last().text.toStdString() : "");
         messages.clear();
     }

@@ -36,11 +36,11 @@ protected:
     {
         frmHosyou &s = open();
         DemoScreen::enterCustomer(QStringLiteral("昭和"), QStringLiteral("55"));
-        click(s.optFemale);
-        choose(s.cbZokugara, QStringLiteral("法人"));
-        typeInto(s.txtOkyakuName, QStringLiteral("ゾヴ商事株式会社"));
-        typeInto(s.txtName, QStringLiteral("山田花子"));
-        typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
+        click(s.controls().optFemale);
+        choose(s.controls().cbZokugara, QStringLiteral("法人"));
+        typeInto(s.controls().txtOkyakuName, QStringLiteral("ゾヴ商事株式会社"));
+        typeInto(s.controls().txtName, QStringLiteral("山田花子"));
+        typeInto(s.controls().txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
         DemoScreen::enterDesign(
             {{QString::fromUtf16(IRyouBProductName), QStringLiteral("無事故割引あり"), Life, To60,
               QStringLiteral("5000")},
@@ -49,7 +49,7 @@ protected:
              {QStringLiteral("先進医療給付特約(12)"), QStringLiteral("基本型"), QStringLiteral("10年"),
               QStringLiteral("10年"), QString()}});
         pressF8();
-        ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0"))
+        ASSERT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"))
             << (messages.count() ? messages.last().text.toStdString() : "");
         messages.clear();
     }
@@ -119,13 +119,13 @@ TEST_F(IRyouBFromCoverageScreen, aDesignEditAfterTheFormClosedRefillsItsPages)
     ASSERT_NE(hensyuSlots().g_Hensyu_09B, nullptr);
 
     frmHosyou &s = screen();
-    const QString before = s.lbHokenSum->text();
-    typeInto(s.txtHokenSum(0), QStringLiteral("10000"));
+    const QString before = s.controls().lbHokenSum->text();
+    typeInto(s.controls().txtHokenSum(0), QStringLiteral("10000"));
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
     pressF8();
     EXPECT_EQ(messages.count(), 0) << (messages.count() ? messages.last().text.toStdString() : "");
-    EXPECT_NE(s.lbHokenSum->text(), QStringLiteral("0"));
-    EXPECT_NE(s.lbHokenSum->text(), before);
+    EXPECT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));
+    EXPECT_NE(s.controls().lbHokenSum->text(), before);
 
     ASSERT_TRUE(throughDoor<frmMousikomi_IRyouB>([&](frmMousikomi_IRyouB &form) {
         EXPECT_EQ(form.productControls().txtContract02payMon->text(), QStringLiteral("10"));

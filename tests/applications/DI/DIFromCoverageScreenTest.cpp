@@ -81,15 +81,15 @@ TEST_P(DIFromCoverageScreen, aPricedDesignIsWrittenWithTheSheetsItsRelationshipA
     const DoorCase &c = GetParam();
     frmHosyou &s = open();
     enterCustomer(QStringLiteral("昭和"), QStringLiteral("50"));
-    choose(s.cbZokugara, QString::fromUtf16(c.relationship));
+    choose(s.controls().cbZokugara, QString::fromUtf16(c.relationship));
     if (c.relationship != std::u16string_view(u"本人")) {
-        typeInto(s.txtName, QStringLiteral("山田花子"));
-        typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
+        typeInto(s.controls().txtName, QStringLiteral("山田花子"));
+        typeInto(s.controls().txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
     }
     enterDesign({{QStringLiteral("生活障害保障型定期保険"), QStringLiteral("定額型"), QStringLiteral("10年"),
                   QStringLiteral("10年"), QStringLiteral("1000")}});
     pressF8();
-    ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0"));
+    ASSERT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));
     messages.clear();
 
     const QString target = root() + QStringLiteral("/DI.xlsx");
@@ -105,7 +105,7 @@ TEST_P(DIFromCoverageScreen, aPricedDesignIsWrittenWithTheSheetsItsRelationshipA
         EXPECT_EQ(ui.lbTitle->text(), QStringLiteral("生活障害保障型定期保険"));
         EXPECT_EQ(di.txtContract01age->text(), QStringLiteral("10"));
         EXPECT_EQ(di.txtContract01payMon->text(), QStringLiteral("100000"));
-        EXPECT_EQ(di.txtGoukeihoukenryou->text(), s.lbHokenSum->text().remove(u','));
+        EXPECT_EQ(di.txtGoukeihoukenryou->text(), s.controls().lbHokenSum->text().remove(u','));
         // Entries on all three pages.
         ui.txtYubin1->setText(QStringLiteral("100"));
         ui.txtYubin2->setText(QStringLiteral("0005"));
@@ -123,7 +123,7 @@ TEST_P(DIFromCoverageScreen, aPricedDesignIsWrittenWithTheSheetsItsRelationshipA
         QTest::mouseClick(ui.chkOutput, Qt::LeftButton);
         QTest::mouseClick(ui.btnEnd, Qt::LeftButton);
     });
-    click(s.btnAppMake);
+    click(s.controls().btnAppMake);
     ASSERT_TRUE(formSeen);
     EXPECT_FALSE(Forms::instance<frmMousikomi_DI>().isLoaded());
     ASSERT_TRUE(QFileInfo::exists(target)) << (messages.count() ? messages.last().text.toStdString() : "");

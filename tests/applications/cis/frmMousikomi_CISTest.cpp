@@ -312,15 +312,15 @@ protected:
     {
         frmHosyou &s = open();
         enterCustomer(QStringLiteral("昭和"), QStringLiteral("50"));
-        choose(s.cbZokugara, relationship);
+        choose(s.controls().cbZokugara, relationship);
         if (relationship != u"本人") {
-            typeInto(s.txtName,
+            typeInto(s.controls().txtName,
                      relationship == u"法人" ? QStringLiteral("ゾヴ商事株式会社") : QStringLiteral("山田花子"));
-            typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
+            typeInto(s.controls().txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
         }
         enterDesign({{kProduct, kata, QStringLiteral("60歳"), QStringLiteral("60歳"), QStringLiteral("100")}});
         pressF8();
-        EXPECT_NE(s.lbHokenSum->text(), QStringLiteral("0"));
+        EXPECT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));
         messages.clear();
         return s;
     }
@@ -342,7 +342,7 @@ protected:
             QTest::mouseClick(f.controls().chkOutput, Qt::LeftButton);
             QTest::mouseClick(f.controls().btnEnd, Qt::LeftButton);
         });
-        click(s.btnAppMake);
+        click(s.controls().btnAppMake);
         ASSERT_TRUE(seen);
         ASSERT_TRUE(QFileInfo::exists(target)) << (messages.count() ? messages.last().text.toStdString() : "");
         EXPECT_EQ(saveDialog.requests().back().fileName, QStringLiteral("20260615_CIS_申込書.xlsx"));
@@ -410,7 +410,7 @@ TEST_F(CISFromCoverageScreen, printingTheCorporateTypeOneTwoSendsOneJob)
         QTest::mouseClick(form().controls().chkOutput, Qt::LeftButton);
         QTest::mouseClick(form().controls().btnEnd, Qt::LeftButton);
     });
-    click(s.btnAppMake);
+    click(s.controls().btnAppMake);
     ASSERT_TRUE(seen);
     ASSERT_EQ(sink.jobs().size(), 1u);
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));

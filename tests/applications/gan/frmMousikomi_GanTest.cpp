@@ -223,9 +223,9 @@ protected:
     {
         frmHosyou &s = open();
         enterCustomer(QStringLiteral("昭和"), QStringLiteral("50"));
-        choose(s.cbZokugara, relationship);
-        typeInto(s.txtName, QStringLiteral("山田花子"));
-        typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
+        choose(s.controls().cbZokugara, relationship);
+        typeInto(s.controls().txtName, QStringLiteral("山田花子"));
+        typeInto(s.controls().txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
         enterDesign(
             {{kProduct, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("50")},
              // The product asks for its carcinoma-in-situ rider.
@@ -236,7 +236,7 @@ protected:
              {QStringLiteral("ガン先進医療給付特約(12)"), QStringLiteral("基本型"), QStringLiteral("10年"),
               QStringLiteral("10年"), QStringLiteral("10000")}});
         pressF8();
-        EXPECT_NE(s.lbHokenSum->text(), QStringLiteral("0"))
+        EXPECT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"))
             << (messages.count() ? messages.last().text.toStdString() : std::string());
         messages.clear();
         return s;
@@ -249,7 +249,7 @@ protected:
             act(form());
             QTest::mouseClick(form().controls().btnEnd, Qt::LeftButton);
         });
-        click(s.btnAppMake);
+        click(s.controls().btnAppMake);
         ASSERT_TRUE(seen);
     }
     static void printControl(std::function<void(frmMousikomi_PrintCtrl &)> act)

@@ -38,15 +38,15 @@ TEST_F(LTTPFromCoverageScreen, aCorporateDesignFillsTheTypesAndRows_andEntriesSu
 {
     frmHosyou &s = open();
     enterCustomer(QStringLiteral("昭和"), QStringLiteral("50"));
-    choose(s.cbZokugara, QStringLiteral("法人"));
-    typeInto(s.txtName, QStringLiteral("ゾヴ商事株式会社"));
-    typeInto(s.txtNameKana, QStringLiteral("ｿﾞｳﾞｼｮｳｼﾞ"));
+    choose(s.controls().cbZokugara, QStringLiteral("法人"));
+    typeInto(s.controls().txtName, QStringLiteral("ゾヴ商事株式会社"));
+    typeInto(s.controls().txtNameKana, QStringLiteral("ｿﾞｳﾞｼｮｳｼﾞ"));
     enterDesign({{QString::fromUtf16(LTTPProductName), QStringLiteral("60歳低CV型"), QStringLiteral("90歳"),
                   QStringLiteral("60歳"), QStringLiteral("1000")},
                  {QStringLiteral("生活障害保障型逓減定期保険特約"), QStringLiteral("基本型"), QStringLiteral("60歳"),
                   QStringLiteral("60歳"), QStringLiteral("500")}});
     pressF8();
-    ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0"));
+    ASSERT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));
     messages.clear();
 
     std::shared_ptr<CLS_TORIHO> report;
@@ -93,7 +93,7 @@ TEST_F(LTTPFromCoverageScreen, theLowSurrenderWholeLifeTypesAboveSixtyFiveReachT
     enterDesign({{QString::fromUtf16(LCVWLProductName), QStringLiteral("80歳低CV型"), QStringLiteral("終身"),
                   QStringLiteral("65歳"), QStringLiteral("500")}});
     pressF8();
-    ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0"));
+    ASSERT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));
     messages.clear();
     ASSERT_TRUE(throughDoor<frmMousikomi_LTTP>([&](frmMousikomi_LTTP &form) {
         EXPECT_EQ(form.productControls().cbLCVWLType->listIndex(), 6);

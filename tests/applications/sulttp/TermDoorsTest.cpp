@@ -70,10 +70,10 @@ protected:
     {
         plenora::frmHosyou &s = open();
         enterCustomer(era, year);
-        choose(s.cbZokugara, zokugara);
+        choose(s.controls().cbZokugara, zokugara);
         enterDesign(rows);
         if (!annuity.isEmpty())
-            choose(s.cbYearTokuyaku, annuity);
+            choose(s.controls().cbYearTokuyaku, annuity);
         messages.clear();
         pressF8();
         for (const auto &box : messages.shown())
@@ -89,7 +89,7 @@ protected:
             ran = true;
             act(form);
         });
-        click(screen().btnAppMake);
+        click(screen().controls().btnAppMake);
         ASSERT_TRUE(ran);
     }
     // "申込書印刷", then Ctrl+E in the print control with the intention sheets, to `target`.
@@ -131,7 +131,7 @@ TEST_F(TermDoorsRealClient, tf1WithAFiveYearAnnuityAndTheDr2Rider)
           {{u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"2000"_s},
            {u"生活障害保障型逓減定期保険特約"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"100"_s}},
           u"5年確定型"_s);
-    ASSERT_EQ(screen().cbHaraikomihouhou->text(), u"月払（口座振替）"_s);
+    ASSERT_EQ(screen().controls().cbHaraikomihouhou->text(), u"月払（口座振替）"_s);
     throughDoor<frmMousikomi_0CV>([](frmMousikomi_0CV &form) {
         const auto &w = form.productControls();
         EXPECT_EQ(w.chkNenkinTokuyauHuka->value(), 1);

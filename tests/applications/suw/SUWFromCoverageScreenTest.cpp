@@ -39,15 +39,15 @@ TEST_F(SUWFromCoverageScreen, aChildsApplicationIsWrittenWithTheBackAndTheDisclo
 {
     frmHosyou &s = open();
     enterCustomer(QStringLiteral("昭和"), QStringLiteral("30"));
-    choose(s.cbZokugara, QStringLiteral("子"));
-    typeInto(s.txtName, QStringLiteral("山田一郎"));
-    typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞｲﾁﾛｳ"));
+    choose(s.controls().cbZokugara, QStringLiteral("子"));
+    typeInto(s.controls().txtName, QStringLiteral("山田一郎"));
+    typeInto(s.controls().txtNameKana, QStringLiteral("ﾔﾏﾀﾞｲﾁﾛｳ"));
     enterDesign({{QString::fromUtf16(u"限定告知型終身医療 <ピオニア(60日)>"), QStringLiteral("60日型"),
                   QStringLiteral("終身"), QStringLiteral("終身"), QStringLiteral("5000")},
                  {QStringLiteral("限定告知型終身保険特約"), QStringLiteral("基本型"), QStringLiteral("終身"),
                   QStringLiteral("終身"), QStringLiteral("100")}});
     pressF8();
-    ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0"));
+    ASSERT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));
     messages.clear();
 
     const QString target = root() + QStringLiteral("/SUW.xlsx");

@@ -32,12 +32,12 @@ protected:
     {
         frmHosyou &s = open();
         enterCustomer(QStringLiteral("昭和"), QStringLiteral("50"));
-        click(s.optFemale);
-        typeInto(s.txtMonth, QStringLiteral("10"));
-        typeInto(s.txtDay, QStringLiteral("20"));
-        choose(s.cbZokugara, QStringLiteral("配偶者"));
-        typeInto(s.txtName, QStringLiteral("山田花子"));
-        typeInto(s.txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
+        click(s.controls().optFemale);
+        typeInto(s.controls().txtMonth, QStringLiteral("10"));
+        typeInto(s.controls().txtDay, QStringLiteral("20"));
+        choose(s.controls().cbZokugara, QStringLiteral("配偶者"));
+        typeInto(s.controls().txtName, QStringLiteral("山田花子"));
+        typeInto(s.controls().txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
         enterDesign({{QStringLiteral("無解約終身医療(12) <ヴェルナ>"), QStringLiteral("60日-生習"),
                       QStringLiteral("終身"), QStringLiteral("65歳"), QStringLiteral("10000")},
                      {QStringLiteral("先進医療給付特約(12)"), QStringLiteral("基本型"), QStringLiteral("10年"),
@@ -45,7 +45,7 @@ protected:
                      {QStringLiteral("3大疾病保障終身保険特約(12)"), QStringLiteral("基本型"), QStringLiteral("終身"),
                       QStringLiteral("65歳"), QStringLiteral("200")}});
         pressF8();
-        ASSERT_NE(s.lbHokenSum->text(), QStringLiteral("0"));
+        ASSERT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));
         messages.clear();
     }
 };
@@ -70,7 +70,7 @@ TEST_F(WLM12FromCoverageScreen, theDesignFillsTheFormAndTypedEntriesSurviveBackA
         EXPECT_EQ(w.txtContract05payMon->text(), QStringLiteral("20"));
         EXPECT_EQ(w.chkContract06returnMonChk->value(), 1);
         EXPECT_EQ(w.chkContract03returnMonChk->value(), 1);
-        EXPECT_EQ(w.txtGoukeihoukenryou->text(), s.lbHokenSum->text().remove(u','));
+        EXPECT_EQ(w.txtGoukeihoukenryou->text(), s.controls().lbHokenSum->text().remove(u','));
         ui.txtYubin1->setText(QStringLiteral("530"));
         w.cbBeneficiaryType->setListIndex(2);
         box(u"txtBeneficiaryName")->setText(QStringLiteral("山田次郎"));

@@ -51,7 +51,7 @@ protected:
         open();
         enterCustomer();
         if (!payment.isEmpty())
-            choose(screen().cbHaraikomihouhou, payment);
+            choose(screen().controls().cbHaraikomihouhou, payment);
         enterDesign({row});
         messages.clear();
         pressF8();

@@ -62,7 +62,7 @@ TEST_P(CvBands, readTheTableOfTheTermsBand)
     fx.build();
     CLS_TOSHISEI::YearValues cv(100, Money::fromInteger(-1));
     ASSERT_TRUE(CLS_TOSHISEI().ZOVFunc_CalcCvUL("20261001", "月払（口座振替）", 10, "1", "UL1", "A", qint16(c.years),
-                                               qint16(c.years), Money::fromInteger(10000), everyYear(3.5), cv));
+                                                qint16(c.years), Money::fromInteger(10000), everyYear(3.5), cv));
     EXPECT_EQ(cv[1], c.valued ? Money::fromInteger(1000) : Money());
     EXPECT_EQ(cv[c.years], c.valued ? Money::fromInteger(1000 * c.years) : Money());
     // Indexes beyond the term are the caller's.
@@ -113,7 +113,11 @@ TEST_P(CvKeys, selectTheRowByPaymentCodeSexAndTheFirstYearsReturn)
         m[0] = male;
         if (QLatin1String(code) == QLatin1String("08") && c.sum == 1000)
             m[0] = 8255;
-        fx.valueRow({.table = "CMSTM0207", .hoki = 10, .hara = 10, .haraikata = code, .male = m,
+        fx.valueRow({.table = "CMSTM0207",
+                     .hoki = 10,
+                     .hara = 10,
+                     .haraikata = code,
+                     .male = m,
                      .female = QList<double>(10, 7000)});
     }
     fx.build();
@@ -121,7 +125,7 @@ TEST_P(CvKeys, selectTheRowByPaymentCodeSexAndTheFirstYearsReturn)
     returns[1] = Money::fromDouble(c.firstReturn);
     CLS_TOSHISEI::YearValues cv(11);
     ASSERT_TRUE(CLS_TOSHISEI().ZOVFunc_CalcCvUL("20261001", c.haraikata, 40, c.sex, "UL1", "A", 10, 10,
-                                               Money::fromDouble(c.sum), returns, cv));
+                                                Money::fromDouble(c.sum), returns, cv));
     EXPECT_EQ(cv[1], Money::fromDouble(c.year1));
 }
 
@@ -134,7 +138,7 @@ protected:
     {
         cv = CLS_TOSHISEI::YearValues(11, Money::fromInteger(5));
         return CLS_TOSHISEI().ZOVFunc_CalcCvUL(kijyunbi, "月払（口座振替）", 40, "1", product, "A", 10, 10,
-                                              Money::fromInteger(10000), everyYear(3.5), cv);
+                                               Money::fromInteger(10000), everyYear(3.5), cv);
     }
     void expectZeros() const
     {

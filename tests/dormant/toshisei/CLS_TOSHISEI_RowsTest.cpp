@@ -123,8 +123,8 @@ protected:
 TEST_F(DesignRows, writesTheFifteenColumnsOfAUnitLinkedLine)
 {
     ASSERT_TRUE(ts.ZOVFunc_SetWT_SekkeiJyohoT(ToshiseiFixture::Tool, 2, 1, "UL1", "基本型", "80歳", "終身",
-                                              Money::fromInteger(500), Money::fromInteger(41000),
-                                              Money::fromInteger(3), 35));
+                                              Money::fromInteger(500), Money::fromInteger(41000), Money::fromInteger(3),
+                                              35));
     const QVariantList r = lineRow(1);
     ASSERT_FALSE(r.isEmpty());
     EXPECT_EQ(r[0].toString(), "UL1");

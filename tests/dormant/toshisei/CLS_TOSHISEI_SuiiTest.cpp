@@ -65,8 +65,8 @@ protected:
     {
         fx.product({});
         twentyYearRows(fx);
-        for (const auto &[k, r] : {std::pair{1, 0.0}, std::pair{2, 3.5}, std::pair{3, 6.0}, std::pair{4, 3.5},
-                                  std::pair{5, 6.0}})
+        for (const auto &[k, r] :
+             {std::pair{1, 0.0}, std::pair{2, 3.5}, std::pair{3, 6.0}, std::pair{4, 3.5}, std::pair{5, 6.0}})
             fx.returns(1, k, r);
     }
     ToshiseiFixture fx;
@@ -174,8 +174,9 @@ TEST_F(Projection, advancePaymentsCarryTheFirstPremiumOnTheMainLineAndTheHeldPre
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(main[i - 1].unexpired, std::round(10000 * held(i, 5)));
         EXPECT_DOUBLE_EQ(rider[i - 1].unexpired, std::round(2000 * held(i, 5)));
-        if (i > 1)
+        if (i > 1) {
             EXPECT_DOUBLE_EQ(main[i - 1].paid, 0);
+        }
     }
     EXPECT_DOUBLE_EQ(main[4].unexpired, 0);
     EXPECT_DOUBLE_EQ(main[5].paid, 120000);

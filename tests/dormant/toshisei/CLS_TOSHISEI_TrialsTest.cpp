@@ -70,9 +70,13 @@ void paidUpDesign(ToshiseiFixture &fx, int age, int hoki, int change, const QLis
                       .age = age + change - 1,
                       .unyouritsu = r,
                       .rates = ramp(9000, 100, 40)});
-    QVariantMap endowment = {{"ShouhinCode", "EP1"},     {"KataCode", "0"}, {"HokenKikan", QString::number(hoki)},
-                             {"HaraikomiKikan", QString::number(hoki)}, {"Seibetsu", "1"},
-                             {"Nenrei", age},            {"IchijiBaraiFlag", "0"}};
+    QVariantMap endowment = {{"ShouhinCode", "EP1"},
+                             {"KataCode", "0"},
+                             {"HokenKikan", QString::number(hoki)},
+                             {"HaraikomiKikan", QString::number(hoki)},
+                             {"Seibetsu", "1"},
+                             {"Nenrei", age},
+                             {"IchijiBaraiFlag", "0"}};
     for (int n = 0; n < 60; ++n)
         endowment.insert(QStringLiteral("HaraizumiSRitsu%1").arg(n), 5000.0);
     fx.rows("ShohinJyoho", "EP1", "CMSTM0024", endowment);
@@ -135,10 +139,16 @@ TEST(PaidUpTrial, keepsTheConversionRowsAndLeavesNoPaidUpRowOnFailure)
     ToshiseiFixture fx;
     paidUpDesign(fx, 40, 20, 6, {1234567, 2000000, 10});
     fx.rows("WorkTable", QString(), "T_HaraizumishisanJyoho",
-            {{"Id_Tool", ToshiseiFixture::Tool}, {"Id_Hihokensha", 1}, {"Id_Haraizumi", 31}, {"Year", 0},
+            {{"Id_Tool", ToshiseiFixture::Tool},
+             {"Id_Hihokensha", 1},
+             {"Id_Haraizumi", 31},
+             {"Year", 0},
              {"Haraimodoshikin", yen(1)}});
     fx.rows("WorkTable", QString(), "T_HaraizumishisanJyoho",
-            {{"Id_Tool", ToshiseiFixture::Tool}, {"Id_Hihokensha", 2}, {"Id_Haraizumi", 11}, {"Year", 0},
+            {{"Id_Tool", ToshiseiFixture::Tool},
+             {"Id_Hihokensha", 2},
+             {"Id_Haraizumi", 11},
+             {"Year", 0},
              {"Haraimodoshikin", yen(1)}});
     fx.build();
     // Return 3's value of 10 yen buys less than the minimum: returns 1 and 2
@@ -148,7 +158,7 @@ TEST(PaidUpTrial, keepsTheConversionRowsAndLeavesNoPaidUpRowOnFailure)
     EXPECT_EQ(fx.count("T_HaraizumishisanJyoho", "Id_Haraizumi >= 30"), 1);
     // Year 1 has no year before it; the earlier rows are gone all the same.
     fx.execute("INSERT INTO T_HaraizumishisanJyoho (Id_Tool, Id_Hihokensha, Id_Haraizumi, Year) VALUES (?, 1, 12, 0)",
-             {ToshiseiFixture::Tool});
+               {ToshiseiFixture::Tool});
     EXPECT_FALSE(CLS_TOSHISEI().ZOVFunc_SetHaraizumi(ToshiseiFixture::Tool, 1));
     EXPECT_EQ(fx.count("T_HaraizumishisanJyoho", "Id_Haraizumi < 30"), 0);
 }
@@ -200,10 +210,9 @@ TEST_P(UnitLinkedPaidUp, buysAtTheIssuedRateWithMinimumAndCap)
 
     Money settlement, paidUp;
     CLS_TOSHISEI::YearValues values{Money::fromInteger(9)};
-    EXPECT_EQ(CLS_TOSHISEI().ZOVFunc_GetUnitlinkHaraizumiUL1("20251225", 1, 40, "UL1", "A", 20, 20,
-                                                             Money::fromDouble(c.sumInsured), 6, 12,
-                                                             Money::fromDouble(c.value), 6.0, settlement, paidUp,
-                                                             values),
+    EXPECT_EQ(CLS_TOSHISEI().ZOVFunc_GetUnitlinkHaraizumiUL1(
+                  "20251225", 1, 40, "UL1", "A", 20, 20, Money::fromDouble(c.sumInsured), 6, 12,
+                  Money::fromDouble(c.value), 6.0, settlement, paidUp, values),
               c.ok);
     EXPECT_EQ(paidUp, Money::fromDouble(c.paidUp));
     EXPECT_EQ(settlement, Money::fromDouble(c.settlement));
@@ -230,7 +239,10 @@ TEST(ConversionTrial, writesTheWholeLifeSumAndSettlementOfEveryReturn)
     ToshiseiFixture fx;
     conversionDesign(fx, {5000000, 4800000, 1200000});
     fx.rows("WorkTable", QString(), "T_HaraizumishisanJyoho",
-            {{"Id_Tool", ToshiseiFixture::Tool}, {"Id_Hihokensha", 1}, {"Id_Haraizumi", 11}, {"Year", 0},
+            {{"Id_Tool", ToshiseiFixture::Tool},
+             {"Id_Hihokensha", 1},
+             {"Id_Haraizumi", 11},
+             {"Year", 0},
              {"Haraimodoshikin", yen(1)}});
     fx.build();
     ASSERT_TRUE(CLS_TOSHISEI().ZOVFunc_SetShushinHenko(ToshiseiFixture::Tool));

@@ -1,5 +1,8 @@
 #include "tests/dormant/toshisei/ToshiseiFixture.h"
 
+#include "dormant/toshisei/DetachedScreen.h"
+
+#include "calc/options/CLS_OPTION.h"
 #include "install/generator/DemoData.h"
 #include "install/generator/ProductDefinition.h"
 #include "install/generator/ReportTables.h"
@@ -9,6 +12,9 @@
 #include "platform/db/Values.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <optional>
 #include <stdexcept>
@@ -147,9 +153,9 @@ void ToshiseiFixture::validity(const Product &p)
 
 void ToshiseiFixture::valueRow(const ValueRow &r)
 {
-    QVariantMap values = {{"ShouhinCode", r.product},  {"VWritsuyouKataCode", r.kata}, {"HokenKikan", r.hoki},
-                          {"HaraikomiKikan", r.hara},  {"HihokenshaNenrei", r.age},   {"IchijiBaraiFlag", 0},
-                          {"Ritsushurui", "W"},        {"UnyouRitsu", r.unyouRitsu},  {"Haraikata", r.haraikata}};
+    QVariantMap values = {{"ShouhinCode", r.product}, {"VWritsuyouKataCode", r.kata}, {"HokenKikan", r.hoki},
+                          {"HaraikomiKikan", r.hara}, {"HihokenshaNenrei", r.age},    {"IchijiBaraiFlag", 0},
+                          {"Ritsushurui", "W"},       {"UnyouRitsu", r.unyouRitsu},   {"Haraikata", r.haraikata}};
     for (qsizetype t = 0; t < r.male.size(); ++t)
         values.insert(QStringLiteral("M_VWritsu%1").arg(t, 2, 10, QLatin1Char('0')), r.male.at(t));
     for (qsizetype t = 0; t < r.female.size(); ++t)
@@ -171,16 +177,16 @@ void ToshiseiFixture::paidUpRow(const PaidUpRow &r)
         values.insert(QStringLiteral("Unyouritsu"), r.unyouritsu);
     for (qsizetype m = 0; m < r.rates.size(); ++m)
         values.insert(QStringLiteral("HaraizumiSRitsu%1").arg(m), r.rates.at(m));
-    rows(QStringLiteral("ShohinJyoho"), r.product, wholeLife ? QStringLiteral("CMSTM0024") : QStringLiteral("CMSTM0224"),
-         values);
+    rows(QStringLiteral("ShohinJyoho"), r.product,
+         wholeLife ? QStringLiteral("CMSTM0024") : QStringLiteral("CMSTM0224"), values);
 }
 
 void ToshiseiFixture::projection(int year, const QList<double> &values, const QList<double> &returns, int insured,
                                  double cumulative)
 {
-    QVariantMap row = {{"Id_Tool", Tool},    {"Id_Hihokensha", insured}, {"Id_Shohin", 1},
-                       {"Year", year},       {"Month", 12},              {"Hokenryoruikei", yen(cumulative)},
-                       {"Mikeikahokenryo", yen(0)}};
+    QVariantMap row = {
+        {"Id_Tool", Tool}, {"Id_Hihokensha", insured},          {"Id_Shohin", 1},           {"Year", year},
+        {"Month", 12},     {"Hokenryoruikei", yen(cumulative)}, {"Mikeikahokenryo", yen(0)}};
     for (int k = 1; k <= 5; ++k) {
         const QString two = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
         row.insert(QStringLiteral("Haraimodoshikin") + two, yen(k <= values.size() ? values.at(k - 1) : 0));
@@ -189,26 +195,79 @@ void ToshiseiFixture::projection(int year, const QList<double> &values, const QL
     rows(QStringLiteral("WorkTable"), QString(), QStringLiteral("T_SuiiJyohoT"), row);
 }
 
-void ToshiseiFixture::demoData() { m_demo = true; }
+void ToshiseiFixture::demoData(const install::UnitLinkedKeys &keys) { m_demo = keys; }
 
 void ToshiseiFixture::build()
 {
     QList<install::DataSource> sources;
     if (m_demo) {
-        sources.append([](install::InstallationWriter &writer) {
+        sources.append([keys = *m_demo](install::InstallationWriter &writer) {
             const install::RateModel model;
             for (const char *code : {"WL6", "EP1"})
-                writeRows(writer, install::generateProductDatabase(
-                                      *install::findDemoProduct(QString::fromLatin1(code)), model));
+                writeRows(writer, install::generateProductDatabase(*install::findDemoProduct(QString::fromLatin1(code)),
+                                                                   model));
             writeRows(writer, install::generateCommonDatabase(model));
             for (const char *category : {"UserData", "GamenCtrl"})
                 writeRows(writer, install::generateDemoDatabase(QString::fromLatin1(category), QString(), model));
             writeRows(writer, install::generateReportWorkTables());
-            install::writeUnitLinkedData(writer);
+            install::writeUnitLinkedData(writer, keys);
         });
     }
     install::makeMinimalInstallation(m_dir.path(), m_rows, sources);
     session().folders = InstallFolders::fromRoot(m_dir.path());
+}
+
+void ToshiseiFixture::installTemplates() const
+{
+    const QDir built(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
+    const QString target = m_dir.path() + QStringLiteral("/TEMPLATE/");
+    QDir().mkpath(target);
+    for (const QString &name :
+         built.entryList({QStringLiteral("投資設計書_*.xltx"), QStringLiteral("金商法*.xltx")}, QDir::Files)) {
+        QFile::remove(target + name);
+        if (!QFile::copy(built.filePath(name), target + name))
+            throw std::runtime_error("template cannot be copied");
+    }
+}
+
+void ToshiseiFixture::unitLinkedDemoDesign()
+{
+    insured({.age = 40, .name = QStringLiteral("投資 太郎"), .contractor = QStringLiteral("投資 花子")});
+    insured({.id = 2, .age = 45, .sex = QStringLiteral("2")});
+    demoData();
+    build();
+    const auto check = [](bool ok, const char *step) {
+        if (!ok)
+            throw std::runtime_error(step);
+    };
+    const CLS_TOSHISEI ts;
+    const double premium1 = install::unitLinkedModalPremium(10000000, 20, QStringLiteral("08"));
+    const double premium2 = install::unitLinkedModalPremium(5000000, 15, QStringLiteral("08"));
+    check(ts.ZOVFunc_SetWT_SekkeiJyohoT(Tool, 1, 1, QStringLiteral("UL1"), QStringLiteral("基本型"),
+                                        QStringLiteral("20年"), QStringLiteral("20年"), Money::fromInteger(1000),
+                                        Money::fromDouble(premium1), Money::fromInteger(3), 40),
+          "line of insured 1");
+    check(ts.ZOVFunc_SetWT_SekkeiJyohoT(Tool, 2, 1, QStringLiteral("UL1"), QStringLiteral("基本型"),
+                                        QStringLiteral("15年"), QStringLiteral("15年"), Money::fromInteger(500),
+                                        Money::fromDouble(premium2), Money::fromInteger(2), 45),
+          "line of insured 2");
+    ts.ZOVFunc_ResetWT_Unyoritsu(Tool);
+    const double returns[] = {0, 3.5, 6};
+    for (int k = 1; k <= 3; ++k) {
+        check(ts.ZOVFunc_SetWT_Unyoritsu(Tool, 1, k, everyYear(returns[k - 1])), "returns of insured 1");
+        check(ts.ZOVFunc_SetWT_Unyoritsu(Tool, 2, k, everyYear(returns[k - 1])), "returns of insured 2");
+    }
+    check(ts.ZOVFunc_SetSuiiT(Tool), "projection");
+    check(ts.ZOVFunc_SetHaraizumi(Tool, 6), "paid-up trial");
+    check(ts.ZOVFunc_SetShushinHenko(Tool), "conversion trial");
+    // The annuity writer replaces every row of the tool id: insured 2's rows
+    // are kept aside while insured 1's are written.
+    const toshisei::DetachedScreen screen;
+    check(CLS_OPTION(screen).ZOVFunc_SetNenkinbarai(Tool, 2, QStringLiteral("4"), 0), "annuity rows of insured 2");
+    Database db = workTables();
+    db.execute(QStringLiteral("CREATE TEMP TABLE Kept AS SELECT * FROM T_NenkinbaraiJyoho WHERE Id_Tool = ?"), {Tool});
+    check(CLS_OPTION(screen).ZOVFunc_SetNenkinbarai(Tool, 1, QStringLiteral("4"), 0), "annuity rows of insured 1");
+    db.execute(QStringLiteral("INSERT INTO T_NenkinbaraiJyoho SELECT * FROM Kept"));
 }
 
 QList<QVariantList> ToshiseiFixture::query(const QString &sql, const QVariantList &params) const

@@ -3,6 +3,7 @@
 #include "dormant/toshisei/CLS_TOSHISEI.h"
 
 #include "install/builder/InstallationBuilder.h"
+#include "install/generator/UnitLinkedData.h"
 #include "platform/text/Money.h"
 
 #include <QList>
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <optional>
 
 namespace plenora::testing {
 
@@ -111,11 +114,22 @@ public:
     void projection(int year, const QList<double> &values, const QList<double> &returns, int insured = 1,
                     double cumulative = 0);
     void rows(const QString &category, const QString &productCode, const QString &table, const QVariantMap &values);
-    // Adds the demo data of UL1, WL6, EP1, the common and report tables.
-    void demoData();
+    // Adds the demo data of UL1 (its rate rows for `keys`), WL6, EP1, the
+    // common and report tables.
+    void demoData(const install::UnitLinkedKeys &keys = install::UnitLinkedKeys::demo());
 
     // Builds the installation and points the session's folders at it.
     void build();
+    // Copies the built templates of the investment-type illustration into
+    // the installation's TEMPLATE folder (after build()).
+    void installTemplates() const;
+    // The demo design on the demo data, prepared as its caller does: insured
+    // 1 (a man of 40 named 投資 太郎, contractor 投資 花子; UL1 "20年", 1 000 万円,
+    // monthly, returns 0, 3.5 and 6 %) and insured 2 (an unnamed woman of 45;
+    // "15年", 500 万円, returns 0 and 3.5 %); the projection, the paid-up trial at
+    // year 6, the conversion and the annuity rows of both. Builds the
+    // installation; throws std::runtime_error when a step fails.
+    void unitLinkedDemoDesign();
     QString root() const { return m_dir.path(); }
 
     QList<QVariantList> query(const QString &sql, const QVariantList &params = {}) const;
@@ -127,7 +141,7 @@ public:
 private:
     QTemporaryDir m_dir;
     QList<install::TableData> m_rows;
-    bool m_demo = false;
+    std::optional<install::UnitLinkedKeys> m_demo;
 };
 
 inline QVariant yen(double amount) { return QVariant::fromValue(platform::text::Money::fromDouble(amount)); }

@@ -25,36 +25,10 @@ namespace {
 using platform::db::asMoney;
 using platform::text::Money;
 
-// Insured 1 (a man of 40, 20 years, 1 000 万円, monthly, returns 0, 3.5 and
-// 6 %) and insured 2 (a woman of 45, 15 years, 500 万円, two returns).
-void prepareDesign(ToshiseiFixture &fx)
-{
-    fx.insured({.age = 40, .name = "投資 太郎", .contractor = "投資 花子"});
-    fx.insured({.id = 2, .age = 45, .sex = "2"});
-    fx.demoData();
-    fx.build();
-    const CLS_TOSHISEI ts;
-    const double premium1 = install::unitLinkedModalPremium(10000000, 20, "08");
-    const double premium2 = install::unitLinkedModalPremium(5000000, 15, "08");
-    ASSERT_TRUE(ts.ZOVFunc_SetWT_SekkeiJyohoT(ToshiseiFixture::Tool, 1, 1, "UL1", "基本型", "20年", "20年",
-                                              Money::fromInteger(1000), Money::fromDouble(premium1),
-                                              Money::fromInteger(3), 40));
-    ASSERT_TRUE(ts.ZOVFunc_SetWT_SekkeiJyohoT(ToshiseiFixture::Tool, 2, 1, "UL1", "基本型", "15年", "15年",
-                                              Money::fromInteger(500), Money::fromDouble(premium2),
-                                              Money::fromInteger(2), 45));
-    ts.ZOVFunc_ResetWT_Unyoritsu(ToshiseiFixture::Tool);
-    const double returns[] = {0, 3.5, 6};
-    for (int k = 1; k <= 3; ++k) {
-        ASSERT_TRUE(ts.ZOVFunc_SetWT_Unyoritsu(ToshiseiFixture::Tool, 1, k, everyYear(returns[k - 1])));
-        ASSERT_TRUE(ts.ZOVFunc_SetWT_Unyoritsu(ToshiseiFixture::Tool, 2, k, everyYear(returns[k - 1])));
-    }
-    ASSERT_TRUE(ts.ZOVFunc_SetSuiiT(ToshiseiFixture::Tool));
-}
-
 TEST(ToshiseiHarness, projectsTheDemoDesignFromTheRateRows)
 {
     ToshiseiFixture fx;
-    prepareDesign(fx);
+    fx.unitLinkedDemoDesign();
     EXPECT_EQ(fx.count("T_SuiiJyohoT", "Id_Hihokensha = 1"), 20);
     EXPECT_EQ(fx.count("T_SuiiJyohoT", "Id_Hihokensha = 2"), 15);
 
@@ -92,10 +66,7 @@ TEST(ToshiseiHarness, projectsTheDemoDesignFromTheRateRows)
 TEST(ToshiseiHarness, runsBothTrialsAndTheAnnuityRowsOnTheDemoData)
 {
     ToshiseiFixture fx;
-    prepareDesign(fx);
-    const CLS_TOSHISEI ts;
-    ASSERT_TRUE(ts.ZOVFunc_SetHaraizumi(ToshiseiFixture::Tool, 6));
-    ASSERT_TRUE(ts.ZOVFunc_SetShushinHenko(ToshiseiFixture::Tool));
+    fx.unitLinkedDemoDesign();
     for (int id : {11, 12, 13, 21, 22, 23})
         EXPECT_EQ(fx.count("T_HaraizumishisanJyoho", QStringLiteral("Id_Haraizumi = %1").arg(id)), 2 + 15) << id;
     for (int id : {31, 32, 33}) {
@@ -117,9 +88,7 @@ TEST(ToshiseiHarness, runsBothTrialsAndTheAnnuityRowsOnTheDemoData)
     EXPECT_GT(paidUp, value5);
     EXPECT_LT(paidUp, 10000000.5);
 
-    const toshisei::DetachedScreen screen;
-    ASSERT_TRUE(CLS_OPTION(screen).ZOVFunc_SetNenkinbarai(ToshiseiFixture::Tool, 1, "4", 0));
-    EXPECT_EQ(fx.count("T_NenkinbaraiJyoho", "Id_Nenkin = 'S'"), 3);
+    EXPECT_EQ(fx.count("T_NenkinbaraiJyoho", "Id_Nenkin = 'S' AND Id_Hihokensha = 1"), 3);
 }
 
 } // namespace

@@ -36,7 +36,8 @@ public:
     explicit ClickLog(frmHosyou &s)
     {
         for (int i = 0; i < frmHosyou::RowCount; ++i)
-            for (ComboBox *box : {s.cbHokenSyu(i), s.cbKei(i), s.cbHokenTerm(i), s.cbHaraiTerm(i)})
+            for (ComboBox *box : {s.controls().cbHokenSyu(i), s.controls().cbKei(i), s.controls().cbHokenTerm(i),
+                                  s.controls().cbHaraiTerm(i)})
                 QObject::connect(box, &ComboBox::Click, box, [this, box, i] {
                     log.append(QStringLiteral("%1(%2)=%3").arg(box->objectName()).arg(i).arg(box->text()));
                 });
@@ -59,75 +60,75 @@ protected:
 TEST_F(Cascade, mainProductWithRidersOpensKataAndTheRiderListOfRowOne)
 {
     // Third-sector products first, then the life products.
-    EXPECT_EQ(entriesOf(s->cbHokenSyu(0)), (QStringList{WU1, WQ2, WL6}));
+    EXPECT_EQ(entriesOf(s->controls().cbHokenSyu(0)), (QStringList{WU1, WQ2, WL6}));
     ClickLog clicks(*s);
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WU1));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WU1));
 
     EXPECT_EQ(clicks.log, QStringList{"cbHokenSyu(0)=" + WU1});
     EXPECT_EQ(hosyouGlobals().g_Bunya, QStringLiteral("3"));
     EXPECT_EQ(hosyouGlobals().g_ToolId, QStringLiteral("MKT1102"));
-    EXPECT_EQ(entriesOf(s->cbKei(0)), (QStringList{"無事故割引なし", "無事故割引あり"}));
-    EXPECT_TRUE(s->cbKei(0)->isEnabled());
-    EXPECT_EQ(s->cbKei(0)->text(), QString());
+    EXPECT_EQ(entriesOf(s->controls().cbKei(0)), (QStringList{"無事故割引なし", "無事故割引あり"}));
+    EXPECT_TRUE(s->controls().cbKei(0)->isEnabled());
+    EXPECT_EQ(s->controls().cbKei(0)->text(), QString());
     // No kata yet: no terms are permitted for the kata code "0".
-    EXPECT_EQ(s->cbHokenTerm(0)->listCount(), 0);
-    EXPECT_FALSE(s->cbHokenTerm(0)->isEnabled());
-    EXPECT_TRUE(s->txtHokenSum(0)->isEnabled());
-    EXPECT_EQ(entriesOf(s->cbHokenSyu(1)), WU1Riders);
-    EXPECT_TRUE(s->cbHokenSyu(1)->isEnabled());
-    EXPECT_FALSE(s->cbHokenSyu(2)->isEnabled());
+    EXPECT_EQ(s->controls().cbHokenTerm(0)->listCount(), 0);
+    EXPECT_FALSE(s->controls().cbHokenTerm(0)->isEnabled());
+    EXPECT_TRUE(s->controls().txtHokenSum(0)->isEnabled());
+    EXPECT_EQ(entriesOf(s->controls().cbHokenSyu(1)), WU1Riders);
+    EXPECT_TRUE(s->controls().cbHokenSyu(1)->isEnabled());
+    EXPECT_FALSE(s->controls().cbHokenSyu(2)->isEnabled());
     // Product groups other than "1" show only the kata title.
-    EXPECT_FALSE(s->btnKata->isHidden());
-    EXPECT_TRUE(s->btnHokenTerm->isHidden());
-    EXPECT_TRUE(s->btnHokenryou->isHidden());
+    EXPECT_FALSE(s->controls().btnKata->isHidden());
+    EXPECT_TRUE(s->controls().btnHokenTerm->isHidden());
+    EXPECT_TRUE(s->controls().btnHokenryou->isHidden());
 
     // The kata builds the terms: one insurance term is chosen at once, the
     // two payment terms wait for the operator.
     clicks.log.clear();
-    ASSERT_TRUE(pick(s->cbKei(0), QStringLiteral("無事故割引なし")));
+    ASSERT_TRUE(pick(s->controls().cbKei(0), QStringLiteral("無事故割引なし")));
     EXPECT_EQ(clicks.log, (QStringList{"cbHokenTerm(0)=終身", "cbKei(0)=無事故割引なし"}));
-    EXPECT_EQ(s->cbHokenTerm(0)->text(), QStringLiteral("終身"));
-    EXPECT_FALSE(s->cbHokenTerm(0)->isEnabled());
-    EXPECT_EQ(entriesOf(s->cbHaraiTerm(0)), (QStringList{"60歳", "終身"}));
-    EXPECT_TRUE(s->cbHaraiTerm(0)->isEnabled());
-    ASSERT_TRUE(pick(s->cbHaraiTerm(0), QStringLiteral("60歳")));
+    EXPECT_EQ(s->controls().cbHokenTerm(0)->text(), QStringLiteral("終身"));
+    EXPECT_FALSE(s->controls().cbHokenTerm(0)->isEnabled());
+    EXPECT_EQ(entriesOf(s->controls().cbHaraiTerm(0)), (QStringList{"60歳", "終身"}));
+    EXPECT_TRUE(s->controls().cbHaraiTerm(0)->isEnabled());
+    ASSERT_TRUE(pick(s->controls().cbHaraiTerm(0), QStringLiteral("60歳")));
 
     // A rider in row 1: its terms follow the main contract, row 2 offers the rest.
     clicks.log.clear();
-    ASSERT_TRUE(pick(s->cbHokenSyu(1), QStringLiteral("長期入院特約")));
-    EXPECT_EQ(entriesOf(s->cbKei(1)), (QStringList{"基本型", "180日型"}));
-    ASSERT_TRUE(pick(s->cbKei(1), QStringLiteral("基本型")));
-    EXPECT_EQ(s->cbHokenTerm(1)->text(), QStringLiteral("終身"));
-    EXPECT_EQ(s->cbHaraiTerm(1)->text(), QStringLiteral("60歳"));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(1), QStringLiteral("長期入院特約")));
+    EXPECT_EQ(entriesOf(s->controls().cbKei(1)), (QStringList{"基本型", "180日型"}));
+    ASSERT_TRUE(pick(s->controls().cbKei(1), QStringLiteral("基本型")));
+    EXPECT_EQ(s->controls().cbHokenTerm(1)->text(), QStringLiteral("終身"));
+    EXPECT_EQ(s->controls().cbHaraiTerm(1)->text(), QStringLiteral("60歳"));
     QStringList rest = WU1Riders;
     rest.removeAll(QStringLiteral("長期入院特約"));
-    EXPECT_EQ(entriesOf(s->cbHokenSyu(2)), rest);
+    EXPECT_EQ(entriesOf(s->controls().cbHokenSyu(2)), rest);
 
     // The main payment term rebuilds both term lists of every rider.
     clicks.log.clear();
-    ASSERT_TRUE(pick(s->cbHaraiTerm(0), QStringLiteral("終身")));
+    ASSERT_TRUE(pick(s->controls().cbHaraiTerm(0), QStringLiteral("終身")));
     EXPECT_EQ(clicks.log, (QStringList{"cbHaraiTerm(1)=終身", "cbHokenTerm(1)=終身", "cbHaraiTerm(1)=終身",
                                        "cbHaraiTerm(0)=終身"}));
-    EXPECT_EQ(s->cbHaraiTerm(1)->text(), QStringLiteral("終身"));
+    EXPECT_EQ(s->controls().cbHaraiTerm(1)->text(), QStringLiteral("終身"));
 
     // Another main product empties every rider row.
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WQ2));
-    EXPECT_EQ(s->cbHokenSyu(1)->listCount(), 0);
-    EXPECT_FALSE(s->cbHokenSyu(1)->isEnabled());
-    EXPECT_EQ(s->cbKei(1)->listCount(), 0);
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WQ2));
+    EXPECT_EQ(s->controls().cbHokenSyu(1)->listCount(), 0);
+    EXPECT_FALSE(s->controls().cbHokenSyu(1)->isEnabled());
+    EXPECT_EQ(s->controls().cbKei(1)->listCount(), 0);
 }
 
 TEST_F(Cascade, oneKataProductShowsItLockedAndBuildsItsTermsAtOnceDepthFirst)
 {
     ClickLog clicks(*s);
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WQ2));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WQ2));
 
-    EXPECT_EQ(s->cbKei(0)->text(), QStringLiteral("60日型"));
-    EXPECT_FALSE(s->cbKei(0)->isEnabled());
-    EXPECT_EQ(s->cbHokenTerm(0)->text(), QStringLiteral("終身"));
-    EXPECT_FALSE(s->cbHokenTerm(0)->isEnabled());
-    EXPECT_EQ(s->cbHaraiTerm(0)->text(), QStringLiteral("終身"));
-    EXPECT_FALSE(s->cbHaraiTerm(0)->isEnabled());
+    EXPECT_EQ(s->controls().cbKei(0)->text(), QStringLiteral("60日型"));
+    EXPECT_FALSE(s->controls().cbKei(0)->isEnabled());
+    EXPECT_EQ(s->controls().cbHokenTerm(0)->text(), QStringLiteral("終身"));
+    EXPECT_FALSE(s->controls().cbHokenTerm(0)->isEnabled());
+    EXPECT_EQ(s->controls().cbHaraiTerm(0)->text(), QStringLiteral("終身"));
+    EXPECT_FALSE(s->controls().cbHaraiTerm(0)->isEnabled());
     // Each selection by code runs its own step before the refill returns: the
     // product step holds the kata step, which holds the insurance-term step
     // (holding a payment-term step) and a payment-term step; then the product
@@ -146,39 +147,39 @@ TEST_F(Cascade, oneKataProductShowsItLockedAndBuildsItsTermsAtOnceDepthFirst)
 
 TEST_F(Cascade, everyChosenRiderLeavesTheListOfTheNextRow)
 {
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WU1));
-    ASSERT_TRUE(pick(s->cbKei(0), QStringLiteral("無事故割引あり")));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WU1));
+    ASSERT_TRUE(pick(s->controls().cbKei(0), QStringLiteral("無事故割引あり")));
     QStringList offered = WU1Riders;
     for (int row = 1; row <= WU1Riders.size(); ++row) {
-        ASSERT_EQ(entriesOf(s->cbHokenSyu(row)), offered) << row;
+        ASSERT_EQ(entriesOf(s->controls().cbHokenSyu(row)), offered) << row;
         const QString rider = offered.takeLast();
-        ASSERT_TRUE(pick(s->cbHokenSyu(row), rider)) << row;
+        ASSERT_TRUE(pick(s->controls().cbHokenSyu(row), rider)) << row;
     }
     // All chosen: the next row offers one blank entry, which opens nothing more.
     const int next = int(WU1Riders.size()) + 1;
-    EXPECT_EQ(entriesOf(s->cbHokenSyu(next)), QStringList{" "});
-    ASSERT_TRUE(pick(s->cbHokenSyu(next), QStringLiteral(" ")));
-    EXPECT_EQ(s->cbKei(next)->listCount(), 0);
-    EXPECT_FALSE(s->cbHokenSyu(next + 1)->isEnabled());
+    EXPECT_EQ(entriesOf(s->controls().cbHokenSyu(next)), QStringList{" "});
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(next), QStringLiteral(" ")));
+    EXPECT_EQ(s->controls().cbKei(next)->listCount(), 0);
+    EXPECT_FALSE(s->controls().cbHokenSyu(next + 1)->isEnabled());
 
     // Delete in row 4 offers row 4 the riders not chosen in rows 1 to 3 again.
-    s->cbHokenSyu(4)->setFocus();
+    s->controls().cbHokenSyu(4)->setFocus();
     press(Qt::Key_Delete);
     QStringList notAbove = WU1Riders;
     for (int row = 1; row <= 3; ++row)
-        notAbove.removeAll(s->cbHokenSyu(row)->text());
-    EXPECT_EQ(entriesOf(s->cbHokenSyu(4)), notAbove);
-    EXPECT_EQ(s->cbHokenSyu(4)->text(), QString());
-    EXPECT_FALSE(s->cbHokenSyu(5)->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), s->cbHokenSyu(4));
+        notAbove.removeAll(s->controls().cbHokenSyu(row)->text());
+    EXPECT_EQ(entriesOf(s->controls().cbHokenSyu(4)), notAbove);
+    EXPECT_EQ(s->controls().cbHokenSyu(4)->text(), QString());
+    EXPECT_FALSE(s->controls().cbHokenSyu(5)->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().cbHokenSyu(4));
 
     // Delete in row 0 empties the grid and offers the main products again.
-    s->cbHokenSyu(0)->setFocus();
+    s->controls().cbHokenSyu(0)->setFocus();
     press(Qt::Key_Delete);
-    EXPECT_EQ(entriesOf(s->cbHokenSyu(0)), (QStringList{WU1, WQ2, WL6}));
-    EXPECT_EQ(s->cbHokenSyu(0)->text(), QString());
-    EXPECT_FALSE(s->cbHokenSyu(1)->isEnabled());
-    EXPECT_EQ(s->cbKei(0)->listCount(), 0);
+    EXPECT_EQ(entriesOf(s->controls().cbHokenSyu(0)), (QStringList{WU1, WQ2, WL6}));
+    EXPECT_EQ(s->controls().cbHokenSyu(0)->text(), QString());
+    EXPECT_FALSE(s->controls().cbHokenSyu(1)->isEnabled());
+    EXPECT_EQ(s->controls().cbKei(0)->listCount(), 0);
 }
 
 struct FixedAmount
@@ -194,14 +195,14 @@ class FixedAmounts : public Cascade, public ::testing::WithParamInterface<FixedA
 
 TEST_P(FixedAmounts, riderShowsItsAmountLocked)
 {
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WU1));
-    ASSERT_TRUE(pick(s->cbKei(0), QStringLiteral("無事故割引あり")));
-    typeInto(s->txtHokenSum(0), QStringLiteral("8000"));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WU1));
+    ASSERT_TRUE(pick(s->controls().cbKei(0), QStringLiteral("無事故割引あり")));
+    typeInto(s->controls().txtHokenSum(0), QStringLiteral("8000"));
     press(Qt::Key_Tab);
-    ASSERT_EQ(s->txtHokenSum(0)->text(), QStringLiteral("8,000"));
-    ASSERT_TRUE(pick(s->cbHokenSyu(1), QString::fromUtf16(GetParam().rider)));
-    EXPECT_EQ(s->txtHokenSum(1)->text(), QString::fromUtf16(GetParam().amount));
-    EXPECT_FALSE(s->txtHokenSum(1)->isEnabled());
+    ASSERT_EQ(s->controls().txtHokenSum(0)->text(), QStringLiteral("8,000"));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(1), QString::fromUtf16(GetParam().rider)));
+    EXPECT_EQ(s->controls().txtHokenSum(1)->text(), QString::fromUtf16(GetParam().amount));
+    EXPECT_FALSE(s->controls().txtHokenSum(1)->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FixedAmounts,
@@ -213,21 +214,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, FixedAmounts,
 
 TEST_F(Cascade, ridersThatCopyAnAmountFollowItsChanges)
 {
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WU1));
-    ASSERT_TRUE(pick(s->cbKei(0), QStringLiteral("無事故割引あり")));
-    ASSERT_TRUE(pick(s->cbHokenSyu(1), QStringLiteral("女性疾病入院特約")));
-    ASSERT_TRUE(pick(s->cbHokenSyu(2), QStringLiteral("放射線治療特約")));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WU1));
+    ASSERT_TRUE(pick(s->controls().cbKei(0), QStringLiteral("無事故割引あり")));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(1), QStringLiteral("女性疾病入院特約")));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(2), QStringLiteral("放射線治療特約")));
     // No HA1 row: the HB1 amount stays open.
-    EXPECT_TRUE(s->txtHokenSum(2)->isEnabled());
-    ASSERT_TRUE(pick(s->cbHokenSyu(3), QStringLiteral("手術特約")));
-    typeInto(s->txtHokenSum(3), QStringLiteral("5000"));
+    EXPECT_TRUE(s->controls().txtHokenSum(2)->isEnabled());
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(3), QStringLiteral("手術特約")));
+    typeInto(s->controls().txtHokenSum(3), QStringLiteral("5000"));
     press(Qt::Key_Tab);
-    EXPECT_EQ(s->txtHokenSum(2)->text(), QStringLiteral("5,000"));
-    EXPECT_FALSE(s->txtHokenSum(2)->isEnabled());
+    EXPECT_EQ(s->controls().txtHokenSum(2)->text(), QStringLiteral("5,000"));
+    EXPECT_FALSE(s->controls().txtHokenSum(2)->isEnabled());
 
-    typeInto(s->txtHokenSum(0), QStringLiteral("12000"));
+    typeInto(s->controls().txtHokenSum(0), QStringLiteral("12000"));
     press(Qt::Key_Tab);
-    EXPECT_EQ(s->txtHokenSum(1)->text(), QStringLiteral("12,000"));
+    EXPECT_EQ(s->controls().txtHokenSum(1)->text(), QStringLiteral("12,000"));
 }
 
 struct AmountEntry
@@ -244,11 +245,11 @@ class AmountUnits : public Cascade, public ::testing::WithParamInterface<AmountE
 
 TEST_P(AmountUnits, amountIsWholeAndShownInItsRowsUnit)
 {
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), GetParam().manRow ? WL6 : WU1));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), GetParam().manRow ? WL6 : WU1));
     ASSERT_EQ(hosyouGlobals().g_TaniFlag[0], GetParam().manRow);
-    typeInto(s->txtHokenSum(0), QString::fromUtf16(GetParam().typed));
+    typeInto(s->controls().txtHokenSum(0), QString::fromUtf16(GetParam().typed));
     press(Qt::Key_Tab);
-    EXPECT_EQ(s->txtHokenSum(0)->text(), QString::fromUtf16(GetParam().shown));
+    EXPECT_EQ(s->controls().txtHokenSum(0)->text(), QString::fromUtf16(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AmountUnits,
@@ -263,51 +264,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountUnits,
 
 TEST_F(Cascade, lifeMainProductShowsTheTermTitlesAndWithdrawsTheSinglePremium)
 {
-    ASSERT_EQ(s->cbHaraikomihouhou->listCount(), 16);
-    ASSERT_TRUE(pick(s->cbHaraikomihouhou, QStringLiteral("一時払")));
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WL6));
+    ASSERT_EQ(s->controls().cbHaraikomihouhou->listCount(), 16);
+    ASSERT_TRUE(pick(s->controls().cbHaraikomihouhou, QStringLiteral("一時払")));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WL6));
     EXPECT_EQ(hosyouGlobals().g_ToolId, QStringLiteral("MKT1101"));
-    EXPECT_FALSE(s->btnHokenTerm->isHidden());
-    EXPECT_FALSE(s->btnHokenryou->isHidden());
-    EXPECT_EQ(s->cbHaraikomihouhou->listCount(), 15);
-    EXPECT_EQ(s->cbHaraikomihouhou->text(), QStringLiteral("月払（口座振替）"));
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WU1));
-    EXPECT_EQ(s->cbHaraikomihouhou->listCount(), 16);
-    EXPECT_EQ(s->cbHaraikomihouhou->list(15), QStringLiteral("一時払"));
+    EXPECT_FALSE(s->controls().btnHokenTerm->isHidden());
+    EXPECT_FALSE(s->controls().btnHokenryou->isHidden());
+    EXPECT_EQ(s->controls().cbHaraikomihouhou->listCount(), 15);
+    EXPECT_EQ(s->controls().cbHaraikomihouhou->text(), QStringLiteral("月払（口座振替）"));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WU1));
+    EXPECT_EQ(s->controls().cbHaraikomihouhou->listCount(), 16);
+    EXPECT_EQ(s->controls().cbHaraikomihouhou->list(15), QStringLiteral("一時払"));
 }
 
 TEST_F(Cascade, enterMovesDownTheColumnOrToThePaymentMethod)
 {
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WU1));
-    ASSERT_TRUE(pick(s->cbKei(0), QStringLiteral("無事故割引あり")));
-    ASSERT_TRUE(pick(s->cbHokenSyu(1), QStringLiteral("長期入院特約")));
-    s->cbKei(0)->setFocus();
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WU1));
+    ASSERT_TRUE(pick(s->controls().cbKei(0), QStringLiteral("無事故割引あり")));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(1), QStringLiteral("長期入院特約")));
+    s->controls().cbKei(0)->setFocus();
     press(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->cbKei(1));
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().cbKei(1));
     press(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->cbHaraikomihouhou);
-    s->cbHokenSyu(0)->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().cbHaraikomihouhou);
+    s->controls().cbHokenSyu(0)->setFocus();
     press(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->cbHokenSyu(1));
-    s->txtHokenSum(1)->setEnabled(true);
-    s->txtHokenSum(1)->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().cbHokenSyu(1));
+    s->controls().txtHokenSum(1)->setEnabled(true);
+    s->controls().txtHokenSum(1)->setFocus();
     press(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->cbHaraikomihouhou);
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().cbHaraikomihouhou);
     press(Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s->btnInsurCal);
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().btnInsurCal);
 }
 
 TEST_F(Cascade, contentChangeResetsPremiumsOnlyOfACalculatedDesign)
 {
-    ASSERT_TRUE(pick(s->cbHokenSyu(0), WU1));
-    s->lbHokenSum->setText(QStringLiteral("3,210"));
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WU1));
+    s->controls().lbHokenSum->setText(QStringLiteral("3,210"));
     hosyouGlobals().g_DesignChanged = false;
     s->F_ContentChange(QStringLiteral("前納回数"), -1);
     EXPECT_TRUE(hosyouGlobals().g_DesignChanged);
-    EXPECT_EQ(s->lbHokenSum->text(), QStringLiteral("3,210"));
+    EXPECT_EQ(s->controls().lbHokenSum->text(), QStringLiteral("3,210"));
     hosyouGlobals().g_SetPlanCalculated[0] = true;
     s->F_ContentChange(QStringLiteral("実効税率"), -1);
-    EXPECT_EQ(s->lbHokenSum->text(), QStringLiteral("0"));
+    EXPECT_EQ(s->controls().lbHokenSum->text(), QStringLiteral("0"));
     EXPECT_FALSE(hosyouGlobals().g_SetPlanCalculated[0]);
 }
 

@@ -127,10 +127,10 @@ protected:
         const Birth birth = birthForAge(age);
         enterCustomer(birth.era, birth.year);
         if (std::any_of(lines.cbegin(), lines.cend(), [](const ProductSpec *p) { return p->femaleOnly; }))
-            s.optFemale->setValue(true);
-        typeInto(s.txtZeiRitu, QStringLiteral("33.8"));
+            s.controls().optFemale->setValue(true);
+        typeInto(s.controls().txtZeiRitu, QStringLiteral("33.8"));
         for (int row = 0; row < lines.size(); ++row) {
-            platform::ui::ComboBox *product = s.cbHokenSyu(row);
+            platform::ui::ComboBox *product = s.controls().cbHokenSyu(row);
             if (product->findText(lines[row]->name) < 0) {
                 why = QStringLiteral("row %1 does not offer %2").arg(row).arg(lines[row]->name);
                 return false;
@@ -143,15 +143,15 @@ protected:
                 return list->listCount();
             };
             // The screen's default kata: the first entry when the list is open.
-            pick(s.cbKei(row), 0);
-            const int hokiCount = pick(s.cbHokenTerm(row), chosen.hoki);
-            const int haraCount = pick(s.cbHaraiTerm(row), chosen.hara);
+            pick(s.controls().cbKei(row), 0);
+            const int hokiCount = pick(s.controls().cbHokenTerm(row), chosen.hoki);
+            const int haraCount = pick(s.controls().cbHaraiTerm(row), chosen.hara);
             if (row == 0)
                 m_mainHaraCount = haraCount;
             m_hokiCount = hokiCount;
             m_haraCount = haraCount;
             if (!sums[row].isEmpty())
-                typeInto(s.txtHokenSum(row), sums[row]);
+                typeInto(s.controls().txtHokenSum(row), sums[row]);
         }
         messages.clear();
         pressF8();
@@ -162,7 +162,7 @@ protected:
             }
         }
         for (int row = 0; row < lines.size(); ++row) {
-            if (s.lbKingaku(row)->text() == QStringLiteral("0")) {
+            if (s.controls().lbKingaku(row)->text() == QStringLiteral("0")) {
                 why = QStringLiteral("line %1 (%2) is not priced").arg(row).arg(lines[row]->code);
                 return false;
             }
@@ -237,7 +237,7 @@ protected:
     void project()
     {
         plenora::frmHosyou &s = screen();
-        ASSERT_FALSE(s.txtZeiRitu->text().isEmpty());
+        ASSERT_FALSE(s.controls().txtZeiRitu->text().isEmpty());
         const QString tool = plenora::hosyouGlobals().g_ToolId;
         const plenora::CLS_CALCSUII suii(s);
         for (const QString &type : {QStringLiteral("YEAR"), QStringLiteral("MONTH")}) {
@@ -331,7 +331,7 @@ TEST_F(DemoScreen, elevenLineDesignPricesThroughTheScreen)
     for (const auto &box : messages.shown())
         EXPECT_NE(box.title, QStringLiteral("入力項目エラー")) << box.text.toStdString();
     for (int row = 0; row < plenora::frmHosyou::RowCount; ++row)
-        EXPECT_NE(s.lbKingaku(row)->text(), "0") << row;
+        EXPECT_NE(s.controls().lbKingaku(row)->text(), "0") << row;
     const auto lines = workRows(QStringLiteral("SELECT COUNT(*) FROM T_SekkeiJyoho WHERE Id_Tool = ?"),
                                 {plenora::hosyouGlobals().g_ToolId});
     EXPECT_EQ(lines.value(0).value(0).toInt(), 11);
@@ -349,12 +349,13 @@ TEST_F(DemoScreen, wlm12DefaultPlanPricesAsLoaded)
     ini.close();
     plenora::frmHosyou &s = open();
     enterCustomer();
-    choose(s.cbHokenSyu(0), QStringLiteral("無解約終身医療(12) <ヴェルナ>"));
-    ASSERT_EQ(s.cbHokenSyu(1)->text(), QStringLiteral("先進医療給付特約(12)"));
-    ASSERT_EQ(s.cbHokenSyu(2)->text(), QStringLiteral("3大疾病保障終身保険特約(12)"));
+    choose(s.controls().cbHokenSyu(0), QStringLiteral("無解約終身医療(12) <ヴェルナ>"));
+    ASSERT_EQ(s.controls().cbHokenSyu(1)->text(), QStringLiteral("先進医療給付特約(12)"));
+    ASSERT_EQ(s.controls().cbHokenSyu(2)->text(), QStringLiteral("3大疾病保障終身保険特約(12)"));
     // The riders' terms follow the main contract; the first entries are taken.
     for (int row = 1; row <= 2; ++row) {
-        for (platform::ui::ComboBox *list : {s.cbKei(row), s.cbHokenTerm(row), s.cbHaraiTerm(row)}) {
+        for (platform::ui::ComboBox *list :
+             {s.controls().cbKei(row), s.controls().cbHokenTerm(row), s.controls().cbHaraiTerm(row)}) {
             if (list->text().isEmpty() && list->listCount() > 0)
                 choose(list, list->itemText(0));
         }
@@ -364,5 +365,5 @@ TEST_F(DemoScreen, wlm12DefaultPlanPricesAsLoaded)
     for (const auto &box : messages.shown())
         EXPECT_NE(box.title, QStringLiteral("入力項目エラー")) << box.text.toStdString();
     for (int row = 0; row < 3; ++row)
-        EXPECT_NE(s.lbKingaku(row)->text(), "0") << row;
+        EXPECT_NE(s.controls().lbKingaku(row)->text(), "0") << row;
 }

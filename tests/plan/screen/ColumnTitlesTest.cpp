@@ -79,12 +79,12 @@ struct Design
 platform::ui::TextBox *titleOf(frmHosyou &s, const QString &title)
 {
     if (title == u"型")
-        return s.txtTitleKata;
+        return s.controls().txtTitleKata;
     if (title == u"保険期間")
-        return s.txtTitleHokenTerm;
+        return s.controls().txtTitleHokenTerm;
     if (title == u"払込期間")
-        return s.txtTitleHaraiTerm;
-    return s.txtTitleHokenryou;
+        return s.controls().txtTitleHaraiTerm;
+    return s.controls().txtTitleHokenryou;
 }
 
 class ColumnTitles : public ::testing::Test
@@ -99,16 +99,16 @@ protected:
     void enter(const Design &d)
     {
         if (!d.main.isEmpty()) {
-            ASSERT_TRUE(pick(s->cbHokenSyu(0), d.main)) << d.main.toStdString();
+            ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), d.main)) << d.main.toStdString();
         }
         if (!d.rider1.isEmpty()) {
-            ASSERT_TRUE(pick(s->cbHokenSyu(1), d.rider1)) << d.rider1.toStdString();
+            ASSERT_TRUE(pick(s->controls().cbHokenSyu(1), d.rider1)) << d.rider1.toStdString();
         }
         if (!d.rider2.isEmpty()) {
-            ASSERT_TRUE(pick(s->cbHokenSyu(2), d.rider2)) << d.rider2.toStdString();
+            ASSERT_TRUE(pick(s->controls().cbHokenSyu(2), d.rider2)) << d.rider2.toStdString();
         }
         if (!d.age.isEmpty())
-            typeInto(s->txtYears, d.age);
+            typeInto(s->controls().txtYears, d.age);
         f.messages().clear();
     }
 
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ColumnTitles, kataTitleWithoutMainProductDoesNothing)
 {
     enter({{}, {}, {}, "40"});
-    EXPECT_EQ(clickAndClose(s->txtTitleKata), QString());
+    EXPECT_EQ(clickAndClose(s->controls().txtTitleKata), QString());
     EXPECT_EQ(f.messages().count(), 0u);
 }
 
@@ -221,13 +221,13 @@ TEST_F(ColumnTitles, kataTitleWithoutMainProductDoesNothing)
 TEST_F(ColumnTitles, premiumGateOfTheThirdSectorAllowsOnlyNursingCare)
 {
     enter({Cancer, {}, {}, "40"});
-    EXPECT_FALSE(s->txtTitleHokenryou->isVisible());
+    EXPECT_FALSE(s->controls().txtTitleHokenryou->isVisible());
     s->F_TitleClick(QStringLiteral("保険料"));
     ASSERT_EQ(f.messages().count(), 1u);
     EXPECT_EQ(f.messages().last().text, OnlyNursingCare);
     EXPECT_EQ(f.messages().last().title, ProductTitle);
     EXPECT_EQ(f.messages().last().icon, MsgIcon::Critical);
-    EXPECT_EQ(QApplication::focusWidget(), s->cbHokenSyu(0));
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().cbHokenSyu(0));
 
     f.messages().clear();
     enter({NursingCare, {}, {}, "40"});
@@ -249,23 +249,23 @@ TEST_F(ColumnTitles, refusalsMoveTheFocusToTheFieldToMend)
 {
     // The button's edge around its title text.
     const QPoint edge(1, 1);
-    clickAndClose(s->btnHokenryou, edge);
+    clickAndClose(s->controls().btnHokenryou, edge);
     EXPECT_EQ(f.messages().last().text, AgeMissing);
-    EXPECT_EQ(QApplication::focusWidget(), s->cbYear);
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().cbYear);
 
     enter({IncreasingTerm, {}, {}, {}});
-    clickAndClose(s->btnKata, edge);
+    clickAndClose(s->controls().btnKata, edge);
     EXPECT_EQ(f.messages().last().text, AgeMissing);
-    EXPECT_EQ(QApplication::focusWidget(), s->cbYear);
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().cbYear);
 
-    clickAndClose(s->txtTitleKata);
+    clickAndClose(s->controls().txtTitleKata);
     EXPECT_EQ(f.messages().last().text, AgeMissing);
-    EXPECT_EQ(QApplication::focusWidget(), s->btnKata);
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().btnKata);
 
     enter({{}, {}, {}, "40"});
-    clickAndClose(s->btnHokenryou, edge);
+    clickAndClose(s->controls().btnHokenryou, edge);
     EXPECT_EQ(f.messages().last().text, OnlyWholeLife);
-    EXPECT_EQ(QApplication::focusWidget(), s->cbHokenSyu(0));
+    EXPECT_EQ(QApplication::focusWidget(), s->controls().cbHokenSyu(0));
 }
 
 // ---- allowed designs: each title opens its dialog ----

@@ -137,11 +137,11 @@ protected:
              {CarcinomaRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"),
               QStringLiteral("100")}});
         pressF8();
-        click(s.btnTotalDgn2);
+        click(s.controls().btnTotalDgn2);
         enterDesign(
             {{PatientRequest, QStringLiteral("基本型"), QStringLiteral("5年"), QStringLiteral("5年"), QString()}});
         pressF8();
-        click(s.btnTotalDgn1);
+        click(s.controls().btnTotalDgn1);
         ASSERT_TRUE(plenora::hosyouGlobals().g_SetPlanCalculated[1]);
         ASSERT_TRUE(plenora::hosyouGlobals().g_SetPlanCalculated[2]);
         messages.clear();
@@ -158,12 +158,12 @@ TEST_F(Storage, savedDesignListsAndOpensWithItsSetPlans)
     enterSetPlanDesign();
     frmHosyou &s = screen();
     const QStringList premiums = premiumLabels();
-    const QString setPlanTotal = s.txtSetPlanPTotal->text();
+    const QString setPlanTotal = s.controls().txtSetPlanPTotal->text();
     const qint64 total = QString(premiums.last()).remove(u',').toLongLong()
                          + QString(plenora::hosyouGlobals().g_SetPlan[1].hokenTot).remove(u',').toLongLong();
     clock.setNow(QDateTime(QDate(2026, 6, 15), QTime(9, 8, 7)));
 
-    withDialog(s.btnDataSave, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataSave, [&](frmHosyou_DBAccess &d) {
         EXPECT_TRUE(d.controls().btnSave->isVisible());
         EXPECT_FALSE(d.controls().btnRead->isVisible());
         typeInto(d.controls().txtKeyword, QStringLiteral(" テスト'01 "));
@@ -201,10 +201,10 @@ TEST_F(Storage, savedDesignListsAndOpensWithItsSetPlans)
     EXPECT_EQ(plans[0][2].toString(), stamp);
 
     // A new design on the screen, then the saved one opened over it.
-    s.txtOkyakuName->setText(QStringLiteral("別人"));
+    s.controls().txtOkyakuName->setText(QStringLiteral("別人"));
     plenora::hosyouGlobals().g_DesignChanged = true;
     plenora::hosyouGlobals().g_SekkeiHenkoFlag = false;
-    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         EXPECT_FALSE(d.controls().txtKeyword->isEnabled());
         ASSERT_EQ(d.strIdList().value(0), name) << "the last saved comes first";
         // Save name, date, set-plan mark, insured, sex, birth date, age,
@@ -221,11 +221,11 @@ TEST_F(Storage, savedDesignListsAndOpensWithItsSetPlans)
         EXPECT_FALSE(d.isVisible());
     });
     auto &g = plenora::hosyouGlobals();
-    EXPECT_EQ(s.txtOkyakuName->text(), "山ｘ太ｘ");
-    EXPECT_EQ(s.cbHokenSyu(0)->text(), Cancer);
-    EXPECT_EQ(s.cbHokenSyu(1)->text(), CarcinomaRider);
+    EXPECT_EQ(s.controls().txtOkyakuName->text(), "山ｘ太ｘ");
+    EXPECT_EQ(s.controls().cbHokenSyu(0)->text(), Cancer);
+    EXPECT_EQ(s.controls().cbHokenSyu(1)->text(), CarcinomaRider);
     EXPECT_EQ(premiumLabels(), premiums);
-    EXPECT_EQ(s.txtSetPlanPTotal->text(), setPlanTotal);
+    EXPECT_EQ(s.controls().txtSetPlanPTotal->text(), setPlanTotal);
     EXPECT_TRUE(g.g_SetPlanCalculated[1]);
     EXPECT_TRUE(g.g_SetPlanCalculated[2]);
     EXPECT_FALSE(g.g_SetPlanCalculated[3]);
@@ -261,7 +261,7 @@ TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
     };
     for (const Case &c : {Case{QString(), -1}, Case{QStringLiteral("未保存"), -1}, Case{demo, 0}}) {
         s.m_StorageKeyword = c.keyword;
-        withDialog(s.btnDataSave, [&](frmHosyou_DBAccess &d) {
+        withDialog(s.controls().btnDataSave, [&](frmHosyou_DBAccess &d) {
             const int line = d.controls().lstHosyou->selectedItems().isEmpty()
                                  ? -1
                                  : d.controls().lstHosyou->row(d.controls().lstHosyou->selectedItems().first());
@@ -274,7 +274,7 @@ TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
     }
 
     s.m_StorageKeyword = demo;
-    withDialog(s.btnDataSave, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataSave, [&](frmHosyou_DBAccess &d) {
         // Blanks only, half-width and full-width.
         d.controls().txtKeyword->setText(QStringLiteral("  　 "));
         click(d.controls().btnSave);
@@ -301,7 +301,7 @@ TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
     EXPECT_EQ(s.m_StorageKeyword, demo);
 
     // A double-click on the line saves under its name, through the question.
-    withDialog(s.btnDataSave, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataSave, [&](frmHosyou_DBAccess &d) {
         messages.addAnswer(MsgAnswer::OK);
         QListWidget *list = d.controls().lstHosyou;
         const int line = static_cast<int>(d.strIdList().indexOf(demo));
@@ -330,7 +330,7 @@ TEST_F(Storage, openModeRefusesDiscontinuedDesignsAndMapsOldNames)
     g.g_HosyouInfo = std::make_unique<plenora::CLS_HOSYOU_INFO>();
     g.g_HosyouInfo->setKeiyakushaName(QStringLiteral("前の契約者"));
 
-    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         const auto &ui = d.controls();
         EXPECT_FALSE(ui.btnSave->isVisible());
         struct Place
@@ -359,22 +359,22 @@ TEST_F(Storage, openModeRefusesDiscontinuedDesignsAndMapsOldNames)
     EXPECT_EQ(g.g_SetPlan[1].hokenKind[0], "前の設計");
     ASSERT_NE(g.g_HosyouInfo, nullptr);
     EXPECT_EQ(g.g_HosyouInfo->keiyakushaName(), "前の契約者");
-    EXPECT_TRUE(s.cbHokenSyu(0)->text().isEmpty());
+    EXPECT_TRUE(s.controls().cbHokenSyu(0)->text().isEmpty());
 
     // Stored as "無配当終身保険": shown as "終身保険", with the payment method.
-    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         selectLineOf(d, QStringLiteral("見本 旧商品名"));
         QListWidget *list = d.controls().lstHosyou;
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->currentItem()).center());
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(s.cbHokenSyu(0)->text(), "終身保険");
-    EXPECT_EQ(s.cbHaraikomihouhou->text(), "月払（口座振替）");
-    EXPECT_TRUE(s.optFemale->value());
-    EXPECT_EQ(s.txtYear->text(), "1986");
-    EXPECT_EQ(s.txtCalDate->text(), "令和08年7月1日");
+    EXPECT_EQ(s.controls().cbHokenSyu(0)->text(), "終身保険");
+    EXPECT_EQ(s.controls().cbHaraikomihouhou->text(), "月払（口座振替）");
+    EXPECT_TRUE(s.controls().optFemale->value());
+    EXPECT_EQ(s.controls().txtYear->text(), "1986");
+    EXPECT_EQ(s.controls().txtCalDate->text(), "令和08年7月1日");
     // Without stored set plans no premium is shown and nothing counts as priced.
-    EXPECT_EQ(s.lbKingaku(0)->text(), "0");
+    EXPECT_EQ(s.controls().lbKingaku(0)->text(), "0");
     EXPECT_FALSE(g.g_SetPlanCalculated[1]);
     EXPECT_TRUE(g.g_SetPlan[1].hokenKind[0].isEmpty());
     EXPECT_EQ(g.g_SetPlan[0].hokenKind[0], "終身保険");
@@ -388,7 +388,7 @@ TEST_F(Storage, openModeRefusesDiscontinuedDesignsAndMapsOldNames)
                  {QStringLiteral("廃止型"), QStringLiteral("見本 旧商品名")});
     g.g_DesignChanged = false;
     s.m_DesignName = QStringLiteral("前の名前");
-    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         selectLineOf(d, QStringLiteral("見本 旧商品名"));
         click(d.controls().btnRead);
         EXPECT_EQ(d.actionMode(), DesignStorageDialog::Closed);
@@ -408,7 +408,7 @@ TEST_F(Storage, openModeRefusesDiscontinuedDesignsAndMapsOldNames)
 TEST_F(Storage, deleteRemovesTheSelectedLinesDesign)
 {
     frmHosyou &s = open();
-    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         click(d.controls().btnDelete);
         EXPECT_EQ(messages.last().text, PickALine);
 
@@ -431,7 +431,7 @@ TEST_F(Storage, deleteRemovesTheSelectedLinesDesign)
                      {QStringLiteral("見本 販売終了")})
                     .isEmpty());
 
-    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         for (int i = 0; i < 2; ++i) {
             d.controls().lstHosyou->setCurrentRow(0);
             messages.addAnswer(MsgAnswer::OK);
@@ -455,7 +455,7 @@ TEST_F(Storage, aStoreThatCannotBeReadLeavesOnlyClose)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("no database");
     }
-    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         EXPECT_EQ(messages.last().text, "データ読込に失敗しました。\nDBの設定を確認してください。");
         EXPECT_EQ(messages.last().title, "DB接続エラー");
         const auto &ui = d.controls();
@@ -527,7 +527,7 @@ TEST_F(Storage, pasteFillsTheCustomerOfTheDialogsRecord)
 TEST_F(Storage, rendersItsTableInJapanese)
 {
     frmHosyou &s = open();
-    withDialog(s.btnDataLoad, [&](frmHosyou_DBAccess &d) {
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         // The table holds the design; open mode differs from it only by its
         // buttons and the locked save-name box.
         EXPECT_EQ(platform::ui::doubles::tableMismatches(d, frmHosyou_DBAccess::controlTable()),

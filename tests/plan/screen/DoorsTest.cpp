@@ -95,7 +95,7 @@ protected:
         enterCustomer();
         enterDesign(WholeLifeWithTwoRiders);
         pressF8();
-        ASSERT_NE(screen().lbHokenSum->text(), "0");
+        ASSERT_NE(screen().controls().lbHokenSum->text(), "0");
         messages.clear();
     }
     void TearDown() override
@@ -118,7 +118,7 @@ TEST_F(PricedDesign, applicationDoorCopiesTheScreenIntoTheDesignRecordAndOpensTh
 {
     plenora::frmHosyou &s = screen();
     // Until the application forms are part of the program, the door says so.
-    click(s.btnAppMake);
+    click(s.controls().btnAppMake);
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().text, "申込書作成はまだ利用できません。");
 
@@ -130,9 +130,9 @@ TEST_F(PricedDesign, applicationDoorCopiesTheScreenIntoTheDesignRecordAndOpensTh
         EXPECT_EQ(info.hokenKind(0), "終身保険");
         EXPECT_EQ(info.hokenKind(2), "災害割増特約");
         EXPECT_TRUE(info.hokenKind(3).isEmpty());
-        EXPECT_EQ(info.HokenSum(1), s.txtHokenSum(1)->text());
-        EXPECT_EQ(info.kingaku(0), s.lbKingaku(0)->text());
-        EXPECT_EQ(info.hokenTot(), s.lbHokenSum->text());
+        EXPECT_EQ(info.HokenSum(1), s.controls().txtHokenSum(1)->text());
+        EXPECT_EQ(info.kingaku(0), s.controls().lbKingaku(0)->text());
+        EXPECT_EQ(info.hokenTot(), s.controls().lbHokenSum->text());
         EXPECT_EQ(info.zokugara(), "本人");
         // The insured is the contractor.
         EXPECT_EQ(info.hihokenshaName(), "山田太郎");
@@ -144,7 +144,7 @@ TEST_F(PricedDesign, applicationDoorCopiesTheScreenIntoTheDesignRecordAndOpensTh
         EXPECT_EQ(info.toolID(), "MKT1101");
         EXPECT_EQ(info.bunya(), "1");
     });
-    click(s.btnAppMake);
+    click(s.controls().btnAppMake);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(messages.count(), 1u);
 }
@@ -154,7 +154,7 @@ TEST_F(PricedDesign, reportDoorPassesTheGateAndOpensTheReportSelection)
     plenora::frmHosyou &s = screen();
     int opened = 0;
     plenora::HosyouForms::registerForm(QStringLiteral("frmHosyou_PrintCtrl"), [&](QWidget *) { ++opened; });
-    click(s.btnListMake);
+    click(s.controls().btnListMake);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(messages.count(), 0u);
 }
@@ -163,7 +163,7 @@ TEST_F(PricedDesign, valueWorkbookStartsOnceAndIsThenBroughtForward)
 {
     plenora::frmHosyou &s = screen();
     const QString ini = root() + QStringLiteral("/OTHER/PLENORAINFO.ini");
-    click(s.btnSuiijyohoYear);
+    click(s.controls().btnSuiijyohoYear);
     EXPECT_EQ(messages.count(), 0u);
     EXPECT_EQ(readAll(ini), QByteArray("TOOLID   :MKT1101\r\nBUNYA    :1\r\n"));
     ASSERT_EQ(launcher.starts().size(), 1u);
@@ -171,13 +171,13 @@ TEST_F(PricedDesign, valueWorkbookStartsOnceAndIsThenBroughtForward)
     EXPECT_EQ(launcher.starts()[0].arguments, QStringList{workbook});
 
     // While its program runs, a second press only brings it forward.
-    click(s.btnSuiijyohoYear);
+    click(s.controls().btnSuiijyohoYear);
     EXPECT_EQ(launcher.starts().size(), 1u);
     ASSERT_FALSE(windows.asked().empty());
     EXPECT_EQ(windows.asked().back(), workbook);
     // The monthly workbook is another one.
     const QString month = root() + QStringLiteral("/TEMPLATE/推移情報(月).xlsx");
-    click(s.btnSuiijyohoMonth);
+    click(s.controls().btnSuiijyohoMonth);
     ASSERT_EQ(launcher.starts().size(), 2u);
     EXPECT_EQ(launcher.starts()[1].arguments, QStringList{month});
 
@@ -185,7 +185,7 @@ TEST_F(PricedDesign, valueWorkbookStartsOnceAndIsThenBroughtForward)
     // is found by the window seam: no second copy starts.
     launcher.endProcess(1000);
     windows.setOpen(workbook);
-    click(s.btnSuiijyohoYear);
+    click(s.controls().btnSuiijyohoYear);
     EXPECT_EQ(launcher.starts().size(), 2u);
     EXPECT_EQ(windows.asked().back(), workbook);
 }
@@ -193,7 +193,7 @@ TEST_F(PricedDesign, valueWorkbookStartsOnceAndIsThenBroughtForward)
 TEST_F(PricedDesign, saveDoorHandsTheDesignRecordToTheDialogAndTakesItsName)
 {
     plenora::frmHosyou &s = screen();
-    click(s.btnDataSave);
+    click(s.controls().btnDataSave);
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().text, "データ保存はまだ利用できません。");
 
@@ -202,7 +202,7 @@ TEST_F(PricedDesign, saveDoorHandsTheDesignRecordToTheDialogAndTakesItsName)
     storage.keyword = QStringLiteral("山田様プラン");
     useStorage(storage);
     plenora::hosyouGlobals().g_DesignChanged = true;
-    click(s.btnDataSave);
+    click(s.controls().btnDataSave);
     EXPECT_EQ(storage.modeOnEntry, DesignStorageDialog::Save);
     EXPECT_EQ(storage.given, plenora::hosyouGlobals().g_HosyouInfo.get());
     ASSERT_NE(storage.given, nullptr);
@@ -217,7 +217,7 @@ TEST_F(PricedDesign, saveDoorHandsTheDesignRecordToTheDialogAndTakesItsName)
     storage.result = DesignStorageDialog::Closed;
     storage.keyword = QStringLiteral("別名");
     plenora::hosyouGlobals().g_DesignChanged = true;
-    click(s.btnDataSave);
+    click(s.controls().btnDataSave);
     EXPECT_EQ(storage.keywordOnEntry, "山田様プラン");
     EXPECT_EQ(s.m_StorageKeyword, "別名");
     EXPECT_EQ(s.windowTitle(), "保障内容入力画面 Ver3.00.00 - 山田様プラン");
@@ -241,19 +241,19 @@ TEST_F(DemoScreen, pasteDoorFillsTheCustomerFieldsFromThePastedRecord)
     plenora::hosyouGlobals().g_DesignChanged = true;
 
     // The load door has no gate.
-    click(s.btnDataLoad);
+    click(s.controls().btnDataLoad);
     plenora::registerDesignStorageDialog({});
     EXPECT_EQ(storage.modeOnEntry, DesignStorageDialog::Open);
     EXPECT_EQ(storage.keywordOnEntry, "前の名前");
     EXPECT_TRUE(s.m_StorageKeyword.isEmpty());
-    EXPECT_EQ(s.cbZokugara->text(), "配偶者");
-    EXPECT_EQ(s.txtOkyakuName->text(), "山田太郎");
-    EXPECT_EQ(s.txtOkyakuNameKana->text(), "ﾔﾏﾀﾞﾀﾛｳ");
-    EXPECT_EQ(s.txtName->text(), "山田花子");
-    EXPECT_EQ(s.txtNameKana->text(), "ﾔﾏﾀﾞﾊﾅｺ");
+    EXPECT_EQ(s.controls().cbZokugara->text(), "配偶者");
+    EXPECT_EQ(s.controls().txtOkyakuName->text(), "山田太郎");
+    EXPECT_EQ(s.controls().txtOkyakuNameKana->text(), "ﾔﾏﾀﾞﾀﾛｳ");
+    EXPECT_EQ(s.controls().txtName->text(), "山田花子");
+    EXPECT_EQ(s.controls().txtNameKana->text(), "ﾔﾏﾀﾞﾊﾅｺ");
     EXPECT_EQ(plenora::hosyouGlobals().g_HihoBirthday, "昭和55年2月3日");
-    EXPECT_FALSE(s.txtYear->text().isEmpty());
-    EXPECT_TRUE(s.optFemale->value());
+    EXPECT_FALSE(s.controls().txtYear->text().isEmpty());
+    EXPECT_TRUE(s.controls().optFemale->value());
     ASSERT_NE(plenora::hosyouGlobals().g_HosyouInfo, nullptr);
     EXPECT_EQ(plenora::hosyouGlobals().g_HosyouInfo->hihokenshaName(), "山田花子");
     EXPECT_FALSE(plenora::hosyouGlobals().g_DesignChanged);
@@ -263,7 +263,7 @@ TEST_F(DemoScreen, setPlanHelpOpensTheDocumentOrSaysWhyNot)
 {
     plenora::frmHosyou &s = open();
     shell.addResult(platform::ui::ShellOpen::FileNotFound);
-    QTest::mouseClick(s.lbltxtHelpSetPran, Qt::LeftButton);
+    QTest::mouseClick(s.controls().lbltxtHelpSetPran, Qt::LeftButton);
     ASSERT_EQ(shell.documents().size(), 1u);
     EXPECT_EQ(shell.documents()[0], root() + QStringLiteral("/OTHER/セットプランの設計方法.pdf"));
     ASSERT_EQ(messages.count(), 1u);
@@ -282,7 +282,7 @@ TEST_F(DemoScreen, cancelOnTheCloseQuestionKeepsTheScreenAndOkLeavesIt)
     g.g_DesignChanged = true;
 
     messages.addAnswer(MsgAnswer::Cancel);
-    click(s.btnEnd);
+    click(s.controls().btnEnd);
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().text, "無題設計書が変更されました。\n保障内容入力画面を終了しますか？");
     EXPECT_EQ(messages.last().title, "保障内容入力の終了");
@@ -300,7 +300,7 @@ TEST_F(DemoScreen, cancelOnTheCloseQuestionKeepsTheScreenAndOkLeavesIt)
     EXPECT_EQ(released, 0);
 
     messages.addAnswer(MsgAnswer::OK);
-    click(s.btnEnd);
+    click(s.controls().btnEnd);
     EXPECT_EQ(messages.count(), 3u);
     EXPECT_FALSE(s.QWidget::isVisible());
     EXPECT_EQ(g.g_HosyouInfo, nullptr);

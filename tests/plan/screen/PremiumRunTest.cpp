@@ -57,7 +57,7 @@ TEST_F(DemoScreen, f8ShowsThePremiumsTheWorkTablesHoldAndTheRatesGive)
     plenora::frmHosyou &s = open();
     enterCustomer();
     enterDesign(WholeLifeWithTwoRiders);
-    ASSERT_EQ(s.txtYears->text(), "30");
+    ASSERT_EQ(s.controls().txtYears->text(), "30");
     messages.clear();
     pressF8();
     for (const auto &box : messages.shown()) {
@@ -79,20 +79,20 @@ TEST_F(DemoScreen, f8ShowsThePremiumsTheWorkTablesHoldAndTheRatesGive)
                                             line.at(4).toInt(), 30, WholeLifeSums.at(i), WholeLifeSums.at(0)))
             << codes.at(i).toStdString();
         EXPECT_GT(premium, Money());
-        EXPECT_EQ(s.lbKingaku(i)->text(), yen(premium));
+        EXPECT_EQ(s.controls().lbKingaku(i)->text(), yen(premium));
         total += premium;
     }
     for (int i = 3; i < plenora::frmHosyou::RowCount; ++i)
-        EXPECT_EQ(s.lbKingaku(i)->text(), "0");
+        EXPECT_EQ(s.controls().lbKingaku(i)->text(), "0");
 
     const auto insured = workRows(
         QStringLiteral("SELECT Hokenryo_Gokei, Hokenryo_Zenno, Hokenryo_Shokai, Hihokensha_Age FROM T_HihokenshaJyoho "
                        "WHERE Id_Tool = 'MKT1101'"));
     ASSERT_EQ(insured.size(), 1);
     EXPECT_EQ(platform::db::asMoney(insured[0][0]), total);
-    EXPECT_EQ(s.lbSyokaiSum->text(), yen(total));
-    EXPECT_EQ(s.lbMaeSum->text(), "0");
-    EXPECT_EQ(s.lbHokenSum->text(), yen(platform::db::asMoney(insured[0][2])));
+    EXPECT_EQ(s.controls().lbSyokaiSum->text(), yen(total));
+    EXPECT_EQ(s.controls().lbMaeSum->text(), "0");
+    EXPECT_EQ(s.controls().lbHokenSum->text(), yen(platform::db::asMoney(insured[0][2])));
     EXPECT_EQ(insured[0][3].toInt(), 30);
 
     const auto verdicts = workRows(QStringLiteral("SELECT NgFlag FROM T_GamenKekka WHERE Id_Tool = 'MKT1101'"));
@@ -131,7 +131,7 @@ TEST_F(DemoScreen, designBelowItsMinimumPremiumIsRejectedAfterPricing)
     EXPECT_FALSE(plenora::hosyouGlobals().g_SetPlanCalculated[std::size_t(plenora::hosyouGlobals().g_SetPlanNo)]);
     // The gate of every door stops the rejected design.
     messages.clear();
-    click(s.btnListMake);
+    click(s.controls().btnListMake);
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().title, "画面遷移エラー");
 }
@@ -153,7 +153,7 @@ TEST_F(DemoScreen, designWithAnUnpricedLineIsNotCalculated)
     EXPECT_EQ(verdicts[0][0].toString(), "0");
     EXPECT_EQ(verdicts[0][1].toString(), "保険料の計算に失敗しました。");
 
-    click(s.btnListMake);
+    click(s.controls().btnListMake);
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().text, "保険料を計算してください。");
     EXPECT_EQ(messages.last().title, "画面遷移エラー");
@@ -179,15 +179,15 @@ TEST_F(DemoScreen, switchingSetPlansKeepsEachPlansPremiums)
     ASSERT_TRUE(g.g_SetPlanCalculated[1]);
     const QStringList plan1 = premiumLabels();
     ASSERT_NE(plan1, allZero());
-    EXPECT_TRUE(s.btnTotalDgn2->isEnabled());
-    EXPECT_FALSE(s.btnTotalDgn3->isEnabled());
+    EXPECT_TRUE(s.controls().btnTotalDgn2->isEnabled());
+    EXPECT_FALSE(s.controls().btnTotalDgn3->isEnabled());
 
-    click(s.btnTotalDgn2);
+    click(s.controls().btnTotalDgn2);
     ASSERT_EQ(g.g_SetPlanNo, 2);
     EXPECT_EQ(premiumLabels(), allZero());
     // Plan 2 shares the customer of plan 1.
-    EXPECT_FALSE(s.txtOkyakuName->isEnabled());
-    EXPECT_FALSE(s.btnAppMake->isEnabled());
+    EXPECT_FALSE(s.controls().txtOkyakuName->isEnabled());
+    EXPECT_FALSE(s.controls().btnAppMake->isEnabled());
     enterDesign({{PatientRequest, QStringLiteral("基本型"), QStringLiteral("5年"), QStringLiteral("5年"), QString()}});
     messages.clear();
     pressF8();
@@ -198,18 +198,18 @@ TEST_F(DemoScreen, switchingSetPlansKeepsEachPlansPremiums)
     const QStringList plan2 = premiumLabels();
     ASSERT_NE(plan2, allZero());
     // A third plan follows only the early-care product or a main sum of 5 or more.
-    EXPECT_FALSE(s.btnTotalDgn3->isEnabled());
+    EXPECT_FALSE(s.controls().btnTotalDgn3->isEnabled());
     const qint64 total =
         QString(plan1.last()).remove(u',').toLongLong() + QString(plan2.last()).remove(u',').toLongLong();
-    EXPECT_EQ(s.txtSetPlanPTotal->text(), Format(total, QStringLiteral("#,##0 円")));
+    EXPECT_EQ(s.controls().txtSetPlanPTotal->text(), Format(total, QStringLiteral("#,##0 円")));
 
-    click(s.btnTotalDgn1);
+    click(s.controls().btnTotalDgn1);
     EXPECT_EQ(g.g_SetPlanNo, 1);
-    EXPECT_EQ(s.cbHokenSyu(0)->text(), Cancer);
+    EXPECT_EQ(s.controls().cbHokenSyu(0)->text(), Cancer);
     EXPECT_EQ(premiumLabels(), plan1);
-    EXPECT_TRUE(s.txtOkyakuName->isEnabled());
-    click(s.btnTotalDgn2);
-    EXPECT_EQ(s.cbHokenSyu(0)->text(), PatientRequest);
+    EXPECT_TRUE(s.controls().txtOkyakuName->isEnabled());
+    click(s.controls().btnTotalDgn2);
+    EXPECT_EQ(s.controls().cbHokenSyu(0)->text(), PatientRequest);
     EXPECT_EQ(premiumLabels(), plan2);
     EXPECT_TRUE(g.g_SetPlanCalculated[1]);
     EXPECT_TRUE(g.g_SetPlanCalculated[2]);

@@ -28,48 +28,48 @@ namespace {
 void fillDesign(frmHosyou &s, const QString &mainProduct, const QString &kata, const QString &hara,
                 const QString &amount, const QStringList &riders)
 {
-    ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("配偶者")));
-    typeInto(s.txtOkyakuName, QStringLiteral("yamada taro"));
-    s.txtOkyakuName->setText(QStringLiteral("山田　太郎"));
-    s.txtOkyakuNameKana->setText(QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ"));
-    s.txtName->setText(QStringLiteral("山田　花子"));
-    s.txtNameKana->setText(QStringLiteral("ﾔﾏﾀﾞ ﾊﾅｺ"));
-    s.optFemale->setValue(true);
-    ASSERT_TRUE(pick(s.cbYear, QStringLiteral("昭和")));
-    typeInto(s.txtYear, QStringLiteral("55"));
+    ASSERT_TRUE(pick(s.controls().cbZokugara, QStringLiteral("配偶者")));
+    typeInto(s.controls().txtOkyakuName, QStringLiteral("yamada taro"));
+    s.controls().txtOkyakuName->setText(QStringLiteral("山田　太郎"));
+    s.controls().txtOkyakuNameKana->setText(QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ"));
+    s.controls().txtName->setText(QStringLiteral("山田　花子"));
+    s.controls().txtNameKana->setText(QStringLiteral("ﾔﾏﾀﾞ ﾊﾅｺ"));
+    s.controls().optFemale->setValue(true);
+    ASSERT_TRUE(pick(s.controls().cbYear, QStringLiteral("昭和")));
+    typeInto(s.controls().txtYear, QStringLiteral("55"));
     press(Qt::Key_Tab);
-    typeInto(s.txtMonth, QStringLiteral("4"));
+    typeInto(s.controls().txtMonth, QStringLiteral("4"));
     press(Qt::Key_Tab);
-    typeInto(s.txtDay, QStringLiteral("12"));
+    typeInto(s.controls().txtDay, QStringLiteral("12"));
     press(Qt::Key_Tab);
-    ASSERT_TRUE(pick(s.cbHokenSyu(0), mainProduct));
-    if (s.cbKei(0)->isEnabled()) {
-        ASSERT_TRUE(pick(s.cbKei(0), kata));
+    ASSERT_TRUE(pick(s.controls().cbHokenSyu(0), mainProduct));
+    if (s.controls().cbKei(0)->isEnabled()) {
+        ASSERT_TRUE(pick(s.controls().cbKei(0), kata));
     }
-    if (s.cbHaraiTerm(0)->isEnabled()) {
-        ASSERT_TRUE(pick(s.cbHaraiTerm(0), hara));
+    if (s.controls().cbHaraiTerm(0)->isEnabled()) {
+        ASSERT_TRUE(pick(s.controls().cbHaraiTerm(0), hara));
     }
-    if (s.txtHokenSum(0)->isEnabled()) {
-        typeInto(s.txtHokenSum(0), amount);
+    if (s.controls().txtHokenSum(0)->isEnabled()) {
+        typeInto(s.controls().txtHokenSum(0), amount);
         press(Qt::Key_Tab);
     }
     for (int row = 1; row <= riders.size(); ++row) {
-        ASSERT_TRUE(pick(s.cbHokenSyu(row), riders.at(row - 1))) << row;
-        if (s.cbKei(row)->isEnabled()) {
-            ASSERT_TRUE(pick(s.cbKei(row), s.cbKei(row)->list(0)));
+        ASSERT_TRUE(pick(s.controls().cbHokenSyu(row), riders.at(row - 1))) << row;
+        if (s.controls().cbKei(row)->isEnabled()) {
+            ASSERT_TRUE(pick(s.controls().cbKei(row), s.controls().cbKei(row)->list(0)));
         }
-        if (s.cbHokenTerm(row)->isEnabled()) {
-            ASSERT_TRUE(pick(s.cbHokenTerm(row), s.cbHokenTerm(row)->list(0)));
+        if (s.controls().cbHokenTerm(row)->isEnabled()) {
+            ASSERT_TRUE(pick(s.controls().cbHokenTerm(row), s.controls().cbHokenTerm(row)->list(0)));
         }
-        if (s.cbHaraiTerm(row)->isEnabled()) {
-            ASSERT_TRUE(pick(s.cbHaraiTerm(row), s.cbHaraiTerm(row)->list(0)));
+        if (s.controls().cbHaraiTerm(row)->isEnabled()) {
+            ASSERT_TRUE(pick(s.controls().cbHaraiTerm(row), s.controls().cbHaraiTerm(row)->list(0)));
         }
-        if (s.txtHokenSum(row)->isEnabled()) {
-            typeInto(s.txtHokenSum(row), amount);
+        if (s.controls().txtHokenSum(row)->isEnabled()) {
+            typeInto(s.controls().txtHokenSum(row), amount);
             press(Qt::Key_Tab);
         }
     }
-    s.cbHaraikomihouhou->setFocus();
+    s.controls().cbHaraikomihouhou->setFocus();
     press(Qt::Key_F8);
 }
 
@@ -103,10 +103,10 @@ TEST(frmHosyouLook, rendersAFilledDesignInJapanese)
     EXPECT_LE(s.width(), 1280 - 40);
     EXPECT_LE(s.height(), 800 - 80);
     // The texts are drawn with a Japanese font that has their glyphs.
-    const QFontMetrics metrics(s.lbTitle->font());
+    const QFontMetrics metrics(s.controls().lbTitle->font());
     for (const QChar ch : QStringLiteral("保障内容入力画面"))
         EXPECT_TRUE(metrics.inFont(ch));
-    EXPECT_EQ(QFontInfo(s.cbHokenSyu(0)->font()).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(QFontInfo(s.controls().cbHokenSyu(0)->font()).family(), QStringLiteral("IPAPGothic"));
 }
 
 } // namespace

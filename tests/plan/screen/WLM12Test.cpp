@@ -70,15 +70,15 @@ TEST_P(WLM12Ini, fillsTheDefaultPlanOfTheMainProduct)
         file.write(QByteArray(GetParam().ini).replace(';', "\r\n"));
     }
     frmHosyou &s = f.open();
-    ASSERT_TRUE(pick(s.cbHokenSyu(0), Verna));
+    ASSERT_TRUE(pick(s.controls().cbHokenSyu(0), Verna));
     const Plan &p = GetParam().plan;
-    EXPECT_EQ(s.cbKei(0)->text(), QString::fromUtf16(p.kata));
-    EXPECT_EQ(s.cbHaraiTerm(0)->text(), QString::fromUtf16(p.payment));
-    EXPECT_EQ(s.txtHokenSum(0)->text(), QString::fromUtf16(p.mainSum));
-    EXPECT_EQ(s.cbHokenSyu(1)->text(), QString::fromUtf16(p.rider1));
-    EXPECT_EQ(s.txtHokenSum(1)->text(), QString::fromUtf16(p.sum1));
-    EXPECT_EQ(s.cbHokenSyu(2)->text(), QString::fromUtf16(p.rider2));
-    EXPECT_EQ(s.txtHokenSum(2)->text(), QString::fromUtf16(p.sum2));
+    EXPECT_EQ(s.controls().cbKei(0)->text(), QString::fromUtf16(p.kata));
+    EXPECT_EQ(s.controls().cbHaraiTerm(0)->text(), QString::fromUtf16(p.payment));
+    EXPECT_EQ(s.controls().txtHokenSum(0)->text(), QString::fromUtf16(p.mainSum));
+    EXPECT_EQ(s.controls().cbHokenSyu(1)->text(), QString::fromUtf16(p.rider1));
+    EXPECT_EQ(s.controls().txtHokenSum(1)->text(), QString::fromUtf16(p.sum1));
+    EXPECT_EQ(s.controls().cbHokenSyu(2)->text(), QString::fromUtf16(p.rider2));
+    EXPECT_EQ(s.controls().txtHokenSum(2)->text(), QString::fromUtf16(p.sum2));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/testing/ControlTableCheck.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,26 +57,67 @@ TEST(frmHosyou, holdsEveryControlByItsName)
                 << array << i;
 }
 
+// The screen as its table builds it, before the start-up changes any state:
+// every control at its place with its limit, input mode and state, and the
+// tab order from the customer block through the grid, row by row, to the
+// payment block.
+TEST(frmHosyou, buildsEveryControlOfItsTableAndChainsTheTabOrder)
+{
+    ScreenFixture f;
+    struct Built : frmHosyou
+    {
+        void build() { createControls(); }
+    } s;
+    s.build();
+    EXPECT_EQ(platform::ui::doubles::tableMismatches(s, frmHosyou::controlTable()), QStringList());
+    EXPECT_EQ(s.controls().txtTotalDgn2->parentWidget(), s.controls().btnTotalDgn2);
+    EXPECT_EQ(s.controls().lbHokenNo(10)->text(), QStringLiteral("特10"));
+
+    QStringList order = {"cbZokugara", "txtOkyakuName", "txtOkyakuNameKana", "txtCalDate", "txtName", "txtNameKana",
+                         "txtZeiRitu", "optMale",       "optFemale",         "cbYear",     "txtYear", "txtMonth",
+                         "txtDay",     "txtYears"};
+    for (int i = 0; i <= 10; ++i)
+        for (const char *column : {"cbHokenSyu", "cbKei", "cbHokenTerm", "cbHaraiTerm", "txtHokenSum"})
+            order << QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(i);
+    order << QStringList{"cbUryan",     "cbYearTokuyaku", "cbHaraikomihouhou", "txtBeforeCnt",     "chkCredit",
+                         "btnInsurCal", "btnKata",        "btnHokenTerm",      "btnHaraiTerm",     "btnHokenryou",
+                         "btnListMake", "btnDataSave",    "btnDataLoad",       "btnSuiijyohoYear", "btnSuiijyohoMonth",
+                         "btnAppMake",  "btnEnd",         "btnTotalDgn1",      "btnTotalDgn2",     "btnTotalDgn3"};
+    // The chain also passes through the parts of compound controls; the
+    // controls of the design follow one another in their order.
+    QList<QWidget *> expected;
+    for (const QString &name : order) {
+        expected << platform::ui::findControl(&s, name);
+        ASSERT_NE(expected.last(), nullptr) << name.toStdString();
+    }
+    QList<QWidget *> chained;
+    QWidget *w = expected.first();
+    for (int step = 0; step < 10000 && chained.size() < expected.size(); ++step, w = w->nextInFocusChain())
+        if (expected.contains(w) && !chained.contains(w))
+            chained << w;
+    EXPECT_EQ(chained, expected);
+}
+
 TEST(frmHosyou, startsWithItsDefaults)
 {
     ScreenFixture f;
     frmHosyou &s = f.open();
     EXPECT_EQ(s.windowTitle(), QStringLiteral("保障内容入力画面 Ver3.00.00 - 無題"));
-    EXPECT_EQ(s.lbTitle->text(), QStringLiteral("< 保障内容入力画面 >"));
-    EXPECT_EQ(s.lbVersion->text(), QStringLiteral("Ver3.00.00"));
-    EXPECT_EQ(s.cbZokugara->text(), QStringLiteral("本人"));
-    EXPECT_EQ(s.cbYear->text(), QStringLiteral("昭和"));
-    EXPECT_EQ(entriesOf(s.cbYear), (QStringList{"大正", "昭和", "平成", "令和", "西暦"}));
-    EXPECT_EQ(s.cbHaraikomihouhou->text(), QStringLiteral("月払（口座振替）"));
-    EXPECT_EQ(s.cbHaraikomihouhou->listCount(), 16);
-    EXPECT_EQ(s.cbYearTokuyaku->text(), QStringLiteral("なし"));
-    EXPECT_EQ(s.cbUryan->text(), QStringLiteral("標準"));
-    EXPECT_EQ(s.txtBeforeCnt->text(), QStringLiteral("0"));
-    EXPECT_FALSE(s.txtBeforeCnt->isEnabled());
+    EXPECT_EQ(s.controls().lbTitle->text(), QStringLiteral("< 保障内容入力画面 >"));
+    EXPECT_EQ(s.controls().lbVersion->text(), QStringLiteral("Ver3.00.00"));
+    EXPECT_EQ(s.controls().cbZokugara->text(), QStringLiteral("本人"));
+    EXPECT_EQ(s.controls().cbYear->text(), QStringLiteral("昭和"));
+    EXPECT_EQ(entriesOf(s.controls().cbYear), (QStringList{"大正", "昭和", "平成", "令和", "西暦"}));
+    EXPECT_EQ(s.controls().cbHaraikomihouhou->text(), QStringLiteral("月払（口座振替）"));
+    EXPECT_EQ(s.controls().cbHaraikomihouhou->listCount(), 16);
+    EXPECT_EQ(s.controls().cbYearTokuyaku->text(), QStringLiteral("なし"));
+    EXPECT_EQ(s.controls().cbUryan->text(), QStringLiteral("標準"));
+    EXPECT_EQ(s.controls().txtBeforeCnt->text(), QStringLiteral("0"));
+    EXPECT_FALSE(s.controls().txtBeforeCnt->isEnabled());
     // The first day of next month.
-    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("令和08年7月1日"));
-    EXPECT_TRUE(s.txtName->isHidden());
-    EXPECT_TRUE(s.txtZeiRitu->isHidden());
+    EXPECT_EQ(s.controls().txtCalDate->text(), QStringLiteral("令和08年7月1日"));
+    EXPECT_TRUE(s.controls().txtName->isHidden());
+    EXPECT_TRUE(s.controls().txtZeiRitu->isHidden());
     EXPECT_EQ(hosyouGlobals().g_Chanel, QStringLiteral("AG"));
     EXPECT_EQ(hosyouGlobals().g_Sosasha, QStringLiteral("demo"));
 }
@@ -130,15 +172,15 @@ TEST(frmHosyou, missingLastAgBrKeepsChannelAndOperatorAndOffersNothingWithoutCha
     f.removeLastAgBr();
     frmHosyou &s = f.open();
     EXPECT_EQ(hosyouGlobals().g_Chanel, QString());
-    EXPECT_EQ(s.cbHokenSyu(0)->listCount(), 0);
-    EXPECT_FALSE(s.cbHokenSyu(0)->isEnabled());
+    EXPECT_EQ(s.controls().cbHokenSyu(0)->listCount(), 0);
+    EXPECT_FALSE(s.controls().cbHokenSyu(0)->isEnabled());
     s.unload();
 
     hosyouGlobals().g_Chanel = QStringLiteral("AG");
     hosyouGlobals().g_Sosasha = QStringLiteral("前回");
     f.open();
     EXPECT_EQ(hosyouGlobals().g_Sosasha, QStringLiteral("前回"));
-    EXPECT_EQ(entriesOf(s.cbHokenSyu(0)), QStringList{"入院保障保険（終身型 09）"});
+    EXPECT_EQ(entriesOf(s.controls().cbHokenSyu(0)), QStringList{"入院保障保険（終身型 09）"});
 }
 
 TEST(frmHosyou, readsALastAgBrOfAnOldInstallationInItsCodePage)
@@ -160,24 +202,24 @@ TEST(frmHosyou, secondOpeningShowsAnUntitledDesignWithListsFilledOnce)
     ScreenFixture f;
     addCascadeProducts(f);
     frmHosyou &s = f.open();
-    const QStringList products = entriesOf(s.cbHokenSyu(0));
-    ASSERT_TRUE(pick(s.cbHokenSyu(0), QStringLiteral("入院保障保険（終身型 09）")));
+    const QStringList products = entriesOf(s.controls().cbHokenSyu(0));
+    ASSERT_TRUE(pick(s.controls().cbHokenSyu(0), QStringLiteral("入院保障保険（終身型 09）")));
     s.F_SetHosyouCaption(QStringLiteral("山田様プラン"));
     hosyouGlobals().g_SetPlanNo = 2;
-    s.lbHokenSum->setText(QStringLiteral("4,321"));
+    s.controls().lbHokenSum->setText(QStringLiteral("4,321"));
     ASSERT_TRUE(s.unload());
 
     f.open();
     EXPECT_EQ(s.windowTitle(), QStringLiteral("保障内容入力画面 Ver3.00.00 - 無題"));
     EXPECT_EQ(s.m_DesignName, QStringLiteral("無題"));
-    EXPECT_EQ(entriesOf(s.cbHokenSyu(0)), products);
-    EXPECT_EQ(s.cbHokenSyu(0)->text(), QString());
-    EXPECT_EQ(s.cbHaraikomihouhou->listCount(), 16);
-    EXPECT_EQ(s.cbZokugara->listCount(), 9);
-    EXPECT_EQ(s.cbYear->listCount(), 5);
-    EXPECT_EQ(s.cbYearTokuyaku->listCount(), 5);
-    EXPECT_EQ(s.cbUryan->listCount(), 1);
-    EXPECT_EQ(s.lbHokenSum->text(), QStringLiteral("0"));
+    EXPECT_EQ(entriesOf(s.controls().cbHokenSyu(0)), products);
+    EXPECT_EQ(s.controls().cbHokenSyu(0)->text(), QString());
+    EXPECT_EQ(s.controls().cbHaraikomihouhou->listCount(), 16);
+    EXPECT_EQ(s.controls().cbZokugara->listCount(), 9);
+    EXPECT_EQ(s.controls().cbYear->listCount(), 5);
+    EXPECT_EQ(s.controls().cbYearTokuyaku->listCount(), 5);
+    EXPECT_EQ(s.controls().cbUryan->listCount(), 1);
+    EXPECT_EQ(s.controls().lbHokenSum->text(), QStringLiteral("0"));
     EXPECT_EQ(hosyouGlobals().g_SetPlanNo, 0);
     EXPECT_FALSE(hosyouGlobals().g_DesignChanged);
     EXPECT_FALSE(hosyouGlobals().g_SekkeiHenkoFlag);
@@ -191,7 +233,7 @@ TEST(frmHosyou, calculationDateOfDecemberIsTheFirstOfJanuary)
     ScreenFixture f;
     f.clock().setToday(QDate(2026, 12, 10));
     frmHosyou &s = f.open();
-    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("令和09年1月1日"));
+    EXPECT_EQ(s.controls().txtCalDate->text(), QStringLiteral("令和09年1月1日"));
 }
 
 // ---- relationship, payment method, keys ----
@@ -200,25 +242,25 @@ TEST(frmHosyou, relationshipShowsTaxRateForCorporateContractsAndNamesForOthers)
 {
     ScreenFixture f;
     frmHosyou &s = f.open();
-    ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("配偶者")));
-    EXPECT_FALSE(s.txtName->isHidden());
-    EXPECT_TRUE(s.txtZeiRitu->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), s.txtOkyakuName);
-    typeInto(s.txtName, QStringLiteral("hanako"));
+    ASSERT_TRUE(pick(s.controls().cbZokugara, QStringLiteral("配偶者")));
+    EXPECT_FALSE(s.controls().txtName->isHidden());
+    EXPECT_TRUE(s.controls().txtZeiRitu->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), s.controls().txtOkyakuName);
+    typeInto(s.controls().txtName, QStringLiteral("hanako"));
 
-    ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("法人")));
-    EXPECT_FALSE(s.txtZeiRitu->isHidden());
-    EXPECT_EQ(s.txtZeiRitu->text(), QStringLiteral("33.80"));
-    EXPECT_FALSE(s.lbPer->isHidden());
-    EXPECT_TRUE(s.lbBackImg(2)->isHidden());
-    EXPECT_EQ(s.txtName->text(), QStringLiteral("hanako"));
+    ASSERT_TRUE(pick(s.controls().cbZokugara, QStringLiteral("法人")));
+    EXPECT_FALSE(s.controls().txtZeiRitu->isHidden());
+    EXPECT_EQ(s.controls().txtZeiRitu->text(), QStringLiteral("33.80"));
+    EXPECT_FALSE(s.controls().lbPer->isHidden());
+    EXPECT_TRUE(s.controls().lbBackImg(2)->isHidden());
+    EXPECT_EQ(s.controls().txtName->text(), QStringLiteral("hanako"));
 
-    ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("本人")));
-    EXPECT_TRUE(s.txtZeiRitu->isHidden());
-    EXPECT_EQ(s.txtZeiRitu->text(), QString());
-    EXPECT_TRUE(s.txtName->isHidden());
-    EXPECT_EQ(s.txtName->text(), QString());
-    EXPECT_FALSE(s.lbBackImg(0)->isHidden());
+    ASSERT_TRUE(pick(s.controls().cbZokugara, QStringLiteral("本人")));
+    EXPECT_TRUE(s.controls().txtZeiRitu->isHidden());
+    EXPECT_EQ(s.controls().txtZeiRitu->text(), QString());
+    EXPECT_TRUE(s.controls().txtName->isHidden());
+    EXPECT_EQ(s.controls().txtName->text(), QString());
+    EXPECT_FALSE(s.controls().lbBackImg(0)->isHidden());
     EXPECT_TRUE(hosyouGlobals().g_DesignChanged);
 }
 
@@ -228,21 +270,21 @@ TEST(frmHosyou, cancerIncomeTypeTwoRefusesCorporateContractsUnlessADesignIsBeing
     f.addMainProduct("3", "CI1", QStringLiteral("ガン収入保障保険"), 1, 10000);
     f.addKata("CI1", "B", QStringLiteral("Ⅱ型"), 1);
     frmHosyou &s = f.open();
-    ASSERT_TRUE(pick(s.cbHokenSyu(0), QStringLiteral("ガン収入保障保険")));
-    ASSERT_EQ(s.cbKei(0)->text(), QStringLiteral("Ⅱ型"));
+    ASSERT_TRUE(pick(s.controls().cbHokenSyu(0), QStringLiteral("ガン収入保障保険")));
+    ASSERT_EQ(s.controls().cbKei(0)->text(), QStringLiteral("Ⅱ型"));
 
-    ASSERT_TRUE(pick(s.cbZokugara, QStringLiteral("雇用主（個人事業主）")));
+    ASSERT_TRUE(pick(s.controls().cbZokugara, QStringLiteral("雇用主（個人事業主）")));
     ASSERT_EQ(f.messages().count(), 1u);
     EXPECT_EQ(f.messages().last().text,
               QStringLiteral(
                   "ガン収入保障保険Ⅱ型は法人契約および従業員を\n被保険者とする個人事業主契約の取扱はできません。"));
     EXPECT_EQ(f.messages().last().title, QStringLiteral("画面遷移エラー"));
     EXPECT_EQ(f.messages().last().icon, platform::ui::MsgIcon::Critical);
-    EXPECT_EQ(QApplication::focusWidget(), s.cbZokugara);
-    EXPECT_EQ(s.cbZokugara->text(), QStringLiteral("雇用主（個人事業主）"));
+    EXPECT_EQ(QApplication::focusWidget(), s.controls().cbZokugara);
+    EXPECT_EQ(s.controls().cbZokugara->text(), QStringLiteral("雇用主（個人事業主）"));
 
     hosyouGlobals().g_DBAccessState = 1;
-    ASSERT_TRUE(s.cbZokugara->setText(QStringLiteral("法人")));
+    ASSERT_TRUE(s.controls().cbZokugara->setText(QStringLiteral("法人")));
     EXPECT_EQ(f.messages().count(), 1u);
 }
 
@@ -261,13 +303,13 @@ TEST_P(PaymentMethods, openAdvancePaymentsOnlyForAnnualMethods)
 {
     ScreenFixture f;
     frmHosyou &s = f.open();
-    ASSERT_TRUE(pick(s.cbHaraikomihouhou, QStringLiteral("年払（口座振替）")));
-    ASSERT_TRUE(s.txtBeforeCnt->isEnabled());
-    typeInto(s.txtBeforeCnt, QStringLiteral("5"));
-    ASSERT_TRUE(pick(s.cbHaraikomihouhou, QString::fromUtf16(GetParam().method)));
-    EXPECT_EQ(s.txtBeforeCnt->isEnabled(), GetParam().advanceOpen);
-    EXPECT_EQ(s.lbBackImg(3)->isHidden(), GetParam().advanceOpen);
-    EXPECT_EQ(s.txtBeforeCnt->text(), GetParam().advanceOpen ? QStringLiteral("5") : QStringLiteral("0"));
+    ASSERT_TRUE(pick(s.controls().cbHaraikomihouhou, QStringLiteral("年払（口座振替）")));
+    ASSERT_TRUE(s.controls().txtBeforeCnt->isEnabled());
+    typeInto(s.controls().txtBeforeCnt, QStringLiteral("5"));
+    ASSERT_TRUE(pick(s.controls().cbHaraikomihouhou, QString::fromUtf16(GetParam().method)));
+    EXPECT_EQ(s.controls().txtBeforeCnt->isEnabled(), GetParam().advanceOpen);
+    EXPECT_EQ(s.controls().lbBackImg(3)->isHidden(), GetParam().advanceOpen);
+    EXPECT_EQ(s.controls().txtBeforeCnt->text(), GetParam().advanceOpen ? QStringLiteral("5") : QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PaymentMethods,
@@ -283,10 +325,10 @@ TEST(frmHosyou, f8RunsThePremiumRunWhereverTheFocusIs)
     addCascadeProducts(f);
     frmHosyou &s = f.open();
     int runs = 0;
-    QObject::connect(s.btnInsurCal, &QPushButton::clicked, s.btnInsurCal, [&runs] { ++runs; });
-    s.cbHokenSyu(0)->setFocus();
+    QObject::connect(s.controls().btnInsurCal, &QPushButton::clicked, s.controls().btnInsurCal, [&runs] { ++runs; });
+    s.controls().cbHokenSyu(0)->setFocus();
     press(Qt::Key_F8);
-    s.txtCalDate->setFocus();
+    s.controls().txtCalDate->setFocus();
     press(Qt::Key_F8);
     EXPECT_EQ(runs, 2);
 }
@@ -296,10 +338,10 @@ TEST(frmHosyou, titleTextPressesTheButtonBeneath)
     ScreenFixture f;
     frmHosyou &s = f.open();
     int presses = 0;
-    QObject::connect(s.btnKata, &QPushButton::clicked, s.btnKata, [&presses] { ++presses; });
-    QTest::mouseClick(s.txtTitleKata, Qt::LeftButton, {}, s.txtTitleKata->rect().center());
+    QObject::connect(s.controls().btnKata, &QPushButton::clicked, s.controls().btnKata, [&presses] { ++presses; });
+    QTest::mouseClick(s.controls().txtTitleKata, Qt::LeftButton, {}, s.controls().txtTitleKata->rect().center());
     EXPECT_EQ(presses, 1);
-    EXPECT_EQ(QApplication::focusWidget(), s.btnKata);
+    EXPECT_EQ(QApplication::focusWidget(), s.controls().btnKata);
 }
 
 TEST(frmHosyou, tabFollowsTheDesignsOrderThroughTheRows)
@@ -307,16 +349,16 @@ TEST(frmHosyou, tabFollowsTheDesignsOrderThroughTheRows)
     ScreenFixture f;
     addCascadeProducts(f);
     frmHosyou &s = f.open();
-    ASSERT_TRUE(pick(s.cbHokenSyu(0), QStringLiteral("入院保障保険（終身型 09）")));
-    ASSERT_TRUE(pick(s.cbKei(0), QStringLiteral("無事故割引なし")));
-    s.cbKei(0)->setFocus();
+    ASSERT_TRUE(pick(s.controls().cbHokenSyu(0), QStringLiteral("入院保障保険（終身型 09）")));
+    ASSERT_TRUE(pick(s.controls().cbKei(0), QStringLiteral("無事故割引なし")));
+    s.controls().cbKei(0)->setFocus();
     // The insurance term is locked with its only value: Tab passes over it.
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), s.cbHaraiTerm(0));
+    EXPECT_EQ(QApplication::focusWidget(), s.controls().cbHaraiTerm(0));
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), s.txtHokenSum(0));
+    EXPECT_EQ(QApplication::focusWidget(), s.controls().txtHokenSum(0));
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), s.cbHokenSyu(1));
+    EXPECT_EQ(QApplication::focusWidget(), s.controls().cbHokenSyu(1));
 }
 
 // ---- shared routines ----
@@ -405,17 +447,17 @@ TEST(frmHosyou, setPlanTwoAfterThePreventionProductDoesNotOfferItAgain)
     f.addMainProduct("3", "WU1", QStringLiteral("入院保障保険（終身型 09）"), 2, 1);
     f.plan().execute(QStringLiteral("Tansu3rd"), QStringLiteral("UPDATE T_Hyoji SET Set2 = 1"));
     frmHosyou &s = f.open();
-    ASSERT_EQ(s.cbHokenSyu(0)->listCount(), 2);
+    ASSERT_EQ(s.controls().cbHokenSyu(0)->listCount(), 2);
 
     hosyouGlobals().g_SetPlan[0].hokenKind[0] = hayame;
     hosyouGlobals().g_SetPlanNo = 2;
-    s.cbHokenSyu(0)->clear();
+    s.controls().cbHokenSyu(0)->clear();
     s.F_SetShohinList();
-    EXPECT_EQ(entriesOf(s.cbHokenSyu(0)), QStringList{"入院保障保険（終身型 09）"});
+    EXPECT_EQ(entriesOf(s.controls().cbHokenSyu(0)), QStringList{"入院保障保険（終身型 09）"});
     hosyouGlobals().g_SetPlanNo = 3;
-    s.cbHokenSyu(0)->clear();
+    s.controls().cbHokenSyu(0)->clear();
     s.F_SetShohinList();
-    EXPECT_EQ(s.cbHokenSyu(0)->listCount(), 0);
+    EXPECT_EQ(s.controls().cbHokenSyu(0)->listCount(), 0);
 }
 
 } // namespace

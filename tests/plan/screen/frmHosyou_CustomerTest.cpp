@@ -68,16 +68,16 @@ void chooseFromList(ComboBox *box, const QString &text)
 
 // Leaves the box with the focus by clicking into the contractor's name, a box
 // without any rule of its own.
-void leaveBox(frmHosyou &s) { QTest::mouseClick(s.txtOkyakuName, Qt::LeftButton); }
+void leaveBox(frmHosyou &s) { QTest::mouseClick(s.controls().txtOkyakuName, Qt::LeftButton); }
 
 // Types a birth date part by part as the operator does: era from the list,
 // then year, month and day, each box left by clicking into the next one.
 void enterBirthDate(frmHosyou &s, const QString &era, const QString &year, const QString &month, const QString &day)
 {
-    chooseFromList(s.cbYear, era);
-    typeInto(s.txtYear, year);
-    typeInto(s.txtMonth, month);
-    typeInto(s.txtDay, day);
+    chooseFromList(s.controls().cbYear, era);
+    typeInto(s.controls().txtYear, year);
+    typeInto(s.controls().txtMonth, month);
+    typeInto(s.controls().txtDay, day);
     leaveBox(s);
 }
 
@@ -90,8 +90,8 @@ TEST(ContractorName, contextMenuPasteOfThirtySixLettersLeavesTwentyFourFromAJapa
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij");
     platform::ui::doubles::MemoryClipboard clipboard(letters);
     platform::ui::ScopedSeam<platform::ui::Clipboard> guard(clipboard);
-    QTest::mouseClick(s.txtOkyakuName, Qt::LeftButton);
-    QTest::mouseClick(s.txtOkyakuName, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(s.controls().txtOkyakuName, Qt::LeftButton);
+    QTest::mouseClick(s.controls().txtOkyakuName, Qt::RightButton, {}, QPoint(5, 5));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no context menu";
     QStringList entries;
@@ -103,7 +103,7 @@ TEST(ContractorName, contextMenuPasteOfThirtySixLettersLeavesTwentyFourFromAJapa
                                     QStringLiteral("コピー(&C)"), QStringLiteral("貼り付け(&P)"),
                                     QStringLiteral("削除(&D)"), QStringLiteral("すべて選択(&A)")}));
     QTest::keyClick(menu, Qt::Key_P);
-    EXPECT_EQ(s.txtOkyakuName->text(), letters.left(24));
+    EXPECT_EQ(s.controls().txtOkyakuName->text(), letters.left(24));
     EXPECT_GT(clipboard.reads(), 0);
 }
 
@@ -141,15 +141,17 @@ TEST_P(EraDates, acceptAnExistingDateOfTheEraAndEmptyThePartOutsideIt)
     const std::string outcome = c.ageOrEmptied;
     EXPECT_EQ(hosyouGlobals().g_HihoBirthday, birthday);
     if (!birthday.isEmpty()) {
-        EXPECT_EQ(s.txtYear->text(), QString::fromLatin1(c.year));
-        EXPECT_EQ(s.txtMonth->text(), QString::fromLatin1(c.month));
-        EXPECT_EQ(s.txtDay->text(), QString::fromLatin1(c.day));
-        EXPECT_EQ(s.txtYears->text().toStdString(), outcome);
+        EXPECT_EQ(s.controls().txtYear->text(), QString::fromLatin1(c.year));
+        EXPECT_EQ(s.controls().txtMonth->text(), QString::fromLatin1(c.month));
+        EXPECT_EQ(s.controls().txtDay->text(), QString::fromLatin1(c.day));
+        EXPECT_EQ(s.controls().txtYears->text().toStdString(), outcome);
     } else {
-        EXPECT_EQ(s.txtYear->text().isEmpty(), outcome == "year") << s.txtYear->text().toStdString();
-        EXPECT_EQ(s.txtMonth->text().isEmpty(), outcome == "month") << s.txtMonth->text().toStdString();
-        EXPECT_EQ(s.txtDay->text().isEmpty(), outcome == "day") << s.txtDay->text().toStdString();
-        EXPECT_EQ(s.txtYears->text(), QString());
+        EXPECT_EQ(s.controls().txtYear->text().isEmpty(), outcome == "year")
+            << s.controls().txtYear->text().toStdString();
+        EXPECT_EQ(s.controls().txtMonth->text().isEmpty(), outcome == "month")
+            << s.controls().txtMonth->text().toStdString();
+        EXPECT_EQ(s.controls().txtDay->text().isEmpty(), outcome == "day") << s.controls().txtDay->text().toStdString();
+        EXPECT_EQ(s.controls().txtYears->text(), QString());
     }
     EXPECT_TRUE(hosyouGlobals().g_DesignChanged);
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
@@ -218,12 +220,12 @@ TEST_P(EraChange, convertsTheYearOrEmptiesAWesternYearOutsideTheEra)
     const EraChangeCase &c = GetParam();
     ScreenFixture f;
     frmHosyou &s = f.open();
-    chooseFromList(s.cbYear, QString::fromUtf16(c.firstEra));
-    typeInto(s.txtYear, QString::fromLatin1(c.year));
+    chooseFromList(s.controls().cbYear, QString::fromUtf16(c.firstEra));
+    typeInto(s.controls().txtYear, QString::fromLatin1(c.year));
     leaveBox(s);
 
-    chooseFromList(s.cbYear, QString::fromUtf16(c.secondEra));
-    EXPECT_EQ(s.txtYear->text(), QString::fromLatin1(c.expectedYear));
+    chooseFromList(s.controls().cbYear, QString::fromUtf16(c.secondEra));
+    EXPECT_EQ(s.controls().txtYear->text(), QString::fromLatin1(c.expectedYear));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EraChange,
@@ -243,12 +245,12 @@ TEST(frmHosyouCustomer, eraChangeOfACompleteDateKeepsTheSameDay)
     ScreenFixture f;
     frmHosyou &s = f.open();
     enterBirthDate(s, QStringLiteral("令和"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("29"));
-    chooseFromList(s.cbYear, QStringLiteral("西暦"));
-    EXPECT_EQ(s.txtYear->text(), QStringLiteral("2020"));
+    chooseFromList(s.controls().cbYear, QStringLiteral("西暦"));
+    EXPECT_EQ(s.controls().txtYear->text(), QStringLiteral("2020"));
     EXPECT_EQ(hosyouGlobals().g_HihoBirthday, QStringLiteral("令和02年2月29日"));
-    chooseFromList(s.cbYear, QStringLiteral("令和"));
-    EXPECT_EQ(s.txtYear->text(), QStringLiteral("2"));
-    EXPECT_EQ(s.txtYears->text(), QStringLiteral("6"));
+    chooseFromList(s.controls().cbYear, QStringLiteral("令和"));
+    EXPECT_EQ(s.controls().txtYear->text(), QStringLiteral("2"));
+    EXPECT_EQ(s.controls().txtYears->text(), QStringLiteral("6"));
 }
 
 // --- boxes normalised when left --------------------------------------------
@@ -258,24 +260,24 @@ TEST(frmHosyouCustomer, yearMonthAndDayBoxesDropALeadingZeroAndEmptyWhatIsNoPart
     ScreenFixture f;
     frmHosyou &s = f.open();
     enterBirthDate(s, QStringLiteral("平成"), QStringLiteral("05"), QStringLiteral("04"), QStringLiteral("01"));
-    EXPECT_EQ(s.txtYear->text(), QStringLiteral("5"));
-    EXPECT_EQ(s.txtMonth->text(), QStringLiteral("4"));
-    EXPECT_EQ(s.txtDay->text(), QStringLiteral("1"));
+    EXPECT_EQ(s.controls().txtYear->text(), QStringLiteral("5"));
+    EXPECT_EQ(s.controls().txtMonth->text(), QStringLiteral("4"));
+    EXPECT_EQ(s.controls().txtDay->text(), QStringLiteral("1"));
     EXPECT_EQ(hosyouGlobals().g_HihoBirthday, QStringLiteral("平成05年4月1日"));
 
     // A later bad part empties only that part and the age; the accepted
     // birth date stays.
-    typeInto(s.txtMonth, QStringLiteral("13"));
+    typeInto(s.controls().txtMonth, QStringLiteral("13"));
     leaveBox(s);
-    EXPECT_EQ(s.txtMonth->text(), QString());
-    typeInto(s.txtMonth, QStringLiteral("1a"));
+    EXPECT_EQ(s.controls().txtMonth->text(), QString());
+    typeInto(s.controls().txtMonth, QStringLiteral("1a"));
     leaveBox(s);
-    EXPECT_EQ(s.txtMonth->text(), QString());
-    typeInto(s.txtDay, QStringLiteral("29"));
-    typeInto(s.txtMonth, QStringLiteral("2"));
+    EXPECT_EQ(s.controls().txtMonth->text(), QString());
+    typeInto(s.controls().txtDay, QStringLiteral("29"));
+    typeInto(s.controls().txtMonth, QStringLiteral("2"));
     leaveBox(s);
-    EXPECT_EQ(s.txtDay->text(), QString());
-    EXPECT_EQ(s.txtYears->text(), QString());
+    EXPECT_EQ(s.controls().txtDay->text(), QString());
+    EXPECT_EQ(s.controls().txtYears->text(), QString());
     EXPECT_EQ(hosyouGlobals().g_HihoBirthday, QStringLiteral("平成05年4月1日"));
 }
 
@@ -303,7 +305,7 @@ TEST_P(AgeAtCalculationDate, countsTheBirthdayItselfAsReached)
     frmHosyou &s = f.open();
     enterBirthDate(s, QStringLiteral("昭和"), QStringLiteral("61"), QString::fromLatin1(c.month),
                    QString::fromLatin1(c.day));
-    EXPECT_EQ(s.txtYears->text(), QString::fromLatin1(c.age));
+    EXPECT_EQ(s.controls().txtYears->text(), QString::fromLatin1(c.age));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AgeAtCalculationDate,
@@ -317,26 +319,26 @@ TEST(frmHosyouCustomer, typedAgeReplacesTheBirthDateAndTheSameAgeKeepsIt)
     ScreenFixture f;
     frmHosyou &s = f.open();
     enterBirthDate(s, QStringLiteral("昭和"), QStringLiteral("61"), QStringLiteral("7"), QStringLiteral("2"));
-    ASSERT_EQ(s.txtYears->text(), QStringLiteral("39"));
+    ASSERT_EQ(s.controls().txtYears->text(), QStringLiteral("39"));
 
     // Retyping the age the birth date gave keeps the birth date.
-    typeInto(s.txtYears, QStringLiteral("039"));
+    typeInto(s.controls().txtYears, QStringLiteral("039"));
     leaveBox(s);
-    EXPECT_EQ(s.txtYears->text(), QStringLiteral("39"));
-    EXPECT_EQ(s.txtYear->text(), QStringLiteral("61"));
+    EXPECT_EQ(s.controls().txtYears->text(), QStringLiteral("39"));
+    EXPECT_EQ(s.controls().txtYear->text(), QStringLiteral("61"));
     EXPECT_EQ(hosyouGlobals().g_HihoBirthday, QStringLiteral("昭和61年7月2日"));
 
-    typeInto(s.txtYears, QStringLiteral("40"));
+    typeInto(s.controls().txtYears, QStringLiteral("40"));
     leaveBox(s);
-    EXPECT_EQ(s.txtYears->text(), QStringLiteral("40"));
-    EXPECT_EQ(s.txtYear->text(), QString());
-    EXPECT_EQ(s.txtMonth->text(), QString());
-    EXPECT_EQ(s.txtDay->text(), QString());
+    EXPECT_EQ(s.controls().txtYears->text(), QStringLiteral("40"));
+    EXPECT_EQ(s.controls().txtYear->text(), QString());
+    EXPECT_EQ(s.controls().txtMonth->text(), QString());
+    EXPECT_EQ(s.controls().txtDay->text(), QString());
     EXPECT_EQ(hosyouGlobals().g_HihoBirthday, QString());
 
     // A birth date entered later replaces the typed age.
     enterBirthDate(s, QStringLiteral("昭和"), QStringLiteral("61"), QStringLiteral("7"), QStringLiteral("1"));
-    EXPECT_EQ(s.txtYears->text(), QStringLiteral("40"));
+    EXPECT_EQ(s.controls().txtYears->text(), QStringLiteral("40"));
     EXPECT_EQ(hosyouGlobals().g_HihoBirthday, QStringLiteral("昭和61年7月1日"));
 }
 
@@ -345,14 +347,14 @@ TEST(frmHosyouCustomer, emptyingTheAgeEmptiesTheBirthDate)
     ScreenFixture f;
     frmHosyou &s = f.open();
     enterBirthDate(s, QStringLiteral("昭和"), QStringLiteral("61"), QStringLiteral("7"), QStringLiteral("2"));
-    typeInto(s.txtYears, QString());
+    typeInto(s.controls().txtYears, QString());
     leaveBox(s);
-    EXPECT_EQ(s.txtYear->text(), QString());
+    EXPECT_EQ(s.controls().txtYear->text(), QString());
     EXPECT_EQ(hosyouGlobals().g_HihoBirthday, QString());
 
-    typeInto(s.txtYears, QStringLiteral("4x"));
+    typeInto(s.controls().txtYears, QStringLiteral("4x"));
     leaveBox(s);
-    EXPECT_EQ(s.txtYears->text(), QString());
+    EXPECT_EQ(s.controls().txtYears->text(), QString());
 }
 
 // --- calculation date, advance payments and tax rate ----------------------
@@ -361,12 +363,12 @@ TEST(frmHosyouCustomer, clickIntoTheCalculationDateShowsItForEditing)
 {
     ScreenFixture f;
     frmHosyou &s = f.open();
-    ASSERT_EQ(s.txtCalDate->text(), QStringLiteral("令和08年7月1日"));
-    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
-    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("2026/7/1"));
+    ASSERT_EQ(s.controls().txtCalDate->text(), QStringLiteral("令和08年7月1日"));
+    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    EXPECT_EQ(s.controls().txtCalDate->text(), QStringLiteral("2026/7/1"));
     // A second click finds the Western form and leaves it.
-    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
-    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("2026/7/1"));
+    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    EXPECT_EQ(s.controls().txtCalDate->text(), QStringLiteral("2026/7/1"));
 }
 
 struct NumberCase
@@ -388,15 +390,15 @@ TEST_P(AdvancePayments, becomeAWholeNumberOfZeroOrMore)
     ScreenFixture f;
     frmHosyou &s = f.open();
     // An annual payment method opens the box.
-    chooseFromList(s.cbHaraikomihouhou, QStringLiteral("年払（前納）"));
-    ASSERT_TRUE(s.txtBeforeCnt->isEnabled());
+    chooseFromList(s.controls().cbHaraikomihouhou, QStringLiteral("年払（前納）"));
+    ASSERT_TRUE(s.controls().txtBeforeCnt->isEnabled());
     hosyouGlobals().g_SetPlanCalculated[0] = true;
-    s.lbHokenSum->setText(QStringLiteral("12,345"));
+    s.controls().lbHokenSum->setText(QStringLiteral("12,345"));
 
-    typeInto(s.txtBeforeCnt, QString::fromLatin1(c.typed));
+    typeInto(s.controls().txtBeforeCnt, QString::fromLatin1(c.typed));
     leaveBox(s);
-    EXPECT_EQ(s.txtBeforeCnt->text(), QString::fromLatin1(c.shown));
-    EXPECT_EQ(s.lbHokenSum->text(), QStringLiteral("0")) << "the premiums are cleared";
+    EXPECT_EQ(s.controls().txtBeforeCnt->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(s.controls().lbHokenSum->text(), QStringLiteral("0")) << "the premiums are cleared";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdvancePayments,
@@ -426,11 +428,11 @@ TEST_P(CalculationDate, isEditedAsWesternDateAndShownInTheEraForm)
     const CalDateCase &c = GetParam();
     ScreenFixture f;
     frmHosyou &s = f.open();
-    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
-    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("2026/7/1"));
-    typeInto(s.txtCalDate, QString::fromLatin1(c.typed));
+    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    EXPECT_EQ(s.controls().txtCalDate->text(), QStringLiteral("2026/7/1"));
+    typeInto(s.controls().txtCalDate, QString::fromLatin1(c.typed));
     leaveBox(s);
-    EXPECT_EQ(s.txtCalDate->text(), QString::fromUtf16(c.shown));
+    EXPECT_EQ(s.controls().txtCalDate->text(), QString::fromUtf16(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalculationDate,
@@ -446,11 +448,11 @@ TEST(frmHosyouCustomer, newCalculationDateRecomputesTheAge)
     ScreenFixture f;
     frmHosyou &s = f.open();
     enterBirthDate(s, QStringLiteral("昭和"), QStringLiteral("61"), QStringLiteral("7"), QStringLiteral("1"));
-    ASSERT_EQ(s.txtYears->text(), QStringLiteral("40"));
-    typeInto(s.txtCalDate, QStringLiteral("2026/6/30"));
+    ASSERT_EQ(s.controls().txtYears->text(), QStringLiteral("40"));
+    typeInto(s.controls().txtCalDate, QStringLiteral("2026/6/30"));
     leaveBox(s);
-    EXPECT_EQ(s.txtCalDate->text(), QStringLiteral("令和08年6月30日"));
-    EXPECT_EQ(s.txtYears->text(), QStringLiteral("39"));
+    EXPECT_EQ(s.controls().txtCalDate->text(), QStringLiteral("令和08年6月30日"));
+    EXPECT_EQ(s.controls().txtYears->text(), QStringLiteral("39"));
 }
 
 // --- tax rate ----------------------------------------------------------------
@@ -464,12 +466,12 @@ TEST_P(TaxRate, showsTwoDecimalsOrFallsBackTo33_8)
     const NumberCase &c = GetParam();
     ScreenFixture f;
     frmHosyou &s = f.open();
-    chooseFromList(s.cbZokugara, QStringLiteral("法人"));
-    ASSERT_FALSE(s.txtZeiRitu->isHidden());
-    ASSERT_EQ(s.txtZeiRitu->text(), QStringLiteral("33.80"));
-    typeInto(s.txtZeiRitu, QString::fromLatin1(c.typed));
+    chooseFromList(s.controls().cbZokugara, QStringLiteral("法人"));
+    ASSERT_FALSE(s.controls().txtZeiRitu->isHidden());
+    ASSERT_EQ(s.controls().txtZeiRitu->text(), QStringLiteral("33.80"));
+    typeInto(s.controls().txtZeiRitu, QString::fromLatin1(c.typed));
     leaveBox(s);
-    EXPECT_EQ(s.txtZeiRitu->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(s.controls().txtZeiRitu->text(), QString::fromLatin1(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaxRate,
@@ -488,25 +490,25 @@ TEST(frmHosyouCustomer, enterMovesTheFocusOnByWhatTheRelationshipShows)
     ScreenFixture f;
     frmHosyou &s = f.open();
     // Under 本人 neither the insured's name nor the tax rate shows: the chosen sex is next.
-    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
-    QTest::keyClick(s.txtCalDate, Qt::Key_Return);
+    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    QTest::keyClick(s.controls().txtCalDate, Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("optMale"));
 
-    QTest::mouseClick(s.optFemale, Qt::LeftButton);
-    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
-    QTest::keyClick(s.txtCalDate, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::mouseClick(s.controls().optFemale, Qt::LeftButton);
+    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    QTest::keyClick(s.controls().txtCalDate, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(focusName(), QStringLiteral("optFemale"));
 
     // The relationship shows or hides the insured's name and the tax rate.
-    chooseFromList(s.cbZokugara, QStringLiteral("配偶者"));
-    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
-    QTest::keyClick(s.txtCalDate, Qt::Key_Return);
+    chooseFromList(s.controls().cbZokugara, QStringLiteral("配偶者"));
+    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    QTest::keyClick(s.controls().txtCalDate, Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("txtName"));
 
-    chooseFromList(s.cbZokugara, QStringLiteral("法人"));
-    ASSERT_FALSE(s.txtZeiRitu->isHidden());
-    QTest::mouseClick(s.txtZeiRitu, Qt::LeftButton);
-    QTest::keyClick(s.txtZeiRitu, Qt::Key_Return);
+    chooseFromList(s.controls().cbZokugara, QStringLiteral("法人"));
+    ASSERT_FALSE(s.controls().txtZeiRitu->isHidden());
+    QTest::mouseClick(s.controls().txtZeiRitu, Qt::LeftButton);
+    QTest::keyClick(s.controls().txtZeiRitu, Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("txtOkyakuName"));
 }
 
@@ -515,23 +517,23 @@ TEST(frmHosyouCustomer, enterInTheAgeGoesToTheMainProductWhenItCanTakeTheFocus)
     ScreenFixture f;
     f.addMainProduct(QStringLiteral("1"), QStringLiteral("WL1"), QStringLiteral("終身保険"), 1);
     frmHosyou &s = f.open();
-    ASSERT_TRUE(s.cbHokenSyu(0)->isEnabled());
-    typeInto(s.txtYears, QStringLiteral("30"));
-    QTest::keyClick(s.txtYears, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), s.cbHokenSyu(0));
-    EXPECT_EQ(s.txtYears->text(), QStringLiteral("30"));
+    ASSERT_TRUE(s.controls().cbHokenSyu(0)->isEnabled());
+    typeInto(s.controls().txtYears, QStringLiteral("30"));
+    QTest::keyClick(s.controls().txtYears, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), s.controls().cbHokenSyu(0));
+    EXPECT_EQ(s.controls().txtYears->text(), QStringLiteral("30"));
 }
 
 TEST(frmHosyouCustomer, boxesSelectTheirWholeTextOnFocus)
 {
     ScreenFixture f;
     frmHosyou &s = f.open();
-    s.txtOkyakuName->setFocus();
-    QTest::keyClicks(s.txtOkyakuName, QStringLiteral("yamada"));
-    QTest::keyClick(s.txtOkyakuName, Qt::Key_Tab);
+    s.controls().txtOkyakuName->setFocus();
+    QTest::keyClicks(s.controls().txtOkyakuName, QStringLiteral("yamada"));
+    QTest::keyClick(s.controls().txtOkyakuName, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(focusName(), QStringLiteral("txtOkyakuName"));
-    EXPECT_EQ(s.txtOkyakuName->selectedText(), QStringLiteral("yamada"));
+    EXPECT_EQ(s.controls().txtOkyakuName->selectedText(), QStringLiteral("yamada"));
 }
 
 TEST(frmHosyouCustomer, namesAndTheCreditBoxMarkTheDesignChanged)
@@ -539,15 +541,15 @@ TEST(frmHosyouCustomer, namesAndTheCreditBoxMarkTheDesignChanged)
     ScreenFixture f;
     frmHosyou &s = f.open();
     ASSERT_FALSE(hosyouGlobals().g_DesignChanged);
-    typeInto(s.txtOkyakuNameKana, QStringLiteral("yamada"));
+    typeInto(s.controls().txtOkyakuNameKana, QStringLiteral("yamada"));
     EXPECT_FALSE(hosyouGlobals().g_DesignChanged) << "typing alone changes nothing";
-    QTest::mouseClick(s.txtCalDate, Qt::LeftButton);
+    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
     EXPECT_TRUE(hosyouGlobals().g_DesignChanged);
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
 
     hosyouGlobals().g_DesignChanged = false;
     hosyouGlobals().g_SekkeiHenkoFlag = false;
-    QTest::mouseClick(s.chkCredit, Qt::LeftButton);
+    QTest::mouseClick(s.controls().chkCredit, Qt::LeftButton);
     EXPECT_TRUE(hosyouGlobals().g_DesignChanged);
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
 }
@@ -557,9 +559,9 @@ TEST(frmHosyouCustomer, acceptedBirthDateClearsACalculatedPremium)
     ScreenFixture f;
     frmHosyou &s = f.open();
     hosyouGlobals().g_SetPlanCalculated[0] = true;
-    s.lbHokenSum->setText(QStringLiteral("12,345"));
+    s.controls().lbHokenSum->setText(QStringLiteral("12,345"));
     enterBirthDate(s, QStringLiteral("昭和"), QStringLiteral("61"), QStringLiteral("7"), QStringLiteral("1"));
-    EXPECT_EQ(s.lbHokenSum->text(), QStringLiteral("0"));
+    EXPECT_EQ(s.controls().lbHokenSum->text(), QStringLiteral("0"));
     EXPECT_FALSE(hosyouGlobals().g_SetPlanCalculated[0]);
 }
 
@@ -567,17 +569,17 @@ TEST(frmHosyouCustomer, secondOpeningStartsWithoutTheEraOfTheFirst)
 {
     ScreenFixture f;
     frmHosyou &s = f.open();
-    chooseFromList(s.cbYear, QStringLiteral("西暦"));
-    typeInto(s.txtYear, QStringLiteral("1960"));
+    chooseFromList(s.controls().cbYear, QStringLiteral("西暦"));
+    typeInto(s.controls().txtYear, QStringLiteral("1960"));
     leaveBox(s);
     ASSERT_EQ(s.m_Nengou, QStringLiteral("西暦"));
     hosyouGlobals().g_DesignChanged = false;
     ASSERT_TRUE(s.unload());
 
     frmHosyou &again = f.open();
-    EXPECT_EQ(again.cbYear->text(), QStringLiteral("昭和"));
+    EXPECT_EQ(again.controls().cbYear->text(), QStringLiteral("昭和"));
     EXPECT_EQ(again.m_Nengou, QStringLiteral("昭和"));
-    EXPECT_EQ(again.txtYear->text(), QString());
+    EXPECT_EQ(again.controls().txtYear->text(), QString());
 }
 
 } // namespace

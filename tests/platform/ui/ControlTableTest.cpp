@@ -40,6 +40,7 @@ struct Controls
     QGroupBox *fraButtons = nullptr;
     QPushButton *btnEnd = nullptr;
     QPushButton *btnNext = nullptr;
+    TextBox *txtEndNumber = nullptr;
     Label *imgHelp = nullptr;
 };
 
@@ -72,6 +73,8 @@ const ControlSpec Table[] = {
      ImeMode::NoControl, S::AsBuilt, 6, true},
     {K::Button, u"btnNext", slot<&C::btnNext>, u"fraButtons", u"次へ", {3600, 300, 1800, 370}, 0,
      ImeMode::NoControl, S::Disabled, 5, true},
+    // A text box that lies on a button as its caption.
+    {K::TextBox, u"txtEndNumber", slot<&C::txtEndNumber>, u"btnEnd", u"1", {90, 60, 420, 255}},
     {K::ClickLabel, u"imgHelp", slot<&C::imgHelp>, {}, u"?", {7000, 0, 300, 300}},
     // A label no code touches needs no slot.
     {K::Label, u"Label3", {}, {}, u"※", {0, 0, 300, 255}},
@@ -104,6 +107,8 @@ TEST_F(ControlTable, placesEveryRowUnderItsNameAndFillsTheControls)
     EXPECT_EQ(ui.fraButtons->title(), QStringLiteral(" 操作 "));
     EXPECT_EQ(ui.chkYes->text(), QStringLiteral("はい"));
     EXPECT_EQ(ui.btnEnd->parentWidget(), ui.fraButtons);
+    EXPECT_EQ(ui.txtEndNumber->parentWidget(), ui.btnEnd);
+    EXPECT_EQ(ui.txtEndNumber->text(), QStringLiteral("1"));
     EXPECT_EQ(ui.lblTitle->geometry(), QRect(307, 30, 300, 19));
 
     // The array members carry the array's name and their index.
@@ -204,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("parent Frame1(0) is no earlier row")},
         BadTable{"parentIsNoContainer",
                  {{K::Label, u"Label1"}, {K::TextBox, u"txtName", {}, u"Label1"}},
-                 QStringLiteral("no frame or panel")},
+                 QStringLiteral("no frame, panel or button")},
         BadTable{"limitOnAButton", {{K::Button, u"btnEnd", {}, {}, u"戻る", {}, 8}}, QStringLiteral("takes no typing")},
         BadTable{"slotOfAnotherForm",
                  {{K::TextBox, u"txtName", slot<&OtherControls::txtName>}},

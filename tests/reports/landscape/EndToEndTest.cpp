@@ -41,9 +41,9 @@ protected:
     {
         plenora::frmHosyou &s = open();
         enterCustomer(u"平成"_s, u"8"_s);
-        choose(s.cbZokugara, zokugara);
+        choose(s.controls().cbZokugara, zokugara);
         if (!taxRate.isEmpty())
-            typeInto(s.txtZeiRitu, taxRate);
+            typeInto(s.controls().txtZeiRitu, taxRate);
         enterDesign(rows);
         messages.clear();
         pressF8();
@@ -145,11 +145,11 @@ TEST_F(LandscapeEndToEnd, tf1CorporateAsATenYearAnnuityWithTheDr2Rider)
         GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
     plenora::frmHosyou &s = open();
     enterCustomer(u"平成"_s, u"8"_s);
-    choose(s.cbZokugara, u"法人"_s);
-    typeInto(s.txtZeiRitu, u"36.86"_s);
+    choose(s.controls().cbZokugara, u"法人"_s);
+    typeInto(s.controls().txtZeiRitu, u"36.86"_s);
     enterDesign({{u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"3000"_s},
                  {u"生活障害保障型逓減定期保険特約"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"100"_s}});
-    choose(s.cbYearTokuyaku, u"10年確定型"_s);
+    choose(s.controls().cbYearTokuyaku, u"10年確定型"_s);
     messages.clear();
     pressF8();
     for (const auto &box : messages.shown())

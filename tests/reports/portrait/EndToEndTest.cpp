@@ -97,8 +97,8 @@ protected:
     {
         plenora::frmHosyou &s = open();
         enterCustomer(u"平成"_s, u"8"_s);
-        choose(s.cbZokugara, u"法人"_s);
-        typeInto(s.txtName, insuredName);
+        choose(s.controls().cbZokugara, u"法人"_s);
+        typeInto(s.controls().txtName, insuredName);
         enterDesign(kWholeLifeWithTwoRiders);
         messages.clear();
         pressF8();

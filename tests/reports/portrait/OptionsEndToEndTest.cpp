@@ -62,8 +62,8 @@ protected:
     {
         plenora::frmHosyou &s = open();
         enterCustomer();
-        choose(s.cbZokugara, u"法人"_s);
-        typeInto(s.txtName, u"鈴木一郎"_s);
+        choose(s.controls().cbZokugara, u"法人"_s);
+        typeInto(s.controls().txtName, u"鈴木一郎"_s);
         enterDesign({row});
         messages.clear();
         pressF8();

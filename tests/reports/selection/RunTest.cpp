@@ -278,7 +278,7 @@ TEST_F(ReportRunRealClient, copiesOpenOnlyWithTheWorkbookPasswordAndShowTheContr
     if (!client::realClientsInstalled())
         GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
     companyDesignInComMode();
-    const QString premium = screen().lbHokenSum->text();
+    const QString premium = screen().controls().lbHokenSum->text();
     const QString illustration = root() + u"/設計書の写し.xlsx"_s;
     const QString commission = root() + u"/手数料試算書の写し.xlsx"_s;
     saveDialog.addAnswer(illustration);

@@ -69,7 +69,7 @@ TEST_P(Opening, showsTheFirstStateOfItsLayoutAndContractor)
     const QString zokugara = QString::fromUtf16(c.zokugara);
     const bool company = zokugara == u"法人";
     price(zokugara, c.design());
-    const QString method = screen().cbHaraikomihouhou->text();
+    const QString method = screen().controls().cbHaraikomihouhou->text();
     withDialog([&](frmHosyou_PrintCtrl &d) {
         const auto &ui = d.controls();
         EXPECT_EQ(d.windowTitle(), u"印刷帳票選択"_s);

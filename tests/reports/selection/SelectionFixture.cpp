@@ -55,16 +55,16 @@ void SelectionFixture::price(const QString &zokugara, const QList<DesignRow> &ro
 {
     plenora::frmHosyou &s = open();
     enterCustomer(u"平成"_s, u"8"_s);
-    choose(s.cbZokugara, zokugara);
+    choose(s.controls().cbZokugara, zokugara);
     if (zokugara != u"本人") {
-        typeInto(s.txtName, u"山田花子"_s);
-        typeInto(s.txtNameKana, u"ﾔﾏﾀﾞﾊﾅｺ"_s);
+        typeInto(s.controls().txtName, u"山田花子"_s);
+        typeInto(s.controls().txtNameKana, u"ﾔﾏﾀﾞﾊﾅｺ"_s);
     }
     enterDesign(rows);
     messages.clear();
     pressF8();
     // A notice about a small premium may come; the design must be priced.
-    EXPECT_NE(s.lbHokenSum->text(), u"0"_s) << (messages.count() ? messages.last().text.toStdString() : "");
+    EXPECT_NE(s.controls().lbHokenSum->text(), u"0"_s) << (messages.count() ? messages.last().text.toStdString() : "");
     messages.clear();
 }
 
@@ -81,7 +81,7 @@ void SelectionFixture::withDialog(const std::function<void(plenora::frmHosyou_Pr
         if (dialog.isLoaded())
             dialog.unload();
     });
-    click(screen().btnListMake);
+    click(screen().controls().btnListMake);
     ASSERT_TRUE(seen) << (messages.count() ? messages.last().text.toStdString() : std::string("no dialog"));
 }
 

@@ -1,0 +1,108 @@
+#include "dormant/toshisei/ToshiseiSheets.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/Values.h"
+#include "platform/excel/Application.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/text/Format.h"
+#include "reports/texts/SectionKit.h"
+#include "shell/CLS_SYSTEM.h"
+
+namespace plenora::toshisei {
+
+using platform::text::Money;
+
+std::optional<QString> templateFolder(const CLS_SYSTEM &system)
+{
+    QString folder;
+    if (!system.ZOVFunc_GetFilePath(QStringLiteral("Template"), folder))
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<platform::db::Database> workTables(const CLS_SYSTEM &system)
+{
+    std::optional<platform::db::Database> db;
+    if (!system.ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
+        return std::nullopt;
+    return db;
+}
+
+std::optional<InsuredSheets> startInsuredSheets(const CLS_SYSTEM &system, const QString &toolId)
+{
+    std::optional<QString> folder = templateFolder(system);
+    if (!folder)
+        return std::nullopt;
+    std::optional<platform::db::Database> work = workTables(system);
+    if (!work)
+        return std::nullopt;
+    platform::db::Recordset insured = work->openRecordset(
+        QStringLiteral("SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"), {toolId});
+    if (insured.eof())
+        return std::nullopt;
+    return InsuredSheets{*folder, std::move(*work), insured};
+}
+
+platform::excel::Worksheet &copyAfterFirstSheet(platform::excel::Application &app, platform::excel::Worksheet &sheet,
+                                                const QString &saveFileName)
+{
+    sheet.Select();
+    sheet.Cells(1, 1).Select();
+    return sheet.CopyAfter(app.Workbooks(saveFileName).Sheets(1));
+}
+
+void finishSheet(platform::excel::Application &app, reports::SectionTemplate &tpl, platform::excel::Worksheet &sheet,
+                 const QString &saveFileName, const QString &name, const QString &sheetPassword)
+{
+    platform::excel::Worksheet &copy = copyAfterFirstSheet(app, sheet, saveFileName);
+    renameCopy(copy, name);
+    copy.Protect(sheetPassword);
+    tpl.close();
+}
+
+bool failureExit(platform::excel::Application &app, reports::SectionTemplate &tpl)
+{
+    tpl.close();
+    app.Quit();
+    return false;
+}
+
+void renameCopy(platform::excel::Worksheet &copy, const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    const auto taken = [&](const QString &candidate) {
+        for (platform::excel::Worksheet *other : copy.Parent().Sheets())
+            if (other != &copy && other->Name().compare(candidate, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    QString candidate = name;
+    for (int n = 2; taken(candidate); ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        candidate = name.left(31 - suffix.size()) + suffix;
+    }
+    copy.setName(candidate);
+}
+
+QString returnText(const QVariant &percent)
+{
+    return Money::fromDouble(percent.isNull() ? 0.0 : percent.toDouble()).toString();
+}
+
+qint64 manYen(const QVariant &stored)
+{
+    // Raw ten-thousandths of a yen; C++ division cuts toward zero.
+    const qint64 raw = stored.isNull() ? 0 : platform::db::asMoney(stored).raw();
+    return raw / (qint64(Money::Scale) * 10000);
+}
+
+QString approxManYen(const QVariant &stored)
+{
+    return QStringLiteral("約  ") + platform::text::Format(manYen(stored), QStringLiteral("#,##0万円"));
+}
+
+QString trimmed(const QVariant &value) { return reports::trimBlanks(value.isNull() ? QString() : value.toString()); }
+
+} // namespace plenora::toshisei

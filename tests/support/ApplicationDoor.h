@@ -8,10 +8,12 @@
 #include "applications/toriho/TorihoHandBack.h"
 
 #include "plan/design/HosyouForms.h"
+#include "plan/screen/HosyouGlobals.h"
 
 #include "platform/ui/Forms.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -79,6 +81,21 @@ protected:
         screen().activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &screen(); }));
         return seen;
+    }
+
+    // Back on the coverage screen after a form closed: the operator types a
+    // new sum for the main line and prices the design again with F8. The
+    // edit marks the design changed, and the new total must differ.
+    void repriceWith(const QString &mainSum)
+    {
+        frmHosyou &s = screen();
+        const QString before = s.controls().lbHokenSum->text();
+        typeInto(s.controls().txtHokenSum(0), mainSum);
+        EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
+        pressF8();
+        EXPECT_EQ(messages.count(), 0) << (messages.count() ? messages.last().text.toStdString() : "");
+        EXPECT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));
+        EXPECT_NE(s.controls().lbHokenSum->text(), before);
     }
 
     // Runs `act` on the print control that the form's "申込書印刷" opens, then

@@ -118,14 +118,7 @@ TEST_F(IRyouBFromCoverageScreen, aDesignEditAfterTheFormClosedRefillsItsPages)
     }));
     ASSERT_NE(hensyuSlots().g_Hensyu_09B, nullptr);
 
-    frmHosyou &s = screen();
-    const QString before = s.controls().lbHokenSum->text();
-    typeInto(s.controls().txtHokenSum(0), QStringLiteral("10000"));
-    EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
-    pressF8();
-    EXPECT_EQ(messages.count(), 0) << (messages.count() ? messages.last().text.toStdString() : "");
-    EXPECT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));
-    EXPECT_NE(s.controls().lbHokenSum->text(), before);
+    repriceWith(QStringLiteral("10000"));
 
     ASSERT_TRUE(throughDoor<frmMousikomi_IRyouB>([&](frmMousikomi_IRyouB &form) {
         EXPECT_EQ(form.productControls().txtContract02payMon->text(), QStringLiteral("10"));

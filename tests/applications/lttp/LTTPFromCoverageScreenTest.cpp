@@ -82,6 +82,15 @@ TEST_F(LTTPFromCoverageScreen, aCorporateDesignFillsTheTypesAndRows_andEntriesSu
         EXPECT_EQ(box(&form, u"txtKskanyusyabangou")->text(), QStringLiteral("98765432101"));
         EXPECT_EQ(form.toriho(), report);
     }));
+
+    // A design edit: the next opening starts from the new design.
+    repriceWith(QStringLiteral("2000"));
+    ASSERT_TRUE(throughDoor<frmMousikomi_LTTP>([&](frmMousikomi_LTTP &form) {
+        EXPECT_EQ(form.productControls().txtContract01payMon->text(), QStringLiteral("200000"));
+        EXPECT_EQ(form.productControls().txtContract04payMon->text(), QStringLiteral("500"));
+        EXPECT_EQ(form.controls().txtYubin1->text(), QString());
+        EXPECT_NE(form.toriho(), report);
+    }));
 }
 
 // The whole-life product with the low-surrender types that the demo data

@@ -86,4 +86,25 @@ TEST_F(WLM12FromCoverageScreen, theDesignFillsTheFormAndTypedEntriesSurviveBackA
     }));
 }
 
+// A design edit after the form closed: the next opening starts from the new
+// design, with the typed entries gone and a new handling report.
+TEST_F(WLM12FromCoverageScreen, aDesignEditAfterTheFormClosedRefillsItsPages)
+{
+    enterWLM12Design();
+    std::shared_ptr<CLS_TORIHO> report;
+    ASSERT_TRUE(throughDoor<frmMousikomi_WLM12>([&](frmMousikomi_WLM12 &form) {
+        EXPECT_EQ(form.productControls().txtContract02payMon->text(), QStringLiteral("10"));
+        form.controls().txtYubin1->setText(QStringLiteral("530"));
+        report = form.toriho();
+    }));
+    repriceWith(QStringLiteral("5000"));
+
+    ASSERT_TRUE(throughDoor<frmMousikomi_WLM12>([&](frmMousikomi_WLM12 &form) {
+        EXPECT_EQ(form.productControls().txtContract02payMon->text(), QStringLiteral("5"));
+        EXPECT_EQ(form.productControls().txtContract05payMon->text(), QStringLiteral("20"));
+        EXPECT_EQ(form.controls().txtYubin1->text(), QString());
+        EXPECT_NE(form.toriho(), report);
+    }));
+}
+
 } // namespace

@@ -88,10 +88,10 @@ protected:
     // edit marks the design changed, and the new total must differ.
     void repriceWith(const QString &mainSum)
     {
-        frmHosyou &s = screen();
+        plenora::frmHosyou &s = screen();
         const QString before = s.controls().lbHokenSum->text();
         typeInto(s.controls().txtHokenSum(0), mainSum);
-        EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
+        EXPECT_TRUE(plenora::hosyouGlobals().g_SekkeiHenkoFlag);
         pressF8();
         EXPECT_EQ(messages.count(), 0) << (messages.count() ? messages.last().text.toStdString() : "");
         EXPECT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"));

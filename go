@@ -2,8 +2,9 @@
 # One entry point for setting up, building, testing and running the system on
 # Debian 12. Usage:
 #   ./go run     build the demo installation and start Plenora2012 from it
-#   ./go test    build everything and run every test (what CI runs)
-#   ./go asan    build and run the tests under AddressSanitizer + UBSan
+#   ./go test    build everything and run every test, under AddressSanitizer
+#                and UBSan (what CI runs)
+#   ./go asan    the same as ./go test
 #   ./go bench   build and run the benchmarks under bench/
 #   ./go build   install missing packages and build
 #   ./go setup   install missing Debian packages only
@@ -99,18 +100,18 @@ case "$cmd" in
         cpp_files | xargs -0 -r clang-format --dry-run --Werror --style=file
         ;;
     build) build ;;
-    test)
-        build
-        phase test run_tests "$BUILD"
-        ;;
-    asan)
-        phase asan-setup setup
-        phase asan-configure configure "$BUILD-asan" -DPLENORA_SANITIZE=ON -DPLENORA_BENCH=OFF
+    test | asan)
+        # One build serves every test run: the tests are built once, with
+        # AddressSanitizer and UndefinedBehaviorSanitizer, and run once, so a
+        # memory or undefined-behaviour fault fails the test that meets it. The
+        # plain tree (./go build, run, bench) is the program as it is shipped.
+        phase setup setup
+        phase configure configure "$BUILD-asan" -DPLENORA_SANITIZE=ON -DPLENORA_BENCH=ON
         # The build runs the sanitized template and installation tools; like the
         # tests they run without leak detection (libraries such as fontconfig
         # keep process-wide caches that are never freed).
-        ASAN_OPTIONS=detect_leaks=0 phase asan-build cmake --build "$BUILD-asan" -j "$JOBS"
-        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 phase asan-test run_tests "$BUILD-asan"
+        ASAN_OPTIONS=detect_leaks=0 phase build cmake --build "$BUILD-asan" -j "$JOBS"
+        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 phase test run_tests "$BUILD-asan"
         ;;
     bench)
         build
@@ -124,5 +125,5 @@ case "$cmd" in
         exec "$BUILD/bin/Plenora2012" "${@:2}"
         ;;
     *)
-        sed -n '2,12p' "$0"; exit 2 ;;
+        sed -n '2,13p' "$0"; exit 2 ;;
 esac

@@ -7,6 +7,8 @@
 #   TEST_WORKING_DIR the entries' working folder
 #   TEST_LABELS      labels of every entry (a list)
 #   TEST_TIMEOUT     seconds one case may take (empty: CTest's default per entry)
+#   TEST_CLIENT_TIMEOUT  when set, the suites named "…RealClient…" start a real
+#                    client: they get the label real-client and this time-out
 #   CTEST_FILE       the file to write
 #
 # A suite's time-out is TEST_TIMEOUT times its number of cases. A suite whose
@@ -59,11 +61,17 @@ foreach(suite IN LISTS suites)
         "set_tests_properties([==[${name}]==] PROPERTIES"
         " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]"
         " ENVIRONMENT QT_QPA_PLATFORM=offscreen")
-    if(TEST_LABELS)
-        string(APPEND content " LABELS [==[${TEST_LABELS}]==]")
+    set(labels ${TEST_LABELS})
+    set(case_timeout ${TEST_TIMEOUT})
+    if(TEST_CLIENT_TIMEOUT AND suite MATCHES "RealClient")
+        list(APPEND labels real-client)
+        set(case_timeout ${TEST_CLIENT_TIMEOUT})
     endif()
-    if(TEST_TIMEOUT)
-        math(EXPR timeout "${TEST_TIMEOUT} * ${count_${suite}}")
+    if(labels)
+        string(APPEND content " LABELS [==[${labels}]==]")
+    endif()
+    if(case_timeout)
+        math(EXPR timeout "${case_timeout} * ${count_${suite}}")
         string(APPEND content " TIMEOUT ${timeout} COST ${timeout}")
     else()
         string(APPEND content " COST ${count_${suite}}")

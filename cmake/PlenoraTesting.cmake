@@ -13,10 +13,36 @@
 # Tests that start a real client (LibreOffice, the password tool) carry the label
 # "real-client" and a generous TIMEOUT, so that `ctest -L real-client` runs them alone.
 # TIMEOUT is what one case may take; a suite's entry gets it times its cases.
+# CLIENT_TIMEOUT: an executable that mixes both kinds names its real-client suites
+# "…RealClient…"; those entries get the label "real-client" and this time-out per
+# case, the others LABELS and TIMEOUT (one executable, so its sources build once).
 set(PLENORA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/PlenoraTestSuites.cmake)
 
+# How test code is compiled, for test executables and the fixture libraries
+# they share. A test's own code is compiled for a quick build, not a quick run:
+# what it exercises lives in the libraries, which are built as the program is.
+# The GoogleTest macros make large functions that -O2 spends long on; -O1 -g1
+# (the sanitizer tree's level, with line tables for failures and stacks) takes
+# a third less time for the test sources, which are two thirds of the build.
+function(plenora_test_code target)
+    target_compile_definitions(${target} PRIVATE
+        PLENORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        PLENORA_BIN_DIR="${PLENORA_BIN_DIR}")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+endfunction()
+
+# plenora_add_test_library(NAME <target> SOURCES ... LIBS ...)
+# A fixture that several test executables use, compiled once as a static
+# library (its LIBS are public: a test that links it gets them too).
+function(plenora_add_test_library)
+    cmake_parse_arguments(L "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_library(${L_NAME} STATIC ${L_SOURCES})
+    target_link_libraries(${L_NAME} PUBLIC ${L_LIBS} GTest::gtest GTest::gmock)
+    plenora_test_code(${L_NAME})
+endfunction()
+
 function(plenora_add_test)
-    cmake_parse_arguments(T "GUI" "NAME;PREFIX;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "GUI" "NAME;PREFIX;TIMEOUT;CLIENT_TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     if(T_GUI)
@@ -25,16 +51,7 @@ function(plenora_add_test)
         set(main GTest::gtest_main)
     endif()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${main} GTest::gtest GTest::gmock)
-    target_compile_definitions(${T_NAME} PRIVATE
-        PLENORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        PLENORA_BIN_DIR="${PLENORA_BIN_DIR}")
-    # A test's own code is compiled for a quick build, not a quick run: what it
-    # exercises lives in the libraries, which are built as the program is. The
-    # GoogleTest macros make large functions that -O2 spends long on; -O1 -g1
-    # (the sanitizer tree's level, with line tables for failures and stacks)
-    # takes a third less time for the test sources, which are two thirds of
-    # the build.
-    target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+    plenora_test_code(${T_NAME})
     # One entry per suite, written after each link; until the executable is
     # built, CTest shows an entry that says so.
     set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_suites.cmake)
@@ -47,6 +64,7 @@ function(plenora_add_test)
             -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
             -D "TEST_LABELS=${T_LABELS}"
             -D "TEST_TIMEOUT=${T_TIMEOUT}"
+            -D "TEST_CLIENT_TIMEOUT=${T_CLIENT_TIMEOUT}"
             -D "CTEST_FILE=${suites_file}"
             -P ${PLENORA_TEST_SUITES_SCRIPT}
         VERBATIM)

@@ -36,7 +36,7 @@ int run(const QString &program, const QStringList &args, QString *output = nullp
 
 } // namespace
 
-TEST(CommissonShutsuryokuClient, opensOnlyWithThePasswordAndPrintsTheValues)
+TEST(CommissonShutsuryokuRealClient, opensOnlyWithThePasswordAndPrintsTheValues)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));

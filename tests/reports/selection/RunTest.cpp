@@ -106,7 +106,6 @@ protected:
     ScopedSeam<platform::ui::Cursors> cursorSeam{cursors};
 };
 
-#ifndef PLENORA_REAL_CLIENT_TESTS
 TEST_F(ReportRun, printsTheIllustrationAndTheCommissionEstimateOnceEachWithTheDialogsSettings)
 {
     companyDesignInComMode();
@@ -268,7 +267,6 @@ TEST_F(ReportRun, theCopyAsksForEachFileByTodaysName_andACancelEndsItQuietly)
     EXPECT_EQ(messages.count(), 0u);
 }
 
-#else
 class ReportRunRealClient : public ReportRun
 {
 };
@@ -302,6 +300,5 @@ TEST_F(ReportRunRealClient, copiesOpenOnlyWithTheWorkbookPasswordAndShowTheContr
     ASSERT_FALSE(estimate.isEmpty());
     EXPECT_TRUE(estimate.contains(u"山田太郎"_s));
 }
-#endif
 
 } // namespace

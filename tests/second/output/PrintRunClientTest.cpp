@@ -12,9 +12,14 @@ namespace client = platform::excel::testing;
 
 namespace {
 
+// The suite's name marks it as one that starts the real clients (label real-client).
+class PrintRunRealClient : public PrintRunFixture
+{
+};
+
 // The hospital-benefit kind from its start to the three exported copies, each
 // opened by the password tool and rendered by LibreOffice.
-TEST_F(PrintRunFixture, theExportOfTheScreenOpensOnlyWithThePasswordAndShowsTheValues)
+TEST_F(PrintRunRealClient, theExportOfTheScreenOpensOnlyWithThePasswordAndShowsTheValues)
 {
     if (!client::realClientsInstalled())
         GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";

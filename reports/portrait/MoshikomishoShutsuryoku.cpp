@@ -130,9 +130,8 @@ std::vector<ProductLine> productLines(Database &work, const QString &toolId, con
 {
     std::vector<ProductLine> lines;
     for (Recordset rs = work.openRecordset(SelectLines, {toolId, personId}); !rs.eof(); rs.moveNext()) {
-        lines.push_back({text(rs.field(0)), text(rs.field(1)), text(rs.field(2)), text(rs.field(3)),
-                         text(rs.field(4)), text(rs.field(5)), rs.field(6),
-                         rs.field(7).isNull() ? 0 : rs.field(7).toLongLong()});
+        lines.push_back({text(rs.field(0)), text(rs.field(1)), text(rs.field(2)), text(rs.field(3)), text(rs.field(4)),
+                         text(rs.field(5)), rs.field(6), rs.field(7).isNull() ? 0 : rs.field(7).toLongLong()});
     }
     return lines;
 }
@@ -258,9 +257,9 @@ bool fillPerson(excel::Worksheet &sheet, Database &work, const QString &toolId, 
             sheet.Cells(row, 1).setValue(note);
             ++row;
         }
-        const Recordset rule = rates->openRecordset(
-            SelectBeneficiaryRule,
-            {line.code, line.kataCode, line.hokenkikan, line.haraikikan, calculationDate, calculationDate});
+        const Recordset rule =
+            rates->openRecordset(SelectBeneficiaryRule, {line.code, line.kataCode, line.hokenkikan, line.haraikikan,
+                                                         calculationDate, calculationDate});
         if (!rule.eof()) {
             asksDeathBeneficiary = asksDeathBeneficiary || yes(rule.field(0));
             asksMaturityBeneficiary = asksMaturityBeneficiary || yes(rule.field(1));
@@ -306,8 +305,8 @@ IncomeBandMarks incomeBandMarks(const QString &nenshu)
     return {k7.join(u'\n'), m7.join(u'\n')};
 }
 
-bool ZOVFunc_TransMoshikomisho(excel::Application &objExcel, const QString &strToolId,
-                               const QString &strSaveFileName, const QString &strSheetPassword, bool bHikae)
+bool ZOVFunc_TransMoshikomisho(excel::Application &objExcel, const QString &strToolId, const QString &strSaveFileName,
+                               const QString &strSheetPassword, bool bHikae)
 {
     std::optional<SectionStart> start = startSection("batch application");
     if (!start)
@@ -362,8 +361,7 @@ bool CLS_CHOHYO::ZOVFunc_MoshikomishoShutsuryoku(const QString &strToolId, const
 }
 
 bool CLS_CHOHYO::ZOVFunc_TransMoshikomisho(excel::Application &objExcel, const QString &strToolId,
-                                           const QString &strSaveFileName, const QString &strSheetPassword,
-                                           bool bHikae)
+                                           const QString &strSaveFileName, const QString &strSheetPassword, bool bHikae)
 {
     return reports::ZOVFunc_TransMoshikomisho(objExcel, strToolId, strSaveFileName, strSheetPassword, bHikae);
 }

@@ -95,16 +95,30 @@ TEST_P(MoshikomishoClient, opensOnlyWithThePasswordAndPrintsTheApplication)
         officePdf(plain, keep);
     }
     const QString printed = squeezed(renderedText(file, BookPassword));
-    for (const QString &expected :
-         {QString::fromUtf16(form.side), QStringLiteral("株式会社ゾヴ商事様"), QStringLiteral("東京都千代田区丸の内一丁目1番1号"),
-          QStringLiteral("●1,001万～1,500万円"), QStringLiteral("1,500万円"), QStringLiteral("昭和55年1月2日"),
-          QStringLiteral("46歳"), QStringLiteral("38歳"), QStringLiteral("女性"), QStringLiteral("口座振替月払"),
-          QStringLiteral("12,345円"), QStringLiteral("入院保障保険基本型"), QStringLiteral("10,000"),
-          QStringLiteral("死亡保険金の特則：付加なし"), QStringLiteral("主契約の死亡保険金は入院給付金日額の10倍"),
-          QStringLiteral("養老保険基本型"), QStringLiteral("3,000,000"),
-          QStringLiteral("満期保険金は契約者にお支払いします。"), QStringLiteral("指定代理請求特約付加なし"),
-          QStringLiteral("死亡保険金受取人"), QStringLiteral("法人・雇用主"), QStringLiteral("満期保険金受取人"),
-          QStringLiteral("山田花子"), QStringLiteral("100%")})
+    for (const QString &expected : {QString::fromUtf16(form.side),
+                                    QStringLiteral("株式会社ゾヴ商事様"),
+                                    QStringLiteral("東京都千代田区丸の内一丁目1番1号"),
+                                    QStringLiteral("●1,001万～1,500万円"),
+                                    QStringLiteral("1,500万円"),
+                                    QStringLiteral("昭和55年1月2日"),
+                                    QStringLiteral("46歳"),
+                                    QStringLiteral("38歳"),
+                                    QStringLiteral("女性"),
+                                    QStringLiteral("口座振替月払"),
+                                    QStringLiteral("12,345円"),
+                                    QStringLiteral("入院保障保険基本型"),
+                                    QStringLiteral("10,000"),
+                                    QStringLiteral("死亡保険金の特則：付加なし"),
+                                    QStringLiteral("主契約の死亡保険金は入院給付金日額の10倍"),
+                                    QStringLiteral("養老保険基本型"),
+                                    QStringLiteral("3,000,000"),
+                                    QStringLiteral("満期保険金は契約者にお支払いします。"),
+                                    QStringLiteral("指定代理請求特約付加なし"),
+                                    QStringLiteral("死亡保険金受取人"),
+                                    QStringLiteral("法人・雇用主"),
+                                    QStringLiteral("満期保険金受取人"),
+                                    QStringLiteral("山田花子"),
+                                    QStringLiteral("100%")})
         EXPECT_TRUE(printed.contains(expected)) << expected.toStdString() << "\n--- printed:\n"
                                                 << printed.toStdString();
     // Only the copy carries the insured persons' names.

@@ -73,8 +73,7 @@ protected:
         const QList<Line> lines = {
             {1, 1, u"WU1"_s, u"入院保障保険（終身型 09）"_s, u"B"_s, u"無事故割引あり"_s, u"終身"_s, 99, u"60歳"_s, 4,
              10000},
-            {1, 2, u"DI2"_s, u"生活障害保障型定期保険"_s, u"A"_s, u"定額型"_s, u"10年"_s, 10, u"10年"_s, 10,
-             10000000},
+            {1, 2, u"DI2"_s, u"生活障害保障型定期保険"_s, u"A"_s, u"定額型"_s, u"10年"_s, 10, u"10年"_s, 10, 10000000},
             {2, 1, u"WU1"_s, u"入院保障保険（終身型 09）"_s, u"A"_s, u"無事故割引なし"_s, u"終身"_s, 99, u"終身"_s, 99,
              5000},
             {3, 1, u"EP1"_s, u"無配当養老保険(08)"_s, u"A"_s, u"基本型"_s, u"10年"_s, 10, u"10年"_s, 10, 5000000},
@@ -85,8 +84,8 @@ protected:
                           u"Hoken_Hokenkikan_Hyoji, Hoken_Hokenkikan_Year, Hoken_Haraikomikikan_Hyoji, "
                           u"Hoken_Haraikomikikan_Year, Hoken_Hokenkingaku) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                           u"?, ?, ?)"_s,
-                          {Tool, l.person, l.id, l.code, l.name, l.kataCode, l.kata, l.kata, l.hoki, l.hokiYear,
-                           l.hara, l.haraYear, l.sumYen * 10000});
+                          {Tool, l.person, l.id, l.code, l.name, l.kataCode, l.kata, l.kata, l.hoki, l.hokiYear, l.hara,
+                           l.haraYear, l.sumYen * 10000});
         }
     }
 
@@ -139,7 +138,8 @@ TEST_F(MoshikomishoDemo, writesBothFormsOfAThreePersonDesignWithTheDemosNotesAnd
         EXPECT_EQ(cell(first, u"A24"_s),
                   u"   入院保障保険（終身型 09）（無事故割引あり）の保障内容は「契約概要」でご確認ください。"_s);
         EXPECT_EQ(cell(first, u"A25"_s), u"生活障害保障型定期保険 定額型"_s);
-        EXPECT_EQ(cell(first, u"A26"_s), u"   生活障害保障型定期保険（定額型）の保障内容は「契約概要」でご確認ください。"_s);
+        EXPECT_EQ(cell(first, u"A26"_s),
+                  u"   生活障害保障型定期保険（定額型）の保障内容は「契約概要」でご確認ください。"_s);
         EXPECT_EQ(cell(first, u"A27"_s), u"指定代理請求特約付加なし"_s);
         EXPECT_EQ(cell(first, u"B13"_s), u" 死亡保険金受取人"_s);
         EXPECT_EQ(cell(first, u"F14"_s), u"有限会社さくら食品  様"_s);

@@ -32,9 +32,9 @@ inline QVariantMap particulars()
 inline void setInsured(const ReportFixture &fx, int id, const QVariantMap &columns, const QString &tool = Tool)
 {
     for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
-        fx.executeOnWork(QStringLiteral("UPDATE T_HihokenshaJyoho SET %1 = ? WHERE Id_Tool = ? AND Id_Hihokensha = ?")
-                             .arg(it.key()),
-                         {it.value(), tool, id});
+        fx.executeOnWork(
+            QStringLiteral("UPDATE T_HihokenshaJyoho SET %1 = ? WHERE Id_Tool = ? AND Id_Hihokensha = ?").arg(it.key()),
+            {it.value(), tool, id});
     }
 }
 
@@ -49,13 +49,13 @@ inline void setApplicationKata(const ReportFixture &fx, const QString &kata, con
 inline void note(ReportFixture &fx, const QString &product, const QString &kata, int order, const QString &text,
                  int from = 20000101, int to = 20991231, const QString &category = QStringLiteral("Moshikomisho"))
 {
-    fx.rows({QStringLiteral("ShohinJyoho"),
-             product,
-             QStringLiteral("T_Mongon"),
-             {QStringLiteral("KataCode"), QStringLiteral("Category"), QStringLiteral("Date_From"),
-              QStringLiteral("Date_To"), QStringLiteral("HyojiJyun"), QStringLiteral("Mongon1"),
-              QStringLiteral("Mongon2")},
-             {{kata, category, from, to, order, QString(), text}}});
+    fx.rows(
+        {QStringLiteral("ShohinJyoho"),
+         product,
+         QStringLiteral("T_Mongon"),
+         {QStringLiteral("KataCode"), QStringLiteral("Category"), QStringLiteral("Date_From"),
+          QStringLiteral("Date_To"), QStringLiteral("HyojiJyun"), QStringLiteral("Mongon1"), QStringLiteral("Mongon2")},
+         {{kata, category, from, to, order, QString(), text}}});
 }
 
 // A beneficiary rule of a product's kata and terms.

@@ -140,7 +140,8 @@ TEST(MoshikomishoShutsuryoku, fillsTheParticularsAndOnlyTheCopyShowsTheName)
         EXPECT_EQ(cell(s, u"L5"_s), QStringLiteral("03-1111-2222"));
         EXPECT_EQ(cell(s, u"C6"_s), QStringLiteral("東京都千代田区丸の内一丁目1番1号"));
         EXPECT_EQ(cell(s, u"E7"_s), QStringLiteral("ﾔﾏﾀﾞ ﾀﾛｳ"));
-        EXPECT_EQ(cell(s, u"K7"_s), QStringLiteral(" ○ 0～200万円\n ○ 401～600万円\n ○ 801～1,000万円\n ○ 1,501～2,000万円"));
+        EXPECT_EQ(cell(s, u"K7"_s),
+                  QStringLiteral(" ○ 0～200万円\n ○ 401～600万円\n ○ 801～1,000万円\n ○ 1,501～2,000万円"));
         EXPECT_EQ(cell(s, u"M7"_s),
                   QStringLiteral("○ 201万～400万円\n○ 601万～800万円\n● 1,001万～1,500万円\n○ 2,001万円以上"));
         EXPECT_EQ(cell(s, u"C8"_s), hikae ? QStringLiteral("山田太郎") : QString());
@@ -170,8 +171,14 @@ TEST(MoshikomishoShutsuryoku, writesEachProductRowWithItsValidNotesMergedAcrossT
     fx.insured({.tool = Tool, .id = 1});
     fx.insured({.tool = Tool, .id = 2, .name = QStringLiteral("商品なし")});
     fx.line(lineOf(QStringLiteral("WL6"), QStringLiteral("終身保険")));
-    fx.line({.tool = Tool, .id = 2, .product = QStringLiteral("TR1"), .name = QStringLiteral("定期特約"),
-             .hoki = QStringLiteral("10年"), .hokiYear = 10, .hara = QStringLiteral("10年"), .haraYear = 10,
+    fx.line({.tool = Tool,
+             .id = 2,
+             .product = QStringLiteral("TR1"),
+             .name = QStringLiteral("定期特約"),
+             .hoki = QStringLiteral("10年"),
+             .hokiYear = 10,
+             .hara = QStringLiteral("10年"),
+             .haraYear = 10,
              .sum = 3000000});
     note(fx, QStringLiteral("WL6"), QStringLiteral("A"), 2, QStringLiteral("二行目"));
     note(fx, QStringLiteral("WL6"), QStringLiteral("A"), 1, QStringLiteral("一行目"));
@@ -190,11 +197,13 @@ TEST(MoshikomishoShutsuryoku, writesEachProductRowWithItsValidNotesMergedAcrossT
 
     Saved saved(workFile(fx, false));
     excel::Worksheet &s = saved.sheet(1);
-    const std::vector<std::pair<int, QString>> rows = {
-        {22, QStringLiteral("終身保険 基本型")}, {23, QStringLiteral("   一行目")},
-        {24, QStringLiteral("   二行目")},       {25, QStringLiteral("定期特約 基本型")},
-        {26, QStringLiteral("   特約の注意")},   {27, QStringLiteral("指定代理請求特約付加なし")},
-        {28, QString()}};
+    const std::vector<std::pair<int, QString>> rows = {{22, QStringLiteral("終身保険 基本型")},
+                                                       {23, QStringLiteral("   一行目")},
+                                                       {24, QStringLiteral("   二行目")},
+                                                       {25, QStringLiteral("定期特約 基本型")},
+                                                       {26, QStringLiteral("   特約の注意")},
+                                                       {27, QStringLiteral("指定代理請求特約付加なし")},
+                                                       {28, QString()}};
     for (const auto &[row, text] : rows)
         EXPECT_EQ(cell(s, u"A%1"_s.arg(row)), text) << row;
     for (const int row : {23, 24, 26})
@@ -272,7 +281,10 @@ TEST_P(BeneficiaryBlocks, followTheProductsRulesAndTheDeathBenefitClause)
     const QString code = QString::fromUtf16(c.code);
     ReportFixture fx;
     fx.insured({.tool = Tool, .id = 1});
-    fx.line({.tool = Tool, .product = code, .name = QStringLiteral("商品"), .hara = QString::fromUtf16(c.hara),
+    fx.line({.tool = Tool,
+             .product = code,
+             .name = QStringLiteral("商品"),
+             .hara = QString::fromUtf16(c.hara),
              .haraYear = c.haraYear});
     note(fx, code, QStringLiteral("A"), 1, QStringLiteral("死亡保険金の特則："));
     note(fx, code, QStringLiteral("A"), 2, QStringLiteral("二行目"));
@@ -298,8 +310,12 @@ TEST(MoshikomishoShutsuryoku, aHospitalBenefitPaidForLifeKeepsTheDeathBlockAwayT
     ReportFixture fx;
     fx.insured({.tool = Tool, .id = 1});
     fx.line({.tool = Tool, .product = QStringLiteral("WL6"), .name = QStringLiteral("終身保険")});
-    fx.line({.tool = Tool, .id = 2, .product = QStringLiteral("WU1"), .name = QStringLiteral("入院保障"),
-             .hara = QStringLiteral("終身"), .haraYear = 99});
+    fx.line({.tool = Tool,
+             .id = 2,
+             .product = QStringLiteral("WU1"),
+             .name = QStringLiteral("入院保障"),
+             .hara = QStringLiteral("終身"),
+             .haraYear = 99});
     rule(fx, QStringLiteral("WL6"), QStringLiteral("A"), QStringLiteral("終身"), QStringLiteral("60歳"), true, false);
     fx.build();
     ASSERT_TRUE(write(false));
@@ -460,8 +476,8 @@ TEST(TransMoshikomisho, addsThePersonsDirectlyAfterTheFirstSheetOfTheOpenWorkboo
     excel::Application app;
     app.setSheetsInNewWorkbook(3);
     excel::Workbook &out = app.Workbooks().Add();
-    EXPECT_FALSE(plenora::reports::ZOVFunc_TransMoshikomisho(app, QStringLiteral("MKT9999"), out.Name(),
-                                                             SheetPassword, true));
+    EXPECT_FALSE(
+        plenora::reports::ZOVFunc_TransMoshikomisho(app, QStringLiteral("MKT9999"), out.Name(), SheetPassword, true));
     ASSERT_TRUE(plenora::reports::ZOVFunc_TransMoshikomisho(app, Tool, out.Name(), SheetPassword, true));
     QStringList names;
     for (excel::Worksheet *ws : out.Worksheets())

@@ -152,6 +152,15 @@ public:
     // Slots 6 to 13: the registered writers (PortraitSections.h).
     bool callSection(PortraitSlot slot, const PortraitSectionArgs &args);
 
+    // Slots 15 and 16: the batch application workbook, the whole output in an
+    // engine instance of its own and the filling of an open workbook
+    // (reports/portrait/MoshikomishoShutsuryoku.h). Errors other than the
+    // ones that answer False pass to the caller.
+    bool ZOVFunc_MoshikomishoShutsuryoku(const QString &strToolId, const QString &strFilePassword,
+                                         const QString &strSheetPassword, bool bHikae);
+    bool ZOVFunc_TransMoshikomisho(platform::excel::Application &objExcel, const QString &strToolId,
+                                   const QString &strSaveFileName, const QString &strSheetPassword, bool bHikae);
+
     // Slot 17: the commission estimate workbook in its own engine instance,
     // saved under the work file of category PreCommisson
     // (reports/portrait/CommissonShutsuryoku.h). False leaves the earlier

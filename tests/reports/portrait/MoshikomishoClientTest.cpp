@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace plenora::testing::moshikomisho;
 using plenora::testing::ReportFixture;
 
@@ -26,6 +28,8 @@ struct Form
 };
 
 const Form Forms[] = {{"insurersForm", false, u"保険会社提出用"}, {"copy", true, u"お客さま控"}};
+
+void PrintTo(const Form &form, std::ostream *os) { *os << form.name; }
 
 class MoshikomishoClient : public ::testing::TestWithParam<Form>
 {

@@ -1,6 +1,7 @@
-// The batch application workbook on the demo installation: a design of three
-// insured persons on the demo products, written in both forms from the demo's
-// templates, notes and beneficiary rules.
+// The batch application workbook on the demo installation: a design priced on
+// the coverage screen, and a design of three insured persons on the demo
+// products, written in both forms from the demo's templates, notes and
+// beneficiary rules.
 #include "reports/portrait/MoshikomishoShutsuryoku.h"
 
 #include "tests/support/DemoScreen.h"
@@ -159,4 +160,42 @@ TEST_F(MoshikomishoDemo, writesBothFormsOfAThreePersonDesignWithTheDemosNotesAnd
         EXPECT_EQ(cell(third, u"F16"_s), u"桜井　太郎"_s);
         EXPECT_EQ(cell(third, u"R16"_s), u"100%"_s);
     }
+}
+
+TEST_F(MoshikomishoDemo, aDesignPricedOnTheCoverageScreenGetsItsApplication)
+{
+    open();
+    enterCustomer(u"平成"_s, u"8"_s);
+    enterDesign({{u"終身保険"_s, u"基本型"_s, u"終身"_s, u"60歳"_s, u"1000"_s},
+                 {u"非更新型定期保険特約"_s, u"基本型"_s, u"10年"_s, u"10年"_s, u"2000"_s}});
+    messages.clear();
+    pressF8();
+    for (const auto &box : messages.shown())
+        ADD_FAILURE() << "box: " << box.title.toStdString() << ": " << box.text.toStdString();
+    ASSERT_TRUE(plenora::reports::ZOVFunc_MoshikomishoShutsuryoku(u"MKT1101"_s, u"demo-book"_s, u"demo-sheet"_s, true));
+
+    excel::Application app;
+    excel::Workbook &saved = app.Workbooks().Open(root() + u"/OTHER/一括申込書控.xlsx"_s, u"demo-book"_s);
+    ASSERT_EQ(saved.Sheets().Count(), 1);
+    excel::Worksheet &sheet = saved.Sheets(1);
+    EXPECT_EQ(sheet.Name(), u"1_山田太郎"_s);
+    EXPECT_EQ(cell(sheet, u"C8"_s), u"山田太郎"_s);
+    EXPECT_EQ(cell(sheet, u"C10"_s), u"男性"_s);
+    EXPECT_EQ(cell(sheet, u"G10"_s), u"平成8年1月1日"_s);
+    EXPECT_EQ(cell(sheet, u"M10"_s), u"30歳"_s);
+    EXPECT_EQ(cell(sheet, u"R28"_s), u"口座振替月払"_s);
+    EXPECT_GT(sheet.Range(u"R30"_s).Value().toDouble(), 0.0);
+    // The lines the screen priced, each with the demo's note of its kata.
+    EXPECT_TRUE(cell(sheet, u"A22"_s).contains(u"終身保険"_s)) << cell(sheet, u"A22"_s).toStdString();
+    EXPECT_EQ(cell(sheet, u"I22"_s), u"終身"_s);
+    EXPECT_EQ(cell(sheet, u"J22"_s), u"60歳"_s);
+    EXPECT_EQ(sheet.Range(u"L22"_s).Value().toDouble(), 10000000.0);
+    EXPECT_EQ(cell(sheet, u"A23"_s), u"   終身保険（基本型）の保障内容は「契約概要」でご確認ください。"_s);
+    EXPECT_TRUE(cell(sheet, u"A24"_s).contains(u"非更新型定期保険特約"_s)) << cell(sheet, u"A24"_s).toStdString();
+    EXPECT_EQ(sheet.Range(u"L24"_s).Value().toDouble(), 20000000.0);
+    EXPECT_EQ(cell(sheet, u"A25"_s), u"指定代理請求特約付加なし"_s);
+    // Whole life pays on death; no beneficiary has been named on the screen.
+    EXPECT_EQ(cell(sheet, u"B13"_s), u" 死亡保険金受取人"_s);
+    EXPECT_EQ(cell(sheet, u"F13"_s), u"  ﾌﾘｶﾞﾅ"_s);
+    EXPECT_EQ(cell(sheet, u"B15"_s), QString());
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace plenora::testing::moshikomisho;
@@ -269,6 +270,9 @@ const BlockCase BlockCases[] = {
 };
 // clang-format on
 
+// A failing case prints its name.
+void PrintTo(const BlockCase &c, std::ostream *os) { *os << c.name; }
+
 class BeneficiaryBlocks : public ::testing::TestWithParam<BlockCase>
 {
 };
@@ -346,6 +350,9 @@ const NameCase NameCases[] = {
 };
 // clang-format on
 
+// A failing case prints its name.
+void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
+
 class BeneficiaryNames : public ::testing::TestWithParam<NameCase>
 {
 };
@@ -404,6 +411,9 @@ const IncomeCase IncomeCases[] = {
     {"word", u"不明", 0},               {"digitsAndLetters", u"12a", 0},
 };
 // clang-format on
+
+// A failing case prints its name.
+void PrintTo(const IncomeCase &c, std::ostream *os) { *os << c.name; }
 
 class IncomeBands : public ::testing::TestWithParam<IncomeCase>
 {

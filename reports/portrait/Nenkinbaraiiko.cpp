@@ -63,9 +63,9 @@ struct CaseCells
     const char *mainSum;
     const char *currentAge;
     const char *switchAge;
-    const char *endAge;   // LT4 only
-    const char *termEnd;  // LT4 only: "98歳"
-    const char *keptSum;  // CV2 only
+    const char *endAge;                    // LT4 only
+    const char *termEnd;                   // LT4 only: "98歳"
+    const char *keptSum;                   // CV2 only
     std::array<const char *, 4> annuities; // 5-, 10-, 15- and 20-year certain
 };
 
@@ -225,8 +225,7 @@ bool CLS_CHOHYO::ZOVFunc_TransNenkinbaraiiko(platform::excel::Application &objEx
             // The age in the policy year of the switch.
             const int n = in.age + t->henkoNendo - 1;
             // The kept sum counts in whole yen before it is shown in 万円.
-            const QString kept =
-                Format(man(Money::fromInteger(platform::text::cLng(t->keptSum))), u"#,##0万円"_s);
+            const QString kept = Format(man(Money::fromInteger(platform::text::cLng(t->keptSum))), u"#,##0万円"_s);
             const QString example = exampleText(cells.id, main.code, n, kept);
             if (!example.isEmpty())
                 set(sheet, cells.example, example);
@@ -244,8 +243,7 @@ bool CLS_CHOHYO::ZOVFunc_TransNenkinbaraiiko(platform::excel::Application &objEx
             for (size_t k = 0; k < cells.annuities.size(); ++k) {
                 const Money amount = t->annuities[k];
                 // An annuity that is not offered shows a dash, kept as text.
-                set(sheet, cells.annuities[k],
-                    amount == Money() ? u"'－ "_s : Format(man(amount), u"約 #,##0万円"_s));
+                set(sheet, cells.annuities[k], amount == Money() ? u"'－ "_s : Format(man(amount), u"約 #,##0万円"_s));
             }
         }
 

@@ -51,14 +51,12 @@ QString createRunFolder(const QString &upsellFolder)
 bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(
     const QString &strToolId, const QString &strSosasha, const QString &strVersion, const QString &strFilePassword,
     const QString &strSheetPassword, const QString &strKeikaType, const QString &strHyojiType, bool bTaxtype,
-    bool bHyoshi, bool bKeiyakugaiyo, bool bGokeihyo, bool bMeisai, bool bKobetsu, bool bKeirishori,
-    bool bHaraizumi, bool bHaraikataHenko, bool bShokiRisk, bool bHaraizumiM, bool bNenkinbaraiiko, bool bDummy03,
-    QString &strFolDir)
+    bool bHyoshi, bool bKeiyakugaiyo, bool bGokeihyo, bool bMeisai, bool bKobetsu, bool bKeirishori, bool bHaraizumi,
+    bool bHaraikataHenko, bool bShokiRisk, bool bHaraizumiM, bool bNenkinbaraiiko, bool bDummy03, QString &strFolDir)
 {
     UpsellSekkeishoRequest request{illustrationRequest(strToolId, strSosasha, strVersion, strFilePassword,
-                                                       strSheetPassword, strKeikaType, strHyojiType, bTaxtype,
-                                                       bHyoshi, bKeiyakugaiyo, bGokeihyo, bMeisai, bKobetsu,
-                                                       bKeirishori)};
+                                                       strSheetPassword, strKeikaType, strHyojiType, bTaxtype, bHyoshi,
+                                                       bKeiyakugaiyo, bGokeihyo, bMeisai, bKobetsu, bKeirishori)};
     request.bHaraizumi = bHaraizumi;
     request.bHaraikataHenko = bHaraikataHenko;
     request.bShokiRisk = bShokiRisk;
@@ -79,8 +77,8 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &re
         templateFolder();
         bobunbango = readDocumentNumber();
         platform::db::Database work = openDatabase(u"WorkTable"_s);
-        for (platform::db::Recordset rs = work.openRecordset(SelectDesigns, {request.strToolId, request.strToolId}); !rs.eof();
-             rs.moveNext())
+        for (platform::db::Recordset rs = work.openRecordset(SelectDesigns, {request.strToolId, request.strToolId});
+             !rs.eof(); rs.moveNext())
             designs.push_back(rs.field(0).toString());
         if (designs.empty())
             throw ReportError(ReportError::Code::MissingData, u"no design of the run "_s + request.strToolId);
@@ -151,7 +149,9 @@ bool CLS_CHOHYO::writeUpsellSections(platform::excel::Application &app, const Up
                                                            sosasha);
          }},
         {request.bMeisai,
-         [&] { return ZOVFunc_TransSekkeishoKeiyakumeisai(app, toolId, version, bobunbango, book, password, sosasha); }},
+         [&] {
+             return ZOVFunc_TransSekkeishoKeiyakumeisai(app, toolId, version, bobunbango, book, password, sosasha);
+         }},
         {request.bGokeihyo, [&] { return callSection(PortraitSlot::GokeiSuiihyo, args); }},
         {request.bKeiyakugaiyo,
          [&] { return ZOVFunc_TransSekkeishoKeiyakugaiyo(app, toolId, version, bobunbango, book, password); }},

@@ -130,10 +130,9 @@ protected:
         const QString kijyunbi = clock.today().toString(u"yyyyMMdd"_s);
         for (int id = 1; id <= persons.size(); ++id) {
             const Person &p = persons[id - 1];
-            ASSERT_TRUE(rules.ZOVFunc_SetWT_HihokenshaJyoho(RunTool, id, u"AG"_s, kijyunbi, p.payment,
-                                                            Money::fromDouble(0.3062), u"S"_s, u"標準"_s, QString(),
-                                                            1, p.name, p.sex, p.birth.toString(u"yyyyMMdd"_s),
-                                                            qint16(p.age), 0));
+            ASSERT_TRUE(rules.ZOVFunc_SetWT_HihokenshaJyoho(
+                RunTool, id, u"AG"_s, kijyunbi, p.payment, Money::fromDouble(0.3062), u"S"_s, u"標準"_s, QString(), 1,
+                p.name, p.sex, p.birth.toString(u"yyyyMMdd"_s), qint16(p.age), 0));
             // The plan's whole-life proposal on the care whole-life product,
             // its sum in the product's unit of 10,000 yen.
             ASSERT_TRUE(rules.ZOVFunc_SetWT_SekkeiJyoho(RunTool, id, 1, u"CG2"_s, u"基本型"_s, u"終身"_s, u"65歳"_s,
@@ -200,12 +199,12 @@ TEST_F(UpsellRun, markedCustomersBecomeOneIllustrationEachAndAListOfTheRun)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               (QStringList{u"001.xlsx"_s, u"002.xlsx"_s, u"003.xlsx"_s}));
     // The switch back left no per-person tool id behind.
-    EXPECT_EQ(work(u"SELECT count(*) FROM T_SuiiJyoho WHERE length(Id_Tool) > 7 AND substr(Id_Tool, 1, 7) = ?"_s,
-                   {RunTool})
-                  .value(0)
-                  .value(0)
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        work(u"SELECT count(*) FROM T_SuiiJyoho WHERE length(Id_Tool) > 7 AND substr(Id_Tool, 1, 7) = ?"_s, {RunTool})
+            .value(0)
+            .value(0)
+            .toInt(),
+        0);
 
     // The second person's workbook: the annuity-transition plan first, its
     // principal the trial's in whole 万円, then the illustration and the details.
@@ -226,8 +225,7 @@ TEST_F(UpsellRun, markedCustomersBecomeOneIllustrationEachAndAListOfTheRun)
         EXPECT_TRUE(names.contains(u"ご契約明細"_s)) << names.join(u' ').toStdString();
         EXPECT_EQ(names.last(), u"表紙"_s);
         platform::excel::Worksheet &plan = book.Sheets(sheetName);
-        EXPECT_EQ(plan.Range(u"F18"_s).Value().toString(),
-                  platform::text::Format(principalMan, u"約 #,##0万円"_s));
+        EXPECT_EQ(plan.Range(u"F18"_s).Value().toString(), platform::text::Format(principalMan, u"約 #,##0万円"_s));
         EXPECT_EQ(plan.Range(u"F5"_s).Value().toString(), persons[1].contractor.trimmed() + u"  様"_s);
     }
 
@@ -258,7 +256,7 @@ TEST_F(UpsellRun, markedCustomersBecomeOneIllustrationEachAndAListOfTheRun)
     for (const QString &expected : {u"年金払移行プランのご案内"_s, persons[1].contractor.trimmed(),
                                     platform::text::Format(principalMan, u"約 #,##0万円"_s), u"介護終身保険"_s})
         EXPECT_TRUE(printed.contains(expected.simplified())) << expected.toStdString() << "\n--- printed:\n"
-                                                << printed.toStdString();
+                                                             << printed.toStdString();
 }
 
 } // namespace

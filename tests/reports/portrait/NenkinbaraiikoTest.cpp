@@ -21,9 +21,9 @@
 
 using namespace plenora::reports;
 using namespace Qt::StringLiterals;
+using platform::excel::Worksheet;
 using plenora::testing::ReportFixture;
 using plenora::testing::SectionTest;
-using platform::excel::Worksheet;
 
 namespace {
 
@@ -70,9 +70,8 @@ protected:
         Worksheet &first = m_app->Workbooks(a.strSaveFileName).Sheets(1);
         if (first.Name() != u"先頭")
             first.setName(u"先頭"_s);
-        return CLS_CHOHYO(fx.screen).ZOVFunc_TransNenkinbaraiiko(a.objExcel, a.strToolId, a.strVersion,
-                                                                 a.strBobunbango, a.strSaveFileName,
-                                                                 a.strSheetPassword, a.strSosasha);
+        return CLS_CHOHYO(fx.screen).ZOVFunc_TransNenkinbaraiiko(a.objExcel, a.strToolId, a.strVersion, a.strBobunbango,
+                                                                 a.strSaveFileName, a.strSheetPassword, a.strSosasha);
     }
     void transition(const TransitionRow &row) { m_transitions.push_back(row); }
     bool build()
@@ -185,8 +184,7 @@ const BlockCase blockCases[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Cases, NenkinbaraiikoBlocks, ::testing::ValuesIn(blockCases),
-                         plenora::testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, NenkinbaraiikoBlocks, ::testing::ValuesIn(blockCases), plenora::testing::CaseName());
 
 TEST_F(Nenkinbaraiiko, unnamedInsuredAreNamedByAgeAndSexOrKeepTheEnginesName)
 {
@@ -230,9 +228,8 @@ TEST_F(Nenkinbaraiiko, missingPathsAndRowsAnswerFalseOtherFaultsPass)
     EXPECT_EQ(m_app->Workbooks().Count(), 1);
 
     // A template folder that is not registered: False before anything opens.
-    platform::db::Database system =
-        platform::db::Database::open(plenora::session().folders.g_SystemDir + u"/System.mdb"_s,
-                                     platform::settings::systemMdbPassword());
+    platform::db::Database system = platform::db::Database::open(
+        plenora::session().folders.g_SystemDir + u"/System.mdb"_s, platform::settings::systemMdbPassword());
     system.execute(u"DELETE FROM T_FILEDIR WHERE Category = 'Template'"_s);
     EXPECT_FALSE(write());
     EXPECT_EQ(m_app->Workbooks().Count(), 1);

@@ -86,14 +86,16 @@ TEST_F(UpsellRunClient, opensOnlyWithThePasswordAndPrintsThePlanOfBothProducts)
     for (const QString &expected :
          {u"年金払移行プランのご案内"_s, u"株式会社ゾヴ商事  様"_s, u"低払いもどし金型定期保険  15年低CV型"_s,
           u"30,000,000円"_s, u"60歳時の年金原資"_s, u"約 1,876万円"_s, u"約 385万円"_s, u"約 1,251万円"_s,
-          u"1,000万円  (注)"_s, u"55歳"_s, u"98歳"_s, u"例：60歳時に年金払移行特約を付加し、主契約保険金1,000万円と特約を残し"_s,
+          u"1,000万円  (注)"_s, u"55歳"_s, u"98歳"_s,
+          u"例：60歳時に年金払移行特約を付加し、主契約保険金1,000万円と特約を残し"_s,
           u"MKT3001/Ver3.00.00 PLN-2026-0001 demo"_s, u"令和8年4月1日"_s})
         EXPECT_TRUE(printed.contains(expected.simplified())) << expected.toStdString() << "\n--- printed:\n"
-                                                << printed.toStdString();
+                                                             << printed.toStdString();
     const QString care = renderedText(folder + u"/002.xlsx"_s, u"book-pw"_s).simplified();
     for (const QString &expected :
          {u"例：60歳時に年金払移行特約を付加し、全額年金払移行した場合"_s, u"介護終身保険  基本型"_s, u"約 196万円"_s})
-        EXPECT_TRUE(care.contains(expected.simplified())) << expected.toStdString() << "\n--- printed:\n" << care.toStdString();
+        EXPECT_TRUE(care.contains(expected.simplified())) << expected.toStdString() << "\n--- printed:\n"
+                                                          << care.toStdString();
 }
 
 } // namespace

@@ -47,11 +47,11 @@ protected:
     {
         fx.build();
         for (int id : {1, 2, 15})
-            fx.executeOnWork(u"INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, HenkoNendo, "
-                             u"Nenkingenshi, [5NenKakutei], [10NenKakutei], [15NenKakutei], [20NenKakutei], ZanSum) "
-                             u"VALUES (?, ?, 'CV1', 16, ?, 0, 0, 0, 0, 0)"_s,
-                             {u"MKT1204"_s + QString::number(id).rightJustified(3, u'0'), id,
-                              qint64(id) * 1000000LL * 10000});
+            fx.executeOnWork(
+                u"INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, HenkoNendo, "
+                u"Nenkingenshi, [5NenKakutei], [10NenKakutei], [15NenKakutei], [20NenKakutei], ZanSum) "
+                u"VALUES (?, ?, 'CV1', 16, ?, 0, 0, 0, 0, 0)"_s,
+                {u"MKT1204"_s + QString::number(id).rightJustified(3, u'0'), id, qint64(id) * 1000000LL * 10000});
         ASSERT_TRUE(QDir().mkpath(outputDir()));
     }
     QString outputDir() const { return fx.otherDir() + u"/Upsell/OUTPUT"_s; }
@@ -79,7 +79,8 @@ protected:
     {
         platform::excel::Application reader;
         QStringList names;
-        for (platform::excel::Worksheet *ws : reader.Workbooks().Open(runDir() + u'/' + file, u"book-pw"_s).Worksheets())
+        for (platform::excel::Worksheet *ws :
+             reader.Workbooks().Open(runDir() + u'/' + file, u"book-pw"_s).Worksheets())
             names << ws->Name();
         return names;
     }

@@ -73,6 +73,9 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &re
     std::vector<QString> designs;
     QString upsellFolder;
     try {
+        // An empty run tool id would begin every design of the work tables.
+        if (request.strToolId.isEmpty())
+            throw ReportError(ReportError::Code::Input, u"no run tool id"_s);
         // Without these nothing is created, not even the folder.
         templateFolder();
         bobunbango = readDocumentNumber();
@@ -100,6 +103,9 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &re
         for (const QString &toolId : designs) {
             // The person's number: the last three characters of its tool id.
             const QString file = folder + u'/' + toolId.right(3) + u".xlsx"_s;
+            // Insured 1001 would end like insured 1: never save over a person's workbook.
+            if (QFileInfo::exists(file))
+                throw ReportError(ReportError::Code::Path, u"two designs of the run end in "_s + toolId.right(3));
             platform::excel::Workbook &output = app.Workbooks().Add();
             if (!writeUpsellSections(app, request, toolId, bobunbango, output.Name())) {
                 output.Close(false);

@@ -171,6 +171,21 @@ TEST_F(UpsellRun, aSectionFailingForTheSecondPersonKeepsOnlyTheFirstWorkbook)
     EXPECT_EQ(sheetsOf(u"001.xlsx"_s), (QStringList{u"1_山田一郎_年金払移行プラン"_s, u"払済"_s, u"表紙"_s}));
 }
 
+TEST_F(UpsellRun, twoDesignsEndingAlikeNeverOverwriteEachOther)
+{
+    threePersons();
+    // Insured 1001 ends in "001" like insured 1.
+    fx.insured({.tool = u"MKT12041001"_s, .id = 1001, .name = u"千一"_s});
+    fx.line({.tool = u"MKT12041001"_s, .insured = 1001, .product = u"CG2"_s, .name = u"介護終身保険"_s});
+    build();
+    EXPECT_FALSE(run(request()));
+    EXPECT_TRUE(lastError.contains(u"end in 001"_s)) << lastError.toStdString();
+    // In tool-id order insured 1001 comes last: the workbooks before it stay
+    // and insured 1 keeps its own.
+    EXPECT_EQ(files(), (QStringList{u"001.xlsx"_s, u"002.xlsx"_s, u"015.xlsx"_s}));
+    EXPECT_EQ(sheetsOf(u"001.xlsx"_s).value(0), u"1_山田一郎_年金払移行プラン"_s);
+}
+
 TEST_F(UpsellRun, aSecondRunInTheSameSecondLeavesTheFirstFolderAlone)
 {
     threePersons();
@@ -191,7 +206,7 @@ TEST_F(UpsellRun, withoutWhatTheRunNeedsNoFolderIsCreated)
     threePersons();
     build();
     // No design begins with the tool id; a tool id is no pattern.
-    for (const QString &tool : {u"MKT1205"_s, u"MKT12%"_s, u"MKT1_04"_s}) {
+    for (const QString &tool : {u"MKT1205"_s, u"MKT12%"_s, u"MKT1_04"_s, QString()}) {
         EXPECT_FALSE(run(request(tool))) << tool.toStdString();
         EXPECT_TRUE(folder.isEmpty());
     }

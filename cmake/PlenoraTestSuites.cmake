@@ -7,8 +7,8 @@
 #   TEST_WORKING_DIR the entries' working folder
 #   TEST_LABELS      labels of every entry (a list)
 #   TEST_TIMEOUT     seconds one case may take (empty: CTest's default per entry)
-#   TEST_CLIENT_TIMEOUT  when set, the suites named "…RealClient…" start a real
-#                    client: they get the label real-client and this time-out
+#   TEST_CLIENT_TIMEOUT  when set, the suites whose name holds "Client" start a
+#                    real client: they get the label real-client and this time-out
 #   CTEST_FILE       the file to write
 #
 # A suite's time-out is TEST_TIMEOUT times its number of cases. A suite whose
@@ -63,7 +63,7 @@ foreach(suite IN LISTS suites)
         " ENVIRONMENT QT_QPA_PLATFORM=offscreen")
     set(labels ${TEST_LABELS})
     set(case_timeout ${TEST_TIMEOUT})
-    if(TEST_CLIENT_TIMEOUT AND suite MATCHES "RealClient")
+    if(TEST_CLIENT_TIMEOUT AND suite MATCHES "Client")
         list(APPEND labels real-client)
         set(case_timeout ${TEST_CLIENT_TIMEOUT})
     endif()

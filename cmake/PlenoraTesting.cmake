@@ -14,8 +14,9 @@
 # "real-client" and a generous TIMEOUT, so that `ctest -L real-client` runs them alone.
 # TIMEOUT is what one case may take; a suite's entry gets it times its cases.
 # CLIENT_TIMEOUT: an executable that mixes both kinds names its real-client suites
-# "…RealClient…"; those entries get the label "real-client" and this time-out per
-# case, the others LABELS and TIMEOUT (one executable, so its sources build once).
+# "…Client…" ("WLM12RealClient"); those entries get the label "real-client" and this
+# time-out per case, the others LABELS and TIMEOUT (one executable, so that its
+# sources and fixtures build once).
 set(PLENORA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/PlenoraTestSuites.cmake)
 
 # How test code is compiled, for test executables and the fixture libraries

@@ -122,7 +122,7 @@ public:
 
     // Switch to an annuity at the change year `intHenkoNendo`: the whole value
     // ("CV1") and the part beyond the remaining sum `curZanSum` ("CV2");
-    // replaces only the "CV" rows of the tool id.
+    // replaces only the "CV" rows of that insured of the tool id.
     bool ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHihoID, const QString &strBunya,
                                    qint16 intHenkoNendo, platform::text::Money curZanSum) const;
 

@@ -39,8 +39,10 @@ const QString SelectRow =
     QStringLiteral("SELECT Haraimodoshikin FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
                    "AND Year = ? AND Month = 12");
 const QString DeleteAll = QStringLiteral("DELETE FROM T_NenkinbaraiJyoho WHERE Id_Tool = ?");
+// Only the insured's own switch rows: the other insured of the tool id (an
+// upsell run keeps all its persons under one) keep theirs.
 const QString DeleteSwitch =
-    QStringLiteral("DELETE FROM T_NenkinbaraiJyoho WHERE Id_Tool = ? AND Id_Nenkin LIKE 'CV*'");
+    QStringLiteral("DELETE FROM T_NenkinbaraiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? AND Id_Nenkin LIKE 'CV*'");
 const QString InsertPayment =
     QStringLiteral("INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, Unyoritsu, [3NenKakutei], "
                    "[4NenKakutei], [5NenKakutei], [10NenKakutei], [15NenKakutei], [20NenKakutei], ShushinNenkin) "
@@ -228,7 +230,7 @@ bool CLS_OPTION::ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHih
         return false;
     try {
         options::RowReplacement replace(*db);
-        db->execute(DeleteSwitch, {strToolId});
+        db->execute(DeleteSwitch, {strToolId, lHihoID});
         replace.beginRows();
         const std::optional<Design> d = readDesign(*db, strToolId, lHihoID, strBunya);
         if (!d)

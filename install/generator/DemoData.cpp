@@ -606,6 +606,7 @@ DatabaseRows generateProductDatabase(const ProductSpec &product, const RateModel
     addRatesAndValues(db, product, model);
     addOptionRates(db, product, model);
     addProductNotes(db, product);
+    addBeneficiaryRules(db, product);
     return db;
 }
 

@@ -122,6 +122,54 @@ void addProductNotes(DatabaseRows &productDb, const ProductSpec &product)
         notes.addRow({k.code, QStringLiteral("Sekkeisho"), 20000101, 20991231, 1, QStringLiteral("※"),
                       QStringLiteral("%1の詳細は「契約概要」「注意喚起情報」をご確認ください。").arg(product.name)});
     }
+    // The lines the batch application form prints under the product. The
+    // hospital-benefit products begin with their death-benefit clause, which
+    // the form completes by the payment term.
+    const bool deathClause = product.code == QLatin1String("WU1") || product.code == QLatin1String("WO1");
+    QSet<QString> katas;
+    for (const KataSpec &k : product.katas) {
+        // Two display names of one kata code share its notes.
+        if (katas.contains(k.code))
+            continue;
+        katas.insert(k.code);
+        int order = 0;
+        if (deathClause)
+            notes.addRow({k.code, QStringLiteral("Moshikomisho"), 20000101, 20991231, ++order, QString(),
+                          QStringLiteral("死亡保険金の特則：")});
+        notes.addRow({k.code, QStringLiteral("Moshikomisho"), 20000101, 20991231, ++order, QString(),
+                      QStringLiteral("%1（%2）の保障内容は「契約概要」でご確認ください。").arg(product.name, k.name)});
+    }
+}
+
+void addBeneficiaryRules(DatabaseRows &productDb, const ProductSpec &product)
+{
+    TableRows &rules =
+        productDb.table(QStringLiteral("T_Uketorinin"), {"ShohinCode", "KataCode", "Hokenkikan", "Haraikomikikan",
+                                                         "Date_From", "Date_To", "ShiboUketorinin", "MankiUketorinin"});
+    if (!product.main)
+        return;
+    bool death = false;
+    switch (product.risk) {
+    case Risk::Death:
+    case Risk::Endowment:
+    case Risk::Disability:
+    case Risk::Decreasing:
+    case Risk::Increasing:
+    case Risk::AccidentDeath: death = true; break;
+    default:
+        // The hospital-benefit products pay a death benefit unless paid for life.
+        death = product.code == QLatin1String("WU1") || product.code == QLatin1String("WO1");
+        break;
+    }
+    const bool maturity = product.risk == Risk::Endowment;
+    QSet<QString> katas;
+    for (const KataSpec &k : product.katas) {
+        if (katas.contains(k.code))
+            continue;
+        katas.insert(k.code);
+        for (const TermSpec &t : product.terms)
+            rules.addRow({product.code, k.code, t.hoki, t.hara, 20000101, 20991231, int(death), int(maturity)});
+    }
 }
 
 void addPreferredRateNotes(DatabaseRows &commonDb)

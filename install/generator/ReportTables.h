@@ -14,8 +14,14 @@ namespace install {
 DatabaseRows generateReportWorkTables();
 
 // The printed notes (T_Mongon) of a product's rate database: one
-// illustration note per kata of a main product.
+// illustration note per kata of a main product, and the batch application
+// form's notes (the death-benefit clause of WU1 and WO1 first).
 void addProductNotes(DatabaseRows &productDb, const ProductSpec &product);
+
+// The beneficiary rules (T_Uketorinin) of a main product, one per kata and
+// pair of terms: a death beneficiary for the products that pay on death (and
+// WU1, WO1), a maturity beneficiary for endowments.
+void addBeneficiaryRules(DatabaseRows &productDb, const ProductSpec &product);
 
 // The common preferred-rate notes (T_YuryotaiMongon) of the common database.
 void addPreferredRateNotes(DatabaseRows &commonDb);

@@ -3180,7 +3180,8 @@ CREATE INDEX IX_CMSTM0024_Key ON CMSTM0024 (ShouhinCode, KataCode, HokenKikan, H
 
 -- Printed notes of the product by kata: Category 'Sekkeisho' the notes of the
 -- individual illustration, 'Yuryotai' the preferred-rate note whose Mongon1 is
--- the number (0 to 10) of the common preferred-rate notes to print; valid from
+-- the number (0 to 10) of the common preferred-rate notes to print,
+-- 'Moshikomisho' the notes of the batch application form (Mongon2); valid from
 -- Date_From to Date_To (INTEGER yyyymmdd), printed in HyojiJyun order.
 CREATE TABLE T_Mongon (
     KataCode TEXT NOT NULL,
@@ -3190,6 +3191,22 @@ CREATE TABLE T_Mongon (
     HyojiJyun INTEGER NOT NULL,
     Mongon1 TEXT,
     Mongon2 TEXT
+);
+
+-- Which beneficiaries an application form of the product asks for, by kata
+-- and terms (the display texts of the design, "終身", "60歳"): ShiboUketorinin
+-- a death beneficiary, MankiUketorinin a maturity beneficiary (1 yes, 0 no);
+-- valid from Date_From to Date_To (INTEGER yyyymmdd). The first valid row of a
+-- kata and its terms counts.
+CREATE TABLE T_Uketorinin (
+    ShohinCode TEXT NOT NULL,
+    KataCode TEXT NOT NULL,
+    Hokenkikan TEXT NOT NULL,
+    Haraikomikikan TEXT NOT NULL,
+    Date_From INTEGER NOT NULL,
+    Date_To INTEGER NOT NULL,
+    ShiboUketorinin INTEGER NOT NULL DEFAULT 0,
+    MankiUketorinin INTEGER NOT NULL DEFAULT 0
 );
 
 -- Surrender-value rates of the unit-linked products, one table per band of

@@ -168,6 +168,17 @@ public:
                                    const QString &strBobunbango, const QString &strSaveFileName,
                                    const QString &strSheetPassword, const QString &strSosasha,
                                    const QString &strKeikaType, bool bTaxtype);
+    // TF1's annuity table on one sheet "保険設計書P2税あり" behind the last
+    // sheet of `strSaveFileName`: "ALL" every year, 35 a page on 54-row pages
+    // one below the other with the print area over all of them; "ICHIMAI" the
+    // years of T_Hyojinen on one page. No run calls it. Never throws: another
+    // layout, a missing row or any other failure answers False (the template
+    // is closed).
+    bool ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &objExcel, const QString &strSyohinCode,
+                                    const QString &strKataCode, const QString &strToolId, const QString &strVersion,
+                                    const QString &strBobunbango, const QString &strSaveFileName,
+                                    const QString &strSheetPassword, const QString &strSosasha,
+                                    const QString &strKeikaType, bool bTaxtype);
 
     // The plan holds a DR2 rider line (set by page 1, read by the value page).
     bool bDR2Fuka() const { return m_bDR2Fuka; }

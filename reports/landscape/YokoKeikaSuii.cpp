@@ -4,6 +4,7 @@
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "reports/landscape/YokoRules.h"
+#include "reports/landscape/YokoValueRows.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
@@ -28,161 +29,6 @@ using platform::text::Format;
 
 namespace {
 
-struct InsuredRow
-{
-    int id = 0;
-    int age = 0;
-    QString kijyunbi;
-    double taxRate = 0; // a fraction
-};
-
-std::optional<InsuredRow> readInsured(platform::db::Database &work, const QString &toolId)
-{
-    platform::db::Recordset rs =
-        work.openRecordset(u"SELECT Id_Hihokensha, Hihokensha_Age, KeisanKijyunbi, Jikkozeiritsu FROM "
-                           u"T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"_s,
-                           {toolId});
-    if (rs.eof())
-        return std::nullopt;
-    // The tax rate is kept like an amount, × 10 000.
-    return InsuredRow{rs.field(0).toInt(), rs.field(1).toInt(), rs.field(2).toString(),
-                      double(rs.field(3).toLongLong()) / 10000.0};
-}
-
-// What every value page starts from: the template folder, the work tables
-// and the insured row. No value when one cannot be had (logged): the page
-// answers False before the engine is touched.
-struct PageStart
-{
-    QString folder;
-    std::optional<platform::db::Database> work;
-    InsuredRow insured;
-};
-
-std::optional<PageStart> startPage(const CLS_SYSTEM &system, const QString &toolId, const char *page)
-{
-    PageStart start;
-    if (!system.ZOVFunc_GetFilePath(u"Template"_s, start.folder)
-        || !system.ZOVFunc_SetDatabase(start.work, u"WorkTable"_s, u" "_s)) {
-        qCWarning(lcReports) << page << "the template folder or the work tables cannot be had";
-        return std::nullopt;
-    }
-    const std::optional<InsuredRow> insured = readInsured(*start.work, toolId);
-    if (!insured) {
-        qCWarning(lcReports) << page << "the design has no insured row";
-        return std::nullopt;
-    }
-    start.insured = *insured;
-    return start;
-}
-
-struct MainLine
-{
-    int haraikomiYear = 0;
-    int hokenkikanYear = 0;
-    qint32 a = 0; // amount, yen
-    QString nenkin;
-    double amount = 0;
-};
-
-MainLine readMainLine(platform::db::Database &work, const QString &toolId, const QString &code)
-{
-    platform::db::Recordset rs = work.openRecordset(
-        u"SELECT Hoken_Haraikomikikan_Year, Hoken_Hokenkikan_Year, Hoken_Hokenkingaku, Nenkinbarai_YearCnt FROM "
-        u"T_SekkeiJyoho WHERE Id_Tool = ? AND Hoken_ShohinCode = ? ORDER BY Id_Hihokensha, Id_Shohin"_s,
-        {toolId, code});
-    if (rs.eof())
-        throw ReportError(ReportError::Code::MissingData, u"the design has no line of "_s + code);
-    MainLine line;
-    line.haraikomiYear = rs.field(0).toInt();
-    line.hokenkikanYear = rs.field(1).toInt();
-    line.amount = yoko::yen(rs.field(2));
-    line.a = platform::text::cLng(line.amount);
-    line.nenkin = rs.field(3).toString();
-    return line;
-}
-
-// The DR2 line's amount D (yen) and its period K (years).
-struct Dr2Line
-{
-    qint32 d = 0;
-    qint16 k = 0;
-};
-
-Dr2Line readDr2(platform::db::Database &work, const QString &toolId, int insured)
-{
-    platform::db::Recordset rs =
-        work.openRecordset(u"SELECT Hoken_Hokenkingaku, Hoken_Hokenkikan_Year FROM T_SekkeiJyoho WHERE Id_Tool = ? "
-                           u"AND Id_Hihokensha = ? AND Hoken_ShohinCode = 'DR2' ORDER BY Id_Shohin"_s,
-                           {toolId, insured});
-    if (rs.eof())
-        throw ReportError(ReportError::Code::MissingData, u"the plan has no DR2 line"_s);
-    return {platform::text::cLng(yoko::yen(rs.field(0))), platform::text::cInt(double(rs.field(1).toInt()))};
-}
-
-// The benefit column of the value tables, by the first rule that applies.
-struct BenefitRule
-{
-    enum class Kind { Wv2Limited, Wv2ForLife, Dr2, Surrender, InManYen, Plain } kind = Kind::Plain;
-    double nineA = 0;
-    double fiveD = 0;
-    double d = 0;
-    int k = 0;
-    bool inManYen = false; // DR2 on TF1's plain page
-
-    // A NULL benefit stays NULL, as the query's arithmetic would have it.
-    QVariant of(int year, const QVariant &hokenkingaku, const QVariant &kaiyaku) const
-    {
-        if (kind == Kind::Surrender)
-            return kaiyaku.isNull() ? QVariant() : QVariant(yoko::yen(kaiyaku));
-        if (hokenkingaku.isNull())
-            return {};
-        const double h = yoko::yen(hokenkingaku);
-        switch (kind) {
-        case Kind::Wv2Limited: return h + nineA;
-        case Kind::Wv2ForLife: return h - d;
-        case Kind::Dr2: {
-            double value = h;
-            if (year <= k)
-                value = h - d + std::max(double(k + 1 - year) * d, fiveD);
-            return inManYen ? value / 10000.0 : value;
-        }
-        case Kind::InManYen: return h / 10000.0;
-        case Kind::Surrender:
-        case Kind::Plain: break;
-        }
-        return h;
-    }
-};
-
-BenefitRule benefitRule(bool dr2Fuka, const QString &code, const std::optional<MainLine> &main,
-                        const std::optional<Dr2Line> &dr2, bool plainPage)
-{
-    BenefitRule rule;
-    if (code == u"WV2" && main) {
-        if (main->haraikomiYear != 99) {
-            rule.kind = BenefitRule::Kind::Wv2Limited;
-            rule.nineA = yoko::times32(main->a, 9);
-        } else {
-            rule.kind = BenefitRule::Kind::Wv2ForLife;
-            rule.d = main->a;
-        }
-    } else if (dr2Fuka && dr2) {
-        rule.kind = BenefitRule::Kind::Dr2;
-        rule.d = dr2->d;
-        rule.fiveD = yoko::times32(dr2->d, 5);
-        if (dr2->k == std::numeric_limits<qint16>::max())
-            throw ReportError(ReportError::Code::Input, u"the DR2 period is beyond 16 bits"_s);
-        rule.k = dr2->k;
-        rule.inManYen = plainPage && code == u"TF1";
-    } else if (code == u"IA1" || code == u"IC1") {
-        rule.kind = BenefitRule::Kind::Surrender;
-    } else if (plainPage && code == u"TF1") {
-        rule.kind = BenefitRule::Kind::InManYen;
-    }
-    return rule;
-}
-
 // The projection columns the pages show.
 enum P {
     PYear,
@@ -204,7 +50,128 @@ const QString kProjection =
 QVariant yenOrNull(const QVariant &raw) { return raw.isNull() ? QVariant() : QVariant(yoko::yen(raw)); }
 QVariant rateOrNull(const QVariant &value) { return value.isNull() ? QVariant() : QVariant(value.toDouble()); }
 
-// The rows of years `from` to `to` (by Year × 100 + Month from from-12 to to-12).
+std::optional<yoko::InsuredRow> readInsured(platform::db::Database &work, const QString &toolId)
+{
+    platform::db::Recordset rs =
+        work.openRecordset(u"SELECT Id_Hihokensha, Hihokensha_Age, KeisanKijyunbi, Jikkozeiritsu FROM "
+                           u"T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"_s,
+                           {toolId});
+    if (rs.eof())
+        return std::nullopt;
+    // The tax rate is kept like an amount, × 10 000.
+    return yoko::InsuredRow{rs.field(0).toInt(), rs.field(1).toInt(), rs.field(2).toString(),
+                            double(rs.field(3).toLongLong()) / 10000.0};
+}
+
+} // namespace
+
+namespace yoko {
+
+std::optional<PageStart> startPage(const CLS_SYSTEM &system, const QString &toolId, const char *page)
+{
+    PageStart start;
+    if (!system.ZOVFunc_GetFilePath(u"Template"_s, start.folder)
+        || !system.ZOVFunc_SetDatabase(start.work, u"WorkTable"_s, u" "_s)) {
+        qCWarning(lcReports) << page << "the template folder or the work tables cannot be had";
+        return std::nullopt;
+    }
+    const std::optional<InsuredRow> insured = readInsured(*start.work, toolId);
+    if (!insured) {
+        qCWarning(lcReports) << page << "the design has no insured row";
+        return std::nullopt;
+    }
+    start.insured = *insured;
+    return start;
+}
+
+MainLine readMainLine(platform::db::Database &work, const QString &toolId, const QString &code)
+{
+    platform::db::Recordset rs = work.openRecordset(
+        u"SELECT Hoken_Haraikomikikan_Year, Hoken_Hokenkikan_Year, Hoken_Hokenkingaku, Nenkinbarai_YearCnt FROM "
+        u"T_SekkeiJyoho WHERE Id_Tool = ? AND Hoken_ShohinCode = ? ORDER BY Id_Hihokensha, Id_Shohin"_s,
+        {toolId, code});
+    if (rs.eof())
+        throw ReportError(ReportError::Code::MissingData, u"the design has no line of "_s + code);
+    MainLine line;
+    line.haraikomiYear = rs.field(0).toInt();
+    line.hokenkikanYear = rs.field(1).toInt();
+    line.amount = yen(rs.field(2));
+    line.a = platform::text::cLng(line.amount);
+    line.nenkin = rs.field(3).toString();
+    return line;
+}
+
+Dr2Line readDr2(platform::db::Database &work, const QString &toolId, int insured)
+{
+    platform::db::Recordset rs =
+        work.openRecordset(u"SELECT Hoken_Hokenkingaku, Hoken_Hokenkikan_Year FROM T_SekkeiJyoho WHERE Id_Tool = ? "
+                           u"AND Id_Hihokensha = ? AND Hoken_ShohinCode = 'DR2' ORDER BY Id_Shohin"_s,
+                           {toolId, insured});
+    if (rs.eof())
+        throw ReportError(ReportError::Code::MissingData, u"the plan has no DR2 line"_s);
+    return {platform::text::cLng(yen(rs.field(0))), platform::text::cInt(double(rs.field(1).toInt()))};
+}
+
+QVariant BenefitRule::of(int year, const QVariant &hokenkingaku, const QVariant &kaiyaku) const
+{
+    if (kind == Kind::Surrender)
+        return kaiyaku.isNull() ? QVariant() : QVariant(yen(kaiyaku));
+    if (hokenkingaku.isNull())
+        return {};
+    const double h = yen(hokenkingaku);
+    switch (kind) {
+    case Kind::Wv2Limited: return h + nineA;
+    case Kind::Wv2ForLife: return h - d;
+    case Kind::Dr2: {
+        double value = h;
+        if (year <= k)
+            value = h - d + std::max(double(k + 1 - year) * d, fiveD);
+        return inManYen ? value / 10000.0 : value;
+    }
+    case Kind::InManYen: return h / 10000.0;
+    case Kind::Surrender:
+    case Kind::Plain: break;
+    }
+    return h;
+}
+
+BenefitRule annuityBenefitRule(const std::optional<Dr2Line> &dr2)
+{
+    BenefitRule rule;
+    if (dr2) {
+        rule.kind = BenefitRule::Kind::Dr2;
+        rule.d = dr2->d;
+        rule.fiveD = times32(dr2->d, 5);
+        if (dr2->k == std::numeric_limits<qint16>::max())
+            throw ReportError(ReportError::Code::Input, u"the DR2 period is beyond 16 bits"_s);
+        rule.k = dr2->k;
+    }
+    return rule;
+}
+
+BenefitRule benefitRule(bool dr2Fuka, const QString &code, const std::optional<MainLine> &main,
+                        const std::optional<Dr2Line> &dr2, bool plainPage)
+{
+    BenefitRule rule;
+    if (code == u"WV2" && main) {
+        if (main->haraikomiYear != 99) {
+            rule.kind = BenefitRule::Kind::Wv2Limited;
+            rule.nineA = times32(main->a, 9);
+        } else {
+            rule.kind = BenefitRule::Kind::Wv2ForLife;
+            rule.d = main->a;
+        }
+    } else if (dr2Fuka && dr2) {
+        rule = annuityBenefitRule(dr2);
+        rule.inManYen = plainPage && code == u"TF1";
+    } else if (code == u"IA1" || code == u"IC1") {
+        rule.kind = BenefitRule::Kind::Surrender;
+    } else if (plainPage && code == u"TF1") {
+        rule.kind = BenefitRule::Kind::InManYen;
+    }
+    return rule;
+}
+
 platform::db::Recordset projectionRange(platform::db::Database &work, const QString &toolId, int insured, int from,
                                         int to)
 {
@@ -214,7 +181,6 @@ platform::db::Recordset projectionRange(platform::db::Database &work, const QStr
                               {toolId, insured, from * 100 + 12, to * 100 + 12});
 }
 
-// The rows of the years T_Hyojinen lists for the period `term`.
 platform::db::Recordset projectionYearList(platform::db::Database &work, const QString &toolId, int insured, int term)
 {
     return work.openRecordset(
@@ -224,6 +190,68 @@ platform::db::Recordset projectionYearList(platform::db::Database &work, const Q
         u"AND s.Id_Tool = ? AND s.Id_Hihokensha = ? ORDER BY h.Row, s.Month"_s,
         {term, toolId, insured});
 }
+
+AnnuityColumns annuityColumns(const QString &years, double mainManYen)
+{
+    AnnuityColumns annuity;
+    annuity.m = mainManYen;
+    annuity.lumpSum = years == u"0";
+    if (annuity.lumpSum)
+        return annuity;
+    // Only the periods of the factor table have an annuity.
+    const double f = F_GetKakuteiRitsu(years).toDouble();
+    if (f == 0)
+        throw ReportError(ReportError::Code::Input, u"no annuity factor for "_s + years + u" years"_s);
+    annuity.n = years.toDouble();
+    annuity.r = qint64(std::floor(1.0 / f * 100000.0 + 0.5));
+    annuity.rn = qint64(std::floor(1.0 / f * annuity.n * 100000.0 + 0.5));
+    return annuity;
+}
+
+RowTable annuityRows(platform::db::Recordset &rs, const BenefitRule &rule, const AnnuityColumns &annuity, int age,
+                     bool dr2Fuka, bool withTax)
+{
+    RowTable table(withTax ? 16 : 11);
+    for (; !rs.eof(); rs.moveNext()) {
+        const int year = rs.field(PYear).toInt();
+        const QVariant benefit = rule.of(year, rs.field(PHokenkingaku), rs.field(PKaiyaku));
+        const double s = benefit.isNull() ? 0.0 : benefit.toDouble() / 10000.0;
+        QVariantList row{QString::number(year), year + age, benefit.isNull() ? QVariant() : QVariant(s)};
+        // The riders' part: what the benefit has above the main contract.
+        const double rest = s - annuity.m;
+        const QVariant tokus =
+            rest == 0 ? QVariant() : QVariant(platform::text::roundTo(rest, 0, platform::text::Rounding::HalfEven));
+        if (annuity.lumpSum) {
+            const QVariant none = QString();
+            row << none << none << (dr2Fuka ? tokus : none) << none << none;
+        } else {
+            row << std::floor(s * double(annuity.r) / 100000.0)
+                << std::floor(s * double(annuity.r) * annuity.n / 100000.0) << tokus;
+            if (tokus.isNull())
+                row << QVariant() << QVariant();
+            else
+                row << std::floor(tokus.toDouble() * double(annuity.r) / 100000.0)
+                    << std::floor(tokus.toDouble() * double(annuity.rn) / 100000.0);
+        }
+        row << yenOrNull(rs.field(PHokenryoruikei)) << yenOrNull(rs.field(PKaiyaku))
+            << rateOrNull(rs.field(PHenreiritsu));
+        if (withTax)
+            row << yenOrNull(rs.field(PSonkingaku)) << yenOrNull(rs.field(PSonRuikei)) << yenOrNull(rs.field(PZeikei))
+                << yenOrNull(rs.field(PJisshitsu)) << rateOrNull(rs.field(PJisshitsuHenrei));
+        table.addRow(std::move(row));
+    }
+    return table;
+}
+
+} // namespace yoko
+
+namespace {
+
+using yoko::BenefitRule;
+using yoko::Dr2Line;
+using yoko::InsuredRow;
+using yoko::MainLine;
+using yoko::PageStart;
 
 RowTable valueRows(platform::db::Recordset &rs, const BenefitRule &rule, int age, bool withTax)
 {
@@ -347,7 +375,7 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
                                      const QString &strSheetPassword, const QString &strSosasha, bool withTax)
 {
     try {
-        std::optional<PageStart> start = startPage(m_system, strToolId, "value page:");
+        std::optional<PageStart> start = yoko::startPage(m_system, strToolId, "value page:");
         if (!start)
             return false;
         const QString &folder = start->folder;
@@ -367,19 +395,19 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
         sheet.Range(u"KeiyakuDate"_s).setValue(yoko::contractText(insured->kijyunbi));
         std::optional<MainLine> main;
         if (withTax || strSyohinCode == u"WV2")
-            main = readMainLine(*work, strToolId, strSyohinCode);
+            main = yoko::readMainLine(*work, strToolId, strSyohinCode);
         if (withTax)
             sheet.Range(u"HouzinRitu"_s).setValue(u"法人税実効税率："_s + Format(insured->taxRate, u"0.00%"_s));
 
         std::optional<Dr2Line> dr2;
         if (m_bDR2Fuka)
-            dr2 = readDr2(*work, strToolId, insured->id);
-        const BenefitRule rule = benefitRule(m_bDR2Fuka, strSyohinCode, main, dr2, !withTax);
+            dr2 = yoko::readDr2(*work, strToolId, insured->id);
+        const BenefitRule rule = yoko::benefitRule(m_bDR2Fuka, strSyohinCode, main, dr2, !withTax);
 
         if (withTax) {
             // The years of the one table: the period, or what is left to 99 of a whole life.
             const int term = main->hokenkikanYear == 99 ? 99 - insured->age : main->hokenkikanYear;
-            platform::db::Recordset rs = projectionYearList(*work, strToolId, insured->id, term);
+            platform::db::Recordset rs = yoko::projectionYearList(*work, strToolId, insured->id, term);
             if (rs.eof())
                 throw ReportError(ReportError::Code::MissingData, u"T_Hyojinen lists no year of the projection"_s);
             RowTable rows = valueRows(rs, rule, insured->age, true);
@@ -392,7 +420,7 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
             for (int b = 0; b < blocks; ++b) {
                 const int from = std::min(last, 35 * b + 1);
                 const int to = std::min(last, 35 * b + 35);
-                platform::db::Recordset rs = projectionRange(*work, strToolId, insured->id, from, to);
+                platform::db::Recordset rs = yoko::projectionRange(*work, strToolId, insured->id, from, to);
                 if (rs.eof())
                     break;
                 RowTable rows = valueRows(rs, rule, g, false);
@@ -418,39 +446,6 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
     }
 }
 
-namespace {
-
-// One row of TF1's annuity page: the death benefit S in 万円 and what it
-// comes to as an annuity certain of n years.
-struct AnnuityColumns
-{
-    bool lumpSum = true;
-    double n = 0;
-    qint64 r = 0;  // Int(1 / F × 100 000 + 0.5)
-    qint64 rn = 0; // Int(1 / F × n × 100 000 + 0.5)
-    double m = 0;  // the main contract in 万円
-
-    void append(QVariantList &row, double s, bool dr2Fuka) const
-    {
-        const double rest = s - m;
-        const QVariant tokus =
-            rest == 0 ? QVariant() : QVariant(platform::text::roundTo(rest, 0, platform::text::Rounding::HalfEven));
-        if (lumpSum) {
-            const QVariant none = QString();
-            row << none << none << (dr2Fuka ? tokus : none) << none << none;
-            return;
-        }
-        row << std::floor(s * double(r) / 100000.0) << std::floor(s * double(r) * n / 100000.0) << tokus;
-        if (tokus.isNull())
-            row << QVariant() << QVariant();
-        else
-            row << std::floor(tokus.toDouble() * double(r) / 100000.0)
-                << std::floor(tokus.toDouble() * double(rn) / 100000.0);
-    }
-};
-
-} // namespace
-
 bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &objExcel, const QString &strSyohinCode,
                                                 const QString & /*strKataCode*/, const QString &strToolId,
                                                 const QString &strVersion, const QString &strBobunbango,
@@ -458,7 +453,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
                                                 const QString &strSosasha, const QString &strKeikaType, bool bTaxtype)
 {
     try {
-        std::optional<PageStart> start = startPage(m_system, strToolId, "annuity page:");
+        std::optional<PageStart> start = yoko::startPage(m_system, strToolId, "annuity page:");
         if (!start)
             return false;
         const QString &folder = start->folder;
@@ -470,45 +465,16 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
         Worksheet &sheet = book.Sheets(sheetName);
         sheet.Select();
 
-        const MainLine main = readMainLine(*work, strToolId, strSyohinCode);
-        AnnuityColumns annuity;
-        annuity.m = platform::text::roundTo(main.amount / 10000.0, 0, platform::text::Rounding::HalfEven);
+        const MainLine main = yoko::readMainLine(*work, strToolId, strSyohinCode);
+        const yoko::AnnuityColumns annuity = yoko::annuityColumns(
+            main.nenkin, platform::text::roundTo(main.amount / 10000.0, 0, platform::text::Rounding::HalfEven));
         const int term = main.hokenkikanYear == 99 ? 99 - insured->age : main.hokenkikanYear;
-        const QString n = main.nenkin;
-        annuity.lumpSum = n == u"0";
-        if (!annuity.lumpSum) {
-            // Only the periods of the factor table have an annuity.
-            const double f = F_GetKakuteiRitsu(n).toDouble();
-            if (f == 0)
-                throw ReportError(ReportError::Code::Input, u"no annuity factor for "_s + n + u" years"_s);
-            annuity.n = n.toDouble();
-            annuity.r = qint64(std::floor(1.0 / f * 100000.0 + 0.5));
-            annuity.rn = qint64(std::floor(1.0 / f * annuity.n * 100000.0 + 0.5));
-        }
         std::optional<Dr2Line> dr2;
         if (m_bDR2Fuka)
-            dr2 = readDr2(*work, strToolId, insured->id);
-        BenefitRule rule = benefitRule(m_bDR2Fuka, strSyohinCode, std::nullopt, dr2, false);
-        const bool dr2Fuka = m_bDR2Fuka;
-
+            dr2 = yoko::readDr2(*work, strToolId, insured->id);
+        const BenefitRule rule = yoko::annuityBenefitRule(dr2);
         const auto rows = [&](platform::db::Recordset &rs) {
-            RowTable table(bTaxtype ? 16 : 11);
-            for (; !rs.eof(); rs.moveNext()) {
-                const int year = rs.field(PYear).toInt();
-                const QVariant benefit = rule.of(year, rs.field(PHokenkingaku), rs.field(PKaiyaku));
-                const double s = benefit.isNull() ? 0.0 : benefit.toDouble() / 10000.0;
-                QVariantList row{QString::number(year), year + insured->age,
-                                 benefit.isNull() ? QVariant() : QVariant(s)};
-                annuity.append(row, s, dr2Fuka);
-                row << yenOrNull(rs.field(PHokenryoruikei)) << yenOrNull(rs.field(PKaiyaku))
-                    << rateOrNull(rs.field(PHenreiritsu));
-                if (bTaxtype)
-                    row << yenOrNull(rs.field(PSonkingaku)) << yenOrNull(rs.field(PSonRuikei))
-                        << yenOrNull(rs.field(PZeikei)) << yenOrNull(rs.field(PJisshitsu))
-                        << rateOrNull(rs.field(PJisshitsuHenrei));
-                table.addRow(std::move(row));
-            }
-            return table;
+            return yoko::annuityRows(rs, rule, annuity, insured->age, m_bDR2Fuka, bTaxtype);
         };
         const auto fill = [&](Worksheet &page, RowTable &table) {
             page.Range(u"A7"_s).CopyFromRecordset(table);
@@ -526,7 +492,8 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
                 sheet.Select();
                 Worksheet &copy = sheet.CopyAfter(book.Sheets(book.Sheets().Count()));
                 copy.setName(sheetName + QString::number(p));
-                platform::db::Recordset rs = projectionRange(*work, strToolId, insured->id, 35 * p + 1, 35 * p + 35);
+                platform::db::Recordset rs =
+                    yoko::projectionRange(*work, strToolId, insured->id, 35 * p + 1, 35 * p + 35);
                 if (rs.eof())
                     break;
                 RowTable table = rows(rs);
@@ -535,7 +502,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
             }
             book.Close(false);
         } else {
-            platform::db::Recordset rs = projectionYearList(*work, strToolId, insured->id, term);
+            platform::db::Recordset rs = yoko::projectionYearList(*work, strToolId, insured->id, term);
             if (rs.eof())
                 throw ReportError(ReportError::Code::MissingData, u"T_Hyojinen lists no year of the projection"_s);
             RowTable table = rows(rs);

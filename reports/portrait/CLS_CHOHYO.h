@@ -32,6 +32,18 @@ struct SekkeishoRequest : IllustrationRequest
     bool bHaraizumiWl = false;
 };
 
+// What an upsell illustration run asks for: the shared arguments and its five
+// option sheets (reports/portrait/UpsellSekkeisho.cpp).
+struct UpsellSekkeishoRequest : IllustrationRequest
+{
+    bool bHaraizumi = false;
+    bool bHaraikataHenko = false;
+    bool bShokiRisk = false;
+    bool bHaraizumiM = false;
+    bool bNenkinbaraiiko = false;
+    bool bDummy03 = false; // has no effect
+};
+
 // The portrait illustration workbook (設計書) of a calculated, projected design.
 //
 // Reads: the work tables of the tool id (T_HihokenshaJyoho, T_SekkeiJyoho,
@@ -71,6 +83,30 @@ public:
                                       bool bKeirishori, bool bHaraizumi, bool bHaraikataHenko, bool bShokiRisk,
                                       bool bHaraizumiM, bool bLttpShushinHenko, bool bHaraizumiWl);
 
+    // The upsell illustration run: one workbook per design whose tool id
+    // begins with request.strToolId (the run tool id "MKT1204" after
+    // ChgToolIdForUpsellBefore gave every person its own), saved as
+    // UpsellData/OUTPUT/<yyyymmddhhmmss>/<last three characters of the tool
+    // id>.xlsx with the workbook password, owner only. The sections run in
+    // the order annuity transition, paid-up after a payment-method change,
+    // initial risk, payment-method change, paid-up, accounting, individual
+    // illustration, details, totals, overview, cover — each appending behind
+    // the last sheet, the annuity-transition sheets after the first. One
+    // engine instance serves the whole run and is quit once at its end.
+    // `strFolDir` receives the new folder as soon as it exists. False without
+    // a template folder, document number, work tables, design or upsell
+    // folder (nothing created), when the folder exists already or cannot be
+    // created, and when a section fails: the workbooks saved before stay,
+    // that design's is not saved. Never throws (lastErrorDescription()).
+    bool ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &request, QString &strFolDir);
+    // The same with the twenty-one arguments in their order.
+    bool ZOVFunc_SekkeishoShutsuryokuUS(const QString &strToolId, const QString &strSosasha, const QString &strVersion,
+                                        const QString &strFilePassword, const QString &strSheetPassword,
+                                        const QString &strKeikaType, const QString &strHyojiType, bool bTaxtype,
+                                        bool bHyoshi, bool bKeiyakugaiyo, bool bGokeihyo, bool bMeisai, bool bKobetsu,
+                                        bool bKeirishori, bool bHaraizumi, bool bHaraikataHenko, bool bShokiRisk,
+                                        bool bHaraizumiM, bool bNenkinbaraiiko, bool bDummy03, QString &strFolDir);
+
     // Why the last run of the driver answered False ("" after a success, or
     // when a rule of a section answered False without an error).
     const QString &lastErrorDescription() const { return m_lastError; }
@@ -99,8 +135,31 @@ public:
                                                 const QString &strSaveFileName, const QString &strSheetPassword,
                                                 const QString &strNensuType, const QString &strHyojiType,
                                                 bool bTaxHyoji, const QString &strSosasha);
+    // The annuity-transition plan "年金払移行プラン" (reports/portrait/Nenkinbaraiiko.cpp):
+    // per insured of `strToolId`, the sheet "年金払移行プラン_<main product
+    // code>" of 設計書_年金払移行プラン.xlt filled from the insured, its main
+    // line and its "CV1"/"CV2" rows of T_NenkinbaraiJyoho (written by
+    // CLS_OPTION::ZOVFunc_SetNenkinbaraiiko), copied after the FIRST sheet of
+    // the output workbook (the highest insured first, so they stand in
+    // ascending order), named "<n>_<name>_年金払移行プラン" and protected.
+    // False (nothing opened) without the template folder, the work tables or
+    // an insured row. A missing template, product sheet or main line passes
+    // as an exception; the sheets copied before stay.
+    bool ZOVFunc_TransNenkinbaraiiko(platform::excel::Application &objExcel, const QString &strToolId,
+                                     const QString &strVersion, const QString &strBobunbango,
+                                     const QString &strSaveFileName, const QString &strSheetPassword,
+                                     const QString &strSosasha);
     // Slots 6 to 13: the registered writers (PortraitSections.h).
     bool callSection(PortraitSlot slot, const PortraitSectionArgs &args);
+
+    // Slots 15 and 16: the batch application workbook, the whole output in an
+    // engine instance of its own and the filling of an open workbook
+    // (reports/portrait/MoshikomishoShutsuryoku.h). Errors other than the
+    // ones that answer False pass to the caller.
+    bool ZOVFunc_MoshikomishoShutsuryoku(const QString &strToolId, const QString &strFilePassword,
+                                         const QString &strSheetPassword, bool bHikae);
+    bool ZOVFunc_TransMoshikomisho(platform::excel::Application &objExcel, const QString &strToolId,
+                                   const QString &strSaveFileName, const QString &strSheetPassword, bool bHikae);
 
     // Slot 17: the commission estimate workbook in its own engine instance,
     // saved under the work file of category PreCommisson
@@ -118,6 +177,8 @@ private:
                                     const QString &strSosasha) const;
     bool runSections(platform::excel::Application &app, const SekkeishoRequest &request, const QString &bobunbango,
                      const QString &saveFileName);
+    bool writeUpsellSections(platform::excel::Application &app, const UpsellSekkeishoRequest &request,
+                             const QString &toolId, const QString &bobunbango, const QString &saveFileName);
 
     const HosyouScreenState &m_screen;
     CLS_SYSTEM m_system;

@@ -29,13 +29,7 @@ bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &fi
         // The paths come first: without them no engine instance starts.
         templateFolder();
         saveFile = filePath(u"PreSekkeisho"_s);
-        const QString bobunbangoFile = filePath(kind.bobunbangoCategory);
-        if (!QFileInfo(bobunbangoFile).isFile())
-            throw ReportError(ReportError::Code::Path, QFileInfo(bobunbangoFile).fileName() + u" is missing"_s);
-        // The document number is the first line; a file without any line
-        // gives an empty number, like an empty first line.
-        const QString text = readTextFile(bobunbangoFile);
-        bobunbango = trimBlanks(text.section(u'\n', 0, 0).remove(u'\r'));
+        bobunbango = readDocumentNumber(kind.bobunbangoCategory);
     } catch (const std::exception &error) {
         lastError = QString::fromUtf8(error.what());
         qCWarning(lcReports) << "illustration workbook: preparation failed:" << error.what();
@@ -50,6 +44,27 @@ bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &fi
         lastError, kind.defaultSheets, kind.passErrors);
 }
 
+QString readDocumentNumber(const QString &category)
+{
+    const QString file = filePath(category);
+    if (!QFileInfo(file).isFile())
+        throw ReportError(ReportError::Code::Path, QFileInfo(file).fileName() + u" is missing"_s);
+    // The document number is the first line; a file without any line gives
+    // an empty number, like an empty first line.
+    const QString text = readTextFile(file);
+    return trimBlanks(text.section(u'\n', 0, 0).remove(u'\r'));
+}
+
+void saveWorkFile(platform::excel::Workbook &output, const QString &saveFile, const QString &filePassword,
+                  const QString &defaultSheets)
+{
+    output.deleteSheetsLike(defaultSheets);
+    output.Sheets(1).Select();
+    // The work file carries the customer's data: its owner only, from the
+    // moment it exists.
+    output.SaveAs(saveFile, platform::excel::xlWorkbookDefault, filePassword, platform::excel::FileAccess::OwnerOnly);
+}
+
 bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError,
                  const QString &defaultSheets, bool passErrors)
 {
@@ -60,12 +75,7 @@ bool runWorkbook(const QString &saveFile, const QString &filePassword, const Wor
         app.setDisplayAlerts(false);
         const QString saveFileName = output.Name();
         if (fill(app, saveFileName)) {
-            output.deleteSheetsLike(defaultSheets);
-            output.Sheets(1).Select();
-            // The work file carries the customer's data: its owner only, from
-            // the moment it exists.
-            output.SaveAs(saveFile, platform::excel::xlWorkbookDefault, filePassword,
-                          platform::excel::FileAccess::OwnerOnly);
+            saveWorkFile(output, saveFile, filePassword, defaultSheets);
             result = true;
         }
     } catch (const std::exception &error) {

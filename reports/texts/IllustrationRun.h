@@ -6,7 +6,8 @@
 
 namespace platform::excel {
 class Application;
-}
+class Workbook;
+} // namespace platform::excel
 
 namespace plenora::reports {
 
@@ -56,6 +57,20 @@ bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &fi
 // owner only; the instance is quit on every path. Never throws: an exception
 // of `fill` is logged and left in `lastError`, and nothing is saved.
 // `defaultSheets` and `passErrors` as in IllustrationWorkbook.
+// The document number of the illustrations: the first line of the file of
+// category `category` (BOBUNBANGO.ini), half-width blanks trimmed; a file
+// without any line gives "". ReportError(Path) when the category does not
+// resolve or no file is there.
+QString readDocumentNumber(const QString &category = QStringLiteral("BobunBango"));
+
+// The end of every work file: the engine's default sheets (`defaultSheets`, a
+// Like pattern) deleted, the first sheet selected, and the workbook saved
+// under `saveFile` with `filePassword`, readable by its owner only (the
+// engine writes through a temporary file). ExcelError when nothing but
+// default sheets is left, or when the file cannot be written.
+void saveWorkFile(platform::excel::Workbook &output, const QString &saveFile, const QString &filePassword,
+                  const QString &defaultSheets = QStringLiteral("Sheet*"));
+
 using WorkbookFill = std::function<bool(platform::excel::Application &objExcel, const QString &strSaveFileName)>;
 bool runWorkbook(const QString &saveFile, const QString &filePassword, const WorkbookFill &fill, QString &lastError,
                  const QString &defaultSheets = QStringLiteral("Sheet*"), bool passErrors = false);

@@ -17,12 +17,8 @@ namespace {
 // A 45-year-old man with a 20-year main contract of 10,000,000 yen (age 65 at
 // its end); rate class B and C annuities certain for 5 and 10 years only, and
 // a whole-life factor at 65.
-void design(OptionFixture &fx, double valueAtEnd, double valueAtChange)
+void annuityRates(OptionFixture &fx)
 {
-    fx.insured({.kijyunbi = QStringLiteral("20260401"), .age = 45});
-    fx.line({.product = QStringLiteral("TT1"), .hoki = 20, .hara = 20, .sum = 10000000});
-    fx.suii({.year = 20, .month = 12, .cv = valueAtEnd});
-    fx.suii({.year = 9, .month = 12, .cv = valueAtChange});
     for (const QString &rateClass : {QStringLiteral("B"), QStringLiteral("A")}) {
         for (const auto &[years, rate] : {std::pair{5, 5.0}, {10, 10.0}})
             fx.rows(QStringLiteral("Kyotsu"), QString(), QStringLiteral("CMSTM0026"),
@@ -39,6 +35,15 @@ void design(OptionFixture &fx, double valueAtEnd, double valueAtChange)
              {"NenkinGenshiritsu", 20.0},
              {"TekiyouKaishibi", QStringLiteral("2000-01-01")},
              {"TekiyouShuuryoubi", QStringLiteral("2099-12-31")}});
+}
+
+void design(OptionFixture &fx, double valueAtEnd, double valueAtChange)
+{
+    fx.insured({.kijyunbi = QStringLiteral("20260401"), .age = 45});
+    fx.line({.product = QStringLiteral("TT1"), .hoki = 20, .hara = 20, .sum = 10000000});
+    fx.suii({.year = 20, .month = 12, .cv = valueAtEnd});
+    fx.suii({.year = 9, .month = 12, .cv = valueAtChange});
+    annuityRates(fx);
     fx.build();
 }
 
@@ -103,6 +108,35 @@ TEST(CLS_OPTION_Nenkin, switchToAnnuityWholeValueAndPartBeyondTheRemainingSum)
     // Without a projection row at the change the switch fails and leaves no CV rows.
     EXPECT_FALSE(option.ZOVFunc_SetNenkinbaraiiko("MKT1101", 1, "1", 15, Money()));
     EXPECT_EQ(annuityRows(fx).size(), 1);
+}
+
+// Several insured under one tool id (an upsell run keeps all its persons
+// under one): each switch replaces only its own insured's rows.
+TEST(CLS_OPTION_Nenkin, switchToAnnuityKeepsTheOtherInsuredsRows)
+{
+    OptionFixture fx;
+    for (int id : {1, 2}) {
+        fx.insured({.id = id, .age = 45});
+        fx.line({.insured = id, .product = QStringLiteral("TT1"), .hoki = 20, .hara = 20, .sum = 10000000});
+        fx.suii({.insured = id, .year = 9, .month = 12, .cv = 1000000.0 * id});
+    }
+    annuityRates(fx);
+    fx.build();
+    const CLS_OPTION option(fx.screen);
+    const Money zan = Money::fromInteger(4000000);
+    ASSERT_TRUE(option.ZOVFunc_SetNenkinbaraiiko("MKT1101", 1, "1", 10, zan));
+    ASSERT_TRUE(option.ZOVFunc_SetNenkinbaraiiko("MKT1101", 2, "1", 10, zan));
+    ASSERT_TRUE(option.ZOVFunc_SetNenkinbaraiiko("MKT1101", 1, "1", 10, zan));
+    const QList<QVariantList> rows = fx.query(QStringLiteral(
+        "SELECT Id_Hihokensha, Id_Nenkin, Nenkingenshi FROM T_NenkinbaraiJyoho ORDER BY Id_Hihokensha, Id_Nenkin"));
+    ASSERT_EQ(rows.size(), 4);
+    const QList<std::pair<int, QString>> expected = {
+        {1, QStringLiteral("CV1")}, {1, QStringLiteral("CV2")}, {2, QStringLiteral("CV1")}, {2, QStringLiteral("CV2")}};
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k][0].toInt(), expected[k].first);
+        EXPECT_EQ(rows[k][1].toString(), expected[k].second);
+    }
+    EXPECT_EQ(asMoney(rows[2][2]), Money::fromInteger(2000000));
 }
 
 // The factors: a period the table lacks keeps its value; the whole-life

@@ -5,9 +5,11 @@
 #include "tests/support/DemoScreen.h"
 
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
+#include "reports/texts/SectionKit.h"
 
 #include "calc/CLS_CALCSUII.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -17,6 +19,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+
+#include <cmath>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 namespace client = platform::excel::testing;
@@ -45,6 +51,24 @@ protected:
         if (!taxRate.isEmpty())
             typeInto(s.controls().txtZeiRitu, taxRate);
         enterDesign(rows);
+        messages.clear();
+        pressF8();
+        for (const auto &box : messages.shown())
+            ADD_FAILURE() << "box: " << box.title.toStdString() << ": " << box.text.toStdString();
+        ASSERT_TRUE(plenora::CLS_CALCSUII(s).ZOVFunc_SetSuii(s.toolId(), u"YEAR"_s, u"SHINKEIYAKU"_s, 0));
+    }
+
+    // A corporate TF1 design of 3,000万円 paid as a ten-year annuity, with the
+    // DR2 rider of 100万円, priced and projected.
+    void priceTf1WithDr2()
+    {
+        plenora::frmHosyou &s = open();
+        enterCustomer(u"平成"_s, u"8"_s);
+        choose(s.controls().cbZokugara, u"法人"_s);
+        typeInto(s.controls().txtZeiRitu, u"36.86"_s);
+        enterDesign({{u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"3000"_s},
+                     {u"生活障害保障型逓減定期保険特約"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"100"_s}});
+        choose(s.controls().cbYearTokuyaku, u"10年確定型"_s);
         messages.clear();
         pressF8();
         for (const auto &box : messages.shown())
@@ -143,18 +167,7 @@ TEST_F(LandscapeEndToEnd, tf1CorporateAsATenYearAnnuityWithTheDr2Rider)
 {
     if (!client::realClientsInstalled())
         GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
-    plenora::frmHosyou &s = open();
-    enterCustomer(u"平成"_s, u"8"_s);
-    choose(s.controls().cbZokugara, u"法人"_s);
-    typeInto(s.controls().txtZeiRitu, u"36.86"_s);
-    enterDesign({{u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"3000"_s},
-                 {u"生活障害保障型逓減定期保険特約"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"100"_s}});
-    choose(s.controls().cbYearTokuyaku, u"10年確定型"_s);
-    messages.clear();
-    pressF8();
-    for (const auto &box : messages.shown())
-        ADD_FAILURE() << "box: " << box.title.toStdString() << ": " << box.text.toStdString();
-    ASSERT_TRUE(plenora::CLS_CALCSUII(s).ZOVFunc_SetSuii(s.toolId(), u"YEAR"_s, u"SHINKEIYAKU"_s, 0));
+    priceTf1WithDr2();
     run(true);
     const QStringList names = sheets();
     ASSERT_GE(names.size(), 4);
@@ -165,6 +178,122 @@ TEST_F(LandscapeEndToEnd, tf1CorporateAsATenYearAnnuityWithTheDr2Rider)
     for (const QString &expected :
          {u"無解約払いもどし金型定期保険"_s, u"年金額(10年)"_s, u"経過に応じて、"_s,
           u"生活障害保障型逓減定期保険特約"_s, u"現金または預金"_s, u"MKT3001/Ver3.00.00PLN-2026-0001demo"_s}) {
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    }
+}
+
+// The single-sheet annuity table, which no run calls, added to a landscape
+// illustration of the demo design: every year on one sheet, then the one-page
+// year list, against the stored projection; the saved file as real clients see it.
+TEST_F(LandscapeEndToEnd, tf1OneSheetValueTableInBothLayouts)
+{
+    priceTf1WithDr2();
+    const QString tool = screen().toolId();
+    platform::db::Database work = plenora::reports::openDatabase(u"WorkTable"_s);
+    platform::db::Recordset insured = work.openRecordset(
+        u"SELECT Id_Hihokensha, Hihokensha_Age FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"_s,
+        {tool});
+    ASSERT_FALSE(insured.eof());
+    const int id = insured.field(0).toInt();
+    const int age = insured.field(1).toInt();
+    const auto line = [&](const QString &code) {
+        platform::db::Recordset rs = work.openRecordset(
+            u"SELECT Hoken_Hokenkingaku, Hoken_Hokenkikan_Year, Hoken_KataCode FROM T_SekkeiJyoho WHERE Id_Tool = ? "
+            u"AND Hoken_ShohinCode = ?"_s,
+            {tool, code});
+        EXPECT_FALSE(rs.eof()) << code.toStdString();
+        return std::tuple{rs.field(0).toLongLong() / 10000, rs.field(1).toInt(), rs.field(2).toString()};
+    };
+    const auto [mainSum, term, kata] = line(u"TF1"_s);
+    const auto [r, k, dr2Kata] = line(u"DR2"_s);
+    ASSERT_EQ(mainSum, 30000000);
+    // The death benefit of a year in 万円: the stored one, raised by the DR2 rider.
+    QList<double> benefit{0};
+    platform::db::Recordset rows = work.openRecordset(
+        u"SELECT Year, Hokenkingaku FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? ORDER BY Year"_s,
+        {tool, id});
+    for (; !rows.eof(); rows.moveNext()) {
+        const int year = rows.field(0).toInt();
+        double h = double(rows.field(1).toLongLong()) / 10000.0;
+        if (year <= k)
+            h += -double(r) + std::max(double(k + 1 - year) * double(r), 5.0 * double(r));
+        benefit.append(h / 10000.0);
+    }
+    ASSERT_EQ(benefit.size() - 1, term);
+    const int pages = (term + 34) / 35;
+
+    platform::excel::Application app;
+    platform::excel::Workbook &out = app.Workbooks().Add();
+    const QString outName = out.Name();
+    plenora::reports::CLS_CHOHYO_YOKO yoko(screen());
+    ASSERT_TRUE(yoko.ZOVFunc_TransSekkeishoKobetsusekkeisho(app, u"TF1"_s, kata, tool, u"Ver3.00.00"_s, u"PLN-1"_s,
+                                                            outName, u"sheet-pw"_s, u"ALL"_s, u"YEAR"_s, true, true,
+                                                            u"demo"_s));
+    ASSERT_TRUE(yoko.bDR2Fuka());
+    const auto table = [&](const QString &layout) {
+        EXPECT_TRUE(yoko.ZOVFunc_0CVTransKeikaSuii0(app, u"TF1"_s, kata, tool, u"Ver3.00.00"_s, u"PLN-1"_s, outName,
+                                                    u"sheet-pw"_s, u"demo"_s, layout, true))
+            << yoko.lastErrorDescription().toStdString();
+        platform::excel::Workbook &book = app.Workbooks(outName);
+        return &book.Sheets(book.Sheets().Count());
+    };
+    const auto thousands = [](double manYen) { return QLocale(QLocale::English).toString(qint64(manYen)); };
+    const auto at = [](platform::excel::Worksheet *ws, int row, char column) {
+        return ws->Range(QString(QLatin1Char(column)) + QString::number(row)).Value();
+    };
+
+    platform::excel::Worksheet *all = table(u"ALL"_s);
+    EXPECT_EQ(all->Name(), u"保険設計書P2税あり"_s);
+    for (int year = 1; year <= term; ++year) {
+        const int row = 54 * ((year - 1) / 35) + 7 + (year - 1) % 35;
+        EXPECT_EQ(at(all, row, 'A').toString(), QString::number(year)) << year;
+        EXPECT_EQ(at(all, row, 'B').toInt(), year + age) << year;
+        EXPECT_NEAR(at(all, row, 'C').toDouble(), benefit[year], 1e-9) << year;
+        // 10 years: Int(S × 10350 / 100 000), the riders' part above the main 3,000万円.
+        EXPECT_EQ(at(all, row, 'D').toDouble(), std::floor(benefit[year] * 10350 / 100000)) << year;
+        const double rest = benefit[year] - 3000;
+        if (rest == 0)
+            EXPECT_FALSE(at(all, row, 'F').isValid()) << year;
+        else
+            EXPECT_EQ(at(all, row, 'F').toDouble(), std::nearbyint(rest)) << year;
+        EXPECT_TRUE(at(all, row, 'L').isValid()) << year; // tax columns
+    }
+    EXPECT_EQ(all->PageSetup().PrintArea(), u"$A$1:$P$"_s + QString::number(54 * pages));
+    for (int p = 0; p < pages; ++p) {
+        EXPECT_EQ(at(all, 54 * p + 54, 'P').toString(), u"MKT3001/Ver3.00.00 PLN-1 demo"_s) << p;
+        EXPECT_EQ(at(all, 54 * p + 4, 'A').toString(), u"法人税実効税率：36.86%"_s) << p;
+    }
+
+    platform::excel::Worksheet *one = table(u"ICHIMAI"_s);
+    EXPECT_NE(one->Name(), all->Name());
+    platform::db::Recordset list =
+        work.openRecordset(u"SELECT Year FROM T_Hyojinen WHERE Type = 25 AND Hokenkikan = ? ORDER BY Row"_s, {term});
+    int row = 7;
+    for (; !list.eof(); list.moveNext(), ++row) {
+        const int year = list.field(0).toInt();
+        EXPECT_EQ(at(one, row, 'A').toString(), QString::number(year)) << row;
+        EXPECT_NEAR(at(one, row, 'C').toDouble(), benefit[year], 1e-9) << row;
+    }
+    EXPECT_GT(row, 7 + 10);
+    EXPECT_FALSE(at(one, row, 'A').isValid());
+    EXPECT_EQ(one->PageSetup().PrintArea(), u"$A$1:$P$54"_s);
+
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
+    app.setDisplayAlerts(false);
+    out.deleteSheetsLike(u"Sheet*"_s);
+    const QString path = root() + u"/OTHER/0CV一枚.xlsx"_s;
+    out.SaveAs(path, u"book-pw"_s);
+    EXPECT_FALSE(client::clientOpens(path, u"wrong"_s));
+    const QString text = QString(client::renderedText(path, u"book-pw"_s)).remove(u' ');
+    // Keep the file for whoever looks at the test run.
+    const QString copy = QStringLiteral(PLENORA_BIN_DIR) + u"/../tests/landscape-0cv-one-sheet.xlsx"_s;
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+    ASSERT_FALSE(text.isEmpty());
+    for (const QString &expected :
+         {u"保険設計書（経過年数別・年金受取）"_s, u"法人税実効税率：36.86%"_s, thousands(benefit[1]),
+          thousands(benefit[term]), u"MKT3001/Ver3.00.00PLN-1demo"_s}) {
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     }
 }

@@ -25,12 +25,7 @@ protected:
               .hokiYear = 20,
               .sum = sum,
               .nenkin = nenkin});
-        // The annuity principal rates the conversion reads.
-        fx.rows({u"Kyotsu"_s,
-                 QString(),
-                 u"CMSTM0026"_s,
-                 {u"HaitouBunrui"_s, u"NenkinHoshouKikan"_s, u"NenkinGenshiritsu"_s},
-                 {{u"A"_s, 5, 4.951}, {u"A"_s, 10, 9.6617}}});
+        annuityFactors();
         page = u"保険設計書P1_0CV"_s;
     }
     void totals(qint64 premium, const QVariant &expensed)

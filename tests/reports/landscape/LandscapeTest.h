@@ -57,6 +57,17 @@ protected:
         fx.line({.id = id, .product = code, .name = name, .hoki = hoki, .sum = sum, .premium = 1000 + id});
     }
 
+    // The annuity principal rates of 5 and 10 years that TF1's page 1 reads.
+    void annuityFactors()
+    {
+        fx.rows(
+            {QStringLiteral("Kyotsu"),
+             QString(),
+             QStringLiteral("CMSTM0026"),
+             {QStringLiteral("HaitouBunrui"), QStringLiteral("NenkinHoshouKikan"), QStringLiteral("NenkinGenshiritsu")},
+             {{QStringLiteral("A"), 5, 4.951}, {QStringLiteral("A"), 10, 9.6617}}});
+    }
+
     // The one-page year list of a period: years 1 to 10, every fifth, the last.
     void yearList(int term)
     {

@@ -5,6 +5,7 @@
 #include "platform/excel/testing/RealClient.h"
 
 #include <QFile>
+#include <QMap>
 
 using namespace plenora::reports;
 using namespace Qt::StringLiterals;
@@ -73,11 +74,7 @@ TEST_F(RealClient, tf1CorporateIllustrationShowsTheAnnuityColumnsAndTheEntries)
           .hokiYear = 10,
           .sum = 30000000,
           .nenkin = u"10"_s});
-    fx.rows({u"Kyotsu"_s,
-             QString(),
-             u"CMSTM0026"_s,
-             {u"HaitouBunrui"_s, u"NenkinHoshouKikan"_s, u"NenkinGenshiritsu"_s},
-             {{u"A"_s, 10, 9.6617}}});
+    annuityFactors();
     fx.rows({u"WorkTable"_s,
              QString(),
              u"T_SuiiJyoho"_s,
@@ -98,6 +95,63 @@ TEST_F(RealClient, tf1CorporateIllustrationShowsTheAnnuityColumnsAndTheEntries)
           u"法人税実効税率：30.62%"_s, u"MKT3001/Ver3.00.00PLN-2026-0001demo"_s}) {
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     }
+}
+
+// The single-sheet annuity table of 80 years: one sheet that LibreOffice prints
+// as three pages, one page frame each.
+TEST_F(RealClient, tf1OneSheetTablePrintsOneFrameAPage)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
+    insured({.birth = u" "_s, .age = 19});
+    main({.product = u"TF1"_s,
+          .name = u"無解約払いもどし金型定期保険"_s,
+          .hoki = u"80年"_s,
+          .hokiYear = 80,
+          .sum = 10000000,
+          .nenkin = u"10"_s});
+    fx.yearly(1, 80);
+    fx.build();
+    output();
+    ASSERT_TRUE(yoko.ZOVFunc_0CVTransKeikaSuii0(app, u"TF1"_s, u"A"_s, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s,
+                                                outName, u"sheet-pw"_s, u"demo"_s, u"ALL"_s, true))
+        << yoko.lastErrorDescription().toStdString();
+    app.setDisplayAlerts(false);
+    output().deleteSheetsLike(u"Sheet*"_s);
+    const QString path = fx.otherDir() + u"/0CV.xlsx"_s;
+    output().SaveAs(path, u"book-pw"_s);
+    const QString copy = QStringLiteral(PLENORA_BIN_DIR) + u"/../tests/landscape-0cv-one-sheet-80.xlsx"_s;
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+    EXPECT_FALSE(client::clientOpens(path, u"wrong"_s));
+    const QByteArray plain = client::clientDecrypt(path, u"book-pw"_s);
+    ASSERT_FALSE(plain.isEmpty());
+    const QString plainPath = fx.otherDir() + u"/0CV-plain.xlsx"_s;
+    QFile out(plainPath);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(plain);
+    out.close();
+    QString why;
+    const QString pdf = client::officePdf(plainPath, fx.otherDir(), &why);
+    ASSERT_FALSE(pdf.isEmpty()) << why.toStdString();
+
+    // Each printed page holds one frame: its title, its footer and its 35 years.
+    QMap<int, QStringList> pages;
+    for (const client::PdfWord &w : client::pdfWords(pdf))
+        pages[w.page] << w.text;
+    ASSERT_EQ(pages.size(), 3);
+    for (int p = 1; p <= 3; ++p) {
+        const QString text = pages[p].join(u' ');
+        EXPECT_TRUE(text.contains(u"保険設計書（経過年数別・年金受取）"_s)) << p;
+        EXPECT_TRUE(text.contains(u"MKT3001/Ver3.00.00"_s)) << p;
+        EXPECT_TRUE(text.contains(u"法人税実効税率：30.62%"_s)) << p;
+    }
+    // S = 1,000万円 as a ten-year annuity: 103 a year, 1,035 in all; the premiums of year 36 and 80.
+    const QString all = client::pdfText(pdf).remove(u' ');
+    for (const QString &expected : {u"1,035"_s, u"3,600,000"_s, u"8,000,000"_s})
+        EXPECT_TRUE(all.contains(expected)) << expected.toStdString();
+    EXPECT_TRUE(pages[2].join(u' ').contains(u"3,600,000"_s));
+    EXPECT_TRUE(pages[3].join(u' ').contains(u"8,000,000"_s));
 }
 
 } // namespace

@@ -30,12 +30,11 @@ QString cell(const char16_t *column, int row) { return QString::fromUtf16(column
 
 } // namespace
 
-bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &objExcel,
-                                                 const QString &strSyohinCode, const QString & /*strKataCode*/,
-                                                 const QString &strToolId, const QString &strVersion,
-                                                 const QString &strBobunbango, const QString &strSaveFileName,
-                                                 const QString &strSheetPassword, const QString &strSosasha,
-                                                 const QString &strKeikaType, bool bTaxtype)
+bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &objExcel, const QString &strSyohinCode,
+                                                 const QString & /*strKataCode*/, const QString &strToolId,
+                                                 const QString &strVersion, const QString &strBobunbango,
+                                                 const QString &strSaveFileName, const QString &strSheetPassword,
+                                                 const QString &strSosasha, const QString &strKeikaType, bool bTaxtype)
 {
     const bool all = strKeikaType == u"ALL";
     if (!all && strKeikaType != u"ICHIMAI") {
@@ -78,8 +77,8 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &o
         if (all) {
             // Every year of the projection, 35 a page, as far as it goes.
             for (int k = 0;; ++k) {
-                platform::db::Recordset rs = yoko::projectionRange(work, strToolId, insured.id,
-                                                                   kYearsPerPage * k + 1, kYearsPerPage * (k + 1));
+                platform::db::Recordset rs =
+                    yoko::projectionRange(work, strToolId, insured.id, kYearsPerPage * k + 1, kYearsPerPage * (k + 1));
                 if (rs.eof())
                     break;
                 page(rs, kPageRows * k);

@@ -86,8 +86,7 @@ BenefitRule annuityBenefitRule(const std::optional<Dr2Line> &dr2);
 platform::db::Recordset projectionRange(platform::db::Database &work, const QString &toolId, int insured, int from,
                                         int to);
 // The projection rows of the years T_Hyojinen lists (Type 25) for the period `term`, in its row order.
-platform::db::Recordset projectionYearList(platform::db::Database &work, const QString &toolId, int insured,
-                                           int term);
+platform::db::Recordset projectionYearList(platform::db::Database &work, const QString &toolId, int insured, int term);
 
 // TF1's annuity columns: what the death benefit S in 万円 comes to as an
 // annuity certain of n years, for the whole benefit and for the riders' part.

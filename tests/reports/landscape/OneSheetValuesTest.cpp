@@ -248,7 +248,7 @@ TEST_F(OneSheet, dr2RaisesTheBenefitByTheYearsLeftDownToFiveTimesItsAmount)
     ASSERT_TRUE(yoko.bDR2Fuka());
     ASSERT_TRUE(oneSheet(u"ALL"_s)) << yoko.lastErrorDescription().toStdString();
     // year, S, TOKUS: +9 R in year 1, +5 R in year 5, +4 R in years 6 to 10, nothing after.
-    const std::tuple<int, double, double> years[] = {{1, 3900, 900}, {5, 3500, 500}, {6, 3400, 400},
+    const std::tuple<int, double, double> years[] = {{1, 3900, 900},  {5, 3500, 500}, {6, 3400, 400},
                                                      {10, 3400, 400}, {11, 3000, 0},  {12, 3000, 0}};
     for (const auto &[year, s, tokus] : years) {
         const int row = 6 + year;

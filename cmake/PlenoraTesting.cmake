@@ -25,6 +25,7 @@ set(PLENORA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/PlenoraTestSuites.cmake
 # The GoogleTest macros make large functions that -O2 spends long on; -O1 -g1
 # (the sanitizer tree's level, with line tables for failures and stacks) takes
 # a third less time for the test sources, which are two thirds of the build.
+# (In the sanitizer tree the test code is not instrumented: see CMakeLists.txt.)
 function(plenora_test_code target)
     target_compile_definitions(${target} PRIVATE
         PLENORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -9,6 +9,9 @@
 #   TEST_TIMEOUT     seconds one case may take (empty: CTest's default per entry)
 #   TEST_CLIENT_TIMEOUT  when set, the suites whose name holds "Client" start a
 #                    real client: they get the label real-client and this time-out
+#   TEST_OFFICE_SOCKET  the office server's socket: the real-client entries
+#                    require the fixture "office" and find the socket in
+#                    PLENORA_OFFICE_SERVER (cmake/PlenoraOfficeServer.cmake)
 #   CTEST_FILE       the file to write
 #
 # A suite's time-out is TEST_TIMEOUT times its number of cases. A suite whose
@@ -59,13 +62,19 @@ foreach(suite IN LISTS suites)
     string(APPEND content
         "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
         "set_tests_properties([==[${name}]==] PROPERTIES"
-        " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]"
-        " ENVIRONMENT QT_QPA_PLATFORM=offscreen")
+        " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")
     set(labels ${TEST_LABELS})
     set(case_timeout ${TEST_TIMEOUT})
     if(TEST_CLIENT_TIMEOUT AND suite MATCHES "Client")
         list(APPEND labels real-client)
         set(case_timeout ${TEST_CLIENT_TIMEOUT})
+    endif()
+    list(FIND labels real-client real_client)
+    if(real_client GREATER -1 AND TEST_OFFICE_SOCKET)
+        string(APPEND content " ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;PLENORA_OFFICE_SERVER=${TEST_OFFICE_SOCKET}]==]"
+            " FIXTURES_REQUIRED office")
+    else()
+        string(APPEND content " ENVIRONMENT QT_QPA_PLATFORM=offscreen")
     endif()
     if(labels)
         string(APPEND content " LABELS [==[${labels}]==]")

@@ -67,6 +67,7 @@ function(plenora_add_test)
             -D "TEST_LABELS=${T_LABELS}"
             -D "TEST_TIMEOUT=${T_TIMEOUT}"
             -D "TEST_CLIENT_TIMEOUT=${T_CLIENT_TIMEOUT}"
+            -D "TEST_OFFICE_SOCKET=${PLENORA_OFFICE_SOCKET}"
             -D "CTEST_FILE=${suites_file}"
             -P ${PLENORA_TEST_SUITES_SCRIPT}
         VERBATIM)

@@ -16,6 +16,9 @@ import zipfile
 
 import msoffcrypto
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import office_server  # noqa: E402
+
 
 def main(path, password, work):
     os.makedirs(work, exist_ok=True)
@@ -35,11 +38,11 @@ def main(path, password, work):
     with zipfile.ZipFile(plain) as z:
         names = re.findall(r'<sheet [^>]*name="([^"]+)"', z.read('xl/workbook.xml').decode('utf-8'))
     print('SHEETS=' + ','.join(names))
-    profile = 'file://' + os.path.join(work, 'profile')
-    subprocess.run(['soffice', '-env:UserInstallation=' + profile, '--headless', '--convert-to', 'pdf',
-                    '--outdir', work, plain], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   timeout=200)
-    text = subprocess.run(['pdftotext', '-layout', os.path.join(work, 'plain.pdf'), '-'], check=True,
+    pdf = os.path.join(work, 'plain.pdf')
+    ok, error = office_server.to_pdf(plain, pdf, work)
+    if not ok:
+        sys.exit(error)
+    text = subprocess.run(['pdftotext', '-layout', pdf, '-'], check=True,
                           capture_output=True).stdout.decode('utf-8')
     print(text)
 

@@ -3,10 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <optional>
 
 namespace platform::excel::testing {
 
@@ -48,6 +59,63 @@ Run run(const QString &program, const QStringList &arguments, int timeoutMs)
 }
 
 QString soffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+
+// The office server's answer to one conversion (tests/support/office_server.py): nullopt
+// when nothing listens on the socket, so that the caller converts by itself; otherwise
+// empty on success or the reason it failed.
+std::optional<QString> serverConvert(const QString &socketPath, const QString &input, const QString &pdf)
+{
+    const QByteArray path = QFile::encodeName(socketPath);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof(address.sun_path))
+        return std::nullopt;
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return std::nullopt;
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0)
+        return std::nullopt;
+
+    QJsonObject request{{QStringLiteral("op"), QStringLiteral("convert")},
+                        {QStringLiteral("in"), QFileInfo(input).absoluteFilePath()},
+                        {QStringLiteral("out"), QFileInfo(pdf).absoluteFilePath()}};
+    const QByteArray line = QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
+    for (qsizetype sent = 0; sent < line.size();) {
+        const ssize_t n = ::send(fd, line.constData() + sent, static_cast<size_t>(line.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            return QStringLiteral("the office server at %1 did not take the request").arg(socketPath);
+        sent += n;
+    }
+
+    // The server answers every request within about seven minutes (it waits for a
+    // free LibreOffice, starts one again when it died, and kills a hung one).
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::seconds(480);
+    QByteArray answer;
+    while (!answer.endsWith('\n')) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd p{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0)
+            return QStringLiteral("the office server at %1 did not answer within 480 s").arg(socketPath);
+        char buffer[4096];
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), 0);
+        if (n <= 0)
+            break;
+        answer.append(buffer, n);
+    }
+    const QJsonObject reply = QJsonDocument::fromJson(answer).object();
+    if (reply.value(QStringLiteral("ok")).toBool())
+        return QString();
+    const QString reason = reply.value(QStringLiteral("error")).toString();
+    return QStringLiteral("the office server: ")
+           + (reason.isEmpty() ? QStringLiteral("no answer (%1)").arg(QString::fromUtf8(answer)) : reason);
+}
 
 } // namespace
 
@@ -91,6 +159,19 @@ QString officePdf(const QString &workbookPath, const QString &outFolder, QString
             *error = QStringLiteral("cannot copy ") + workbookPath;
         return {};
     }
+    const QString pdf = QDir(outFolder).filePath(base + QStringLiteral("-render.pdf"));
+    // A test run under CTest keeps one LibreOffice up for all its conversions (the
+    // fixture "office" names its socket); without it, LibreOffice is started for this one.
+    if (const QString server = qEnvironmentVariable("PLENORA_OFFICE_SERVER"); !server.isEmpty()) {
+        if (const std::optional<QString> failure = serverConvert(server, input, pdf)) {
+            QFile::remove(input);
+            if (failure->isEmpty() && QFileInfo::exists(pdf))
+                return pdf;
+            if (error)
+                *error = failure->isEmpty() ? QStringLiteral("the office server made no PDF") : *failure;
+            return {};
+        }
+    }
     const QString profile = QDir(outFolder).filePath(QStringLiteral("office-profile"));
     const Run r = run(soffice(),
                       {QStringLiteral("--headless"), QStringLiteral("--norestore"),
@@ -98,7 +179,6 @@ QString officePdf(const QString &workbookPath, const QString &outFolder, QString
                        QStringLiteral("pdf"), QStringLiteral("--outdir"), outFolder, input},
                       240000);
     QFile::remove(input);
-    const QString pdf = QDir(outFolder).filePath(base + QStringLiteral("-render.pdf"));
     if (!r.finished || !QFileInfo::exists(pdf)) {
         if (error)
             *error = QStringLiteral("LibreOffice did not convert (exit %1): %2")

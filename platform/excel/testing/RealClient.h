@@ -26,9 +26,13 @@ bool clientOpens(const QString &path, const QString &password);
 // password is wrong or the file is not encrypted.
 QByteArray clientDecrypt(const QString &path, const QString &password);
 
-// Converts a workbook (an unencrypted package, any extension) to PDF with LibreOffice in
-// a private profile, in outFolder; returns the PDF's path, or empty on failure (the
-// reason in *error when given). Takes a few seconds.
+// Converts a workbook (an unencrypted package, any extension) to PDF with LibreOffice, in
+// outFolder; returns the PDF's path, or empty on failure (the reason in *error when
+// given). Every conversion of the test code goes through here. Under CTest the
+// conversion goes to the one LibreOffice of the run, the office server that the fixture
+// "office" starts (tests/support/office_server.py; PLENORA_OFFICE_SERVER names its
+// socket); when the variable is unset or nothing listens there, LibreOffice is started
+// for this conversion in a private profile (some seconds).
 QString officePdf(const QString &workbookPath, const QString &outFolder, QString *error = nullptr);
 // The PDF's text as pdftotext reads it (with -layout when layout is true).
 QString pdfText(const QString &pdfPath, bool layout = false);

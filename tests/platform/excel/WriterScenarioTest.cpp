@@ -2,9 +2,9 @@
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/RealClient.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -144,32 +144,18 @@ TEST(WriterScenario, filledSheetsCopiedAtTheFrontSurviveSaveAndReopen)
 
 // The real-client check: LibreOffice opens what we wrote and prints the filled texts,
 // those of text boxes included.
-TEST(WriterScenario, libreOfficeRendersTheFilledTexts)
+TEST(WriterScenarioRealClient, libreOfficeRendersTheFilledTexts)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (soffice.isEmpty() || pdftotext.isEmpty())
+    using namespace platform::excel::testing;
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "soffice or pdftotext is not installed";
     QTemporaryDir dir;
     const QString path = writeWorkbook(dir.path());
-    // LibreOffice picks the filter by content; give it the name the content has.
-    const QString xlsx = dir.filePath(QStringLiteral("check.xlsx"));
-    ASSERT_TRUE(QFile::copy(path, xlsx));
-
-    QProcess convert;
-    convert.setProcessChannelMode(QProcess::MergedChannels);
-    convert.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                            QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                            dir.path(), xlsx});
-    ASSERT_TRUE(convert.waitForFinished(180000)) << "soffice did not finish";
-    const QString pdf = dir.filePath(QStringLiteral("check.pdf"));
-    ASSERT_TRUE(QFile::exists(pdf)) << convert.readAll().toStdString();
-
-    QProcess text;
-    text.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(60000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QString error;
+    const QString pdf = officePdf(path, dir.path(), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    const QString printed = pdfText(pdf);
     for (const QString &expected :
          {QStringLiteral("ゾヴ太郎様"), QStringLiteral("契約者控の氏名"), QStringLiteral("被保険者花子"),
           QStringLiteral("作成日：令和6年5月1日"), QStringLiteral("医療特約"), QStringLiteral("テスト申込書")})

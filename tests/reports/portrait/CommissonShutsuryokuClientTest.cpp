@@ -5,6 +5,8 @@
 
 #include "tests/reports/portrait/CommissionFixture.h"
 
+#include "platform/excel/testing/RealClient.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -62,22 +64,17 @@ TEST(CommissonShutsuryokuRealClient, opensOnlyWithThePasswordAndPrintsTheValues)
               0)
         << out.toStdString();
 
-    ASSERT_EQ(
-        run(soffice,
-            {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-             QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir.path(), plain},
-            &out),
-        0)
-        << out.toStdString();
+    QString error;
+    const QString pdf = platform::excel::testing::officePdf(plain, dir.path(), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
     // PLENORA_COMMISSION_PDF names a file that receives the PDF (the picture of
     // the documentation).
     if (const QString keep = qEnvironmentVariable("PLENORA_COMMISSION_PDF"); !keep.isEmpty()) {
         QFile::remove(keep);
-        QFile::copy(dir.filePath(QStringLiteral("commission.pdf")), keep);
+        QFile::copy(pdf, keep);
     }
-    QString printed;
-    ASSERT_EQ(run(pdftotext, {dir.filePath(QStringLiteral("commission.pdf")), QStringLiteral("-")}, &printed), 0);
+    const QString printed = platform::excel::testing::pdfText(pdf);
+    ASSERT_FALSE(printed.isEmpty());
     for (const QString &expected :
          {QStringLiteral("さくら保険事務所"), QStringLiteral("1：第1分野料率表Ａ"),
           QStringLiteral("3：第3分野料率表Ｂ"), QStringLiteral("1.2"), QStringLiteral("株式会社さくら"),

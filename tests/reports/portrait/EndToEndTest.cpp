@@ -11,6 +11,7 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/RealClient.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
 
@@ -19,7 +20,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -48,14 +48,15 @@ bool decrypt(const QString &in, const QString &out, const QString &password)
 
 std::optional<QString> pdfText(const QString &xlsx, const QTemporaryDir &dir)
 {
-    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    if (soffice.isEmpty())
+    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
         return std::nullopt;
-    const QString profile = QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString();
-    if (!runTool(soffice, {u"-env:UserInstallation="_s + profile, u"--headless"_s, u"--convert-to"_s, u"pdf"_s,
-                           u"--outdir"_s, dir.path(), xlsx}))
+    QString error;
+    const QString pdf = platform::excel::testing::officePdf(xlsx, dir.path(), &error);
+    if (pdf.isEmpty()) {
+        ADD_FAILURE() << error.toStdString();
         return std::nullopt;
-    return runTool(u"pdftotext"_s, {dir.filePath(QFileInfo(xlsx).completeBaseName() + u".pdf"_s), u"-"_s});
+    }
+    return platform::excel::testing::pdfText(pdf);
 }
 
 // clang-format off

@@ -4,12 +4,13 @@
 
 #include "reports/portrait/OptionSheets.h"
 
+#include "platform/excel/testing/RealClient.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 
 using namespace plenora::reports;
 using namespace Qt::StringLiterals;
@@ -40,20 +41,20 @@ bool decrypt(const QString &in, const QString &out, const QString &password)
 // The text of the PDF LibreOffice makes of `xlsx`.
 std::optional<QString> pdfText(const QString &xlsx, const QTemporaryDir &dir)
 {
-    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
-    if (soffice.isEmpty())
+    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
         return std::nullopt;
-    const QString profile = QUrl::fromLocalFile(dir.filePath(u"profile"_s)).toString();
-    if (!runTool(soffice, {u"-env:UserInstallation="_s + profile, u"--headless"_s, u"--convert-to"_s, u"pdf"_s,
-                           u"--outdir"_s, dir.path(), xlsx}))
+    QString error;
+    const QString pdf = platform::excel::testing::officePdf(xlsx, dir.path(), &error);
+    if (pdf.isEmpty()) {
+        ADD_FAILURE() << error.toStdString();
         return std::nullopt;
-    const QString pdf = dir.filePath(QFileInfo(xlsx).completeBaseName() + u".pdf"_s);
+    }
     // Keep a copy for the eyes of whoever looks at the test run.
     const QString kept =
         QStringLiteral(PLENORA_BIN_DIR) + u"/../tests/portrait-"_s + QFileInfo(xlsx).completeBaseName() + u".pdf"_s;
     QFile::remove(kept);
     QFile::copy(pdf, kept);
-    return runTool(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    return platform::excel::testing::pdfText(pdf, true);
 }
 
 class RealClient : public PortraitTest

@@ -8,6 +8,7 @@
 #include "platform/excel/Shape.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/RealClient.h"
 #include "platform/settings/Settings.h"
 
 #include <gtest/gtest.h>
@@ -195,17 +196,10 @@ TEST_F(HandlingReportRealClient, savedWithThePasswordOpensOnlyWithItAndPrintsIts
     EXPECT_NE(decrypt(password + QStringLiteral("x"), dir.filePath(QStringLiteral("wrong.xlsx"))), 0);
     ASSERT_EQ(decrypt(password, plain), 0);
 
-    QProcess convert;
-    convert.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                            QStringLiteral("--outdir"), dir.path(), plain});
-    ASSERT_TRUE(convert.waitForFinished(180000));
-    const QString pdf = dir.filePath(QStringLiteral("plain.pdf"));
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess toText;
-    toText.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(toText.waitForFinished(60000));
-    const QString pdfText = QString::fromUtf8(toText.readAllStandardOutput());
+    QString error;
+    const QString pdf = platform::excel::testing::officePdf(plain, dir.path(), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    const QString pdfText = platform::excel::testing::pdfText(pdf, true);
     for (const QString &expected : {QStringLiteral("一括契約取扱者報告書"), QStringLiteral("有限会社さくら食品"),
                                     QStringLiteral("惣菜の製造販売"), QStringLiteral("45000"), QStringLiteral("令和"),
                                     QStringLiteral("捺印は後日")})

@@ -21,6 +21,7 @@ endif()
 set(script ${CMAKE_SOURCE_DIR}/tests/support/office_server.py)
 add_test(NAME office-server.start
     COMMAND /usr/bin/python3 ${script} start ${PLENORA_OFFICE_SOCKET} ${PLENORA_OFFICE_SERVER_DIR})
-add_test(NAME office-server.stop COMMAND /usr/bin/python3 ${script} stop ${PLENORA_OFFICE_SOCKET})
+add_test(NAME office-server.stop
+    COMMAND /usr/bin/python3 ${script} stop ${PLENORA_OFFICE_SOCKET} ${PLENORA_OFFICE_SERVER_DIR})
 set_tests_properties(office-server.start PROPERTIES FIXTURES_SETUP office TIMEOUT 300)
 set_tests_properties(office-server.stop PROPERTIES FIXTURES_CLEANUP office TIMEOUT 120)

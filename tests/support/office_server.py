@@ -7,9 +7,11 @@ LibreOffice running (headless, its own profile) and drives it over UNO.
 Usage (Debian's /usr/bin/python3, which has the uno module):
   office_server.py start SOCKET PROFILE_DIR [--instances N]
       starts the server in the background and returns once it answers (exit 0);
-      exit 0 with a note when LibreOffice is not installed, 1 when it failed
-  office_server.py stop SOCKET
-      stops the server listening on SOCKET and its LibreOffice
+      exit 0 with a note when LibreOffice or the uno module is not installed (the
+      tests then convert by themselves), 1 when it failed
+  office_server.py stop SOCKET [PROFILE_DIR]
+      stops the server listening on SOCKET and its LibreOffice (and a server of
+      PROFILE_DIR, by default the socket's folder, that does not answer)
   office_server.py serve SOCKET PROFILE_DIR [--instances N]
       the server itself, in the foreground
   office_server.py convert SOCKET IN OUT.pdf
@@ -29,6 +31,7 @@ import os
 import queue
 import resource
 import shutil
+import signal
 import socket
 import socketserver
 import subprocess
@@ -224,7 +227,11 @@ class Server(socketserver.ThreadingMixIn, socketserver.UnixStreamServer):
             self.free.put(office)
         self.last_request = time.time()
         self.conversions = 0
-        super().__init__(path, Handler)
+        try:
+            super().__init__(path, Handler)
+        except BaseException:
+            self.stop_offices()  # no LibreOffice is left behind by a server that never listened
+            raise
 
     def convert(self, src, dst):
         if not os.path.isfile(src):
@@ -295,6 +302,7 @@ class Handler(socketserver.StreamRequestHandler):
 
 def serve(path, profile_root, instances):
     os.makedirs(profile_root, exist_ok=True)
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
     if os.path.exists(path):
         os.remove(path)
     old = os.umask(0o077)
@@ -341,35 +349,62 @@ def pid_alive(pid):
         return False
 
 
-def stop(path):
-    pid = ping(path)
-    if pid is None:
-        return
+def server_pid(profile_root):
+    """The pid the server of this profile folder wrote, while that process is one."""
     try:
-        request(path, {'op': 'stop'}, timeout=10)
+        with open(os.path.join(profile_root, 'server.pid'), encoding='ascii') as f:
+            pid = int(f.read().strip())
+        with open('/proc/%d/cmdline' % pid, 'rb') as f:
+            return pid if b'office_server.py' in f.read() else None
     except (OSError, ValueError):
-        pass
-    deadline = time.time() + 60
-    while pid_alive(pid) and time.time() < deadline:
-        time.sleep(0.2)
-    if pid_alive(pid):
-        os.kill(pid, 9)
+        return None
+
+
+def stop(path, profile_root=None):
+    """Stops the server on `path` and waits for it; a server of `profile_root` that
+    does not answer (still starting, or hung) is ended with its LibreOffice (the
+    server leads its own process group)."""
+    pid = ping(path)
+    if pid is not None:
+        try:
+            request(path, {'op': 'stop'}, timeout=10)
+        except (OSError, ValueError):
+            pass
+        deadline = time.time() + 60
+        while pid_alive(pid) and time.time() < deadline:
+            time.sleep(0.2)
+    if pid is None or pid_alive(pid):
+        pid = server_pid(profile_root or os.path.dirname(os.path.abspath(path)))
+        if pid is not None:
+            os.killpg(pid, signal.SIGKILL)
+            deadline = time.time() + 30
+            while pid_alive(pid) and time.time() < deadline:
+                time.sleep(0.2)
 
 
 def start(path, profile_root, instances):
     if shutil.which('soffice') is None:
         print('LibreOffice is not installed: the real-client tests skip')
         return 0
-    stop(path)  # a server left by an interrupted run
+    try:
+        import uno  # noqa: F401
+    except ImportError:
+        print('no uno module for this python (python3-uno): each conversion starts LibreOffice')
+        return 0
+    stop(path, profile_root)  # a server left by an interrupted run
     os.makedirs(profile_root, exist_ok=True)
     log_path = os.path.join(profile_root, 'server.log')
+    os.close(os.open(log_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600))
     child = os.fork()
     if child == 0:
         # The server: its own session, away from the caller's terminal and streams.
         os.setsid()
         if os.fork() != 0:
             os._exit(0)
-        fd = os.open(log_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+        os.setpgid(0, 0)  # its LibreOffice joins this group: stop() can end both
+        with open(os.path.join(profile_root, 'server.pid'), 'w', encoding='ascii') as f:
+            f.write('%d\n' % os.getpid())
+        fd = os.open(log_path, os.O_WRONLY | os.O_APPEND)
         os.dup2(os.open(os.devnull, os.O_RDONLY), 0)
         os.dup2(fd, 1)
         os.dup2(fd, 2)
@@ -385,6 +420,9 @@ def start(path, profile_root, instances):
         if pid is not None:
             print('office server %d listening on %s' % (pid, path))
             return 0
+        with open(log_path, encoding='utf-8', errors='replace') as f:
+            if ' office server: failed: ' in f.read():
+                break
         time.sleep(0.2)
     with open(log_path, encoding='utf-8', errors='replace') as f:
         sys.stderr.write(f.read())
@@ -404,8 +442,8 @@ def main(argv):
     if command == 'serve' and len(argv) == 3:
         serve(argv[1], argv[2], instances)
         return 0
-    if command == 'stop' and len(argv) == 2:
-        stop(argv[1])
+    if command == 'stop' and len(argv) in (2, 3):
+        stop(argv[1], argv[2] if len(argv) == 3 else None)
         return 0
     if command == 'convert' and len(argv) == 4:
         ok, error = convert(argv[1], argv[2], argv[3])

@@ -19,6 +19,9 @@ JOBS=${PLENORA_JOBS:-$(nproc)}
 # builds a fresh clone in another folder).
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+# Sources compile against precompiled headers (cmake/PlenoraPrecompiledHeaders.cmake),
+# which ccache caches only with these.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 
 # With PLENORA_PHASE_LOG set, each phase appends "name seconds [note]" to that
 # file (bench/ci-time reads it).
@@ -59,6 +62,14 @@ configure() { # $1 build dir, rest: cmake options
     mkdir -p "$dir"
     # CI builds treat every compiler warning as an error.
     if [ "${CI:-}" = true ]; then set -- "$@" -DPLENORA_WARNINGS_AS_ERRORS=ON; fi
+    # clang (install/debian-packages.txt) builds both trees: with its
+    # precompiled headers it compiles the sources three to four times faster
+    # than GCC. PLENORA_CXX names another compiler (g++ builds too, without them).
+    local cxx=${PLENORA_CXX:-clang++}
+    if command -v "$cxx" > /dev/null; then
+        local cc=${PLENORA_CC:-$([ "$cxx" = clang++ ] && echo clang || echo "${cxx/++/cc}")}
+        set -- "$@" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc"
+    fi
     # Configure every time: folders are picked up when their CMakeLists.txt
     # appears, which changes no file that CMake watches.
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir/configure.log" 2>&1 \
@@ -78,8 +89,16 @@ cases_run() {
 }
 
 run_tests() { # $1 build dir, $2 phase name
-    local rc=0
-    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 1500) || rc=$?
+    local rc=0 tmp
+    # The tests' temporary folders (installations, workbooks, SQLCipher files
+    # and their journals) go to memory when the machine has a tmpfs: every
+    # database a test writes syncs its journal, which on a disk is most of the
+    # run's waiting.
+    tmp=$(mktemp -d "${PLENORA_TEST_TMP:-/dev/shm}/plenora-tests.XXXXXX" 2>/dev/null) \
+        || tmp=$(mktemp -d "${TMPDIR:-/tmp}/plenora-tests.XXXXXX")
+    chmod 755 "$tmp"
+    (cd "$1" && TMPDIR=$tmp QT_QPA_PLATFORM=offscreen ctest -j "$JOBS" --output-on-failure --timeout 1500) || rc=$?
+    rm -rf "$tmp"
     PHASE_NOTE="$(cases_run "$1") cases"
     return $rc
 }
@@ -111,7 +130,12 @@ case "$cmd" in
         # tests they run without leak detection (libraries such as fontconfig
         # keep process-wide caches that are never freed).
         ASAN_OPTIONS=detect_leaks=0 phase build cmake --build "$BUILD-asan" -j "$JOBS"
-        ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 phase test run_tests "$BUILD-asan"
+        # A quarantine of 64 MB in place of 256 (freed memory is held back from
+        # reuse so that a use after free is caught): with the default one the
+        # allocator keeps mapping fresh pages, which took half of the tests'
+        # processor time.
+        ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1 \
+            phase test run_tests "$BUILD-asan"
         ;;
     bench)
         build

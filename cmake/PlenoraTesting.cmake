@@ -22,15 +22,19 @@ set(PLENORA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/PlenoraTestSuites.cmake
 # How test code is compiled, for test executables and the fixture libraries
 # they share. A test's own code is compiled for a quick build, not a quick run:
 # what it exercises lives in the libraries, which are built as the program is.
-# The GoogleTest macros make large functions that -O2 spends long on; -O1 -g1
-# (the sanitizer tree's level, with line tables for failures and stacks) takes
-# a third less time for the test sources, which are two thirds of the build.
-# (In the sanitizer tree the test code is not instrumented: see CMakeLists.txt.)
+# The GoogleTest macros make large functions that -O2 spends long on; in the
+# plain tree -O1 -g1 (line tables for failures and stacks) takes a third less
+# time for the test sources, which are two thirds of the build. The sanitizer
+# tree compiles them at its own level, which is lower still (in that tree the
+# test code is not instrumented: see CMakeLists.txt).
 function(plenora_test_code target)
     target_compile_definitions(${target} PRIVATE
         PLENORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         PLENORA_BIN_DIR="${PLENORA_BIN_DIR}")
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+    if(NOT PLENORA_SANITIZE)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+    endif()
+    plenora_use_pch(${target} plenora_pch_tests)
 endfunction()
 
 # plenora_add_test_library(NAME <target> SOURCES ... LIBS ...)

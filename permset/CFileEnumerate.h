@@ -55,7 +55,6 @@ private:
     void closeItem();
 
     bool m_tree;
-    bool m_ended = false;
     bool m_anyItem = false;
     int m_itemFd = -1;
     std::vector<std::unique_ptr<Level>> m_levels;

@@ -368,7 +368,7 @@ void ApplicationForm::Form_Load()
     std::shared_ptr<ApplicationBag> *slot = host().slot(slotName());
     const std::shared_ptr<ApplicationBag> saved = slot ? *slot : nullptr;
     m_initialised = false;
-    const auto failed = [this] {
+    const auto failed = [] {
         msgBox(QStringLiteral("申込書の初期化に失敗しました。"), MsgButtons::OK, MsgIcon::Critical,
                QStringLiteral("申込書エラー"));
     };

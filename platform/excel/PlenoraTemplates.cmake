@@ -29,4 +29,6 @@ function(plenora_add_templates)
         list(APPEND outputs ${T_OUTPUT_DIR}/${output})
     endforeach()
     add_custom_target(${T_TARGET} ALL DEPENDS ${outputs})
+    # The built templates, for the steps that copy them (tests/support).
+    set_property(TARGET ${T_TARGET} PROPERTY PLENORA_TEMPLATE_OUTPUTS ${outputs})
 endfunction()

@@ -232,7 +232,9 @@ void frmHosyou_PrintCtrl::createControls()
         {ui.txtHaraizumi2, reports::NumberBox::Year},      {ui.txtHaraizumiWl1, reports::NumberBox::Year},
         {ui.txtHaraizumiWl2, reports::NumberBox::Year},    {ui.txtWlHenko1, reports::NumberBox::Year},
         {ui.txtShokiriskKaisu, reports::NumberBox::Count}, {ui.txtShokiriskKinri, reports::NumberBox::Rate}};
-    for (const auto &[box, kind] : boxes) {
+    for (const auto &entry : boxes) {
+        TextBox *const box = entry.first;
+        const reports::NumberBox kind = entry.second;
         connect(box, &QLineEdit::textChanged, this, [box, kind](const QString &text) {
             const QString checked = reports::numberBoxText(text, kind);
             if (checked != text)

@@ -7,7 +7,7 @@
 
 namespace quorin {
 
-class CLS_TORIHO;
+struct CLS_TORIHO;
 
 // The two screens that every representative-application screen opens: the
 // print control and the handling report. Their libraries register them (the

@@ -21,7 +21,7 @@ class TextBox;
 
 namespace quorin {
 
-class CLS_TORIHO;
+struct CLS_TORIHO;
 class CoveragePage;
 class RepresentativeBag;
 

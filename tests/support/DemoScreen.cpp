@@ -4,8 +4,6 @@
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 
-#include "install/builder/InstallationBuilder.h"
-#include "install/generator/DemoDataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ComboBox.h"
@@ -19,7 +17,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -51,40 +48,15 @@ bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
-// The newest of the test program and the built templates.
-qint64 demoStamp()
-{
-    qint64 stamp = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toSecsSinceEpoch();
-    const QDir templates(install::InstallationBuilder::defaultTemplatesDir());
-    for (const QFileInfo &file : templates.entryInfoList(QDir::Files))
-        stamp = std::max(stamp, file.lastModified().toSecsSinceEpoch());
-    return stamp;
-}
-
-// The demo installation, templates included, is built once for this test
-// program and copied for each test: the test processes run side by side, so
-// the first one builds it under a lock. A rebuilt test program (new demo data
-// linked in) or a rebuilt template has a new time stamp and builds its own.
+// The demo installation, templates included, is built once per build tree
+// when the tests are built (tests/support/build_demo_installation) and copied
+// for each test.
 QString demoInstallation()
 {
-    const QString cache = QStringLiteral(PLENORA_DOORS_CACHE_DIR "/demo-") + QString::number(demoStamp());
-    QDir().mkpath(QStringLiteral(PLENORA_DOORS_CACHE_DIR));
-    QLockFile lock(cache + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.lock())
-        throw std::runtime_error("cannot lock the demo installation");
-    if (!QFileInfo::exists(cache + QStringLiteral("/complete"))) {
-        QDir(cache).removeRecursively();
-        install::registerDemoData();
-        install::BuildOptions options;
-        options.sourceDir = install::InstallationBuilder::defaultSourceDir();
-        options.templatesDir = install::InstallationBuilder::defaultTemplatesDir();
-        install::InstallationBuilder::build(cache, options);
-        QFile marker(cache + QStringLiteral("/complete"));
-        if (!marker.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot mark the demo installation");
-    }
-    return cache;
+    const QString demo = QStringLiteral(PLENORA_TEST_DEMO_DIR);
+    if (!QFileInfo::exists(demo + QStringLiteral("/MDB/System/System.mdb")))
+        throw std::runtime_error("the tests' demo installation is not built: " + demo.toStdString());
+    return demo;
 }
 
 } // namespace

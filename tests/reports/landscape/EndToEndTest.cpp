@@ -230,9 +230,10 @@ TEST_F(LandscapeEndToEnd, tf1OneSheetValueTableInBothLayouts)
                                                             outName, u"sheet-pw"_s, u"ALL"_s, u"YEAR"_s, true, true,
                                                             u"demo"_s));
     ASSERT_TRUE(yoko.bDR2Fuka());
+    const QString tableKata = kata; // clang 14 cannot capture a structured binding in a lambda
     const auto table = [&](const QString &layout) {
-        EXPECT_TRUE(yoko.ZOVFunc_0CVTransKeikaSuii0(app, u"TF1"_s, kata, tool, u"Ver3.00.00"_s, u"PLN-1"_s, outName,
-                                                    u"sheet-pw"_s, u"demo"_s, layout, true))
+        EXPECT_TRUE(yoko.ZOVFunc_0CVTransKeikaSuii0(app, u"TF1"_s, tableKata, tool, u"Ver3.00.00"_s, u"PLN-1"_s,
+                                                    outName, u"sheet-pw"_s, u"demo"_s, layout, true))
             << yoko.lastErrorDescription().toStdString();
         platform::excel::Workbook &book = app.Workbooks(outName);
         return &book.Sheets(book.Sheets().Count());

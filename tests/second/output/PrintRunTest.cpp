@@ -79,7 +79,7 @@ TEST_P(PrintRun, printsThreeJobsAndExportsThreeFilesFromTheScreenOfTheKind)
     platform::excel::testing::ScopedFakeRenderer renderer;
     usePrinter(u"Group-Printer"_s, 2);
     const QStringList copies = exportPaths();
-    const printrun::Outcome outcome = run(kind, [this](printrun::Screen &screen) {
+    const printrun::Outcome outcome = run(kind, [](printrun::Screen &screen) {
         screen.printAll();
         screen.exportAll(false);
     });

@@ -147,7 +147,7 @@ protected:
 TEST_F(ScreenRun, CtOpensOnTheCorporateContractorOfTheHandOver)
 {
     handOver(u"CS3"_s);
-    run(u"CS3"_s, [this](RepresentativeScreen &s) {
+    run(u"CS3"_s, [](RepresentativeScreen &s) {
         const auto &ui = s.controls();
         EXPECT_EQ(s.objectName(), u"frmMousikomi_CT"_s);
         EXPECT_EQ(s.windowTitle(), u"代表申込書_ガン治療保険（無解約払いもどし金型）"_s);

@@ -10,6 +10,7 @@
 #include "plan/testing/FakeHosyouScreen.h"
 #include "shell/Session.h"
 #include "tests/shell/TestInstallation.h"
+#include "tests/support/WindowMouse.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
@@ -83,7 +84,10 @@ protected:
     {
         plenora::application::setTextOf(form().template findChild<QWidget *>(QString::fromUtf16(name)), text);
     }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    static void click(QWidget *w)
+    {
+        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
 
     QTemporaryDir dir;
     TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};

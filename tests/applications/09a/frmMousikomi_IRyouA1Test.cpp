@@ -1,5 +1,4 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "platform/excel/testing/FakeRenderer.h"
 #include "applications/09a/frmMousikomi_IRyouA1.h"
 

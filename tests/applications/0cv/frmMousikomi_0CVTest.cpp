@@ -1,6 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "platform/excel/testing/FakeRenderer.h"
+#include "tests/support/WindowMouse.h"
 #include "applications/0cv/frmMousikomi_0CV.h"
 
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
@@ -127,7 +127,10 @@ protected:
         return form();
     }
     TextBox *box(const char16_t *name) { return form().findChild<TextBox *>(QString::fromUtf16(name)); }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    static void click(QWidget *w)
+    {
+        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
     std::shared_ptr<CLS_MOUSIKOMI0CVHENSYU> saved()
     {
         return savedBag<CLS_MOUSIKOMI0CVHENSYU>(hensyuSlots().g_Hensyu_0CV);

@@ -1,6 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "platform/excel/testing/FakeRenderer.h"
+#include "tests/support/WindowMouse.h"
 #include "applications/DI/frmMousikomi_DI.h"
 
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
@@ -131,7 +131,10 @@ protected:
     TextBox *box(const char16_t *name) { return control<TextBox>(QString::fromUtf16(name)); }
     ComboBox *list(const char16_t *name) { return control<ComboBox>(QString::fromUtf16(name)); }
     CheckBox *tick(const char16_t *name) { return control<CheckBox>(QString::fromUtf16(name)); }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    static void click(QWidget *w)
+    {
+        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
     // What the window system does when the operator clicks the close box.
     void clickCloseBox()
     {

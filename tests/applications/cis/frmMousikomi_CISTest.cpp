@@ -1,7 +1,7 @@
 // The CIS form on the demo installation, whose product lists and kata tables
 // decide the form's type.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "tests/support/DemoScreen.h"
+#include "tests/support/WindowMouse.h"
 
 #include "applications/cis/CLS_MOUSIKOMICISHENSYU.h"
 #include "applications/cis/frmMousikomi_CIS.h"
@@ -249,13 +249,13 @@ TEST_F(CISForm, aCorporateDesignOfTypeOneTwoFixesTheProxyPairAndKeepsNoSelection
     EXPECT_EQ(ui.cbSelectType->list(0), QStringLiteral("告知書扱"));
     EXPECT_EQ(w.chkHukasinai->value(), 1);
     EXPECT_FALSE(w.chkHukasuru->isEnabled());
-    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+    windowMouse::click(ui.btnNext, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w.cbBeneficiaryType);
     EXPECT_TRUE(platform::ui::saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-cis.png")));
 
     ui.cbSelectType->setListIndex(0);
     ui.cbKshoukenryokubunchk->setListIndex(0);
-    QTest::mouseClick(ui.btnEnd, Qt::LeftButton);
+    windowMouse::click(ui.btnEnd, Qt::LeftButton);
     ASSERT_NE(saved(), nullptr);
     EXPECT_EQ(saved()->iShuKataCode(), 1);
     EXPECT_EQ(saved()->cMkh().kskokutichk(), 0);
@@ -279,7 +279,7 @@ TEST_F(CISForm, typeThreeFourKeepsItsSelectionMethodAndTheHandlingReport)
     box(u"txtSubstituteName")->setText(QStringLiteral("山田一郎"));
     ui.cbSelectType->setListIndex(4);
     const auto report = form().toriho();
-    QTest::mouseClick(ui.btnEnd, Qt::LeftButton);
+    windowMouse::click(ui.btnEnd, Qt::LeftButton);
     ASSERT_NE(saved(), nullptr);
     EXPECT_EQ(saved()->iShuKataCode(), 2);
     EXPECT_EQ(saved()->cMkh().kskokutichk(), 4);
@@ -339,8 +339,8 @@ protected:
                 QTest::keyClick(control.controls().cmdPrint, Qt::Key_E, Qt::ControlModifier);
                 control.unload();
             });
-            QTest::mouseClick(f.controls().chkOutput, Qt::LeftButton);
-            QTest::mouseClick(f.controls().btnEnd, Qt::LeftButton);
+            windowMouse::click(f.controls().chkOutput, Qt::LeftButton);
+            windowMouse::click(f.controls().btnEnd, Qt::LeftButton);
         });
         click(s.controls().btnAppMake);
         ASSERT_TRUE(seen);
@@ -407,8 +407,8 @@ TEST_F(CISFromCoverageScreen, printingTheCorporateTypeOneTwoSendsOneJob)
             control.controls().cmdPrint->click();
             control.unload();
         });
-        QTest::mouseClick(form().controls().chkOutput, Qt::LeftButton);
-        QTest::mouseClick(form().controls().btnEnd, Qt::LeftButton);
+        windowMouse::click(form().controls().chkOutput, Qt::LeftButton);
+        windowMouse::click(form().controls().btnEnd, Qt::LeftButton);
     });
     click(s.controls().btnAppMake);
     ASSERT_TRUE(seen);

@@ -1,6 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "applications/frame/ApplicationForm.h"
+#include "tests/support/WindowMouse.h"
 
 #include "applications/common/ApplicationBag.h"
 #include "applications/frame/ApplicationHost.h"
@@ -249,7 +249,10 @@ protected:
         return form().findChild<T *>(QString::fromUtf16(name));
     }
     TextBox *box(const char16_t *name) { return control<TextBox>(name); }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    static void click(QWidget *w)
+    {
+        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
     void clickCloseBox()
     {
         QCloseEvent event;

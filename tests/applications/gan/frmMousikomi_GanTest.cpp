@@ -1,7 +1,7 @@
 // The Gan form on the demo installation, from its design record and from the
 // coverage screen's door to the saved workbook.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "tests/support/DemoScreen.h"
+#include "tests/support/WindowMouse.h"
 
 #include "applications/common/HensyuSlots.h"
 #include "applications/gan/CLS_MOUSIKOMIHENSYUGAN.h"
@@ -137,7 +137,7 @@ TEST_F(GanForm, opensWithTheDesignsBenefitsRiderAndPaymentAndTheProxyPairOpen)
     EXPECT_EQ(w.txtGoukeihoukenryou->text(), QStringLiteral("2345"));
     EXPECT_TRUE(w.chkHukasuru->isEnabled());
     EXPECT_FALSE(w.txtTairisseukyuunm->isEnabled());
-    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+    windowMouse::click(ui.btnNext, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w.chkHukasuru);
     EXPECT_TRUE(platform::ui::saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-gan.png")));
 }
@@ -178,7 +178,7 @@ TEST_F(GanForm, keepsTheProxyClaimantOnlyWhenAttachedAndNeverPageThreesLists)
     w.txtTairisseukyuunm->setText(QStringLiteral(" 山田一郎 "));
     ui.txtBirthMonth->setText(QStringLiteral("5"));
     const auto report = form().toriho();
-    QTest::mouseClick(ui.btnEnd, Qt::LeftButton);
+    windowMouse::click(ui.btnEnd, Qt::LeftButton);
     ASSERT_NE(saved(), nullptr);
     EXPECT_EQ(saved()->tairiseikyuuchk(), 1);
     EXPECT_EQ(saved()->tairiseikyuunm(), QStringLiteral("山田一郎"));
@@ -199,7 +199,7 @@ TEST_F(GanForm, keepsTheProxyClaimantOnlyWhenAttachedAndNeverPageThreesLists)
     w.chkHukasinai->setValue(1);
     EXPECT_FALSE(w.txtTairisseukyuunm->isEnabled());
     EXPECT_EQ(w.txtTairisseukyuunm->text(), QStringLiteral("山田一郎"));
-    QTest::mouseClick(ui.btnEnd, Qt::LeftButton);
+    windowMouse::click(ui.btnEnd, Qt::LeftButton);
     EXPECT_EQ(saved()->tairiseikyuuchk(), 2);
     EXPECT_EQ(saved()->tairiseikyuunm(), QString());
 }
@@ -247,7 +247,7 @@ protected:
         QTimer::singleShot(0, [&] {
             seen = true;
             act(form());
-            QTest::mouseClick(form().controls().btnEnd, Qt::LeftButton);
+            windowMouse::click(form().controls().btnEnd, Qt::LeftButton);
         });
         click(s.controls().btnAppMake);
         ASSERT_TRUE(seen);
@@ -280,7 +280,7 @@ TEST_F(GanRealClient, anEmployerApplicationWithTheTaxSheetIsReadByTheRealClients
             control.controls().chkZeimu->setValue(1);
             QTest::keyClick(control.controls().cmdPrint, Qt::Key_E, Qt::ControlModifier);
         });
-        QTest::mouseClick(f.controls().chkOutput, Qt::LeftButton);
+        windowMouse::click(f.controls().chkOutput, Qt::LeftButton);
     });
     ASSERT_TRUE(QFileInfo::exists(target)) << (messages.count() ? messages.last().text.toStdString() : "");
     EXPECT_EQ(saveDialog.requests().back().fileName, QStringLiteral("20260615_CT_申込書.xlsx"));
@@ -308,7 +308,7 @@ TEST_F(GanFromCoverageScreen, aChildsApplicationIsPrintedAsOneJobOfFourSheets)
     throughTheDoor(s, [this](frmMousikomi_Gan &f) {
         messages.addAnswer(MsgAnswer::OK);
         printControl([](frmMousikomi_PrintCtrl &control) { control.controls().cmdPrint->click(); });
-        QTest::mouseClick(f.controls().chkOutput, Qt::LeftButton);
+        windowMouse::click(f.controls().chkOutput, Qt::LeftButton);
     });
     ASSERT_EQ(sink.jobs().size(), 1u);
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));

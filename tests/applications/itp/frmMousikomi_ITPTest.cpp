@@ -1,8 +1,8 @@
 // The dormant ITP form on the demo installation: opened as any opener does
 // (the design in g_HosyouInfo, the form shown), filled with real keys, and
 // from a design priced on the coverage screen to the exported workbook.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "tests/support/DemoScreen.h"
+#include "tests/support/WindowMouse.h"
 
 #include "applications/common/HensyuSlots.h"
 #include "applications/itp/CLS_MOUSIKOMIITP.h"
@@ -186,11 +186,11 @@ TEST_F(ITPForm, opensFromTheDesignOnThePlacesOfItsPaperForm)
     EXPECT_EQ(form().toriho()->txtInsured(), QStringLiteral("山田花子"));
     EXPECT_TRUE(platform::ui::saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/itp-form.png")));
 
-    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+    windowMouse::click(ui.btnNext, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w.cbBeneficiaryType);
     EXPECT_EQ(ui.lblPage->text(), QStringLiteral("2 / 3"));
     EXPECT_TRUE(platform::ui::saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/itp-form-page2.png")));
-    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+    windowMouse::click(ui.btnNext, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), ui.cbSelectType);
     EXPECT_FALSE(ui.btnNext->isEnabled());
     EXPECT_EQ(ui.Frame1[2]->pos(), ui.Frame1[0]->pos());
@@ -273,7 +273,7 @@ TEST_P(ITPPlanType, ticksTheBoxOfTheKataCodeAndSavesItsNumber)
         EXPECT_EQ(types()[size_t(i)]->value(), i + 1 == c.type ? 1 : 0) << i + 1;
         EXPECT_FALSE(types()[size_t(i)]->isEnabled());
     }
-    QTest::mouseClick(form().controls().btnEnd, Qt::LeftButton);
+    windowMouse::click(form().controls().btnEnd, Qt::LeftButton);
     ASSERT_NE(saved(), nullptr);
     EXPECT_EQ(saved()->InsuranceType(), c.type);
 }
@@ -331,7 +331,7 @@ TEST_F(ITPForm, aProductListThatCannotBeOpenedFailsTheOpeningAfterTheContract)
     EXPECT_FALSE(form().isInitialised());
     // A confirmed reset fails the same way, with its own message.
     messages.addAnswer(MsgAnswer::OK);
-    QTest::mouseClick(form().controls().btnClear, Qt::LeftButton);
+    windowMouse::click(form().controls().btnClear, Qt::LeftButton);
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("クリアに失敗しました。"));
     EXPECT_EQ(messages.shown().back().title, QStringLiteral("申込書エラー"));
 }
@@ -388,7 +388,7 @@ TEST_F(ITPForm, savesUnderTheConditionsOfItsPages_andReopensWithTheSameEntriesAn
     ui.cbSelectType->setListIndex(4);
     box(u"txtKssyokanten")->setText(QStringLiteral(" 123 "));
     const std::shared_ptr<CLS_TORIHO> report = form().toriho();
-    QTest::mouseClick(ui.btnEnd, Qt::LeftButton);
+    windowMouse::click(ui.btnEnd, Qt::LeftButton);
     EXPECT_FALSE(form().isLoaded());
     EXPECT_EQ(hosyouGlobals().g_HosyouInfo, nullptr);
     EXPECT_FALSE(hosyouGlobals().g_SekkeiHenkoFlag);
@@ -434,7 +434,7 @@ TEST_F(ITPForm, savesUnderTheConditionsOfItsPages_andReopensWithTheSameEntriesAn
     // The premium basis is not kept: restored, it stands at no choice.
     EXPECT_EQ(ui.cbKshoukenryokubunchk->listIndex(), -1);
     EXPECT_EQ(form().toriho(), report);
-    QTest::mouseClick(ui.btnEnd, Qt::LeftButton);
+    windowMouse::click(ui.btnEnd, Qt::LeftButton);
 
     // A changed design is taken afresh, with a new report.
     hosyouGlobals().markDesignChanged();
@@ -465,7 +465,7 @@ TEST_F(ITPForm, aRelationshipOutsideTheListLeavesItsEmptyEntry_andNoDesignFailsT
     openFor(design(QStringLiteral("叔父")));
     EXPECT_EQ(form().controls().cbKankei->listIndex(), 0);
     EXPECT_TRUE(messages.shown().empty());
-    QTest::mouseClick(form().controls().btnEnd, Qt::LeftButton);
+    windowMouse::click(form().controls().btnEnd, Qt::LeftButton);
 
     // Without a design the form has nothing to start from.
     hosyouGlobals().markDesignChanged();
@@ -486,7 +486,7 @@ TEST_F(ITPForm, isReachedOnlyThroughItsHandBacks)
     const auto report = std::make_shared<CLS_TORIHO>();
     EXPECT_TRUE(TorihoHandBack::handBack(kProduct, report));
     EXPECT_EQ(form().toriho(), report);
-    QTest::mouseClick(form().controls().btnEnd, Qt::LeftButton);
+    windowMouse::click(form().controls().btnEnd, Qt::LeftButton);
     ASSERT_NE(saved(), nullptr);
     EXPECT_EQ(MousikomiWriters::savedEntries(kProduct), hensyuSlots().g_Hensyu_ITP);
     HosyouForms::releaseSavedEntries();
@@ -518,7 +518,7 @@ TEST_P(ITPFieldCheck, emptiesARefusedValueAndKeepsTheFocus)
     ui.cbBirthNengou->setListIndex(2);
     form().productControls().cbBeneficiaryType->setListIndex(2);
     for (int page = 0; page < c.page; ++page)
-        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        windowMouse::click(ui.btnNext, Qt::LeftButton);
     TextBox *target = box(c.box);
     target->setFocus();
     target->typeText(QString::fromUtf16(c.typed));
@@ -550,12 +550,12 @@ TEST_F(ITPForm, aRefusedCompanyCodeVetoesTheClickOnBefore)
 {
     openFor(design());
     const auto &ui = form().controls();
-    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
-    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+    windowMouse::click(ui.btnNext, Qt::LeftButton);
+    windowMouse::click(ui.btnNext, Qt::LeftButton);
     TextBox *code = box(u"txtKssyokugyocode");
     code->setFocus();
     code->typeText(QStringLiteral("x"));
-    QTest::mouseClick(ui.btnBefore, Qt::LeftButton);
+    windowMouse::click(ui.btnBefore, Qt::LeftButton);
     EXPECT_EQ(form().page(), 2);
     EXPECT_EQ(code->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), code);
@@ -689,7 +689,7 @@ protected:
         QTimer::singleShot(0, [&] {
             seen = true;
             act(form());
-            QTest::mouseClick(form().controls().btnEnd, Qt::LeftButton);
+            windowMouse::click(form().controls().btnEnd, Qt::LeftButton);
         });
         form().setScreen(&s);
         form().showModal();
@@ -707,8 +707,8 @@ protected:
             typeKeys(ui.txtYubin2, QStringLiteral("0001"));
             typeKeys(box(u"txtJuusyoHurigana"), QStringLiteral("ﾄｳｷｮｳﾄﾁﾖﾀﾞｸ"));
             typeKeys(ui.txtName, QStringLiteral("代表一郎"));
-            QTest::mouseClick(ui.btnNext, Qt::LeftButton);
-            QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+            windowMouse::click(ui.btnNext, Qt::LeftButton);
+            windowMouse::click(ui.btnNext, Qt::LeftButton);
             ui.cbSelectType->setListIndex(3);
             typeKeys(box(u"txtKskanyusyabangou"), QStringLiteral("98765432101"));
             // The handling report opens for this product and hands its report back.
@@ -716,14 +716,14 @@ protected:
                 auto &report = Forms::instance<frmToriho>();
                 report.unload();
             });
-            QTest::mouseClick(ui.btnToriho, Qt::LeftButton);
+            windowMouse::click(ui.btnToriho, Qt::LeftButton);
             EXPECT_NE(f.toriho(), nullptr);
             QTimer::singleShot(0, [] {
                 auto &control = Forms::instance<frmMousikomi_PrintCtrl>();
                 QTest::keyClick(control.controls().cmdPrint, Qt::Key_E, Qt::ControlModifier);
                 control.unload();
             });
-            QTest::mouseClick(ui.chkOutput, Qt::LeftButton);
+            windowMouse::click(ui.chkOutput, Qt::LeftButton);
         });
         ASSERT_TRUE(QFileInfo::exists(target)) << (messages.count() ? messages.last().text.toStdString() : "");
     }

@@ -1,6 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "platform/excel/testing/FakeRenderer.h"
+#include "tests/support/WindowMouse.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
 
 #include "applications/common/HensyuSlots.h"
@@ -126,7 +126,10 @@ protected:
         return form().findChild<T *>(QString::fromUtf16(name));
     }
     TextBox *box(const char16_t *name) { return control<TextBox>(name); }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    static void click(QWidget *w)
+    {
+        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
     static std::shared_ptr<CLS_MOUSIKOMILTTPHENSYU> saved(const std::shared_ptr<ApplicationBag> &slot)
     {
         return savedBag<CLS_MOUSIKOMILTTPHENSYU>(slot);

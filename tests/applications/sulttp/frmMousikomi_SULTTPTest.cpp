@@ -1,6 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "platform/excel/testing/FakeRenderer.h"
+#include "tests/support/WindowMouse.h"
 #include "applications/sulttp/frmMousikomi_SULTTP.h"
 
 #include "applications/common/HensyuSlots.h"
@@ -122,7 +122,10 @@ protected:
         return form();
     }
     TextBox *box(const char16_t *name) { return form().findChild<TextBox *>(QString::fromUtf16(name)); }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    static void click(QWidget *w)
+    {
+        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
     std::shared_ptr<CLS_MOUSIKOMISULTTPHENSYU> saved()
     {
         return savedBag<CLS_MOUSIKOMISULTTPHENSYU>(hensyuSlots().g_Hensyu_SULTTP);

@@ -1,5 +1,4 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "applications/suw/frmMousikomi_SUW.h"
 
 #include "tests/support/ApplicationFormFixture.h"

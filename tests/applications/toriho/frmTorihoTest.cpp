@@ -1,6 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "platform/excel/testing/FakeRenderer.h"
+#include "tests/support/WindowMouse.h"
 #include "applications/toriho/frmToriho.h"
 
 #include "applications/common/CLS_TORIHO.h"
@@ -120,7 +120,10 @@ protected:
     }
     TextBox *box(const QString &name) { return control<TextBox>(name); }
 
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    static void click(QWidget *w)
+    {
+        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
     // What the window system does when the operator clicks the close box.
     void clickCloseBox()
     {

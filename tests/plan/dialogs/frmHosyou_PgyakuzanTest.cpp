@@ -1,8 +1,7 @@
 // The inverse calculation from a premium: the search over the size bands on a
 // hand-checkable product, and the dialog driven by real keys and clicks.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "tests/support/DialogFixture.h"
+#include "tests/support/WindowMouse.h"
 
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
 #include "plan/dialogs/frmHosyou_Pgyakuzan.h"
@@ -218,11 +217,11 @@ protected:
     frmHosyou_Pgyakuzan &typeAndSet(const QString &premium)
     {
         frmHosyou_Pgyakuzan &dialog = open();
-        QTest::mouseClick(dialog.controls().txtGokeiHokenryo, Qt::LeftButton);
+        windowMouse::click(dialog.controls().txtGokeiHokenryo, Qt::LeftButton);
         QTest::keyClick(dialog.controls().txtGokeiHokenryo, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(dialog.controls().txtGokeiHokenryo, Qt::Key_Delete);
         QTest::keyClicks(dialog.controls().txtGokeiHokenryo, premium);
-        QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
+        windowMouse::click(dialog.controls().cmdSettei, Qt::LeftButton);
         return dialog;
     }
 
@@ -257,7 +256,7 @@ TEST_F(PgyakuzanDialog, withARiderSetsTheMainContractToFiftyAndTheRidersSum)
 TEST_F(PgyakuzanDialog, groupsThePremiumWhileTypingAndEmptiesAnythingElse)
 {
     frmHosyou_Pgyakuzan &dialog = open();
-    QTest::mouseClick(dialog.controls().txtGokeiHokenryo, Qt::LeftButton);
+    windowMouse::click(dialog.controls().txtGokeiHokenryo, Qt::LeftButton);
     QTest::keyClicks(dialog.controls().txtGokeiHokenryo, QStringLiteral("1234567"));
     EXPECT_EQ(dialog.controls().txtGokeiHokenryo->text(), QStringLiteral("1,234,567"));
     QTest::keyClicks(dialog.controls().txtGokeiHokenryo, QStringLiteral("x"));
@@ -319,9 +318,9 @@ TEST_F(PgyakuzanDialog, closesAndClearsThePremiumsWhenNothingIsFound)
 TEST_F(PgyakuzanDialog, keepsThePremiumTypedLastAfterCancelAndTheCloseBox)
 {
     frmHosyou_Pgyakuzan &dialog = open();
-    QTest::mouseClick(dialog.controls().txtGokeiHokenryo, Qt::LeftButton);
+    windowMouse::click(dialog.controls().txtGokeiHokenryo, Qt::LeftButton);
     QTest::keyClicks(dialog.controls().txtGokeiHokenryo, QStringLiteral("45000"));
-    QTest::mouseClick(dialog.controls().cmdCancel, Qt::LeftButton);
+    windowMouse::click(dialog.controls().cmdCancel, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(screen.clearKingakuCount(), 0);
 
@@ -350,7 +349,7 @@ TEST_F(PgyakuzanDialog, showForReturnsOnceTheDialogIsHiddenWithTheSumWritten)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         dialog.controls().txtGokeiHokenryo->setFocus();
         QTest::keyClicks(dialog.controls().txtGokeiHokenryo, QStringLiteral("30000"));
-        QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
+        windowMouse::click(dialog.controls().cmdSettei, Qt::LeftButton);
     });
     frmHosyou_Pgyakuzan::showFor(screen, &owner);
     EXPECT_EQ(screen.text(HosyouControl::txtHokenSum, 0), QStringLiteral("110"));

@@ -1,8 +1,7 @@
 // The preset-plans dialog over a fake coverage screen, driven by real clicks
 // and keys.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "tests/support/DialogFixture.h"
+#include "tests/support/WindowMouse.h"
 
 #include "plan/dialogs/frmHosyou_PlanSettei.h"
 #include "plan/testing/FakeHosyouScreen.h"
@@ -87,7 +86,7 @@ protected:
         return dialog;
     }
 
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, w->height() / 2)); }
+    static void click(QWidget *w) { windowMouse::click(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, w->height() / 2)); }
 
     // Chooses the amount entry `index` of the list with the arrow keys.
     static void chooseAmount(frmHosyou_PlanSettei &dialog, int index)

@@ -1,8 +1,7 @@
 // The optimal-setting dialog over a fake coverage screen, driven by real keys
 // and clicks.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "tests/support/DialogFixture.h"
+#include "tests/support/WindowMouse.h"
 
 #include "plan/dialogs/frmHosyou_SaitekiSettei.h"
 #include "plan/testing/FakeHosyouScreen.h"
@@ -179,7 +178,7 @@ TEST_F(SaitekiSetteiDialog, setsKataThenBothTermsOfTheMainRowForTO3AndIsDiscarde
     frmHosyou_SaitekiSettei &dialog = open(TO3);
     chooseDown(dialog, 2);
     EXPECT_EQ(dialog.controls().cmb_Sonkinkubun->text(), QStringLiteral("１／４損金"));
-    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
+    windowMouse::click(dialog.controls().cmdSettei, Qt::LeftButton);
 
     // The terms come from the lists the screen refilled after the kata.
     EXPECT_EQ(log, (QStringList{QStringLiteral("cbKei(0)=Ｄ型"), QStringLiteral("cbHokenTerm(0)=30年"),
@@ -196,7 +195,7 @@ TEST_F(SaitekiSetteiDialog, setsKataThenBothTermsOfTheMainRowForTO3AndIsDiscarde
 TEST_F(SaitekiSetteiDialog, setsOnlyTheInsuranceTermOfTheMainRowForDI2)
 {
     frmHosyou_SaitekiSettei &dialog = open(DI2);
-    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
+    windowMouse::click(dialog.controls().cmdSettei, Qt::LeftButton);
     EXPECT_EQ(log, QStringList{QStringLiteral("cbHokenTerm(0)=28年")});
     EXPECT_EQ(row(HosyouControl::cbKei, 0), QStringLiteral("Ａ型"));
     EXPECT_EQ(row(HosyouControl::cbHaraiTerm, 0), QStringLiteral("10年"));
@@ -220,7 +219,7 @@ TEST_P(SaitekiSetteiRider, setsTheFirstRiderRowOnlyForTZ1AndClearsThePremiumsAny
     chooseDown(dialog, 0);
     // 全額損金 is above the half share.
     QTest::keyClick(dialog.controls().cmb_Sonkinkubun, Qt::Key_Up);
-    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
+    windowMouse::click(dialog.controls().cmdSettei, Qt::LeftButton);
     EXPECT_EQ(log, GetParam().expected);
     EXPECT_EQ(row(HosyouControl::cbKei, 0), QStringLiteral("Ａ型"));
     EXPECT_EQ(screen.clearKingakuCount(), 1);
@@ -239,11 +238,11 @@ TEST_F(SaitekiSetteiDialog, withoutARecommendationSetsNothingButClearsThePremium
 {
     // No row for a woman, nor for share 3 of TO3.
     screen.setSeibetsu(QStringLiteral("女性"));
-    QTest::mouseClick(open(TO3).controls().cmdSettei, Qt::LeftButton);
+    windowMouse::click(open(TO3).controls().cmdSettei, Qt::LeftButton);
     screen.setSeibetsu(QStringLiteral("男性"));
     frmHosyou_SaitekiSettei &dialog = open(TO3);
     chooseDown(dialog, 1);
-    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
+    windowMouse::click(dialog.controls().cmdSettei, Qt::LeftButton);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(screen.clearKingakuCount(), 2);
     EXPECT_EQ(box.count(), 0u);
@@ -254,7 +253,7 @@ TEST_F(SaitekiSetteiDialog, stopsAtAKataTheScreenDoesNotOfferKeepingItsChoice)
     screen.setEntries(HosyouControl::cbKei, 0, {QStringLiteral("Ａ型"), QStringLiteral("Ｂ型")});
     frmHosyou_SaitekiSettei &dialog = open(TO3);
     chooseDown(dialog, 2);
-    QTest::mouseClick(dialog.controls().cmdSettei, Qt::LeftButton);
+    windowMouse::click(dialog.controls().cmdSettei, Qt::LeftButton);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(row(HosyouControl::cbKei, 0), QStringLiteral("Ａ型"));
     EXPECT_EQ(row(HosyouControl::cbHokenTerm, 0), QStringLiteral("10年"));
@@ -265,7 +264,7 @@ TEST_F(SaitekiSetteiDialog, cancelLeavesTheScreenAndItsPremiumsAsTheyWere)
 {
     frmHosyou_SaitekiSettei &dialog = open(TO3);
     chooseDown(dialog, 2);
-    QTest::mouseClick(dialog.controls().cmdCancel, Qt::LeftButton);
+    windowMouse::click(dialog.controls().cmdCancel, Qt::LeftButton);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(screen.clearKingakuCount(), 0);
     EXPECT_FALSE(dialog.isLoaded());

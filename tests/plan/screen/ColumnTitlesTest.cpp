@@ -1,5 +1,5 @@
-#define QTEST_QPA_MOUSE_HANDLING
 #include "Interaction.h"
+#include "tests/support/WindowMouse.h"
 #include "ScreenFixture.h"
 
 #include "plan/screen/frmHosyou.h"
@@ -127,13 +127,13 @@ protected:
             opened = modal->objectName();
             openedParent = modal->parentWidget();
             if (auto *cancel = modal->findChild<QPushButton *>(QStringLiteral("cmdCancel"))) {
-                QTest::mouseClick(cancel, Qt::LeftButton);
+                windowMouse::click(cancel, Qt::LeftButton);
             } else {
                 modal->close();
             }
         });
         watcher.start();
-        QTest::mouseClick(target, Qt::LeftButton, {}, at.isNull() ? target->rect().center() : at);
+        windowMouse::click(target, Qt::LeftButton, {}, at.isNull() ? target->rect().center() : at);
         watcher.stop();
         if (!opened.isEmpty()) {
             EXPECT_EQ(openedParent, s) << "the dialog stands over the coverage screen";
@@ -236,7 +236,7 @@ TEST_F(ColumnTitles, premiumGateOfTheThirdSectorAllowsOnlyNursingCare)
         QWidget *modal = QApplication::activeModalWidget();
         ASSERT_NE(modal, nullptr);
         opened = modal->objectName();
-        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+        windowMouse::click(modal->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     });
     s->F_TitleClick(QStringLiteral("保険料"));
     EXPECT_EQ(opened, QStringLiteral("frmHosyou_Pgyakuzan"));

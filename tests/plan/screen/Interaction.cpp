@@ -1,5 +1,5 @@
-#define QTEST_QPA_MOUSE_HANDLING
 #include "Interaction.h"
+#include "tests/support/WindowMouse.h"
 
 #include "platform/ui/ComboBox.h"
 
@@ -13,7 +13,7 @@ bool pick(platform::ui::ComboBox *box, const QString &text)
     const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         return false;
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    windowMouse::click(box, Qt::LeftButton, {}, box->rect().center());
     QAbstractItemView *view = box->view();
     if (!QTest::qWaitFor([view] { return view->isVisible(); }, 2000))
         return false;
@@ -29,7 +29,7 @@ bool pick(platform::ui::ComboBox *box, const QString &text)
 
 void typeInto(QWidget *box, const QString &text)
 {
-    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    windowMouse::click(box, Qt::LeftButton, {}, box->rect().center());
     if (auto *edit = qobject_cast<QLineEdit *>(box))
         edit->selectAll();
     // One key event per character; characters off the keyboard's ASCII keys

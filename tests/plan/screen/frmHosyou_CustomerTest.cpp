@@ -1,8 +1,7 @@
 // The customer, date and tax fields of the coverage screen, driven offscreen
 // with real key and mouse events as an operator would.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "ScreenFixture.h"
+#include "tests/support/WindowMouse.h"
 
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
@@ -41,7 +40,7 @@ QString focusName()
 // Clicks into a box, replaces its text by typing, and stays in it.
 void typeInto(TextBox *box, const QString &text)
 {
-    QTest::mouseClick(box, Qt::LeftButton);
+    windowMouse::click(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
@@ -53,7 +52,7 @@ void chooseFromList(ComboBox *box, const QString &text)
 {
     const int row = box->findText(text);
     ASSERT_GE(row, 0) << text.toStdString();
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+    windowMouse::click(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
     QAbstractItemView *view = box->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 5000)) << "the list did not open";
     const int from = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
@@ -68,7 +67,7 @@ void chooseFromList(ComboBox *box, const QString &text)
 
 // Leaves the box with the focus by clicking into the contractor's name, a box
 // without any rule of its own.
-void leaveBox(frmHosyou &s) { QTest::mouseClick(s.controls().txtOkyakuName, Qt::LeftButton); }
+void leaveBox(frmHosyou &s) { windowMouse::click(s.controls().txtOkyakuName, Qt::LeftButton); }
 
 // Types a birth date part by part as the operator does: era from the list,
 // then year, month and day, each box left by clicking into the next one.
@@ -90,8 +89,8 @@ TEST(ContractorName, contextMenuPasteOfThirtySixLettersLeavesTwentyFourFromAJapa
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij");
     platform::ui::doubles::MemoryClipboard clipboard(letters);
     platform::ui::ScopedSeam<platform::ui::Clipboard> guard(clipboard);
-    QTest::mouseClick(s.controls().txtOkyakuName, Qt::LeftButton);
-    QTest::mouseClick(s.controls().txtOkyakuName, Qt::RightButton, {}, QPoint(5, 5));
+    windowMouse::click(s.controls().txtOkyakuName, Qt::LeftButton);
+    windowMouse::click(s.controls().txtOkyakuName, Qt::RightButton, {}, QPoint(5, 5));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no context menu";
     QStringList entries;
@@ -364,10 +363,10 @@ TEST(frmHosyouCustomer, clickIntoTheCalculationDateShowsItForEditing)
     ScreenFixture f;
     frmHosyou &s = f.open();
     ASSERT_EQ(s.controls().txtCalDate->text(), QStringLiteral("令和08年7月1日"));
-    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    windowMouse::click(s.controls().txtCalDate, Qt::LeftButton);
     EXPECT_EQ(s.controls().txtCalDate->text(), QStringLiteral("2026/7/1"));
     // A second click finds the Western form and leaves it.
-    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    windowMouse::click(s.controls().txtCalDate, Qt::LeftButton);
     EXPECT_EQ(s.controls().txtCalDate->text(), QStringLiteral("2026/7/1"));
 }
 
@@ -428,7 +427,7 @@ TEST_P(CalculationDate, isEditedAsWesternDateAndShownInTheEraForm)
     const CalDateCase &c = GetParam();
     ScreenFixture f;
     frmHosyou &s = f.open();
-    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    windowMouse::click(s.controls().txtCalDate, Qt::LeftButton);
     EXPECT_EQ(s.controls().txtCalDate->text(), QStringLiteral("2026/7/1"));
     typeInto(s.controls().txtCalDate, QString::fromLatin1(c.typed));
     leaveBox(s);
@@ -490,24 +489,24 @@ TEST(frmHosyouCustomer, enterMovesTheFocusOnByWhatTheRelationshipShows)
     ScreenFixture f;
     frmHosyou &s = f.open();
     // Under 本人 neither the insured's name nor the tax rate shows: the chosen sex is next.
-    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    windowMouse::click(s.controls().txtCalDate, Qt::LeftButton);
     QTest::keyClick(s.controls().txtCalDate, Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("optMale"));
 
-    QTest::mouseClick(s.controls().optFemale, Qt::LeftButton);
-    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    windowMouse::click(s.controls().optFemale, Qt::LeftButton);
+    windowMouse::click(s.controls().txtCalDate, Qt::LeftButton);
     QTest::keyClick(s.controls().txtCalDate, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(focusName(), QStringLiteral("optFemale"));
 
     // The relationship shows or hides the insured's name and the tax rate.
     chooseFromList(s.controls().cbZokugara, QStringLiteral("配偶者"));
-    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    windowMouse::click(s.controls().txtCalDate, Qt::LeftButton);
     QTest::keyClick(s.controls().txtCalDate, Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("txtName"));
 
     chooseFromList(s.controls().cbZokugara, QStringLiteral("法人"));
     ASSERT_FALSE(s.controls().txtZeiRitu->isHidden());
-    QTest::mouseClick(s.controls().txtZeiRitu, Qt::LeftButton);
+    windowMouse::click(s.controls().txtZeiRitu, Qt::LeftButton);
     QTest::keyClick(s.controls().txtZeiRitu, Qt::Key_Return);
     EXPECT_EQ(focusName(), QStringLiteral("txtOkyakuName"));
 }
@@ -543,13 +542,13 @@ TEST(frmHosyouCustomer, namesAndTheCreditBoxMarkTheDesignChanged)
     ASSERT_FALSE(hosyouGlobals().g_DesignChanged);
     typeInto(s.controls().txtOkyakuNameKana, QStringLiteral("yamada"));
     EXPECT_FALSE(hosyouGlobals().g_DesignChanged) << "typing alone changes nothing";
-    QTest::mouseClick(s.controls().txtCalDate, Qt::LeftButton);
+    windowMouse::click(s.controls().txtCalDate, Qt::LeftButton);
     EXPECT_TRUE(hosyouGlobals().g_DesignChanged);
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
 
     hosyouGlobals().g_DesignChanged = false;
     hosyouGlobals().g_SekkeiHenkoFlag = false;
-    QTest::mouseClick(s.controls().chkCredit, Qt::LeftButton);
+    windowMouse::click(s.controls().chkCredit, Qt::LeftButton);
     EXPECT_TRUE(hosyouGlobals().g_DesignChanged);
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
 }

@@ -1,7 +1,6 @@
 // The form kit's rules, driven by real key and mouse events on a small form.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "frmExample.h"
+#include "tests/support/WindowMouse.h"
 
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
@@ -119,10 +118,10 @@ TEST_P(LeavingACheckedBox, failingCheckKeepsTheFocusAndCancelsTheActionThenAPass
 INSTANTIATE_TEST_SUITE_P(
     Moves, LeavingACheckedBox,
     ::testing::Values(LeaveCase{"mouseClickOnAButton",
-                                [](frmExample &f) { QTest::mouseClick(f.btnNext, Qt::LeftButton); }, "btnNext",
+                                [](frmExample &f) { windowMouse::click(f.btnNext, Qt::LeftButton); }, "btnNext",
                                 "Click:btnNext"},
                       LeaveCase{"mouseClickIntoAnotherBox",
-                                [](frmExample &f) { QTest::mouseClick(f.txtName, Qt::LeftButton); }, "txtName", ""},
+                                [](frmExample &f) { windowMouse::click(f.txtName, Qt::LeftButton); }, "txtName", ""},
                       LeaveCase{"mnemonicOfAButton",
                                 [](frmExample &f) { QTest::keyClick(f.txtYubin, Qt::Key_N, Qt::AltModifier); },
                                 "btnNext", "Click:btnNext"},
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormKit, clickOnALabelRunsItsClickWithoutMovingTheFocusOrCheckingTheBox)
 {
     QTest::keyClicks(form->txtYubin, QStringLiteral("12"));
-    QTest::mouseClick(form->lblHelp, Qt::LeftButton);
+    windowMouse::click(form->lblHelp, Qt::LeftButton);
     EXPECT_EQ(form->log, QStringList{QStringLiteral("Click:lblHelp")});
     EXPECT_EQ(focusName(), QStringLiteral("txtYubin"));
     EXPECT_EQ(form->txtYubin->text(), QStringLiteral("12"));
@@ -263,7 +262,7 @@ QMenu *rightClickMenu(QWidget *box)
 {
     auto *area = qobject_cast<QAbstractScrollArea *>(box);
     QWidget *target = area ? area->viewport() : box;
-    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    windowMouse::click(target, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (menu)
         (void)QTest::qWaitForWindowExposed(menu);
@@ -434,7 +433,7 @@ TEST_F(FormKit, checkBoxClickRunsOnlyOnARealChangeAndOptionButtonsOnEverySet)
     form->chkAgree->setValue(0);
     EXPECT_EQ(form->log, (QStringList{QStringLiteral("Click:chkAgree:1"), QStringLiteral("Click:chkAgree:0")}));
     form->log.clear();
-    QTest::mouseClick(form->chkAgree, Qt::LeftButton);
+    windowMouse::click(form->chkAgree, Qt::LeftButton);
     EXPECT_EQ(form->log.last(), QStringLiteral("Click:chkAgree:1"));
 
     form->log.clear();
@@ -445,7 +444,7 @@ TEST_F(FormKit, checkBoxClickRunsOnlyOnARealChangeAndOptionButtonsOnEverySet)
     EXPECT_EQ(form->log, (QStringList{QStringLiteral("Click:optFemale"), QStringLiteral("Click:optFemale")}));
     EXPECT_FALSE(form->optFemale->value());
     EXPECT_FALSE(form->optMale->value()) << "a group may stand with no button chosen";
-    QTest::mouseClick(form->optMale, Qt::LeftButton);
+    windowMouse::click(form->optMale, Qt::LeftButton);
     EXPECT_TRUE(form->optMale->value());
     EXPECT_EQ(form->log.last(), QStringLiteral("Click:optMale"));
 }
@@ -592,7 +591,7 @@ TEST(FormInstances, innerModalFormHandsAValueBackAndEveryShowRunsTheOpeningAgain
             }
             // The next look comes from inside the inner form's wait.
             whenModalOpens(user);
-            QTest::mouseClick(outer.btnAsk, Qt::LeftButton);
+            windowMouse::click(outer.btnAsk, Qt::LeftButton);
             return;
         }
         auto *inner = static_cast<frmInner *>(modal);

@@ -1,6 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "BatchFixture.h"
+#include "tests/support/WindowMouse.h"
 
 #include "second/core/A_HandOver.h"
 #include "second/core/CLS_TORIHO.h"
@@ -97,7 +97,10 @@ protected:
     static TextBox *box(const QString &name) { return control<TextBox>(name); }
     // A box's own state, whatever the state of the page it lies on.
     static bool switchedOn(const QWidget *w) { return w->isEnabledTo(w->parentWidget()); }
-    static void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+    static void click(QWidget *w)
+    {
+        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
     // Types into a box as the operator does and leaves it with Tab; true when the focus left it.
     static bool typeAndLeave(TextBox *target, const QString &text)
     {

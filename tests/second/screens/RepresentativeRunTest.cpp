@@ -1,6 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
-#define QTEST_QPA_MOUSE_HANDLING
 #include "second/screens/RepresentativeScreen.h"
+#include "tests/support/WindowMouse.h"
 #include "second/screens/RepresentativeScreens.h"
 
 #include "second/core/A_Main.h"
@@ -58,7 +58,7 @@ CheckBox *tick(QWidget &screen, const QString &name) { return screen.findChild<C
 // Types `text` into `target` after a click into it.
 void typeInto(TextBox *target, const QString &text)
 {
-    QTest::mouseClick(target, Qt::LeftButton);
+    windowMouse::click(target, Qt::LeftButton);
     target->selectAll();
     // Key events carry ASCII only; other text comes as an input method would commit it.
     bool ascii = true;
@@ -111,7 +111,7 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
             script(*screen);
             if (!session().g_ModalDone)
-                QTest::mouseClick(screen->controls().btnEnd, Qt::LeftButton);
+                windowMouse::click(screen->controls().btnEnd, Qt::LeftButton);
         });
         EXPECT_EQ(Main({u"/kind"_s, kind}, m_inst.other()), 0);
     }
@@ -203,11 +203,11 @@ TEST_P(ScreenLeave, EmptiesARefusedBoxAndSwallowsTheClick)
     run(u"CS3"_s, [&c](RepresentativeScreen &s) {
         const auto &ui = s.controls();
         for (int i = 0; i < c.page; ++i)
-            QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+            windowMouse::click(ui.btnNext, Qt::LeftButton);
         TextBox *target = box(s, QString::fromUtf16(c.box));
         typeInto(target, QString::fromUtf16(c.text));
         QPushButton *away = c.page == 0 ? ui.btnNext : ui.btnBefore;
-        QTest::mouseClick(away, Qt::LeftButton);
+        windowMouse::click(away, Qt::LeftButton);
         if (c.kept) {
             EXPECT_EQ(target->text(), QString::fromUtf16(c.text));
             EXPECT_NE(s.page(), c.page);
@@ -267,7 +267,7 @@ TEST_P(ScreenEra, KeepsTheDateWithinItsEra)
         typeInto(ui.txtBirthYear, QString::fromUtf16(c.year));
         typeInto(ui.txtBirthMonth, QString::fromUtf16(c.month));
         typeInto(ui.txtBirthDate, QString::fromUtf16(c.day));
-        QTest::mouseClick(ui.txtYubin1, Qt::LeftButton);
+        windowMouse::click(ui.txtYubin1, Qt::LeftButton);
         for (TextBox *b : {ui.txtBirthYear, ui.txtBirthMonth, ui.txtBirthDate}) {
             const bool emptied = c.emptied && b->objectName() == QString::fromUtf16(c.emptied);
             EXPECT_EQ(b->text().isEmpty(), emptied) << b->objectName().toStdString();
@@ -304,12 +304,12 @@ TEST_F(ScreenRun, SexAndRelationshipMoveTheNameAndLockTheCorporateChoices)
         // Not a corporation: the era opens empty, the proxy choice is free.
         EXPECT_TRUE(ui.cbBirthNengou->isEnabled());
         EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->isEnabled());
-        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        windowMouse::click(ui.btnNext, Qt::LeftButton);
         EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->hasFocus());
-        QTest::mouseClick(tick(s, u"chkHukasuru"_s), Qt::LeftButton);
+        windowMouse::click(tick(s, u"chkHukasuru"_s), Qt::LeftButton);
         EXPECT_EQ(box(s, u"txtSubstituteName"_s)->text(), u"被保険者申込書の通り"_s);
         EXPECT_EQ(tick(s, u"chkHukasinai"_s)->value(), 0);
-        QTest::mouseClick(ui.btnBefore, Qt::LeftButton);
+        windowMouse::click(ui.btnBefore, Qt::LeftButton);
 
         // Relationship 法人: the name moves into the corporate box, the sex
         // follows, and the proxy claimant is "付加しない", locked.
@@ -323,7 +323,7 @@ TEST_F(ScreenRun, SexAndRelationshipMoveTheNameAndLockTheCorporateChoices)
         EXPECT_EQ(box(s, u"txtSubstituteName"_s)->text(), QString());
         EXPECT_FALSE(tick(s, u"chkHukasinai"_s)->isEnabled());
         // With the claimant locked, page 2 leaves the focus where it was.
-        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        windowMouse::click(ui.btnNext, Qt::LeftButton);
         EXPECT_FALSE(tick(s, u"chkHukasuru"_s)->hasFocus());
     });
 }
@@ -334,14 +334,14 @@ TEST_F(ScreenRun, ResetAsksAndRestoresTheHandOverOnTheSamePage)
     run(u"CS3"_s, [this](RepresentativeScreen &s) {
         const auto &ui = s.controls();
         typeInto(ui.txtYubin1, u"105"_s);
-        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        windowMouse::click(ui.btnNext, Qt::LeftButton);
         m_box.addAnswer(MsgAnswer::Cancel);
-        QTest::mouseClick(ui.btnClear, Qt::LeftButton);
+        windowMouse::click(ui.btnClear, Qt::LeftButton);
         EXPECT_EQ(m_box.last().text, u"入力内容をクリアします。\nよろしいですか？"_s);
         EXPECT_EQ(ui.txtYubin1->text(), u"105"_s);
 
         m_box.addAnswer(MsgAnswer::OK);
-        QTest::mouseClick(ui.btnClear, Qt::LeftButton);
+        windowMouse::click(ui.btnClear, Qt::LeftButton);
         EXPECT_EQ(ui.txtYubin1->text(), QString());
         EXPECT_EQ(s.page(), 1);
         EXPECT_EQ(ui.cbKankei->listIndex(), 1);
@@ -360,8 +360,8 @@ void typeCtEntries(RepresentativeScreen &s)
     typeInto(ui.txtJuusyo1, u" 東京都港区芝公園一丁目 "_s);
     typeInto(ui.txtTel, u"03-1234-5678"_s);
     typeInto(ui.txtName, u"湊太郎"_s);
-    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
-    QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+    windowMouse::click(ui.btnNext, Qt::LeftButton);
+    windowMouse::click(ui.btnNext, Qt::LeftButton);
     typeInto(box(s, u"txtKssyokugyocode"_s), u"A12"_s);
     typeInto(box(s, u"txtKskanyusyabangou"_s), u"98765432101"_s);
 }
@@ -445,7 +445,7 @@ TEST_F(ScreenRun, Wlm09aNamesTheBeneficiaryOnWs2AndLocksItOnWt2)
         EXPECT_EQ(ui.cbSelectType->listCount(), 5);
         // A corporation keeps its era list and its proxy choice here.
         EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->isEnabled());
-        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        windowMouse::click(ui.btnNext, Qt::LeftButton);
         ComboBox *type = list(s, u"cbBeneficiaryType"_s);
         EXPECT_TRUE(type->hasFocus());
         EXPECT_EQ(list(s, u"cbInsuranceSelect"_s)->listIndex(), 2);
@@ -480,7 +480,7 @@ TEST_F(ScreenRun, Wlm09aNamesTheBeneficiaryOnWs2AndLocksItOnWt2)
     handOver(u"WT2"_s);
     resetSession();
     run(u"WT2"_s, [](RepresentativeScreen &s) {
-        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        windowMouse::click(s.controls().btnNext, Qt::LeftButton);
         ComboBox *type = list(s, u"cbBeneficiaryType"_s);
         EXPECT_EQ(type->listIndex(), 0);
         EXPECT_FALSE(type->isEnabled());
@@ -518,7 +518,7 @@ TEST_F(ScreenRun, The09bPageShowsTheHandedOverLinesAndKeepsTheProxyChoiceOpenFor
         // A corporation keeps its era list and both proxy boxes here.
         EXPECT_TRUE(ui.cbBirthNengou->isEnabled());
         EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->isEnabled());
-        QTest::mouseClick(ui.btnNext, Qt::LeftButton);
+        windowMouse::click(ui.btnNext, Qt::LeftButton);
         EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->hasFocus());
         // 終身 with 10,000: thousands of yen on line 01; HT3 180日型 5,000:
         // hundreds on line 03; DG4 105 (万): tenths of a million on line 06.
@@ -546,7 +546,7 @@ TEST_F(ScreenRun, Wlm12LocksTheBeneficiaryForLifeWithoutTheThreeDiseasesRider)
     handOver(u"WV2"_s);
     run(u"WV2"_s, [](RepresentativeScreen &s) {
         EXPECT_EQ(s.objectName(), u"frmMousikomi_WLM12"_s);
-        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        windowMouse::click(s.controls().btnNext, Qt::LeftButton);
         EXPECT_EQ(tick(s, u"chkContrac01payMonChk"_s)->value(), 1);
         EXPECT_FALSE(box(s, u"txtContract05payMon"_s)->text().isEmpty());
         EXPECT_TRUE(list(s, u"cbBeneficiaryType"_s)->isEnabled());
@@ -609,7 +609,7 @@ TEST_F(ScreenRun, DiShowsTheKeptLinesAndTiesTheLivingNeedsRiderToTheProxyClaiman
         EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"1 locked"_s);
         EXPECT_EQ(shownOn(s, u"chkSpecialContractYes"), u"0 locked"_s);
         chooseEmployer(s);
-        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        windowMouse::click(s.controls().btnNext, Qt::LeftButton);
         EXPECT_TRUE(list(s, u"cbBeneficiaryType"_s)->hasFocus());
         // 年払（団体Ｂ扱）, a ten-year term paid for ten years, 1,000万 in yen.
         EXPECT_EQ(list(s, u"cbPaymentTerm"_s)->text(), u"年払"_s);
@@ -629,21 +629,21 @@ TEST_F(ScreenRun, DiShowsTheKeptLinesAndTiesTheLivingNeedsRiderToTheProxyClaiman
         CheckBox *yes = tick(s, u"chkHukasuru"_s);
         CheckBox *livingNeeds = tick(s, u"chkSpecialContractYes"_s);
         EXPECT_FALSE(livingNeeds->isEnabled());
-        QTest::mouseClick(yes, Qt::LeftButton);
+        windowMouse::click(yes, Qt::LeftButton);
         EXPECT_EQ(shownOn(s, u"txtSubstituteName"), u"被保険者申込書の通り locked"_s);
         EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0"_s);
         ASSERT_TRUE(livingNeeds->isEnabled());
-        QTest::mouseClick(livingNeeds, Qt::LeftButton);
+        windowMouse::click(livingNeeds, Qt::LeftButton);
         EXPECT_EQ(shownOn(s, u"chkHukasuru"), u"1 locked"_s);
         EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0 locked"_s);
-        QTest::mouseClick(livingNeeds, Qt::LeftButton);
+        windowMouse::click(livingNeeds, Qt::LeftButton);
         EXPECT_EQ(shownOn(s, u"chkHukasuru"), u"1"_s);
         EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0"_s);
-        QTest::mouseClick(tick(s, u"chkHukasinai"_s), Qt::LeftButton);
+        windowMouse::click(tick(s, u"chkHukasinai"_s), Qt::LeftButton);
         EXPECT_EQ(shownOn(s, u"chkSpecialContractYes"), u"0 locked"_s);
         EXPECT_EQ(shownOn(s, u"txtSubstituteName"), u" locked"_s);
-        QTest::mouseClick(yes, Qt::LeftButton);
-        QTest::mouseClick(livingNeeds, Qt::LeftButton);
+        windowMouse::click(yes, Qt::LeftButton);
+        windowMouse::click(livingNeeds, Qt::LeftButton);
 
         // Both beneficiaries take their kind's wording; 1 after 3 empties them.
         ComboBox *maturity = list(s, u"cbFullTermType"_s);
@@ -770,7 +770,7 @@ TEST_F(ScreenRun, ZeroCvSavesThePageAndShowsTheHandOverAgainAtTheNextStart)
     run(u"TF1"_s, [](RepresentativeScreen &s) {
         EXPECT_EQ(s.objectName(), u"frmMousikomi_0CV"_s);
         chooseEmployer(s);
-        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        windowMouse::click(s.controls().btnNext, Qt::LeftButton);
         CheckBox *yes = tick(s, u"chkHukasuru"_s);
         EXPECT_TRUE(yes->hasFocus());
         // An annuity paid for ten years: the contractor is the beneficiary.
@@ -781,8 +781,8 @@ TEST_F(ScreenRun, ZeroCvSavesThePageAndShowsTheHandOverAgainAtTheNextStart)
         EXPECT_EQ(shownOn(s, u"txtContract02payMon"), u"100 locked"_s);
         EXPECT_EQ(shownOn(s, u"chkNenkinHukaWithToku"), u"0 locked"_s);
         EXPECT_FALSE(tick(s, u"chkContractDateYes"_s)->isVisible());
-        QTest::mouseClick(yes, Qt::LeftButton);
-        QTest::mouseClick(tick(s, u"chkSpecialContractYes"_s), Qt::LeftButton);
+        windowMouse::click(yes, Qt::LeftButton);
+        windowMouse::click(tick(s, u"chkSpecialContractYes"_s), Qt::LeftButton);
         EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0 locked"_s);
         EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-0cv-2.png")));
     });
@@ -909,11 +909,11 @@ TEST_P(SavedPage, ComesBackAsItWasClosed)
     std::map<QString, QString> closed;
     run(kind, [&closed](RepresentativeScreen &s) {
         chooseEmployer(s);
-        QTest::mouseClick(s.controls().btnNext, Qt::LeftButton);
+        windowMouse::click(s.controls().btnNext, Qt::LeftButton);
         if (ComboBox *type = list(s, u"cbBeneficiaryType"_s); type->isEnabled())
             type->setListIndex(2);
         if (CheckBox *yes = tick(s, u"chkHukasuru"_s); yes->isEnabled())
-            QTest::mouseClick(yes, Qt::LeftButton);
+            windowMouse::click(yes, Qt::LeftButton);
         closed = pageTwoOf(s);
     });
     EXPECT_EQ(platform::ini::IniFile::load(m_inst.otherFile(u"APPMULTIPLE.ini"_s)).keyNames(kind), kHandBackKeys);

@@ -22,6 +22,9 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # Sources compile against precompiled headers (cmake/PlenoraPrecompiledHeaders.cmake),
 # which ccache caches only with these.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+# A miss costs the compile only: the compiler's own dependency file, not a
+# second run of the preprocessor, tells ccache what the source included.
+export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
 
 # With PLENORA_PHASE_LOG set, each phase appends "name seconds [note]" to that
 # file (bench/ci-time reads it).

@@ -19,11 +19,17 @@
 # source that forgets an include still fails to build in the plain tree.
 #
 # GCC's precompiled headers are not used: GCC falls back to parsing silently
-# when one does not fit, and its own were measured slower than clang's by far.
+# when one does not fit, so a header that no longer fits would go unnoticed.
 
 option(PLENORA_PRECOMPILED_HEADERS "Compile against precompiled system headers (clang only)" ON)
 if(PLENORA_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(PLENORA_USE_PCH ON)
+    # No time stamp in the header: the compiler cache takes a source compiled
+    # against it only then (with the sloppiness ./go sets).
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # A source names the header (clang takes header.pch beside it) rather than
+    # CMake's pair of -Xclang options, which the compiler cache reorders.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 else()
     set(PLENORA_USE_PCH OFF)
 endif()
@@ -32,10 +38,13 @@ set(PLENORA_PCH_STANDARD_HEADERS
     <algorithm> <array> <cmath> <cstdint> <cstring> <deque> <exception> <functional> <iterator>
     <limits> <map> <memory> <optional> <set> <span> <stdexcept> <string> <utility> <vector>)
 set(PLENORA_PCH_QT_HEADERS
-    <QApplication> <QByteArray> <QDate> <QDateTime> <QDir> <QFile> <QFileInfo> <QFrame>
-    <QGroupBox> <QHash> <QKeyEvent> <QLabel> <QList> <QLocale> <QLoggingCategory> <QPushButton>
-    <QRegularExpression> <QSet> <QString> <QStringList> <QStringView> <QVariant> <QWidget>
-    <QtGlobal>)
+    <QApplication> <QByteArray> <QCheckBox> <QCloseEvent> <QColor> <QComboBox> <QCoreApplication>
+    <QCryptographicHash> <QDate> <QDateTime> <QDialog> <QDir> <QDirIterator> <QFile> <QFileInfo>
+    <QFont> <QFrame> <QGroupBox> <QHash> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject>
+    <QKeyEvent> <QLabel> <QLineEdit> <QList> <QLocale> <QLoggingCategory> <QMouseEvent>
+    <QPlainTextEdit> <QPointer> <QProcess> <QProcessEnvironment> <QPushButton> <QRadioButton>
+    <QRegularExpression> <QSaveFile> <QSet> <QStandardPaths> <QString> <QStringList> <QStringView>
+    <QTemporaryDir> <QTimer> <QVariant> <QVariantList> <QVariantMap> <QWidget> <QtGlobal>)
 
 # plenora_pch_holder(<name> <extra headers>...)
 # The target that builds a precompiled header with the flags of the folder it is

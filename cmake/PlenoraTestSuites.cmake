@@ -1,11 +1,13 @@
 # Run after a test executable is linked (cmake -P, see plenora_add_test):
-# lists its GoogleTest cases and writes CTEST_FILE, one CTest entry per test
-# suite that runs the executable once with --gtest_filter=<suite>.*
+# lists its GoogleTest cases and writes CTEST_FILE: one CTest entry for the
+# executable's suites, "<folder>.<executable>", and one for each of its
+# real-client suites, "<folder>.<Suite>" (run with --gtest_filter=<Suite>.*).
 #
 #   TEST_EXECUTABLE  the executable
-#   TEST_PREFIX      put before each suite's name ("platform/text.")
+#   TEST_PREFIX      put before each entry's name ("platform/text.")
 #   TEST_WORKING_DIR the entries' working folder
-#   TEST_LABELS      labels of every entry (a list)
+#   TEST_LABELS      labels of every entry (a list); with real-client, every
+#                    suite is a real-client suite
 #   TEST_TIMEOUT     seconds one case may take (empty: CTest's default per entry)
 #   TEST_CLIENT_TIMEOUT  when set, the suites whose name holds "Client" start a
 #                    real client: they get the label real-client and this time-out
@@ -14,11 +16,13 @@
 #                    PLENORA_OFFICE_SERVER (cmake/PlenoraOfficeServer.cmake)
 #   CTEST_FILE       the file to write
 #
-# A suite's time-out is TEST_TIMEOUT times its number of cases. A suite whose
-# cases are all disabled is registered as disabled. CTest starts the entries
-# of the highest COST first: the suites of slow cases (those given a time-out,
-# such as the real-client ones), then the suites of many cases, so that a
-# long suite does not start last and hold up the end of a parallel run.
+# An entry's time-out is the time-out of one of its cases times their number. An
+# entry whose cases are all disabled is registered as disabled. CTest starts the
+# entries of the highest COST first: those of slow cases (those given a
+# time-out, such as the real-client ones), then those of many cases, so that a
+# long entry does not start last and hold up the end of a parallel run.
+
+cmake_policy(VERSION 3.25) # a script: if(TRUE) is a constant, not a variable
 
 if(NOT EXISTS "${TEST_EXECUTABLE}")
     message(FATAL_ERROR "no test executable ${TEST_EXECUTABLE}")
@@ -56,21 +60,54 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 
-set(content "# Written by cmake/PlenoraTestSuites.cmake from ${TEST_EXECUTABLE} --gtest_list_tests\n")
+# The entries: each real-client suite one of its own (it needs the office
+# fixture, its label and its time-out), and the executable's other suites
+# together in one entry, "<folder>.<executable>", run with a filter that leaves
+# the real-client suites out. One process start under the sanitizers costs
+# about half a second of processor time, some 600 of them a run when every suite
+# was an entry of its own.
+get_filename_component(executable_name "${TEST_EXECUTABLE}" NAME)
+set(client_suites)
+set(other_suites)
+set(other_cases 0)
+set(other_enabled 0)
 foreach(suite IN LISTS suites)
-    set(name "${TEST_PREFIX}${suite}")
-    string(APPEND content
-        "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite}.*]==])\n"
-        "set_tests_properties([==[${name}]==] PROPERTIES"
+    set(client FALSE)
+    if(TEST_CLIENT_TIMEOUT AND suite MATCHES "Client")
+        set(client TRUE)
+    endif()
+    list(FIND TEST_LABELS real-client labelled)
+    if(labelled GREATER -1)
+        set(client TRUE)
+    endif()
+    if(client)
+        list(APPEND client_suites "${suite}")
+    else()
+        list(APPEND other_suites "${suite}")
+        math(EXPR other_cases "${other_cases} + ${count_${suite}}")
+        math(EXPR other_enabled "${other_enabled} + ${enabled_${suite}}")
+    endif()
+endforeach()
+
+# plenora_entry(<name> <filter> <cases> <enabled cases> <client>)
+macro(plenora_entry name filter cases enabled client)
+    if("${filter}" STREQUAL "")
+        string(APPEND content "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==])\n")
+    else()
+        string(APPEND content "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n")
+    endif()
+    string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES"
         " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")
     set(labels ${TEST_LABELS})
     set(case_timeout ${TEST_TIMEOUT})
-    if(TEST_CLIENT_TIMEOUT AND suite MATCHES "Client")
+    if(${client})
         list(APPEND labels real-client)
-        set(case_timeout ${TEST_CLIENT_TIMEOUT})
+        list(REMOVE_DUPLICATES labels)
+        if(TEST_CLIENT_TIMEOUT)
+            set(case_timeout ${TEST_CLIENT_TIMEOUT})
+        endif()
     endif()
-    list(FIND labels real-client real_client)
-    if(real_client GREATER -1 AND TEST_OFFICE_SOCKET)
+    if(${client} AND TEST_OFFICE_SOCKET)
         string(APPEND content " ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;PLENORA_OFFICE_SERVER=${TEST_OFFICE_SOCKET}]==]"
             " FIXTURES_REQUIRED office")
     else()
@@ -80,14 +117,27 @@ foreach(suite IN LISTS suites)
         string(APPEND content " LABELS [==[${labels}]==]")
     endif()
     if(case_timeout)
-        math(EXPR timeout "${case_timeout} * ${count_${suite}}")
+        math(EXPR timeout "${case_timeout} * ${cases}")
         string(APPEND content " TIMEOUT ${timeout} COST ${timeout}")
     else()
-        string(APPEND content " COST ${count_${suite}}")
+        string(APPEND content " COST ${cases}")
     endif()
-    if(enabled_${suite} EQUAL 0)
+    if(${enabled} EQUAL 0)
         string(APPEND content " DISABLED TRUE")
     endif()
     string(APPEND content ")\n")
+endmacro()
+
+set(content "# Written by cmake/PlenoraTestSuites.cmake from ${TEST_EXECUTABLE} --gtest_list_tests\n")
+foreach(suite IN LISTS client_suites)
+    plenora_entry("${TEST_PREFIX}${suite}" "${suite}.*" ${count_${suite}} ${enabled_${suite}} TRUE)
 endforeach()
+if(other_suites)
+    set(filter "")
+    if(client_suites)
+        list(JOIN client_suites ".*:" excluded)
+        set(filter "-${excluded}.*")
+    endif()
+    plenora_entry("${TEST_PREFIX}${executable_name}" "${filter}" ${other_cases} ${other_enabled} FALSE)
+endif()
 file(WRITE "${CTEST_FILE}" "${content}")

@@ -15,8 +15,10 @@
 # A precompiled header serves only sources compiled with its flags (clang
 # refuses it otherwise: optimisation level, sanitizers, PIC, a macro given
 # another value), which is why there are two and why a target is given one only
-# where its flags are those of the holder. Project headers are left out, so a
-# source that forgets an include still fails to build in the plain tree.
+# where its flags are those of the holder. Project headers are left out: they
+# change often, and each change would rebuild every source. A source that
+# forgets a standard or Qt include builds here; -DPLENORA_PRECOMPILED_HEADERS=OFF
+# shows it.
 #
 # GCC's precompiled headers are not used: GCC falls back to parsing silently
 # when one does not fit, so a header that no longer fits would go unnoticed.

@@ -25,8 +25,8 @@ set(PLENORA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/PlenoraTestSuites.cmake
 # The GoogleTest macros make large functions that -O2 spends long on; in the
 # plain tree -O1 -g1 (line tables for failures and stacks) takes a third less
 # time for the test sources, which are two thirds of the build. The sanitizer
-# tree compiles them at its own level, which is lower still (in that tree the
-# test code is not instrumented: see CMakeLists.txt).
+# tree compiles them at its own level, -O0 with clang and -O1 with GCC (in that
+# tree the test code is not instrumented: see CMakeLists.txt).
 function(plenora_test_code target)
     target_compile_definitions(${target} PRIVATE
         PLENORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

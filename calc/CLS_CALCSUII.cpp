@@ -397,6 +397,10 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
         for (qint32 m = firstMonth; m <= 12; ++m) {
             if (!active) {
                 // A line no longer in force carries its cumulative amounts on.
+                addLine(m_sums, insured.id.toLongLong(), i, m,
+                        {Money(), Money(), hokenryoRuikei, Money(), Money(), sonkinRuikei, Money(), shisanRuikei,
+                         Money(), Money(), Money(), Money(), Money(), Money(), Money()},
+                        0.0);
                 m_rows.append({m_outToolId,
                                insured.id,
                                idShohin,

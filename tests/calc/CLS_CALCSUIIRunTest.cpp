@@ -448,25 +448,29 @@ TEST(CLS_CALCSUIIRun, totalsKeptWhileWritingAreTheTotalsOfTheWrittenRows)
 
     std::optional<platform::db::Database> work;
     ASSERT_TRUE(CLS_SYSTEM().ZOVFunc_SetDatabase(work, QStringLiteral("WorkTable"), QString()));
+    // Each row as the text of its values, one after the other.
     const auto totals = [&] {
-        QList<QVariantList> rows;
+        QStringList rows;
         auto rs = work->openRecordset(QStringLiteral("SELECT * FROM T_SuiiJyoho WHERE Id_Tool = ? "
                                                      "ORDER BY Id_Hihokensha, Year, Month"),
                                       {Tool});
         for (; !rs.eof(); rs.moveNext()) {
-            QVariantList row;
+            QStringList row;
             for (int c = 0; c < rs.fieldCount(); ++c)
-                row << rs.field(c);
-            rows << row;
+                row << rs.field(c).toString();
+            rows << row.join(u' ');
         }
         return rows;
     };
-    const QList<QVariantList> kept = totals();
+    const QStringList kept = totals();
     ASSERT_EQ(kept.size(), 3 * 10 * 12);
     work->execute(QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?"), {Tool});
     const testing::FakeHosyouScreen screen;
     ASSERT_TRUE(CLS_CALCSUII(screen).ZOVFunc_SetSuii_Next(*work, Tool, Money::fromDouble(0.3)));
-    EXPECT_EQ(totals(), kept);
+    const QStringList readBack = totals();
+    ASSERT_EQ(readBack.size(), kept.size());
+    for (qsizetype r = 0; r < kept.size(); ++r)
+        ASSERT_EQ(kept[r].toStdString(), readBack[r].toStdString()) << "row " << r;
 }
 
 TEST(CLS_CALCSUIIRun, unknownRunTypeIsRefused)

@@ -500,8 +500,8 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
 
             const Money cashValue = cashValueAt(cv, qint64(i) * 100 + m);
             addLine(m_sums, insured.id.toLongLong(), i, m,
-                    {monthSum, premiums.hokenryo, hokenryoRuikei, cashValue, sonkin, sonkinRuikei, shisan,
-                     shisanRuikei, maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
+                    {monthSum, premiums.hokenryo, hokenryoRuikei, cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei,
+                     maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
                     zennoritsu);
             m_rows.append({m_outToolId,
                            insured.id,
@@ -689,8 +689,7 @@ void writeTotals(Database &work, const QString &toolId, Money curtax, const Line
 
         // The advance premium not yet due is refunded on surrender, to the
         // yen (half up); the tax saving is cut to the yen.
-        row.mikeika =
-            Money::fromDouble(std::trunc(row.zennoritsu * row.sums[ColZennokijyunhokenryo].toDouble() + 0.5));
+        row.mikeika = Money::fromDouble(std::trunc(row.zennoritsu * row.sums[ColZennokijyunhokenryo].toDouble() + 0.5));
         row.kaiyaku = row.sums[ColHaraimodoshikin] + row.mikeika + row.sums[ColKabunhokenryo];
         row.zeikei = wholeYenOfProduct(row.sums[ColSonkingakuruikei], curtax);
         row.jisshitsu = row.sums[ColHokenryoruikei] - row.zeikei;

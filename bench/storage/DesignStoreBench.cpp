@@ -75,8 +75,8 @@ bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
     for (int k = 1; k < count / 1000; ++k) {
         for (const QString &table : tables) {
             db->execute(QStringLiteral("DROP TABLE IF EXISTS temp.Copies"));
-            db->execute(QStringLiteral("CREATE TEMP TABLE Copies AS SELECT * FROM %1 WHERE ID NOT LIKE '*[#]*'")
-                            .arg(table));
+            db->execute(
+                QStringLiteral("CREATE TEMP TABLE Copies AS SELECT * FROM %1 WHERE ID NOT LIKE '*[#]*'").arg(table));
             db->execute(QStringLiteral("UPDATE temp.Copies SET ID = ID & '#' & ?"), {k});
             if (table == tables.front())
                 db->execute(QStringLiteral("UPDATE temp.Copies SET UPDATEDATE = ?"),

@@ -479,7 +479,8 @@ TEST(KeyDerivation, derivesAheadWhatTheListAndTheFurtherStepName)
         return QStringList{QStringLiteral("ahead 2"), QStringLiteral("ahead 3"), QStringLiteral("ahead 1")};
     });
     // A further step that fails leaves its keys to be derived when used.
-    KeyDerivation::deriveAhead({}, []() -> QStringList { throw DbError(DbError::Code::NotFound, QStringLiteral("x")); });
+    KeyDerivation::deriveAhead({},
+                               []() -> QStringList { throw DbError(DbError::Code::NotFound, QStringLiteral("x")); });
     const QByteArray first = KeyDerivation::hexKey(QStringLiteral("ahead 1"));
     KeyDerivation::hexKey(QStringLiteral("ahead 2"));
     KeyDerivation::hexKey(QStringLiteral("ahead 3"));

@@ -35,8 +35,8 @@ public:
     // an unencrypted file and has no key.
     static QByteArray hexKey(const QString &password);
 
-    // Derives the keys of `passwords` on background threads (up to four at
-    // once, in the order given) and returns at once. When they are done,
+    // Derives the keys of `passwords` on background threads (up to eight at
+    // once, no more than the processors, in the order given) and returns at once. When they are done,
     // `more` runs on a background thread and the keys of the passwords it
     // answers are derived too: a program passes its System.mdb password and
     // a step that reads the passwords of its other databases from that file.

@@ -67,7 +67,8 @@ void report(const char *wait, double ms)
     ::_exit(2);
 }
 
-template <class F> F *shownForm()
+template <class F>
+F *shownForm()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *form = dynamic_cast<F *>(w); form && form->isVisible())
@@ -138,46 +139,51 @@ int session(int argc, char **argv, const QString &root)
     auto &menu = platform::ui::Forms::instance<plenora::frmMain>();
     menu.setProgramFolder(root);
     double since = 0;
-    when([] { return shownForm<plenora::frmMain>() != nullptr; }, [&] {
-        report("menu", nowMs() - start);
-        when([] { return shownForm<plenora::frmHosyou>() != nullptr; }, [&] {
-            report("coverage", nowMs() - since);
-            auto *screen = shownForm<plenora::frmHosyou>();
-            when([] { return shownForm<plenora::frmHosyou_DBAccess>() != nullptr; }, [&, screen] {
-                report("storage", nowMs() - since);
-                auto *dialog = shownForm<plenora::frmHosyou_DBAccess>();
-                QListWidget *list = dialog->controls().lstHosyou;
-                const auto found = list->findItems(QStringLiteral("見本 セットプラ"), Qt::MatchStartsWith);
-                if (found.isEmpty())
-                    fail("no saved design");
-                list->setCurrentItem(found.first());
-                when([] { return shownForm<plenora::frmHosyou_DBAccess>() == nullptr; }, [&, screen] {
-                    report("design", nowMs() - since);
-                    typeElevenLines(*screen);
-                    QTimer::singleShot(0, [&, screen] {
-                        since = nowMs();
-                        // The key goes where the user's key would: the focused
-                        // control of the screen.
-                        QWidget *focus = QApplication::focusWidget();
-                        if (!focus)
-                            focus = screen->controls().txtHokenSum(0);
-                        QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
-                        QApplication::sendEvent(focus, &press);
-                        report("f8", nowMs() - since);
-                        if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
-                            fail("no premium");
-                        ::_exit(0);
-                    });
-                });
-                since = nowMs();
-                dialog->controls().btnRead->click();
-            });
-            since = nowMs();
-            screen->controls().btnDataLoad->click();
-        });
-        since = nowMs();
-        menu.controls().btnHosyou->click();
-    });
+    when([] { return shownForm<plenora::frmMain>() != nullptr; },
+         [&] {
+             report("menu", nowMs() - start);
+             when([] { return shownForm<plenora::frmHosyou>() != nullptr; },
+                  [&] {
+                      report("coverage", nowMs() - since);
+                      auto *screen = shownForm<plenora::frmHosyou>();
+                      when([] { return shownForm<plenora::frmHosyou_DBAccess>() != nullptr; },
+                           [&, screen] {
+                               report("storage", nowMs() - since);
+                               auto *dialog = shownForm<plenora::frmHosyou_DBAccess>();
+                               QListWidget *list = dialog->controls().lstHosyou;
+                               const auto found =
+                                   list->findItems(QStringLiteral("見本 セットプラ"), Qt::MatchStartsWith);
+                               if (found.isEmpty())
+                                   fail("no saved design");
+                               list->setCurrentItem(found.first());
+                               when([] { return shownForm<plenora::frmHosyou_DBAccess>() == nullptr; },
+                                    [&, screen] {
+                                        report("design", nowMs() - since);
+                                        typeElevenLines(*screen);
+                                        QTimer::singleShot(0, [&, screen] {
+                                            since = nowMs();
+                                            // The key goes where the user's key would: the focused
+                                            // control of the screen.
+                                            QWidget *focus = QApplication::focusWidget();
+                                            if (!focus)
+                                                focus = screen->controls().txtHokenSum(0);
+                                            QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+                                            QApplication::sendEvent(focus, &press);
+                                            report("f8", nowMs() - since);
+                                            if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
+                                                fail("no premium");
+                                            ::_exit(0);
+                                        });
+                                    });
+                               since = nowMs();
+                               dialog->controls().btnRead->click();
+                           });
+                      since = nowMs();
+                      screen->controls().btnDataLoad->click();
+                  });
+             since = nowMs();
+             menu.controls().btnHosyou->click();
+         });
     menu.EmulateModal(nullptr);
     fail("the menu closed");
 }

@@ -15,6 +15,27 @@ SheetData::~SheetData() = default;
 SheetData::SheetData(SheetData &&) noexcept = default;
 SheetData &SheetData::operator=(SheetData &&) noexcept = default;
 
+SheetData SheetData::copy() const
+{
+    SheetData d;
+    d.rows = rows;
+    d.columns = columns;
+    d.merges = merges;
+    d.protection = protection;
+    d.pageSetup = pageSetup;
+    d.drawing = drawing ? drawing->clone() : nullptr;
+    d.defaultRowHeight = defaultRowHeight;
+    d.defaultColumnWidth = defaultColumnWidth;
+    d.showGridLines = showGridLines;
+    d.tabSelected = tabSelected;
+    d.visibility = visibility;
+    d.tabColor = tabColor;
+    d.kept = kept;
+    d.selection = selection;
+    d.styleTable = styleTable;
+    return d;
+}
+
 const Cell *SheetData::findCell(int row, int column) const
 {
     const auto r = rows.find(row);

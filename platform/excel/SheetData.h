@@ -82,6 +82,9 @@ struct SheetData
     ~SheetData();
     SheetData(SheetData &&) noexcept;
     SheetData &operator=(SheetData &&) noexcept;
+    // A deep copy (the drawing cloned) that uses the same style indexes: for a workbook
+    // whose style table is a copy of this one's.
+    SheetData copy() const;
 
     std::map<int, RowData> rows;       // by row
     std::map<int, ColumnData> columns; // by column

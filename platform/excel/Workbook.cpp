@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -23,6 +24,30 @@ Workbook::~Workbook()
 {
     for (const auto &s : m_sheets)
         s->detach(true);
+}
+
+std::shared_ptr<Workbook> Workbook::copyAs(const QString &name) const
+{
+    auto book = std::make_shared<Workbook>(*m_app, name);
+    book->m_styles = m_styles;
+    QHash<const Worksheet *, Worksheet *> sheetOf;
+    for (const auto &s : m_sheets) {
+        Worksheet &ws = book->insertSheet(s->Name());
+        ws.data() = s->data().copy();
+        ws.data().styleTable = &book->styles();
+        sheetOf.insert(s.get(), &ws);
+    }
+    for (DefinedName n : m_names) {
+        if (n.scope)
+            n.scope = sheetOf.value(n.scope);
+        if (n.target)
+            n.target = sheetOf.value(n.target);
+        book->m_names.push_back(n);
+    }
+    if (m_active)
+        book->m_active = sheetOf.value(m_active);
+    book->m_saved = m_saved;
+    return book;
 }
 
 void Workbook::checkOpen() const

@@ -123,6 +123,10 @@ public:
     void setSaved(bool saved) { m_saved = saved; }
     // Called by the application when it closes the workbook.
     void detach();
+    // A new workbook of the same application, not yet among its open workbooks, holding
+    // copies of this one's sheets, styles, names and active sheet: what reading the same
+    // package again would give, without reading it.
+    std::shared_ptr<Workbook> copyAs(const QString &name) const;
 
 private:
     // Writes bytes to fileName through a temporary file (FileExists / FileWrite as SaveAs).

@@ -72,7 +72,7 @@ Workbook &Workbooks::Open(const QString &fileName, const QString &password)
     const QByteArray bytes = file.readAll();
     // A workbook without a password to open opens as it is; the password is not asked for.
     if (crypto::schemeOf(bytes) == crypto::Scheme::Unencrypted)
-        return OpenBytes(bytes, path);
+        return openUnencrypted(bytes, path);
     QByteArray package;
     try {
         package = crypto::decryptPackage(bytes, password);

@@ -44,17 +44,28 @@ Workbook &Workbooks::OpenBytes(const QByteArray &bytes, const QString &fileName)
     if (m_app->hasQuit())
         throw ExcelError(ExcelErrorCode::ApplicationQuit, fileName);
     const QFileInfo info(fileName);
-    const QString fullPath = info.absoluteFilePath();
-    for (const auto &b : m_books)
-        if (!b->Path().isEmpty() && QFileInfo(b->FullName()).absoluteFilePath() == fullPath) {
-            b->Activate();
-            return *b;
-        }
+    if (Workbook *open = findFile(info.absoluteFilePath()))
+        return *open;
 
     auto book = std::make_shared<Workbook>(*m_app, info.fileName());
     const bool isTemplate = package::read(bytes, *book)
                             || info.suffix().compare(QLatin1String("xltx"), Qt::CaseInsensitive) == 0
                             || info.suffix().compare(QLatin1String("xlt"), Qt::CaseInsensitive) == 0;
+    return adoptRead(book, info, isTemplate);
+}
+
+Workbook *Workbooks::findFile(const QString &fullPath)
+{
+    for (const auto &b : m_books)
+        if (!b->Path().isEmpty() && QFileInfo(b->FullName()).absoluteFilePath() == fullPath) {
+            b->Activate();
+            return b.get();
+        }
+    return nullptr;
+}
+
+Workbook &Workbooks::adoptRead(std::shared_ptr<Workbook> book, const QFileInfo &info, bool isTemplate)
+{
     if (isTemplate) {
         // A template opens as a new, unsaved workbook named after it: "name1", "name2" …
         const QString base = info.completeBaseName();
@@ -67,9 +78,30 @@ Workbook &Workbooks::OpenBytes(const QByteArray &bytes, const QString &fileName)
     } else {
         if (find(info.fileName()))
             throw ExcelError(ExcelErrorCode::WorkbookNameClash, info.fileName());
-        book->markSavedAs(fullPath);
+        book->markSavedAs(info.absoluteFilePath());
     }
     return adopt(book);
+}
+
+Workbook &Workbooks::openUnencrypted(const QByteArray &bytes, const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    const QString fullPath = info.absoluteFilePath();
+    if (Workbook *open = findFile(fullPath))
+        return *open;
+    // The bytes, not the file's time stamp, decide: a file rewritten within the clock's
+    // resolution is still read anew.
+    const auto kept = m_kept.constFind(fullPath);
+    const bool seen = kept != m_kept.constEnd() && kept->bytes == bytes;
+    if (seen && kept->book)
+        return adoptRead(kept->book->copyAs(info.fileName()), info, kept->isTemplate);
+    Workbook &book = OpenBytes(bytes, fileName);
+    const bool isTemplate = book.Path().isEmpty();
+    if (seen)
+        m_kept[fullPath] = {bytes, book.copyAs(book.Name()), isTemplate};
+    else
+        m_kept.insert(fullPath, {bytes, nullptr, isTemplate});
+    return book;
 }
 
 Workbook &Workbooks::Item(int index) const
@@ -109,6 +141,7 @@ void Workbooks::remove(Workbook &book)
 
 void Workbooks::closeAll()
 {
+    m_kept.clear();
     while (!m_books.empty())
         remove(*m_books.back());
 }

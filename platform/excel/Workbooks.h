@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QHash>
 #include <QString>
 
@@ -36,7 +37,10 @@ public:
     // .xls or .xlt and is missing, the same name with "x" appended is opened (the
     // installation ships its templates in the XML format under the names the writers use
     // plus "x"). Raises FileNotFound, BadPackage, WorkbookNameClash (another open workbook
-    // has that name) or ApplicationQuit.
+    // has that name) or ApplicationQuit. A file opened again by the same application
+    // after it was closed, holding the same bytes, is copied from its earlier reading
+    // instead of read again (a writer that opens its template once per page or person);
+    // the copy is what reading it would give.
     Workbook &Open(const QString &fileName);
     // The same for a workbook with a password to open (a file without one opens as it
     // is). Raises PasswordRequired when the file has one and none is given, WrongPassword,
@@ -63,8 +67,24 @@ private:
     std::vector<std::shared_ptr<Workbook>> m_closed; // kept so that old references raise WorkbookClosed
     int m_bookCounter = 0;
     QHash<QString, int> m_templateCounters;
+    // Files opened without a password to open, by full path: their bytes when first
+    // opened, and from the second opening on the workbook as read, to copy from.
+    struct KeptPackage
+    {
+        QByteArray bytes;
+        std::shared_ptr<Workbook> book;
+        bool isTemplate = false;
+    };
+    QHash<QString, KeptPackage> m_kept;
 
     Workbook &adopt(std::shared_ptr<Workbook> book);
+    // The open workbook of that file, activated; null when it is not open.
+    Workbook *findFile(const QString &fullPath);
+    // Adopts a workbook read from a file: a template as a new unsaved "name1", "name2" …,
+    // any other under its file's name (WorkbookNameClash when that name is taken).
+    Workbook &adoptRead(std::shared_ptr<Workbook> book, const QFileInfo &info, bool isTemplate);
+    // Open for a file without a password to open, through the kept packages.
+    Workbook &openUnencrypted(const QByteArray &bytes, const QString &fileName);
 };
 
 } // namespace platform::excel

@@ -7,6 +7,7 @@
 #include "platform/excel/ZipArchive.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,131 @@ TEST(RoundTrip, templatesOpenAsNewNumberedWorkbooks)
     EXPECT_EQ(b.Name(), QStringLiteral("取扱者報告書2"));
     EXPECT_TRUE(a.Path().isEmpty());
     EXPECT_FALSE(a.Saved());
+}
+
+// A template with something of every kind the package carries: two sheets, formats, a
+// merge, workbook and sheet names, shapes with a picture, page setup and protection.
+QByteArray richTemplate(const QString &title)
+{
+    Application app;
+    Workbook &wb = app.Workbooks().Add();
+    Worksheet &ws = wb.Sheets(1);
+    ws.setName(QStringLiteral("保険会社提出用"));
+    ws.Range(QStringLiteral("A1")).setValue(title);
+    ws.Range(QStringLiteral("B2")).setNumberFormat(QStringLiteral("#,##0円"));
+    ws.Range(QStringLiteral("B2")).Font().setSize(14);
+    ws.Range(QStringLiteral("C3:D4")).Merge();
+    ws.Range(QStringLiteral("C3")).Interior().setColorIndex(6);
+    ws.Columns(QStringLiteral("C:D")).setColumnWidth(3.5);
+    wb.addName(QStringLiteral("Kingaku"), ws, {2, 2, 2, 2});
+    ws.PageSetup().setPrintArea(QStringLiteral("A1:H20"));
+    ws.drawing().addTextBox(ws.data(), QStringLiteral("txtName"), {30, 40, 120, 18});
+    ws.drawing().addPicture(ws.data(), QStringLiteral("picMark"), {200, 40, 20, 20},
+                            {tinyPng(), QStringLiteral("png")});
+    ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("見本"));
+    Workbook &other = app.Workbooks().Add();
+    other.Sheets(1).CopyAfter(wb.Sheets(1));
+    wb.Sheets(2).setName(QStringLiteral("被保険者控"));
+    wb.addName(QStringLiteral("Hikae"), wb.Sheets(2), {1, 1, 1, 1}, &wb.Sheets(2));
+    wb.Sheets(2).Protect(QStringLiteral("vorldex"));
+    wb.Sheets(1).Select();
+    return wb.toPackageBytes();
+}
+
+// What a writer does with each opening of its template.
+void fill(Workbook &wb, const QString &who)
+{
+    Worksheet &ws = wb.Sheets(1);
+    ws.Range(QStringLiteral("B2")).setValue(12000);
+    ws.Range(QStringLiteral("E5")).setValue(who);
+    ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(who);
+    ws.Shapes(QStringLiteral("picMark")).setVisible(false);
+    wb.Sheets(2).Range(QStringLiteral("A1")).setValue(who);
+}
+
+TEST(RoundTrip, aFileOpenedAgainIsWhatReadingItAgainGives)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("一括申込書.xlsx"));
+    auto write = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write(richTemplate(QStringLiteral("申込書")));
+    // Each opening read by an application of its own: the reference.
+    auto fresh = [&](const QString &who) {
+        Application app;
+        Workbook &wb = app.Workbooks().Open(path);
+        fill(wb, who);
+        return wb.toPackageBytes();
+    };
+
+    const QByteArray unfilled = [&] {
+        Application other;
+        return other.Workbooks().Open(path).toPackageBytes();
+    }();
+
+    Application app;
+    QStringList names;
+    // The first two openings read the file; the later ones copy the second reading,
+    // which what the earlier openings wrote into their workbooks must not reach.
+    for (const QString who : {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四")}) {
+        Workbook &wb = app.Workbooks().Open(path);
+        names << wb.Name();
+        EXPECT_TRUE(wb.Saved());
+        EXPECT_EQ(wb.FullName(), QFileInfo(path).absoluteFilePath());
+        const QByteArray before = wb.toPackageBytes();
+        fill(wb, who);
+        EXPECT_EQ(wb.toPackageBytes(), fresh(who)) << who.toStdString();
+        wb.Close(false);
+        EXPECT_EQ(before, unfilled) << who.toStdString();
+    }
+    EXPECT_EQ(names, QStringList(4, QStringLiteral("一括申込書.xlsx")));
+
+    // A file open already is only activated, as before; one rewritten is read anew.
+    Workbook &open = app.Workbooks().Open(path);
+    EXPECT_EQ(&app.Workbooks().Open(path), &open);
+    open.Close(false);
+    write(richTemplate(QStringLiteral("改訂")));
+    for (int i = 0; i < 3; ++i) {
+        Workbook &wb = app.Workbooks().Open(path);
+        EXPECT_EQ(wb.Sheets(1).Range(QStringLiteral("A1")).Value(), QVariant(QStringLiteral("改訂")));
+        EXPECT_EQ(wb.toPackageBytes(), [&] {
+            Application other;
+            return other.Workbooks().Open(path).toPackageBytes();
+        }());
+        wb.Close(false);
+    }
+}
+
+TEST(RoundTrip, aTemplateOpenedAgainIsANewNumberedCopyOfItsFirstReading)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("取扱者報告書.xltx"));
+    {
+        Application app;
+        Workbook &wb = app.Workbooks().OpenBytes(richTemplate(QStringLiteral("報告書")), QStringLiteral("x.xlsx"));
+        wb.SaveAs(path, xlOpenXMLTemplate);
+    }
+    QByteArray reference;
+    {
+        Application app;
+        Workbook &wb = app.Workbooks().Open(path);
+        fill(wb, QStringLiteral("山田"));
+        reference = wb.toPackageBytes();
+    }
+    Application app;
+    for (int i = 1; i <= 4; ++i) {
+        Workbook &wb = app.Workbooks().Open(path);
+        EXPECT_EQ(wb.Name(), QStringLiteral("取扱者報告書%1").arg(i));
+        EXPECT_TRUE(wb.Path().isEmpty());
+        EXPECT_FALSE(wb.Saved());
+        // Opened while the earlier ones stay open, and filled before they are closed.
+        fill(wb, QStringLiteral("山田"));
+        EXPECT_EQ(wb.toPackageBytes(), reference) << i;
+    }
+    EXPECT_EQ(app.Workbooks().Count(), 4);
 }
 
 TEST(RoundTrip, saveAsRefusesToReplaceWithAlertsOnAndReplacesWithAlertsOff)

@@ -9,6 +9,8 @@
 #include "second/core/CLS_MOUSIKOMIWLM12HENSYU.h"
 #include "second/core/QuorinKinds.h"
 
+#include "platform/excel/ZipArchive.h"
+#include "platform/excel/crypto/PackageEncryption.h"
 #include "platform/settings/Settings.h"
 
 #include "tests/support/CaseName.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -75,6 +78,36 @@ TEST_F(Frame, savesOneProtectedSheetPerInsuredInAscendingOrderAndNoBlankSheet)
         EXPECT_TRUE(s.protectedContents) << s.name.toStdString();
     EXPECT_THROW(BatchInstallation::read(m_fx.workFile(false), QStringLiteral("wrong")), std::exception);
     EXPECT_FALSE(QFile::exists(m_fx.workFile(true)));
+}
+
+TEST_F(Frame, everyInsuredsSheetIsWrittenAlikeWhicheverOpeningOfTheTemplateItCameFrom)
+{
+    // Four insured of the same values: the first two openings of the template read the
+    // file, the later ones copy what was read. The sheet and drawing parts of the saved
+    // package are byte for byte the same, and nothing of one insured reaches the next.
+    const QVariantMap same{{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("同姓 同名")},
+                           {QStringLiteral("Hihokensha_Age"), 41}};
+    m_fx.addDesign(Tool, {{1, same}, {2, same}, {3, same}, {4, same}}, mainOnly());
+    ASSERT_TRUE(run(false));
+    const platform::excel::ZipArchive zip = platform::excel::ZipArchive::fromBytes(
+        platform::excel::crypto::readEncryptedFile(m_fx.workFile(false), book()));
+    // Insured 4 and 3 (written first) read the template, 2 and 1 copied it; sheet 1 is the
+    // selected one. xl/worksheets/sheet3.xml against sheet2.xml,
+    // xl/drawings/_rels/drawing4.xml.rels against drawing2.xml.rels, and so on.
+    static const QRegularExpression numbered(
+        QStringLiteral("^(xl/(?:worksheets/sheet|drawings/drawing|drawings/_rels/drawing))([3-9])(\\.xml(?:\\.rels)?)$"));
+    int compared = 0;
+    for (const QString &name : zip.names()) {
+        const QRegularExpressionMatch m = numbered.match(name);
+        if (!m.hasMatch())
+            continue;
+        const QString first = m.captured(1) + QLatin1Char('2') + m.captured(3);
+        ASSERT_TRUE(zip.contains(first)) << first.toStdString();
+        EXPECT_EQ(zip.entry(name), zip.entry(first)) << name.toStdString();
+        ++compared;
+    }
+    EXPECT_GE(compared, 4) << "two sheets and their drawings against the second";
+    EXPECT_FALSE(zip.contains(QStringLiteral("xl/worksheets/sheet5.xml")));
 }
 
 TEST_F(Frame, namesANamelessInsuredByAgeAndCellC10AndDropsWhatASheetNameCannotHold)

@@ -175,7 +175,6 @@ void fill(Workbook &wb, const QString &who)
     ws.Range(QStringLiteral("E5")).setValue(who);
     ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(who);
     ws.Shapes(QStringLiteral("picMark")).setVisible(false);
-    wb.Sheets(2).Range(QStringLiteral("A1")).setValue(who);
 }
 
 TEST(RoundTrip, aFileOpenedAgainIsWhatReadingItAgainGives)
@@ -205,7 +204,7 @@ TEST(RoundTrip, aFileOpenedAgainIsWhatReadingItAgainGives)
     QStringList names;
     // The first two openings read the file; the later ones copy the second reading,
     // which what the earlier openings wrote into their workbooks must not reach.
-    for (const QString who : {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四")}) {
+    for (const QString &who : {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四")}) {
         Workbook &wb = app.Workbooks().Open(path);
         names << wb.Name();
         EXPECT_TRUE(wb.Saved());

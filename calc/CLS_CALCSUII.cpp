@@ -730,10 +730,12 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
     const bool henko = strType == Haraikatahenko;
     const QString outToolId = henko ? strToolId + QStringLiteral("H") : strToolId;
 
-    std::optional<Database> work;
+    // The work tables through the connection the run keeps for them (the reports read
+    // the projection back through it); the projection writes in its own transaction.
+    std::shared_ptr<Database> work;
     std::shared_ptr<Database> common;
     const CLS_SYSTEM system;
-    if (!system.ZOVFunc_SetDatabase(work, QStringLiteral("WorkTable"), QString())
+    if (!system.setKeptDatabase(work, QStringLiteral("WorkTable"), QString())
         || !system.setKeptDatabase(common, QStringLiteral("Kyotsu"), QString()))
         return false;
 

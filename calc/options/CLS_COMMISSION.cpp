@@ -97,7 +97,7 @@ bool CLS_COMMISSION::ZOVFunc_SetCommissionAll(const QString &strToolId, const QS
         QString code1;
         QString code3;
         {
-            std::optional<Database> screen = options::openDatabase(QStringLiteral("GamenCtrl"));
+            std::shared_ptr<Database> screen = options::keptDatabase(QStringLiteral("GamenCtrl"));
             if (!screen)
                 return false;
             Recordset types = screen->openRecordset(SelectRateTypes, {strRyoritsuType01, strRyoritsuType03});
@@ -115,7 +115,7 @@ bool CLS_COMMISSION::ZOVFunc_SetCommissionAll(const QString &strToolId, const QS
             }
         }
 
-        std::optional<Database> work = options::openDatabase(QStringLiteral("WorkTable"));
+        std::shared_ptr<Database> work = options::keptDatabase(QStringLiteral("WorkTable"));
         std::shared_ptr<Database> common = options::keptDatabase(QStringLiteral("Kyotsu"));
         if (!work || !common)
             return false;

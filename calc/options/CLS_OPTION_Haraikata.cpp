@@ -77,7 +77,7 @@ void removeCopy(Database &db, const QString &copy)
 bool CLS_OPTION::ZOVFunc_SetHaraikataHenko(const QString &strToolId, const QString &strHenkogoHaraikata,
                                            qint16 intHenkoNendo) const
 {
-    std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return false;
     const qint16 keisu = paymentsPerYear(strHenkogoHaraikata);

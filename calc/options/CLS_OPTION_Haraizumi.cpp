@@ -154,7 +154,7 @@ bool CLS_OPTION::runHaraizumi(const QString &strToolId, const QString &strCalcTy
     }
     const QString tool = onChangeCopy ? strToolId + QLatin1Char('H') : strToolId;
 
-    std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return false;
     try {

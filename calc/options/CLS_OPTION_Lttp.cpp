@@ -74,7 +74,7 @@ int lowSurrenderYears(const QString &kata, int age)
 bool CLS_OPTION::ZOVFunc_CheckLttpShushinhenko(const QString &strToolId, qint16 intHenkoYear01,
                                                QString &strMsg) const
 {
-    std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return false;
     try {
@@ -187,7 +187,7 @@ bool CLS_OPTION::ZOVFunc_GetLttpShushinHenko(qint16 intSexCode, qint16 intAge,
 
 bool CLS_OPTION::ZOVFunc_SetLttpShushinHenko(const QString &strToolId, qint16 intHenkoYear01) const
 {
-    std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return false;
     const QString tool = strToolId + QLatin1Char('W');

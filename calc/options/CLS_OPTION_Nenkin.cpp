@@ -191,7 +191,7 @@ bool CLS_OPTION::ZOVFunc_GetNenkinRitsu(const QString &strType, bool b06Flag, bo
 bool CLS_OPTION::ZOVFunc_SetNenkinbarai(const QString &strToolId, qint32 lHihoID, const QString &strBunya,
                                         qint16 /*intHenkoNendo*/) const
 {
-    std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return false;
     try {
@@ -225,7 +225,7 @@ bool CLS_OPTION::ZOVFunc_SetNenkinbarai(const QString &strToolId, qint32 lHihoID
 bool CLS_OPTION::ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHihoID, const QString &strBunya,
                                            qint16 intHenkoNendo, Money curZanSum) const
 {
-    std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return false;
     try {

@@ -39,7 +39,7 @@ const QString RoundDown = QStringLiteral("ROUNDDOWN");
 
 bool CLS_OPTION::ZOVFunc_SetShokiRisk(const QString &strToolId, double dblKinri, qint32 lHensaiKaisu) const
 {
-    std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return false;
     try {

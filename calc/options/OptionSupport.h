@@ -17,13 +17,11 @@ namespace plenora::options {
 // False (never a password or a key: the layers below name files, not secrets).
 Q_DECLARE_LOGGING_CATEGORY(lcOptions)
 
-// The database of a category (and product code) as CLS_SYSTEM resolves it, or
-// nothing when it cannot be opened.
-std::optional<platform::db::Database> openDatabase(const QString &category, const QString &productCode = QString());
-
-// A rate database (product or common) from this thread's pool of kept
-// connections, so that a trial that looks rates up line after line does not
-// open the same file again; nullptr when it cannot be opened.
+// The database of a category (and product code) as CLS_SYSTEM resolves it, from
+// this thread's pool of kept connections: the connection the calculation and the
+// reports use for the same file, so that a trial opens no file the run has open
+// already; nullptr when it cannot be opened. A trial that writes does so in its
+// own transaction (a connection with an open transaction is not handed out).
 std::shared_ptr<platform::db::Database> keptDatabase(const QString &category, const QString &productCode = QString());
 
 // A money field; NULL (and an empty text) reads as 0, as the original's

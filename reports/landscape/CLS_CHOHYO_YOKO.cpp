@@ -55,8 +55,8 @@ bool CLS_CHOHYO_YOKO::runPages(platform::excel::Application &app, const Landscap
     QString syohinCode;
     QString kataCode;
     {
-        platform::db::Database work = openDatabase(u"WorkTable"_s);
-        platform::db::Recordset rs = work.openRecordset(
+        const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
+        platform::db::Recordset rs = work->openRecordset(
             u"SELECT Hoken_ShohinCode, Hoken_KataCode FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s,
             {request.strToolId});
         if (rs.eof()) {

@@ -69,9 +69,9 @@ bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
     Worksheet &sheet = tpl.selectSheet(u"払込方法変更のご案内"_s);
     sheet.Range(u"J2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
     try {
-        std::optional<Database> work;
+        std::shared_ptr<Database> work;
         try {
-            work.emplace(openDatabase(u"WorkTable"_s));
+            work = openDatabase(u"WorkTable"_s);
         } catch (const ReportError &error) {
             throw MissingRows(error.what());
         }

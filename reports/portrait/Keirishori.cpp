@@ -46,9 +46,9 @@ bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
     }
     SectionTemplate tpl(args.objExcel, folder, u"設計書_経理処理.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"経理処理"_s);
-    std::optional<Database> work;
+    std::shared_ptr<Database> work;
     try {
-        work.emplace(openDatabase(u"WorkTable"_s));
+        work = openDatabase(u"WorkTable"_s);
     } catch (const ReportError &error) {
         qCWarning(lcReports) << "accounting sheet:" << error.what();
         tpl.close();

@@ -27,15 +27,15 @@ struct CoverNames
 CoverNames readCoverNames(const QString &toolId)
 {
     CoverNames names;
-    platform::db::Database work = openDatabase(u"WorkTable"_s);
+    const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
     {
         platform::db::Recordset rs =
-            work.openRecordset(u"SELECT Keiyakusha_Shimei FROM T_HihokenshaJyoho WHERE Id_Tool = ?"_s, {toolId});
+            work->openRecordset(u"SELECT Keiyakusha_Shimei FROM T_HihokenshaJyoho WHERE Id_Tool = ?"_s, {toolId});
         if (!rs.eof())
             names.contractor = trimmedText(rs.field(0));
     }
     {
-        platform::db::Recordset rs = work.openRecordset(
+        platform::db::Recordset rs = work->openRecordset(
             u"SELECT Hoken_ShohinMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s, {toolId});
         if (!rs.eof())
             names.product = trimmedText(rs.field(0));

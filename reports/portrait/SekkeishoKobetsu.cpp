@@ -382,9 +382,9 @@ NotesResult writeNotes(Worksheet &sheet, const std::vector<Line> &lines, int fir
     result.nextRow = firstRow;
     const qint64 base = kijyunbi.toLongLong();
     for (const Line &line : lines) {
-        Database product = openDatabase(u"ShohinJyoho"_s, line.code);
+        const std::shared_ptr<Database> product = openDatabase(u"ShohinJyoho"_s, line.code);
         {
-            Recordset notes = product.openRecordset(
+            Recordset notes = product->openRecordset(
                 u"SELECT Mongon1, Mongon2 FROM T_Mongon WHERE KataCode = ? AND Category = 'Sekkeisho' "
                 u"AND Date_From <= ? AND Date_To >= ? ORDER BY HyojiJyun"_s,
                 {line.kata, base, base});
@@ -394,7 +394,7 @@ NotesResult writeNotes(Worksheet &sheet, const std::vector<Line> &lines, int fir
         if (!trimBlanks(line.yuryotaiFlag).isEmpty()) {
             result.yuryotai = true;
             Recordset note =
-                product.openRecordset(u"SELECT Mongon1 FROM T_Mongon WHERE KataCode = ? AND Category = 'Yuryotai' "
+                product->openRecordset(u"SELECT Mongon1 FROM T_Mongon WHERE KataCode = ? AND Category = 'Yuryotai' "
                                       u"AND Date_From <= ? AND Date_To >= ? ORDER BY HyojiJyun"_s,
                                       {line.kata, base, base});
             if (!note.eof()) {
@@ -425,19 +425,19 @@ void writePremiumBlock(Worksheet &sheet, int premiumRow, const Insured &in)
 void writePreferredRate(Worksheet &sheet, int premiumRow, const Insured &in, NotesResult &notes)
 {
     {
-        Database screen = openDatabase(u"GamenCtrl"_s);
-        Recordset rs = screen.openRecordset(u"SELECT Yuryotai_Seishikimeisho FROM T_YURYOTAI WHERE Yuryotai_Code = ?"_s,
+        const std::shared_ptr<Database> screen = openDatabase(u"GamenCtrl"_s);
+        Recordset rs = screen->openRecordset(u"SELECT Yuryotai_Seishikimeisho FROM T_YURYOTAI WHERE Yuryotai_Code = ?"_s,
                                             {in.yuryotai});
         if (!rs.eof())
             sheet.Cells(premiumRow, 1).setValue(u"優良体料率特約付加：  "_s + rs.field(0).toString());
     }
     if (!notes.yuryotaiNotes[0])
         return;
-    Database common = openDatabase(u"Kyotsu"_s);
+    const std::shared_ptr<Database> common = openDatabase(u"Kyotsu"_s);
     for (int k = 1; k <= 10; ++k) {
         if (!notes.yuryotaiNotes[std::size_t(k)])
             continue;
-        Recordset rs = common.openRecordset(
+        Recordset rs = common->openRecordset(
             u"SELECT Mongon1, Mongon2 FROM T_YuryotaiMongon WHERE ID = ? AND Category = 'Sekkeisho' "
             u"ORDER BY HyojiJyun"_s,
             {k});
@@ -594,11 +594,11 @@ void writeAllYears(ValueTableJob &job)
 void writeOnePage(ValueTableJob &job)
 {
     const bool lu1 = job.state.mainCode == u"LU1";
-    Database work = openDatabase(u"WorkTable"_s);
+    const std::shared_ptr<Database> work = openDatabase(u"WorkTable"_s);
     RowTable rows(job.columns.columnCount());
     {
         Recordset years =
-            work.openRecordset(u"SELECT Year FROM T_Hyojinen WHERE Type = ? AND Hokenkikan = ? ORDER BY Row"_s,
+            work->openRecordset(u"SELECT Year FROM T_Hyojinen WHERE Type = ? AND Hokenkikan = ? ORDER BY Row"_s,
                                {job.layoutType.toInt(), job.termYears});
         for (; !years.eof(); years.moveNext()) {
             const int year = years.field(0).toInt();
@@ -677,8 +677,8 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Applica
         qCWarning(lcReports) << "individual illustration: the template folder does not resolve";
         return false;
     }
-    std::optional<Database> workDb;
-    if (!m_system.ZOVFunc_SetDatabase(workDb, u"WorkTable"_s, u" "_s)) {
+    std::shared_ptr<Database> workDb;
+    if (!m_system.setKeptDatabase(workDb, u"WorkTable"_s, u" "_s)) {
         qCWarning(lcReports) << "individual illustration: the work tables do not open";
         return false;
     }

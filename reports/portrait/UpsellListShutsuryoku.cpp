@@ -53,8 +53,8 @@ bool ZOVFunc_UpsellListShutsuryoku(const QString &strToolId, const QString &strS
         [&](platform::excel::Application &app, const QString &saveFileName) {
             SectionTemplate tpl(app, folder, u"アップセルリスト.xlt"_s);
             platform::excel::Worksheet &sheet = tpl.selectSheet(u"アップセル設計書一覧"_s);
-            platform::db::Database work = openDatabase(u"WorkTable"_s);
-            platform::db::Recordset persons = work.openRecordset(SelectPersons, {RunToolId});
+            const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
+            platform::db::Recordset persons = work->openRecordset(SelectPersons, {RunToolId});
             if (persons.eof()) {
                 qCWarning(lcReports) << "upsell list: no person of" << RunToolId;
                 return false;

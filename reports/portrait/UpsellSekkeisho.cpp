@@ -79,8 +79,8 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &re
         // Without these nothing is created, not even the folder.
         templateFolder();
         bobunbango = readDocumentNumber();
-        platform::db::Database work = openDatabase(u"WorkTable"_s);
-        for (platform::db::Recordset rs = work.openRecordset(SelectDesigns, {request.strToolId, request.strToolId});
+        const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
+        for (platform::db::Recordset rs = work->openRecordset(SelectDesigns, {request.strToolId, request.strToolId});
              !rs.eof(); rs.moveNext())
             designs.push_back(rs.field(0).toString());
         if (designs.empty())

@@ -129,8 +129,8 @@ void fillIkouHaaku(const SectionArgs &args, const std::array<bool, 6> &checks)
     sheet.Range(u"txtSex"_s).setValue(screen.F_GetSeibetsu() == u"男性" ? u"男性"_s : u"女性"_s);
 
     {
-        platform::db::Database work = openDatabase(u"WorkTable"_s);
-        platform::db::Recordset rs = work.openRecordset(
+        const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
+        platform::db::Recordset rs = work->openRecordset(
             u"SELECT Hoken_ShohinMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s, {args.strToolId});
         if (!rs.eof() && !trimmedText(rs.field(0)).isEmpty())
             sheet.Range(u"txtSyu1"_s).setValue(rs.field(0).toString());
@@ -182,8 +182,8 @@ QString F_GetHaraikataHyoji(const QString &strHaraikata) { return lookUp(kHaraik
 bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bCheck, const QString &strToolId)
 {
     try {
-        platform::db::Database work = openDatabase(u"WorkTable"_s);
-        platform::db::Recordset lines = work.openRecordset(
+        const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
+        platform::db::Recordset lines = work->openRecordset(
             u"SELECT Hoken_ShohinCode, Hoken_KataCode FROM T_SekkeiJyoho WHERE Id_Tool = ?"_s, {strToolId});
         if (lines.eof()) {
             qCWarning(lcReports) << "intention-grasp statements: the design has no product line";
@@ -209,7 +209,7 @@ bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bC
                     params << variant;
                 }
             }
-            platform::db::Recordset matrix = work.openRecordset(sql, params);
+            platform::db::Recordset matrix = work->openRecordset(sql, params);
             if (matrix.eof()) {
                 qCWarning(lcReports) << "intention-grasp statements: no matrix row for" << code;
                 platform::ui::msgBox(u"商品情報の取得に失敗しました。"_s, platform::ui::MsgButtons::OK);

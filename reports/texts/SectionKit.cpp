@@ -104,7 +104,8 @@ std::optional<SectionStart> startSection(const char *section)
 {
     try {
         QString folder = templateFolder();
-        return SectionStart{std::move(folder), openDatabase(u"WorkTable"_s)};
+        std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
+        return SectionStart{std::move(folder), work, *work};
     } catch (const ReportError &error) {
         qCWarning(lcReports) << section << error.what();
         return std::nullopt;
@@ -121,12 +122,12 @@ QString filePath(const QString &category)
 
 QString templateFolder() { return filePath(u"Template"_s); }
 
-platform::db::Database openDatabase(const QString &category, const QString &shohinCode)
+std::shared_ptr<platform::db::Database> openDatabase(const QString &category, const QString &shohinCode)
 {
-    std::optional<platform::db::Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, shohinCode))
+    std::shared_ptr<platform::db::Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, category, shohinCode))
         throw ReportError(ReportError::Code::Database, u"database category "_s + category);
-    return std::move(*db);
+    return db;
 }
 
 SectionTemplate::SectionTemplate(platform::excel::Application &app, const QString &folder, const QString &fileName)
@@ -269,9 +270,9 @@ BranchData readInstalledBranchData() { return readBranchData(filePath(u"IniFile"
 
 std::optional<AgencyRow> findAgency(int id)
 {
-    platform::db::Database db = openDatabase(u"UserData"_s);
+    const std::shared_ptr<platform::db::Database> db = openDatabase(u"UserData"_s);
     platform::db::Recordset rs =
-        db.openRecordset(u"SELECT Dairitenmei, Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
+        db->openRecordset(u"SELECT Dairitenmei, Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
                          u"FROM T_DairitenJyoho WHERE ID = ?"_s,
                          {id});
     if (rs.eof())

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace platform::excel {
@@ -109,14 +110,18 @@ QString templateFolder();
 // The path of a file category; ReportError(Path) when it does not resolve.
 QString filePath(const QString &category);
 // The database of a category (per-product categories take the product code,
-// the others a blank); ReportError(Database) when it cannot be opened.
-platform::db::Database openDatabase(const QString &category, const QString &shohinCode = QStringLiteral(" "));
+// the others a blank); ReportError(Database) when it cannot be opened. The
+// connection is the one kept for the file through the whole run (the one the
+// calculation used), shared: a section only reads through it.
+std::shared_ptr<platform::db::Database> openDatabase(const QString &category,
+                                                     const QString &shohinCode = QStringLiteral(" "));
 
 // What most sections start from: the template folder and the work tables.
 struct SectionStart
 {
     QString templateFolder;
-    platform::db::Database work;
+    std::shared_ptr<platform::db::Database> kept;
+    platform::db::Database &work; // *kept
 };
 // Both, or no value (logged under lcReports as `section`'s) when either is
 // missing; the section then answers False before opening anything.

@@ -395,8 +395,8 @@ NotesResult writeNotes(Worksheet &sheet, const std::vector<Line> &lines, int fir
             result.yuryotai = true;
             Recordset note =
                 product->openRecordset(u"SELECT Mongon1 FROM T_Mongon WHERE KataCode = ? AND Category = 'Yuryotai' "
-                                      u"AND Date_From <= ? AND Date_To >= ? ORDER BY HyojiJyun"_s,
-                                      {line.kata, base, base});
+                                       u"AND Date_From <= ? AND Date_To >= ? ORDER BY HyojiJyun"_s,
+                                       {line.kata, base, base});
             if (!note.eof()) {
                 bool ok = false;
                 const int index = trimmedText(note.field(0)).toInt(&ok);
@@ -426,8 +426,8 @@ void writePreferredRate(Worksheet &sheet, int premiumRow, const Insured &in, Not
 {
     {
         const std::shared_ptr<Database> screen = openDatabase(u"GamenCtrl"_s);
-        Recordset rs = screen->openRecordset(u"SELECT Yuryotai_Seishikimeisho FROM T_YURYOTAI WHERE Yuryotai_Code = ?"_s,
-                                            {in.yuryotai});
+        Recordset rs = screen->openRecordset(
+            u"SELECT Yuryotai_Seishikimeisho FROM T_YURYOTAI WHERE Yuryotai_Code = ?"_s, {in.yuryotai});
         if (!rs.eof())
             sheet.Cells(premiumRow, 1).setValue(u"優良体料率特約付加：  "_s + rs.field(0).toString());
     }
@@ -599,7 +599,7 @@ void writeOnePage(ValueTableJob &job)
     {
         Recordset years =
             work->openRecordset(u"SELECT Year FROM T_Hyojinen WHERE Type = ? AND Hokenkikan = ? ORDER BY Row"_s,
-                               {job.layoutType.toInt(), job.termYears});
+                                {job.layoutType.toInt(), job.termYears});
         for (; !years.eof(); years.moveNext()) {
             const int year = years.field(0).toInt();
             for (const Projection &p : job.projection) {

@@ -273,8 +273,8 @@ std::optional<AgencyRow> findAgency(int id)
     const std::shared_ptr<platform::db::Database> db = openDatabase(u"UserData"_s);
     platform::db::Recordset rs =
         db->openRecordset(u"SELECT Dairitenmei, Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
-                         u"FROM T_DairitenJyoho WHERE ID = ?"_s,
-                         {id});
+                          u"FROM T_DairitenJyoho WHERE ID = ?"_s,
+                          {id});
     if (rs.eof())
         return std::nullopt;
     return AgencyRow{rs.field(u"Dairitenmei"_s), rs.field(u"Dairitenjyusho"_s), rs.field(u"Dairitendenwabango"_s),

@@ -204,7 +204,8 @@ TEST(RoundTrip, aFileOpenedAgainIsWhatReadingItAgainGives)
     QStringList names;
     // The first two openings read the file; the later ones copy the second reading,
     // which what the earlier openings wrote into their workbooks must not reach.
-    for (const QString &who : {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四")}) {
+    for (const QString &who :
+         {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四")}) {
         Workbook &wb = app.Workbooks().Open(path);
         names << wb.Name();
         EXPECT_TRUE(wb.Saved());

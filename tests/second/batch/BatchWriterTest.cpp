@@ -94,8 +94,8 @@ TEST_F(Frame, everyInsuredsSheetIsWrittenAlikeWhicheverOpeningOfTheTemplateItCam
     // Insured 4 and 3 (written first) read the template, 2 and 1 copied it; sheet 1 is the
     // selected one. xl/worksheets/sheet3.xml against sheet2.xml,
     // xl/drawings/_rels/drawing4.xml.rels against drawing2.xml.rels, and so on.
-    static const QRegularExpression numbered(
-        QStringLiteral("^(xl/(?:worksheets/sheet|drawings/drawing|drawings/_rels/drawing))([3-9])(\\.xml(?:\\.rels)?)$"));
+    static const QRegularExpression numbered(QStringLiteral(
+        "^(xl/(?:worksheets/sheet|drawings/drawing|drawings/_rels/drawing))([3-9])(\\.xml(?:\\.rels)?)$"));
     int compared = 0;
     for (const QString &name : zip.names()) {
         const QRegularExpressionMatch m = numbered.match(name);

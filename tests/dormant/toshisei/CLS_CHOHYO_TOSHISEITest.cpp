@@ -457,5 +457,32 @@ TEST(ChohyoToshiseiOptions, annuityTextsShowDashesMarksAndCutAmounts)
     EXPECT_EQ(sheet.Name(), "1_40歳男性_年金払");
 }
 
+TEST(ChohyoToshiseiOptions, annuitySheetShowsOnlyTheReturnsComputed)
+{
+    ToshiseiFixture fx;
+    fx.insured({});
+    fx.line({.count = 2});
+    fx.projection(20, {12345678, 23456789, 0}, {0, 3.5, 0});
+    fx.build();
+    fx.installTemplates();
+    for (double rate : {0.0, 3.5})
+        fx.execute(
+            "INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, Unyoritsu, [5NenKakutei], "
+            "[10NenKakutei], [15NenKakutei], [20NenKakutei], ShushinNenkin) VALUES (?, 1, 'S', ?, ?, 0, 0, 0, ?)",
+            {ToshiseiFixture::Tool, rate, yen(1234567), yen(25000000)});
+    WriterRun run;
+    ASSERT_TRUE(
+        run.chohyo.ZOVFunc_TransNenkinbaraiT(run.app, ToshiseiFixture::Tool, "V", "N", run.out->Name(), "pw", "op"));
+    Worksheet &sheet = run.sheet(2);
+    EXPECT_EQ(text(sheet, "K20"), "0％の場合");
+    EXPECT_EQ(text(sheet, "O20"), "3.5％の場合");
+    EXPECT_EQ(text(sheet, "O21"), "約  2,345万円");
+    EXPECT_EQ(text(sheet, "K33"), "約  123万円");
+    EXPECT_EQ(text(sheet, "O49"), "約  2,500万円");
+    // Return 3 was not computed: its column stays empty in every block.
+    for (const char *cell : {"Q20", "Q21", "Q32", "Q33", "Q36", "Q48", "Q49"})
+        EXPECT_TRUE(text(sheet, cell).isEmpty()) << cell;
+}
+
 } // namespace
 } // namespace plenora::testing

@@ -168,7 +168,7 @@ void lockBeneficiaryOfLifePayment(ComboBox *list, const CLS_HOSYOU_INFO *info, c
                                   bool trimmedPayment)
 {
     const QString payment = info ? info->haraiTerm(0) : QString();
-    const bool lock = info && (trimmedPayment ? payment.trimmed() : payment) == u"終身"
+    const bool lock = info && (trimmedPayment ? platform::text::Trim(payment) : payment) == u"終身"
                       && F_ChgKakko(info->hokenKind(1)) != lifeRider && F_ChgKakko(info->hokenKind(2)) != lifeRider;
     setFieldOpen(list, !lock);
 }
@@ -176,7 +176,7 @@ void lockBeneficiaryOfLifePayment(ComboBox *list, const CLS_HOSYOU_INFO *info, c
 bool initPremiums(const CLS_HOSYOU_INFO &info, TextBox *total, TextBox *count, TextBox *advance,
                   bool emptyWithoutAdvance)
 {
-    const QString planned = info.beforeCnt().trimmed();
+    const QString planned = platform::text::Trim(info.beforeCnt());
     bool withAdvance = false;
     if (!planned.isEmpty()) {
         // The count as a whole number, a half to the even one ("0.5" plans none).
@@ -246,9 +246,8 @@ QString keptText(QWidget *form, const BindingValue &binding)
     const QString text = textOf(controlOf(form, binding.control));
     switch (binding.kept) {
     case Kept::Untrimmed: return text;
-    case Kept::TrimBlanks: return platform::text::Trim(text);
     case Kept::ZeroPad2: return ZeroPad2(text);
-    default: return text.trimmed();
+    default: return platform::text::Trim(text);
     }
 }
 

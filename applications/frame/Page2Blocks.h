@@ -115,10 +115,9 @@ std::optional<QString> mainKataCode(const CLS_HOSYOU_INFO &info);
 
 // How a page-2 control is kept in the product's bag.
 enum class Kept {
-    Trimmed, // a text box's text without blanks around it
     // The text without the half-width blanks around it (the runtime's Trim:
     // full-width blanks, tabs and line breaks stay).
-    TrimBlanks,
+    Trimmed,
     Untrimmed,
     ZeroPad2, // trimmed, one character padded with "0"
     Position, // a list's position

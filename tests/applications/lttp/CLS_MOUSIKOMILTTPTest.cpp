@@ -5,11 +5,6 @@
 #include "tests/support/WriterFixture.h"
 
 #include "platform/excel/ExcelError.h"
-#include "platform/settings/Settings.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -294,27 +289,10 @@ TEST_F(LTTPWriter, noTemplateFolderAnswersFalseAndOpensNothing_anotherProductsBa
 // file as it was.
 TEST_F(LTTPWriter, theStandaloneRunWritesTheWorkFileWithThePassword)
 {
-    const QString workFile = plenora::session().folders.g_OtherDir + QStringLiteral("/申込書.xlsx");
-    QDir().mkpath(QFileInfo(workFile).path());
     bag.cMkh().setKeiyakusyakankei(7);
-    ASSERT_TRUE(CLS_MOUSIKOMILTTP().ZOVFunc_MousikomishoShutsuryoku(bag));
-    excel::Application reader;
-    EXPECT_THROW(reader.Workbooks().Open(workFile), excel::ExcelError);
-    excel::Workbook &book = reader.Workbooks().Open(workFile, platform::settings::workbookPassword());
-    QStringList names;
-    for (int i = 1; i <= book.Sheets().Count(); ++i)
-        names << book.Sheets(i).Name();
-    EXPECT_EQ(names, QStringList({kMain, QStringLiteral("保険契約者控"), QStringLiteral("被保険控")}));
-    book.Close(false);
-
-    QFile file(workFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-    useTemplateWithout(1, QStringLiteral("txtContract05term1"));
-    EXPECT_FALSE(CLS_MOUSIKOMILTTP().ZOVFunc_MousikomishoShutsuryoku(bag));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    expectStandaloneWorkFile([this] { return CLS_MOUSIKOMILTTP().ZOVFunc_MousikomishoShutsuryoku(bag); },
+                             {kMain, QStringLiteral("保険契約者控"), QStringLiteral("被保険控")},
+                             [this] { useTemplateWithout(1, QStringLiteral("txtContract05term1")); });
 }
 
 } // namespace

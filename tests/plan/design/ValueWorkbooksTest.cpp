@@ -126,33 +126,28 @@ TEST_F(ValueWorkbooksTest, aWorkbookIsOpenWhileItsProgramRunsOrAProcessOfTheUser
     EXPECT_EQ(windows.asked().back(), QStringLiteral("推移情報(月).xlsx"));
 }
 
-TEST_F(ValueWorkbooksTest, missingProgramPathStopsSilentlyMissingTemplateFolderSaysSo)
+// A workbook that is not in the template folder, or no template folder: the
+// missing file is named and nothing starts.
+TEST_F(ValueWorkbooksTest, missingProgramPathStopsSilentlyMissingWorkbookOrTemplateFolderSaysSo)
 {
     ValueWorkbooks books;
-    install.dropFileCategory(QStringLiteral("Template"));
-    books.start(QStringLiteral("推移情報(年)"));
-    ASSERT_EQ(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().text, "ファイルは存在しません");
-    EXPECT_EQ(boxes.last().title, "ファイルエラー");
-    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
-    EXPECT_TRUE(launcher.starts().empty());
+    for (const bool folderKnown : {true, false}) {
+        if (!folderKnown)
+            install.dropFileCategory(QStringLiteral("Template"));
+        boxes.clear();
+        books.start(QStringLiteral("推移情報(年)"));
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(boxes.last().text, "ファイルは存在しません");
+        EXPECT_EQ(boxes.last().title, "ファイルエラー");
+        EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
+        EXPECT_TRUE(launcher.starts().empty());
+        EXPECT_FALSE(books.bringToFront(QStringLiteral("推移情報(年)")));
+    }
 
     install.dropFileCategory(QStringLiteral("Excel"));
     books.start(QStringLiteral("推移情報(年)"));
     EXPECT_EQ(boxes.count(), 1u);
     EXPECT_TRUE(launcher.starts().empty());
-}
-
-TEST_F(ValueWorkbooksTest, aWorkbookThatIsNotThereIsNotStartedAndTheUserIsTold)
-{
-    ValueWorkbooks books;
-    books.start(QStringLiteral("推移情報(年)"));
-    ASSERT_EQ(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().text, "ファイルは存在しません");
-    EXPECT_EQ(boxes.last().title, "ファイルエラー");
-    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
-    EXPECT_TRUE(launcher.starts().empty());
-    EXPECT_FALSE(books.bringToFront(QStringLiteral("推移情報(年)")));
 }
 
 TEST_F(ValueWorkbooksTest, aFailedStartLeavesNothingToBringForward)

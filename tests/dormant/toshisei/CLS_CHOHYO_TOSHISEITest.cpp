@@ -440,8 +440,7 @@ void annuityRows(ToshiseiFixture &fx, std::initializer_list<std::tuple<double, d
 
 bool writeAnnuitySheet(WriterRun &run)
 {
-    return run.chohyo.ZOVFunc_TransNenkinbaraiT(run.app, ToshiseiFixture::Tool, "V", "N", run.out->Name(), "pw",
-                                                "op");
+    return run.chohyo.ZOVFunc_TransNenkinbaraiT(run.app, ToshiseiFixture::Tool, "V", "N", run.out->Name(), "pw", "op");
 }
 
 TEST(ChohyoToshiseiOptions, annuityTextsShowDashesMarksAndCutAmounts)

@@ -797,6 +797,9 @@ TEST_F(ScreenRun, ZeroCvSavesThePageAndShowsTheHandOverAgainAtTheNextStart)
     handOver(u"TF1"_s);
     run(u"TF1"_s, [](RepresentativeScreen &s) {
         EXPECT_EQ(s.objectName(), u"frmMousikomi_0CV"_s);
+        // Paid out as an annuity for ten years: the contractor's sex is fixed.
+        EXPECT_EQ(shownOn(s, u"cbSeibetu"), u"3 locked"_s);
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-0cv-1.png")));
         chooseEmployer(s);
         windowMouse::click(s.controls().btnNext, Qt::LeftButton);
         CheckBox *yes = tick(s, u"chkHukasuru"_s);

@@ -192,7 +192,6 @@ private:
         : m_sheet(&sheet)
     {
     }
-    std::vector<pugi::xml_node> list() const;
     Worksheet *m_sheet;
 };
 

@@ -64,9 +64,10 @@ inline QJsonObject layoutSheets(const QStringList &sources)
         const QString name = QFileInfo(source).fileName();
         QHash<QString, QJsonObject> shapes;
         for (const auto &s : layout.shapes)
-            shapes[s.sheet].insert(s.name, QJsonObject{{QStringLiteral("cell"), platform::excel::formatAddress(s.range)},
-                                                       {QStringLiteral("kind"), s.kind},
-                                                       {QStringLiteral("overLabel"), s.overLabel}});
+            shapes[s.sheet].insert(s.name,
+                                   QJsonObject{{QStringLiteral("cell"), platform::excel::formatAddress(s.range)},
+                                               {QStringLiteral("kind"), s.kind},
+                                               {QStringLiteral("overLabel"), s.overLabel}});
         for (auto it = layout.labels.begin(); it != layout.labels.end(); ++it) {
             QJsonArray labels;
             for (const platform::excel::CellRect &r : it.value())

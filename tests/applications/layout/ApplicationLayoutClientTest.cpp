@@ -93,7 +93,8 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
          u"申込書_無解約払いもどし金型定期保険.xlsx.json"},
         {"zero_cv_2", filled<CLS_MOUSIKOMI0CV, CLS_MOUSIKOMI0CVHENSYU>(), 2,
          u"申込書_無解約払いもどし金型定期保険.xlsx.json"},
-        {"wlm12", filled<CLS_MOUSIKOMIWLM12, CLS_MOUSIKOMIWLM12HENSYU>(), 1, u"申込書_無解約終身医療保険(12).xlsx.json"},
+        {"wlm12", filled<CLS_MOUSIKOMIWLM12, CLS_MOUSIKOMIWLM12HENSYU>(), 1,
+         u"申込書_無解約終身医療保険(12).xlsx.json"},
         {"lttp", filled<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>(), 1,
          u"申込書_終身・定期・養老・介護・ガン.xlsx.json"},
         {"lttp_2", filled<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>(), 2,
@@ -101,7 +102,8 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         {"sulttp", filled<CLS_MOUSIKOMISULTTP, CLS_MOUSIKOMISULTTPHENSYU>(), 1,
          u"申込書_限定告知型終身医療保険(払低いもどし金型).xlsx.json"},
         {"suw", filled<CLS_MOUSIKOMISUW, CLS_MOUSIKOMISUWHENSYU>(), 1, u"申込書_限定告知型終身医療保険.xlsx.json"},
-        {"itp", filled<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(), 1, u"申込書_初期低払いもどし金型逓増定期.xltx.json"},
+        {"itp", filled<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(), 1,
+         u"申込書_初期低払いもどし金型逓増定期.xltx.json"},
     };
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;
@@ -129,7 +131,8 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         const QString path = dir.filePath(QStringLiteral("moved.xlsx"));
         book.SaveAs(path, password);
         book.Close(false);
-        cases.push_back(LayoutCase{QStringLiteral("moved"), path, password, {templateSource(QString::fromUtf16(rows[0].source))}});
+        cases.push_back(
+            LayoutCase{QStringLiteral("moved"), path, password, {templateSource(QString::fromUtf16(rows[0].source))}});
     }
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {
         const std::string faults = r.faults.join(u'\n').toStdString();

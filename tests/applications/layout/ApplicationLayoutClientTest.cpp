@@ -10,6 +10,7 @@
 #include "applications/cis/CLS_MOUSIKOMICISHENSYU.h"
 #include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/common/CLS_TORIHO.h"
 #include "applications/gan/CLS_MOUSIKOMIGAN.h"
 #include "applications/gan/CLS_MOUSIKOMIHENSYUGAN.h"
 #include "applications/itp/CLS_MOUSIKOMIITP.h"
@@ -21,7 +22,9 @@
 #include "applications/suw/CLS_MOUSIKOMISUW.h"
 #include "applications/suw/CLS_MOUSIKOMISUWHENSYU.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"
+#include "applications/toriho/MakeExcelToriho.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
+#include "reports/confirmation/ConfirmationSheets.h"
 
 #include "tests/support/ShapeLayout.h"
 #include "tests/support/WriterFixture.h"
@@ -65,6 +68,45 @@ Write filled()
     };
 }
 
+// The handling report filled whole.
+bool toriho(platform::excel::Application &app, const QString &output, qint16 choice)
+{
+    CLS_TORIHO report;
+    fillAll(report, choice, QStringLiteral("12345678901234567890"));
+    return MakeExcelToriho(report, app, output);
+}
+
+// The intention confirmation with every item ticked (a corporation, with the product
+// explanation) or the odd items (an individual under 70).
+bool ikou(platform::excel::Application &app, const QString &output, qint16 choice)
+{
+    confirmation::IkouInputs in;
+    const bool corporation = choice == 1;
+    in.productName = QStringLiteral("生活障害保障型定期保険");
+    in.relationship = corporation ? QStringLiteral("法人") : QStringLiteral("本人");
+    in.designContractorName = QStringLiteral("山田太郎");
+    in.corporateName = QStringLiteral("ゾヴ商事株式会社");
+    in.contractorName = QStringLiteral("代表取締役 山田太郎");
+    in.guardianName = QStringLiteral("山田花子");
+    for (std::size_t i = 0; i < in.checks.size(); ++i)
+        in.checks[i] = corporation || i % 2 == 0;
+    in.agencyName = QStringLiteral("ゾヴ保険サービス");
+    in.managerName = QStringLiteral("鈴木一郎");
+    in.under70 = !corporation;
+    return confirmation::writeIkouSheets(app, output, in);
+}
+
+// The tax confirmation of a corporation (choice 1) or of a sole proprietor.
+bool zeimu(platform::excel::Application &app, const QString &output, qint16 choice)
+{
+    confirmation::ZeimuInputs in;
+    in.relationship = choice == 1 ? QStringLiteral("法人") : QStringLiteral("雇用主（個人事業主）");
+    in.corporateName = QStringLiteral("ゾヴ商事株式会社");
+    in.contractorName = QStringLiteral("代表取締役 山田太郎");
+    in.designContractorName = QStringLiteral("山田太郎");
+    return confirmation::writeZeimuSheets(app, output, in);
+}
+
 struct WriterRow
 {
     const char *name;
@@ -104,6 +146,12 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         {"suw", filled<CLS_MOUSIKOMISUW, CLS_MOUSIKOMISUWHENSYU>(), 1, u"申込書_限定告知型終身医療保険.xlsx.json"},
         {"itp", filled<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(), 1,
          u"申込書_初期低払いもどし金型逓増定期.xltx.json"},
+        {"toriho", toriho, 1, u"取扱者報告書.xltx.json"},
+        {"toriho_2", toriho, 2, u"取扱者報告書.xltx.json"},
+        {"ikou_corporation", ikou, 1, u"意向確認書.xlsx.json"},
+        {"ikou_individual", ikou, 2, u"意向確認書.xlsx.json"},
+        {"zeimu_corporation", zeimu, 1, u"税務確認書.xltx.json"},
+        {"zeimu_proprietor", zeimu, 2, u"税務確認書.xltx.json"},
     };
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;

@@ -55,8 +55,8 @@ TEST(BatchLayoutRealClient, everyFilledBoxAndMarkOfOriginalsAndCopiesStandsInIts
     std::vector<LayoutCase> cases;
     for (const Kind &k : Kinds) {
         const QString kind = QString::fromLatin1(k.code);
-        fixture::writeHandOver(fx.installation().otherFile(QStringLiteral("APPMULTIPLE.ini")),
-                               fx.installation().root(), kind);
+        fixture::writeHandOver(fx.installation().otherFile(QStringLiteral("APPMULTIPLE.ini")), fx.installation().root(),
+                               kind);
         ASSERT_TRUE(F_GetAppMultipleIni());
         session().g_Kind = kind;
         ASSERT_TRUE(makeRepresentativeWriter(kind)->setInitInfo(session().g_Bag));
@@ -64,11 +64,12 @@ TEST(BatchLayoutRealClient, everyFilledBoxAndMarkOfOriginalsAndCopiesStandsInIts
         auto writer = makeBatchWriter(kind);
         for (const bool copies : {false, true}) {
             ASSERT_TRUE(writer->TransMoshikomishoShutsuryoku(QString::fromLatin1(k.tool), password,
-                                                              platform::settings::sheetPassword(), copies))
+                                                             platform::settings::sheetPassword(), copies))
                 << k.code;
             // The sheets are named after their insured; the check takes the placements
             // of the template sheet a sheet's name starts with.
-            const QString kept = dir.filePath(kind + (copies ? QStringLiteral("-copies.xlsx") : QStringLiteral(".xlsx")));
+            const QString kept =
+                dir.filePath(kind + (copies ? QStringLiteral("-copies.xlsx") : QStringLiteral(".xlsx")));
             {
                 platform::excel::Application app;
                 platform::excel::Workbook &book = app.Workbooks().Open(fx.workFile(copies), password);
@@ -78,7 +79,9 @@ TEST(BatchLayoutRealClient, everyFilledBoxAndMarkOfOriginalsAndCopiesStandsInIts
                 book.SaveAs(kept, password);
                 app.Quit();
             }
-            cases.push_back(LayoutCase{kind + (copies ? QStringLiteral(" copies") : QString()), kept, password,
+            cases.push_back(LayoutCase{kind + (copies ? QStringLiteral(" copies") : QString()),
+                                       kept,
+                                       password,
                                        {templateSource(QString::fromUtf16(k.source))}});
         }
     }

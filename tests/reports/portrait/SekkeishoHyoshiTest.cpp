@@ -111,7 +111,8 @@ TEST_F(CoverLayoutRealClient, namesStandInTheirCells)
     QTemporaryDir dir;
     const QString path = dir.filePath(u"cover.xlsx"_s);
     out.SaveAs(path, u"book-pw"_s);
-    const LayoutCase cases[] = {{u"cover"_s, path, u"book-pw"_s, {templateSource(u"設計書_表紙.xlsx.json"_s)}}};
+    const LayoutCase cases[] = {
+        {u"portrait-cover"_s, path, u"book-pw"_s, {templateSource(u"設計書_表紙.xlsx.json"_s)}}};
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(u"layout"_s))) {
         EXPECT_EQ(r.checked, 2);
         EXPECT_TRUE(r.faults.isEmpty()) << r.faults.join(u'\n').toStdString();

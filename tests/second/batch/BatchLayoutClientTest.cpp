@@ -79,10 +79,11 @@ TEST(BatchLayoutRealClient, everyFilledBoxAndMarkOfOriginalsAndCopiesStandsInIts
                 book.SaveAs(kept, password);
                 app.Quit();
             }
-            cases.push_back(LayoutCase{kind + (copies ? QStringLiteral(" copies") : QString()),
-                                       kept,
-                                       password,
-                                       {templateSource(QString::fromUtf16(k.source))}});
+            cases.push_back(
+                LayoutCase{QStringLiteral("quorin-batch-") + kind + (copies ? QStringLiteral("-copies") : QString()),
+                           kept,
+                           password,
+                           {templateSource(QString::fromUtf16(k.source))}});
         }
     }
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {

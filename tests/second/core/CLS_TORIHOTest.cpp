@@ -231,7 +231,7 @@ TEST_F(HandlingReportLayoutRealClient, everyMarkAndTextStandsInItsCells)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("一括契約取扱者報告書.xlsx"));
     book.SaveAs(path, platform::settings::workbookPassword());
-    const LayoutCase cases[] = {{QStringLiteral("handling report"),
+    const LayoutCase cases[] = {{QStringLiteral("quorin-handling-report"),
                                  path,
                                  platform::settings::workbookPassword(),
                                  {templateSource(QStringLiteral("一括契約取扱者報告書.xlsx.json"))}}};

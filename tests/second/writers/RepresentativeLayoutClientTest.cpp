@@ -37,8 +37,10 @@ TEST_F(RepresentativeLayoutRealClient, everyFilledBoxAndMarkOfEveryKindStandsInI
         output().deleteSheetsLike(QStringLiteral("Sheet*"));
         const QString path = dir.filePath(kind + QStringLiteral(".xlsx"));
         output().SaveAs(path, password);
-        cases.push_back(
-            LayoutCase{kind, path, password, {templateSource(templateFile(kind) + QStringLiteral(".json"))}});
+        cases.push_back(LayoutCase{QStringLiteral("quorin-representative-") + kind,
+                                   path,
+                                   password,
+                                   {templateSource(templateFile(kind) + QStringLiteral(".json"))}});
     }
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {
         EXPECT_GT(r.checked, 0) << r.name.toStdString() << ": no filled shape was checked";

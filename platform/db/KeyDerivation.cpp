@@ -102,7 +102,7 @@ void deriveAll(const QStringList &passwords, const std::atomic<bool> &stopping)
 // HMAC-SHA1 under one key, with the states after the key's inner and outer
 // pads computed once: PBKDF2 then costs two compressions of SHA-1 per
 // iteration and nothing else (the general HMAC of the library copies its
-// whole context twice per call, which took two thirds of the time).
+// whole context twice per call, which took half of the time).
 class HmacSha1
 {
 public:

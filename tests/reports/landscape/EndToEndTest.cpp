@@ -189,7 +189,8 @@ TEST_F(LandscapeEndToEnd, tf1OneSheetValueTableInBothLayouts)
 {
     priceTf1WithDr2();
     const QString tool = screen().toolId();
-    platform::db::Database work = plenora::reports::openDatabase(u"WorkTable"_s);
+    const std::shared_ptr<platform::db::Database> kept = plenora::reports::openDatabase(u"WorkTable"_s);
+    platform::db::Database &work = *kept;
     platform::db::Recordset insured = work.openRecordset(
         u"SELECT Id_Hihokensha, Hihokensha_Age FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"_s,
         {tool});

@@ -1,13 +1,16 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/PrintFolder.h"
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrintSink.h"
+#include "platform/print/PrintWait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace platform::excel;
 namespace print = platform::print;
@@ -65,16 +72,54 @@ const QFileDevice::Permissions ownerReadWrite =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 const QFileDevice::Permissions ownerAll = ownerReadWrite | QFileDevice::ExeOwner | QFileDevice::ExeUser;
 
-ExcelErrorCode codeOf(const std::function<void()> &action)
+ExcelErrorCode codeOf(const std::function<void()> &action, std::optional<print::OutputFailure> *failure = nullptr)
 {
     try {
         action();
     } catch (const ExcelError &e) {
+        if (failure)
+            *failure = e.failure();
         return e.code();
     }
     ADD_FAILURE() << "no ExcelError";
     return ExcelErrorCode::BadPackage;
 }
+
+// The print folders in the temporary folder.
+QStringList printFolders()
+{
+    return QDir::temp().entryList({printFolderPrefix() + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// A process that has ended (a zombie waiting for its parent counts as ended).
+bool processEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && line.mid(close + 2, 1) == "Z";
+}
+
+// Stops the wait after a number of passes, as a user pressing キャンセル would.
+class StoppingWait final : public print::PrintWait
+{
+public:
+    explicit StoppingWait(int passes)
+        : m_passes(passes)
+    {
+    }
+    void begin(const QString &text) override { texts << text; }
+    bool pass(int) override { return --m_passes > 0; }
+    void end() override { ++ended; }
+
+    QStringList texts;
+    int ended = 0;
+
+private:
+    int m_passes;
+};
 
 QString runTool(const QString &program, const QStringList &arguments)
 {
@@ -102,6 +147,7 @@ protected:
     }
     ~PrintOut() override
     {
+        setRenderTimeoutMs(0);
         SpreadsheetProgram::setExecutable(QString());
         print::PrintSession::instance().reset();
     }
@@ -124,6 +170,37 @@ public:
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         SpreadsheetProgram::setExecutable(script);
+    }
+
+    // A stand-in that never finishes: it starts a child of its own and waits
+    // for it; both write their process ids into the tools folder.
+    void useHangingRenderer()
+    {
+        const QString script = m_tools.filePath(QStringLiteral("soffice"));
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\n"
+                               "echo $$ > '%1/leader'\n"
+                               "sleep 600 &\n"
+                               "echo $! > '%1/child'\n"
+                               "wait\n")
+                    .arg(m_tools.path())
+                    .toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        SpreadsheetProgram::setExecutable(script);
+    }
+
+    // The process ids the hanging stand-in wrote.
+    std::vector<qint64> hangingProcesses() const
+    {
+        std::vector<qint64> pids;
+        for (const char *name : {"leader", "child"}) {
+            QFile f(m_tools.filePath(QString::fromLatin1(name)));
+            if (f.open(QIODevice::ReadOnly))
+                pids.push_back(f.readAll().trimmed().toLongLong());
+        }
+        return pids;
     }
 
 protected:
@@ -207,6 +284,7 @@ struct FailureCase
     const char *name;
     std::function<void(PrintOut &, InspectingSink &)> arrange;
     ExcelErrorCode expected;
+    print::OutputFailure failure;
     bool reachesSink;
 };
 
@@ -216,13 +294,25 @@ class PrintOutFailure : public PrintOut, public ::testing::WithParamInterface<Fa
 {
 };
 
-TEST_P(PrintOutFailure, isAnErrorAndLeavesNoTemporaryFiles)
+// Every failure is an error carrying what the user is told, within the render
+// wait, and leaves no print folder and no process of the renderer behind.
+TEST_P(PrintOutFailure, isAnErrorWithItsFailureAndLeavesNothingBehind)
 {
+    const QStringList before = printFolders();
+    setRenderTimeoutMs(1500);
     GetParam().arrange(*this, m_sink);
-    EXPECT_EQ(codeOf([&] { book().PrintOut(1, QStringLiteral("Office-A4"), false); }), GetParam().expected);
+    std::optional<print::OutputFailure> failure;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(codeOf([&] { book().PrintOut(1, QStringLiteral("Office-A4"), false); }, &failure), GetParam().expected);
+    EXPECT_LT(clock.elapsed(), 1500 + 4000) << "bounded by the render wait";
+    EXPECT_EQ(failure, GetParam().failure);
     EXPECT_EQ(m_sink.seen.size(), GetParam().reachesSink ? 1u : 0u);
     for (const auto &s : m_sink.seen)
         EXPECT_FALSE(QFileInfo::exists(s.folder));
+    EXPECT_EQ(printFolders(), before);
+    for (const qint64 pid : hangingProcesses())
+        EXPECT_TRUE(processEnded(pid)) << "process " << pid << " of the renderer still runs";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,14 +321,61 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](PrintOut &, InspectingSink &) {
                                       SpreadsheetProgram::setExecutable(QStringLiteral("/nonexistent/program/soffice"));
                                   },
-                                  ExcelErrorCode::ApplicationMissing, false},
+                                  ExcelErrorCode::ApplicationMissing, print::OutputFailure::SpreadsheetMissing, false},
                       FailureCase{"renderingFails",
                                   [](PrintOut &fixture, InspectingSink &) { fixture.useFakeRenderer(1); },
-                                  ExcelErrorCode::PrintFailed, false},
+                                  ExcelErrorCode::PrintFailed, print::OutputFailure::SpreadsheetFailed, false},
+                      FailureCase{"renderingHangs",
+                                  [](PrintOut &fixture, InspectingSink &) { fixture.useHangingRenderer(); },
+                                  ExcelErrorCode::PrintFailed, print::OutputFailure::SpreadsheetTimedOut, false},
                       FailureCase{"printSystemRefusesTheJob",
                                   [](PrintOut &fixture, InspectingSink &sink) {
                                       fixture.useFakeRenderer();
                                       sink.refuse = true;
                                   },
-                                  ExcelErrorCode::PrintFailed, true}),
+                                  ExcelErrorCode::PrintFailed, print::OutputFailure::JobRejected, true}),
     [](const auto &c) { return std::string(c.param.name); });
+
+TEST_F(PrintOut, theUserStopsAHangingRenderInTheWait)
+{
+    const QStringList before = printFolders();
+    useHangingRenderer();
+    StoppingWait wait(8);
+    const print::ScopedPrintWait guard(wait);
+    std::optional<print::OutputFailure> failure;
+    EXPECT_EQ(codeOf([&] { book().PrintOut(); }, &failure), ExcelErrorCode::PrintCancelled);
+    EXPECT_EQ(failure, print::OutputFailure::Cancelled);
+    EXPECT_EQ(wait.texts, QStringList{QStringLiteral("帳票を印刷しています。しばらくお待ちください。")});
+    EXPECT_EQ(wait.ended, 1);
+    EXPECT_TRUE(m_sink.seen.empty());
+    EXPECT_EQ(printFolders(), before);
+    ASSERT_EQ(hangingProcesses().size(), 2u);
+    for (const qint64 pid : hangingProcesses())
+        EXPECT_TRUE(processEnded(pid)) << "process " << pid << " of the renderer still runs";
+}
+
+// A print folder whose lock nobody holds belongs to a killed run; one that a
+// print holds, or a fresh one not yet locked, stays.
+TEST(PrintFolders, theFoldersOfKilledRunsAreRemovedAtStart)
+{
+    const PrintFolder running;
+    QFile(running.filePath(QStringLiteral("print.xlsx"))).open(QIODevice::WriteOnly);
+
+    const QString killed = QDir::temp().filePath(printFolderPrefix() + QStringLiteral("killed1"));
+    ASSERT_TRUE(QDir().mkpath(killed + QStringLiteral("/profile")));
+    QFile(killed + QStringLiteral("/.lock")).open(QIODevice::WriteOnly);
+    QFile(killed + QStringLiteral("/print.pdf")).open(QIODevice::WriteOnly);
+
+    const QString fresh = QDir::temp().filePath(printFolderPrefix() + QStringLiteral("fresh1"));
+    ASSERT_TRUE(QDir().mkpath(fresh));
+    const QString other = QDir::temp().filePath(QStringLiteral("not-a-print-folder"));
+    ASSERT_TRUE(QDir().mkpath(other));
+
+    EXPECT_EQ(removeStalePrintFolders(), 1);
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(running.filePath(QStringLiteral("print.xlsx"))));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    QDir(fresh).removeRecursively();
+    QDir(other).removeRecursively();
+}

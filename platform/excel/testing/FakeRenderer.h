@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <vector>
+
 namespace platform::excel::testing {
 
 // A stand-in for LibreOffice while it lives: its conversion writes an empty
@@ -28,6 +30,60 @@ public:
     ~ScopedFakeRenderer() { SpreadsheetProgram::setExecutable(QString()); }
     ScopedFakeRenderer(const ScopedFakeRenderer &) = delete;
     ScopedFakeRenderer &operator=(const ScopedFakeRenderer &) = delete;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A stand-in for LibreOffice that hangs, as a LibreOffice waiting on a
+// dialog nobody sees does: it starts a child of its own and waits for it.
+// Both write their process ids, so that a test can check that nothing of it
+// lives on after the print gave up.
+class ScopedHangingRenderer
+{
+public:
+    ScopedHangingRenderer()
+    {
+        const QString script = m_dir.filePath(QStringLiteral("soffice"));
+        QFile f(script);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(QStringLiteral("#!/bin/sh\necho $$ > '%1/leader'\nsleep 600 &\necho $! > '%1/child'\nwait\n")
+                        .arg(m_dir.path())
+                        .toUtf8());
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        SpreadsheetProgram::setExecutable(script);
+    }
+    ~ScopedHangingRenderer() { SpreadsheetProgram::setExecutable(QString()); }
+    ScopedHangingRenderer(const ScopedHangingRenderer &) = delete;
+    ScopedHangingRenderer &operator=(const ScopedHangingRenderer &) = delete;
+
+    // The process ids of the stand-in and its child, once it ran.
+    std::vector<qint64> processes() const
+    {
+        std::vector<qint64> pids;
+        for (const char *name : {"leader", "child"}) {
+            QFile f(m_dir.filePath(QString::fromLatin1(name)));
+            if (f.open(QIODevice::ReadOnly))
+                pids.push_back(f.readAll().trimmed().toLongLong());
+        }
+        return pids;
+    }
+    // Whether every one of them has ended (a zombie left to its parent counts as ended).
+    bool allEnded() const
+    {
+        for (const qint64 pid : processes()) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const qsizetype close = line.lastIndexOf(')');
+            if (close < 0 || line.mid(close + 2, 1) != "Z")
+                return false;
+        }
+        return true;
+    }
 
 private:
     QTemporaryDir m_dir;

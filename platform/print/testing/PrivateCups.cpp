@@ -185,6 +185,42 @@ void PrivateCups::stop()
 
 bool PrivateCups::isRunning() const { return m_process && m_process->state() == QProcess::Running; }
 
+namespace {
+
+// The attributes of the job group(s) of a response, one map a job.
+std::vector<QHash<QString, QString>> jobGroups(ipp_t *response)
+{
+    std::vector<QHash<QString, QString>> out;
+    bool inJob = false;
+    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
+        if (!ippGetName(attr)) {
+            inJob = false;
+            continue;
+        }
+        if (ippGetGroupTag(attr) != IPP_TAG_JOB)
+            continue;
+        if (!inJob) {
+            out.emplace_back();
+            inJob = true;
+        }
+        char value[2048];
+        ippAttributeString(attr, value, sizeof value);
+        out.back().insert(QString::fromUtf8(ippGetName(attr)), QString::fromUtf8(value));
+    }
+    return out;
+}
+
+ipp_t *jobRequest(ipp_op_t op, const char *uri)
+{
+    ipp_t *request = ippNewRequest(op);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, op == IPP_OP_GET_JOBS ? "printer-uri" : "job-uri", nullptr,
+                 uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return request;
+}
+
+} // namespace
+
 std::vector<PrivateCups::Job> PrivateCups::jobs() const
 {
     std::vector<Job> out;
@@ -192,41 +228,40 @@ std::vector<PrivateCups::Job> PrivateCups::jobs() const
                                 HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
     if (!http)
         return out;
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ipp_t *response = cupsDoRequest(http, request, "/");
-    httpClose(http);
-    if (!response)
-        return out;
-    Job *job = nullptr;
-    for (ipp_attribute_t *attr = ippFirstAttribute(response); attr; attr = ippNextAttribute(response)) {
-        if (!ippGetName(attr)) {
-            job = nullptr;
-            continue;
-        }
-        if (ippGetGroupTag(attr) != IPP_TAG_JOB)
-            continue;
-        if (!job) {
-            out.emplace_back();
-            job = &out.back();
-        }
-        char value[2048];
-        ippAttributeString(attr, value, sizeof value);
-        job->attributes.insert(QString::fromUtf8(ippGetName(attr)), QString::fromUtf8(value));
+    // The ids of every job, then each job's attributes by itself: the
+    // scheduler lists finished jobs with few of them.
+    ipp_t *list = jobRequest(IPP_OP_GET_JOBS, "ipp://localhost/");
+    ippAddString(list, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    ippAddString(list, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
+    std::vector<int> ids;
+    if (ipp_t *response = cupsDoRequest(http, list, "/")) {
+        for (const auto &group : jobGroups(response))
+            ids.push_back(group.value(QStringLiteral("job-id")).toInt());
+        ippDelete(response);
     }
-    ippDelete(response);
-    for (Job &j : out) {
-        j.id = j.attributes.value(QStringLiteral("job-id")).toInt();
+    std::sort(ids.begin(), ids.end());
+    for (const int id : ids) {
+        const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
+        ipp_t *request = jobRequest(IPP_OP_GET_JOB_ATTRIBUTES, uri.constData());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+        ipp_t *response = cupsDoRequest(http, request, "/");
+        if (!response)
+            continue;
+        const std::vector<QHash<QString, QString>> groups = jobGroups(response);
+        ippDelete(response);
+        if (groups.empty())
+            continue;
+        Job j;
+        j.attributes = groups.front();
+        j.id = id;
         j.printer = j.attributes.value(QStringLiteral("job-printer-uri")).section(u'/', -1);
         j.title = j.attributes.value(QStringLiteral("job-name"));
         j.copies = j.attributes.value(QStringLiteral("copies"), QStringLiteral("1")).toInt();
         j.handling = j.attributes.value(QStringLiteral("multiple-document-handling"));
         j.state = j.attributes.value(QStringLiteral("job-state"));
+        out.push_back(j);
     }
-    std::sort(out.begin(), out.end(), [](const Job &a, const Job &b) { return a.id < b.id; });
+    httpClose(http);
     return out;
 }
 

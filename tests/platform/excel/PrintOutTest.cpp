@@ -4,6 +4,7 @@
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/FakeRenderer.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrintSink.h"
@@ -22,8 +23,6 @@
 #include <functional>
 #include <optional>
 
-#include <csignal>
-#include <unistd.h>
 
 using namespace platform::excel;
 namespace print = platform::print;
@@ -89,17 +88,6 @@ ExcelErrorCode codeOf(const std::function<void()> &action, std::optional<print::
 QStringList printFolders()
 {
     return QDir::temp().entryList({printFolderPrefix() + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
-// A process that has ended (a zombie waiting for its parent counts as ended).
-bool processEnded(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && line.mid(close + 2, 1) == "Z";
 }
 
 // Stops the wait after a number of passes, as a user pressing キャンセル would.
@@ -172,36 +160,10 @@ public:
         SpreadsheetProgram::setExecutable(script);
     }
 
-    // A stand-in that never finishes: it starts a child of its own and waits
-    // for it; both write their process ids into the tools folder.
-    void useHangingRenderer()
-    {
-        const QString script = m_tools.filePath(QStringLiteral("soffice"));
-        QFile f(script);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\n"
-                               "echo $$ > '%1/leader'\n"
-                               "sleep 600 &\n"
-                               "echo $! > '%1/child'\n"
-                               "wait\n")
-                    .arg(m_tools.path())
-                    .toUtf8());
-        f.close();
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        SpreadsheetProgram::setExecutable(script);
-    }
-
-    // The process ids the hanging stand-in wrote.
-    std::vector<qint64> hangingProcesses() const
-    {
-        std::vector<qint64> pids;
-        for (const char *name : {"leader", "child"}) {
-            QFile f(m_tools.filePath(QString::fromLatin1(name)));
-            if (f.open(QIODevice::ReadOnly))
-                pids.push_back(f.readAll().trimmed().toLongLong());
-        }
-        return pids;
-    }
+    // A stand-in that never finishes.
+    void useHangingRenderer() { m_hanging.emplace(); }
+    bool hangingRendererEnded() const { return !m_hanging || m_hanging->allEnded(); }
+    std::size_t hangingProcesses() const { return m_hanging ? m_hanging->processes().size() : 0; }
 
 protected:
     Workbook &book() { return m_app.ActiveWorkbook(); }
@@ -210,6 +172,7 @@ protected:
     InspectingSink m_sink;
     print::ScopedPrintSink m_guard;
     QTemporaryDir m_tools;
+    std::optional<platform::excel::testing::ScopedHangingRenderer> m_hanging;
 };
 
 } // namespace
@@ -311,8 +274,7 @@ TEST_P(PrintOutFailure, isAnErrorWithItsFailureAndLeavesNothingBehind)
     for (const auto &s : m_sink.seen)
         EXPECT_FALSE(QFileInfo::exists(s.folder));
     EXPECT_EQ(printFolders(), before);
-    for (const qint64 pid : hangingProcesses())
-        EXPECT_TRUE(processEnded(pid)) << "process " << pid << " of the renderer still runs";
+    EXPECT_TRUE(hangingRendererEnded()) << "a process of the renderer still runs";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,9 +311,8 @@ TEST_F(PrintOut, theUserStopsAHangingRenderInTheWait)
     EXPECT_EQ(wait.ended, 1);
     EXPECT_TRUE(m_sink.seen.empty());
     EXPECT_EQ(printFolders(), before);
-    ASSERT_EQ(hangingProcesses().size(), 2u);
-    for (const qint64 pid : hangingProcesses())
-        EXPECT_TRUE(processEnded(pid)) << "process " << pid << " of the renderer still runs";
+    EXPECT_EQ(hangingProcesses(), 2u);
+    EXPECT_TRUE(hangingRendererEnded()) << "a process of the renderer still runs";
 }
 
 // A print folder whose lock nobody holds belongs to a killed run; one that a

@@ -64,8 +64,8 @@ int removeStalePrintFolders()
 {
     int removed = 0;
     const QDir temp = QDir::temp();
-    const QFileInfoList folders =
-        temp.entryInfoList({printFolderPrefix() + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QFileInfoList folders = temp.entryInfoList({printFolderPrefix() + QStringLiteral("*")},
+                                                     QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo &folder : folders) {
         // Only our own folders, and never through a link.
         if (folder.isSymLink() || folder.ownerId() != ::geteuid())

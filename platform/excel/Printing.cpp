@@ -56,7 +56,8 @@ void writePrivateFile(const QString &path, const QByteArray &bytes)
     // Created owner-only from the start: the workbook may hold a customer's data.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) || file.write(bytes) != bytes.size()
         || !file.flush()) {
-        throw ExcelError(ExcelErrorCode::PrintFailed, QStringLiteral("cannot write the print copy: ") + file.errorString(),
+        throw ExcelError(ExcelErrorCode::PrintFailed,
+                         QStringLiteral("cannot write the print copy: ") + file.errorString(),
                          print::fileWriteFailure(path, bytes.size()));
     }
 }
@@ -99,10 +100,10 @@ QString renderPdf(const QString &workbook, const QString &folder)
     while (!process.waitForFinished(kSliceMs) && process.state() != QProcess::NotRunning) {
         if (clock.elapsed() >= g_renderTimeoutMs) {
             endProcessGroup(process, group);
-            throw ExcelError(ExcelErrorCode::PrintFailed,
-                             QStringLiteral("the spreadsheet application did not finish within %1 ms")
-                                 .arg(g_renderTimeoutMs),
-                             print::OutputFailure::SpreadsheetTimedOut);
+            throw ExcelError(
+                ExcelErrorCode::PrintFailed,
+                QStringLiteral("the spreadsheet application did not finish within %1 ms").arg(g_renderTimeoutMs),
+                print::OutputFailure::SpreadsheetTimedOut);
         }
         if (!wait.pass(kSliceMs)) {
             endProcessGroup(process, group);

@@ -66,10 +66,10 @@ void CupsPrintSink::print(const PrintJob &job)
     // Collation both as the print system's own option and as its standard job attribute.
     if (job.collate) {
         count = cupsAddOption("collate", *job.collate ? "true" : "false", count, &options);
-        count = cupsAddOption("multiple-document-handling",
-                              *job.collate ? "separate-documents-collated-copies"
-                                           : "separate-documents-uncollated-copies",
-                              count, &options);
+        count =
+            cupsAddOption("multiple-document-handling",
+                          *job.collate ? "separate-documents-collated-copies" : "separate-documents-uncollated-copies",
+                          count, &options);
     }
     const int id = cupsPrintFile(printer.toUtf8().constData(), QFile::encodeName(job.pdfPath).constData(),
                                  job.title.toUtf8().constData(), count, options);

@@ -99,12 +99,12 @@ bool PrivateCups::writeConfiguration()
                                              "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                              "</Policy>\n")
                                   .arg(socketPath());
-    const QString filesConf = QStringLiteral("ServerRoot %1\nRequestRoot %2\nTempDir %2/tmp\nCacheDir %3\n"
-                                             "StateDir %4\nErrorLog %5/error_log\nAccessLog %5/access_log\n"
-                                             "PageLog %5/page_log\nFileDevice Yes\nSandboxing Relaxed\n")
-                                  .arg(conf, root.filePath(QStringLiteral("spool")),
-                                       root.filePath(QStringLiteral("cache")), root.filePath(QStringLiteral("state")),
-                                       root.filePath(QStringLiteral("log")));
+    const QString filesConf =
+        QStringLiteral("ServerRoot %1\nRequestRoot %2\nTempDir %2/tmp\nCacheDir %3\n"
+                       "StateDir %4\nErrorLog %5/error_log\nAccessLog %5/access_log\n"
+                       "PageLog %5/page_log\nFileDevice Yes\nSandboxing Relaxed\n")
+            .arg(conf, root.filePath(QStringLiteral("spool")), root.filePath(QStringLiteral("cache")),
+                 root.filePath(QStringLiteral("state")), root.filePath(QStringLiteral("log")));
     QString printers;
     for (int i = 0; i < m_queues.size(); ++i) {
         const bool isDefault = i == 0 && m_withDefault;
@@ -151,8 +151,8 @@ bool PrivateCups::start()
                 cups_dest_t *dests = nullptr;
                 const int count = cupsGetDests2(http, &dests);
                 // With no queue the scheduler answers "not found".
-                const bool answered = cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE
-                                      || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
+                const bool answered =
+                    cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
                 cupsFreeDests(count, dests);
                 httpClose(http);
                 if (answered && count == m_queues.size())

@@ -655,8 +655,8 @@ TEST_F(TorihoPrintClient, theReportReachesTheDefaultQueueAsOneJob)
     const QString printed = cups.documentText(job);
     EXPECT_TRUE(printed.contains(QStringLiteral("REF-CUPS-1")));
     EXPECT_TRUE(printed.contains(QStringLiteral("ゾヴ商事株式会社")));
-    EXPECT_EQ(printed,
-              platform::excel::testing::renderedText(plenora::torihoWorkFile(), platform::settings::workbookPassword()));
+    EXPECT_EQ(printed, platform::excel::testing::renderedText(plenora::torihoWorkFile(),
+                                                              platform::settings::workbookPassword()));
 }
 
 TEST_F(TorihoPrintClient, withoutAPrinterTheFailureSaysWhatToDo)
@@ -666,9 +666,8 @@ TEST_F(TorihoPrintClient, withoutAPrinterTheFailureSaysWhatToDo)
     open(kDI, reportWithNames());
     messages.addAnswer(MsgAnswer::OK);
     click(form().controls().btnPrint);
-    EXPECT_EQ(messages.shown().back().text,
-              QStringLiteral("取扱者報告書の出力に失敗しました。\n")
-                  + platform::print::describe(platform::print::OutputFailure::NoPrinter));
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("取扱者報告書の出力に失敗しました。\n")
+                                                + platform::print::describe(platform::print::OutputFailure::NoPrinter));
     EXPECT_EQ(messages.shown().back().title, QStringLiteral("報告書出力エラー"));
 }
 

@@ -23,7 +23,6 @@
 #include <functional>
 #include <optional>
 
-
 using namespace platform::excel;
 namespace print = platform::print;
 

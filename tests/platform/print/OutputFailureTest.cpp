@@ -14,9 +14,9 @@ using namespace platform::print;
 namespace {
 
 const OutputFailure kAll[] = {
-    OutputFailure::NoPrinter,          OutputFailure::PrinterUnavailable,  OutputFailure::PrintServiceDown,
-    OutputFailure::JobRejected,        OutputFailure::SpreadsheetMissing,  OutputFailure::SpreadsheetTimedOut,
-    OutputFailure::SpreadsheetFailed,  OutputFailure::DiskFull,            OutputFailure::FileLocked,
+    OutputFailure::NoPrinter,         OutputFailure::PrinterUnavailable, OutputFailure::PrintServiceDown,
+    OutputFailure::JobRejected,       OutputFailure::SpreadsheetMissing, OutputFailure::SpreadsheetTimedOut,
+    OutputFailure::SpreadsheetFailed, OutputFailure::DiskFull,           OutputFailure::FileLocked,
     OutputFailure::Cancelled,
 };
 
@@ -82,8 +82,7 @@ TEST(OutputFailureTexts, aFailedWriteIsExplainedByRoomOrByTheFilesMode)
         {"room for the file", writable, 1024, std::nullopt},
         {"more than the disk holds", writable, qint64(1) << 60, OutputFailure::DiskFull},
         {"read-only file", readOnly, 1024, OutputFailure::FileLocked},
-        {"new file in a read-only folder", lockedFolder + QStringLiteral("/new.xlsx"), 1024,
-         OutputFailure::FileLocked},
+        {"new file in a read-only folder", lockedFolder + QStringLiteral("/new.xlsx"), 1024, OutputFailure::FileLocked},
     };
     for (const auto &c : cases)
         EXPECT_EQ(fileWriteFailure(c.path, c.bytes), c.expected) << c.name;

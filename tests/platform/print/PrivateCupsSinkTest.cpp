@@ -105,19 +105,35 @@ TEST(PrivateCupsSink, noQueueAnUnknownQueueAndAStoppedSchedulerAreToldApart)
     {
         PrivateCups none({});
         ASSERT_TRUE(none.start()) << none.error().toStdString();
-        EXPECT_EQ(errorOf([&] { sink.print({pdf, QString(), 1, true, QStringLiteral("t")}); }, &ms),
+        EXPECT_EQ(errorOf(
+                      [&] {
+                          sink.print({pdf, QString(), 1, true, QStringLiteral("t")});
+                      },
+                      &ms),
                   PrintError::Code::NoCurrentPrinter);
-        EXPECT_EQ(errorOf([&] { sink.print({pdf, QStringLiteral("Gone"), 1, true, QStringLiteral("t")}); }, &ms),
+        EXPECT_EQ(errorOf(
+                      [&] {
+                          sink.print({pdf, QStringLiteral("Gone"), 1, true, QStringLiteral("t")});
+                      },
+                      &ms),
                   PrintError::Code::PrinterUnavailable);
         EXPECT_LT(ms, 5000);
     }
     PrivateCups cups;
     ASSERT_TRUE(cups.start()) << cups.error().toStdString();
     cups.stop();
-    EXPECT_EQ(errorOf([&] { sink.print({pdf, QString(), 1, true, QStringLiteral("t")}); }, &ms),
+    EXPECT_EQ(errorOf(
+                  [&] {
+                      sink.print({pdf, QString(), 1, true, QStringLiteral("t")});
+                  },
+                  &ms),
               PrintError::Code::ServiceDown);
     EXPECT_LT(ms, 5000);
-    EXPECT_EQ(errorOf([&] { sink.print({pdf, QStringLiteral("Office-A4"), 1, true, QStringLiteral("t")}); }, &ms),
+    EXPECT_EQ(errorOf(
+                  [&] {
+                      sink.print({pdf, QStringLiteral("Office-A4"), 1, true, QStringLiteral("t")});
+                  },
+                  &ms),
               PrintError::Code::ServiceDown);
     EXPECT_LT(ms, 5000);
 }

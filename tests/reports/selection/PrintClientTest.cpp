@@ -157,29 +157,28 @@ TEST_P(ReportPrintFailureClient, showsTheJapaneseDescriptionSoonAndLeavesNothing
         EXPECT_TRUE(cups->jobs().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReportPrintFailureClient,
-    ::testing::Values(FailureCase{"noPrinterInstalled",
-                                  [](std::optional<PrivateCups> &cups, auto &) {
-                                      cups.emplace(QStringList{});
-                                      ASSERT_TRUE(cups->start()) << cups->error().toStdString();
-                                  },
-                                  OutputFailure::NoPrinter},
-                      FailureCase{"printServiceStopped",
-                                  [](std::optional<PrivateCups> &cups, auto &) {
-                                      cups.emplace();
-                                      ASSERT_TRUE(cups->start()) << cups->error().toStdString();
-                                      cups->stop();
-                                  },
-                                  OutputFailure::PrintServiceDown},
-                      FailureCase{"spreadsheetApplicationHangs",
-                                  [](std::optional<PrivateCups> &cups, auto &renderer) {
-                                      cups.emplace();
-                                      ASSERT_TRUE(cups->start()) << cups->error().toStdString();
-                                      renderer.emplace();
-                                  },
-                                  OutputFailure::SpreadsheetTimedOut}),
-    [](const auto &c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReportPrintFailureClient,
+                         ::testing::Values(FailureCase{"noPrinterInstalled",
+                                                       [](std::optional<PrivateCups> &cups, auto &) {
+                                                           cups.emplace(QStringList{});
+                                                           ASSERT_TRUE(cups->start()) << cups->error().toStdString();
+                                                       },
+                                                       OutputFailure::NoPrinter},
+                                           FailureCase{"printServiceStopped",
+                                                       [](std::optional<PrivateCups> &cups, auto &) {
+                                                           cups.emplace();
+                                                           ASSERT_TRUE(cups->start()) << cups->error().toStdString();
+                                                           cups->stop();
+                                                       },
+                                                       OutputFailure::PrintServiceDown},
+                                           FailureCase{"spreadsheetApplicationHangs",
+                                                       [](std::optional<PrivateCups> &cups, auto &renderer) {
+                                                           cups.emplace();
+                                                           ASSERT_TRUE(cups->start()) << cups->error().toStdString();
+                                                           renderer.emplace();
+                                                       },
+                                                       OutputFailure::SpreadsheetTimedOut}),
+                         [](const auto &c) { return std::string(c.param.name); });
 
 // キャンセル in the progress dialog ends the print quietly, with the
 // spreadsheet application and the print folder gone.

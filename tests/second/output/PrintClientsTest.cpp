@@ -158,7 +158,8 @@ TEST(PrintRealClient, theThreeOutputsReachTheQueueAsThreeJobsInTheirOrder)
         EXPECT_EQ(jobs[i].handling, QStringLiteral("separate-documents-uncollated-copies"));
         EXPECT_EQ(cups.documentText(jobs[i]), client::renderedText(copies[int(i)], password));
     }
-    EXPECT_TRUE(QString(cups.documentText(jobs[0])).remove(QRegularExpression(QStringLiteral("\\s")))
+    EXPECT_TRUE(QString(cups.documentText(jobs[0]))
+                    .remove(QRegularExpression(QStringLiteral("\\s")))
                     .contains(QStringLiteral("株式会社つばさ工業")));
     platform::print::PrintSession::instance().reset();
     QuorinKinds::clear();

@@ -504,13 +504,15 @@ TEST_F(TorihoPrintClient, theReportReachesTheQueue_andAStoppedPrintServiceIsSaid
     ASSERT_TRUE(cups.waitForJobs(1)) << cups.log().toStdString();
     const QString printed = cups.documentText(cups.jobs().front());
     EXPECT_TRUE(QString(printed).remove(u' ').contains(u"株式会社つばさ工業"_s));
-    EXPECT_EQ(printed, platform::excel::testing::renderedText(torihoWorkFile(), platform::settings::workbookPassword()));
+    EXPECT_EQ(printed,
+              platform::excel::testing::renderedText(torihoWorkFile(), platform::settings::workbookPassword()));
 
     cups.stop();
     m_messages.addAnswer(MsgAnswer::OK);
     click(ui.btnPrint);
-    EXPECT_EQ(m_messages.last().text, u"一括契約取扱者報告書の出力に失敗しました。\n"_s
-                                          + platform::print::describe(platform::print::OutputFailure::PrintServiceDown));
+    EXPECT_EQ(m_messages.last().text,
+              u"一括契約取扱者報告書の出力に失敗しました。\n"_s
+                  + platform::print::describe(platform::print::OutputFailure::PrintServiceDown));
 }
 
 TEST_F(TorihoScreen, ctrlEOnPageTwoCopiesTheReportAndShiftETypes)

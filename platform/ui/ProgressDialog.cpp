@@ -52,4 +52,6 @@ void DesktopProgressDialog::close()
     m_dialog.reset();
 }
 
+QWidget *DesktopProgressDialog::window() const { return m_dialog.get(); }
+
 } // namespace platform::ui

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QProgressDialog;
+class QWidget;
 
 namespace platform::ui {
 
@@ -42,6 +43,8 @@ public:
     void open(const ProgressRequest &request) override;
     bool pass(int ms) override;
     void close() override;
+    // The open dialog (nullptr while none is open), for a screenshot.
+    QWidget *window() const;
 
 private:
     std::unique_ptr<QProgressDialog> m_dialog;

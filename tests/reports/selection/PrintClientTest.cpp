@@ -14,10 +14,12 @@
 #include "platform/print/testing/PrivateCups.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedProgressDialog.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -59,12 +61,6 @@ protected:
         SelectionFixture::TearDown();
     }
 
-    void companyDesignInComMode()
-    {
-        price(u"法人"_s, wholeLife());
-        setMenuComMode(true);
-        writeLastAgBr({u"COMMODE  :TRUE"_s});
-    }
     QString workFile(const QString &name) const { return root() + u"/OTHER/"_s + name; }
     // Clicks 印刷 with the commission estimate ticked.
     void printBoth()
@@ -197,6 +193,38 @@ TEST_F(ReportPrintClient, cancelInTheProgressDialogStopsThePrintQuietly)
     EXPECT_TRUE(renderer.allEnded());
     EXPECT_EQ(printFolders(), m_foldersBefore);
     EXPECT_TRUE(cups.jobs().empty());
+}
+
+// What the user sees while a print renders and when it fails, for the
+// documentation: the progress dialog and the report selection's failure box
+// of each failure.
+TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
+{
+    const QString docs = QStringLiteral(PLENORA_SOURCE_DIR "/docs/");
+    platform::ui::DesktopProgressDialog progress;
+    progress.open({u"印刷中"_s, u"帳票を印刷しています。しばらくお待ちください。"_s});
+    ASSERT_NE(progress.window(), nullptr);
+    EXPECT_TRUE(platform::ui::saveScreenshot(progress.window(), docs + u"print-progress.png"_s));
+    progress.close();
+
+    const std::pair<OutputFailure, const char *> failures[] = {
+        {OutputFailure::NoPrinter, "no-printer"},
+        {OutputFailure::PrinterUnavailable, "printer-unavailable"},
+        {OutputFailure::PrintServiceDown, "print-service-down"},
+        {OutputFailure::JobRejected, "job-rejected"},
+        {OutputFailure::SpreadsheetMissing, "spreadsheet-missing"},
+        {OutputFailure::SpreadsheetTimedOut, "spreadsheet-timed-out"},
+        {OutputFailure::SpreadsheetFailed, "spreadsheet-failed"},
+        {OutputFailure::DiskFull, "disk-full"},
+        {OutputFailure::FileLocked, "file-locked"},
+    };
+    for (const auto &[failure, name] : failures) {
+        QMessageBox box(QMessageBox::Critical, u"帳票出力エラー"_s,
+                        u"帳票の出力に失敗しました。\n"_s + platform::print::describe(failure), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        EXPECT_TRUE(platform::ui::saveScreenshot(&box, docs + u"print-failure-"_s + QString::fromLatin1(name)
+                                                           + u".png"_s));
+    }
 }
 
 } // namespace

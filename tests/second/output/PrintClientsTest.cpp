@@ -32,14 +32,9 @@ namespace client = platform::excel::testing;
 
 namespace {
 
-// A DI2 design of a corporate contract after a real start: all five outputs
-// exported from the print control, each copy read by the password tool and
-// LibreOffice.
-TEST(PrintRealClient, theThreeCopiesOfAnExportOpenOnlyWithThePasswordAndShowTheirValues)
+// A real start of the DI2 demo design of a corporate contract.
+void startCorporateDI2(batchtest::BatchInstallation &fx)
 {
-    if (!client::realClientsInstalled())
-        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
-    batchtest::BatchInstallation fx;
     QuorinKinds::clear();
     registerRepresentativeWriters();
     registerBatchWriters();
@@ -53,6 +48,19 @@ TEST(PrintRealClient, theThreeCopiesOfAnExportOpenOnlyWithThePasswordAndShowThei
     mkh.setKeiyakusyakankei(1);
     mkh.setKeiyakuhozinnm(QStringLiteral("株式会社つばさ工業"));
     mkh.setKeiyakusyanm(QStringLiteral("代表　一郎"));
+}
+
+// A DI2 design of a corporate contract after a real start: all five outputs
+// exported from the print control, each copy read by the password tool and
+// LibreOffice.
+TEST(PrintRealClient, theThreeCopiesOfAnExportOpenOnlyWithThePasswordAndShowTheirValues)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
+    batchtest::BatchInstallation fx;
+    startCorporateDI2(fx);
+    if (HasFatalFailure())
+        return;
 
     QTemporaryDir out;
     doubles::ScriptedMessageBox messages{{}};
@@ -106,19 +114,9 @@ TEST(PrintRealClient, theThreeOutputsReachTheQueueAsThreeJobsInTheirOrder)
     platform::print::testing::PrivateCups cups({QStringLiteral("Office-A4"), QStringLiteral("Group-Printer")});
     ASSERT_TRUE(cups.start()) << cups.error().toStdString();
     batchtest::BatchInstallation fx;
-    QuorinKinds::clear();
-    registerRepresentativeWriters();
-    registerBatchWriters();
-    const QString kind = QStringLiteral("DI2");
-    fixture::writeHandOver(fx.installation().otherFile(QStringLiteral("APPMULTIPLE.ini")), fx.installation().root(),
-                           kind);
-    ASSERT_TRUE(F_GetAppMultipleIni());
-    fx.useKind(kind);
-    ASSERT_TRUE(makeRepresentativeWriter(kind)->setInitInfo(session().g_Bag));
-    auto &mkh = session().g_Bag->cMkh();
-    mkh.setKeiyakusyakankei(1);
-    mkh.setKeiyakuhozinnm(QStringLiteral("株式会社つばさ工業"));
-    mkh.setKeiyakusyanm(QStringLiteral("代表　一郎"));
+    startCorporateDI2(fx);
+    if (HasFatalFailure())
+        return;
 
     QTemporaryDir out;
     doubles::ScriptedMessageBox messages{{MsgAnswer::OK}};

@@ -222,8 +222,8 @@ TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
         QMessageBox box(QMessageBox::Critical, u"帳票出力エラー"_s,
                         u"帳票の出力に失敗しました。\n"_s + platform::print::describe(failure), QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
-        EXPECT_TRUE(platform::ui::saveScreenshot(&box, docs + u"print-failure-"_s + QString::fromLatin1(name)
-                                                           + u".png"_s));
+        EXPECT_TRUE(
+            platform::ui::saveScreenshot(&box, docs + u"print-failure-"_s + QString::fromLatin1(name) + u".png"_s));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/excel/PrintFolder.h"
 #include "platform/excel/SpreadsheetProgram.h"
 
 #include <QFile>
@@ -87,6 +88,19 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// The render wait of a test that prints with the real LibreOffice: a machine
+// running the whole test suite is far busier than a user's, and a cold
+// LibreOffice there may take minutes. The wait's own bound is tested with a
+// hanging stand-in.
+class ScopedRenderTimeout
+{
+public:
+    explicit ScopedRenderTimeout(int ms = 240000) { setRenderTimeoutMs(ms); }
+    ~ScopedRenderTimeout() { setRenderTimeoutMs(0); }
+    ScopedRenderTimeout(const ScopedRenderTimeout &) = delete;
+    ScopedRenderTimeout &operator=(const ScopedRenderTimeout &) = delete;
 };
 
 } // namespace platform::excel::testing

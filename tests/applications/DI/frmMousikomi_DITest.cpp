@@ -567,6 +567,7 @@ TEST_F(DIRealClient, theApplicationWithBothConfirmationsReachesTheQueueAsOneJob)
 {
     if (!platform::print::testing::PrivateCups::installed())
         GTEST_SKIP() << "cupsd missing (./go setup installs it)";
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
     platform::print::testing::PrivateCups cups;
     ASSERT_TRUE(cups.start()) << cups.error().toStdString();
     open();

@@ -638,6 +638,7 @@ protected:
         platform::print::PrintSession::instance().reset();
         TorihoScreen::TearDown();
     }
+    platform::excel::testing::ScopedRenderTimeout busyMachine;
 };
 
 TEST_F(TorihoPrintClient, theReportReachesTheDefaultQueueAsOneJob)

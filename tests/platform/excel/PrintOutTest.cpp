@@ -178,6 +178,7 @@ protected:
 
 TEST_F(PrintOut, selectedSheetsPrintAsOneJobWithTheChosenPrinterCopiesAndCollation)
 {
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
     book().PrintOut(2, QStringLiteral("Branch-Osaka-2F-Colour-Laser-Duplex-A3"), true);
 
     ASSERT_EQ(m_sink.seen.size(), 1u);

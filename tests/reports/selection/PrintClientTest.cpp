@@ -57,7 +57,6 @@ protected:
     void TearDown() override
     {
         platform::print::PrintSession::instance().reset();
-        platform::excel::setRenderTimeoutMs(0);
         SelectionFixture::TearDown();
     }
 
@@ -75,6 +74,7 @@ protected:
     ScopedSeam<platform::ui::PrintDialog> printSeam{printDialog};
     platform::ui::doubles::ScriptedProgressDialog progress;
     ScopedSeam<platform::ui::ProgressDialog> progressSeam{progress};
+    client::ScopedRenderTimeout busyMachine;
     QStringList m_foldersBefore;
 };
 
@@ -135,9 +135,16 @@ TEST_P(ReportPrintFailureClient, showsTheJapaneseDescriptionSoonAndLeavesNothing
 {
     std::optional<PrivateCups> cups;
     std::optional<client::ScopedHangingRenderer> renderer;
-    platform::excel::setRenderTimeoutMs(3000);
     price(u"本人"_s, wholeLife());
     GetParam().arrange(cups, renderer);
+    // A failure of the print system comes after the render, which a stand-in
+    // does at once here, so that the case does not hang on the machine's load;
+    // a hanging render is given up after 3 s.
+    std::optional<client::ScopedFakeRenderer> quickRenderer;
+    if (renderer)
+        platform::excel::setRenderTimeoutMs(3000);
+    else
+        quickRenderer.emplace();
     QElapsedTimer clock;
     clock.start();
     withDialog([&](frmHosyou_PrintCtrl &d) { QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton); });

@@ -8,6 +8,7 @@
 #include "second/testing/HandOver.h"
 #include "second/writers/RepresentativeWriters.h"
 
+#include "platform/excel/testing/FakeRenderer.h"
 #include "platform/excel/testing/RealClient.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/testing/PrivateCups.h"
@@ -111,6 +112,7 @@ TEST(PrintRealClient, theThreeOutputsReachTheQueueAsThreeJobsInTheirOrder)
 {
     if (!client::realClientsInstalled() || !platform::print::testing::PrivateCups::installed())
         GTEST_SKIP() << "LibreOffice, pdftotext, msoffcrypto or cupsd missing (./go setup installs them)";
+    const client::ScopedRenderTimeout busyMachine;
     platform::print::testing::PrivateCups cups({QStringLiteral("Office-A4"), QStringLiteral("Group-Printer")});
     ASSERT_TRUE(cups.start()) << cups.error().toStdString();
     batchtest::BatchInstallation fx;

@@ -491,6 +491,7 @@ protected:
         TorihoScreen::TearDown();
     }
     platform::print::PrintSink *m_realSink = nullptr;
+    platform::excel::testing::ScopedRenderTimeout busyMachine;
 };
 
 TEST_F(TorihoPrintClient, theReportReachesTheQueue_andAStoppedPrintServiceIsSaid)

@@ -60,9 +60,9 @@ PrintFolder::~PrintFolder()
 
 QString PrintFolder::filePath(const QString &name) const { return QDir(m_path).filePath(name); }
 
-int removeStalePrintFolders()
+QStringList stalePrintFolders()
 {
-    int removed = 0;
+    QStringList stale;
     const QDir temp = QDir::temp();
     const QFileInfoList folders = temp.entryInfoList({printFolderPrefix() + QStringLiteral("*")},
                                                      QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -72,16 +72,25 @@ int removeStalePrintFolders()
             continue;
         const QString path = folder.absoluteFilePath();
         const int lock = openLock(path, O_RDWR | O_NOFOLLOW);
-        bool stale = false;
         if (lock >= 0) {
-            stale = ::flock(lock, LOCK_EX | LOCK_NB) == 0;
-        } else if (errno == ENOENT) {
-            stale = folder.lastModified().secsTo(QDateTime::currentDateTime()) > kUnlockedAgeSeconds;
-        }
-        if (stale && QDir(path).removeRecursively())
-            ++removed;
-        if (lock >= 0)
+            // The lock is free once the print that held it ended, however it ended.
+            if (::flock(lock, LOCK_EX | LOCK_NB) == 0)
+                stale << path;
             ::close(lock);
+        } else if (errno == ENOENT
+                   && folder.lastModified().secsTo(QDateTime::currentDateTime()) > kUnlockedAgeSeconds) {
+            stale << path;
+        }
+    }
+    return stale;
+}
+
+int removeStalePrintFolders()
+{
+    int removed = 0;
+    for (const QString &path : stalePrintFolders()) {
+        if (QDir(path).removeRecursively())
+            ++removed;
     }
     return removed;
 }

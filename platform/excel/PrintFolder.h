@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform::excel {
 
@@ -33,6 +34,8 @@ private:
 // holds: those of programs killed while printing. A folder is left while its
 // lock is held. Called once when a program starts; returns how many it removed.
 int removeStalePrintFolders();
+// The print folders that removeStalePrintFolders would remove now.
+QStringList stalePrintFolders();
 
 // The longest wait for the spreadsheet application to render one print: 45
 // seconds (a cold start on a busy machine takes some seconds, a conversion of

@@ -3,8 +3,10 @@
 #include "platform/excel/PrintFolder.h"
 #include "platform/excel/SpreadsheetProgram.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <vector>
 
@@ -71,8 +73,21 @@ public:
         }
         return pids;
     }
-    // Whether every one of them has ended (a zombie left to its parent counts as ended).
+    // Whether every one of them has ended (a zombie left to its parent counts
+    // as ended), waiting up to 3 s for a killed one to finish dying.
     bool allEnded() const
+    {
+        QDeadlineTimer deadline(3000);
+        while (!ended()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+
+private:
+    bool ended() const
     {
         for (const qint64 pid : processes()) {
             QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -86,7 +101,6 @@ public:
         return true;
     }
 
-private:
     QTemporaryDir m_dir;
 };
 

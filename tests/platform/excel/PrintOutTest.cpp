@@ -83,12 +83,6 @@ ExcelErrorCode codeOf(const std::function<void()> &action, std::optional<print::
     return ExcelErrorCode::BadPackage;
 }
 
-// The print folders in the temporary folder.
-QStringList printFolders()
-{
-    return QDir::temp().entryList({printFolderPrefix() + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
 // Stops the wait after a number of passes, as a user pressing キャンセル would.
 class StoppingWait final : public print::PrintWait
 {
@@ -261,7 +255,7 @@ class PrintOutFailure : public PrintOut, public ::testing::WithParamInterface<Fa
 // wait, and leaves no print folder and no process of the renderer behind.
 TEST_P(PrintOutFailure, isAnErrorWithItsFailureAndLeavesNothingBehind)
 {
-    const QStringList before = printFolders();
+    const QStringList before = stalePrintFolders();
     setRenderTimeoutMs(1500);
     GetParam().arrange(*this, m_sink);
     std::optional<print::OutputFailure> failure;
@@ -273,7 +267,7 @@ TEST_P(PrintOutFailure, isAnErrorWithItsFailureAndLeavesNothingBehind)
     EXPECT_EQ(m_sink.seen.size(), GetParam().reachesSink ? 1u : 0u);
     for (const auto &s : m_sink.seen)
         EXPECT_FALSE(QFileInfo::exists(s.folder));
-    EXPECT_EQ(printFolders(), before);
+    EXPECT_EQ(stalePrintFolders(), before);
     EXPECT_TRUE(hangingRendererEnded()) << "a process of the renderer still runs";
 }
 
@@ -300,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrintOut, theUserStopsAHangingRenderInTheWait)
 {
-    const QStringList before = printFolders();
+    const QStringList before = stalePrintFolders();
     useHangingRenderer();
     StoppingWait wait(8);
     const print::ScopedPrintWait guard(wait);
@@ -310,7 +304,7 @@ TEST_F(PrintOut, theUserStopsAHangingRenderInTheWait)
     EXPECT_EQ(wait.texts, QStringList{QStringLiteral("帳票を印刷しています。しばらくお待ちください。")});
     EXPECT_EQ(wait.ended, 1);
     EXPECT_TRUE(m_sink.seen.empty());
-    EXPECT_EQ(printFolders(), before);
+    EXPECT_EQ(stalePrintFolders(), before);
     EXPECT_EQ(hangingProcesses(), 2u);
     EXPECT_TRUE(hangingRendererEnded()) << "a process of the renderer still runs";
 }

@@ -38,11 +38,6 @@ namespace {
 
 const QString Queue = u"Office-A4"_s;
 
-QStringList printFolders()
-{
-    return QDir::temp().entryList({platform::excel::printFolderPrefix() + u"*"_s}, QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
 class ReportPrintClient : public SelectionFixture
 {
 protected:
@@ -52,7 +47,7 @@ protected:
         if (!client::realClientsInstalled() || !PrivateCups::installed())
             GTEST_SKIP() << "LibreOffice, pdftotext, msoffcrypto or cupsd missing (./go setup installs them)";
         printDialog.setPrinters({Queue, u"Counter"_s});
-        m_foldersBefore = printFolders();
+        m_foldersBefore = platform::excel::stalePrintFolders();
     }
     void TearDown() override
     {
@@ -111,7 +106,7 @@ TEST_F(ReportPrintClient, theIllustrationAndTheCommissionEstimateReachTheQueueWi
     // The progress dialog stood over each render, and is closed.
     EXPECT_EQ(progress.opened().size(), 2u);
     EXPECT_FALSE(progress.isOpen());
-    EXPECT_EQ(printFolders(), m_foldersBefore);
+    EXPECT_EQ(platform::excel::stalePrintFolders(), m_foldersBefore);
 }
 
 struct FailureCase
@@ -152,7 +147,7 @@ TEST_P(ReportPrintFailureClient, showsTheJapaneseDescriptionSoonAndLeavesNothing
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().text, u"帳票の出力に失敗しました。\n"_s + platform::print::describe(GetParam().told));
     EXPECT_EQ(messages.last().title, u"帳票出力エラー"_s);
-    EXPECT_EQ(printFolders(), m_foldersBefore);
+    EXPECT_EQ(platform::excel::stalePrintFolders(), m_foldersBefore);
     if (renderer)
         EXPECT_TRUE(renderer->allEnded()) << "a process of the spreadsheet application still runs";
     EXPECT_FALSE(progress.isOpen());
@@ -198,7 +193,7 @@ TEST_F(ReportPrintClient, cancelInTheProgressDialogStopsThePrintQuietly)
     EXPECT_EQ(progress.opened()[0].title, u"印刷中"_s);
     EXPECT_FALSE(progress.isOpen());
     EXPECT_TRUE(renderer.allEnded());
-    EXPECT_EQ(printFolders(), m_foldersBefore);
+    EXPECT_EQ(platform::excel::stalePrintFolders(), m_foldersBefore);
     EXPECT_TRUE(cups.jobs().empty());
 }
 

@@ -34,6 +34,17 @@ namespace client = platform::excel::testing;
 
 namespace {
 
+// The print control with all five outputs ticked.
+const frmMousikomi_PrintCtrl::Controls &tickAllOutputs()
+{
+    const auto &c = Forms::instance<frmMousikomi_PrintCtrl>().controls();
+    c.chkIkou->setValue(1);
+    c.chkZeimu->setValue(1);
+    c.chkIkkatsumoshikomi->setValue(1);
+    c.chkIkkatsumoshikomiHikae->setValue(1);
+    return c;
+}
+
 // A real start of the DI2 demo design of a corporate contract.
 void startCorporateDI2(batchtest::BatchInstallation &fx)
 {
@@ -72,12 +83,7 @@ TEST(PrintRealClient, theThreeCopiesOfAnExportOpenOnlyWithThePasswordAndShowThei
     doubles::ScriptedSaveFileDialog save{{copies[0], copies[1], copies[2]}};
     ScopedSeam<SaveFileDialog> saveSeam{save};
     QTimer::singleShot(0, [] {
-        auto &control = Forms::instance<frmMousikomi_PrintCtrl>();
-        const auto &c = control.controls();
-        c.chkIkou->setValue(1);
-        c.chkZeimu->setValue(1);
-        c.chkIkkatsumoshikomi->setValue(1);
-        c.chkIkkatsumoshikomiHikae->setValue(1);
+        const auto &c = tickAllOutputs();
         c.cmdFileout->click();
         c.cmdClose->click();
     });
@@ -147,12 +153,7 @@ TEST(PrintRealClient, theThreeOutputsReachTheQueueAsThreeJobsInTheirOrder)
     ScopedSeam<PrintDialog> printSeam{printDialog};
     session().g_PrintDlg = true;
     QTimer::singleShot(0, [] {
-        auto &control = Forms::instance<frmMousikomi_PrintCtrl>();
-        const auto &c = control.controls();
-        c.chkIkou->setValue(1);
-        c.chkZeimu->setValue(1);
-        c.chkIkkatsumoshikomi->setValue(1);
-        c.chkIkkatsumoshikomiHikae->setValue(1);
+        const auto &c = tickAllOutputs();
         c.cmdPrint->click();
         c.cmdFileout->click();
         c.cmdClose->click();

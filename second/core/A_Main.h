@@ -35,9 +35,10 @@ int Main(const QStringList &arguments, const QString &programFolder);
 
 // The root is `programFolder` less its last six characters (the program lies
 // in root/OTHER): sets g_SystemPath, g_OtherPath, the shell's installation
-// folders (CLS_SYSTEM then reads root/MDB/System/System.mdb) and loads the
-// installation's settings. False for a folder of six characters or fewer, or
-// a settings file that is refused.
+// folders (CLS_SYSTEM then reads root/MDB/System/System.mdb), loads the
+// installation's settings and starts deriving its database keys on background
+// threads (plenora::deriveDatabaseKeysAhead). False for a folder of six
+// characters or fewer, or a settings file that is refused.
 bool F_SetRootFolders(const QString &programFolder);
 
 // The agency number of LASTAGBR.ini (file category IniFile), then

@@ -152,7 +152,7 @@ case "$cmd" in
         mkdir "$paper/tmp"
         (cd "$BUILD-asan" && PLENORA_PAPER_DIR=$paper TMPDIR=$paper/tmp QT_QPA_PLATFORM=offscreen \
             ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 \
-            ctest -j "$JOBS" -L real-client -R layout --output-on-failure)
+            ctest -j "$JOBS" -L real-client -R '[Ll]ayout' --output-on-failure)
         /usr/bin/python3 tests/support/render_paper.py "$paper" docs/paper
         rm -rf "$paper"
         ;;

@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpontaneKeyEvent>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -632,8 +632,8 @@ TEST(QtTranslations, theSaveDialogSpeaksJapanese)
     QTranslator *translator = installQtTranslations(*qApp);
     ASSERT_NE(translator, nullptr) << "qtbase_ja.qm missing: install qt6-translations-l10n";
     {
-        QTemporaryDir folder;
-        QFileDialog dialog(nullptr, QStringLiteral("ファイルを保存する"), folder.path(),
+        // The root folder: the same listing at every run, so the screenshot stays the same.
+        QFileDialog dialog(nullptr, QStringLiteral("ファイルを保存する"), QDir::rootPath(),
                            QStringLiteral("MicroSoft Excel ﾌﾞｯｸ (*.xlsx)"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);

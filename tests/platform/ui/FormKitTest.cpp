@@ -13,11 +13,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -637,12 +639,20 @@ TEST(QtTranslations, theSaveDialogSpeaksJapanese)
                            QStringLiteral("MicroSoft Excel ﾌﾞｯｸ (*.xlsx)"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // Names only: no dates that change from run to run.
+        dialog.setViewMode(QFileDialog::List);
         dialog.selectFile(QStringLiteral("20260615_設計書.xlsx"));
         static const QRegularExpression english(QStringLiteral("^(Look in|File name|Files of type|Save|Cancel)"));
         for (const QLabel *label : dialog.findChildren<QLabel *>())
             EXPECT_FALSE(english.match(label->text()).hasMatch()) << label->text().toStdString();
         for (const QPushButton *button : dialog.findChildren<QPushButton *>())
             EXPECT_FALSE(english.match(button->text()).hasMatch()) << button->text().toStdString();
+        // The folder is listed in the background: the screenshot waits for the whole listing.
+        if (auto *model = dialog.findChild<QFileSystemModel *>()) {
+            QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+            if (model->rowCount(model->index(QDir::rootPath())) == 0)
+                loaded.wait(3000);
+        }
         EXPECT_TRUE(saveScreenshot(&dialog, QStringLiteral(PLENORA_SOURCE_DIR "/docs/save-dialog.png")));
     }
     QCoreApplication::removeTranslator(translator);

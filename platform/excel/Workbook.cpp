@@ -123,14 +123,18 @@ void Workbook::writeFile(const QString &fileName, const QByteArray &bytes, FileA
         throw ExcelError(ExcelErrorCode::FileExists, fileName);
     if (info.exists() && !info.isFile())
         throw ExcelError(ExcelErrorCode::FileWrite, fileName);
+    // A full disk or a file that may not be written is told as such.
+    const auto failed = [&] {
+        return ExcelError(ExcelErrorCode::FileWrite, fileName, print::fileWriteFailure(fileName, bytes.size()));
+    };
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
+        throw failed();
     // The temporary file gets the mode before any byte of the workbook is in it.
     if (access == FileAccess::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
+        throw failed();
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
+        throw failed();
 }
 
 void Workbook::Save()

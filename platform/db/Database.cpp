@@ -5,6 +5,7 @@
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/KeyDerivation.h"
+#include "platform/fs/SafeFile.h"
 #include "platform/text/Money.h"
 
 #include <QDate>
@@ -17,7 +18,11 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::db {
 
@@ -359,7 +364,24 @@ Database Database::connect(const QString &path, const QString &password, bool cr
     if (create) {
         if (info.exists() || info.isSymLink())
             throw DbError(DbError::Code::AlreadyExists, path);
+        // A database holds customer data: its owner's alone (owner and group in
+        // a group-shared folder) from the moment it exists. The engine gives its
+        // journal the database's mode.
+        const mode_t mode = platform::fs::customerDataMode(info.absolutePath());
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                throw DbError(DbError::Code::AlreadyExists, path);
+            throw DbError(DbError::Code::Sql, QStringLiteral("cannot create ") + path);
+        }
+        ::fchmod(fd, mode);
+        ::close(fd);
     } else {
+        // A link could make the program work on a database outside its
+        // installation: never followed.
+        if (info.isSymLink())
+            throw DbError(DbError::Code::NotADatabase, path + QStringLiteral(" is a symbolic link"));
         if (!info.exists())
             throw DbError(DbError::Code::NotFound, path);
         if (!info.isFile())
@@ -372,8 +394,7 @@ Database Database::connect(const QString &path, const QString &password, bool cr
 
     auto connection = std::make_unique<Connection>();
     // Without SQLITE_OPEN_CREATE a missing file is an error and never created.
-    const int flags =
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE : 0);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     const QByteArray nativePath = QFile::encodeName(path);
     int rc = sqlite3_open_v2(nativePath.constData(), &connection->db, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -6,10 +6,11 @@
 #include "platform/excel/Package.h"
 #include "platform/excel/Worksheet.h"
 
+#include "platform/fs/SafeFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace platform::excel {
 
@@ -91,21 +92,21 @@ void Workbook::SaveAs(const QString &fileName, const QString &password)
     SaveAs(fileName, FileFormat::WorkbookDefault, password, FileAccess::Default);
 }
 
-void Workbook::writeFile(const QString &fileName, const QByteArray &bytes, FileAccess access) const
+void Workbook::writeFile(const QString &fileName, const QByteArray &bytes, FileAccess) const
 {
     const QFileInfo info(fileName);
-    if (info.exists() && m_app->DisplayAlerts())
+    const bool present = info.exists() || info.isSymLink();
+    if (present && m_app->DisplayAlerts())
         throw ExcelError(ExcelErrorCode::FileExists, fileName);
-    if (info.exists() && !info.isFile())
-        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
-    // The temporary file gets the mode before any byte of the workbook is in it.
-    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
+    // The file layer's save: never through a link, a replaced file keeps its
+    // owner, group, mode and access list, a new one is for its owner (and the
+    // group of a group-shared folder) alone, whatever the access asked: every
+    // workbook of the system holds a customer's data.
+    try {
+        platform::fs::replaceFile(fileName, bytes);
+    } catch (const platform::fs::FsError &error) {
+        throw ExcelError(ExcelErrorCode::FileWrite, QString::fromLocal8Bit(error.what()));
+    }
 }
 
 void Workbook::Save()

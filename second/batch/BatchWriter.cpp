@@ -310,9 +310,10 @@ bool BatchWriter::TransMoshikomishoShutsuryoku(const QString &strToolId, const Q
             app.Windows(name).Activate();
             app.ActiveWorkbook().Sheets(QStringLiteral("Sheet1")).Delete();
             // Written to a temporary file beside the target, which replaces it
-            // only when complete: a failed save keeps the previous run's file.
+            // only when complete: a failed save keeps the previous run's file,
+            // a replaced one keeps its owner, group and mode, a new one is its
+            // owner's alone.
             app.ActiveWorkbook().SaveAs(target, strFilePassword);
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             result = true;
         }
     } catch (const std::exception &e) {

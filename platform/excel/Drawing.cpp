@@ -4,6 +4,7 @@
 #include "platform/excel/SheetData.h"
 #include "platform/excel/XmlUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -413,6 +414,38 @@ void Drawing::setBox(const SheetData &sheet, pugi::xml_node shape, const ShapeBo
         ext.attribute("cx").set_value(static_cast<long long>(emu(box.width)));
         ext.attribute("cy").set_value(static_cast<long long>(emu(box.height)));
     }
+}
+
+ShapeBox Drawing::cellBox(const SheetData &sheet, const CellRect &range, const CellInsets &inset)
+{
+    const double left = layout::columnToPoint(sheet, range.firstColumn - 1, 0);
+    const double top = layout::rowToPoint(sheet, range.firstRow - 1, 0);
+    const double right = layout::columnToPoint(sheet, range.lastColumn, 0);
+    const double bottom = layout::rowToPoint(sheet, range.lastRow, 0);
+    return ShapeBox{left + inset.left, top + inset.top, right - inset.right - left - inset.left,
+                    bottom - inset.bottom - top - inset.top};
+}
+
+void Drawing::anchorToCells(const SheetData &sheet, pugi::xml_node shape, const CellRect &range,
+                            const CellInsets &inset)
+{
+    const ShapeBox b = cellBox(sheet, range, inset);
+    setBox(sheet, shape, b);
+    pugi::xml_node anchor = shape.parent();
+    if (std::strcmp(xml::localName(anchor), "twoCellAnchor") != 0)
+        return;
+    // The markers name the range's own cells: the offsets count from their edges only, so
+    // a client with wider or narrower columns still draws the shape inside them.
+    setMarker(xml::child(anchor, "from"), range.firstColumn - 1, emu(inset.left), range.firstRow - 1, emu(inset.top));
+    // An inset right or bottom edge ends inside the last cell; without an inset the shape
+    // ends at the next cell's edge.
+    const qint64 lastWidth = emu(layout::columnPoints(sheet, range.lastColumn));
+    const qint64 lastHeight = emu(layout::rowPoints(sheet, range.lastRow));
+    const bool insetRight = emu(inset.right) > 0, insetBottom = emu(inset.bottom) > 0;
+    setMarker(xml::child(anchor, "to"), insetRight ? range.lastColumn - 1 : range.lastColumn,
+              insetRight ? std::max<qint64>(lastWidth - emu(inset.right), 0) : 0,
+              insetBottom ? range.lastRow - 1 : range.lastRow,
+              insetBottom ? std::max<qint64>(lastHeight - emu(inset.bottom), 0) : 0);
 }
 
 void Drawing::stash(pugi::xml_node shape, const char *what, pugi::xml_node element)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/excel/CellAddress.h"
 #include "platform/excel/Constants.h"
 
 #include <QByteArray>
@@ -29,6 +30,12 @@ struct MediaItem
 struct ShapeBox
 {
     double left = 0, top = 0, width = 0, height = 0;
+};
+
+// How far a shape placed by its cells stands inside their edges, in points.
+struct CellInsets
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // The drawing part of one sheet (xl/drawings/drawingN.xml): its anchors with text
@@ -65,6 +72,12 @@ public:
     // A rectangle or an oval (outlined with a black 0.75 pt line, not filled) or a line from
     // the box's top-left to its bottom-right corner; kind is Rectangle, Oval or Line.
     pugi::xml_node addShape(const SheetData &sheet, const QString &name, const ShapeBox &box, ShapeType kind);
+    // Anchors a shape to the cells of range (1-based): from the range's top-left corner to its
+    // bottom-right corner, each moved inwards by inset, so that every client draws it inside
+    // those cells whatever its column model. The shape's own transform follows this sheet's layout.
+    void anchorToCells(const SheetData &sheet, pugi::xml_node shape, const CellRect &range, const CellInsets &inset);
+    // The box in points that anchorToCells gives a shape on sheet.
+    static ShapeBox cellBox(const SheetData &sheet, const CellRect &range, const CellInsets &inset);
     // Fills a shape with a solid colour (replacing its fill).
     void setFillColor(pugi::xml_node shape, QRgb color);
 

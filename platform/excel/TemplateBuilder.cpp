@@ -3,7 +3,10 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/Drawing.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/PageSetup.h"
 #include "platform/excel/Palette.h"
+#include "platform/excel/Range.h"
+#include "platform/excel/SheetData.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
@@ -16,6 +19,10 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace platform::excel {
 
@@ -85,6 +92,17 @@ private:
     QHash<QString, QJsonObject> m_styles;
     QHash<QString, QString> m_shapeNames; // the sheet's shape names so far: folded → as written
     QStringList m_includes;               // the fragments being read, outermost first
+    // A shape placed by cells, kept for the checks of its sheet.
+    struct Placed
+    {
+        QString name;
+        CellRect range;
+        int index = 0;      // its place in a row of boxes
+        bool inRow = false; // one of a row of text boxes
+        bool marks = false; // a text box or a mark (rectangle, oval)
+        bool overLabel = false;
+    };
+    QList<Placed> m_placed;
 
     [[noreturn]] void fail(const QString &what, ExcelErrorCode code = ExcelErrorCode::BadTemplate) const
     {
@@ -306,9 +324,11 @@ private:
 
         m_shapeNames.clear();
         m_includes.clear();
+        m_placed.clear();
         readContent(ws, o, where, Placement(), m_path);
         if (o.contains(QLatin1String("pageSetup")))
             readPageSetup(ws, o.value(QLatin1String("pageSetup")).toObject(), where);
+        checkPlaced(ws, ws.Name());
     }
 
     // Where an included fragment lands: shapes move by dx/dy points and take a name
@@ -490,15 +510,29 @@ private:
             const bool line = type == QLatin1String("line");
             if (!textBox && !picture && !outlined && !line)
                 fail(at + QStringLiteral(": type must be textbox, picture, rectangle, oval or line"));
+            const bool byCell = s.contains(QLatin1String("cell"));
+            // Shapes that mark or hold a value stand in their cells; points are for what
+            // belongs to no cell. Lines run between points.
+            if (byCell && line)
+                fail(at + QStringLiteral(": a line is placed by left/top/width/height, not by a cell"));
+            if (byCell)
+                for (const char *key : {"left", "top", "width", "height"})
+                    if (s.contains(QLatin1String(key)))
+                        fail(at + QStringLiteral(": \"cell\" and \"%1\" exclude each other").arg(QLatin1String(key)));
             if (textBox)
                 allow(s,
-                      {"type", "name", "count", "step", "left", "top", "width", "height", "text", "font", "align",
-                       "valign", "line", "fill", "visible"},
+                      {"type", "name", "count", "step", "left", "top", "width", "height", "cell", "inset", "overLabel",
+                       "text", "font", "align", "valign", "line", "fill", "visible"},
                       at);
             else if (picture)
-                allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "visible", "file"}, at);
+                allow(s,
+                      {"type", "name", "count", "step", "left", "top", "width", "height", "cell", "inset", "visible",
+                       "file"},
+                      at);
             else if (outlined)
-                allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "line", "fill", "visible"},
+                allow(s,
+                      {"type", "name", "count", "step", "left", "top", "width", "height", "cell", "inset", "overLabel",
+                       "line", "fill", "visible"},
                       at);
             else
                 allow(s, {"type", "name", "count", "step", "left", "top", "width", "height", "visible"}, at);
@@ -506,16 +540,31 @@ private:
             if (count < 0 || count > 200)
                 fail(at + QStringLiteral(": count must be 0 … 200"));
             const QJsonArray step = s.value(QLatin1String("step")).toArray();
-            const double dx = step.size() > 0 ? step.at(0).toDouble() : number(s, "width", at);
-            const double dy = step.size() > 1 ? step.at(1).toDouble() : 0;
-            ShapeBox box{number(s, "left", at) + place.dx, number(s, "top", at) + place.dy, number(s, "width", at),
-                         number(s, "height", at)};
-            // A line runs from (left, top) to (left + width, top + height): one of the two may be 0.
-            if (box.left < 0 || box.top < 0 || box.width < 0 || box.height < 0
-                || (line ? box.width == 0 && box.height == 0 : box.width == 0 || box.height == 0))
-                fail(at
-                     + (line ? QStringLiteral(": left/top/width/height must be ≥ 0 and the line longer than 0")
-                             : QStringLiteral(": left/top must be ≥ 0, width/height > 0")));
+            CellPlace cells;
+            ShapeBox box;
+            double dx = 0, dy = 0;
+            if (byCell) {
+                cells = cellPlace(s, at, place);
+                // A row of boxes steps by whole cells: [columns, rows], by default the range's width.
+                for (const QJsonValue &n : step)
+                    if (!n.isDouble() || n.toDouble() != std::floor(n.toDouble()))
+                        fail(at + QStringLiteral(": a row placed by cells steps by whole cells [columns, rows]"));
+                cells.stepColumns = step.size() > 0 ? step.at(0).toInt() : cells.range.columnCount();
+                cells.stepRows = step.size() > 1 ? step.at(1).toInt() : 0;
+                if (count > 1 && cells.stepColumns == 0 && cells.stepRows == 0)
+                    fail(at + QStringLiteral(": the boxes of a row need a step"));
+            } else {
+                dx = step.size() > 0 ? step.at(0).toDouble() : number(s, "width", at);
+                dy = step.size() > 1 ? step.at(1).toDouble() : 0;
+                box = ShapeBox{number(s, "left", at) + place.dx, number(s, "top", at) + place.dy,
+                               number(s, "width", at), number(s, "height", at)};
+                // A line runs from (left, top) to (left + width, top + height): one of the two may be 0.
+                if (box.left < 0 || box.top < 0 || box.width < 0 || box.height < 0
+                    || (line ? box.width == 0 && box.height == 0 : box.width == 0 || box.height == 0))
+                    fail(at
+                         + (line ? QStringLiteral(": left/top/width/height must be ≥ 0 and the line longer than 0")
+                                 : QStringLiteral(": left/top must be ≥ 0, width/height > 0")));
+            }
 
             MediaItem media;
             if (picture) {
@@ -537,8 +586,23 @@ private:
                 const QString name = count ? base + QString::number(i + 1) : base;
                 claim(name);
                 ShapeBox b = box;
-                b.left += dx * i;
-                b.top += dy * i;
+                CellRect range;
+                if (byCell) {
+                    range = cells.range;
+                    range.firstColumn += cells.stepColumns * i;
+                    range.lastColumn += cells.stepColumns * i;
+                    range.firstRow += cells.stepRows * i;
+                    range.lastRow += cells.stepRows * i;
+                    if (range.firstColumn < 1 || range.firstRow < 1 || range.lastColumn > kMaxColumns
+                        || range.lastRow > kMaxRows)
+                        fail(at + QStringLiteral(": box %1 of the row runs off the sheet").arg(i + 1));
+                    b = Drawing::cellBox(ws.data(), range, cells.inset);
+                    if (b.width <= 0 || b.height <= 0)
+                        fail(at + QStringLiteral(": the inset leaves no room in ") + rangeText(range));
+                } else {
+                    b.left += dx * i;
+                    b.top += dy * i;
+                }
                 pugi::xml_node node;
                 if (picture) {
                     node = ws.drawing().addPicture(ws.data(), name, b, media);
@@ -563,8 +627,133 @@ private:
                 }
                 if (!s.value(QLatin1String("visible")).toBool(true))
                     Shape(ws, node).setVisible(false);
+                if (byCell) {
+                    ws.drawing().anchorToCells(ws.data(), node, range, cells.inset);
+                    // Checked once the sheet is whole: its labels, boxes and print area.
+                    m_placed.append(Placed{name, range, i, count > 1 && textBox, outlined || textBox,
+                                           s.value(QLatin1String("overLabel")).toBool(false)});
+                }
             }
         }
+    }
+
+    // Where a shape placed by cells stands: its range (moved with the fragment's cells)
+    // and its inset, a number for every side, [horizontal, vertical] or [left, top, right, bottom].
+    struct CellPlace
+    {
+        CellRect range;
+        CellInsets inset;
+        int stepColumns = 0, stepRows = 0;
+    };
+
+    CellPlace cellPlace(const QJsonObject &s, const QString &at, const Placement &place) const
+    {
+        if (place.dx != 0 || place.dy != 0)
+            fail(at
+                 + QStringLiteral(": a fragment moved by left/top points cannot hold shapes placed by cells; "
+                                  "move it by cellOffset"));
+        CellPlace c;
+        c.range = shifted(address(s.value(QLatin1String("cell")), at + QStringLiteral(" cell")), place, at);
+        const QJsonValue inset = s.value(QLatin1String("inset"));
+        QList<double> sides;
+        if (inset.isDouble())
+            sides = {inset.toDouble()};
+        else if (inset.isArray())
+            for (const QJsonValue &v : inset.toArray()) {
+                if (!v.isDouble())
+                    sides.clear();
+                sides << (v.isDouble() ? v.toDouble() : -1);
+            }
+        else if (!inset.isUndefined())
+            sides = {-1};
+        if (!inset.isUndefined()
+            && ((sides.size() != 1 && sides.size() != 2 && sides.size() != 4)
+                || std::any_of(sides.begin(), sides.end(), [](double d) { return d < 0; })))
+            fail(at
+                 + QStringLiteral(": inset is points ≥ 0: one number, [horizontal, vertical] or "
+                                  "[left, top, right, bottom]"));
+        if (sides.size() == 1)
+            c.inset = CellInsets{sides[0], sides[0], sides[0], sides[0]};
+        else if (sides.size() == 2)
+            c.inset = CellInsets{sides[0], sides[1], sides[0], sides[1]};
+        else if (sides.size() == 4)
+            c.inset = CellInsets{sides[0], sides[1], sides[2], sides[3]};
+        return c;
+    }
+
+    static QString rangeText(const CellRect &r)
+    {
+        const QString first = columnLetters(r.firstColumn) + QString::number(r.firstRow);
+        if (r.rowCount() == 1 && r.columnCount() == 1)
+            return first;
+        return first + QLatin1Char(':') + columnLetters(r.lastColumn) + QString::number(r.lastRow);
+    }
+
+    // The layout faults of a whole sheet's shapes placed by cells: a text box or mark over a
+    // printed label (unless the source says it is meant, as an oval round a printed choice),
+    // a row of boxes that runs past its printed boxes, and a shape outside the print area.
+    void checkPlaced(Worksheet &ws, const QString &sheetName)
+    {
+        const SheetData &d = ws.data();
+        std::optional<CellRect> printArea;
+        const QString area = ws.PageSetup().PrintArea();
+        if (!area.isEmpty())
+            printArea = parseAddress(QString(area).remove(QLatin1Char('$')));
+        auto cellValue = [&](int row, int column) {
+            const Cell *c = d.findCell(row, column);
+            return c && !c->value.toVariant().toString().isEmpty();
+        };
+        // A label is a cell with a value; in a merged area its text covers the whole area.
+        auto labelAt = [&](int row, int column) -> std::optional<CellRect> {
+            for (const CellRect &m : d.merges)
+                if (m.contains(row, column))
+                    return cellValue(m.firstRow, m.firstColumn) ? std::optional<CellRect>(m) : std::nullopt;
+            return cellValue(row, column) ? std::optional<CellRect>(CellRect{row, column, row, column}) : std::nullopt;
+        };
+        auto edge = [&](int row, int column, BordersIndex side) {
+            if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns)
+                return false;
+            return Range(ws, CellRect{row, column, row, column}).Borders(side).LineStyle() != LineStyle::None;
+        };
+        // A printed box: a border on each of the range's four outer edges (drawn by the cell
+        // or by its neighbour across the edge).
+        auto printedBox = [&](const CellRect &r) {
+            for (int row = r.firstRow; row <= r.lastRow; ++row)
+                if (!(edge(row, r.firstColumn, BordersIndex::EdgeLeft)
+                      || edge(row, r.firstColumn - 1, BordersIndex::EdgeRight))
+                    || !(edge(row, r.lastColumn, BordersIndex::EdgeRight)
+                         || edge(row, r.lastColumn + 1, BordersIndex::EdgeLeft)))
+                    return false;
+            for (int column = r.firstColumn; column <= r.lastColumn; ++column)
+                if (!(edge(r.firstRow, column, BordersIndex::EdgeTop)
+                      || edge(r.firstRow - 1, column, BordersIndex::EdgeBottom))
+                    || !(edge(r.lastRow, column, BordersIndex::EdgeBottom)
+                         || edge(r.lastRow + 1, column, BordersIndex::EdgeTop)))
+                    return false;
+            return true;
+        };
+        bool rowOnBoxes = false;
+        for (const Placed &p : std::as_const(m_placed)) {
+            const QString at = QStringLiteral("sheet %1 shape %2 cell %3").arg(sheetName, p.name, rangeText(p.range));
+            if (printArea
+                && !(printArea->contains(p.range.firstRow, p.range.firstColumn)
+                     && printArea->contains(p.range.lastRow, p.range.lastColumn)))
+                fail(at + QStringLiteral(": the shape stands outside the print area ") + rangeText(*printArea));
+            if (p.marks && !p.overLabel)
+                for (int row = p.range.firstRow; row <= p.range.lastRow; ++row)
+                    for (int column = p.range.firstColumn; column <= p.range.lastColumn; ++column)
+                        if (const auto label = labelAt(row, column))
+                            fail(at
+                                 + QStringLiteral(": the shape covers the printed label \"%1\" in %2")
+                                       .arg(Range(ws, *label).Value().toString(), rangeText(*label)));
+            if (p.inRow) {
+                if (p.index == 0)
+                    rowOnBoxes = printedBox(p.range);
+                else if (rowOnBoxes && !printedBox(p.range))
+                    fail(at + QStringLiteral(": box %1 of the row runs past its printed boxes").arg(p.index + 1));
+            }
+        }
+        m_placed.clear();
     }
 
     void setUpTextBox(Shape shape, const QJsonObject &s, const QString &at)

@@ -11,12 +11,15 @@ class Workbook;
 // and install/templates/README.md): sheets, cells with values and styles, borders, merged
 // areas, fonts, column widths and row heights, defined names, named text boxes (single or
 // numbered box rows), rectangles and ovals with an outline and a fill that writers switch
-// separately, lines and pictures at positions in points, page setup, and fragments: files
-// of shared content (a page frame, a box grid) that several sources include, each
-// placement moved and its shape names prefixed.
+// separately, lines and pictures, page setup, and fragments: files of shared content (a page
+// frame, a box grid) that several sources include, each placement moved and its shape names
+// prefixed. A box, mark or text shape is placed by its cell or merged range ("cell", with an
+// "inset" in points; a row steps by whole cells) and anchored to that range's own corners,
+// so every client draws it inside its cells; points are for what belongs to no cell.
 //
-//   "shapes": [{"type": "oval", "name": "ovlSex", "count": 2, "step": [40, 0], "left": 300,
-//               "top": 120, "width": 18, "height": 18, "visible": false},
+//   "shapes": [{"type": "oval", "name": "ovlSex", "count": 2, "step": [2, 0], "cell": "E11:F11",
+//               "overLabel": true, "visible": false},
+//              {"name": "txtPremium", "count": 8, "cell": "Q20", "inset": 1.2},
 //              {"type": "rectangle", "name": "rctMask", "left": 20, "top": 300, "width": 100,
 //               "height": 30, "line": false, "fill": true},
 //              {"type": "line", "name": "linCut", "left": 20, "top": 400, "width": 500, "height": 0}],
@@ -28,8 +31,10 @@ class Workbook;
 //
 // Every fault of a source is an ExcelError: BadTemplate (unreadable JSON, an unknown key,
 // a missing picture or fragment file, a fragment that includes itself, a bad address or
-// value) or DuplicateShapeName (two shapes of one sheet, fragments included, whose names
-// differ at most in case), with the source file and the place in it.
+// value, and the layout faults of shapes placed by cells, named by sheet, shape and cell: a
+// text box or mark over a printed label unless "overLabel" says it is meant, a row of boxes
+// running past its printed boxes, a shape outside the print area) or DuplicateShapeName (two shapes of one sheet,
+// fragments included, whose names differ at most in case), with the source file and the place in it.
 class TemplateBuilder
 {
 public:

@@ -1,6 +1,7 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/Range.h"
+#include "platform/excel/Shape.h"
 #include "platform/excel/SheetData.h"
 #include "platform/excel/TemplateBuilder.h"
 #include "platform/excel/Workbook.h"
@@ -65,6 +66,7 @@ struct SourceFault
     const char *name;
     const char *json;
     ExcelErrorCode code;
+    const char *names = ""; // what the message must name (sheet, shape, cell)
 };
 
 class TemplateSourceFaults : public ::testing::TestWithParam<SourceFault>
@@ -87,6 +89,7 @@ TEST_P(TemplateSourceFaults, areReportedAndWriteNoFile)
     } catch (const ExcelError &e) {
         EXPECT_EQ(e.code(), f.code) << e.what();
         EXPECT_TRUE(e.context().startsWith(source)) << "names the source";
+        EXPECT_TRUE(e.context().contains(QString::fromUtf8(f.names))) << e.context().toStdString();
     }
     EXPECT_FALSE(QFile::exists(output));
 }
@@ -117,8 +120,105 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceFault{"badSheetName", R"({"sheets":[{"name":"a/b"}]})", ExcelErrorCode::BadTemplate},
                       SourceFault{"paletteIndexOutOfRange",
                                   R"({"sheets":[{"name":"S","cells":[{"ref":"A1","fill":57}]}]})",
-                                  ExcelErrorCode::BadTemplate}),
+                                  ExcelErrorCode::BadTemplate},
+                      // Layout faults of shapes placed by cells, each named by sheet, shape and cell.
+                      SourceFault{"textBoxOverAPrintedLabel",
+                                  R"({"sheets":[{"name":"S","cells":[{"ref":"B2:C2","value":"電話番号"}],
+                        "merge":["B2:C2"],"shapes":[{"name":"txtTel","cell":"C2:F2","inset":1}]}]})",
+                                  ExcelErrorCode::BadTemplate, "sheet S shape txtTel cell C2:F2"},
+                      SourceFault{"ovalOverALabelNotMarkedAsMeant",
+                                  R"({"sheets":[{"name":"S","cells":[{"ref":"D4","value":"男"}],
+                        "shapes":[{"type":"oval","name":"ovlSex","count":2,"cell":"C4","visible":false}]}]})",
+                                  ExcelErrorCode::BadTemplate, "shape ovlSex2 cell D4"},
+                      SourceFault{"boxRowRunningPastItsBoxes",
+                                  R"({"sheets":[{"name":"S","cells":[{"ref":"B3:E3","border":{"all":"thin"}}],
+                        "shapes":[{"name":"txtPremium","count":5,"cell":"B3","inset":1}]}]})",
+                                  ExcelErrorCode::BadTemplate, "shape txtPremium5 cell F3"},
+                      SourceFault{"shapeOutsideThePrintArea",
+                                  R"({"sheets":[{"name":"S","shapes":[{"name":"txtVer","cell":"H1:J1"}],
+                        "pageSetup":{"printArea":"A1:H40"}}]})",
+                                  ExcelErrorCode::BadTemplate, "shape txtVer cell H1:J1"},
+                      SourceFault{"cellAndPointsTogether",
+                                  R"({"sheets":[{"name":"S","shapes":[{"name":"txtA","cell":"A1","left":3}]}]})",
+                                  ExcelErrorCode::BadTemplate, "txtA"},
+                      SourceFault{"insetWiderThanTheCell",
+                                  R"({"sheets":[{"name":"S","shapes":[{"name":"txtA","cell":"A1","inset":[40,1]}]}]})",
+                                  ExcelErrorCode::BadTemplate, "txtA"},
+                      SourceFault{"rowStepInPartsOfACell",
+                                  R"({"sheets":[{"name":"S","shapes":[{"name":"txtA","count":2,"cell":"A1",
+                        "step":[1.5,0]}]}]})",
+                                  ExcelErrorCode::BadTemplate, "txtA"}),
     [](const auto &param) { return std::string(param.param.name); });
+
+// A shape placed by cells is anchored to the range's own corners, the inset counted from
+// their edges, so that a client with another column model still draws it in its cells.
+TEST(TemplateBuilder, shapesPlacedByCellsAreAnchoredToTheirCellsCorners)
+{
+    QTemporaryDir dir;
+    auto write = [&](const char *name, const QByteArray &text) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("digits.json", R"({"cells": [{"ref": "B2:D2", "border": {"all": "thin"}}],
+        "shapes": [{"name": "txtDigit", "count": 3, "cell": "B2", "inset": 1}]})");
+    write("form.xlsx.json", R"({"defaultFont": {"name": "IPAPGothic", "size": 9},
+        "sheets": [{"name": "S", "columns": [{"range": "A:Z", "width": 3}, {"range": "C", "width": 7}],
+          "cells": [{"ref": "A1", "value": "和暦"}, {"ref": "F6:G6", "value": "昭和"}], "merge": ["F6:G6"],
+          "shapes": [{"name": "txtName", "cell": "B1:E2", "inset": [2, 1]},
+                     {"type": "oval", "name": "ovlEra", "cell": "F6:G6", "overLabel": true, "visible": false},
+                     {"name": "txtYear", "count": 2, "cell": "B8:C8", "step": [0, 2], "inset": [1, 2, 3, 4]}],
+          "include": [{"file": "digits.json", "cellOffset": [10, 1], "prefix": "Birth"}],
+          "pageSetup": {"printArea": "A1:H20"}}]})");
+    Application app;
+    Workbook &book = TemplateBuilder::build(app, dir.filePath(QStringLiteral("form.xlsx.json")));
+    Worksheet &ws = book.Sheets(1);
+    struct Marker
+    {
+        int col;
+        double colOff;
+        int row;
+        double rowOff;
+    };
+    auto marker = [&](const QString &shape, const char *which) {
+        const pugi::xml_node m = ws.Shapes(shape).node().parent().child(which);
+        return Marker{m.child("xdr:col").text().as_int(), m.child("xdr:colOff").text().as_double() / 12700,
+                      m.child("xdr:row").text().as_int(), m.child("xdr:rowOff").text().as_double() / 12700};
+    };
+    const double narrow = layout::columnPoints(ws.data(), 1), wide = layout::columnPoints(ws.data(), 3);
+    const double row = layout::rowPoints(ws.data(), 1);
+    struct Expected
+    {
+        const char *shape;
+        Marker from, to;
+    };
+    const Expected cases[] = {
+        {"txtName", {1, 2, 0, 1}, {4, narrow - 2, 1, row - 1}},
+        {"ovlEra", {5, 0, 5, 0}, {7, 0, 6, 0}},
+        {"txtYear1", {1, 1, 7, 2}, {2, wide - 3, 7, row - 4}},
+        {"txtYear2", {1, 1, 9, 2}, {2, wide - 3, 9, row - 4}},
+        {"BirthtxtDigit1", {2, 1, 11, 1}, {2, wide - 1, 11, row - 1}},
+        {"BirthtxtDigit3", {4, 1, 11, 1}, {4, narrow - 1, 11, row - 1}},
+    };
+    for (const Expected &c : cases) {
+        SCOPED_TRACE(c.shape);
+        const QString name = QString::fromLatin1(c.shape);
+        const Marker from = marker(name, "xdr:from"), to = marker(name, "xdr:to");
+        EXPECT_EQ(from.col, c.from.col);
+        EXPECT_NEAR(from.colOff, c.from.colOff, 0.001);
+        EXPECT_EQ(from.row, c.from.row);
+        EXPECT_NEAR(from.rowOff, c.from.rowOff, 0.001);
+        EXPECT_EQ(to.col, c.to.col);
+        EXPECT_NEAR(to.colOff, c.to.colOff, 0.001);
+        EXPECT_EQ(to.row, c.to.row);
+        EXPECT_NEAR(to.rowOff, c.to.rowOff, 0.001);
+    }
+    // The engine reads the same places back from the anchors.
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("txtName")).Left(), narrow + 2, 0.01);
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("txtName")).Width(), narrow + wide + 2 * narrow - 4, 0.01);
+    EXPECT_NEAR(ws.Shapes(QStringLiteral("BirthtxtDigit2")).Left(), narrow + wide + narrow + 1, 0.01);
+    EXPECT_FALSE(ws.Shapes(QStringLiteral("ovlEra")).Visible());
+}
 
 TEST(TemplateBuilder, sameShapeNameOnTwoSheetsIsAllowed)
 {

@@ -15,7 +15,6 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
 
-
 #include <exception>
 #include <optional>
 

@@ -236,8 +236,8 @@ public:
         // Owner-only (owner and group in a group-shared folder) before any byte
         // is in it: the INI files of OTHER hold the agency's entries.
         const mode_t mode = platform::fs::customerDataMode(QFileInfo(to).absolutePath());
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || ::fchmod(out.handle(), mode) != 0 || out.write(in.readAll()) < 0 || !out.flush())
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || ::fchmod(out.handle(), mode) != 0
+            || out.write(in.readAll()) < 0 || !out.flush())
             throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + to);
         out.close();
         m_files.push_back({temp, to});

@@ -368,8 +368,8 @@ Database Database::connect(const QString &path, const QString &password, bool cr
         // a group-shared folder) from the moment it exists. The engine gives its
         // journal the database's mode.
         const mode_t mode = platform::fs::customerDataMode(info.absolutePath());
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              mode);
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST)
                 throw DbError(DbError::Code::AlreadyExists, path);

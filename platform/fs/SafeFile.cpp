@@ -341,9 +341,9 @@ void replaceFile(const QString &path, const QByteArray &bytes, const ReplaceOpti
 
     // An existing file gets its own mode below; the temporary file is private
     // until then.
-    std::optional<Temporary> temporary = exists ? createTemporary(target, 0600)
-                                                : createTemporary(target, options.newFileMode,
-                                                                  groupShared(target.folder));
+    std::optional<Temporary> temporary = exists
+                                             ? createTemporary(target, 0600)
+                                             : createTemporary(target, options.newFileMode, groupShared(target.folder));
     if (!temporary) {
         // A folder the process may not write leaves only the in-place rewrite.
         if (exists)

@@ -290,8 +290,9 @@ TEST_F(Profile, aLinkInTheFilesPlaceIsNeitherReadNorWrittenThrough)
     const QString outside = path(u"outside.ini"_qs);
     writeBytes(outside, Sample);
     ASSERT_TRUE(QFile::link(outside, path(u"LASTAGBR.ini"_qs)));
-    EXPECT_EQ(GetPrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"dflt"_qs, path(u"LASTAGBR.ini"_qs), 255),
-              u"dflt"_qs);
+    EXPECT_EQ(
+        GetPrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"dflt"_qs, path(u"LASTAGBR.ini"_qs), 255),
+        u"dflt"_qs);
     EXPECT_FALSE(WritePrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"0"_qs, path(u"LASTAGBR.ini"_qs)));
     QFile f(outside);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QStringList>
 #include <QStringView>
 
 // The display names of the products, as the product lists, the coverage
 // screen's rows and the design record hold them and as they are compared,
-// exactly (full-width and half-width characters as written).
+// exactly (full-width and half-width characters as written). What belongs to
+// each product (its list, plan code, application form …) is its row of the
+// product catalogue (shell/ProductCatalogue.h).
 namespace plenora::products {
 
 // Third-sector products (medical, cancer, care).
@@ -34,25 +35,5 @@ inline constexpr QStringView DisabilityTerm = u"生活障害保障型定期保�
 inline constexpr QStringView LimitedTerm = u"限定告知型定期保険<ｸﾚｱﾄ>";
 // The only main product that offers the annuity-payment rider.
 inline constexpr QStringView NoSurrenderTerm = u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>";
-
-// The third-sector and the life products, in the order of the product lists.
-inline QStringList thirdSectorProducts()
-{
-    QStringList names;
-    for (QStringView name :
-         {CancerIncome, CancerTreatment, MedicalWholeLife09Cv, MedicalWholeLife09NoCv, HospitalWholeLife09,
-          LimitedMedicalWholeLife, CareWholeLife, MedicalWholeLife12, SeverityPrevention, PatientRequestedCare})
-        names << name.toString();
-    return names;
-}
-
-inline QStringList lifeProducts()
-{
-    QStringList names;
-    for (QStringView name : {WholeLifeLowCv, WholeLife, LowSurrenderTerm, Te1, Term, IncreasingTerm, NonRenewableTerm,
-                             DisabilityTerm, LimitedTerm, NoSurrenderTerm})
-        names << name.toString();
-    return names;
-}
 
 } // namespace plenora::products

@@ -150,13 +150,8 @@ const application::Bindings<Bag> &page2Kept()
     return table;
 }
 
-// The two products of the form and the slot each keeps its entries in.
-struct Product
-{
-    const char16_t *name;
-    const char16_t *slot;
-};
-constexpr Product Products[] = {{IRyouA1ProductName, u"g_Hensyu_09A1"}, {IRyouA2ProductName, u"g_Hensyu_09A2"}};
+// The two products of the form, each with the slot it keeps its entries in.
+const catalogue::Product *const Products[] = {&catalogue::MedicalWholeLife09Cv, &catalogue::MedicalWholeLife09NoCv};
 
 // A rider of the design on the paper form: the row whose amount box takes
 // its sum, counted in the row's boxes (F_GetKetaMoji's count, position and
@@ -244,9 +239,9 @@ std::shared_ptr<ApplicationBag> frmMousikomi_IRyouA1::newBag() const { return st
 QString frmMousikomi_IRyouA1::slotName() const
 {
     const QString name = design() ? design()->hokenKind(0) : QString();
-    for (const Product &p : Products) {
-        if (name == QStringView(p.name))
-            return QString::fromUtf16(p.slot);
+    for (const catalogue::Product *p : Products) {
+        if (name == p->name)
+            return p->slot.toString();
     }
     return {};
 }
@@ -334,11 +329,8 @@ void frmMousikomi_IRyouA1::saveProductData(ApplicationBag &base)
 
 void registerIRyouA1()
 {
-    for (const Product &p : Products) {
-        registerApplicationForm<frmMousikomi_IRyouA1>(QStringLiteral("frmMousikomi_IRyouA1"),
-                                                      QString::fromUtf16(p.slot), QString::fromUtf16(p.name),
-                                                      iryouA1WriterFactory());
-    }
+    for (const catalogue::Product *p : Products)
+        registerApplicationForm<frmMousikomi_IRyouA1>(*p, iryouA1WriterFactory());
 }
 
 } // namespace plenora

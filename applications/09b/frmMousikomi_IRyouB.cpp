@@ -314,8 +314,7 @@ void frmMousikomi_IRyouB::saveProductData(ApplicationBag &base)
 
 void registerIRyouB()
 {
-    registerApplicationForm<frmMousikomi_IRyouB>(QStringLiteral("frmMousikomi_IRyouB"), QStringLiteral("g_Hensyu_09B"),
-                                                 QString::fromUtf16(IRyouBProductName), iryouBWriterFactory());
+    registerApplicationForm<frmMousikomi_IRyouB>(catalogue::HospitalWholeLife09, iryouBWriterFactory());
 }
 
 } // namespace plenora

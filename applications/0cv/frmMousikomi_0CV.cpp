@@ -166,10 +166,6 @@ void frmMousikomi_0CV::saveProductData(ApplicationBag &base)
     bag.setContractdateyes(qint16(w.chkContractDateYes->value()));
 }
 
-void register0CV()
-{
-    registerApplicationForm<frmMousikomi_0CV>(QStringLiteral("frmMousikomi_0CV"), QStringLiteral("g_Hensyu_0CV"),
-                                              QString::fromUtf16(ZeroCvProductName), zeroCvWriterFactory());
-}
+void register0CV() { registerApplicationForm<frmMousikomi_0CV>(catalogue::NoSurrenderTerm, zeroCvWriterFactory()); }
 
 } // namespace plenora

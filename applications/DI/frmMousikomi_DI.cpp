@@ -185,10 +185,6 @@ void frmMousikomi_DI::saveProductData(ApplicationBag &base)
     bag.setContractdateyes(qint16(di.chkContractDateYes->value()));
 }
 
-void registerDI()
-{
-    registerApplicationForm<frmMousikomi_DI>(QStringLiteral("frmMousikomi_DI"), QStringLiteral("g_Hensyu_DI"),
-                                             QString::fromUtf16(DIProductName), diWriterFactory());
-}
+void registerDI() { registerApplicationForm<frmMousikomi_DI>(catalogue::DisabilityTerm, diWriterFactory()); }
 
 } // namespace plenora

@@ -249,10 +249,6 @@ void frmMousikomi_CIS::saveProductData(ApplicationBag &base)
     bag.setContractdateyes(qint16(w.chkContractDateYes->value()));
 }
 
-void registerCIS()
-{
-    registerApplicationForm<frmMousikomi_CIS>(QStringLiteral("frmMousikomi_CIS"), QStringLiteral("g_Hensyu_CIS"),
-                                              QString::fromUtf16(CISProductName), cisWriterFactory());
-}
+void registerCIS() { registerApplicationForm<frmMousikomi_CIS>(catalogue::CancerIncome, cisWriterFactory()); }
 
 } // namespace plenora

@@ -1,29 +1,48 @@
 #include "applications/common/HensyuSlots.h"
 
+#include "shell/ProductCatalogue.h"
+
 namespace plenora {
 
-const std::array<QStringView, HensyuSlots::Count> &HensyuSlots::names()
+HensyuSlots::HensyuSlots()
+    : g_Hensyu_CIS(m_slots[catalogue::CancerIncome.slot.toString()])
+    , g_Hensyu_CT(m_slots[catalogue::CancerTreatment.slot.toString()])
+    , g_Hensyu_09A1(m_slots[catalogue::MedicalWholeLife09Cv.slot.toString()])
+    , g_Hensyu_09A2(m_slots[catalogue::MedicalWholeLife09NoCv.slot.toString()])
+    , g_Hensyu_WLM12(m_slots[catalogue::MedicalWholeLife12.slot.toString()])
+    , g_Hensyu_09B(m_slots[catalogue::HospitalWholeLife09.slot.toString()])
+    , g_Hensyu_LTTP(m_slots[catalogue::LowSurrenderTerm.slot.toString()])
+    , g_Hensyu_LCVWL(m_slots[catalogue::WholeLifeLowCv.slot.toString()])
+    , g_Hensyu_WL(m_slots[catalogue::WholeLife.slot.toString()])
+    , g_Hensyu_SUW(m_slots[catalogue::LimitedMedicalWholeLife.slot.toString()])
+    , g_Hensyu_SULTTP(m_slots[catalogue::LimitedTerm.slot.toString()])
+    , g_Hensyu_0CV(m_slots[catalogue::NoSurrenderTerm.slot.toString()])
+    , g_Hensyu_DI(m_slots[catalogue::DisabilityTerm.slot.toString()])
+    , g_Hensyu_ITP(m_slots[catalogue::IncreasingTerm.slot.toString()])
 {
-    static const std::array<QStringView, Count> table = {
-        u"g_Hensyu_CIS",    u"g_Hensyu_CT",   u"g_Hensyu_09A1",  u"g_Hensyu_09A2", u"g_Hensyu_WLM12",
-        u"g_Hensyu_09B",    u"g_Hensyu_LTTP", u"g_Hensyu_LCVWL", u"g_Hensyu_WL",   u"g_Hensyu_SUW",
-        u"g_Hensyu_SULTTP", u"g_Hensyu_0CV",  u"g_Hensyu_DI",    u"g_Hensyu_ITP"};
-    return table;
 }
+
+QStringList HensyuSlots::names() { return catalogue::slotNames(); }
 
 std::shared_ptr<ApplicationBag> *HensyuSlots::find(QStringView name)
 {
-    std::array<std::shared_ptr<ApplicationBag> *, Count> all = {
-        &g_Hensyu_CIS,   &g_Hensyu_CT, &g_Hensyu_09A1, &g_Hensyu_09A2,   &g_Hensyu_WLM12, &g_Hensyu_09B, &g_Hensyu_LTTP,
-        &g_Hensyu_LCVWL, &g_Hensyu_WL, &g_Hensyu_SUW,  &g_Hensyu_SULTTP, &g_Hensyu_0CV,   &g_Hensyu_DI,  &g_Hensyu_ITP};
-    for (int i = 0; i < Count; ++i) {
-        if (names()[i] == name)
-            return all[i];
+    for (const catalogue::Product *row : catalogue::rows()) {
+        if (!row->slot.isEmpty() && row->slot == name)
+            return &m_slots[row->slot.toString()];
     }
     return nullptr;
 }
 
-void HensyuSlots::reset() { *this = HensyuSlots{}; }
+std::shared_ptr<ApplicationBag> *HensyuSlots::of(const catalogue::Product &row)
+{
+    return row.slot.isEmpty() ? nullptr : &m_slots[row.slot.toString()];
+}
+
+void HensyuSlots::reset()
+{
+    for (auto &[name, bag] : m_slots)
+        bag.reset();
+}
 
 HensyuSlots &hensyuSlots()
 {

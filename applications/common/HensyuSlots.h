@@ -3,47 +3,65 @@
 #include "applications/common/ApplicationBag.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
-#include <array>
+#include <map>
 #include <memory>
 
 namespace plenora {
 
+namespace catalogue {
+struct Product;
+}
+
 // The saved application entries of the main program: one slot per product
-// (g_Hensyu_DI for 生活障害保障型定期保険 …), holding the bag that the product's
-// entry form saved last, or nothing. A slot is filled on every successful save
-// of its form, read when the form opens again (while the design is unchanged)
-// and by the print control, and emptied with all the others when the coverage
-// screen is left. Nothing of it is ever written to disk.
+// catalogue row that names one (g_Hensyu_DI for 生活障害保障型定期保険 …),
+// holding the bag that the product's entry form saved last, or nothing. A slot
+// is filled on every successful save of its form, read when the form opens
+// again (while the design is unchanged) and by the print control, and emptied
+// with all the others when the coverage screen is left. Nothing of it is ever
+// written to disk.
 //
 //   hensyuSlots().g_Hensyu_DI = bag;                       // the form's save
 //   auto di = savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_DI);
+//   hensyuSlots().of(catalogue::DisabilityTerm);          // the same slot, by row
 //   resetHensyuSlots();                                    // the screen is left
 //
-// Main thread only.
-struct HensyuSlots
+// The members g_Hensyu_* are the slots of the shipped rows by their own
+// names; a row that a test adds to the catalogue gets its slot when it is
+// first asked for. Main thread only.
+class HensyuSlots
 {
-    std::shared_ptr<ApplicationBag> g_Hensyu_CIS;
-    std::shared_ptr<ApplicationBag> g_Hensyu_CT;
-    std::shared_ptr<ApplicationBag> g_Hensyu_09A1;
-    std::shared_ptr<ApplicationBag> g_Hensyu_09A2;
-    std::shared_ptr<ApplicationBag> g_Hensyu_WLM12;
-    std::shared_ptr<ApplicationBag> g_Hensyu_09B;
-    std::shared_ptr<ApplicationBag> g_Hensyu_LTTP;
-    std::shared_ptr<ApplicationBag> g_Hensyu_LCVWL;
-    std::shared_ptr<ApplicationBag> g_Hensyu_WL;
-    std::shared_ptr<ApplicationBag> g_Hensyu_SUW;
-    std::shared_ptr<ApplicationBag> g_Hensyu_SULTTP;
-    std::shared_ptr<ApplicationBag> g_Hensyu_0CV;
-    std::shared_ptr<ApplicationBag> g_Hensyu_DI;
-    std::shared_ptr<ApplicationBag> g_Hensyu_ITP;
+    // The slots by name; a node never moves, so the named members below stay valid.
+    std::map<QString, std::shared_ptr<ApplicationBag>> m_slots;
 
-    static constexpr int Count = 14;
-    // The slots' names ("g_Hensyu_DI" …) in the order above.
-    static const std::array<QStringView, Count> &names();
-    // The slot of that name, nullptr for an unknown name.
+public:
+    HensyuSlots();
+    HensyuSlots(const HensyuSlots &) = delete;
+    HensyuSlots &operator=(const HensyuSlots &) = delete;
+
+    std::shared_ptr<ApplicationBag> &g_Hensyu_CIS;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_CT;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_09A1;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_09A2;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_WLM12;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_09B;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_LTTP;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_LCVWL;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_WL;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_SUW;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_SULTTP;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_0CV;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_DI;
+    std::shared_ptr<ApplicationBag> &g_Hensyu_ITP;
+
+    // The slots' names ("g_Hensyu_DI" …): those of the catalogue's rows, in their order.
+    static QStringList names();
+    // The slot of that name, nullptr for a name that no catalogue row has.
     std::shared_ptr<ApplicationBag> *find(QStringView name);
+    // The slot of a catalogue row, nullptr for a row without one.
+    std::shared_ptr<ApplicationBag> *of(const catalogue::Product &row);
     // Empties every slot.
     void reset();
 };

@@ -180,10 +180,6 @@ void frmMousikomi_Gan::saveProductData(ApplicationBag &base)
     bag.setKeiyakubichk(qint16(w.chkKeiyakubichk->value()));
 }
 
-void registerGan()
-{
-    registerApplicationForm<frmMousikomi_Gan>(QStringLiteral("frmMousikomi_Gan"), QStringLiteral("g_Hensyu_CT"),
-                                              QString::fromUtf16(GanProductName), ganWriterFactory());
-}
+void registerGan() { registerApplicationForm<frmMousikomi_Gan>(catalogue::CancerTreatment, ganWriterFactory()); }
 
 } // namespace plenora

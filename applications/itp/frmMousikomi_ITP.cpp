@@ -236,10 +236,6 @@ void frmMousikomi_ITP::saveProductData(ApplicationBag &base)
     bag.setInsuranceType(type);
 }
 
-void registerITP()
-{
-    registerApplicationHandBacks<frmMousikomi_ITP>(QStringLiteral("g_Hensyu_ITP"), QString::fromUtf16(ITPProductName),
-                                                   itpWriterFactory());
-}
+void registerITP() { registerApplicationForm<frmMousikomi_ITP>(catalogue::IncreasingTerm, itpWriterFactory()); }
 
 } // namespace plenora

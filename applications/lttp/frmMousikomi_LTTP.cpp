@@ -165,14 +165,9 @@ const application::Bindings<Bag> &page2Kept()
     return table;
 }
 
-// The products of the form and the slot each keeps its entries in.
-struct Product
-{
-    const char16_t *name;
-    const char16_t *slot;
-};
-constexpr Product Products[] = {
-    {LTTPProductName, u"g_Hensyu_LTTP"}, {WLProductName, u"g_Hensyu_WL"}, {LCVWLProductName, u"g_Hensyu_LCVWL"}};
+// The products of the form, each with the slot it keeps its entries in.
+const catalogue::Product *const Products[] = {&catalogue::LowSurrenderTerm, &catalogue::WholeLife,
+                                              &catalogue::WholeLifeLowCv};
 
 // The low-surrender-period type of the design's main contract ("60歳低CV型")
 // → the position in each type list (0: the type is not of that product).
@@ -255,9 +250,9 @@ std::shared_ptr<ApplicationBag> frmMousikomi_LTTP::newBag() const
 QString frmMousikomi_LTTP::slotName() const
 {
     const QString name = design() ? design()->hokenKind(0) : QString();
-    for (const Product &p : Products) {
-        if (name == QStringView(p.name))
-            return QString::fromUtf16(p.slot);
+    for (const catalogue::Product *p : Products) {
+        if (name == p->name)
+            return p->slot.toString();
     }
     return {};
 }
@@ -355,11 +350,8 @@ void frmMousikomi_LTTP::saveProductData(ApplicationBag &base)
 
 void registerLTTP()
 {
-    for (const Product &p : Products) {
-        const QString name = QString::fromUtf16(p.name);
-        registerApplicationForm<frmMousikomi_LTTP>(QStringLiteral("frmMousikomi_LTTP"), QString::fromUtf16(p.slot),
-                                                   name, lttpWriterFactory());
-    }
+    for (const catalogue::Product *p : Products)
+        registerApplicationForm<frmMousikomi_LTTP>(*p, lttpWriterFactory());
 }
 
 } // namespace plenora

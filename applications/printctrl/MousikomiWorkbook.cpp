@@ -5,6 +5,7 @@
 #include "applications/common/HensyuSlots.h"
 #include "applications/kit/WorkFileOutput.h"
 
+#include "shell/ProductCatalogue.h"
 #include "shell/Session.h"
 
 #include "platform/excel/Application.h"
@@ -28,50 +29,33 @@ QHash<QString, MousikomiWriterFactory> &factories()
     return table;
 }
 
-const Row *rowOf(const QString &productName)
+// The catalogue row of a name in the print control's table, null for a name outside it.
+const catalogue::Product *rowOf(const QString &productName)
 {
-    for (const Row &row : table()) {
-        if (row.productName == productName)
-            return &row;
-    }
-    return nullptr;
+    const catalogue::Product *row = catalogue::find(productName);
+    return row && row->printRow > 0 ? row : nullptr;
 }
 
 } // namespace
 
-const std::vector<Row> &table()
+std::vector<Row> table()
 {
-    // clang-format off
-    static const std::vector<Row> rows = {
-        {QStringLiteral("ガン収入保障保険"), QStringLiteral("g_Hensyu_CIS")},
-        {QStringLiteral("ガン治療保険"), QStringLiteral("g_Hensyu_CT")},
-        {QStringLiteral("終身医療(09)(CV有) <ルミエルプラス>"), QStringLiteral("g_Hensyu_09A1")},
-        {QStringLiteral("無解約終身医療(09)(CV無) <ルミエル>"), QStringLiteral("g_Hensyu_09A2")},
-        {QStringLiteral("無解約終身医療(12) <ヴェルナ>"), QStringLiteral("g_Hensyu_WLM12")},
-        {QStringLiteral("入院保障保険（終身型 09）"), QStringLiteral("g_Hensyu_09B")},
-        {QStringLiteral("介護終身保険"), QString()},
-        {QStringLiteral("終身保険 (低CV型付)"), QStringLiteral("g_Hensyu_LCVWL")},
-        {QStringLiteral("終身保険"), QStringLiteral("g_Hensyu_WL")},
-        {QStringLiteral("低払いもどし金型定期保険<LTTP>"), QStringLiteral("g_Hensyu_LTTP")},
-        {QStringLiteral("初期低払いもどし金型逓増定期保険"), QStringLiteral("g_Hensyu_ITP")},
-        {QStringLiteral("限定告知型終身医療 <ピオニア(60日)>"), QStringLiteral("g_Hensyu_SUW")},
-        {QStringLiteral("非更新型定期保険"), QString()},
-        {QStringLiteral("生活障害保障型定期保険"), QStringLiteral("g_Hensyu_DI")},
-        {QStringLiteral("限定告知型定期保険<ｸﾚｱﾄ>"), QStringLiteral("g_Hensyu_SULTTP")},
-        {QStringLiteral("無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"), QStringLiteral("g_Hensyu_0CV")},
-    };
-    // clang-format on
+    std::vector<Row> rows;
+    for (const catalogue::Product *product : catalogue::printControlRows())
+        rows.push_back({product->name.toString(), product->slot.toString()});
     return rows;
 }
 
 bool registerWriter(const QString &productName, MousikomiWriterFactory factory)
 {
-    const Row *row = rowOf(productName);
+    const catalogue::Product *row = rowOf(productName);
     if (!row || row->slot.isEmpty())
         return false;
     factories().insert(productName, std::move(factory));
     return true;
 }
+
+bool isRegistered(const QString &productName) { return factories().contains(productName); }
 
 std::unique_ptr<MousikomiWriter> create(const QString &productName, const WriterContext &context)
 {
@@ -81,10 +65,10 @@ std::unique_ptr<MousikomiWriter> create(const QString &productName, const Writer
 
 std::shared_ptr<ApplicationBag> savedEntries(const QString &productName)
 {
-    const Row *row = rowOf(productName);
-    if (!row || row->slot.isEmpty())
+    const catalogue::Product *row = rowOf(productName);
+    if (!row)
         return nullptr;
-    std::shared_ptr<ApplicationBag> *slot = hensyuSlots().find(row->slot);
+    std::shared_ptr<ApplicationBag> *slot = hensyuSlots().of(*row);
     return slot ? *slot : nullptr;
 }
 

@@ -19,10 +19,11 @@ class ApplicationBag;
 // The application workbook of the print control, without its dialog.
 //
 // The writer table: the main product's display name chooses the writer and
-// the saved entries (g_Hensyu_…) it is handed; the names are tested in the
-// order of the table, exactly. Rows 7 ("介護終身保険") and 13 ("非更新型定期保険")
-// and names outside the table have none. Each product library registers its
-// writer under its row's name (registerDI …).
+// the saved entries (g_Hensyu_…) it is handed; names compare exactly. The
+// table is the product catalogue's print-control rows; rows 7 ("介護終身保険")
+// and 13 ("非更新型定期保険"), which have no slot, and names outside the table
+// have no writer. Each product library registers its writer with its
+// catalogue row (registerApplicationForm).
 namespace MousikomiWriters {
 
 struct Row
@@ -32,10 +33,12 @@ struct Row
     QString slot;
 };
 
-// The sixteen rows.
-const std::vector<Row> &table();
+// The sixteen rows, in order.
+std::vector<Row> table();
 // Registers the writer of a row; false for a name that has no writer in the table.
 bool registerWriter(const QString &productName, MousikomiWriterFactory factory);
+// True when a writer is registered under the name.
+bool isRegistered(const QString &productName);
 // A new writer for the name, null when none is registered for it.
 std::unique_ptr<MousikomiWriter> create(const QString &productName, const WriterContext &context);
 // The saved entries the name's row hands to its writer, null when none.

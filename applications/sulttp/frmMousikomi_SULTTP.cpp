@@ -194,11 +194,6 @@ void frmMousikomi_SULTTP::saveProductData(ApplicationBag &base)
     bag.setContractdateyes(qint16(w.chkContractDateYes->value()));
 }
 
-void registerSULTTP()
-{
-    registerApplicationForm<frmMousikomi_SULTTP>(QStringLiteral("frmMousikomi_SULTTP"),
-                                                 QStringLiteral("g_Hensyu_SULTTP"),
-                                                 QString::fromUtf16(SulttpProductName), sulttpWriterFactory());
-}
+void registerSULTTP() { registerApplicationForm<frmMousikomi_SULTTP>(catalogue::LimitedTerm, sulttpWriterFactory()); }
 
 } // namespace plenora

@@ -208,8 +208,7 @@ void frmMousikomi_SUW::saveProductData(ApplicationBag &base)
 
 void registerSUW()
 {
-    registerApplicationForm<frmMousikomi_SUW>(QStringLiteral("frmMousikomi_SUW"), QStringLiteral("g_Hensyu_SUW"),
-                                              QString::fromUtf16(SUWProductName), suwWriterFactory());
+    registerApplicationForm<frmMousikomi_SUW>(catalogue::LimitedMedicalWholeLife, suwWriterFactory());
 }
 
 } // namespace plenora

@@ -1,5 +1,7 @@
 #include "applications/toriho/TorihoHandBack.h"
 
+#include "shell/ProductCatalogue.h"
+
 #include <QHash>
 
 namespace plenora::TorihoHandBack {
@@ -14,30 +16,12 @@ QHash<QString, Receiver> &receivers()
 
 } // namespace
 
-const QStringList &productNames()
-{
-    // clang-format off
-    static const QStringList names = {
-        QStringLiteral("ガン収入保障保険"),
-        QStringLiteral("ガン治療保険"),
-        QStringLiteral("終身医療(09)(CV有) <ルミエルプラス>"),
-        QStringLiteral("無解約終身医療(09)(CV無) <ルミエル>"),
-        QStringLiteral("無解約終身医療(12) <ヴェルナ>"),
-        QStringLiteral("入院保障保険（終身型 09）"),
-        QStringLiteral("低払いもどし金型定期保険<LTTP>"),
-        QStringLiteral("初期低払いもどし金型逓増定期保険"),
-        QStringLiteral("限定告知型終身医療 <ピオニア(60日)>"),
-        QStringLiteral("生活障害保障型定期保険"),
-        QStringLiteral("限定告知型定期保険<ｸﾚｱﾄ>"),
-        QStringLiteral("無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"),
-    };
-    // clang-format on
-    return names;
-}
+QStringList productNames() { return catalogue::handlingReportProducts(); }
 
 bool registerForm(const QString &name, Receiver receiver)
 {
-    if (!productNames().contains(name))
+    const catalogue::Product *row = catalogue::find(name);
+    if (!row || !row->handlingReport)
         return false;
     if (receiver)
         receivers().insert(name, std::move(receiver));
@@ -45,6 +29,8 @@ bool registerForm(const QString &name, Receiver receiver)
         receivers().remove(name);
     return true;
 }
+
+bool isRegistered(const QString &name) { return receivers().contains(name); }
 
 bool handBack(const QString &name, const std::shared_ptr<CLS_TORIHO> &report)
 {

@@ -219,8 +219,7 @@ void frmMousikomi_WLM12::saveProductData(ApplicationBag &base)
 
 void registerWLM12()
 {
-    registerApplicationForm<frmMousikomi_WLM12>(QStringLiteral("frmMousikomi_WLM12"), QStringLiteral("g_Hensyu_WLM12"),
-                                                QString::fromUtf16(WLM12ProductName), wlm12WriterFactory());
+    registerApplicationForm<frmMousikomi_WLM12>(catalogue::MedicalWholeLife12, wlm12WriterFactory());
 }
 
 } // namespace plenora

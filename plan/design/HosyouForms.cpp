@@ -48,6 +48,8 @@ void registerSavedEntries(const QString &name, Release release)
         savedEntries().remove(name);
 }
 
+bool hasSavedEntries(const QString &name) { return savedEntries().contains(name); }
+
 void releaseSavedEntries()
 {
     const QList<Release> releases = savedEntries().values();

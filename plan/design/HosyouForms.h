@@ -31,6 +31,7 @@ using Release = std::function<void()>;
 // Registers how the saved entries of `name` are dropped (an empty function
 // removes it). Main thread only.
 void registerSavedEntries(const QString &name, Release release);
+bool hasSavedEntries(const QString &name);
 // Drops the saved entries of every registered product.
 void releaseSavedEntries();
 

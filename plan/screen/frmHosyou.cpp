@@ -8,6 +8,7 @@
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/ProductCatalogue.h"
 #include "shell/ProductNames.h"
 #include "shell/Session.h"
 #include "shell/LegacyCodePage.h"
@@ -86,8 +87,8 @@ const QStringList AnnuityRiders = {QStringLiteral("なし"), QStringLiteral("3�
 const QStringList BirthEras = {QStringLiteral("大正"), QStringLiteral("昭和"), QStringLiteral("平成"),
                                QStringLiteral("令和"), QStringLiteral("西暦")};
 
-const QStringList ThirdSectorProducts = products::thirdSectorProducts();
-const QStringList LifeProducts = products::lifeProducts();
+const QStringList ThirdSectorProducts = catalogue::thirdSectorProducts();
+const QStringList LifeProducts = catalogue::lifeProducts();
 
 // ---- the design of the screen, in twips ----
 

@@ -10,7 +10,7 @@
 
 #include "shell/A_CommonFunction.h"
 #include "shell/Boundary.h"
-#include "shell/ProductNames.h"
+#include "shell/ProductCatalogue.h"
 
 #include "platform/text/Format.h"
 #include "platform/text/Rounding.h"
@@ -33,38 +33,6 @@ namespace plenora {
 using platform::text::Format;
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
-
-namespace {
-
-// The main products whose application has no form in this version.
-const QStringList UnsupportedApplications = {QStringLiteral("介護終身保険"),
-                                             QStringLiteral("初期低払いもどし金型逓増定期保険")};
-
-// The application form of each main product that has one.
-struct ApplicationForm
-{
-    QStringView product;
-    const char *form;
-};
-// clang-format off
-const ApplicationForm ApplicationForms[] = {
-    {products::CancerIncome, "frmMousikomi_CIS"},
-    {products::CancerTreatment, "frmMousikomi_Gan"},
-    {products::MedicalWholeLife09Cv, "frmMousikomi_IRyouA1"},
-    {products::MedicalWholeLife09NoCv, "frmMousikomi_IRyouA1"},
-    {products::MedicalWholeLife12, "frmMousikomi_WLM12"},
-    {products::HospitalWholeLife09, "frmMousikomi_IRyouB"},
-    {products::WholeLifeLowCv, "frmMousikomi_LTTP"},
-    {products::WholeLife, "frmMousikomi_LTTP"},
-    {products::LowSurrenderTerm, "frmMousikomi_LTTP"},
-    {products::LimitedMedicalWholeLife, "frmMousikomi_SUW"},
-    {products::DisabilityTerm, "frmMousikomi_DI"},
-    {products::LimitedTerm, "frmMousikomi_SULTTP"},
-    {products::NoSurrenderTerm, "frmMousikomi_0CV"},
-};
-// clang-format on
-
-} // namespace
 
 void frmHosyou::connectDoors()
 {
@@ -165,21 +133,21 @@ void frmHosyou::btnAppMake_Click()
                 return;
             }
         }
-        const QString product = ui.cbHokenSyu(0)->text();
-        if (UnsupportedApplications.contains(product)) {
+        // The catalogue row of the main product says what the door does; a
+        // product that takes no application here opens nothing.
+        const catalogue::Product *product = catalogue::find(ui.cbHokenSyu(0)->text());
+        if (!product)
+            return;
+        if (product->door == catalogue::ApplicationDoor::NotSupported) {
             platform::ui::msgBox(QStringLiteral("申し訳ございませんが、お使いのバージョンでは、") + QStringLiteral("\n")
                                      + QStringLiteral("現在") + hosyouGlobals().g_HosyouInfo->hokenKind(0)
                                      + QStringLiteral("の申込書作成は対応致しておりません"),
                                  MsgButtons::OK, MsgIcon::Critical, QStringLiteral("未対応申込書"));
             return;
         }
-        for (const ApplicationForm &entry : ApplicationForms) {
-            if (product != entry.product)
-                continue;
-            if (!HosyouForms::show(QString::fromLatin1(entry.form), this))
-                notAvailableYet(QStringLiteral("申込書作成"));
-            return;
-        }
+        if (product->door == catalogue::ApplicationDoor::OpensForm
+            && !HosyouForms::show(product->form.toString(), this))
+            notAvailableYet(QStringLiteral("申込書作成"));
     } catch (const std::exception &error) {
         failedOperation("frmHosyou::btnAppMake_Click", error);
         // A value the door cannot read ends it; nothing opens.

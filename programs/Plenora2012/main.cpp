@@ -18,6 +18,7 @@
 #include "applications/cis/frmMousikomi_CIS.h"
 #include "applications/gan/frmMousikomi_Gan.h"
 #include "applications/itp/frmMousikomi_ITP.h"
+#include "applications/frame/ApplicationRegistration.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/ui/Forms.h"
@@ -68,6 +69,11 @@ int main(int argc, char *argv[])
     plenora::registerITP();
     // The report selection's landscape illustration (third-sector products and TF1).
     plenora::reports::registerLandscapeIllustration();
+    // Every application form of the product catalogue has its door, slot,
+    // hand-back and writer; a form left unregistered stops the start with its
+    // message, as a bad settings file does.
+    if (!plenora::checkApplicationRegistrations())
+        return 1;
     // The menu exists once in the program: the confirmation sheets read its
     // agency entry and handling agent through this same instance.
     platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);

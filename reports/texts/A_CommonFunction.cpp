@@ -5,6 +5,8 @@
 
 #include "plan/screenstate/HosyouScreenState.h"
 
+#include "shell/ProductCatalogue.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
@@ -27,28 +29,6 @@ struct TextPair
     QStringView from;
     QStringView to;
 };
-
-// First match wins; "終身保険" only equals itself, so its place after
-// "終身保険 (低CV型付)" matters to nobody but the reader.
-// clang-format off
-constexpr TextPair kShohinCodes[] = {
-    {u"ガン収入保障保険", u"CIS"},
-    {u"ガン治療保険", u"CT"},
-    {u"終身医療(09)(CV有) <ルミエルプラス>", u"09A1"},
-    {u"無解約終身医療(09)(CV無) <ルミエル>", u"09A2"},
-    {u"無解約終身医療(12) <ヴェルナ>", u"WLM12"},
-    {u"入院保障保険（終身型 09）", u"09B"},
-    {u"介護終身保険", u"NCB"},
-    {u"終身保険 (低CV型付)", u"LCVWL"},
-    {u"終身保険", u"WL"},
-    {u"低払いもどし金型定期保険<LTTP>", u"LTTP"},
-    {u"初期低払いもどし金型逓増定期保険", u"ITP"},
-    {u"限定告知型終身医療 <ピオニア(60日)>", u"SUW"},
-    {u"生活障害保障型定期保険", u"DI"},
-    {u"限定告知型定期保険<ｸﾚｱﾄ>", u"SULTTP"},
-    {u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>", u"0CV"},
-};
-// clang-format on
 
 // The half-yearly labels map as the sheets have always printed them:
 // 団体Ｂ gives plain 半年払 and 集団 gives 団体Ａ半年払.
@@ -190,7 +170,12 @@ void fillIkouHaaku(const SectionArgs &args, const std::array<bool, 6> &checks)
 
 } // namespace
 
-QString F_GetShohinCode(const QString &strShohinMeisho) { return lookUp(kShohinCodes, strShohinMeisho); }
+QString F_GetShohinCode(const QString &strShohinMeisho)
+{
+    // The plan code is a column of the product catalogue.
+    const catalogue::Product *row = catalogue::find(strShohinMeisho);
+    return row ? row->planCode.toString() : QString();
+}
 
 QString F_GetHaraikataHyoji(const QString &strHaraikata) { return lookUp(kHaraikataHyoji, strHaraikata); }
 

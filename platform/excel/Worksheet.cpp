@@ -3,6 +3,8 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/Drawing.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/FontMetrics.h"
+#include "platform/excel/StyleTable.h"
 #include "platform/excel/Workbook.h"
 
 #include <QHash>
@@ -150,12 +152,25 @@ Worksheet &Worksheet::copyTo(Workbook &target, int position)
     d.columns = m_data.columns;
     for (auto &[c, col] : d.columns)
         col.style = mapStyle(col.style);
+    // A column width counts digits of the workbook's default font. Into a workbook with
+    // another default font the copy keeps each column's width on paper, so that it lays
+    // out as its template: the same twips, counted in the target's digits.
+    const int fromDigit = source.styles().digitTwips(), toDigit = target.styles().digitTwips();
+    if (&source != &target && fromDigit != toDigit) {
+        auto keep = [&](double width) {
+            return width < 0 ? width : double(fontMetrics::columnTwips(width, fromDigit)) / toDigit;
+        };
+        for (auto &[c, col] : d.columns)
+            col.width = keep(col.width);
+        d.defaultColumnWidth = keep(m_data.defaultColumnWidth);
+    }
     d.merges = m_data.merges;
     d.protection = m_data.protection;
     d.pageSetup = m_data.pageSetup;
     d.drawing = m_data.drawing ? m_data.drawing->clone() : nullptr;
     d.defaultRowHeight = m_data.defaultRowHeight;
-    d.defaultColumnWidth = m_data.defaultColumnWidth;
+    if (&source == &target || fromDigit == toDigit)
+        d.defaultColumnWidth = m_data.defaultColumnWidth;
     d.showGridLines = m_data.showGridLines;
     d.selection = m_data.selection;
     d.tabColor = m_data.tabColor;

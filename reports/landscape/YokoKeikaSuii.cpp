@@ -53,14 +53,14 @@ QVariant rateOrNull(const QVariant &value) { return value.isNull() ? QVariant() 
 std::optional<yoko::InsuredRow> readInsured(platform::db::Database &work, const QString &toolId)
 {
     platform::db::Recordset rs =
-        work.openRecordset(u"SELECT Id_Hihokensha, Hihokensha_Age, KeisanKijyunbi, Jikkozeiritsu FROM "
-                           u"T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"_s,
+        work.openRecordset(u"SELECT Id_Hihokensha, Hihokensha_Age, KeisanKijyunbi, Jikkozeiritsu, Hokenryo_Shokai "
+                           u"FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"_s,
                            {toolId});
     if (rs.eof())
         return std::nullopt;
     // The tax rate is kept like an amount, × 10 000.
     return yoko::InsuredRow{rs.field(0).toInt(), rs.field(1).toInt(), rs.field(2).toString(),
-                            double(rs.field(3).toLongLong()) / 10000.0};
+                            double(rs.field(3).toLongLong()) / 10000.0, yoko::yen(rs.field(4))};
 }
 
 } // namespace
@@ -428,6 +428,8 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
             }
         }
         writeHeadings(sheet, strSyohinCode, strKataCode, withTax);
+        // The premium beside the table is the one page 1 prints.
+        sheet.Range(u"Hokenryou1"_s).setValue(insured->premium);
         if (strSyohinCode == u"WQ2") {
             // The first year's premium of the page is half a year's.
             platform::excel::Range premium = sheet.Range(u"Hokenryou1"_s);

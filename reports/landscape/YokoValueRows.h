@@ -26,6 +26,7 @@ struct InsuredRow
     int age = 0;
     QString kijyunbi;
     double taxRate = 0; // a fraction
+    double premium = 0; // the first premium (Hokenryo_Shokai), yen
 };
 
 // What every value page starts from: the template folder, the work tables

@@ -1,8 +1,12 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/Drawing.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/SheetData.h"
+#include "platform/excel/StyleTable.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,39 @@ TEST(Worksheet, copyIntoAnotherWorkbookBringsCellsShapesNamesAndFormats)
     EXPECT_EQ(again.Name(), QStringLiteral("Form (2)"));
     EXPECT_EQ(again.Range(QStringLiteral("Total")).Address(), QStringLiteral("$C$5"));
     EXPECT_EQ(sheetNames(out), (QStringList{"Sheet1", "Form", "Form (2)", "Sheet2", "Sheet3"}));
+}
+
+// A form built on a 9-pt default font, copied into an output workbook of the usual 11-pt
+// one, keeps its columns' widths on paper and its cells' font, saved and read back too.
+TEST(Worksheet, copyIntoAWorkbookWithAnotherDefaultFontKeepsColumnsAndFont)
+{
+    Application app;
+    Workbook &out = app.Workbooks().Add();
+    Workbook &tpl = app.Workbooks().Add();
+    CellFormat normal = tpl.styles().at(0);
+    normal.font.name = QStringLiteral("IPAPGothic");
+    normal.font.size = 9;
+    tpl.styles().setNormal(normal);
+    Worksheet &form = tpl.Sheets(1);
+    form.Columns(QStringLiteral("A:AN")).setColumnWidth(3);
+    form.Columns(QStringLiteral("C")).setColumnWidth(12);
+    form.Range(QStringLiteral("A1")).setValue(QStringLiteral("郵便番号"));
+    ASSERT_NE(tpl.styles().digitTwips(), out.styles().digitTwips());
+
+    Worksheet &copy = form.CopyAfter(out.Sheets(1));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.xlsx"));
+    out.SaveAs(path);
+    Workbook &reread = app.Workbooks().Open(path);
+    for (Worksheet *ws : {&copy, &reread.Sheets(2)}) {
+        SCOPED_TRACE(ws->Parent().Name().toStdString());
+        for (int column : {1, 3, 40, 41})
+            EXPECT_NEAR(layout::columnPoints(ws->data(), column), layout::columnPoints(form.data(), column), 0.001)
+                << column;
+        EXPECT_NEAR(layout::columnToPoint(ws->data(), 45, 0), layout::columnToPoint(form.data(), 45, 0), 0.01);
+        EXPECT_DOUBLE_EQ(ws->Range(QStringLiteral("A1")).Font().Size(), 9);
+        EXPECT_EQ(ws->Range(QStringLiteral("A1")).Font().Name(), QStringLiteral("IPAPGothic"));
+    }
 }
 
 TEST(Workbook, deletingSheetsLikeAPatternKeepsTheOthersInOrder)

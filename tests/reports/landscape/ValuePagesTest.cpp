@@ -230,21 +230,14 @@ TEST_F(ValuePage, tf1EndsItsHeadingsInAAndBAndEmptiesTheUnits)
     EXPECT_EQ(value(plainSheet(), u"Tani1"_s).toString(), QString());
 }
 
-TEST_F(ValuePage, wq2HalvesItsPremiumCellAndOtherProductsLeaveIt)
+TEST_F(ValuePage, premiumCellShowsTheFirstPremiumOfTheDesignAndWq2HalvesIt)
 {
+    // The template's premium cell holds a placeholder that must not reach the
+    // page: the insured's first premium (12,345 yen) replaces it.
     insured();
     main({.product = u"WQ2"_s, .name = u"限定告知型終身医療保険"_s, .sum = 5000});
     fx.yearly(1, 3);
     fx.build();
-    // A template whose premium cell holds a year's premium.
-    const QString path = fx.root() + u"/TEMPLATE/横設計書_推移税なし.xlsx"_s;
-    {
-        platform::excel::Application editor;
-        editor.setDisplayAlerts(false);
-        platform::excel::Workbook &book = editor.Workbooks().Open(path);
-        book.Sheets(u"保険設計書P2税なし"_s).Range(u"Hokenryou1"_s).setValue(12345);
-        book.SaveAs(path);
-    }
     ASSERT_TRUE(plain(u"WQ2"_s));
     EXPECT_DOUBLE_EQ(value(plainSheet(), u"Hokenryou1"_s).toDouble(), 6172.5);
     plainSheet().Delete();
@@ -278,6 +271,7 @@ TEST_F(ValuePage, taxPageListsTheYearsOfTheWholeLifeListAndBooksTheFirstPremium)
     EXPECT_EQ(value(ws, u"KasiTitle"_s).toString(), u"現金"_s);
     EXPECT_EQ(value(ws, u"KasiAtai"_s).toDouble(), 1000000);
     EXPECT_EQ(value(ws, u"SyokaiHokenryou"_s).toDouble(), 1000000);
+    EXPECT_DOUBLE_EQ(value(ws, u"Hokenryou1"_s).toDouble(), 12345);
 }
 
 TEST_F(ValuePage, taxPageWithoutTotalRowsFails)

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -72,10 +73,23 @@ TEST(PrintRealClient, theThreeCopiesOfAnExportOpenOnlyWithThePasswordAndShowThei
     ASSERT_EQ(messages.last().text, QStringLiteral("帳票を出力しました。"));
 
     const QString password = platform::settings::workbookPassword();
+    // Each copy's PDF read line by line as printed: a name shape and a label
+    // beside it on the page do not interleave the way pdftotext's reading
+    // order may set them.
+    const auto printedLines = [&](const QString &copy) {
+        const QByteArray plain = client::clientDecrypt(copy, password);
+        const QString plainPath = out.filePath(QFileInfo(copy).completeBaseName() + QStringLiteral("-plain.xlsx"));
+        QFile file(plainPath);
+        if (plain.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(plain) != plain.size())
+            return QString();
+        file.close();
+        const QString pdf = client::officePdf(plainPath, out.path());
+        return pdf.isEmpty() ? QString() : client::pdfText(pdf, true);
+    };
     QStringList texts;
     for (const QString &copy : copies) {
         EXPECT_FALSE(client::clientOpens(copy, QStringLiteral("wrongpw")));
-        QString text = client::renderedText(copy, password);
+        QString text = printedLines(copy);
         text.remove(QRegularExpression(QStringLiteral("\\s")));
         ASSERT_FALSE(text.isEmpty()) << copy.toStdString();
         texts << text;

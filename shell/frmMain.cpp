@@ -136,13 +136,13 @@ std::span<const ControlSpec> frmMain::controlTable()
 void frmMain::createControls()
 {
     buildForm(*this, {u"frmMain", u" ゾヴ生命設計書(Plenora2012) メインメニュー画面", 9600, 8400}, controlTable(), ui);
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    setFont(platform::ui::formFont(9.75));
     setBackColor(this, vbColor(u"&H00FFC0C0&"));
 
-    ui.Label7->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 18, true));
-    ui.lblPlenora2008->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
+    ui.Label7->setFont(platform::ui::formFont(18, true));
+    ui.lblPlenora2008->setFont(platform::ui::formFont(12, true));
     ui.imgSetup->setFlat(true);
-    ui.imgSetup->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
+    ui.imgSetup->setFont(platform::ui::formFont(16));
     ui.txt_SosashaPassword->setEchoMode(QLineEdit::Password);
     const VbColor grey = vbColor(u"&H00808080&");
     setForeColor(ui.lbl_Version, grey);

@@ -77,7 +77,7 @@ std::span<const ControlSpec> frmSetup::controlTable()
 void frmSetup::createControls()
 {
     buildForm(*this, {u"frmSetup", u"Plenora2012 セットアップ", 6900, 3300}, controlTable(), ui);
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    setFont(platform::ui::formFont(9.75));
     setBackColor(this, vbColor(u"&H00FFC0C0&"));
 
     connect(ui.btnClose, &QPushButton::clicked, this, [this] { unload(); });

@@ -3,8 +3,8 @@
 #include "applications/09a/CLS_MOUSIKOMIIRYOUA1.h"
 #include "applications/09a/CLS_MOUSIKOMIIRYOUA1HENSYU.h"
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/ApplicationRules.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/ApplicationRules.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 

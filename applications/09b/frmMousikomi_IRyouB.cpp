@@ -3,9 +3,9 @@
 #include "applications/09b/CLS_MOUSIKOMIIRYOUB.h"
 #include "applications/09b/CLS_MOUSIKOMIIRYOUBHENSYU.h"
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/ApplicationRules.h"
-#include "applications/frame/CompanyUsePage.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/ApplicationRules.h"
+#include "applications/blocks/CompanyUsePage.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 
@@ -233,7 +233,7 @@ void frmMousikomi_IRyouB::createProductControls()
     const VbColor window = VbColor::fromValue(0x80000005u);
     setBackColor(controls().Frame1[0], window);
     setBackColor(findChild<QLabel *>(QStringLiteral("imgPage1")), window);
-    const QFont bold = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true);
+    const QFont bold = platform::ui::formFont(9.75, true);
     b.txtGoukeihoukenryou->setFont(bold);
     b.txtMaegarahoukenryou->setFont(bold);
 }

@@ -3,10 +3,10 @@
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
 #include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/ApplicationRules.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/ApplicationRules.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
-#include "applications/frame/ZeroCvPage2.h"
+#include "applications/blocks/ZeroCvPage2.h"
 #include "applications/kit/PaperPicture.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -82,8 +82,7 @@ void frmMousikomi_0CV::createProductControls()
     buildControls(*this, Panel2, w);
     application::buildZeroCvPage2(*w.pnlPage2, w);
     placeProductPanel(w.pnlPage2, application::zeroCvPage2Table(), application::zeroCvPage2Paper());
-    findChild<QWidget *>(QStringLiteral("txtBeneficiaryRelationship"))
-        ->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25));
+    findChild<QWidget *>(QStringLiteral("txtBeneficiaryRelationship"))->setFont(platform::ui::formFont(8.25));
     // The insured's kana name is half-width on this form.
     findChild<TextBox *>(QStringLiteral("txtHihoukensyaNameHuri"))->setImeMode(HalfKana);
     // A list without a selection closes the beneficiary's boxes too.

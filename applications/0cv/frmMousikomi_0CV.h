@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/frame/ApplicationForm.h"
-#include "applications/frame/ZeroCvPage2.h"
+#include "applications/blocks/ZeroCvPage2.h"
 
 class QWidget;
 

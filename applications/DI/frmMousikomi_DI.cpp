@@ -2,30 +2,17 @@
 
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
-#include "applications/common/HensyuSlots.h"
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/ApplicationRules.h"
-#include "applications/frame/DIPage2.h"
-#include "applications/frame/FormTable.h"
-#include "applications/kit/PaperPicture.h"
-#include "applications/printctrl/MousikomiWorkbook.h"
-#include "applications/toriho/TorihoHandBack.h"
+#include "applications/blocks/DIPage2.h"
+#include "applications/blocks/FormTable.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
-#include "plan/design/HosyouForms.h"
-#include "plan/screenstate/HosyouScreenState.h"
 #include "shell/A_CommonFunction.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlTable.h"
-#include "platform/ui/FieldColors.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/TextBox.h"
-
-#include <QFrame>
-#include <QLabel>
 
 namespace plenora {
 

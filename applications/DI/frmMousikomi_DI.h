@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/frame/ApplicationForm.h"
-#include "applications/frame/DIPage2.h"
+#include "applications/blocks/DIPage2.h"
 
 namespace platform::ui {
 class ComboBox;

@@ -3,7 +3,7 @@
 #include "applications/cis/CLS_MOUSIKOMICIS.h"
 #include "applications/cis/CLS_MOUSIKOMICISHENSYU.h"
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 
@@ -151,10 +151,10 @@ void frmMousikomi_CIS::createProductControls()
     auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
     picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
     w.picUketori->setPixmap(kit::paperPicture(Uketori, w.picUketori->size()));
-    const QFont small = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25);
+    const QFont small = platform::ui::formFont(8.25);
     findChild<QWidget *>(QStringLiteral("txtSubstituteRelationship"))->setFont(small);
     w.cbInsuranceSelect->setFont(small);
-    const QFont bold = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true);
+    const QFont bold = platform::ui::formFont(9.75, true);
     w.txtGoukeihoukenryou->setFont(bold);
     w.txtMaegarahoukenryou->setFont(bold);
     useBeneficiary(w.cbBeneficiaryType);

@@ -4,9 +4,9 @@
 #include "applications/common/ApplicationError.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/frame/ApplicationHost.h"
-#include "applications/frame/ApplicationRules.h"
-#include "applications/frame/CompanyUsePage.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/ApplicationRules.h"
+#include "applications/blocks/CompanyUsePage.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/kit/MousikomiWriter.h"
 
@@ -257,7 +257,7 @@ void ApplicationForm::createControls()
                       ? m_product.formName
                       : QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
     setWindowTitle(m_product.caption);
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    setFont(platform::ui::formFont(9.75));
     setBackColor(this, VbColor::fromValue(0x00FECCCCu));
     for (int page = 0; page < 3; ++page) {
         QFrame *frame = ui.Frame1[page];
@@ -281,11 +281,11 @@ void ApplicationForm::createControls()
     for (const auto &[name, place] : m_product.places)
         if (QWidget *w = findChild<QWidget *>(name))
             w->setGeometry(twips(place[0]), twips(place[1]), twips(place[2]), twips(place[3]));
-    ui.lbTitle->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 14.25, true));
+    ui.lbTitle->setFont(platform::ui::formFont(14.25, true));
     ui.lbTitle->setAutoFillBackground(true);
     setBackColor(ui.lbTitle, VbColor::fromValue(0x00A95C00u));
     setForeColor(ui.lbTitle, VbColor::fromValue(0x00FFFFFFu));
-    const QFont bold = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true);
+    const QFont bold = platform::ui::formFont(9.75, true);
     ui.lblPage->setFont(bold);
     for (const char16_t *note : {u"lblOsirese1", u"lblOsirese2"}) {
         auto *label = findChild<QLabel *>(QString::fromUtf16(note));

@@ -1,7 +1,7 @@
 #include "applications/gan/frmMousikomi_Gan.h"
 
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/gan/CLS_MOUSIKOMIGAN.h"
 #include "applications/gan/CLS_MOUSIKOMIHENSYUGAN.h"
@@ -126,7 +126,7 @@ void frmMousikomi_Gan::createProductControls()
     placeProductPanel(w.pnlPage2, Page2);
     auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
     picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
-    const QFont bold = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true);
+    const QFont bold = platform::ui::formFont(9.75, true);
     w.txtGoukeihoukenryou->setFont(bold);
     w.txtMaegarahoukenryou->setFont(bold);
     useProxyPair(application::ProxyPair{

@@ -1,8 +1,8 @@
 #include "applications/itp/frmMousikomi_ITP.h"
 
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/CompanyUsePage.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/CompanyUsePage.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/itp/CLS_MOUSIKOMIITP.h"
 #include "applications/itp/CLS_MOUSIKOMIITPHENSYU.h"
@@ -172,7 +172,7 @@ void frmMousikomi_ITP::createProductControls()
 {
     buildControls(*this, Page2, w);
     placeProductPanel(w.pnlPage2, Page2, Paper2);
-    const QFont bold = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true);
+    const QFont bold = platform::ui::formFont(9.75, true);
     w.txtGoukeihoukenryou->setFont(bold);
     w.txtMaegarahoukenryou->setFont(bold);
     useBeneficiary(w.cbBeneficiaryType);

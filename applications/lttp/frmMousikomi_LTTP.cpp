@@ -2,8 +2,8 @@
 
 #include "applications/common/HensyuSlots.h"
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/ApplicationRules.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/ApplicationRules.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/lttp/CLS_MOUSIKOMILTTP.h"
 #include "applications/lttp/CLS_MOUSIKOMILTTPHENSYU.h"

@@ -29,10 +29,10 @@ kit::OutputTexts PrintControlForm::printControlTexts()
 
 void PrintControlForm::setUpPrintControl(const SharedControls &c)
 {
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    setFont(platform::ui::formFont(9.75));
     setKeyPreview(true);
     auto *note = findChild<QLabel *>(QStringLiteral("lblOsirese1"));
-    note->setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true));
+    note->setFont(platform::ui::formFont(9.75, true));
     setForeColor(note, VbColor::fromValue(0x000000FFu));
     connect(c.chkIkou, &CheckBox::Click, this, [c] {
         const bool on = c.chkIkou->value() == 1;

@@ -8,7 +8,7 @@
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screenstate/HosyouScreenState.h"
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "shell/frmMain.h"
 
 #include "platform/ui/CheckBox.h"

@@ -1,8 +1,8 @@
 #include "applications/sulttp/frmMousikomi_SULTTP.h"
 
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/ApplicationRules.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/ApplicationRules.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/sulttp/CLS_MOUSIKOMISULTTP.h"

@@ -1,7 +1,7 @@
 #include "applications/suw/frmMousikomi_SUW.h"
 
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/suw/CLS_MOUSIKOMISUW.h"

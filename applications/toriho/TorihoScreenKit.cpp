@@ -133,11 +133,10 @@ void restoreFatca(ComboBox &list, const QString &stored)
 void dressScreen(Form &form, QLabel *pageLabel, double fontSize, std::initializer_list<QStringView> fatcaLabels)
 {
     using platform::ui::VbColor;
-    const QString family = QStringLiteral("ＭＳ Ｐゴシック");
-    form.setFont(platform::ui::legacyFont(family, fontSize));
+    form.setFont(platform::ui::formFont(fontSize));
     platform::ui::setBackColor(&form, VbColor::fromValue(0x00FECCCCu));
     form.setKeyPreview(true);
-    const QFont bold = platform::ui::legacyFont(family, fontSize, true);
+    const QFont bold = platform::ui::formFont(fontSize, true);
     pageLabel->setFont(bold);
     for (const char16_t *note : {u"lblOsirese1", u"lblOsirese2"}) {
         auto *label = form.findChild<QLabel *>(QString::fromUtf16(note));

@@ -204,7 +204,7 @@ void frmToriho::createControls()
     toriho::dressScreen(*this, ui.lblPage, 9.75, {u"lbFATCAMongon1", u"lbFATCAMongon2", u"bFATCAMongon3"});
     // Each page lies on a picture of its page of the paper report.
     toriho::layPagePictures(pages(), toriho::pagePicture);
-    QFont small = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.25);
+    QFont small = platform::ui::formFont(8.25);
     for (const Pair &pair : Pairs) {
         (ui.*pair.first)->setFont(small);
         (ui.*pair.second)->setFont(small);

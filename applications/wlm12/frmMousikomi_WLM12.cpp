@@ -1,7 +1,7 @@
 #include "applications/wlm12/frmMousikomi_WLM12.h"
 
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"

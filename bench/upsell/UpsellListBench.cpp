@@ -3,7 +3,7 @@
 // rows. The target is well under 200 ms.
 
 #include "dormant/upsell/CLS_UPSELL.h"
-#include "dormant/upsell/UpsellDemo.h"
+#include "dormant/upsell/demo/UpsellDemo.h"
 
 #include "install/builder/InstallationBuilder.h"
 #include "shell/Session.h"

@@ -6,7 +6,8 @@
 #include "calc/CLS_CALCSUII.h"
 #include "calc/CalcError.h"
 #include "calc/options/OptionSupport.h"
-#include "plan/rules/CLS_GAMEN_MULTI.h"
+
+#include "shell/PaymentMethods.h"
 
 #include "platform/db/Transaction.h"
 
@@ -79,7 +80,7 @@ bool CLS_OPTION::ZOVFunc_SetHaraikataHenko(const QString &strToolId, const QStri
     std::optional<Database> db = options::openDatabase(QStringLiteral("WorkTable"));
     if (!db)
         return false;
-    const qint16 keisu = CLS_GAMEN_MULTI().ZOVFunc_ChgHaraCode(strHenkogoHaraikata);
+    const qint16 keisu = paymentsPerYear(strHenkogoHaraikata);
     const QString copy = strToolId + QLatin1Char('H');
 
     // The copy is committed before it is priced: the premium run and the

@@ -13,7 +13,7 @@
 #include "install/builder/InstallError.h"
 #include "install/builder/InstallationBuilder.h"
 #include "install/generator/DemoDataSource.h"
-#include "dormant/upsell/UpsellDemo.h"
+#include "dormant/upsell/demo/UpsellDemo.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
 

@@ -1,6 +1,6 @@
 #include "plan/design/CLS_HOSYOU_INFO.h"
 
-#include "plan/design/DoorsError.h"
+#include "plan/design/DesignError.h"
 
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
@@ -14,7 +14,7 @@ void CLS_HOSYOU_INFO::setCreditChk(const QString &value)
     try {
         m_creditChk = platform::text::cInt(value);
     } catch (const platform::text::TextError &) {
-        throw DoorsError(DoorsError::Code::NotAnInteger, QStringLiteral("creditChk \"%1\"").arg(value));
+        throw DesignError(DesignError::Code::NotAnInteger, QStringLiteral("creditChk \"%1\"").arg(value));
     }
 }
 
@@ -23,8 +23,8 @@ QString CLS_HOSYOU_INFO::creditChk() const { return QString::number(m_creditChk)
 void CLS_HOSYOU_INFO::checkRow(int row, const char *operation)
 {
     if (row < 0 || row >= RowCount)
-        throw DoorsError(DoorsError::Code::RowOutOfRange,
-                         QStringLiteral("%1(%2)").arg(QLatin1String(operation)).arg(row));
+        throw DesignError(DesignError::Code::RowOutOfRange,
+                          QStringLiteral("%1(%2)").arg(QLatin1String(operation)).arg(row));
 }
 
 void CLS_HOSYOU_INFO::write(Rows &rows, int row, const QString &value, const char *operation)

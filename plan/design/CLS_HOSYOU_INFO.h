@@ -32,7 +32,7 @@ public:
 
     // First-premium credit-card box: the decimal text of a 16-bit whole number
     // ("0" not ticked, "1" ticked; "01" reads back "1"). Throws
-    // DoorsError(NotAnInteger) for a text that does not convert (empty,
+    // DesignError(NotAnInteger) for a text that does not convert (empty,
     // letters, outside -32768 to 32767); the stored value then stays.
     void setCreditChk(const QString &value);
     QString creditChk() const;
@@ -63,7 +63,7 @@ public:
     void setZeiRitu(const QString &value) { m_zeiRitu = value; }
     QString zeiRitu() const { return m_zeiRitu; }
 
-    // The six row arrays. Each throws DoorsError(RowOutOfRange) for a row
+    // The six row arrays. Each throws DesignError(RowOutOfRange) for a row
     // outside 0 to 10, writing nothing.
     void setHokenKind(int row, const QString &value);
     QString hokenKind(int row) const;

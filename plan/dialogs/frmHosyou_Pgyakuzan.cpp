@@ -79,7 +79,7 @@ std::span<const ControlSpec> frmHosyou_Pgyakuzan::controlTable()
 void frmHosyou_Pgyakuzan::createControls()
 {
     buildForm(*this, {u"frmHosyou_Pgyakuzan", u"保険料より保険金額を算出", 6300, 2640}, controlTable(), ui);
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    setFont(platform::ui::formFont(9.75));
     ui.Label2->setBuddy(ui.txtGokeiHokenryo);
 
     selectAllOnFocus(ui.txtGokeiHokenryo);

@@ -102,7 +102,7 @@ std::span<const ControlSpec> frmHosyou_PlanSettei::controlTable()
 void frmHosyou_PlanSettei::createControls()
 {
     buildForm(*this, {u"frmHosyou_PlanSettei", u"入院保障保険のプラン設定", 5400, 5820}, controlTable(), ui);
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    setFont(platform::ui::formFont(9.75));
     for (OptionButton *plan : {ui.optSimplePlan99, ui.optSimplePlan60, ui.optSeikatsuPlan99, ui.optSeikatsuPlan60,
                                ui.optJyoseiPlan99, ui.optJyoseiPlan60})
         connect(plan, &OptionButton::Click, this, [this] { F_SetSum(); });

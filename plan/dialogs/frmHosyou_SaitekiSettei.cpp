@@ -74,7 +74,7 @@ std::span<const ControlSpec> frmHosyou_SaitekiSettei::controlTable()
 void frmHosyou_SaitekiSettei::createControls()
 {
     buildForm(*this, {u"frmHosyou_SaitekiSettei", u"最適な型・保険期間設定", 6600, 2850}, controlTable(), ui);
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    setFont(platform::ui::formFont(9.75));
     ui.lblTitle->setWordWrap(true);
     ui.Label2->setBuddy(ui.cmb_Sonkinkubun);
 

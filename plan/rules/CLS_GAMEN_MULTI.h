@@ -129,7 +129,7 @@ public:
     bool ZOVFunc_GetSaitekiSettei(const QString &strShohinCode, qint16 intSexCode, qint16 intAge, qint16 intSonkinType,
                                   QString &strKata, QString &strHoki, QString &strHara) const;
 
-    // --- underwriting rules (defined in the library plan_rules) ---
+    // --- underwriting rules ---
 
     // Judges one product row against its product's master data: sale period
     // on the channel, underwriting units of sum and premium, kata and its sale

@@ -59,7 +59,6 @@ namespace {
 
 const QString ScreenName = QStringLiteral("保障内容入力画面");
 const QString Version = QStringLiteral("Ver3.00.00");
-const QString UiFont = QStringLiteral("ＭＳ Ｐゴシック");
 // The form's own colour, also the colour of a locked advance-payment box.
 const QString FormColour = QStringLiteral("&H00FECCCC&");
 
@@ -313,7 +312,7 @@ void frmHosyou::createControls()
 {
     applyFormSpec(*this, {u"frmHosyou", {}, 13710, 9405});
     // The controls take the form's font and colour as they are created.
-    setFont(legacyFont(UiFont, 9.75));
+    setFont(platform::ui::formFont(9.75));
     setBackColor(this, vbColor(FormColour));
     setKeyPreview(true);
     buildControls(*this, controlTable(), ui);
@@ -362,7 +361,7 @@ void frmHosyou::createControls()
     ui.lbBackImg(3)->setAutoFillBackground(true);
     for (QLabel *total : {ui.lbSyokaiSum, ui.lbMaeSum, ui.lbHokenSum})
         frameAsValue(total);
-    ui.lbHokenSum->setFont(legacyFont(UiFont, 11.25, true));
+    ui.lbHokenSum->setFont(platform::ui::formFont(11.25, true));
 
     connectRowEvents();
     connectCustomerFields();

@@ -3,7 +3,7 @@
 #include "plan/design/CLS_CLIPBOARD.h"
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/design/DesignListText.h"
-#include "plan/design/DoorsError.h"
+#include "plan/design/DesignError.h"
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
 #include "shell/Boundary.h"
@@ -100,7 +100,7 @@ bool holdsDiscontinued(const CLS_HOSYOU_INFO &design)
 void put(ComboBox *list, const QString &text)
 {
     if (!list->setText(text))
-        throw DoorsError(DoorsError::Code::RefusedValue, list->objectName());
+        throw DesignError(DesignError::Code::RefusedValue, list->objectName());
 }
 
 // Twips of the mode places, left to right.
@@ -184,7 +184,7 @@ std::span<const ControlSpec> frmHosyou_DBAccess::controlTable()
 void frmHosyou_DBAccess::createControls()
 {
     buildForm(*this, {u"frmHosyou_DBAccess", Caption, 13710, 9405}, controlTable(), ui);
-    setFont(legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 9.75));
+    setFont(platform::ui::formFont(9.75));
     setBackColor(this, vbColor(u"&H00FECCCC&"));
     setBackColor(ui.Frame1, vbColor(u"&H00FECCCC&"));
     for (QLabel *header : ui.lblHeader.members()) {

@@ -3,7 +3,7 @@
 // buttons, the premium run and the set-plan frame.
 #include "plan/screen/frmHosyou.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/design/HosyouForms.h"
 #include "plan/screen/HosyouGlobals.h"

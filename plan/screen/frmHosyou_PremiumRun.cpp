@@ -1,7 +1,7 @@
 // The premium run of the coverage screen: "保険料計算 (F8)".
 #include "plan/screen/frmHosyou.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
 #include "plan/screen/HosyouGlobals.h"

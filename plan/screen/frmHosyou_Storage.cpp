@@ -4,7 +4,7 @@
 
 #include "shell/Boundary.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/design/DesignStorageDialog.h"
 #include "plan/design/HosyouForms.h"

@@ -32,9 +32,10 @@ namespace {
 class SourceReader
 {
 public:
-    SourceReader(Application &app, const QString &sourcePath)
+    SourceReader(Application &app, const QString &sourcePath, TemplateLayout *layout = nullptr)
         : m_app(app)
         , m_path(sourcePath)
+        , m_layout(layout)
     {
     }
 
@@ -88,6 +89,7 @@ public:
 private:
     Application &m_app;
     QString m_path;
+    TemplateLayout *m_layout;
     Workbook *m_book = nullptr;
     QHash<QString, QJsonObject> m_styles;
     QHash<QString, QString> m_shapeNames; // the sheet's shape names so far: folded → as written
@@ -97,6 +99,7 @@ private:
     {
         QString name;
         CellRect range;
+        QString kind;       // "text", "mark" or "picture"
         int index = 0;      // its place in a row of boxes
         bool inRow = false; // one of a row of text boxes
         bool marks = false; // a text box or a mark (rectangle, oval)
@@ -630,7 +633,11 @@ private:
                 if (byCell) {
                     ws.drawing().anchorToCells(ws.data(), node, range, cells.inset);
                     // Checked once the sheet is whole: its labels, boxes and print area.
-                    m_placed.append(Placed{name, range, i, count > 1 && textBox, outlined || textBox,
+                    m_placed.append(Placed{name, range,
+                                           picture   ? QStringLiteral("picture")
+                                           : textBox ? QStringLiteral("text")
+                                                     : QStringLiteral("mark"),
+                                           i, count > 1 && textBox, outlined || textBox,
                                            s.value(QLatin1String("overLabel")).toBool(false)});
                 }
             }
@@ -752,6 +759,16 @@ private:
                 else if (rowOnBoxes && !printedBox(p.range))
                     fail(at + QStringLiteral(": box %1 of the row runs past its printed boxes").arg(p.index + 1));
             }
+        }
+        if (m_layout) {
+            for (const Placed &p : std::as_const(m_placed))
+                m_layout->shapes.append(TemplateLayout::Shape{sheetName, p.name, p.range, p.kind, p.overLabel});
+            QList<CellRect> &labels = m_layout->labels[sheetName];
+            for (const auto &[row, data] : d.rows)
+                for (const auto &[column, cell] : data.cells)
+                    if (const auto label = labelAt(row, column);
+                        label && label->firstRow == row && label->firstColumn == column)
+                        labels.append(*label);
         }
         m_placed.clear();
     }
@@ -889,6 +906,14 @@ private:
 Workbook &TemplateBuilder::build(Application &app, const QString &sourcePath)
 {
     return SourceReader(app, sourcePath).run();
+}
+
+TemplateLayout TemplateBuilder::layout(const QString &sourcePath)
+{
+    TemplateLayout layout;
+    Application app;
+    SourceReader(app, sourcePath, &layout).run().Close(false);
+    return layout;
 }
 
 void TemplateBuilder::buildFile(const QString &sourcePath, const QString &outputPath)

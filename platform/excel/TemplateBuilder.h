@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/excel/CellAddress.h"
+
+#include <QHash>
+#include <QList>
 #include <QString>
 
 namespace platform::excel {
@@ -35,6 +39,21 @@ class Workbook;
 // text box or mark over a printed label unless "overLabel" says it is meant, a row of boxes
 // running past its printed boxes, a shape outside the print area) or DuplicateShapeName (two shapes of one sheet,
 // fragments included, whose names differ at most in case), with the source file and the place in it.
+// Where the shapes of a source that are placed by cells stand, and which cells print a
+// label: what the layout checks compare with the places a client draws them at.
+struct TemplateLayout
+{
+    struct Shape
+    {
+        QString sheet, name;
+        CellRect range;
+        QString kind; // "text" (a text box), "mark" (rectangle, oval) or "picture"
+        bool overLabel = false;
+    };
+    QList<Shape> shapes;
+    QHash<QString, QList<CellRect>> labels; // by sheet: the cells, merged areas whole, that hold a value
+};
+
 class TemplateBuilder
 {
 public:
@@ -43,6 +62,8 @@ public:
     // Builds the source and writes it to outputPath, as a template when outputPath ends in
     // .xltx and as a workbook otherwise; the file is replaced only when the build succeeded.
     static void buildFile(const QString &sourcePath, const QString &outputPath);
+    // Builds the source (throwing as build does) and returns the layout of its shapes placed by cells.
+    static TemplateLayout layout(const QString &sourcePath);
 };
 
 } // namespace platform::excel

@@ -59,4 +59,6 @@ QFont legacyFont(const QString &legacyFamily, double pointSize, bool bold)
     return font;
 }
 
+QFont formFont(double pointSize, bool bold) { return legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), pointSize, bold); }
+
 } // namespace platform::ui

@@ -31,4 +31,8 @@ void installFontSubstitutions();
 // A font of the designs: legacy family, size in points, bold.
 QFont legacyFont(const QString &legacyFamily, double pointSize, bool bold = false);
 
+// The forms' own face, "ＭＳ Ｐゴシック", at `pointSize` (the family every
+// form design of the system writes).
+QFont formFont(double pointSize, bool bold = false);
+
 } // namespace platform::ui

@@ -1,6 +1,6 @@
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"

@@ -3,7 +3,7 @@
 // identification line and the copy into the output workbook.
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 

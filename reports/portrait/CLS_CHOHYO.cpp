@@ -1,7 +1,7 @@
 #include "reports/portrait/CLS_CHOHYO.h"
 
 #include "reports/portrait/CommissonShutsuryoku.h"
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
 

@@ -6,7 +6,7 @@
 #include "reports/portrait/OptionSheets.h"
 #include "reports/portrait/ValueColumns.h"
 
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
 #include "platform/db/Recordset.h"

@@ -1,7 +1,7 @@
 #include "reports/portrait/MoshikomishoShutsuryoku.h"
 
 #include "reports/portrait/CLS_CHOHYO.h"
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"

@@ -7,7 +7,7 @@
 // from T_NenkinbaraiJyoho; the sheet only shows them in whole 万円.
 #include "reports/portrait/CLS_CHOHYO.h"
 
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
 #include "platform/db/Recordset.h"

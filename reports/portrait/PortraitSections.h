@@ -29,8 +29,9 @@ namespace plenora::reports {
 // saves nothing (the earlier work file stays as it was) and quits objExcel;
 // a section need not quit objExcel itself, and quitting it twice is harmless.
 //
-// The sections of slots 6 to 13 live in their own library and register here
-// before a run (registerXxx() from the program's main and from tests):
+// The sections of slots 6 to 13 (the option sheets, reports/portrait/OptionSheets.h)
+// register here before a run (registerPortraitSections() from the program's
+// main and from tests):
 //
 //   registerPortraitSection(PortraitSlot::Keirishori,
 //                           [](const PortraitSectionArgs &a) { return writeKeirishori(a); });
@@ -49,7 +50,7 @@ struct PortraitSectionArgs : SectionArgs
     bool bTaxHyoji = false;
 };
 
-// The slots of CLS_CHOHYO whose writers register from outside this library.
+// The slots of CLS_CHOHYO whose writers are registered (registerPortraitSection).
 enum class PortraitSlot {
     GokeiSuiihyo = 6,        // totals value table "合計表"
     Keirishori = 7,          // accounting entries "経理処理"

@@ -5,7 +5,7 @@
 #include "reports/portrait/CLS_CHOHYO.h"
 #include "reports/portrait/ValueColumns.h"
 
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
 #include "plan/screenstate/HosyouScreenState.h"

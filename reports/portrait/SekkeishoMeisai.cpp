@@ -3,7 +3,7 @@
 // caller that sets their flags.
 #include "reports/portrait/CLS_CHOHYO.h"
 
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
 #include "platform/db/Recordset.h"

@@ -183,7 +183,7 @@ void frmHosyou_PrintCtrl::showFor(QWidget *owner, const HosyouScreenState &scree
 void frmHosyou_PrintCtrl::createControls()
 {
     buildForm(*this, {u"frmHosyou_PrintCtrl", u"印刷帳票選択", 7515, 8580}, Table, ui);
-    setFont(legacyFont(u"ＭＳ Ｐゴシック"_s, 9.75));
+    setFont(platform::ui::formFont(9.75));
     setKeyPreview(true);
     ui.optTaxOn->setValue(true);
     ui.chkSekkeisho->setValue(1);

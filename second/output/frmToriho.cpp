@@ -245,7 +245,7 @@ void frmToriho::createControls()
         setBackColor(frame, VbColor::fromValue(0x00FECCCCu));
     // Each page lies on a picture of its part of the paper report.
     plenora::toriho::layPagePictures(pages(), toriho::pagePicture);
-    const QFont small = legacyFont(QStringLiteral("ＭＳ Ｐゴシック"), 8.4);
+    const QFont small = platform::ui::formFont(8.4);
     for (CheckBox *box : findChildren<CheckBox *>())
         box->setFont(small);
     for (const OtherInsurerBox &box : OtherInsurerBoxes)

@@ -1,7 +1,7 @@
 #include "second/screens/BeneficiaryBlock.h"
 
-#include "applications/frame/FormTable.h"
-#include "applications/frame/Page2Blocks.h"
+#include "applications/blocks/FormTable.h"
+#include "applications/blocks/BlocksAndBindings.h"
 
 #include "platform/text/StringRules.h"
 #include "platform/ui/ComboBox.h"
@@ -71,7 +71,7 @@ void BeneficiaryBlock::attach(QWidget &page)
     // The death beneficiary's narrow relationship box takes its two lines in
     // a smaller type.
     if (m_benefit == Benefit::Death)
-        m_boxes.back()->setFont(legacyFont(u"ＭＳ Ｐゴシック"_s, 8.4));
+        m_boxes.back()->setFont(platform::ui::formFont(8.4));
     connectWording(page);
 }
 

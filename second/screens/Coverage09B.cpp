@@ -3,7 +3,7 @@
 
 #include "second/core/CLS_MOUSIKOMI09BHENSYU.h"
 
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/FormTable.h"
 
 using namespace Qt::StringLiterals;
 

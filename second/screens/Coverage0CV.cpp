@@ -6,7 +6,7 @@
 #include "second/core/QuorinSession.h"
 #include "second/writers/InitialEntries.h"
 
-#include "applications/frame/ZeroCvPage2.h"
+#include "applications/blocks/ZeroCvPage2.h"
 
 #include "shell/A_CommonFunction.h"
 

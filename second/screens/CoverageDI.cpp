@@ -3,7 +3,7 @@
 
 #include "second/core/CLS_MOUSIKOMIDIHENSYU.h"
 
-#include "applications/frame/DIPage2.h"
+#include "applications/blocks/DIPage2.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -57,7 +57,7 @@ private:
         coverage::attachPaperBlocks(page, m_beneficiary, m_proxy, m_controls.chkSpecialContractYes,
                                     m_controls.chkContractDateYes);
         m_fullTerm.attach(page);
-        page.findChild<QWidget *>(u"txtBeneficiaryRelationship"_s)->setFont(legacyFont(u"ＭＳ Ｐゴシック"_s, 6.6));
+        page.findChild<QWidget *>(u"txtBeneficiaryRelationship"_s)->setFont(platform::ui::formFont(6.6));
         return m_controls.rows;
     }
     void fillLists(const RepresentativeScreenKind &kind) override

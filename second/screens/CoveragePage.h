@@ -3,7 +3,7 @@
 #include "second/screens/BeneficiaryBlock.h"
 #include "second/screens/ProxyClaimant.h"
 
-#include "applications/frame/Page2Blocks.h"
+#include "applications/blocks/BlocksAndBindings.h"
 #include "applications/kit/PaperPicture.h"
 
 #include "platform/ui/ControlTable.h"

@@ -4,8 +4,8 @@
 
 #include "second/core/CLS_MOUSIKOMIWLM09AHENSYU.h"
 
-#include "applications/frame/FormTable.h"
-#include "applications/frame/Page2Blocks.h"
+#include "applications/blocks/FormTable.h"
+#include "applications/blocks/BlocksAndBindings.h"
 #include "applications/kit/PaperPicture.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 
 #include "second/core/CLS_MOUSIKOMIWLM12HENSYU.h"
 
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/FormTable.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/TextBox.h"

@@ -1,7 +1,7 @@
 #include "second/screens/ProxyClaimant.h"
 
-#include "applications/frame/FormTable.h"
-#include "applications/frame/Page2Blocks.h"
+#include "applications/blocks/FormTable.h"
+#include "applications/blocks/BlocksAndBindings.h"
 
 #include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
@@ -54,7 +54,7 @@ void ProxyClaimant::attach(QWidget &page)
     ui.txtSubstituteName = page.findChild<TextBox *>(u"txtSubstituteName"_s);
     ui.txtSubstituteRelationship = page.findChild<MultiLineTextBox *>(u"txtSubstituteRelationship"_s);
     // The narrow relationship box takes its two lines in a smaller type.
-    ui.txtSubstituteRelationship->setFont(legacyFont(u"ＭＳ Ｐゴシック"_s, 8.4));
+    ui.txtSubstituteRelationship->setFont(platform::ui::formFont(8.4));
 
     QObject::connect(ui.chkHukasuru, &CheckBox::Click, &page, [this] {
         const bool added = ui.chkHukasuru->value() == 1;

@@ -10,10 +10,10 @@
 #include "second/core/RepresentativeBag.h"
 #include "second/output/DaihyoWorkbook.h"
 
-#include "applications/frame/ApplicationRules.h"
-#include "applications/frame/CompanyUsePage.h"
-#include "applications/frame/FormTable.h"
-#include "applications/frame/Page2Blocks.h"
+#include "applications/blocks/ApplicationRules.h"
+#include "applications/blocks/CompanyUsePage.h"
+#include "applications/blocks/FormTable.h"
+#include "applications/blocks/BlocksAndBindings.h"
 #include "applications/kit/PaperPicture.h"
 
 #include "platform/text/StringRules.h"
@@ -134,8 +134,6 @@ const Binding<M> Page1Texts[] = {
 };
 // clang-format on
 
-const QString kFont = u"ＭＳ Ｐゴシック"_s;
-
 // A stored position outside its list chooses no entry.
 void choose(ComboBox *list, int position)
 {
@@ -162,18 +160,18 @@ void RepresentativeScreen::createControls()
 {
     m_tabStops.clear();
     buildForm(*this, {m_kind.screenName, u"", 13704, 9396}, Spine, ui);
-    setFont(legacyFont(kFont, 9.6));
+    setFont(platform::ui::formFont(9.6));
     setBackColor(this, VbColor::fromValue(0x00FECCCCu));
     for (int page = 0; page < 3; ++page) {
         const QSize size = m_kind.pageSizes[size_t(page)];
         ui.Frame1[page]->setGeometry(twipsRect(800, 800, size.width(), size.height()));
     }
     ui.btnNext->move(twipsToPixels(11115), twipsToPixels(m_kind.nextButtonTop));
-    ui.lbTitle->setFont(legacyFont(kFont, 14.4, true));
+    ui.lbTitle->setFont(platform::ui::formFont(14.4, true));
     ui.lbTitle->setAutoFillBackground(true);
     setBackColor(ui.lbTitle, VbColor::fromValue(0x00A95C00u));
     setForeColor(ui.lbTitle, VbColor::fromValue(0x00FFFFFFu));
-    const QFont bold = legacyFont(kFont, 9.6, true);
+    const QFont bold = platform::ui::formFont(9.6, true);
     ui.lblPage->setFont(bold);
     for (const char16_t *note : {u"lblOsirese1", u"lblOsirese2"}) {
         auto *label = findChild<QLabel *>(QString::fromUtf16(note));

@@ -1,6 +1,6 @@
 #include "second/screens/ScreenChecks.h"
 
-#include "applications/frame/CompanyUsePage.h"
+#include "applications/blocks/CompanyUsePage.h"
 #include "shell/A_CommonFunction.h"
 
 #include "platform/ui/Form.h"

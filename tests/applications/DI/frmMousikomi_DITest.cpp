@@ -7,7 +7,7 @@
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/frame/ApplicationHost.h"
-#include "applications/frame/ApplicationRules.h"
+#include "applications/blocks/ApplicationRules.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"
 #include "applications/toriho/TorihoHandBack.h"

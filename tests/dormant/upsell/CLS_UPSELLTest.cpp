@@ -1,7 +1,7 @@
 #include "tests/dormant/upsell/UpsellFixture.h"
 
 #include "dormant/upsell/StartPassword.h"
-#include "dormant/upsell/UpsellDemo.h"
+#include "dormant/upsell/demo/UpsellDemo.h"
 #include "dormant/upsell/UpsellTables.h"
 
 #include "plan/rules/CLS_GAMEN_MULTI.h"

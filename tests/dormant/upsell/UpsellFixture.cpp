@@ -1,6 +1,6 @@
 #include "tests/dormant/upsell/UpsellFixture.h"
 
-#include "dormant/upsell/UpsellDemo.h"
+#include "dormant/upsell/demo/UpsellDemo.h"
 
 #include "install/builder/InstallationBuilder.h"
 #include "shell/Session.h"

@@ -6,7 +6,7 @@
 #include "tests/support/DemoScreen.h"
 
 #include "dormant/upsell/CLS_UPSELL.h"
-#include "dormant/upsell/UpsellDemo.h"
+#include "dormant/upsell/demo/UpsellDemo.h"
 
 #include "reports/portrait/CLS_CHOHYO.h"
 #include "reports/portrait/OptionSheets.h"

@@ -1,13 +1,13 @@
 #include "plan/design/CLS_HOSYOU_INFO.h"
 
-#include "plan/design/DoorsError.h"
+#include "plan/design/DesignError.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 using plenora::CLS_HOSYOU_INFO;
-using plenora::DoorsError;
+using plenora::DesignError;
 
 namespace {
 
@@ -66,8 +66,8 @@ TEST(CLS_HOSYOU_INFO, creditFlagIsKeptAsAWholeNumber)
         try {
             info.setCreditChk(QString::fromUtf8(bad));
             ADD_FAILURE() << "accepted \"" << bad << '"';
-        } catch (const DoorsError &error) {
-            EXPECT_EQ(error.code(), DoorsError::Code::NotAnInteger) << bad;
+        } catch (const DesignError &error) {
+            EXPECT_EQ(error.code(), DesignError::Code::NotAnInteger) << bad;
         }
         EXPECT_EQ(info.creditChk(), "1") << bad;
     }
@@ -110,10 +110,10 @@ TEST_P(RowArrayTest, keepsEachRowAndRefusesRowsOutsideTheElevenRows)
         try {
             array.write(info, row, QStringLiteral("x"));
             ADD_FAILURE() << "write of row " << row;
-        } catch (const DoorsError &error) {
-            EXPECT_EQ(error.code(), DoorsError::Code::RowOutOfRange);
+        } catch (const DesignError &error) {
+            EXPECT_EQ(error.code(), DesignError::Code::RowOutOfRange);
         }
-        EXPECT_THROW(array.read(info, row), DoorsError);
+        EXPECT_THROW(array.read(info, row), DesignError);
     }
     for (int row = 0; row < CLS_HOSYOU_INFO::RowCount; ++row)
         EXPECT_EQ(array.read(info, row), QStringLiteral("値%1").arg(row));

@@ -1,7 +1,7 @@
 // Whether the first premium of the design may be paid by credit card.
 #include "RulesFixture.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // application form, the storage or a value workbook.
 #include "RulesFixture.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The rules of the hospital, medical, cancer and care riders and main products.
 #include "RulesFixture.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 
 using namespace rulestest;
 using C = HosyouControl;

@@ -1,7 +1,7 @@
 // The completeness checks that open the premium run of the coverage screen.
 #include "RulesFixture.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 
 #include <functional>

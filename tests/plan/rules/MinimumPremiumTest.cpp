@@ -2,7 +2,7 @@
 // rejections for CS3 and IA1.
 #include "RulesFixture.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 
 using namespace rulestest;
 using C = HosyouControl;

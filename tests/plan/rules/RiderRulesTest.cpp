@@ -4,7 +4,7 @@
 // annuity limit and the children's death limit.
 #include "RulesFixture.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 
 using namespace rulestest;
 using C = HosyouControl;

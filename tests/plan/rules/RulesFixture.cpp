@@ -1,6 +1,6 @@
 #include "RulesFixture.h"
 
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 
 #include "shell/Session.h"
 

@@ -1,6 +1,6 @@
 // The intention-grasp sheet: which statements apply, and the sheet itself on
 // a small installation with the built template.
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 #include "reports/texts/SectionKit.h"
 
 #include "tests/reports/ReportFixture.h"

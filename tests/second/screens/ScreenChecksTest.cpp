@@ -1,8 +1,8 @@
 #include "second/screens/ScreenChecks.h"
 #include "second/screens/ScreenKinds.h"
 
-#include "applications/frame/ApplicationRules.h"
-#include "applications/frame/CompanyUsePage.h"
+#include "applications/blocks/ApplicationRules.h"
+#include "applications/blocks/CompanyUsePage.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"

@@ -6,11 +6,11 @@
 
 namespace plenora {
 
-// The one exception type of the coverage screen's doors library: the design
+// The one exception type of the design library (plan_design): the design
 // record's refusals (a row outside the eleven product rows, a credit flag that
-// is no 16-bit whole number) and a stored design that the screen refuses. The screen's own operations catch it and end
-// as their failure paths say.
-class DoorsError : public std::runtime_error
+// is no 16-bit whole number) and a stored design that the screen refuses. The
+// screen's own operations catch it and end as their failure paths say.
+class DesignError : public std::runtime_error
 {
 public:
     enum class Code {
@@ -19,7 +19,7 @@ public:
         RefusedValue,  // a stored value that a list of the screen does not offer
     };
 
-    DoorsError(Code code, const QString &context);
+    DesignError(Code code, const QString &context);
 
     Code code() const { return m_code; }
     const QString &context() const { return m_context; }

@@ -1,7 +1,7 @@
-#include "applications/frame/CompanyUsePage.h"
+#include "applications/blocks/CompanyUsePage.h"
 
 #include "applications/common/CLS_MOUSIKOMIHENSYU.h"
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/FormTable.h"
 
 #include "platform/ui/ComboBox.h"
 

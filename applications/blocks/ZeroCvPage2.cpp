@@ -1,6 +1,6 @@
-#include "applications/frame/ZeroCvPage2.h"
+#include "applications/blocks/ZeroCvPage2.h"
 
-#include "applications/frame/FormTable.h"
+#include "applications/blocks/FormTable.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"

@@ -1,4 +1,4 @@
-#include "dormant/upsell/UpsellDemo.h"
+#include "dormant/upsell/demo/UpsellDemo.h"
 
 #include "dormant/upsell/CLS_UPSELL.h"
 #include "dormant/upsell/StartPassword.h"

@@ -1,5 +1,5 @@
 // The plan code and payment-method wording tables, compared exactly.
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 
 #include <QString>
 

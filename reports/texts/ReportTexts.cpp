@@ -1,4 +1,4 @@
-#include "reports/texts/A_CommonFunction.h"
+#include "reports/texts/ReportTexts.h"
 
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"

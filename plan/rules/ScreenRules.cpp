@@ -1,4 +1,4 @@
-#include "plan/rules/A_CommonFunction.h"
+#include "plan/rules/ScreenRules.h"
 
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"

@@ -1,4 +1,4 @@
-#include "applications/frame/ApplicationRules.h"
+#include "applications/blocks/ApplicationRules.h"
 
 #include "shell/A_CommonFunction.h"
 #include "shell/PaymentMethods.h"

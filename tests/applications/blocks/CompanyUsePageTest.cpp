@@ -1,4 +1,4 @@
-#include "applications/frame/CompanyUsePage.h"
+#include "applications/blocks/CompanyUsePage.h"
 
 #include "applications/common/CLS_MOUSIKOMIHENSYU.h"
 

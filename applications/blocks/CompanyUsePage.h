@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/frame/Page2Blocks.h"
+#include "applications/blocks/BlocksAndBindings.h"
 
 #include "applications/kit/PaperPicture.h"
 

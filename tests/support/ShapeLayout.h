@@ -1,0 +1,124 @@
+#pragma once
+
+#include "platform/excel/CellAddress.h"
+#include "platform/excel/TemplateBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+// The layout check of written workbooks with the real client: LibreOffice opens each
+// workbook, and by the positions it reports every filled shape (a text box with a text, a
+// visible mark) must have its centre inside the cells its template source placed it by and
+// not over a cell that prints a label (unless the source says the overlap is meant). Each
+// fault names the template, sheet, shape and cell.
+//
+// A table of cases, one a written workbook and the template sources its sheets come from
+// (the sources of one workbook hold no two sheets of one name):
+//
+//   const LayoutCase cases[] = {
+//       {"corporation", dir.filePath("Gan.xlsx"), password, {templateSource("申込書_ガン治療保険.xltx.json"),
+//                                                           templateSource("税務確認書.xltx.json")}},
+//       …};
+//   for (const LayoutResult &r : checkLayouts(cases, dir.path()))
+//       EXPECT_TRUE(r.faults.isEmpty()) << r.name << "\n" << r.faults.join("\n");
+//
+// Needs /usr/bin/python3 with the uno and msoffcrypto modules and LibreOffice: tests that
+// use it are real-client suites (their names hold "Client") and skip without them
+// (platform::excel::testing::realClientsInstalled()). All cases share one LibreOffice.
+
+struct LayoutCase
+{
+    QString name;
+    QString workbook;
+    QString password; // empty: the workbook is not encrypted
+    QStringList sources;
+};
+
+struct LayoutResult
+{
+    QString name;
+    int checked = 0; // filled shapes placed by cells that were held against their cells
+    QStringList faults;
+};
+
+// The source of a template under install/templates.
+inline QString templateSource(const QString &fileName)
+{
+    return QStringLiteral(PLENORA_SOURCE_DIR "/install/templates/") + fileName;
+}
+
+// The placements of the sources, by template sheet, as the probe reads them.
+inline QJsonObject layoutSheets(const QStringList &sources)
+{
+    QJsonObject sheets;
+    for (const QString &source : sources) {
+        const platform::excel::TemplateLayout layout = platform::excel::TemplateBuilder::layout(source);
+        const QString name = QFileInfo(source).fileName();
+        QHash<QString, QJsonObject> shapes;
+        for (const auto &s : layout.shapes)
+            shapes[s.sheet].insert(s.name,
+                                   QJsonObject{{QStringLiteral("cell"), platform::excel::formatAddress(s.range)},
+                                               {QStringLiteral("kind"), s.kind},
+                                               {QStringLiteral("overLabel"), s.overLabel}});
+        for (auto it = layout.labels.begin(); it != layout.labels.end(); ++it) {
+            QJsonArray labels;
+            for (const platform::excel::CellRect &r : it.value())
+                labels.append(platform::excel::formatAddress(r));
+            sheets.insert(it.key(), QJsonObject{{QStringLiteral("template"), name},
+                                                {QStringLiteral("labels"), labels},
+                                                {QStringLiteral("shapes"), shapes.value(it.key())}});
+        }
+    }
+    return sheets;
+}
+
+// Checks every case with one LibreOffice (its profile and work files in workDir); a case
+// LibreOffice could not check has a fault that says why.
+template <class Cases>
+std::vector<LayoutResult> checkLayouts(const Cases &cases, const QString &workDir)
+{
+    QJsonArray jobs;
+    std::vector<LayoutResult> results;
+    for (const LayoutCase &c : cases) {
+        jobs.append(QJsonObject{{QStringLiteral("name"), c.name},
+                                {QStringLiteral("workbook"), QFileInfo(c.workbook).absoluteFilePath()},
+                                {QStringLiteral("password"), c.password},
+                                {QStringLiteral("sheets"), layoutSheets(c.sources)}});
+        results.push_back(LayoutResult{c.name, 0, {QStringLiteral("not checked")}});
+    }
+    QDir().mkpath(workDir);
+    const QString jobsPath = QDir(workDir).filePath(QStringLiteral("layout-jobs.json"));
+    QFile file(jobsPath);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(QJsonDocument(QJsonObject{{QStringLiteral("cases"), jobs}}).toJson()) < 0) {
+        ADD_FAILURE() << "cannot write " << jobsPath.toStdString();
+        return results;
+    }
+    file.close();
+    QProcess probe;
+    probe.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(PLENORA_SOURCE_DIR "/tests/support/layout_probe.py"), jobsPath,
+                 QDir(workDir).filePath(QStringLiteral("layout-profile"))});
+    if (!probe.waitForFinished(600000) || probe.exitCode() != 0) {
+        ADD_FAILURE() << "the layout probe failed: " << probe.readAllStandardError().toStdString();
+        return results;
+    }
+    const QJsonArray answers =
+        QJsonDocument::fromJson(probe.readAllStandardOutput()).object().value(QLatin1String("cases")).toArray();
+    for (std::size_t i = 0; i < results.size() && i < std::size_t(answers.size()); ++i) {
+        const QJsonObject a = answers.at(int(i)).toObject();
+        results[i].checked = a.value(QLatin1String("checked")).toInt();
+        results[i].faults.clear();
+        for (const QJsonValue &f : a.value(QLatin1String("faults")).toArray())
+            results[i].faults << f.toString();
+    }
+    return results;
+}

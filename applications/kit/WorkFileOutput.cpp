@@ -159,12 +159,15 @@ bool copyReplacing(const QString &from, const QString &to)
     try {
         const std::optional<QByteArray> bytes = platform::fs::readRegularFile(from);
         if (!bytes) {
-            qCWarning(lcApplication) << "the work file is missing:" << from;
+            qCWarning(lcApplication) << "the work file is missing";
             return false;
         }
         platform::fs::replaceFile(to, *bytes);
     } catch (const platform::fs::FsError &error) {
-        qCWarning(lcApplication) << "copying the work file failed:" << error.what();
+        // The operator names the copy, often after the customer: the log
+        // gets what failed and the system's answer, not the path.
+        qCWarning(lcApplication) << "copying the work file failed: code" << static_cast<int>(error.code()) << "errno"
+                                 << error.error();
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "platform/db/KeyDerivation.h"
 #include "platform/fs/SafeFile.h"
 #include "platform/text/Money.h"
+#include "platform/text/StringRules.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -230,6 +231,13 @@ public:
 private:
     void bindText(int index, const QString &text)
     {
+        // The engine would pair an unpaired surrogate with the next unit and
+        // store another text than the one given (a design saved under such a
+        // name could never be found, overwritten or deleted by it again): the
+        // statement is refused before anything is stored.
+        if (platform::text::hasUnpairedSurrogate(text))
+            throw DbError(DbError::Code::InvalidParameter,
+                          QStringLiteral("text parameter %1 holds an unpaired surrogate").arg(index));
         check(sqlite3_bind_text16(m_stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT));
     }
 

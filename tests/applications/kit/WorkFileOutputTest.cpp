@@ -72,6 +72,18 @@ TEST(CopyReplacing, keepsAReplacedCopysOwnerMakesNewOnesPrivateAndNeverFollowsAL
     write(outside, "theirs");
     const QString link = dir.filePath(QStringLiteral("link.xlsx"));
     ASSERT_TRUE(QFile::link(outside, link));
+    // The log carries no customer's name, which the operator put in the
+    // copy's file name.
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
+    const QString named = dir.filePath(QStringLiteral("申込書_山田太郎.xlsx"));
+    ASSERT_TRUE(QFile::link(outside, named));
+    EXPECT_FALSE(kit::copyReplacing(work, named));
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(logged.isEmpty());
+    EXPECT_FALSE(logged.join(u'\n').contains(QStringLiteral("山田"))) << logged.join(u'\n').toStdString();
     EXPECT_FALSE(kit::copyReplacing(work, link));
     EXPECT_EQ(read(outside), "theirs");
     const QString linkedWork = dir.filePath(QStringLiteral("linked-work.xlsx"));

@@ -91,8 +91,19 @@ TEST_F(Frame, namesANamelessInsuredByAgeAndCellC10AndDropsWhatASheetNameCannotHo
 
 TEST_F(Frame, aNameASheetCannotCarryNoLongerFailsTheBatch)
 {
-    EXPECT_EQ(one({{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("山田/太郎")}}).name,
-              QStringLiteral("1_山田太郎"));
+    // Whatever was typed or pasted as the insured's name, the batch writes
+    // its sheet: what the workbook refuses is dropped.
+    const std::pair<QString, QString> names[] = {
+        {QStringLiteral("山田/太郎"), QStringLiteral("1_山田太郎")},
+        {QStringLiteral("O'"), QStringLiteral("1_O")},
+        {QStringLiteral("山田\t太郎\r\n"), QStringLiteral("1_山田太郎")},
+        {QStringLiteral("A") + QChar(0xFFFE) + QStringLiteral("B") + QChar(0xFFFF), QStringLiteral("1_AB")},
+        {QString(28, u'名') + QStringLiteral("\U00020BB7"), QStringLiteral("1_") + QString(28, u'名')},
+    };
+    for (const auto &[name, sheet] : names) {
+        SCOPED_TRACE(sheet.toStdString());
+        EXPECT_EQ(one({{QStringLiteral("Hihokensha_Shimei"), name}}).name, sheet);
+    }
 }
 
 struct InsuredCase

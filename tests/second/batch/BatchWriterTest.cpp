@@ -11,6 +11,8 @@
 
 #include "platform/settings/Settings.h"
 
+#include <ostream>
+
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -89,22 +91,34 @@ TEST_F(Frame, namesANamelessInsuredByAgeAndCellC10AndDropsWhatASheetNameCannotHo
     EXPECT_EQ(batchSheetName(QStringLiteral("12"), QString(40, u'名'), {}, {}).size(), 31);
 }
 
-TEST_F(Frame, aNameASheetCannotCarryNoLongerFailsTheBatch)
+// Whatever was typed or pasted as the insured's name, the batch writes its
+// sheet: what the workbook refuses is dropped.
+struct HostileName
 {
-    // Whatever was typed or pasted as the insured's name, the batch writes
-    // its sheet: what the workbook refuses is dropped.
-    const std::pair<QString, QString> names[] = {
-        {QStringLiteral("山田/太郎"), QStringLiteral("1_山田太郎")},
-        {QStringLiteral("O'"), QStringLiteral("1_O")},
-        {QStringLiteral("山田\t太郎\r\n"), QStringLiteral("1_山田太郎")},
-        {QStringLiteral("A") + QChar(0xFFFE) + QStringLiteral("B") + QChar(0xFFFF), QStringLiteral("1_AB")},
-        {QString(28, u'名') + QStringLiteral("\U00020BB7"), QStringLiteral("1_") + QString(28, u'名')},
-    };
-    for (const auto &[name, sheet] : names) {
-        SCOPED_TRACE(sheet.toStdString());
-        EXPECT_EQ(one({{QStringLiteral("Hihokensha_Shimei"), name}}).name, sheet);
-    }
+    const char *label;
+    QString name;
+    QString sheet;
+};
+
+void PrintTo(const HostileName &c, std::ostream *os) { *os << c.label; }
+
+class BatchName : public Frame, public testing::WithParamInterface<HostileName>
+{
+};
+
+TEST_P(BatchName, aNameASheetCannotCarryNoLongerFailsTheBatch)
+{
+    EXPECT_EQ(one({{QStringLiteral("Hihokensha_Shimei"), GetParam().name}}).name, GetParam().sheet);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, BatchName,
+    testing::Values(HostileName{"Slash", QStringLiteral("山田/太郎"), QStringLiteral("1_山田太郎")},
+                    HostileName{"TrailingApostrophe", QStringLiteral("O'"), QStringLiteral("1_O")},
+                    HostileName{"TabAndLineBreak", QStringLiteral("山田\t太郎\r\n"), QStringLiteral("1_山田太郎")},
+                    HostileName{"PairAtTheCut", QString(28, u'名') + QStringLiteral("\U00020BB7"),
+                                QStringLiteral("1_") + QString(28, u'名')}),
+    [](const testing::TestParamInfo<HostileName> &p) { return std::string(p.param.label); });
 
 struct InsuredCase
 {

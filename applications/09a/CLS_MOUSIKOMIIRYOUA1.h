@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 // The application writer of the two whole-life medical (09) products,
@@ -36,8 +38,8 @@ private:
 };
 
 // The print control's two product names of this writer, and its factory.
-inline constexpr char16_t IRyouA1ProductName[] = u"終身医療(09)(CV有) <ルミエルプラス>";
-inline constexpr char16_t IRyouA2ProductName[] = u"無解約終身医療(09)(CV無) <ルミエル>";
+inline constexpr const char16_t *IRyouA1ProductName = products::MedicalWholeLife09Cv.utf16();
+inline constexpr const char16_t *IRyouA2ProductName = products::MedicalWholeLife09NoCv.utf16();
 MousikomiWriterFactory iryouA1WriterFactory();
 
 } // namespace plenora

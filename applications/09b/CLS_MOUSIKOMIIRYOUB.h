@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 // The application writer of the hospital-benefit product 入院保障保険（終身型 09）.
@@ -38,7 +40,7 @@ private:
 
 // The print control's product name of this writer (full-width parentheses,
 // a half-width space), and its factory.
-inline constexpr char16_t IRyouBProductName[] = u"入院保障保険（終身型 09）";
+inline constexpr const char16_t *IRyouBProductName = products::HospitalWholeLife09.utf16();
 MousikomiWriterFactory iryouBWriterFactory();
 
 } // namespace plenora

@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 // The application writer of 無解約払いもどし金型定期保険<ﾌｫﾙﾃ> (0CV).
@@ -35,7 +37,7 @@ private:
 };
 
 // The print control's product name of 0CV and its factory.
-inline constexpr char16_t ZeroCvProductName[] = u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>";
+inline constexpr const char16_t *ZeroCvProductName = products::NoSurrenderTerm.utf16();
 MousikomiWriterFactory zeroCvWriterFactory();
 
 } // namespace plenora

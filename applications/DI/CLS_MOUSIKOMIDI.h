@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 class CLS_MOUSIKOMIDIHENSYU;
@@ -35,7 +37,7 @@ private:
 };
 
 // The print control's product name of DI and its factory.
-inline constexpr char16_t DIProductName[] = u"生活障害保障型定期保険";
+inline constexpr const char16_t *DIProductName = products::DisabilityTerm.utf16();
 MousikomiWriterFactory diWriterFactory();
 
 } // namespace plenora

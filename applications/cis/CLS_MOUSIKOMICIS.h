@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 // The application writer of ガン収入保障保険 (CIS), of two templates by the
@@ -35,7 +37,7 @@ private:
 };
 
 // The print control's product name of CIS and its factory.
-inline constexpr char16_t CISProductName[] = u"ガン収入保障保険";
+inline constexpr const char16_t *CISProductName = products::CancerIncome.utf16();
 MousikomiWriterFactory cisWriterFactory();
 
 } // namespace plenora

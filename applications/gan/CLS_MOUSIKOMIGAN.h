@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 // The application writer of ガン治療保険 (CT).
@@ -39,7 +41,7 @@ private:
 };
 
 // The print control's product name of CT and its factory.
-inline constexpr char16_t GanProductName[] = u"ガン治療保険";
+inline constexpr const char16_t *GanProductName = products::CancerTreatment.utf16();
 MousikomiWriterFactory ganWriterFactory();
 
 } // namespace plenora

@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 #include <QString>
 
 namespace plenora {
@@ -54,7 +56,7 @@ private:
 };
 
 // The print control's product name of ITP and its factory.
-inline constexpr char16_t ITPProductName[] = u"初期低払いもどし金型逓増定期保険";
+inline constexpr const char16_t *ITPProductName = products::IncreasingTerm.utf16();
 MousikomiWriterFactory itpWriterFactory();
 
 } // namespace plenora

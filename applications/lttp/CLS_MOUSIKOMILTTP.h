@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 class CLS_MOUSIKOMILTTPHENSYU;
@@ -39,9 +41,9 @@ private:
 };
 
 // The three product names the print control chooses this writer by, and its factory.
-inline constexpr char16_t LTTPProductName[] = u"低払いもどし金型定期保険<LTTP>";
-inline constexpr char16_t WLProductName[] = u"終身保険";
-inline constexpr char16_t LCVWLProductName[] = u"終身保険 (低CV型付)";
+inline constexpr const char16_t *LTTPProductName = products::LowSurrenderTerm.utf16();
+inline constexpr const char16_t *WLProductName = products::WholeLife.utf16();
+inline constexpr const char16_t *LCVWLProductName = products::WholeLifeLowCv.utf16();
 MousikomiWriterFactory lttpWriterFactory();
 
 } // namespace plenora

@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 // The application writer of 限定告知型定期保険<ｸﾚｱﾄ> (SULTTP).
@@ -35,7 +37,7 @@ private:
 };
 
 // The print control's product name of SULTTP and its factory.
-inline constexpr char16_t SulttpProductName[] = u"限定告知型定期保険<ｸﾚｱﾄ>";
+inline constexpr const char16_t *SulttpProductName = products::LimitedTerm.utf16();
 MousikomiWriterFactory sulttpWriterFactory();
 
 } // namespace plenora

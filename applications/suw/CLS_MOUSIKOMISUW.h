@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 // The application writer of 限定告知型終身医療 <ピオニア(60日)> (SUW).
@@ -31,7 +33,7 @@ private:
 };
 
 // The print control's product name of SUW and its factory.
-inline constexpr char16_t SUWProductName[] = u"限定告知型終身医療 <ピオニア(60日)>";
+inline constexpr const char16_t *SUWProductName = products::LimitedMedicalWholeLife.utf16();
 MousikomiWriterFactory suwWriterFactory();
 
 } // namespace plenora

@@ -2,6 +2,8 @@
 
 #include "applications/kit/MousikomiWriter.h"
 
+#include "shell/ProductNames.h"
+
 namespace plenora {
 
 // The application writer of 無解約終身医療(12) <ヴェルナ> (WLM12).
@@ -33,7 +35,7 @@ private:
 };
 
 // The print control's product name of WLM12 and its factory.
-inline constexpr char16_t WLM12ProductName[] = u"無解約終身医療(12) <ヴェルナ>";
+inline constexpr const char16_t *WLM12ProductName = products::MedicalWholeLife12.utf16();
 MousikomiWriterFactory wlm12WriterFactory();
 
 } // namespace plenora

@@ -24,6 +24,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -169,8 +170,31 @@ Insured readInsured(const Recordset &rs)
     return in;
 }
 
+// The lines of one insured in one month of the projection, added up as the
+// totals need them: the amounts in the order of SummedColumns below, and the
+// smallest advance-payment rate of the lines.
+constexpr size_t SummedColumnCount = 15;
+struct LineSum
+{
+    std::array<Money, SummedColumnCount> amounts{};
+    double zennoritsu = 0.0;
+};
+// By insured, year and month, in that order.
+using LineSums = std::map<std::tuple<qint64, qint64, qint64>, LineSum>;
+
+void addLine(LineSums &sums, qint64 insured, qint64 year, qint64 month,
+             const std::array<Money, SummedColumnCount> &amounts, double zennoritsu)
+{
+    const auto [it, first] = sums.try_emplace({insured, year, month});
+    LineSum &sum = it->second;
+    for (size_t c = 0; c < SummedColumnCount; ++c)
+        sum.amounts[c] += amounts[c];
+    sum.zennoritsu = first ? zennoritsu : std::min(sum.zennoritsu, zennoritsu);
+}
+
 // One projection run over the work tables: the databases it keeps open, the
-// values of the run and the rows it has produced so far.
+// values of the run, the rows it has produced so far and their sums per
+// insured and month.
 class ProjectionRun
 {
 public:
@@ -192,6 +216,8 @@ public:
     // receives the tax rate of the first insured. False as the run fails;
     // faults of the work tables and the value functions throw.
     bool project(Money &curtax);
+    // The sums of the rows written, per insured and month.
+    const LineSums &sums() const { return m_sums; }
 
 private:
     bool projectInsured(const Insured &insured);
@@ -212,6 +238,7 @@ private:
     // It is kept from line to line and from insured to insured.
     qint16 m_maeYearEnd = 0;
     QList<QVariantList> m_rows;
+    LineSums m_sums;
 };
 
 bool ProjectionRun::project(Money &curtax)
@@ -370,6 +397,10 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
         for (qint32 m = firstMonth; m <= 12; ++m) {
             if (!active) {
                 // A line no longer in force carries its cumulative amounts on.
+                addLine(m_sums, insured.id.toLongLong(), i, m,
+                        {Money(), Money(), hokenryoRuikei, Money(), Money(), sonkinRuikei, Money(), shisanRuikei,
+                         Money(), Money(), Money(), Money(), Money(), Money(), Money()},
+                        0.0);
                 m_rows.append({m_outToolId,
                                insured.id,
                                idShohin,
@@ -467,6 +498,11 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
             if (!m_suii.ZOVFunc_GetTsukiZennoritsu(i, m, z, zennoritsu))
                 return false;
 
+            const Money cashValue = cashValueAt(cv, qint64(i) * 100 + m);
+            addLine(m_sums, insured.id.toLongLong(), i, m,
+                    {monthSum, premiums.hokenryo, hokenryoRuikei, cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei,
+                     maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
+                    zennoritsu);
             m_rows.append({m_outToolId,
                            insured.id,
                            idShohin,
@@ -475,7 +511,7 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
                            money(monthSum),
                            money(premiums.hokenryo),
                            money(hokenryoRuikei),
-                           money(cashValueAt(cv, qint64(i) * 100 + m)),
+                           money(cashValue),
                            money(sonkin),
                            money(sonkinRuikei),
                            money(shisan),
@@ -547,8 +583,8 @@ enum SummedColumn : size_t {
     ColHokentsumiatakin,
     ColMaebaraihokenryo,
     ColKabunhokenryo,
-    SummedColumnCount
 };
+static_assert(ColKabunhokenryo + 1 == SummedColumnCount);
 
 QString selectLineSums()
 {
@@ -614,6 +650,76 @@ QVariantList totalRowValues(const QString &toolId, qint64 idHihokensha, qint64 y
     return values;
 }
 
+// The line sums of the T_SuiiJyohoTemp rows of `toolId`, read back from the
+// work tables.
+LineSums readLineSums(Database &work, const QString &toolId)
+{
+    LineSums lineSums;
+    Recordset sums = work.openRecordset(selectLineSums(), {toolId});
+    for (; !sums.eof(); sums.moveNext()) {
+        LineSum &sum = lineSums[{sums.field(0).toLongLong(), sums.field(1).toLongLong(), sums.field(2).toLongLong()}];
+        for (size_t c = 0; c < SummedColumnCount; ++c)
+            sum.amounts[c] = amountOf(sums.field(int(c) + 3));
+        sum.zennoritsu = sums.field(int(SummedColumnCount) + 3).toDouble();
+    }
+    return lineSums;
+}
+
+// Writes the T_SuiiJyoho rows of `toolId` from the sums of its lines: per
+// insured and period, then per period for all insured. Throws on a fault.
+void writeTotals(Database &work, const QString &toolId, Money curtax, const LineSums &lineSums)
+{
+    // The persons each insured row stands for; an insured without a row
+    // of its own is left out of the totals for all insured.
+    std::map<qint64, qint64> persons;
+    Recordset ninzu = work.openRecordset(SelectPersons, {toolId});
+    for (; !ninzu.eof(); ninzu.moveNext()) {
+        qint64 &count = persons[ninzu.field(0).toLongLong()];
+        if (ninzu.field(1).isValid())
+            count += wholeNumber(ninzu.field(1), "Ninzu");
+    }
+
+    QList<QVariantList> rows;
+    std::map<std::pair<qint64, qint64>, TotalRow> allInsured;
+    for (const auto &[key, sum] : lineSums) {
+        const auto [id, year, month] = key;
+        TotalRow row;
+        row.sums = sum.amounts;
+        row.zennoritsu = sum.zennoritsu;
+
+        // The advance premium not yet due is refunded on surrender, to the
+        // yen (half up); the tax saving is cut to the yen.
+        row.mikeika = Money::fromDouble(std::trunc(row.zennoritsu * row.sums[ColZennokijyunhokenryo].toDouble() + 0.5));
+        row.kaiyaku = row.sums[ColHaraimodoshikin] + row.mikeika + row.sums[ColKabunhokenryo];
+        row.zeikei = wholeYenOfProduct(row.sums[ColSonkingakuruikei], curtax);
+        row.jisshitsu = row.sums[ColHokenryoruikei] - row.zeikei;
+        row.henrei = returnRate(row.kaiyaku, row.sums[ColHokenryoruikei]);
+        row.jisshitsuHenrei = returnRate(row.kaiyaku, row.jisshitsu);
+        rows.append(totalRowValues(toolId, id, year, month, row));
+
+        const auto weight = persons.find(id);
+        if (weight == persons.end())
+            continue;
+        const auto [it, first] = allInsured.try_emplace({year, month});
+        TotalRow &total = it->second;
+        for (size_t c = 0; c < SummedColumnCount; ++c)
+            total.sums[c] += row.sums[c] * weight->second;
+        total.mikeika += row.mikeika * weight->second;
+        total.kaiyaku += row.kaiyaku * weight->second;
+        total.zeikei += row.zeikei * weight->second;
+        total.jisshitsu += row.jisshitsu * weight->second;
+        total.zennoritsu = first ? row.zennoritsu : std::min(total.zennoritsu, row.zennoritsu);
+    }
+
+    // The rates of all insured come from their summed amounts.
+    for (auto &[key, total] : allInsured) {
+        total.henrei = returnRate(total.kaiyaku, total.sums[ColHokenryoruikei]);
+        total.jisshitsuHenrei = returnRate(total.kaiyaku, total.jisshitsu);
+        rows.append(totalRowValues(toolId, 0, key.first, key.second, total));
+    }
+    work.executeMany(insertTotals(), rows);
+}
+
 } // namespace
 
 bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strCalcType, const QString &strType,
@@ -646,7 +752,11 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
                 ProjectionRun projection(*this, *work, *common, strToolId, outToolId, strCalcType, henko,
                                          intHenkoNendo);
                 Money curtax;
-                ok = projection.project(curtax) && ZOVFunc_SetSuii_Next(*work, outToolId, curtax);
+                // The totals come from the sums kept as the rows were made,
+                // not from reading the rows back.
+                ok = projection.project(curtax);
+                if (ok)
+                    writeTotals(*work, outToolId, curtax, projection.sums());
             } catch (const std::exception &error) {
                 failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", error);
                 ok = false;
@@ -679,60 +789,7 @@ namespace plenora {
 bool CLS_CALCSUII::ZOVFunc_SetSuii_Next(Database &MydbWorkTable, const QString &strToolId, Money curtax) const
 {
     try {
-        // The persons each insured row stands for; an insured without a row
-        // of its own is left out of the totals for all insured.
-        std::map<qint64, qint64> persons;
-        Recordset ninzu = MydbWorkTable.openRecordset(SelectPersons, {strToolId});
-        for (; !ninzu.eof(); ninzu.moveNext()) {
-            qint64 &count = persons[ninzu.field(0).toLongLong()];
-            if (ninzu.field(1).isValid())
-                count += wholeNumber(ninzu.field(1), "Ninzu");
-        }
-
-        QList<QVariantList> rows;
-        std::map<std::pair<qint64, qint64>, TotalRow> allInsured;
-        Recordset sums = MydbWorkTable.openRecordset(selectLineSums(), {strToolId});
-        for (; !sums.eof(); sums.moveNext()) {
-            const qint64 id = sums.field(0).toLongLong();
-            const qint64 year = sums.field(1).toLongLong();
-            const qint64 month = sums.field(2).toLongLong();
-            TotalRow row;
-            for (size_t c = 0; c < SummedColumnCount; ++c)
-                row.sums[c] = amountOf(sums.field(int(c) + 3));
-            row.zennoritsu = sums.field(int(SummedColumnCount) + 3).toDouble();
-
-            // The advance premium not yet due is refunded on surrender, to the
-            // yen (half up); the tax saving is cut to the yen.
-            row.mikeika =
-                Money::fromDouble(std::trunc(row.zennoritsu * row.sums[ColZennokijyunhokenryo].toDouble() + 0.5));
-            row.kaiyaku = row.sums[ColHaraimodoshikin] + row.mikeika + row.sums[ColKabunhokenryo];
-            row.zeikei = wholeYenOfProduct(row.sums[ColSonkingakuruikei], curtax);
-            row.jisshitsu = row.sums[ColHokenryoruikei] - row.zeikei;
-            row.henrei = returnRate(row.kaiyaku, row.sums[ColHokenryoruikei]);
-            row.jisshitsuHenrei = returnRate(row.kaiyaku, row.jisshitsu);
-            rows.append(totalRowValues(strToolId, id, year, month, row));
-
-            const auto weight = persons.find(id);
-            if (weight == persons.end())
-                continue;
-            const auto [it, first] = allInsured.try_emplace({year, month});
-            TotalRow &total = it->second;
-            for (size_t c = 0; c < SummedColumnCount; ++c)
-                total.sums[c] += row.sums[c] * weight->second;
-            total.mikeika += row.mikeika * weight->second;
-            total.kaiyaku += row.kaiyaku * weight->second;
-            total.zeikei += row.zeikei * weight->second;
-            total.jisshitsu += row.jisshitsu * weight->second;
-            total.zennoritsu = first ? row.zennoritsu : std::min(total.zennoritsu, row.zennoritsu);
-        }
-
-        // The rates of all insured come from their summed amounts.
-        for (auto &[key, total] : allInsured) {
-            total.henrei = returnRate(total.kaiyaku, total.sums[ColHokenryoruikei]);
-            total.jisshitsuHenrei = returnRate(total.kaiyaku, total.jisshitsu);
-            rows.append(totalRowValues(strToolId, 0, key.first, key.second, total));
-        }
-        MydbWorkTable.executeMany(insertTotals(), rows);
+        writeTotals(MydbWorkTable, strToolId, curtax, readLineSums(MydbWorkTable, strToolId));
         return true;
     } catch (const std::exception &error) {
         return failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii_Next", error);

@@ -1,7 +1,8 @@
 // The monthly value projection of a girl of 0 with eleven whole-life lines on
 // the demo installation: 99 policy years of 12 months for every line, 13,068
 // line rows and their totals, what the report run waits for before the
-// illustration is written.
+// illustration is written; and the same rows written in one transaction, the
+// floor it is held against (target: the projection ≤ 1.3 × that).
 #include "calc/CLS_CALCP.h"
 #include "calc/CLS_CALCSUII.h"
 
@@ -13,6 +14,7 @@
 #include "install/generator/DemoDataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/Money.h"
 
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -86,33 +89,95 @@ qint64 projectedRows()
     return rs.field(0).toLongLong();
 }
 
-void BM_MonthlyProjectionOfElevenWholeLifeLines(benchmark::State &state)
+// The demo installation with the design priced and projected once; the
+// session's folders point at it while it lives.
+struct ProjectedDesign
 {
     QTemporaryDir dir;
-    install::registerDemoData();
-    install::BuildOptions options;
-    options.sourceDir = install::InstallationBuilder::defaultSourceDir();
-    install::InstallationBuilder::build(dir.path(), options);
-    plenora::session().folders = plenora::InstallFolders::fromRoot(dir.path());
-    writeDesign();
-
-    // The design is priced first, as the coverage screen does before a report.
     plenora::testing::FakeHosyouScreen screen;
-    screen.setToolId(Tool);
-    plenora::CLS_CALCP(screen).ZOVFunc_SetPremiumAll(Tool);
+    bool ok = false;
 
-    const plenora::CLS_CALCSUII suii(screen);
-    if (!suii.ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"), QStringLiteral("SHINKEIYAKU"), 0)
-        || projectedRows() != 13068) {
+    ProjectedDesign()
+    {
+        install::registerDemoData();
+        install::BuildOptions options;
+        options.sourceDir = install::InstallationBuilder::defaultSourceDir();
+        install::InstallationBuilder::build(dir.path(), options);
+        plenora::session().folders = plenora::InstallFolders::fromRoot(dir.path());
+        writeDesign();
+        // The design is priced first, as the coverage screen does before a report.
+        screen.setToolId(Tool);
+        plenora::CLS_CALCP(screen).ZOVFunc_SetPremiumAll(Tool);
+        ok = project() && projectedRows() == 13068;
+    }
+    ~ProjectedDesign() { plenora::resetSession(); }
+
+    bool project() const
+    {
+        return plenora::CLS_CALCSUII(screen).ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"),
+                                                             QStringLiteral("SHINKEIYAKU"), 0);
+    }
+};
+
+void BM_MonthlyProjectionOfElevenWholeLifeLines(benchmark::State &state)
+{
+    const ProjectedDesign design;
+    if (!design.ok) {
         state.SkipWithError("the demo design does not project 13,068 rows");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(suii.ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"), QStringLiteral("SHINKEIYAKU"), 0));
-    plenora::resetSession();
+        benchmark::DoNotOptimize(design.project());
+}
+
+// The projection's own rows (both tables) written into the same file as one
+// transaction: the floor the projection is held against (target: the
+// projection at most 1.3 times this).
+void BM_WritingTheProjectionsRowsInOneTransaction(benchmark::State &state)
+{
+    const ProjectedDesign design;
+    if (!design.ok) {
+        state.SkipWithError("the demo design does not project 13,068 rows");
+        return;
+    }
+    struct Table
+    {
+        QString name, insert;
+        QList<QVariantList> rows;
+    };
+    std::vector<Table> tables;
+    for (const QString name : {QStringLiteral("T_SuiiJyohoTemp"), QStringLiteral("T_SuiiJyoho")}) {
+        Table t{name, {}, {}};
+        platform::db::Recordset rs =
+            workTables().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Id_Tool = ?").arg(name), {Tool});
+        QStringList columns, marks;
+        for (int c = 0; c < rs.fieldCount(); ++c) {
+            columns << rs.fieldName(c);
+            marks << QStringLiteral("?");
+        }
+        for (; !rs.eof(); rs.moveNext()) {
+            QVariantList row;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                row << rs.field(c);
+            t.rows << row;
+        }
+        t.insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(name, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        tables.push_back(t);
+    }
+    for (auto _ : state) {
+        platform::db::Database db = workTables();
+        platform::db::Transaction write(db);
+        for (const Table &t : tables) {
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE Id_Tool = ?").arg(t.name), {Tool});
+            db.executeMany(t.insert, t.rows);
+        }
+        write.commit();
+    }
 }
 
 } // namespace
 
 BENCHMARK(BM_MonthlyProjectionOfElevenWholeLifeLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritingTheProjectionsRowsInOneTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Target: the 09B batch applications of a group design of 100 insured persons,
 // each with a main contract and four riders, written (the template opened
-// once per insured) and saved with the workbook password in under 2 s.
+// once per insured) and saved with the workbook password in under 2 s; and
+// of 1,000 insured, at most 5 ms an insured (the "per insured" counter).
 #include "BatchFixture.h"
 
 #include "second/batch/BatchWriter.h"
@@ -11,12 +12,13 @@
 
 namespace {
 
-void batch09BOf100Insured(benchmark::State &state)
+void batch09BOfInsured(benchmark::State &state)
 {
     batchtest::BatchInstallation fx;
     fx.useKind(QStringLiteral("WU1"));
     std::vector<batchtest::Insured> insured;
-    for (int id = 1; id <= 100; ++id)
+    const int count = int(state.range(0));
+    for (int id = 1; id <= count; ++id)
         insured.push_back({id, {{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("被保険者%1").arg(id)}}});
     fx.addDesign(QStringLiteral("MKT9100"), insured,
                  {{QStringLiteral("WU1"), QStringLiteral("入院保障保険")},
@@ -30,8 +32,11 @@ void batch09BOf100Insured(benchmark::State &state)
                                                   platform::settings::sheetPassword(), false))
             state.SkipWithError("the batch was not saved");
     }
+    state.counters["per insured"] =
+        benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(batch09BOf100Insured)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(batch09BOfInsured)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(batch09BOfInsured)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,17 +1,23 @@
 // The saved-design store on a minimal installation: the listing the design
-// storage dialog shows when it opens, over 1,000 stored designs of which half
-// have set plans, and the overwrite of a design with three set plans.
+// storage dialog shows when it opens, over 1,000 and 10,000 stored designs of
+// which half have set plans (target: < 100 ms), and the overwrite of a design
+// with three set plans.
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
+#include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 
 #include "install/builder/InstallationBuilder.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -47,21 +53,55 @@ struct Fixture
     }
 };
 
-void BM_ListingOfAThousandDesigns(benchmark::State &state)
+// Stores 1,000 designs through the store, then copies them in the files
+// themselves until `count` are stored (the copies' names end in "#k").
+bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
 {
-    Fixture f;
-    const plenora::DesignStore store;
     for (int i = 0; i < 1000; ++i) {
         f.calculated = {false, true, i % 2 == 0, i % 2 == 0, false};
         f.clock.setNow(QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)).addSecs(i));
-        if (!store.F_InsertDesign(QStringLiteral("設計%1").arg(i), Owner, f.record, f.plans, f.calculated)) {
-            state.SkipWithError("insert failed");
-            return;
+        if (!store.F_InsertDesign(QStringLiteral("設計%1").arg(i), Owner, f.record, f.plans, f.calculated))
+            return false;
+    }
+    std::optional<platform::db::Database> db;
+    const plenora::CLS_SYSTEM system;
+    if (!system.ZOVFunc_SetDatabase(db, QStringLiteral("InsurancePlan"), QStringLiteral(" "))
+        || !system.attachDatabase(*db, QStringLiteral("setplan"), QStringLiteral("InsuranceSetPlan")))
+        return false;
+    const QStringList tables = {QStringLiteral("T_HokenInfoBase"), QStringLiteral("T_HokenInfoDetail"),
+                                QStringLiteral("setplan.T_HokenInfoSetPlanBase"),
+                                QStringLiteral("setplan.T_HokenInfoSetPlanDetail")};
+    platform::db::Transaction copies(*db);
+    for (int k = 1; k < count / 1000; ++k) {
+        for (const QString &table : tables) {
+            db->execute(QStringLiteral("DROP TABLE IF EXISTS temp.Copies"));
+            db->execute(
+                QStringLiteral("CREATE TEMP TABLE Copies AS SELECT * FROM %1 WHERE ID NOT LIKE '*[#]*'").arg(table));
+            db->execute(QStringLiteral("UPDATE temp.Copies SET ID = ID & '#' & ?"), {k});
+            if (table == tables.front())
+                db->execute(QStringLiteral("UPDATE temp.Copies SET UPDATEDATE = ?"),
+                            {QStringLiteral("2026/02/%1 00:00:00").arg(k, 2, 10, QLatin1Char('0'))});
+            db->execute(QStringLiteral("INSERT INTO %1 SELECT * FROM temp.Copies").arg(table));
         }
+    }
+    copies.commit();
+    return true;
+}
+
+// The listing the design storage dialog shows when it opens, of 1,000 and
+// of 10,000 designs (half with set plans).
+void BM_ListingOfDesigns(benchmark::State &state)
+{
+    Fixture f;
+    const plenora::DesignStore store;
+    const int count = int(state.range(0));
+    if (!storeDesigns(f, store, count)) {
+        state.SkipWithError("storing failed");
+        return;
     }
     for (auto _ : state) {
         QStringList lines, ids, names;
-        if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != 1000) {
+        if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count) {
             state.SkipWithError("listing failed");
             return;
         }
@@ -69,7 +109,7 @@ void BM_ListingOfAThousandDesigns(benchmark::State &state)
     }
     plenora::resetSession();
 }
-BENCHMARK(BM_ListingOfAThousandDesigns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingOfDesigns)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
 {

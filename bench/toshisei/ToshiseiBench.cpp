@@ -34,9 +34,13 @@ void check(bool ok, const char *step)
         throw std::runtime_error(step);
 }
 
+// The demo installation, built by the first benchmark that needs it. main()
+// drops it before it returns: the fixture resets the session when it goes,
+// and at the process's exit the session object may already be gone.
+std::unique_ptr<ToshiseiFixture> fx;
+
 ToshiseiFixture &demo()
 {
-    static std::unique_ptr<ToshiseiFixture> fx;
     if (fx)
         return *fx;
     fx = std::make_unique<ToshiseiFixture>();
@@ -150,4 +154,13 @@ BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fx.reset();
+    return 0;
+}

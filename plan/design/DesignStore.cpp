@@ -31,15 +31,23 @@ using platform::db::Recordset;
 // first under this name so that one transaction covers both.
 const QString SetPlanAlias = QStringLiteral("setplan");
 
+// The listing with the set plans of each design in the same statement (their
+// count and their totals joined by the separator bound first), so that the
+// list is one read of both files however many designs it holds.
 const QString SelectListing =
     QStringLiteral("SELECT b.ID, b.UPDATEDATE, b.HIHOKENSHANAME, b.SEX, b.BIRTHDAY, b.YEARSOLD, b.CALDATE, "
-                   "d.HOKENKIND, b.HARAIKOMIHOUHOU, b.HOKENTOT "
+                   "d.HOKENKIND, b.HARAIKOMIHOUHOU, b.HOKENTOT, "
+                   "(SELECT COUNT(*) FROM setplan.T_HokenInfoSetPlanBase AS s "
+                   "WHERE s.ID = b.ID AND s.UPDATEID = b.UPDATEID), "
+                   "(SELECT group_concat(COALESCE(s.HOKENTOT, ''), ?) FROM setplan.T_HokenInfoSetPlanBase AS s "
+                   "WHERE s.ID = b.ID AND s.UPDATEID = b.UPDATEID) "
                    "FROM T_HokenInfoBase AS b LEFT JOIN T_HokenInfoDetail AS d "
                    "ON b.ID = d.ID AND b.UPDATEID = d.UPDATEID "
                    "WHERE b.UPDATEID = ? AND (d.IDXNO = 0 OR d.IDXNO IS NULL) "
                    "ORDER BY b.UPDATEDATE DESC");
-const QString SelectSetPlanTotals =
-    QStringLiteral("SELECT HOKENTOT FROM setplan.T_HokenInfoSetPlanBase WHERE ID = ? AND UPDATEID = ?");
+// Between the set-plan totals of a listing row: a control character that no
+// formatted amount holds.
+const QString TotalSeparator = QString(QChar(0x1f));
 const QString SelectExists = QStringLiteral("SELECT ID, UPDATEID FROM T_HokenInfoBase WHERE ID = ? AND UPDATEID = ?");
 
 const QString InsertBase = QStringLiteral(
@@ -208,7 +216,7 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
 {
     try {
         Database db = openStore();
-        Recordset rows = db.openRecordset(SelectListing, {ownerId});
+        Recordset rows = db.openRecordset(SelectListing, {TotalSeparator, ownerId});
         // No design: the arrays keep what they held.
         if (rows.eof())
             return true;
@@ -226,10 +234,10 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
             line.mainProduct = rows.field(7).toString();
             line.haraikomihouhou = rows.field(8).toString();
             line.total = totalOf(rows.field(9));
-            Recordset plans = db.openRecordset(SelectSetPlanTotals, {line.id, ownerId});
-            for (; !plans.eof(); plans.moveNext()) {
-                line.hasSetPlans = true;
-                line.total += totalOf(plans.field(0));
+            line.hasSetPlans = rows.field(10).toInt() > 0;
+            if (line.hasSetPlans) {
+                for (const QString &total : rows.field(11).toString().split(TotalSeparator))
+                    line.total += totalOf(total);
             }
             lines << design_text::listLine(line);
             strIdList << line.id;

@@ -5,7 +5,10 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <list>
+
+#include <sys/resource.h>
 
 namespace platform::db {
 
@@ -63,9 +66,20 @@ std::shared_ptr<Database> DatabasePool::open(const QString &path, const QString 
     }
     auto db = std::make_shared<Database>(Database::open(path, password));
     kept.push_front(Kept{absolute, digest, db});
-    while (kept.size() > size_t(Capacity))
+    const auto limit = size_t(capacity());
+    while (kept.size() > limit)
         kept.pop_back();
     return db;
+}
+
+int DatabasePool::capacity()
+{
+    constexpr rlim_t Least = 16;
+    constexpr rlim_t Most = 1 << 16;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return int(Most);
+    return int(std::clamp<rlim_t>(files.rlim_cur / 4, Least, Most));
 }
 
 void DatabasePool::clear() { pool().clear(); }

@@ -20,12 +20,18 @@ namespace platform::db {
 // path and password while the file at the path is still the file it has open
 // and it has no transaction open; a deleted, renamed or replaced file is
 // opened anew. Changes that other connections or programs write into the file
-// are seen as through any connection. At most Capacity files stay open; the
-// one used longest ago is dropped first.
+// are seen as through any connection. A connection stays kept for the whole
+// run, so that a session that has used every rate database of the
+// installation opens none of them again; only when the pool holds capacity()
+// connections is the one used longest ago dropped first.
 class DatabasePool
 {
 public:
-    static constexpr int Capacity = 24;
+    // The connections a pool keeps at most: a quarter of the process's limit
+    // of open files (its soft RLIMIT_NOFILE; each connection holds one file,
+    // two while it writes), at least 16. With the usual limit of 1024 that is
+    // 256, more than an installation has databases.
+    static int capacity();
 
     // An open connection to the database at `path` (see Database::open, whose
     // failures it throws). Shared: it stays usable as long as the caller holds

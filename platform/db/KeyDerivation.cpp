@@ -4,10 +4,22 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QSet>
 
-#include <openssl/evp.h>
+// The SHA-1 functions of the library's low-level interface: deprecated in
+// favour of its general digest interface, whose per-call copies are what
+// this file avoids.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace platform::db {
 
@@ -19,6 +31,11 @@ struct KeyCache
     // Keyed by a digest of the password, so that the cache never holds the
     // password itself.
     QHash<QByteArray, QByteArray> hexKeys;
+    // Digests of the keys some thread is deriving right now; `done` wakes the
+    // threads waiting for one of them.
+    QSet<QByteArray> deriving;
+    std::condition_variable done;
+    std::atomic<int> derivations{0};
 };
 
 KeyCache &cache()
@@ -27,17 +44,142 @@ KeyCache &cache()
     return instance;
 }
 
+// The background runs of deriveAhead. Built after the key cache, so it goes
+// first at the process's end: its destructor stops the runs after the key
+// each is deriving and waits for them, while the cache still exists.
+struct AheadRuns
+{
+    std::mutex mutex;
+    std::vector<std::thread> runs;
+    std::atomic<bool> stopping{false};
+
+    ~AheadRuns()
+    {
+        stopping = true;
+        std::lock_guard lock(mutex);
+        for (std::thread &run : runs) {
+            if (run.joinable())
+                run.join();
+        }
+    }
+};
+
+AheadRuns &aheadRuns()
+{
+    static AheadRuns instance;
+    return instance;
+}
+
+// At most this many keys are derived at once ahead (never more than the
+// machine has processors): the keys of an installation (a dozen passwords)
+// in about the time of two.
+constexpr unsigned AheadThreads = 8;
+
+void deriveAll(const QStringList &passwords, const std::atomic<bool> &stopping)
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = std::min({AheadThreads, cores, unsigned(std::max<qsizetype>(1, passwords.size()))});
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < passwords.size() && !stopping; i = next++) {
+            if (passwords[i].isEmpty())
+                continue;
+            try {
+                KeyDerivation::hexKey(passwords[i]);
+            } catch (...) {
+                // Reported when the key is used.
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+// HMAC-SHA1 under one key, with the states after the key's inner and outer
+// pads computed once: PBKDF2 then costs two compressions of SHA-1 per
+// iteration and nothing else (the general HMAC of the library copies its
+// whole context twice per call, which took half of the time).
+class HmacSha1
+{
+public:
+    static constexpr int Size = SHA_DIGEST_LENGTH;
+
+    explicit HmacSha1(const QByteArray &key)
+    {
+        unsigned char block[SHA_CBLOCK] = {};
+        if (key.size() > SHA_CBLOCK)
+            SHA1(reinterpret_cast<const unsigned char *>(key.constData()), size_t(key.size()), block);
+        else
+            std::memcpy(block, key.constData(), size_t(key.size()));
+        unsigned char pad[SHA_CBLOCK];
+        for (int i = 0; i < SHA_CBLOCK; ++i)
+            pad[i] = block[i] ^ 0x36;
+        SHA1_Init(&m_inner);
+        SHA1_Update(&m_inner, pad, sizeof pad);
+        for (int i = 0; i < SHA_CBLOCK; ++i)
+            pad[i] = block[i] ^ 0x5c;
+        SHA1_Init(&m_outer);
+        SHA1_Update(&m_outer, pad, sizeof pad);
+        OPENSSL_cleanse(block, sizeof block);
+        OPENSSL_cleanse(pad, sizeof pad);
+    }
+    ~HmacSha1()
+    {
+        OPENSSL_cleanse(&m_inner, sizeof m_inner);
+        OPENSSL_cleanse(&m_outer, sizeof m_outer);
+    }
+    HmacSha1(const HmacSha1 &) = delete;
+    HmacSha1 &operator=(const HmacSha1 &) = delete;
+
+    void mac(const unsigned char *data, size_t size, unsigned char out[Size]) const
+    {
+        SHA_CTX c = m_inner;
+        SHA1_Update(&c, data, size);
+        SHA1_Final(out, &c);
+        c = m_outer;
+        SHA1_Update(&c, out, Size);
+        SHA1_Final(out, &c);
+        OPENSSL_cleanse(&c, sizeof c);
+    }
+
+private:
+    SHA_CTX m_inner{};
+    SHA_CTX m_outer{};
+};
+
+// PBKDF2 (RFC 8018) with HMAC-SHA1 of the password over the salt.
 QByteArray derive(const QByteArray &password)
 {
     const QByteArray &s = KeyDerivation::salt();
+    const HmacSha1 hmac(password);
     unsigned char out[KeyDerivation::KeyBytes];
-    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                                     reinterpret_cast<const unsigned char *>(s.constData()), int(s.size()),
-                                     KeyDerivation::Iterations, EVP_sha1(), int(sizeof out), out);
-    if (ok != 1)
-        throw DbError(DbError::Code::InvalidParameter, QStringLiteral("key derivation failed"));
+    unsigned char u[HmacSha1::Size];
+    unsigned char t[HmacSha1::Size];
+    QByteArray first = s + QByteArray(4, '\0');
+    for (int block = 1, done = 0; done < KeyDerivation::KeyBytes; ++block) {
+        first[first.size() - 4] = char((block >> 24) & 0xff);
+        first[first.size() - 3] = char((block >> 16) & 0xff);
+        first[first.size() - 2] = char((block >> 8) & 0xff);
+        first[first.size() - 1] = char(block & 0xff);
+        hmac.mac(reinterpret_cast<const unsigned char *>(first.constData()), size_t(first.size()), u);
+        std::memcpy(t, u, sizeof t);
+        for (int i = 1; i < KeyDerivation::Iterations; ++i) {
+            hmac.mac(u, sizeof u, u);
+            for (int k = 0; k < HmacSha1::Size; ++k)
+                t[k] ^= u[k];
+        }
+        const int take = std::min(HmacSha1::Size, KeyDerivation::KeyBytes - done);
+        std::memcpy(out + done, t, size_t(take));
+        done += take;
+    }
     QByteArray hex = QByteArray(reinterpret_cast<const char *>(out), sizeof out).toHex();
     OPENSSL_cleanse(out, sizeof out);
+    OPENSSL_cleanse(u, sizeof u);
+    OPENSSL_cleanse(t, sizeof t);
     return hex;
 }
 
@@ -57,19 +199,63 @@ QByteArray KeyDerivation::hexKey(const QString &password)
     const QByteArray digest = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256);
     KeyCache &c = cache();
     {
-        std::lock_guard lock(c.mutex);
-        const auto it = c.hexKeys.constFind(digest);
-        if (it != c.hexKeys.constEnd())
-            return *it;
+        std::unique_lock lock(c.mutex);
+        for (;;) {
+            const auto it = c.hexKeys.constFind(digest);
+            if (it != c.hexKeys.constEnd()) {
+                OPENSSL_cleanse(utf8.data(), size_t(utf8.size()));
+                return *it;
+            }
+            if (!c.deriving.contains(digest))
+                break;
+            c.done.wait(lock);
+        }
+        c.deriving.insert(digest);
     }
-    // Derive outside the lock: two threads deriving the same key at once merely
-    // do the work twice.
-    const QByteArray hex = derive(utf8);
+    // Derive outside the lock, so that other keys are derived meanwhile.
+    QByteArray hex;
+    try {
+        hex = derive(utf8);
+    } catch (...) {
+        OPENSSL_cleanse(utf8.data(), size_t(utf8.size()));
+        std::lock_guard lock(c.mutex);
+        c.deriving.remove(digest);
+        c.done.notify_all();
+        throw;
+    }
     OPENSSL_cleanse(utf8.data(), size_t(utf8.size()));
+    ++c.derivations;
     std::lock_guard lock(c.mutex);
     c.hexKeys.insert(digest, hex);
+    c.deriving.remove(digest);
+    c.done.notify_all();
     return hex;
 }
+
+void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStringList()> more)
+{
+    cache();
+    salt();
+    AheadRuns &runs = aheadRuns();
+    std::lock_guard lock(runs.mutex);
+    if (runs.stopping)
+        return;
+    runs.runs.emplace_back([passwords, more = std::move(more), &stopping = runs.stopping] {
+        deriveAll(passwords, stopping);
+        if (!more || stopping)
+            return;
+        QStringList further;
+        try {
+            further = more();
+        } catch (...) {
+            // A key that could not be found ahead is derived when it is used.
+            return;
+        }
+        deriveAll(further, stopping);
+    });
+}
+
+int KeyDerivation::derivations() { return cache().derivations; }
 
 QByteArray KeyDerivation::keyLiteral(const QString &password) { return "x'" + hexKey(password) + "'"; }
 

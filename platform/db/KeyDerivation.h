@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace platform::db {
 
@@ -12,7 +15,10 @@ namespace platform::db {
 // below and 64 000 iterations, the key-derivation settings of the cipher
 // library's version. Deriving costs tens of milliseconds, so it happens once per
 // password and process; the result is cached, and every later open hands the
-// raw key to the cipher without deriving again.
+// raw key to the cipher without deriving again. A program derives the keys it
+// will need ahead, off its user-interface thread, as soon as it starts
+// (deriveAhead); a key asked for while it is being derived is waited for,
+// never derived a second time.
 //
 // The salt is not a secret: it only makes the keys of this system differ from
 // those of any other program using the same passwords.
@@ -23,10 +29,25 @@ public:
     static constexpr int KeyBytes = 32;
     static const QByteArray &salt();
 
-    // The raw key of `password` as 64 lower-case hex digits (cached).
+    // The raw key of `password` as 64 lower-case hex digits (cached; while
+    // another thread derives the same key, this waits for its result).
     // Throws DbError(InvalidParameter) for an empty password, which stands for
     // an unencrypted file and has no key.
     static QByteArray hexKey(const QString &password);
+
+    // Derives the keys of `passwords` on background threads (up to eight at
+    // once, no more than the processors, in the order given) and returns at once. When they are done,
+    // `more` runs on a background thread and the keys of the passwords it
+    // answers are derived too: a program passes its System.mdb password and
+    // a step that reads the passwords of its other databases from that file.
+    // Empty passwords, keys already derived and a failing `more` (it may
+    // throw) are passed over; such a key is then derived, or its failure
+    // reported, when it is first used. A background run still going when
+    // the process ends is stopped after the key it is deriving.
+    static void deriveAhead(const QStringList &passwords, std::function<QStringList()> more = {});
+
+    // How many keys this process has derived so far (for diagnostics).
+    static int derivations();
 
     // The key as the cipher's key text: x'<64 hex digits>'. This is what the
     // command-line shell takes in  PRAGMA key = "x'…'";

@@ -195,35 +195,52 @@ void Drawing::dropUnkeptObjects()
     }
     for (pugi::xml_node a : doomed)
         root().remove_child(a);
+    invalidateIndex();
 }
 
 QByteArray Drawing::toXml() const { return xml::serialize(m_doc); }
 
-std::vector<pugi::xml_node> Drawing::shapes() const
+const Drawing::Index &Drawing::index() const
 {
-    std::vector<pugi::xml_node> list;
-    for (pugi::xml_node a = root().first_child(); a; a = a.next_sibling())
-        if (isAnchor(a))
-            if (pugi::xml_node s = shapeOf(a))
-                list.push_back(s);
-    return list;
-}
-
-int Drawing::count() const { return int(shapes().size()); }
-
-pugi::xml_node Drawing::find(const QString &name) const
-{
-    if (m_indexDirty) {
-        m_index.clear();
-        for (pugi::xml_node s : shapes()) {
-            const QString key = foldName(drawingXml::name(s));
-            if (!m_index.contains(key))
-                m_index.insert(key, s);
-        }
-        m_indexDirty = false;
+    if (!m_indexDirty)
+        return m_index;
+    m_index = Index{};
+    for (pugi::xml_node a = root().first_child(); a; a = a.next_sibling()) {
+        if (!isAnchor(a))
+            continue;
+        const pugi::xml_node s = shapeOf(a);
+        if (!s)
+            continue;
+        m_index.shapes.push_back(s);
+        if (drawingXml::type(s) == ShapeType::TextBox)
+            m_index.textBoxes.push_back(s);
+        const QString key = foldName(drawingXml::name(s));
+        if (!m_index.byName.contains(key))
+            m_index.byName.insert(key, s);
     }
-    return m_index.value(foldName(name));
+    m_indexDirty = false;
+    return m_index;
 }
+
+std::vector<pugi::xml_node> Drawing::shapes() const { return index().shapes; }
+
+int Drawing::count() const { return int(index().shapes.size()); }
+
+pugi::xml_node Drawing::shapeAt(int i) const
+{
+    const auto &list = index().shapes;
+    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : pugi::xml_node();
+}
+
+int Drawing::textBoxCount() const { return int(index().textBoxes.size()); }
+
+pugi::xml_node Drawing::textBoxAt(int i) const
+{
+    const auto &list = index().textBoxes;
+    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : pugi::xml_node();
+}
+
+pugi::xml_node Drawing::find(const QString &name) const { return index().byName.value(foldName(name)); }
 
 pugi::xml_node Drawing::newAnchor(const SheetData &sheet, const ShapeBox &box)
 {

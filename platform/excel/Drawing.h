@@ -61,9 +61,18 @@ public:
     // The shape elements (sp, pic, grpSp …) of all anchors, in z-order.
     std::vector<pugi::xml_node> shapes() const;
     int count() const;
+    // The shape at a 0-based place of shapes(); empty beyond the end.
+    pugi::xml_node shapeAt(int index) const;
+    // The text boxes among shapes(), in z-order, and one by 0-based place
+    // (empty beyond the end).
+    int textBoxCount() const;
+    pugi::xml_node textBoxAt(int index) const;
     // The shape named name, ignoring case (the first one when names repeat); empty when none.
     pugi::xml_node find(const QString &name) const;
-    // Call after a shape was renamed or added so that find() sees the new name.
+    // The look-ups above go through an index of the drawing built once, at
+    // the first look-up after a change, so that a writer filling hundreds of
+    // shapes by name or by number walks the XML once per sheet. Call after
+    // a shape was renamed, added or removed.
     void invalidateIndex() { m_indexDirty = true; }
 
     // New shapes for the template builder; positions in points on sheet.
@@ -93,12 +102,19 @@ public:
 private:
     pugi::xml_document m_doc;
     std::map<QString, MediaItem> m_media;
-    mutable QHash<QString, pugi::xml_node> m_index;
+    struct Index
+    {
+        std::vector<pugi::xml_node> shapes;
+        std::vector<pugi::xml_node> textBoxes;
+        QHash<QString, pugi::xml_node> byName;
+    };
+    mutable Index m_index;
     mutable bool m_indexDirty = true;
     int m_nextId = 2;
     std::map<QString, std::unique_ptr<pugi::xml_document>> m_stash;
 
     pugi::xml_node root() const;
+    const Index &index() const;
     void dropUnkeptObjects();
     pugi::xml_node newAnchor(const SheetData &sheet, const ShapeBox &box);
     // An xdr:sp in anchor with its name, a new id and its transform (txBox set for text boxes).

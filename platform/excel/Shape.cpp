@@ -438,35 +438,31 @@ int Shapes::Count() const
 excel::Shape Shapes::Item(int index) const
 {
     m_sheet->checkAlive();
-    const auto list = m_sheet->data().drawing ? m_sheet->data().drawing->shapes() : std::vector<pugi::xml_node>();
-    if (index < 1 || index > int(list.size()))
+    const Drawing *drawing = m_sheet->data().drawing.get();
+    const pugi::xml_node shape = drawing ? drawing->shapeAt(index - 1) : pugi::xml_node();
+    if (!shape)
         throw ExcelError(ExcelErrorCode::IndexOutOfRange, QStringLiteral("Shapes(%1)").arg(index));
-    return excel::Shape(*m_sheet, list[size_t(index - 1)]);
+    return excel::Shape(*m_sheet, shape);
 }
 
 excel::Shape Shapes::Item(const QString &name) const { return m_sheet->Shapes(name); }
 
 // TextBoxes -----------------------------------------------------------------------
 
-std::vector<pugi::xml_node> TextBoxes::list() const
+int TextBoxes::Count() const
 {
     m_sheet->checkAlive();
-    std::vector<pugi::xml_node> boxes;
-    if (m_sheet->data().drawing)
-        for (pugi::xml_node s : m_sheet->data().drawing->shapes())
-            if (drawingXml::type(s) == ShapeType::TextBox)
-                boxes.push_back(s);
-    return boxes;
+    return m_sheet->data().drawing ? m_sheet->data().drawing->textBoxCount() : 0;
 }
-
-int TextBoxes::Count() const { return int(list().size()); }
 
 excel::TextBox TextBoxes::Item(int index) const
 {
-    const auto boxes = list();
-    if (index < 1 || index > int(boxes.size()))
+    m_sheet->checkAlive();
+    const Drawing *drawing = m_sheet->data().drawing.get();
+    const pugi::xml_node box = drawing ? drawing->textBoxAt(index - 1) : pugi::xml_node();
+    if (!box)
         throw ExcelError(ExcelErrorCode::IndexOutOfRange, QStringLiteral("TextBoxes(%1)").arg(index));
-    return excel::TextBox(*m_sheet, boxes[size_t(index - 1)]);
+    return excel::TextBox(*m_sheet, box);
 }
 
 excel::TextBox TextBoxes::Item(const QString &name) const

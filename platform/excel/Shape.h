@@ -191,7 +191,6 @@ private:
         : m_sheet(&sheet)
     {
     }
-    std::vector<pugi::xml_node> list() const;
     Worksheet *m_sheet;
 };
 

@@ -1,5 +1,6 @@
 // Plenora2012: the main program. One instance per installation; everything
 // happens inside the main menu, and every way out of it ends the process.
+#include "shell/KeysAhead.h"
 #include "shell/StartupSettings.h"
 #include "shell/frmMain.h"
 
@@ -44,6 +45,10 @@ int main(int argc, char *argv[])
     // private, or malformed, stops the start with its message.
     if (!plenora::loadStartupSettings(QCoreApplication::applicationDirPath()))
         return 1;
+    // The database keys are derived beside the start-up: the menu's own
+    // databases first, the rest while the user looks at the menu.
+    plenora::deriveDatabaseKeysAhead(QCoreApplication::applicationDirPath(),
+                                     {QStringLiteral("Hukusu"), QStringLiteral("UserData")});
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // Its "設計書印刷" opens the report selection.

@@ -6,6 +6,7 @@
 #include "second/core/QuorinSession.h"
 #include "second/core/RepresentativeBag.h"
 
+#include "shell/KeysAhead.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/LastAgBr.h"
 #include "shell/Session.h"
@@ -86,6 +87,10 @@ bool F_SetRootFolders(const QString &programFolder)
         qCWarning(lcQuorinMain) << "the installation's settings are refused:" << e.what();
         return false;
     }
+    // The database keys are derived beside the start: the agency list and the
+    // handed-over design first.
+    plenora::deriveDatabaseKeysAhead(
+        root, {QStringLiteral("UserData"), QStringLiteral("TempMultiple"), QStringLiteral("WorkTable")});
     return true;
 }
 

@@ -38,8 +38,10 @@ int Main(const QStringList &arguments, const QString &programFolder);
 // folders (CLS_SYSTEM then reads root/MDB/System/System.mdb, and takes every
 // stored path through the main program's rebase rule from this root, so that
 // a copied or moved installation uses its own files without System.mdb being
-// written) and loads the installation's settings. False for a folder of six
-// characters or fewer, or a settings file that is refused.
+// written), loads the installation's settings and starts deriving its
+// database keys on background threads (plenora::deriveDatabaseKeysAhead).
+// False for a folder of six characters or fewer, or a settings file that is
+// refused.
 bool F_SetRootFolders(const QString &programFolder);
 
 // The agency number of LASTAGBR.ini (file category IniFile), then

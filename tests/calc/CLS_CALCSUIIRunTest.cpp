@@ -3,9 +3,14 @@
 #include "plan/testing/FakeHosyouScreen.h"
 #include "tests/calc/ProjectionFixture.h"
 
+#include "shell/CLS_SYSTEM.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace plenora {
 namespace {
@@ -410,6 +415,62 @@ TEST(CLS_CALCSUIIRun, successfulRunReplacesOnlyItsOwnRows)
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Tool), 20);
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), QStringLiteral("MKT1102")), 1);
     EXPECT_EQ(fx.totalAmount(QStringLiteral("Hokenryo"), 50, 12, 1, QStringLiteral("MKT1102")), yen(777));
+}
+
+// The run adds its totals up as it writes the lines; they are the totals the
+// lines read back from the work tables give, row for row and column for
+// column: two insured of several persons, two lines each, an advance payment
+// with its factor, monthly.
+TEST(CLS_CALCSUIIRun, totalsKeptWhileWritingAreTheTotalsOfTheWrittenRows)
+{
+    ProjectionFixture fx;
+    fx.product({.code = QStringLiteral("TT1"), .keirishori = QStringLiteral("Kashin_4_100")});
+    fx.product({.code = QStringLiteral("TR1")});
+    fx.zenno(5, 4.97);
+    const QString monthly = QStringLiteral("月払（口座振替）");
+    fx.insured({.id = 1, .haraikata = monthly, .keisu = 12, .tax = 0.3, .zennokaisu = 5, .shokai = 49700, .ninzu = 3});
+    fx.insured({.id = 2, .haraikata = monthly, .keisu = 12, .tax = 0.3, .age = 40, .ninzu = 2});
+    for (int insured : {1, 2}) {
+        fx.line({.insured = insured, .id = 1, .haraikomikikan = 5, .sum = 1000000, .premium = 8300});
+        fx.line({.insured = insured,
+                 .id = 2,
+                 .product = QStringLiteral("TR1"),
+                 .hyoji = QStringLiteral("5年"),
+                 .hokenkikan = 5,
+                 .haraikomikikan = 5,
+                 .sum = 500000,
+                 .premium = 1700});
+    }
+    fx.cashValues({.yearEnd = {500, 1200, 2000, 2800, 3600, 4500, 5400, 6400, 7400, 8500}});
+    fx.cashValues({.age = 40, .yearEnd = {300, 900}});
+    fx.build();
+    ASSERT_TRUE(project(QStringLiteral("MONTH")));
+
+    std::optional<platform::db::Database> work;
+    ASSERT_TRUE(CLS_SYSTEM().ZOVFunc_SetDatabase(work, QStringLiteral("WorkTable"), QString()));
+    // Each row as the text of its values, one after the other.
+    const auto totals = [&] {
+        QStringList rows;
+        auto rs = work->openRecordset(QStringLiteral("SELECT * FROM T_SuiiJyoho WHERE Id_Tool = ? "
+                                                     "ORDER BY Id_Hihokensha, Year, Month"),
+                                      {Tool});
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList row;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                row << rs.field(c).toString();
+            rows << row.join(u' ');
+        }
+        return rows;
+    };
+    const QStringList kept = totals();
+    ASSERT_EQ(kept.size(), 3 * 10 * 12);
+    work->execute(QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?"), {Tool});
+    const testing::FakeHosyouScreen screen;
+    ASSERT_TRUE(CLS_CALCSUII(screen).ZOVFunc_SetSuii_Next(*work, Tool, Money::fromDouble(0.3)));
+    const QStringList readBack = totals();
+    ASSERT_EQ(readBack.size(), kept.size());
+    for (qsizetype r = 0; r < kept.size(); ++r)
+        ASSERT_EQ(kept[r].toStdString(), readBack[r].toStdString()) << "row " << r;
 }
 
 TEST(CLS_CALCSUIIRun, unknownRunTypeIsRefused)

@@ -175,6 +175,26 @@ TEST_F(Store, savedDesignOpensWithMaskedNamesAndItsSetPlans)
         0);
 }
 
+// Every line of the listing sums its own design's set plans: not those of
+// another owner's design of the same name, none for a design without them.
+TEST_F(Store, listingSumsEachDesignsOwnSetPlans)
+{
+    setPlans[1].hokenTot = QStringLiteral("5,000");
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("A"), Other, record, setPlans, calculated));
+    setPlans[1].hokenTot = QStringLiteral("150");
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("A"), Owner, record, setPlans, {false, true, false, false, false}));
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("B"), Owner, record, setPlans, calculated));
+
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    ASSERT_EQ(ids, (QStringList{QStringLiteral("B"), QStringLiteral("A")}));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("＊")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("     23,250")));
+    EXPECT_FALSE(lines[1].contains(QStringLiteral("＊")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("     21,750")));
+}
+
 // Each computer sees and changes only its own designs, under any name.
 TEST_F(Store, anotherOwnersDesignOfTheSameNameIsNeitherSeenNorChanged)
 {

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include <sys/resource.h>
+
 using platform::db::Database;
 using platform::db::DatabasePool;
 using platform::db::DbError;
@@ -109,12 +114,34 @@ TEST_F(DatabasePoolTest, aConnectionInATransactionIsNotSharedAndTheOldestIsDropp
     }
     EXPECT_EQ(DatabasePool::open(path, Password).get(), kept.get());
 
-    for (int i = 0; i < DatabasePool::Capacity; ++i)
+    // Under a limit of 96 open files the pool keeps 24 connections.
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    rlimit lowered = files;
+    lowered.rlim_cur = 96;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const int capacity = DatabasePool::capacity();
+    for (int i = 0; i < capacity; ++i)
         DatabasePool::open(make(QStringLiteral("f%1.mdb").arg(i), QStringLiteral("x")), Password);
-    EXPECT_EQ(DatabasePool::size(), DatabasePool::Capacity);
+    const int size = DatabasePool::size();
     // r.mdb was used longest ago and is gone from the pool; its holder keeps it.
-    EXPECT_NE(DatabasePool::open(path, Password).get(), kept.get());
+    const bool dropped = DatabasePool::open(path, Password).get() != kept.get();
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);
+    EXPECT_EQ(capacity, 24);
+    EXPECT_EQ(size, capacity);
+    EXPECT_TRUE(dropped);
     EXPECT_EQ(valueOf(*kept), QStringLiteral("one"));
+}
+
+// Within the usual limit of open files, a session keeps every file it used.
+TEST_F(DatabasePoolTest, keepsEveryFileOfARateFolderWithinTheUsualLimit)
+{
+    EXPECT_GE(DatabasePool::capacity(), 200);
+    std::vector<std::shared_ptr<platform::db::Database>> first;
+    for (int i = 0; i < 60; ++i)
+        first.push_back(DatabasePool::open(make(QStringLiteral("p%1.mdb").arg(i), QStringLiteral("x")), Password));
+    for (int i = 0; i < 60; ++i)
+        EXPECT_EQ(DatabasePool::open(first[size_t(i)]->path(), Password).get(), first[size_t(i)].get()) << i;
 }
 
 } // namespace

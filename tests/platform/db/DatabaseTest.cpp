@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 using platform::db::Database;
 using platform::db::DbError;
@@ -491,6 +493,42 @@ TEST(KeyDerivation, isStablePerPasswordAndDiffersBetweenPasswords)
     EXPECT_NE(KeyDerivation::hexKey(QStringLiteral("QIRUN")), a);
     EXPECT_EQ(KeyDerivation::keyLiteral(QStringLiteral("QIRUM")), "x'" + a + "'");
     EXPECT_THROW(KeyDerivation::hexKey(QString()), platform::db::DbError);
+}
+
+TEST(KeyDerivation, derivesEachPasswordOnceWhenThreadsAskAtOnce)
+{
+    using platform::db::KeyDerivation;
+    const int before = KeyDerivation::derivations();
+    std::vector<QByteArray> keys(6);
+    std::vector<std::thread> threads;
+    for (QByteArray &key : keys)
+        threads.emplace_back([&key] { key = KeyDerivation::hexKey(QStringLiteral("asked at once")); });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(KeyDerivation::derivations() - before, 1);
+    for (const QByteArray &key : keys)
+        EXPECT_EQ(key, keys.front());
+}
+
+TEST(KeyDerivation, derivesAheadWhatTheListAndTheFurtherStepName)
+{
+    using platform::db::KeyDerivation;
+    const int before = KeyDerivation::derivations();
+    // A password listed twice, an empty one and those the further step reads:
+    // each key is derived once, whether the background or the caller gets to
+    // it first, and is the key derived directly.
+    KeyDerivation::deriveAhead({QStringLiteral("ahead 1"), QString(), QStringLiteral("ahead 1")}, [] {
+        return QStringList{QStringLiteral("ahead 2"), QStringLiteral("ahead 3"), QStringLiteral("ahead 1")};
+    });
+    // A further step that fails leaves its keys to be derived when used.
+    KeyDerivation::deriveAhead({},
+                               []() -> QStringList { throw DbError(DbError::Code::NotFound, QStringLiteral("x")); });
+    const QByteArray first = KeyDerivation::hexKey(QStringLiteral("ahead 1"));
+    KeyDerivation::hexKey(QStringLiteral("ahead 2"));
+    KeyDerivation::hexKey(QStringLiteral("ahead 3"));
+    EXPECT_EQ(KeyDerivation::derivations() - before, 3);
+    EXPECT_EQ(first, QByteArray("665b3c15676077e3196bf00409b5742911eb18a5db566c55526333225f2e26cf"));
+    EXPECT_EQ(KeyDerivation::hexKey(QStringLiteral("ahead 1")), first);
 }
 
 } // namespace

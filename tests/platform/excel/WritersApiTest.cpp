@@ -170,6 +170,36 @@ TEST(TextBoxes, countAndItemsAreTheTextBoxesOnlyInDrawingOrder)
     }
 }
 
+// Look-ups by name and by number go through an index of the sheet's shapes:
+// it follows a shape added or renamed after the first look-up, and a copied
+// sheet finds its own shapes, not those of the sheet it was copied from.
+TEST(Shapes, lookUpsFollowAddedAndRenamedShapesAndCopiesFindTheirOwn)
+{
+    Application app;
+    Workbook &book = app.Workbooks().Add();
+    Worksheet &ws = book.Sheets(1);
+    ws.drawing().addTextBox(ws.data(), QStringLiteral("txtA"), {10, 10, 50, 14});
+    ASSERT_EQ(ws.TextBoxes().Count(), 1);
+    ws.drawing().addShape(ws.data(), QStringLiteral("ovlMark"), {70, 10, 14, 14}, ShapeType::Oval);
+    ws.drawing().addTextBox(ws.data(), QStringLiteral("txtB"), {90, 10, 50, 14});
+    EXPECT_EQ(ws.TextBoxes().Count(), 2);
+    EXPECT_EQ(ws.Shapes().Count(), 3);
+    EXPECT_EQ(ws.Shapes().Item(3).Name(), QStringLiteral("txtB"));
+    EXPECT_EQ(ws.TextBoxes(2).Name(), QStringLiteral("txtB"));
+
+    ws.Shapes(QStringLiteral("txtB")).setName(QStringLiteral("txtRenamed"));
+    EXPECT_EQ(ws.Shapes(QStringLiteral("TXTRENAMED")).Name(), QStringLiteral("txtRenamed"));
+    EXPECT_THROW(ws.Shapes(QStringLiteral("txtB")), ExcelError);
+
+    Worksheet &copy = ws.CopyAfter(ws);
+    copy.Shapes(QStringLiteral("txtA")).TextFrame().Characters().setText(QStringLiteral("写し"));
+    copy.TextBoxes(2).Characters().setText(QStringLiteral("二"));
+    EXPECT_EQ(copy.TextBoxes(1).Text(), QStringLiteral("写し"));
+    EXPECT_EQ(copy.Shapes(QStringLiteral("txtRenamed")).TextFrame().Characters().Text(), QStringLiteral("二"));
+    EXPECT_TRUE(ws.TextBoxes(1).Text().isEmpty());
+    EXPECT_TRUE(ws.Shapes(QStringLiteral("txtRenamed")).TextFrame().Characters().Text().isEmpty());
+}
+
 TEST(Shapes, outlineAndFillOfOvalsAndRectanglesSwitchSeparatelyAndComeBackAsTheyWere)
 {
     Application app;

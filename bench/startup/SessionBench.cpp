@@ -1,0 +1,243 @@
+// The waits of a user's first minute with the main program, each in a new
+// process (so that no database key is derived yet), offscreen, on the demo
+// installation: the start to the main menu shown, "保障内容入力画面" to the
+// coverage screen shown, "データ読込" to the storage dialog shown with its
+// list, "読込" of the saved design "見本 セットプラン" to the dialog closed with
+// the design on the screen, and the first "保険料計算 (F8)" of the demo's
+// eleven-line design. Targets: the menu < 200 ms, each of the others < 100 ms.
+//
+// The benchmark starts this program again with "--session <installation>"
+// for each run; that process goes through the screens as a user does, by
+// their buttons and keys, and prints one line per wait ("menu 153.2").
+// Reported as counters in milliseconds (the mean of the runs; use
+// --benchmark_repetitions for medians).
+#include "plan/screen/CoverageScreenDoor.h"
+#include "plan/screen/HosyouGlobals.h"
+#include "plan/screen/frmHosyou.h"
+#include "plan/screen/frmHosyou_DBAccess.h"
+#include "shell/KeysAhead.h"
+#include "shell/StartupSettings.h"
+#include "shell/frmMain.h"
+
+#include "install/builder/InstallationBuilder.h"
+#include "install/generator/DemoDataSource.h"
+#include "install/generator/DemoDesigns.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/TextBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+double nowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void report(const char *wait, double ms)
+{
+    std::printf("%s %.3f\n", wait, ms);
+    std::fflush(stdout);
+}
+
+[[noreturn]] void fail(const char *why)
+{
+    std::printf("failed %s\n", why);
+    std::fflush(stdout);
+    ::_exit(2);
+}
+
+template <class F>
+F *shownForm()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *form = dynamic_cast<F *>(w); form && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+// Runs `step` once `ready` holds, checking after every pass of whatever
+// event loop runs (the screens are modal: each runs its own).
+void when(std::function<bool()> ready, std::function<void()> step, double since = nowMs())
+{
+    QTimer::singleShot(0, [ready = std::move(ready), step = std::move(step), since] {
+        if (nowMs() - since > 20000)
+            fail("a screen did not appear");
+        if (ready())
+            step();
+        else
+            when(ready, step, since);
+    });
+}
+
+bool choose(platform::ui::ComboBox *list, const QString &text)
+{
+    if (list->text() == text)
+        return true;
+    if (list->findText(text) < 0)
+        return false;
+    list->setText(text);
+    return true;
+}
+
+// The demo's eleven-line design typed into the coverage screen.
+void typeElevenLines(plenora::frmHosyou &screen)
+{
+    const auto &c = screen.controls();
+    c.txtOkyakuName->setText(QStringLiteral("山田太郎"));
+    c.cbYear->setText(QStringLiteral("平成"));
+    c.txtYear->setText(QStringLiteral("8"));
+    c.txtMonth->setText(QStringLiteral("1"));
+    c.txtDay->setText(QStringLiteral("1"));
+    c.txtYears->setText(QStringLiteral("30"));
+    plenora::hosyouGlobals().g_HihoBirthday = QStringLiteral("平成08年1月1日");
+    const QList<install::DesignLine> &design = install::elevenLineDesign();
+    for (int row = 0; row < design.size(); ++row) {
+        const install::DesignLine &line = design.at(row);
+        if (!choose(c.cbHokenSyu(row), line.product) || !choose(c.cbKei(row), line.kata)
+            || !choose(c.cbHokenTerm(row), line.hokenTerm) || !choose(c.cbHaraiTerm(row), line.haraiTerm))
+            fail("a row does not offer its choice");
+        if (!line.sum.isEmpty())
+            c.txtHokenSum(row)->setText(line.sum);
+    }
+    c.txtHokenSum(0)->setFocus();
+}
+
+// The session of one process: as main() of the program starts, then the
+// screens one after the other.
+int session(int argc, char **argv, const QString &root)
+{
+    const double start = nowMs();
+    QApplication app(argc, argv);
+    if (!plenora::loadStartupSettings(root))
+        fail("settings");
+    plenora::deriveDatabaseKeysAhead(root, {QStringLiteral("Hukusu"), QStringLiteral("UserData")});
+    plenora::registerCoverageScreen();
+    plenora::registerDesignStorage();
+
+    auto &menu = platform::ui::Forms::instance<plenora::frmMain>();
+    menu.setProgramFolder(root);
+    double since = 0;
+    when([] { return shownForm<plenora::frmMain>() != nullptr; },
+         [&] {
+             report("menu", nowMs() - start);
+             when([] { return shownForm<plenora::frmHosyou>() != nullptr; },
+                  [&] {
+                      report("coverage", nowMs() - since);
+                      auto *screen = shownForm<plenora::frmHosyou>();
+                      when([] { return shownForm<plenora::frmHosyou_DBAccess>() != nullptr; },
+                           [&, screen] {
+                               report("storage", nowMs() - since);
+                               auto *dialog = shownForm<plenora::frmHosyou_DBAccess>();
+                               QListWidget *list = dialog->controls().lstHosyou;
+                               const auto found =
+                                   list->findItems(QStringLiteral("見本 セットプラ"), Qt::MatchStartsWith);
+                               if (found.isEmpty())
+                                   fail("no saved design");
+                               list->setCurrentItem(found.first());
+                               when([] { return shownForm<plenora::frmHosyou_DBAccess>() == nullptr; },
+                                    [&, screen] {
+                                        report("design", nowMs() - since);
+                                        typeElevenLines(*screen);
+                                        QTimer::singleShot(0, [&, screen] {
+                                            since = nowMs();
+                                            // The key goes where the user's key would: the focused
+                                            // control of the screen.
+                                            QWidget *focus = QApplication::focusWidget();
+                                            if (!focus)
+                                                focus = screen->controls().txtHokenSum(0);
+                                            QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+                                            QApplication::sendEvent(focus, &press);
+                                            report("f8", nowMs() - since);
+                                            if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
+                                                fail("no premium");
+                                            ::_exit(0);
+                                        });
+                                    });
+                               since = nowMs();
+                               dialog->controls().btnRead->click();
+                           });
+                      since = nowMs();
+                      screen->controls().btnDataLoad->click();
+                  });
+             since = nowMs();
+             menu.controls().btnHosyou->click();
+         });
+    menu.EmulateModal(nullptr);
+    fail("the menu closed");
+}
+
+struct Installation
+{
+    QTemporaryDir dir;
+    Installation()
+    {
+        install::registerDemoData();
+        install::BuildOptions options;
+        options.sourceDir = install::InstallationBuilder::defaultSourceDir();
+        install::InstallationBuilder::build(dir.path(), options);
+    }
+};
+
+void BM_FirstMinute(benchmark::State &state)
+{
+    static Installation installation;
+    std::map<std::string, double> sums;
+    for (auto _ : state) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), installation.dir.path()});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+            state.SkipWithError(("the session failed: " + child.readAllStandardOutput().toStdString()
+                                 + child.readAllStandardError().right(2000).toStdString())
+                                    .c_str());
+            return;
+        }
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 2)
+                sums[parts[0].toStdString()] += parts[1].toDouble();
+        }
+    }
+    for (const auto &[wait, sum] : sums)
+        state.counters[wait + "_ms"] = sum / double(state.iterations());
+}
+BENCHMARK(BM_FirstMinute)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--session")
+        return session(argc, argv, QString::fromLocal8Bit(argv[2]));
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace plenora {
+
+// Starts deriving the keys of every database of the installation at
+// `installationRoot` on background threads, and returns at once: the key of
+// System.mdb (the settings' password) first, then those of the passwords in
+// its T_SYSTEM rows, the rows of `firstCategories` before the others (the
+// start-up's own databases). The main program calls it right after loading
+// its settings, so that no screen waits for a key once the menu shows; a
+// database opened before its key is ready waits for that derivation. Nothing
+// is reported from here: a file that cannot be read is reported where it is
+// opened.
+void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList &firstCategories);
+
+} // namespace plenora

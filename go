@@ -8,6 +8,7 @@
 #   ./go bench   build and run the benchmarks under bench/
 #   ./go build   install missing packages and build
 #   ./go setup   install missing Debian packages only
+#   ./go paper   render the first page of every filled output kind into docs/paper
 #   ./go format        format every tracked C++ file with .clang-format
 #   ./go format-check  list the tracked C++ files that ./go format would change
 set -euo pipefail
@@ -140,6 +141,21 @@ case "$cmd" in
         ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1 \
             phase test run_tests "$BUILD-asan"
         ;;
+    paper)
+        # The paper as LibreOffice prints it: the layout checks (the real-client
+        # suites whose entries are named ...layout...) leave each written workbook
+        # in a folder, and the first page of each is rendered into docs/paper.
+        phase setup setup
+        phase configure configure "$BUILD-asan" -DPLENORA_SANITIZE=ON -DPLENORA_BENCH=ON
+        ASAN_OPTIONS=detect_leaks=0 phase build cmake --build "$BUILD-asan" -j "$JOBS"
+        paper=$(mktemp -d "${TMPDIR:-/tmp}/plenora-paper.XXXXXX")
+        mkdir "$paper/tmp"
+        (cd "$BUILD-asan" && PLENORA_PAPER_DIR=$paper TMPDIR=$paper/tmp QT_QPA_PLATFORM=offscreen \
+            ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 \
+            ctest -j "$JOBS" -L real-client -R layout --output-on-failure)
+        /usr/bin/python3 tests/support/render_paper.py "$paper" docs/paper
+        rm -rf "$paper"
+        ;;
     bench)
         build
         for b in "$BUILD"/bench/*; do
@@ -152,5 +168,5 @@ case "$cmd" in
         exec "$BUILD/bin/Plenora2012" "${@:2}"
         ;;
     *)
-        sed -n '2,13p' "$0"; exit 2 ;;
+        sed -n '2,14p' "$0"; exit 2 ;;
 esac

@@ -146,7 +146,7 @@ void BM_WritingTheProjectionsRowsInOneTransaction(benchmark::State &state)
         QList<QVariantList> rows;
     };
     std::vector<Table> tables;
-    for (const QString name : {QStringLiteral("T_SuiiJyohoTemp"), QStringLiteral("T_SuiiJyoho")}) {
+    for (const QString &name : {QStringLiteral("T_SuiiJyohoTemp"), QStringLiteral("T_SuiiJyoho")}) {
         Table t{name, {}, {}};
         platform::db::Recordset rs =
             workTables().openRecordset(QStringLiteral("SELECT * FROM %1 WHERE Id_Tool = ?").arg(name), {Tool});

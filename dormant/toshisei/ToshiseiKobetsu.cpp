@@ -8,12 +8,15 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
+#include "platform/excel/CellAddress.h"
+#include "platform/excel/Range.h"
 #include "platform/excel/PageSetup.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/ui/Seams.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace plenora {
@@ -100,16 +103,30 @@ struct Block
     int last;  // the page's last row r
 };
 
-void writeHeadings(Worksheet &sheet, int s, const std::array<QVariant, kReturns> &returns, int returnCount,
+// A column the table leaves empty loses its caption fill and its lines, from the
+// caption rows above the table (s − 3) to the table's last row.
+void clearColumns(Worksheet &sheet, int s, int last, int firstColumn, int lastColumn)
+{
+    platform::excel::Range columns =
+        sheet.Range(platform::excel::formatAddress({s - 3, firstColumn, last, lastColumn}));
+    columns.Interior().setColorIndex(platform::excel::xlColorIndexNone);
+    columns.Borders().setLineStyle(platform::excel::xlNone);
+}
+
+void writeHeadings(Worksheet &sheet, int s, int last, const std::array<QVariant, kReturns> &returns, int returnCount,
                    bool advance)
 {
     for (int n = 1; n <= kReturns && n <= returnCount; ++n) {
         sheet.Cells(s - 2, n + 3).setValue(toshisei::returnText(returns[size_t(n - 1)]) + QStringLiteral("％の場合"));
         sheet.Cells(s - 1, n + 3).setValue(QStringLiteral("（約万円）"));
     }
+    if (returnCount < kReturns)
+        clearColumns(sheet, s, last, std::max(returnCount, 0) + 4, kReturns + 3);
     if (advance) {
         sheet.Cells(s - 3, 10).setValue(QStringLiteral("未経過\n保険料"));
         sheet.Cells(s - 1, 10).setValue(QStringLiteral("（円）"));
+    } else {
+        clearColumns(sheet, s, last, 9, 10);
     }
 }
 
@@ -296,7 +313,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
                 sheet.Cells(block.last, 1).setValue(intentionLine);
                 RowTable table = projectionBlock(rows, returnCount, advance);
                 sheet.Cells(block.start, 2).CopyFromRecordset(table);
-                writeHeadings(sheet, block.start, returns, returnCount, advance);
+                writeHeadings(sheet, block.start, block.last - 7, returns, returnCount, advance);
                 sheet.PageSetup().setPrintArea(QStringLiteral("$A$1:$K$%1").arg(block.last));
                 firstYear += years;
             }
@@ -308,7 +325,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
             sheet.Range(QStringLiteral("A58")).setValue(intentionLine);
             RowTable table = projectionBlock(rows, returnCount, advance);
             sheet.Range(QStringLiteral("B27")).CopyFromRecordset(table);
-            writeHeadings(sheet, 27, returns, returnCount, advance);
+            writeHeadings(sheet, 27, 51, returns, returnCount, advance);
             sheet.PageSetup().setPrintArea(QStringLiteral("$A$1:$K$58"));
         }
 

@@ -140,7 +140,7 @@ bool ZOVFunc_TransSekkeishoGokeiSuiihyo(const PortraitSectionArgs &args)
         if (args.bTaxHyoji) {
             sheet.Cells(page.first - 3, 10).setValue(taxRate);
         } else {
-            clearTaxHeadings(sheet, columns.plain, page.first - 2);
+            clearTaxHeadings(sheet, columns.plain, page.first - 2, page.first + page.rows - 1);
             for (const int row : {page.first + page.rows + 1, page.first + page.rows + 3, page.first + page.rows + 4}) {
                 sheet.Cells(row, 2).setValue(QString());
                 sheet.Cells(row, 3).setValue(QString());

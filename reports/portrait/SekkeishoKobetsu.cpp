@@ -566,7 +566,7 @@ void writeAllYears(ValueTableJob &job)
         if (job.args.bTaxHyoji) {
             page->Cells(r - 3, 10).setValue(taxRateText(job.in.jikkozeiritsuRaw));
         } else {
-            clearTaxHeadings(*page, job.columns.plain, r - 2);
+            clearTaxHeadings(*page, job.columns.plain, r - 2, r + n - 1);
             if (k == 1) {
                 for (const int row : {f - 6, r + n + 1, r + n + 3, r + n + 4})
                     job.first.Range(u"B"_s + QString::number(row) + u":C"_s + QString::number(row)).ClearContents();
@@ -625,7 +625,7 @@ void writeOnePage(ValueTableJob &job)
     if (job.args.bTaxHyoji) {
         sheet.Cells(b0 + 7, 10).setValue(taxRateText(job.in.jikkozeiritsuRaw));
     } else {
-        clearTaxHeadings(sheet, job.columns.plain, b0 + 8);
+        clearTaxHeadings(sheet, job.columns.plain, b0 + 8, q - 2);
         for (const int row : {q, q + 2, q + 3})
             sheet.Range(u"B"_s + QString::number(row) + u":C"_s + QString::number(row)).ClearContents();
     }

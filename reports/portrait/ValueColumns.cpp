@@ -109,10 +109,13 @@ QString periodLabel(int year, int month, bool monthly)
 
 const QString &valueTableNote(bool monthly) { return monthly ? kNoteMonth : kNoteYear; }
 
-void clearTaxHeadings(platform::excel::Worksheet &sheet, bool plain, int topRow)
+void clearTaxHeadings(platform::excel::Worksheet &sheet, bool plain, int topRow, int lastRow)
 {
     const QString from = (plain ? u"G"_s : u"H"_s) + QString::number(topRow);
     sheet.Range(from + u":L"_s + QString::number(topRow + 1)).ClearContents();
+    platform::excel::Range columns = sheet.Range(from + u":L"_s + QString::number(lastRow));
+    columns.Interior().setColorIndex(platform::excel::xlColorIndexNone);
+    columns.Borders().setLineStyle(platform::excel::xlNone);
 }
 
 QString taxRateText(qint64 jikkozeiritsuRaw)

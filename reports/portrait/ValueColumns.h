@@ -81,9 +81,11 @@ QString periodLabel(int year, int month, bool monthly);
 // The note under a value table, by year or by month.
 const QString &valueTableNote(bool monthly);
 
-// Empties the tax captions of a page: columns G (plain) or H to L of the two
-// caption rows from `topRow`.
-void clearTaxHeadings(platform::excel::Worksheet &sheet, bool plain, int topRow);
+// Takes the tax columns off a page that shows no tax: columns G (plain) or H
+// to L, their two caption rows from `topRow` emptied, and captions and table
+// down to `lastRow` without fill and lines, so that no empty column stands
+// headed on the paper.
+void clearTaxHeadings(platform::excel::Worksheet &sheet, bool plain, int topRow, int lastRow);
 
 // "法人税実効税率：" and the rate (stored raw, × 10 000) as "0.00%".
 QString taxRateText(qint64 jikkozeiritsuRaw);

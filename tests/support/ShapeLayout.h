@@ -33,6 +33,8 @@
 // Needs /usr/bin/python3 with the uno and msoffcrypto modules and LibreOffice: tests that
 // use it are real-client suites (their names hold "Client") and skip without them
 // (platform::excel::testing::realClientsInstalled()). All cases share one LibreOffice.
+// When PLENORA_PAPER_DIR names a folder, each case with `render` leaves its workbook there,
+// decrypted, as <name>.xlsx (`./go paper` renders their first pages into docs/paper).
 
 struct LayoutCase
 {
@@ -40,6 +42,8 @@ struct LayoutCase
     QString workbook;
     QString password; // empty: the workbook is not encrypted
     QStringList sources;
+    // Kept for the renders of the paper (PLENORA_PAPER_DIR, see `./go paper`).
+    bool render = true;
 };
 
 struct LayoutResult
@@ -87,11 +91,15 @@ std::vector<LayoutResult> checkLayouts(const Cases &cases, const QString &workDi
 {
     QJsonArray jobs;
     std::vector<LayoutResult> results;
+    const QString paper = qEnvironmentVariable("PLENORA_PAPER_DIR");
     for (const LayoutCase &c : cases) {
-        jobs.append(QJsonObject{{QStringLiteral("name"), c.name},
-                                {QStringLiteral("workbook"), QFileInfo(c.workbook).absoluteFilePath()},
-                                {QStringLiteral("password"), c.password},
-                                {QStringLiteral("sheets"), layoutSheets(c.sources)}});
+        QJsonObject job{{QStringLiteral("name"), c.name},
+                        {QStringLiteral("workbook"), QFileInfo(c.workbook).absoluteFilePath()},
+                        {QStringLiteral("password"), c.password},
+                        {QStringLiteral("sheets"), layoutSheets(c.sources)}};
+        if (c.render && !paper.isEmpty())
+            job.insert(QStringLiteral("keep"), QDir(paper).filePath(c.name + QStringLiteral(".xlsx")));
+        jobs.append(job);
         results.push_back(LayoutResult{c.name, 0, {QStringLiteral("not checked")}});
     }
     QDir().mkpath(workDir);

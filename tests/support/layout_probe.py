@@ -6,7 +6,8 @@ Usage (Debian's /usr/bin/python3, which has the uno module):
                     "<template sheet>": {"template": "<source>", "labels": ["A5:D5", …],
                       "shapes": {"<shape>": {"cell": "E5", "kind": "text"|"mark"|"picture",
                                              "overLabel": false}}}}}]}
-      prints {"cases": [{"name", "checked": n, "faults": ["…"]}]}
+      prints {"cases": [{"name", "checked": n, "faults": ["…"]}]}; a case with "keep": PATH
+      leaves its workbook, decrypted, at PATH
 
 A sheet of a workbook takes the placements of the template sheet of its name (a copy named
 "Sheet (2)" those of "Sheet"). On such a sheet every filled shape (a text box with a text, a
@@ -19,6 +20,7 @@ Exit status 0 when the cases were checked (faults or not), 2 when LibreOffice di
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -159,6 +161,9 @@ def main():
                 results.append({'name': case['name'], 'checked': 0,
                                 'faults': ['LibreOffice cannot open %s: %s' % (path, error)]})
                 continue
+            if case.get('keep'):
+                os.makedirs(os.path.dirname(case['keep']), exist_ok=True)
+                shutil.copyfile(path, case['keep'])
             checked, faults = check(doc, case)
             doc.close(True)
             results.append({'name': case['name'], 'checked': checked, 'faults': faults})

@@ -52,6 +52,10 @@ void fillAll(Record &record, qint16 choice, const QString &text)
     }
 }
 
+// The text of every field: five digits fill the last five boxes of a row and stand whole
+// in a text box; one digit fills the single boxes (the second choice).
+QString sample(qint16 choice) { return choice == 1 ? QStringLiteral("12345") : QStringLiteral("1"); }
+
 using Write = std::function<bool(platform::excel::Application &, const QString &output, qint16 choice)>;
 
 // The writer of a product run on a bag filled whole.
@@ -60,9 +64,8 @@ Write filled()
 {
     return [](platform::excel::Application &app, const QString &output, qint16 choice) {
         Bag bag;
-        const QString digits = QStringLiteral("12345678901234567890");
-        fillAll(bag, choice, digits);
-        fillAll(bag.cMkh(), choice, digits);
+        fillAll(bag, choice, sample(choice));
+        fillAll(bag.cMkh(), choice, sample(choice));
         Writer writer({[] { return true; }});
         return writer.ZOVFunc_TransMousikomi(app, output, bag);
     };
@@ -72,7 +75,7 @@ Write filled()
 bool toriho(platform::excel::Application &app, const QString &output, qint16 choice)
 {
     CLS_TORIHO report;
-    fillAll(report, choice, QStringLiteral("12345678901234567890"));
+    fillAll(report, choice, sample(choice));
     return MakeExcelToriho(report, app, output);
 }
 
@@ -124,8 +127,8 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
     const WriterRow rows[] = {
         {"gan", filled<CLS_MOUSIKOMIGAN, CLS_MOUSIKOMIHENSYUGAN>(), 1, u"申込書_ガン治療保険.xltx.json"},
         {"gan_2", filled<CLS_MOUSIKOMIGAN, CLS_MOUSIKOMIHENSYUGAN>(), 2, u"申込書_ガン治療保険.xltx.json"},
-        {"cis_1_2", filled<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>(), 1, u"申込書_ガン収入Ⅰ型・Ⅱ型.xltx.json"},
-        {"cis_3_4", filled<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>(), 2, u"申込書_ガン収入Ⅲ型・Ⅳ型.xltx.json"},
+        {"cis_one_two", filled<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>(), 1, u"申込書_ガン収入Ⅰ型・Ⅱ型.xltx.json"},
+        {"cis_three_four", filled<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>(), 2, u"申込書_ガン収入Ⅲ型・Ⅳ型.xltx.json"},
         {"di", filled<CLS_MOUSIKOMIDI, CLS_MOUSIKOMIDIHENSYU>(), 1, u"申込書_生活障害保障型定期保険.xlsx.json"},
         {"di_2", filled<CLS_MOUSIKOMIDI, CLS_MOUSIKOMIDIHENSYU>(), 2, u"申込書_生活障害保障型定期保険.xlsx.json"},
         {"a1", filled<CLS_MOUSIKOMIIRYOUA1, CLS_MOUSIKOMIIRYOUA1HENSYU>(), 1, u"申込書_終身医療保険（09）.xlsx.json"},
@@ -164,7 +167,12 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         const QString path = dir.filePath(name + QStringLiteral(".xlsx"));
         book.SaveAs(path, password);
         book.Close(false);
-        cases.push_back(LayoutCase{name, path, password, {templateSource(QString::fromUtf16(row.source))}});
+        // One render a kind: the second choice of a kind is checked, not drawn again.
+        cases.push_back(LayoutCase{name,
+                                   path,
+                                   password,
+                                   {templateSource(QString::fromUtf16(row.source))},
+                                   !name.endsWith(QLatin1String("_2"))});
     }
     // The check itself: a written box moved onto its label is found and named.
     {
@@ -179,8 +187,8 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         const QString path = dir.filePath(QStringLiteral("moved.xlsx"));
         book.SaveAs(path, password);
         book.Close(false);
-        cases.push_back(
-            LayoutCase{QStringLiteral("moved"), path, password, {templateSource(QString::fromUtf16(rows[0].source))}});
+        cases.push_back(LayoutCase{
+            QStringLiteral("moved"), path, password, {templateSource(QString::fromUtf16(rows[0].source))}, false});
     }
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {
         const std::string faults = r.faults.join(u'\n').toStdString();

@@ -2,7 +2,12 @@
 // block by channel.
 #include "PortraitTest.h"
 
+#include "tests/support/ShapeLayout.h"
+
 #include "platform/excel/Shape.h"
+#include "platform/excel/testing/RealClient.h"
+
+#include <QTemporaryDir>
 
 using namespace plenora::reports;
 using namespace Qt::StringLiterals;
@@ -86,6 +91,32 @@ TEST_F(Cover, missingBranchFileClosesTheTemplateAndQuits)
     fx.build();
     EXPECT_FALSE(run());
     EXPECT_TRUE(app.hasQuit());
+}
+
+// The cover as LibreOffice lays it out: the names stand in the cells the template source
+// places their text boxes by, and over no printed label.
+class CoverLayoutRealClient : public Cover
+{
+};
+
+TEST_F(CoverLayoutRealClient, namesStandInTheirCells)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    wholeLife(1);
+    fx.build();
+    ASSERT_TRUE(run());
+    platform::excel::Workbook &out = app.Workbooks(outName);
+    out.deleteSheetsLike(u"Sheet*"_s);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"cover.xlsx"_s);
+    out.SaveAs(path, u"book-pw"_s);
+    const LayoutCase cases[] = {
+        {u"portrait-cover"_s, path, u"book-pw"_s, {templateSource(u"設計書_表紙.xlsx.json"_s)}}};
+    for (const LayoutResult &r : checkLayouts(cases, dir.filePath(u"layout"_s))) {
+        EXPECT_EQ(r.checked, 2);
+        EXPECT_TRUE(r.faults.isEmpty()) << r.faults.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

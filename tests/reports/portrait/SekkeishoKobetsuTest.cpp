@@ -5,6 +5,9 @@
 #include "reports/texts/ReportError.h"
 
 #include "platform/excel/PageSetup.h"
+#include "platform/excel/Range.h"
+
+#include <tuple>
 
 #include <ostream>
 
@@ -113,6 +116,16 @@ TEST_F(Kobetsu, monthlyOverSixtyYearsNeedsSeventeenPages)
     EXPECT_FALSE(value(names[0], "L28").isValid());
     EXPECT_FALSE(value(names[0], "C55").isValid());
     EXPECT_EQ(value(names[0], "G27").toString(), u"返戻率"_s);
+    // …and the empty tax columns stand unheaded: no caption fill, no lines, on
+    // every page; the last shown column keeps both.
+    using namespace platform::excel;
+    for (const auto &[page, caption, body] : {std::tuple{0, "H27", "K40"}, std::tuple{1, "H6", "K30"}}) {
+        Worksheet &ws = sheet(names[page]);
+        EXPECT_EQ(ws.Range(QString::fromLatin1(caption)).Interior().ColorIndex(), xlColorIndexNone) << caption;
+        EXPECT_EQ(ws.Range(QString::fromLatin1(body)).Borders(xlEdgeBottom).LineStyle(), LineStyle::None) << body;
+    }
+    EXPECT_NE(sheet(names[0]).Range(u"G27"_s).Interior().ColorIndex(), xlColorIndexNone);
+    EXPECT_NE(sheet(names[0]).Range(u"G40"_s).Borders(xlEdgeBottom).LineStyle(), LineStyle::None);
 }
 
 TEST_F(Kobetsu, onePageListsTheYearsOfTheYearTable)

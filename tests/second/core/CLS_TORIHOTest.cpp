@@ -2,6 +2,8 @@
 
 #include "QuorinFixture.h"
 
+#include "tests/support/ShapeLayout.h"
+
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/excel/Application.h"
@@ -18,6 +20,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <iostream>
 
 using namespace quorin;
 namespace excel = platform::excel;
@@ -208,6 +212,34 @@ TEST_F(HandlingReportRealClient, savedWithThePasswordOpensOnlyWithItAndPrintsIts
     EXPECT_TRUE(pdfText.contains(QRegularExpression(QStringLiteral("FATCA確認\\s+4"))));
     if (qEnvironmentVariableIsSet("QUORIN_KEEP_PDF"))
         QFile::copy(pdf, qEnvironmentVariable("QUORIN_KEEP_PDF"));
+}
+
+// Where LibreOffice draws the report's marks and texts: every circle and frame (shown or
+// not) and every filled text stands in the cells its template source places it by, and
+// no text over a printed label.
+class HandlingReportLayoutRealClient : public HandlingReportWorkbook
+{
+};
+
+TEST_F(HandlingReportLayoutRealClient, everyMarkAndTextStandsInItsCells)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    ASSERT_TRUE(filledRecord().MakeExcelToriho(m_app, m_target));
+    excel::Workbook &book = m_app.Workbooks(m_target);
+    book.deleteSheetsLike(QStringLiteral("Sheet*"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("一括契約取扱者報告書.xlsx"));
+    book.SaveAs(path, platform::settings::workbookPassword());
+    const LayoutCase cases[] = {{QStringLiteral("quorin-handling-report"),
+                                 path,
+                                 platform::settings::workbookPassword(),
+                                 {templateSource(QStringLiteral("一括契約取扱者報告書.xlsx.json"))}}};
+    for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {
+        EXPECT_GT(r.checked, 0) << "no filled shape was checked";
+        EXPECT_TRUE(r.faults.isEmpty()) << r.faults.size() << " faults\n" << r.faults.join(u'\n').toStdString();
+        std::cout << r.checked << " filled shapes in their cells\n";
+    }
 }
 
 } // namespace

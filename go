@@ -143,7 +143,7 @@ case "$cmd" in
         ;;
     paper)
         # The paper as LibreOffice prints it: the layout checks (the real-client
-        # suites whose entries are named ...layout...) leave each written workbook
+        # suites whose entries are named ...Layout...) leave each written workbook
         # in a folder, and the first page of each is rendered into docs/paper.
         phase setup setup
         phase configure configure "$BUILD-asan" -DPLENORA_SANITIZE=ON -DPLENORA_BENCH=ON
@@ -152,7 +152,7 @@ case "$cmd" in
         mkdir "$paper/tmp"
         (cd "$BUILD-asan" && PLENORA_PAPER_DIR=$paper TMPDIR=$paper/tmp QT_QPA_PLATFORM=offscreen \
             ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 \
-            ctest -j "$JOBS" -L real-client -R layout --output-on-failure)
+            ctest -j "$JOBS" -L real-client -R "[Ll]ayout" --output-on-failure)
         /usr/bin/python3 tests/support/render_paper.py "$paper" docs/paper
         rm -rf "$paper"
         ;;

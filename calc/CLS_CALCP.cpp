@@ -657,13 +657,18 @@ void CLS_CALCP::ZOVFunc_GetTeizoKowariRate(const QString &strKijyunbi, const QSt
     curRateKijyunSum.fill(Money());
     dblRatePWari.fill(0.0);
     dblRateSWari.fill(0.0);
+    // The discounts are part of the rate: without the common rate database,
+    // or without all five bands of the product on the date, the premium
+    // cannot be computed, like a line whose rate row is missing (priced with
+    // no discount it would be a higher premium shown as a result).
     const std::shared_ptr<Database> db = commonDatabase();
-    // Without the common rate database there are no discounts at all.
     if (!db)
-        return;
+        throw CalcError(CalcError::Code::MissingRow,
+                        QStringLiteral("common rate database for the bands of %1").arg(strShohinCode));
     const QDate date = dateOf(strKijyunbi);
     Recordset rs = db->openRecordset(SelectTeizoBands, {strShohinCode, date, date});
-    for (size_t i = 0; !rs.eof(); rs.moveNext(), ++i) {
+    size_t i = 0;
+    for (; !rs.eof(); rs.moveNext(), ++i) {
         if (i >= curRateKijyunSum.size())
             throw CalcError(CalcError::Code::OutOfRange,
                             QStringLiteral("more than five bands of %1").arg(strShohinCode));
@@ -671,6 +676,9 @@ void CLS_CALCP::ZOVFunc_GetTeizoKowariRate(const QString &strKijyunbi, const QSt
         dblRatePWari[i] = rateOf(rs.field(1)) / rateUnit(rs.field(2).toString());
         dblRateSWari[i] = rateOf(rs.field(3)) / rateUnit(rs.field(4).toString());
     }
+    if (i < curRateKijyunSum.size())
+        throw CalcError(CalcError::Code::MissingRow,
+                        QStringLiteral("%1 of the five bands of %2 on %3").arg(i).arg(strShohinCode, strKijyunbi));
 }
 
 void CLS_CALCP::ZOVFunc_GetKeisanhouhou(Database &MydbShohin, const QString &strShohinCode, bool &bTeizoKeisan,

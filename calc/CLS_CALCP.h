@@ -88,16 +88,17 @@ public:
     // `curPRitsu` (premium per 1,000,000 yen), after the size discounts of its
     // five bands; sets `strKogakuFlag` to "高" when the sum reaches beyond the
     // first band. Throws on a fault (a label without payments per year, a sum
-    // of 0, a sixth band row); its caller fails then.
+    // of 0, bands that cannot be read, fewer or more than five band rows);
+    // its caller fails then.
     platform::text::Money ZOV_FuncCalcTeizoHokenryo(const QString &strKijyunbi, const QString &strHaraikata,
                                                     const QString &strShohinCode, const QString &strKataCode,
                                                     platform::text::Money curHokenkingaku,
                                                     platform::text::Money curPRitsu, QString &strKogakuFlag) const;
 
     // Fills the band limits and the premium and sum discount rates of an
-    // increasing-term product valid on `strKijyunbi` (entries without a row
-    // stay 0; an unreadable common rate database leaves all at 0). Throws on a
-    // sixth row or an unreadable value.
+    // increasing-term product valid on `strKijyunbi`, five rows in ascending
+    // limits. Throws CalcError when the common rate database cannot be
+    // opened, for fewer than five or a sixth row, or an unreadable value.
     void ZOVFunc_GetTeizoKowariRate(const QString &strKijyunbi, const QString &strShohinCode,
                                     TeizoSums &curRateKijyunSum, TeizoRates &dblRatePWari,
                                     TeizoRates &dblRateSWari) const;

@@ -113,8 +113,12 @@ bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(Database &common, const QString &str
     try {
         Recordset rs =
             common.openRecordset(SelectKashuRates, {strShohinCode, strKataCode, intHokenkikan, intHaraikomikikan});
-        if (rs.eof())
-            throw CalcError(CalcError::Code::MissingRow, QStringLiteral("CMSTM0025"));
+        // Only income-annuity products have principal rates: for every other
+        // product no row is the normal answer, not a failure worth a log line.
+        if (rs.eof()) {
+            zeroFrom1(dblRate, 99);
+            return false;
+        }
         for (; !rs.eof(); rs.moveNext())
             dblRate[size_t(indexOf(rs.field(0), 99))] = fourPlaces(rs.field(1));
         return true;

@@ -7,24 +7,52 @@
 #include "permset/PosixAcl.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <sys/stat.h>
 
 namespace permset {
 namespace {
 
-// Rows of single rights shown under "(special access:)", in this order.
+// The named rights listed under "(special access:)", in this order: a row is
+// listed when all its bits are in the entry's mask. The masks are those of
+// the access-control lists that scripts reading this output were written
+// for, so that a row means there what it means here.
 struct NamedRight
 {
     const char *name;
-    unsigned bit;
+    std::uint32_t mask;
 };
 // clang-format off
 const NamedRight kNamedRights[] = {
-    {"READ", PERM_READ},
-    {"WRITE", PERM_WRITE},
-    {"EXECUTE", PERM_EXECUTE},
+    {"STANDARD_RIGHTS_ALL", 0x1F0000},      {"DELETE", 0x10000},
+    {"READ_CONTROL", 0x20000},              {"WRITE_DAC", 0x40000},
+    {"WRITE_OWNER", 0x80000},               {"SYNCHRONIZE", 0x100000},
+    {"STANDARD_RIGHTS_REQUIRED", 0xF0000},  {"SPECIFIC_RIGHTS_ALL", 0xFFFF},
+    {"ACCESS_SYSTEM_SECURITY", 0x1000000},  {"MAXIMUM_ALLOWED", 0x2000000},
+    {"GENERIC_READ", 0x80000000},           {"GENERIC_WRITE", 0x40000000},
+    {"GENERIC_EXECUTE", 0x20000000},        {"GENERIC_ALL", 0x10000000},
+    {"FILE_GENERIC_READ", 0x120089},        {"FILE_GENERIC_WRITE", 0x120116},
+    {"FILE_GENERIC_EXECUTE", 0x1200A0},     {"FILE_READ_DATA", 0x1},
+    {"FILE_WRITE_DATA", 0x2},               {"FILE_APPEND_DATA", 0x4},
+    {"FILE_READ_EA", 0x8},                  {"FILE_WRITE_EA", 0x10},
+    {"FILE_EXECUTE", 0x20},                 {"FILE_DELETE_CHILD", 0x40},
+    {"FILE_READ_ATTRIBUTES", 0x80},         {"FILE_WRITE_ATTRIBUTES", 0x100},
 };
 // clang-format on
+
+// The mask of a POSIX permission set: read, write and execute stand for the
+// generic file rights of reading, writing and executing.
+std::uint32_t rightsMask(unsigned perm)
+{
+    std::uint32_t mask = 0;
+    if (perm & PERM_READ)
+        mask |= 0x120089;
+    if (perm & PERM_WRITE)
+        mask |= 0x120116;
+    if (perm & PERM_EXECUTE)
+        mask |= 0x1200A0;
+    return mask;
+}
 
 // The account part of an entry: " name:", " owner\name:" and the like, or
 // " <Account Domain not found>" for an id without a name.
@@ -76,8 +104,9 @@ int printfmask(std::ostream &out, const AclEntry &entry, int column)
         return column + 1;
     }
     column += printmessage(out, MSG_SPECIAL_ACCESS);
+    const std::uint32_t mask = rightsMask(entry.perm);
     for (const NamedRight &right : kNamedRights) {
-        if (entry.perm & right.bit)
+        if (mask != 0 && (mask & right.mask) == right.mask)
             out << std::string(static_cast<std::size_t>(column), ' ') << right.name << '\n';
     }
     out << ' ';

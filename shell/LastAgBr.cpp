@@ -8,6 +8,7 @@
 
 #include "platform/fs/SafeFile.h"
 #include "platform/ini/IniFile.h"
+#include "platform/text/CodePage.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -149,8 +150,17 @@ bool write(const QString &path, const LastAgBrInput &input)
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
     const QString content = lines(input).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    // The workbooks and the second program read the file in the system code
+    // page. A text the code page cannot carry leaves the old file whole
+    // rather than writing it with a replacement character.
+    const std::optional<QByteArray> bytes = legacy::encode(content);
+    if (!bytes) {
+        qWarning("LASTAGBR: not written, the system code page cannot carry: %s",
+                 qUtf8Printable(platform::text::notInCp932(content)));
+        return false;
+    }
     try {
-        platform::fs::replaceFile(path, content.toUtf8());
+        platform::fs::replaceFile(path, *bytes);
         return true;
     } catch (const platform::fs::FsError &error) {
         qWarning("LASTAGBR: %s", error.what());

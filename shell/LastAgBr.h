@@ -61,11 +61,12 @@ bool readComMode(const QString &path);
 // The eight lines in their written order, without line ends.
 QStringList lines(const LastAgBrInput &input);
 
-// Rewrites the file at `path` with lines(input), CR LF ended, in UTF-8. Only
-// an existing file is rewritten: false, and nothing created, when it is
-// missing. The new content replaces the old one whole or not at all (false
-// on any failure, old file kept), and the file keeps its owner, group and
-// mode (platform::fs::replaceFile). Silent to the user.
+// Rewrites the file at `path` with lines(input), CR LF ended, in the system
+// code page (CP932) that the workbooks read it in. Only an existing file is
+// rewritten: false, and nothing created, when it is missing; false, the old
+// file kept, when a value holds a character CP932 cannot carry. The new content replaces the old one whole or not at
+// all (false on any failure, old file kept), and the file keeps its owner, group and mode (platform::fs::replaceFile).
+// Silent to the user.
 bool write(const QString &path, const LastAgBrInput &input);
 
 // resolvePath() then read(); empty values when the path does not resolve.

@@ -1,7 +1,9 @@
 #include "shell/LegacyCodePage.h"
 
+#include "platform/text/CodePage.h"
+#include "platform/text/TextError.h"
+
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace plenora::legacy {
 
@@ -11,13 +13,11 @@ constexpr const char *CodePage = "windows-31j";
 
 std::optional<QByteArray> encode(const QString &text)
 {
-    QStringEncoder encoder(CodePage);
-    if (!encoder.isValid())
+    try {
+        return platform::text::toCp932(text);
+    } catch (const platform::text::TextError &) {
         return std::nullopt;
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
-        return std::nullopt;
-    return bytes;
+    }
 }
 
 std::optional<QString> decode(const QByteArray &bytes)

@@ -16,6 +16,7 @@
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/TextBox.h"
+#include "platform/text/StringRules.h"
 
 namespace plenora {
 
@@ -190,7 +191,7 @@ const RiderRow Riders[] = {
 // text of one character leaves the row.
 void paymentPeriod(const QString &period, CheckBox *forLife, TextBox *age)
 {
-    if (period.trimmed() == u"終身") {
+    if (platform::text::Trim(period) == u"終身") {
         forLife->setValue(1);
         age->setText(QString());
     } else if (period.size() >= 2) {
@@ -305,7 +306,7 @@ bool frmMousikomi_IRyouA1::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     a1.txtContract01payMon->setText(F_GetKetaMoji(info.HokenSum(0), 5, 3, 1));
     paymentPeriod(info.haraiTerm(0), a1.chkContract01TypeChk, a1.txtContract01age);
     for (int i = 1; i <= 10; ++i) {
-        const QString name = F_ChgKakko(info.hokenKind(i)).trimmed();
+        const QString name = platform::text::Trim(F_ChgKakko(info.hokenKind(i)));
         for (const RiderRow &row : Riders) {
             if (name != QStringView(row.name))
                 continue;

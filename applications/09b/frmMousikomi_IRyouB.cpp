@@ -19,6 +19,7 @@
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/VbColor.h"
+#include "platform/text/StringRules.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -240,7 +241,10 @@ void frmMousikomi_IRyouB::createProductControls()
 
 std::shared_ptr<ApplicationBag> frmMousikomi_IRyouB::newBag() const { return std::make_shared<Bag>(); }
 
-bool frmMousikomi_IRyouB::paidForLife() const { return design() && design()->haraiTerm(0).trimmed() == u"終身"; }
+bool frmMousikomi_IRyouB::paidForLife() const
+{
+    return design() && platform::text::Trim(design()->haraiTerm(0)) == u"終身";
+}
 
 // Page 2 begins with the proxy claimant, fixed at "付加しない" for a corporate
 // contractor, whose page begins with the contract-date request.
@@ -279,7 +283,7 @@ bool frmMousikomi_IRyouB::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     // end at ("60歳" → 60, "5年" → 05); only the latter names a beneficiary.
     const QString payment = info.haraiTerm(0);
     const QString amount = F_GetKetaMoji(info.HokenSum(0), 5, 2, 1);
-    if (payment.trimmed() == u"終身") {
+    if (platform::text::Trim(payment) == u"終身") {
         b.chkContract01TypeChk->setValue(1);
         b.txtContract01payMon->setText(amount);
         b.txtContract02payMon->setText(QString());
@@ -294,7 +298,7 @@ bool frmMousikomi_IRyouB::initProductFromPlan(const CLS_HOSYOU_INFO &info)
         b.chkSpecialProvideChk2->setValue(1);
 
     for (int i = 1; i <= 10; ++i) {
-        const QString name = F_ChgKakko(info.hokenKind(i)).trimmed();
+        const QString name = platform::text::Trim(F_ChgKakko(info.hokenKind(i)));
         for (const RiderRow &row : Riders) {
             if (name != QStringView(row.name) || (row.kata && info.hokenType(i) != QStringView(row.kata)))
                 continue;

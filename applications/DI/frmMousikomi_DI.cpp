@@ -13,6 +13,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/TextBox.h"
+#include "platform/text/StringRules.h"
 
 namespace plenora {
 
@@ -117,7 +118,7 @@ void frmMousikomi_DI::fillProductLists()
     const QStringList beneficiaries = {QString(), QStringLiteral("契約者様"), QStringLiteral("下記の通り指定する")};
     fill(di.cbBeneficiaryType, beneficiaries);
     fill(di.cbFullTermType, beneficiaries);
-    fill(di.cbInsuranceSelect, {QString(), design() ? design()->hokenKind(0).trimmed() : QString()});
+    fill(di.cbInsuranceSelect, {QString(), design() ? platform::text::Trim(design()->hokenKind(0)) : QString()});
     application::fillPaymentLists(di.cbPaymentTerm, di.cbPaymentType);
     fill(di.cbContract01TermChk, {QString(), QStringLiteral("終身"), QStringLiteral("一時払")});
 }
@@ -141,19 +142,19 @@ bool frmMousikomi_DI::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     application::initPaymentLists(info, di.cbPaymentTerm, di.cbPaymentType);
     di.cbInsuranceSelect->setListIndex(1);
     const QString term = info.hokenTerm(0);
-    if (term.trimmed() == u"終身") {
+    if (platform::text::Trim(term) == u"終身") {
         di.chkContract01TypeChk->setValue(1);
         di.txtContract01age->setText(QString());
     } else {
         di.chkContract01TypeChk->setValue(0);
-        if (term.trimmed().size() > 1)
+        if (platform::text::Trim(term).size() > 1)
             di.txtContract01age->setText(term.left(2));
     }
     const QString payment = info.haraiTerm(0);
-    if (payment.trimmed() == u"終身") {
+    if (platform::text::Trim(payment) == u"終身") {
         di.cbContract01TermChk->setListIndex(1);
         di.txtContract01term->setText(QString());
-    } else if (payment.trimmed() == u"一時払") {
+    } else if (platform::text::Trim(payment) == u"一時払") {
         di.cbContract01TermChk->setListIndex(2);
         di.txtContract01term->setText(QString());
     } else if (payment.size() > 2) {

@@ -4,6 +4,7 @@
 #include "shell/PaymentMethods.h"
 
 #include "platform/text/Era.h"
+#include "platform/text/StringRules.h"
 
 #include <array>
 
@@ -11,13 +12,13 @@ namespace plenora::application {
 
 QString ZeroPad2(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = platform::text::Trim(text);
     return trimmed.size() == 1 ? u'0' + trimmed : trimmed;
 }
 
 QString leadingDigits(const QString &text, int most)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = platform::text::Trim(text);
     qsizetype digits = 0;
     while (digits < trimmed.size() && digits < most && trimmed.at(digits).isDigit() && trimmed.at(digits) < u'\x80')
         ++digits;

@@ -182,9 +182,8 @@ QString keptText(QWidget *form, const BindingValue &binding)
     const QString text = textOf(controlOf(form, binding.control));
     switch (binding.kept) {
     case Kept::Untrimmed: return text;
-    case Kept::TrimBlanks: return platform::text::Trim(text);
     case Kept::ZeroPad2: return ZeroPad2(text);
-    default: return text.trimmed();
+    default: return platform::text::Trim(text);
     }
 }
 

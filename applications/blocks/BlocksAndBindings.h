@@ -87,10 +87,9 @@ void restoreContractDate(platform::ui::CheckBox *box, bool creditCard, int store
 
 // How a page-2 control is kept in the product's bag.
 enum class Kept {
-    Trimmed, // a text box's text without blanks around it
     // The text without the half-width blanks around it (the runtime's Trim:
     // full-width blanks, tabs and line breaks stay).
-    TrimBlanks,
+    Trimmed,
     Untrimmed,
     ZeroPad2, // trimmed, one character padded with "0"
     Position, // a list's position

@@ -149,10 +149,10 @@ CompanyUsePage buildCompanyUsePage(QWidget &page)
 
 void restoreCompanyUse(QWidget *form, const M *record) { restoreBindings<M>(form, Rows, record); }
 
-void saveCompanyUse(QWidget *form, M &record, Kept trim)
+void saveCompanyUse(QWidget *form, M &record)
 {
     for (const Binding<M> &b : Rows) {
-        const BindingValue v{b.control, b.kept == Kept::Trimmed ? trim : b.kept, b.when, b.whenValue};
+        const BindingValue v{b.control, b.kept, b.when, b.whenValue};
         if (b.setText)
             (record.*b.setText)(keptText(form, v));
         else

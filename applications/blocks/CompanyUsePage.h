@@ -60,9 +60,9 @@ CompanyUsePage buildCompanyUsePage(QWidget &page);
 // Shows `record` on the page of `form` (a stored position outside its list
 // chooses no entry), or clears the page for a null record.
 void restoreCompanyUse(QWidget *form, const CLS_MOUSIKOMIHENSYU *record);
-// Writes the page of `form` into `record`, each box's text trimmed by
-// `trim` (Kept::Trimmed or Kept::TrimBlanks).
-void saveCompanyUse(QWidget *form, CLS_MOUSIKOMIHENSYU &record, Kept trim = Kept::Trimmed);
+// Writes the page of `form` into `record`, each box's text without the
+// half-width blanks around it.
+void saveCompanyUse(QWidget *form, CLS_MOUSIKOMIHENSYU &record);
 
 } // namespace application
 } // namespace plenora

@@ -15,6 +15,7 @@
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/TextBox.h"
+#include "platform/text/StringRules.h"
 
 #include <QLabel>
 
@@ -183,7 +184,8 @@ bool frmMousikomi_CIS::decideType()
 
 QString frmMousikomi_CIS::titleText(const CLS_HOSYOU_INFO &info) const
 {
-    return (info.hokenKind(0) + (m_iKataType == 1 ? QStringLiteral("Ⅰ・Ⅱ型") : QStringLiteral("Ⅲ・Ⅳ型"))).trimmed();
+    return platform::text::Trim(
+        (info.hokenKind(0) + (m_iKataType == 1 ? QStringLiteral("Ⅰ・Ⅱ型") : QStringLiteral("Ⅲ・Ⅳ型"))));
 }
 
 QStringList frmMousikomi_CIS::selectTypeEntries() const
@@ -232,7 +234,7 @@ bool frmMousikomi_CIS::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     }
     application::initPaymentLists(info, w.cbPaymentTerm, w.cbPaymentType);
     // The insurance and payment end at an age ("60歳" gives 60).
-    if (info.hokenTerm(0).trimmed().size() > 1)
+    if (platform::text::Trim(info.hokenTerm(0)).size() > 1)
         w.txtContract01age->setText(info.hokenTerm(0).left(2));
     // The annuity in units of 10,000 yen, as the design shows it.
     w.txtContract01payMon->setText(F_GetKetaMoji(info.HokenSum(0), 3, 3, 1));

@@ -25,6 +25,7 @@
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/VbColor.h"
+#include "platform/text/StringRules.h"
 
 #include <QDate>
 #include <QFrame>
@@ -313,7 +314,10 @@ void ApplicationForm::createControls()
     connectFrame();
 }
 
-QString ApplicationForm::titleText(const CLS_HOSYOU_INFO &info) const { return info.hokenKind(0).trimmed(); }
+QString ApplicationForm::titleText(const CLS_HOSYOU_INFO &info) const
+{
+    return platform::text::Trim(info.hokenKind(0));
+}
 
 void ApplicationForm::placeProductPanel(QWidget *panel, std::span<const ControlSpec> table)
 {
@@ -390,8 +394,8 @@ void ApplicationForm::Form_Load()
                 return;
             }
             m_toriho = std::make_shared<CLS_TORIHO>();
-            m_toriho->setTxtContractor(info->keiyakushaName().trimmed());
-            m_toriho->setTxtInsured(info->hihokenshaName().trimmed());
+            m_toriho->setTxtContractor(platform::text::Trim(info->keiyakushaName()));
+            m_toriho->setTxtInsured(platform::text::Trim(info->hihokenshaName()));
         } else {
             restoreAll(saved.get());
             m_toriho = saved->cTor();
@@ -481,7 +485,7 @@ Page3List ApplicationForm::keeping(QStringView control) const
 // The relationship after a restore or a clear decides the contractor's own boxes.
 void ApplicationForm::relationshipRule()
 {
-    const QString relationship = ui.cbKankei->text().trimmed();
+    const QString relationship = platform::text::Trim(ui.cbKankei->text());
     if (relationship == u"本人") {
         setFieldOpen(ui.cbBirthNengou, false);
         setFieldOpen(ui.cbSeibetu, false);
@@ -598,7 +602,8 @@ void ApplicationForm::saveCommonData(ApplicationBag &bag)
                 (record.*b.setInteger)(qint16(list->listIndex()));
         } else {
             const QString value = textOf(control);
-            (record.*b.setText)(b.stored == Stored::ZeroPad2 ? application::ZeroPad2(value) : value.trimmed());
+            (record.*b.setText)(b.stored == Stored::ZeroPad2 ? application::ZeroPad2(value)
+                                                             : platform::text::Trim(value));
         }
     }
 }
@@ -624,12 +629,18 @@ bool ApplicationForm::SaveAll()
         saveCommonData(*bag);
         saveProductData(*bag);
         saveCompanyUseData(*bag);
+        // A form of several products keeps entries only for the products it
+        // knows; for a design of any other main product the save keeps
+        // nothing and still succeeds, so that the form can be closed.
+        const QString slotKey = slotName();
+        if (slotKey.isEmpty())
+            return true;
         if (!m_toriho)
             m_toriho = std::make_shared<CLS_TORIHO>();
         bag->setCTor(m_toriho);
-        std::shared_ptr<ApplicationBag> *slot = host().slot(slotName());
+        std::shared_ptr<ApplicationBag> *slot = host().slot(slotKey);
         if (!slot)
-            throw ApplicationError(ApplicationError::Code::NoEntries, slotName());
+            throw ApplicationError(ApplicationError::Code::NoEntries, slotKey);
         *slot = std::move(bag);
         return true;
     } catch (const std::exception &error) {
@@ -774,10 +785,10 @@ void ApplicationForm::btnClear_Click()
 
 void ApplicationForm::btnAddressCopy_Click()
 {
-    ui.txtHihokensyaYubin1->setText(ui.txtYubin1->text().trimmed());
-    ui.txtHihokensyaYubin2->setText(ui.txtYubin2->text().trimmed());
-    ui.txtHihoukensyaJuusyo2->setText(ui.txtJuusyo1->text().trimmed());
-    ui.txtHihoukensyaTel->setText(ui.txtTel->text().trimmed());
+    ui.txtHihokensyaYubin1->setText(platform::text::Trim(ui.txtYubin1->text()));
+    ui.txtHihokensyaYubin2->setText(platform::text::Trim(ui.txtYubin2->text()));
+    ui.txtHihoukensyaJuusyo2->setText(platform::text::Trim(ui.txtJuusyo1->text()));
+    ui.txtHihoukensyaTel->setText(platform::text::Trim(ui.txtTel->text()));
 }
 
 void ApplicationForm::btnToriho_Click()
@@ -855,7 +866,7 @@ namespace {
 // its three and four digits; both boxes emptied otherwise.
 void pastePostalCode(const QString &field, TextBox *first, TextBox *second)
 {
-    const QString code = field.trimmed();
+    const QString code = platform::text::Trim(field);
     const bool valid = F_ChkNumeric(code) && F_ChkLength(code, 7);
     first->setText(valid ? code.left(3) : QString());
     second->setText(valid ? code.right(4) : QString());
@@ -864,7 +875,7 @@ void pastePostalCode(const QString &field, TextBox *first, TextBox *second)
 bool anyNotBlank(const CLS_CLIPBOARD &clip, int from, int to)
 {
     for (int i = from; i <= to; ++i)
-        if (!clip.field(i).trimmed().isEmpty())
+        if (!platform::text::Trim(clip.field(i)).isEmpty())
             return true;
     return false;
 }
@@ -881,11 +892,12 @@ void ApplicationForm::btnReadClipboard_Click()
     CLS_CLIPBOARD clip;
     if (!clip.getMousikomiInfo())
         return;
-    const QString relationship = ui.cbKankei->text().trimmed();
+    const QString relationship = platform::text::Trim(ui.cbKankei->text());
     pastePostalCode(clip.keiyakushaAddrPostNo(), ui.txtYubin1, ui.txtYubin2);
     findChild<TextBox *>(QStringLiteral("txtJuusyoHurigana"))->setText(clip.keiyakushaAddrKana());
     ui.txtJuusyo1->setText(clip.keiyakushaAddrKanji());
-    ui.txtTel->setText(F_ChkTelNo(clip.keiyakushaAddrTelNo().trimmed()) ? clip.keiyakushaAddrTelNo() : QString());
+    ui.txtTel->setText(F_ChkTelNo(platform::text::Trim(clip.keiyakushaAddrTelNo())) ? clip.keiyakushaAddrTelNo()
+                                                                                    : QString());
     if (relationship == u"法人")
         ui.txtName->setText(clip.keiyakushaNameKanji2());
     if (ui.txtKankei->isEnabled())
@@ -904,7 +916,7 @@ void ApplicationForm::btnReadClipboard_Click()
         ui.cbKoukenninKankei->setListIndex(clip.sinkenshaKougenninZokugara() == clip.FATHER_CHAR ? 1 : 2);
         ui.txtKoukenninKankei->setText(QString());
         setFieldOpen(ui.txtKoukenninKankei, false);
-    } else if (!clip.sinkenshaKougenninZokugaraEtc().trimmed().isEmpty()) {
+    } else if (!platform::text::Trim(clip.sinkenshaKougenninZokugaraEtc()).isEmpty()) {
         ui.cbKoukenninKankei->setListIndex(3);
         setFieldOpen(ui.txtKoukenninKankei, true);
         ui.txtKoukenninKankei->setText(clip.sinkenshaKougenninZokugaraEtc());
@@ -915,8 +927,8 @@ void ApplicationForm::btnReadClipboard_Click()
     }
     pastePostalCode(clip.hihokenshaAddrPostNo(), ui.txtHihokensyaYubin1, ui.txtHihokensyaYubin2);
     ui.txtHihoukensyaJuusyo2->setText(clip.hihokenshaAddrKanji2());
-    ui.txtHihoukensyaTel->setText(F_ChkTelNo(clip.hihokenshaAddrTelNo().trimmed()) ? clip.hihokenshaAddrTelNo()
-                                                                                   : QString());
+    ui.txtHihoukensyaTel->setText(
+        F_ChkTelNo(platform::text::Trim(clip.hihokenshaAddrTelNo())) ? clip.hihokenshaAddrTelNo() : QString());
     if (m_beneficiary && m_beneficiary->list->isEnabled() && anyNotBlank(clip, 22, 25)) {
         m_beneficiary->list->setListIndex(m_beneficiary->openAt);
         for (size_t i = 0; i < m_beneficiary->boxes.size() && i < 4; ++i)
@@ -981,7 +993,7 @@ void ApplicationForm::chkOutput_Click()
         return;
     }
     const CLS_HOSYOU_INFO *info = design();
-    host().openPrintControl(this, info ? info->hokenKind(0).trimmed() : m_product.productName,
+    host().openPrintControl(this, info ? platform::text::Trim(info->hokenKind(0)) : m_product.productName,
                             WriterContext{[this] { return creditCardTicked(); }, m_screen});
 }
 

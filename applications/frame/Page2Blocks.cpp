@@ -11,6 +11,7 @@
 #include "shell/CLS_COMMON.h"
 
 #include "platform/text/Rounding.h"
+#include "platform/text/StringRules.h"
 #include "platform/text/TextError.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -36,7 +37,7 @@ void lockBeneficiaryOfLifePayment(ComboBox *list, const CLS_HOSYOU_INFO *info, c
                                   bool trimmedPayment)
 {
     const QString payment = info ? info->haraiTerm(0) : QString();
-    const bool lock = info && (trimmedPayment ? payment.trimmed() : payment) == u"終身"
+    const bool lock = info && (trimmedPayment ? platform::text::Trim(payment) : payment) == u"終身"
                       && F_ChgKakko(info->hokenKind(1)) != lifeRider && F_ChgKakko(info->hokenKind(2)) != lifeRider;
     setFieldOpen(list, !lock);
 }
@@ -44,7 +45,7 @@ void lockBeneficiaryOfLifePayment(ComboBox *list, const CLS_HOSYOU_INFO *info, c
 bool initPremiums(const CLS_HOSYOU_INFO &info, TextBox *total, TextBox *count, TextBox *advance,
                   bool emptyWithoutAdvance)
 {
-    const QString planned = info.beforeCnt().trimmed();
+    const QString planned = platform::text::Trim(info.beforeCnt());
     bool withAdvance = false;
     if (!planned.isEmpty()) {
         // The count as a whole number, a half to the even one ("0.5" plans none).

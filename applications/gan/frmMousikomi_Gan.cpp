@@ -15,6 +15,7 @@
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/TextBox.h"
+#include "platform/text/StringRules.h"
 
 #include <QLabel>
 
@@ -163,7 +164,7 @@ bool frmMousikomi_Gan::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     // Every rider row is looked at: the hospital benefit in thousands of yen
     // (12,000 a day gives "12"), the advanced-treatment rider as a tick.
     for (int row = 1; row <= 10; ++row) {
-        const QString rider = info.hokenKind(row).trimmed();
+        const QString rider = platform::text::Trim(info.hokenKind(row));
         if (rider == kHospitalRider)
             w.txtKannyuuinkyuhukingaku->setText(F_GetKetaMoji(info.HokenSum(row), 5, 2, 1));
         if (rider == kAdvancedRider)

@@ -16,6 +16,7 @@
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/TextBox.h"
+#include "platform/text/StringRules.h"
 
 namespace plenora {
 
@@ -207,7 +208,7 @@ bool frmMousikomi_ITP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
 {
     application::initPaymentLists(info, w.cbPaymentTerm, w.cbPaymentType);
     // The insurance term's two figures ("10年" → "10").
-    const QString term = info.hokenTerm(0).trimmed();
+    const QString term = platform::text::Trim(info.hokenTerm(0));
     if (term.size() > 1)
         w.txtContract01age->setText(term.left(2));
     // The sum in units of 100,000 yen (1,000万 → 100).

@@ -3,7 +3,10 @@
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ExactRows.h"
 #include "applications/kit/TemplateRun.h"
+#include "applications/kit/WorkFileOutput.h"
 #include "applications/lttp/CLS_MOUSIKOMILTTPHENSYU.h"
+
+#include "shell/Session.h"
 
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -202,6 +205,14 @@ bool CLS_MOUSIKOMILTTP::ZOVFunc_TransMousikomi(platform::excel::Application &obj
         return true;
     };
     return kit::runTemplate(objExcel, strSaveFileName, job);
+}
+
+bool CLS_MOUSIKOMILTTP::ZOVFunc_MousikomishoShutsuryoku(ApplicationBag &objMklttp)
+{
+    return kit::makeWorkFile(session().folders.g_OtherDir + QStringLiteral("/申込書.xlsx"), "the LTTP application",
+                             [&](platform::excel::Application &app, const QString &name) {
+                                 return ZOVFunc_TransMousikomi(app, name, objMklttp);
+                             });
 }
 
 MousikomiWriterFactory lttpWriterFactory()

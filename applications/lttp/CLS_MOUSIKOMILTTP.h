@@ -33,6 +33,13 @@ class CLS_MOUSIKOMILTTP final : public MousikomiWriter
 public:
     explicit CLS_MOUSIKOMILTTP(WriterContext context = {});
 
+    // The stand-alone output, which the print control does not use: a new
+    // application of its own, a new workbook, the sheets written into it, the
+    // blank "Sheet*" removed, saved as OTHER/申込書.xlsx with the workbook
+    // password. False (logged) on any failure, the previous file then left
+    // as it was; the application is quit on every path.
+    bool ZOVFunc_MousikomishoShutsuryoku(ApplicationBag &objMklttp);
+
     bool ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                 ApplicationBag &bag) override;
 

@@ -15,6 +15,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/TextBox.h"
+#include "platform/text/StringRules.h"
 
 namespace plenora {
 
@@ -233,6 +234,8 @@ void frmMousikomi_LTTP::createProductControls()
                   2,
                   {field(u"txtFullTermNameFuri"), field(u"txtFullTermName"), field(u"txtFullTermRelationship")}};
     application::connectChoiceBlock(this, m_fullTerm);
+    for (QWidget *box : m_fullTerm.boxes)
+        selectAllOnFocus(box);
     // The living-needs rider needs the proxy claimant rider.
     useProxyPair({lt.chkHukasuru,
                   lt.chkHukasinai,
@@ -302,7 +305,7 @@ bool frmMousikomi_LTTP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
 
     // The main contract: its periods as the two-box numbers of the form
     // ("60歳" → 60, "5年" → 05), whole life and single premium as marks.
-    const QString term = info.hokenTerm(0).trimmed();
+    const QString term = platform::text::Trim(info.hokenTerm(0));
     if (term == u"終身") {
         lt.chkContract01TypeChk->setValue(1);
         lt.txtContract01age->setText(QString());
@@ -311,7 +314,7 @@ bool frmMousikomi_LTTP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
         if (term.size() > 1)
             lt.txtContract01age->setText(application::periodBoxes(term));
     }
-    const QString payment = info.haraiTerm(0).trimmed();
+    const QString payment = platform::text::Trim(info.haraiTerm(0));
     if (payment == u"終身" || payment == u"一時払") {
         lt.txtContract01TermChk->setText(payment);
         lt.txtContract01term->setText(QString());
@@ -322,13 +325,13 @@ bool frmMousikomi_LTTP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     // "00" (1,000 → 100000); the rider's figure as it stands (1,000 → 1000).
     lt.txtContract01payMon->setText(F_GetKetaMoji(info.HokenSum(0), 5, 5, 1) + QStringLiteral("00"));
     for (int i = 1; i <= 10; ++i) {
-        if (F_ChgKakko(info.hokenKind(i)).trimmed() == u"生活障害保障型逓減定期保険特約") {
+        if (platform::text::Trim(F_ChgKakko(info.hokenKind(i))) == u"生活障害保障型逓減定期保険特約") {
             lt.txtContract04age->setText(application::periodBoxes(info.hokenTerm(i)));
             lt.txtContract04payMon->setText(F_GetKetaMoji(info.HokenSum(i), 4, 4, 1));
         }
     }
 
-    const QString mainProduct = info.hokenKind(0).trimmed();
+    const QString mainProduct = platform::text::Trim(info.hokenKind(0));
     for (const TypeRow &row : Types) {
         if (info.hokenType(0) != QStringView(row.kata))
             continue;
@@ -344,7 +347,7 @@ void frmMousikomi_LTTP::saveProductData(ApplicationBag &base)
 {
     auto &bag = dynamic_cast<Bag &>(base);
     savePage2<Bag>(bag, page2Kept(), lt.chkContractDateYes);
-    const QString termKind = lt.txtContract01TermChk->text().trimmed();
+    const QString termKind = platform::text::Trim(lt.txtContract01TermChk->text());
     bag.setContract01termchk(termKind == u"終身" ? 1 : termKind == u"一時払" ? 2 : 0);
 }
 

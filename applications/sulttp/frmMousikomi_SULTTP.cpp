@@ -15,6 +15,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/TextBox.h"
+#include "platform/text/StringRules.h"
 
 namespace plenora {
 
@@ -177,7 +178,7 @@ bool frmMousikomi_SULTTP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
         w.txtContract01payMon->setText(F_GetKetaMoji(info.HokenSum(0), 3, 3, 10));
     }
     // The low-CV type of the main contract's kata ("65歳低CV型").
-    if (info.hokenKind(0).trimmed() == QString::fromUtf16(SulttpProductName)) {
+    if (platform::text::Trim(info.hokenKind(0)) == QString::fromUtf16(SulttpProductName)) {
         const QString kata = info.hokenType(0);
         for (int i = 0; i < int(std::size(kLowCvKatas)); ++i)
             if (kata == QString::fromUtf16(kLowCvKatas[i]) + QStringLiteral("低CV型"))

@@ -14,6 +14,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/TextBox.h"
+#include "platform/text/StringRules.h"
 
 namespace plenora {
 
@@ -114,7 +115,7 @@ const QString kAdvancedRider = QStringLiteral("限定告知型先進医療給付
 // age its first two characters give; a shorter text leaves the line.
 void paymentLine(const QString &payment, CheckBox *forLife, TextBox *age)
 {
-    if (payment.trimmed() == u"終身") {
+    if (platform::text::Trim(payment) == u"終身") {
         forLife->setValue(1);
         age->setText(QString());
     } else if (payment.size() >= 2) {
@@ -183,13 +184,13 @@ bool frmMousikomi_SUW::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     // The main contract's daily amount in hundreds of yen (5,000 → 50).
     const QString amount = F_GetKetaMoji(info.HokenSum(0), 5, 3, 1);
     const QString payment = info.haraiTerm(0);
-    if (payment.trimmed() == u"終身" || payment.size() >= 2) {
+    if (platform::text::Trim(payment) == u"終身" || payment.size() >= 2) {
         paymentLine(payment, w.chkContract01payMonChk, w.txtContract01age);
         w.txtContract01payMon->setText(amount);
     }
     // Only the first two rider rows of the design are riders of this form.
     for (int row = 1; row <= 2; ++row) {
-        const QString rider = F_ChgKakko(info.hokenKind(row)).trimmed();
+        const QString rider = platform::text::Trim(F_ChgKakko(info.hokenKind(row)));
         if (rider == kAdvancedRider) {
             w.chkContract02TypeChk->setValue(1);
         } else if (rider == kLifeRider) {

@@ -23,6 +23,7 @@
 #include "platform/ui/Seams.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/VbColor.h"
+#include "platform/text/StringRules.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -333,8 +334,8 @@ void frmToriho::btnClear_Click()
     // A new report with the design's two names; the opener gets it on leaving.
     m_Toriho = std::make_shared<CLS_TORIHO>();
     if (const auto &info = hosyouGlobals().g_HosyouInfo) {
-        m_Toriho->setTxtContractor(info->keiyakushaName().trimmed());
-        m_Toriho->setTxtInsured(info->hihokenshaName().trimmed());
+        m_Toriho->setTxtContractor(platform::text::Trim(info->keiyakushaName()));
+        m_Toriho->setTxtInsured(platform::text::Trim(info->hihokenshaName()));
     }
     RestoreTorihoData(*m_Toriho);
 }

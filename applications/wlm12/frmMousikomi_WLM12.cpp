@@ -15,6 +15,7 @@
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/TextBox.h"
+#include "platform/text/StringRules.h"
 
 namespace plenora {
 
@@ -179,7 +180,7 @@ bool frmMousikomi_WLM12::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     // The main contract's daily amount in thousands of yen.
     const QString amount = F_GetKetaMoji(info.HokenSum(0), 5, 2, 1);
     const QString payment = info.haraiTerm(0);
-    if (payment.trimmed() == u"終身") {
+    if (platform::text::Trim(payment) == u"終身") {
         w.chkContract01payMonChk->setValue(1);
         w.txtContract01payMon->setText(amount);
         w.txtContract02age->setText(QString());
@@ -192,7 +193,7 @@ bool frmMousikomi_WLM12::initProductFromPlan(const CLS_HOSYOU_INFO &info)
     }
     // Only the first two rider rows of the design are riders of this form.
     for (int row = 1; row <= 2; ++row) {
-        const QString rider = F_ChgKakko(info.hokenKind(row)).trimmed();
+        const QString rider = platform::text::Trim(F_ChgKakko(info.hokenKind(row)));
         if (rider == kAdvancedRider)
             w.chkContract06returnMonChk->setValue(1);
         else if (rider == kLifeRider)

@@ -86,10 +86,10 @@ BENCHMARK(agencyLookUp)->Unit(benchmark::kMillisecond);
 void torihoRestore(benchmark::State &state)
 {
     const QString file = installation().otherFile(QStringLiteral("QUORINWORK.ini"));
-    quorin::F_SetIniToriho(file, fullReport());
+    quorin::F_SetIniToriho(file, QStringLiteral("WU1"), fullReport());
     for (auto _ : state) {
         quorin::CLS_TORIHO r;
-        benchmark::DoNotOptimize(quorin::F_GetIniToriho(file, r));
+        benchmark::DoNotOptimize(quorin::F_GetIniToriho(file, QStringLiteral("WU1"), r));
     }
 }
 BENCHMARK(torihoRestore)->Unit(benchmark::kMillisecond);

@@ -327,10 +327,12 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransNenkinbaraiT(Application &objExcel, const
             SelectYear, {strToolId, person.id, line.field(QStringLiteral("Hoken_Hokenkikan_Year")).toInt()});
         if (end.eof())
             return failure();
-        // Returns 1, 2 and 3 in columns K, O and Q.
+        // Returns 1, 2 and 3 in columns K, O and Q; a return the design did
+        // not compute leaves its column empty.
         static const int columns[] = {11, 15, 17};
         std::array<double, 3> returns{};
-        for (int k = 0; k < 3; ++k) {
+        const int shown = shownReturns(*work, strToolId, person.id);
+        for (int k = 0; k < shown; ++k) {
             const QString text = toshisei::returnText(end.field(4 + k)) + QStringLiteral("％の場合");
             sheet.Cells(20, columns[k]).setValue(text);
             sheet.Cells(21, columns[k]).setValue(toshisei::approxManYen(end.field(1 + k)));
@@ -344,7 +346,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransNenkinbaraiT(Application &objExcel, const
             return failure();
         for (; !annuities.eof(); annuities.moveNext()) {
             const double rate = annuities.field(0).isNull() ? 0.0 : annuities.field(0).toDouble();
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < shown; ++k) {
                 if (rate != returns[size_t(k)])
                     continue;
                 for (int row = 0; row < 4; ++row)

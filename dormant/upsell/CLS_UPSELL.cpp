@@ -13,6 +13,7 @@
 #include "platform/db/Values.h"
 #include "platform/fs/SafeFile.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
 #include "platform/ui/Seams.h"
@@ -1060,8 +1061,10 @@ bool CLS_UPSELL::ZOVFunc_CreateIniFile(const QString &strToolDir, const QString 
     const QString text = strToolDir + crlf + QStringLiteral("KEIYAKUSHAKUBUN:") + strKeiyakushaKubun + crlf
                          + QStringLiteral("GASSANKUBUN    :") + boolText(bGassanKubun) + crlf
                          + QStringLiteral("HIHOKENSHAJYOHO:") + boolText(bHihokenshaJyoho) + crlf;
+    // The illustration tool reads the file in the system code page; a text
+    // the code page cannot carry refuses the file rather than a "?".
     try {
-        platform::fs::replaceFile(path, text.toUtf8());
+        platform::fs::replaceFile(path, platform::text::toCp932(text));
         return true;
     } catch (const std::exception &e) {
         qCWarning(lcUpsell) << "hand-over file not written:" << e.what();

@@ -136,7 +136,7 @@ DatabaseRows savedDesignRows(const QString &category, const QString &ownerId)
                 continue;
             const QString total = text(plan.total);
             if (setPlans) {
-                base->addRow({id, plan.setPlan, QStringLiteral("標準"), method, QStringLiteral(""), total,
+                base->addRow({id, plan.setPlan, QStringLiteral("標準"), method, QStringLiteral("0"), total,
                               QStringLiteral("0"), total, text(d.bunya), text(d.toolId), 0, ownerId, stamp, ownerId,
                               stamp});
             } else {
@@ -156,7 +156,7 @@ DatabaseRows savedDesignRows(const QString &category, const QString &ownerId)
                               0,
                               QStringLiteral("なし"),
                               method,
-                              QStringLiteral(""),
+                              QStringLiteral("0"),
                               total,
                               QStringLiteral("0"),
                               total,

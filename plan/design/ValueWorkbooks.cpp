@@ -3,6 +3,8 @@
 #include "shell/MC_SYSTEM.h"
 
 #include "platform/fs/SafeFile.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/TextError.h"
 #include "platform/ui/Seams.h"
 
 #include <QFileInfo>
@@ -46,14 +48,24 @@ void ValueWorkbooks::start(const QString &strFileName)
     QString excel;
     if (!F_GetFilePath(QStringLiteral("Excel"), excel))
         return;
-    QString templateDir;
-    if (!F_GetFilePath(QStringLiteral("Template"), templateDir)) {
+    const auto missing = [] {
         seams().messageBox().show({QStringLiteral("ファイルは存在しません"), QStringLiteral("ファイルエラー"),
                                    MsgIcon::Critical, MsgButtons::OK});
+    };
+    QString templateDir;
+    if (!F_GetFilePath(QStringLiteral("Template"), templateDir)) {
+        missing();
+        return;
+    }
+    // A workbook that is not there would start the spreadsheet program on
+    // nothing, with nothing said to the user: the missing file is named as
+    // one the way a missing folder is.
+    const QString document = documentPath(strFileName);
+    if (!QFileInfo(document).isFile()) {
+        missing();
         return;
     }
     // The workbook is one argument of its own, never part of a command line.
-    const QString document = documentPath(strFileName);
     const auto pid = seams().processLauncher().start(excel, {document});
     if (pid)
         m_started.insert(strFileName, Started{*pid, document});
@@ -62,10 +74,11 @@ void ValueWorkbooks::start(const QString &strFileName)
 QByteArray ValueWorkbooks::plenoraInfoContent(const QString &toolId, const QString &bunya)
 {
     // The key fills the first nine columns and the colon stands in column 10,
-    // as in the agency file that the workbooks also read.
+    // as in the agency file that the workbooks also read; the workbooks read
+    // it in the system code page.
     const QString text = QStringLiteral("TOOLID   :") + toolId + QStringLiteral("\r\n") + QStringLiteral("BUNYA    :")
                          + bunya + QStringLiteral("\r\n");
-    return text.toUtf8();
+    return platform::text::toCp932(text);
 }
 
 void ValueWorkbooks::F_SetPlenoraInfoINIFile(const QString &toolId, const QString &bunya)
@@ -79,6 +92,9 @@ void ValueWorkbooks::F_SetPlenoraInfoINIFile(const QString &toolId, const QStrin
         return;
     try {
         platform::fs::replaceFile(path, plenoraInfoContent(toolId, bunya));
+    } catch (const platform::text::TextError &error) {
+        // A tool id the code page cannot carry: the file keeps the previous one.
+        qWarning("PLENORAINFO: %s", error.what());
     } catch (const platform::fs::FsError &error) {
         // The workbooks then read the previous tool id; the user is not told.
         qWarning("PLENORAINFO: %s", error.what());

@@ -35,19 +35,21 @@ public:
 
     // Starts the spreadsheet program (path of category "Excel") with the one
     // argument "<template folder>/<strFileName>.xlsx" and does not wait. No
-    // program path: nothing, no message. No template folder: "ファイルは存在しません"
-    // (critical, "ファイルエラー"). A start that fails shows nothing.
+    // program path: nothing, no message. No template folder, or no such
+    // workbook in it: "ファイルは存在しません" (critical, "ファイルエラー"). A start
+    // that fails shows nothing.
     void start(const QString &strFileName);
 
     // Rewrites PLENORAINFO.ini (path of category "PlenoraInfoINIFile") with
     // exactly two lines, each ended by CR LF: "TOOLID   :" + tool id and
-    // "BUNYA    :" + product group. Only when the path is known and the file
+    // "BUNYA    :" + product group, in CP932. Only when the path is known and the file
     // exists; the old content is replaced as a whole (the file is never left
     // half written) and the file keeps its owner, group and mode. Failures are
     // silent to the user.
     static void F_SetPlenoraInfoINIFile(const QString &toolId, const QString &bunya);
 
-    // The two lines of PLENORAINFO.ini as bytes.
+    // The two lines of PLENORAINFO.ini as bytes of the system code page
+    // (CP932). Throws platform::text::TextError for a text it cannot carry.
     static QByteArray plenoraInfoContent(const QString &toolId, const QString &bunya);
 
 private:

@@ -436,14 +436,18 @@ void frmHosyou_DBAccess::writeIntoScreen(frmHosyou &screen, const CLS_HOSYOU_INF
 
     shown.txtCalDate->setText(Format(design.calDate(), EraDate));
     shown.txtZeiRitu->setText(design.zeiRitu());
-    shown.txtBeforeCnt->setText(design.beforeCnt());
+    // An empty advance-payment count is what the screen shows as "0" (the
+    // box's own rule), so that the design prints and prices as one saved
+    // from the screen.
+    const QString beforeCnt = design.beforeCnt().isEmpty() ? QStringLiteral("0") : design.beforeCnt();
+    shown.txtBeforeCnt->setText(beforeCnt);
     if (shown.cbYearTokuyaku->isVisible())
         put(shown.cbYearTokuyaku, design.yearkinBarai());
 
     plan1.syokaiSum = design.syokaiSum();
     plan1.maeSum = design.maeSum();
     plan1.hokenTot = design.hokenTot();
-    plan1.beforeCnt = design.beforeCnt();
+    plan1.beforeCnt = beforeCnt;
     plan1.haraikomihouhou = design.haraikomihouhou();
     plan1.creditChk = design.creditChk().toInt() != 0;
 

@@ -200,6 +200,9 @@ void Characters::setText(const QString &text)
         p = next;
     }
 
+    // CR LF, LF and a lone CR each start a paragraph. No carriage return is
+    // kept in a run: LibreOffice shows a run's "_x000D_" as it stands and a
+    // CR character as one more line.
     QString normalized = text;
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = normalized.split(QLatin1Char('\n'));

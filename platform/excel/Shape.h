@@ -44,7 +44,8 @@ public:
     // The text; paragraphs are joined with a line feed.
     QString Text() const;
     // Replaces the text, keeping the box's font, size and alignment (those of its first
-    // character and paragraph). A line feed (CR LF or LF) starts a new paragraph.
+    // character and paragraph). A line feed (CR LF, LF or a lone CR) starts a new
+    // paragraph: Text() gives a CR LF text back with LF.
     void setText(const QString &text);
     excel::ShapeFont Font() const { return excel::ShapeFont(m_sheet, m_shape); }
 

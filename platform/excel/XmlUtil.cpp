@@ -40,10 +40,10 @@ QString text(const pugi::xml_node &node) { return QString::fromUtf8(node.child_v
 
 namespace {
 
-bool xmlCannotCarry(char16_t u)
-{
-    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
-}
+// A carriage return is legal XML, but every reader turns CR LF and a lone CR
+// into LF when it loads the part, so that "2,000万円" CR LF "～500万円" would come
+// back as LF alone: it is written as "_x000D_", as the format's own writers do.
+bool xmlCannotCarry(char16_t u) { return (u < 0x20 && u != u'\t' && u != u'\n') || u == 0xFFFE || u == 0xFFFF; }
 
 bool isHex(QChar c)
 {

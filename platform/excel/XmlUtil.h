@@ -22,9 +22,12 @@ QString text(const pugi::xml_node &node); // the node's child text
 // Texts of cells, shared strings, text boxes and headers as the package carries them.
 // XML cannot hold U+0000 … U+001F other than tab, line feed and carriage return, nor
 // U+FFFE and U+FFFF, not even as character references: the format writes them as
-// "_xHHHH_" (U+000B, a line break pasted from other programs, is "_x000B_"). An
-// underscore that would start such an escape is itself written "_x005F_", so that a
-// literal "_x0041_" reads back as itself.
+// "_xHHHH_" (U+000B, a line break pasted from other programs, is "_x000B_"). A
+// carriage return is written "_x000D_" too: XML readers turn it into a line feed
+// on loading, so a CR LF text of a cell would come back as LF alone. (A text box
+// never holds one: its line ends are paragraphs, see Characters::setText.) An underscore that would
+// start such an escape is itself written "_x005F_", so that a literal "_x0041_"
+// reads back as itself.
 QString escapeText(const QString &text);
 // The reverse: every "_xHHHH_" becomes its character.
 QString unescapeText(const QString &text);

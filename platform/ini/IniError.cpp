@@ -12,6 +12,7 @@ const char *describe(IniError::Code code)
     case IniError::Code::InvalidName: return "invalid INI section or key name";
     case IniError::Code::InvalidValue: return "invalid INI value";
     case IniError::Code::Encoding: return "cannot decode INI file";
+    case IniError::Code::NotInCodePage: return "characters the INI file's code page cannot carry";
     }
     return "INI error";
 }

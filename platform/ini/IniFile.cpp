@@ -3,6 +3,8 @@
 #include "platform/ini/IniError.h"
 
 #include "platform/fs/SafeFile.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/TextError.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -236,10 +238,32 @@ QString IniFile::toText() const
     return text;
 }
 
-void IniFile::save(const QString &path) const
+void IniFile::save(const QString &path, Encoding encoding) const
 {
+    QByteArray bytes;
+    if (encoding == Encoding::Utf8) {
+        bytes = toText().toUtf8();
+    } else {
+        try {
+            bytes = text::toCp932(toText());
+        } catch (const text::TextError &) {
+            // Name the first line that cannot be written, and what in it.
+            QString section;
+            for (const Line &line : m_lines) {
+                if (line.kind == Line::Kind::Section)
+                    section = line.name;
+                const QString refused = text::notInCp932(line.text);
+                if (refused.isEmpty())
+                    continue;
+                const QString where =
+                    line.kind == Line::Kind::Key ? u'[' + section + QStringLiteral("] ") + line.name : line.text;
+                throw IniError(IniError::Code::NotInCodePage, where + QStringLiteral(": ") + refused);
+            }
+            throw IniError(IniError::Code::NotInCodePage, path);
+        }
+    }
     try {
-        fs::replaceFile(path, toText().toUtf8());
+        fs::replaceFile(path, bytes);
     } catch (const fs::FsError &error) {
         throw IniError(IniError::Code::WriteFailed, QString::fromLocal8Bit(error.what()));
     }

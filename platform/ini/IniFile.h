@@ -25,6 +25,11 @@ namespace platform::ini {
 class IniFile
 {
 public:
+    // The encoding a file is written in: UTF-8 for the system's own files,
+    // the legacy Japanese code page for the files that programs outside the
+    // system read back (the workbooks' hand-over files).
+    enum class Encoding { Utf8, Cp932 };
+
     // Reads `path`: UTF-8 (an initial byte-order mark is skipped), or CP932 when
     // the bytes are not valid UTF-8. A missing file, or anything but a regular
     // file (a folder, FIFO or device, never waited on), gives an empty document.
@@ -57,11 +62,13 @@ public:
 
     // The document as text, in the line ending the file had ("\n" for a new one).
     QString toText() const;
-    // Writes the document in UTF-8 to `path` through platform::fs::replaceFile: a
-    // failure leaves the old file whole, and the file keeps its owner, group and
-    // mode. Throws IniError(WriteFailed), also for a path that is not a regular
-    // file.
-    void save(const QString &path) const;
+    // Writes the document in `encoding` to `path` through
+    // platform::fs::replaceFile: a failure leaves the old file whole, and the
+    // file keeps its owner, group and mode. Throws IniError(WriteFailed), also
+    // for a path that is not a regular file, and IniError(NotInCodePage) for
+    // CP932 when a line holds characters the code page cannot carry (context:
+    // "[section] key: characters"), the file then as it was.
+    void save(const QString &path, Encoding encoding = Encoding::Utf8) const;
 
 private:
     struct Line

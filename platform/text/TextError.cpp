@@ -12,6 +12,7 @@ const char *describe(TextError::Code code)
     case TextError::Code::InvalidNumber: return "invalid number";
     case TextError::Code::InvalidPattern: return "invalid format pattern";
     case TextError::Code::OutOfEraRange: return "date outside the era table";
+    case TextError::Code::NotInCodePage: return "characters not in the legacy code page";
     }
     return "text error";
 }

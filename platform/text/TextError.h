@@ -17,6 +17,7 @@ public:
         InvalidNumber,  // text or double that is no finite number
         InvalidPattern, // format pattern not understood, or not for this kind of value
         OutOfEraRange,  // date before the first era of the table
+        NotInCodePage,  // characters the legacy code page cannot carry
     };
 
     TextError(Code code, const QString &context);

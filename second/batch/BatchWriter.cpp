@@ -155,12 +155,12 @@ QString lineText(const BatchMember &m, const BatchProductRow &row)
     switch (m.lineText) {
     case BatchMember::LineText::NameOnly: return row.name;
     case BatchMember::LineText::JoinedWhenShort:
-        if (text::Trim(row.name).size() + text::Trim(row.kataMoshikomi).size() > 23)
+        if (!row.kataMoshikomi || text::Trim(row.name).size() + text::Trim(*row.kataMoshikomi).size() > 23)
             return row.name;
         [[fallthrough]];
     case BatchMember::LineText::Joined: break;
     }
-    return row.name + QLatin1Char(' ') + row.kataMoshikomi;
+    return row.name + QLatin1Char(' ') + row.kataMoshikomi.value_or(QString());
 }
 
 void writeProducts(excel::Application &app, const BatchMember &m, const std::vector<BatchProductRow> &rows)
@@ -243,9 +243,11 @@ std::vector<BatchProductRow> productRows(platform::db::Database &db, const QStri
     std::vector<BatchProductRow> rows;
     for (; !rs.eof(); rs.moveNext()) {
         const auto f = [&](const char *name) { return textOf(rs.field(QString::fromLatin1(name))); };
-        rows.push_back({f("Hoken_ShohinCode"), f("Hoken_ShohinMeisho"), f("Hoken_KataMeishoMoshikomi"),
-                        f("Hoken_KataMeisho"), f("Hoken_KataCode"), f("Hoken_Hokenkikan_Hyoji"),
-                        f("Hoken_Haraikomikikan_Hyoji"), rs.field(QStringLiteral("Hoken_Haraikomikikan_Year")),
+        const QVariant kata = rs.field(QStringLiteral("Hoken_KataMeishoMoshikomi"));
+        rows.push_back({f("Hoken_ShohinCode"), f("Hoken_ShohinMeisho"),
+                        kata.isNull() ? std::nullopt : std::optional<QString>(kata.toString()), f("Hoken_KataMeisho"),
+                        f("Hoken_KataCode"), f("Hoken_Hokenkikan_Hyoji"), f("Hoken_Haraikomikikan_Hyoji"),
+                        rs.field(QStringLiteral("Hoken_Haraikomikikan_Year")),
                         rs.field(QStringLiteral("Hoken_Hokenkingaku")),
                         rs.field(QStringLiteral("Nenkinbarai_YearCnt"))});
     }

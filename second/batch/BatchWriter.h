@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::excel {
@@ -45,16 +46,18 @@ struct BatchEntries
 // One product line of an insured (T_SekkeiJyoho), in ascending Id_Shohin.
 struct BatchProductRow
 {
-    QString code;          // Hoken_ShohinCode
-    QString name;          // Hoken_ShohinMeisho
-    QString kataMoshikomi; // Hoken_KataMeishoMoshikomi
-    QString kata;          // Hoken_KataMeisho
-    QString kataCode;      // Hoken_KataCode
-    QString hokenkikan;    // Hoken_Hokenkikan_Hyoji
-    QString haraikikan;    // Hoken_Haraikomikikan_Hyoji
-    QVariant haraiYear;    // Hoken_Haraikomikikan_Year (99: whole life)
-    QVariant amount;       // Hoken_Hokenkingaku, ten-thousandths of a yen
-    QVariant nenkinYears;  // Nenkinbarai_YearCnt
+    QString code; // Hoken_ShohinCode
+    QString name; // Hoken_ShohinMeisho
+    // Hoken_KataMeishoMoshikomi; none for a Null type name, which prints the
+    // product name alone (an empty text still takes the blank).
+    std::optional<QString> kataMoshikomi;
+    QString kata;         // Hoken_KataMeisho
+    QString kataCode;     // Hoken_KataCode
+    QString hokenkikan;   // Hoken_Hokenkikan_Hyoji
+    QString haraikikan;   // Hoken_Haraikomikikan_Hyoji
+    QVariant haraiYear;   // Hoken_Haraikomikikan_Year (99: whole life)
+    QVariant amount;      // Hoken_Hokenkingaku, ten-thousandths of a yen
+    QVariant nenkinYears; // Nenkinbarai_YearCnt
 };
 
 // The product-line area of one sheet: lines 1 … n of the four shapes

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QLoggingCategory>
+#include <QStringList>
 
 #include <optional>
 
@@ -72,6 +73,10 @@ void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
         qCWarning(lcQuorinIkou) << "the work tables do not open";
         return;
     }
+    // Every line is looked at, so that a product without a matrix row does not
+    // hide the items of the lines after it; the codes without a row are named
+    // together in one message.
+    QStringList missing;
     try {
         for (auto lines = db->openRecordset(kLinesSql, {toolId}); !lines.eof(); lines.moveNext()) {
             const QString code = lines.field(QStringLiteral("Hoken_ShohinCode")).toString();
@@ -85,8 +90,9 @@ void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
             }
             auto matrix = db->openRecordset(kMatrixSql, {code});
             if (matrix.eof()) {
-                platform::ui::msgBox(QStringLiteral("商品情報の取得に失敗しました。"), platform::ui::MsgButtons::OK);
-                return;
+                if (!missing.contains(code))
+                    missing << code;
+                continue;
             }
             for (int k = 0; k < 6; ++k) {
                 if (platform::db::asBool(matrix.field(k)))
@@ -96,6 +102,9 @@ void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
     } catch (const std::exception &e) {
         qCWarning(lcQuorinIkou) << "intention flags of" << toolId << "stopped:" << e.what();
     }
+    if (!missing.isEmpty())
+        platform::ui::msgBox(QStringLiteral("商品情報の取得に失敗しました。\n商品コード：") + missing.join(u'、'),
+                             platform::ui::MsgButtons::OK);
 }
 
 } // namespace quorin

@@ -20,9 +20,10 @@ using IkouFlags = std::array<bool, 6>;
 // ORs into `flags` the intention items of every product line of the group
 // design `toolId` in the work tables: the items its product's row of
 // T_IkouHaakuMatrix sets, and for a WV2 line whose type name holds "生習" or
-// "Ｐ免" items 2 and 3 (positions 1 and 2). A flag is never cleared. A line
-// whose product has no matrix row shows "商品情報の取得に失敗しました。" and ends
-// the look-up there; a database that does not open ends it silently.
+// "Ｐ免" items 2 and 3 (positions 1 and 2). A flag is never cleared. Every
+// line is looked at; when products have no matrix row, one message
+// "商品情報の取得に失敗しました。" names their codes ("商品コード：H42、H50") after
+// the look-up. A database that does not open ends it silently.
 void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId);
 
 } // namespace quorin

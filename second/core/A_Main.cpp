@@ -2,6 +2,7 @@
 
 #include "second/core/A_HandOver.h"
 #include "second/core/A_Ini.h"
+#include "second/core/QuorinError.h"
 #include "second/core/QuorinKinds.h"
 #include "second/core/QuorinSession.h"
 #include "second/core/RepresentativeBag.h"
@@ -152,6 +153,9 @@ bool F_InitEntries(RepresentativeWriter &writer, std::shared_ptr<RepresentativeB
             changed ? QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]ファイルに誤りがあります。")
                     : QStringLiteral("申込書INIファイル[QUORINWORK.ini]が見つからないかまたは、誤りがあります。");
         stopBox(kInitFailed + QLatin1Char('\r') + detail, kInitTitle);
+    } catch (const EntryRefused &e) {
+        qCWarning(lcQuorinMain) << "the hand-over was refused:" << e.what();
+        stopBox(kInitFailed + QLatin1Char('\r') + e.message(), kInitTitle);
     } catch (const std::exception &e) {
         qCWarning(lcQuorinMain) << "initialising the entries raised:" << e.what();
         stopBox(kInitFailed + QLatin1Char('\r'), kInitTitle);

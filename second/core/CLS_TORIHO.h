@@ -97,7 +97,7 @@ struct CLS_TORIHO
     friend bool operator==(const CLS_TORIHO &, const CLS_TORIHO &) = default;
 };
 
-// How a member is stored in [TORIHO] and printed on the report sheet.
+// How a member is stored in [TORIHO_<kind>] and printed on the report sheet.
 enum class TorihoKind {
     Text,      // a text as stored; shape: the whole text
     MultiLine, // a text whose CR LF is kept as TAB in the INI file
@@ -115,7 +115,7 @@ struct TorihoMember
     int choices = 0; // circles of a Choice member
 };
 
-// The 54 members in the order of the saved section [TORIHO] and of the sheet.
+// The 54 members in the order of the saved report section and of the sheet.
 std::span<const TorihoMember> torihoMembers();
 
 // The status code printed for a stored FATCA position ("3" → "4"); "" for

@@ -8,4 +8,10 @@ QuorinError::QuorinError(Code code, const QString &context)
 {
 }
 
+EntryRefused::EntryRefused(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
+
 } // namespace quorin

@@ -28,4 +28,19 @@ private:
     Code m_code;
 };
 
+// A value that cannot go where it must: a hand-over value that the
+// application form cannot carry (the start-up and the reset refuse the
+// entries), or an entry that the workbook's hand-over file cannot carry (the
+// closing does not write it back). `message()` names the value for the user.
+class EntryRefused : public std::runtime_error
+{
+public:
+    explicit EntryRefused(const QString &message);
+
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
 } // namespace quorin

@@ -18,7 +18,9 @@ class RepresentativeBag;
 // from the hand-over or from the saved entries, saves it, and fills the
 // template. Each operation answers False on failure (logged); setInitInfo and
 // getIniFile replace `bag` by the new bag in every case (partly filled, or
-// default, after a failure).
+// default, after a failure). setInitInfo throws EntryRefused for a hand-over
+// value the form cannot carry, setIniFile for an entry the hand-over file
+// cannot carry, for the caller to show its message.
 class RepresentativeWriter
 {
 public:

@@ -70,7 +70,7 @@ QString CLS_KAKUNINNSYO_IKOU::ZOVFunc_GetShohinMeisho(const QString &strShohinCo
             QStringLiteral("SELECT Name_Seishikimeisho FROM T_HyojiHokenshurui WHERE ShohinCode = ?"), {code});
         if (rs.eof())
             return FullWidthSpace;
-        return rs.field(0).toString().trimmed();
+        return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &e) {
         qCWarning(lcQuorinConfirmation) << "no formal name of" << strShohinCode << e.what();
         return FullWidthSpace;

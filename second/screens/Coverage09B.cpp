@@ -83,7 +83,7 @@ const plenora::kit::PrintedText Paper[] = {
 };
 // clang-format on
 
-constexpr Kept T = Kept::TrimBlanks;
+constexpr Kept T = Kept::Trimmed;
 
 // clang-format off
 const Binding<Bag> Shown[] = {

@@ -51,10 +51,10 @@ const plenora::kit::PrintedText Paper[] = {
 const Binding<Bag> Shown[] = {
     keepNumber<Bag>(u"cbPaymentTerm", &Bag::paymentterms, &Bag::setPaymentterms),
     keepNumber<Bag>(u"cbPaymentType", &Bag::paymenttype, &Bag::setPaymenttype),
-    keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon, Kept::TrimBlanks),
-    keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon, Kept::TrimBlanks),
+    keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon, Kept::Trimmed),
+    keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon, Kept::Trimmed),
     keepNumber<Bag>(u"chkContract03Chk", &Bag::contract03typechk, &Bag::setContract03typechk, Kept::Tick),
-    keepText<Bag>(u"txtGoukeihoukenryou", &Bag::premiumtotal, &Bag::setPremiumtotal, Kept::TrimBlanks),
+    keepText<Bag>(u"txtGoukeihoukenryou", &Bag::premiumtotal, &Bag::setPremiumtotal, Kept::Trimmed),
 };
 
 class CoverageCT final : public BoundCoveragePage<Bag>

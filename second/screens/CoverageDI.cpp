@@ -31,7 +31,7 @@ const Bindings<Bag> &shown()
         {keepNumber<Bag>(u"cbInsuranceSelect", &Bag::insuranceselect, &Bag::setInsuranceselect)},
         paymentBindings<Bag>(),
         {keepNumber<Bag>(u"chkContractDateYes", &Bag::contractdateyes, &Bag::setContractdateyes, Kept::Tick)},
-        diContractBindings<Bag>({Kept::TrimBlanks, Kept::Untrimmed, true, Kept::TrimBlanks}),
+        diContractBindings<Bag>({Kept::Trimmed, Kept::Untrimmed, true, Kept::Trimmed}),
         {keepNumber<Bag>(u"cbDI01Type", &Bag::di01type, &Bag::setDi01type),
          keepNumber<Bag>(u"cbDI02Type", &Bag::di02type, &Bag::setDi02type)},
         premiumBindings<Bag>(),

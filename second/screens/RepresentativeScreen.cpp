@@ -3,9 +3,11 @@
 #include "second/screens/ProxyClaimant.h"
 #include "second/screens/ScreenChecks.h"
 
+#include "second/core/A_Ini.h"
 #include "second/core/A_Main.h"
 #include "second/core/A_Workbook.h"
 #include "second/core/QuorinDoors.h"
+#include "second/core/QuorinError.h"
 #include "second/core/QuorinSession.h"
 #include "second/core/RepresentativeBag.h"
 #include "second/output/DaihyoWorkbook.h"
@@ -123,14 +125,14 @@ using plenora::application::keepText;
 using plenora::application::Kept;
 // clang-format off
 const Binding<M> Page1Texts[] = {
-    keepText<M>(u"txtYubin1", &M::keiyakusyayubin1, &M::setKeiyakusyayubin1, Kept::TrimBlanks),
-    keepText<M>(u"txtYubin2", &M::keiyakusyayubin2, &M::setKeiyakusyayubin2, Kept::TrimBlanks),
-    keepText<M>(u"txtJuusyoHurigana", &M::keiyakusyaadhurigana, &M::setKeiyakusyaadhurigana, Kept::TrimBlanks),
-    keepText<M>(u"txtJuusyo1", &M::keiyakusyaad1, &M::setKeiyakusyaad1, Kept::TrimBlanks),
-    keepText<M>(u"txtTel", &M::keiyakusyaadtel, &M::setKeiyakusyaadtel, Kept::TrimBlanks),
-    keepText<M>(u"txtNameHurigana", &M::keiyakusyanmhurigana, &M::setKeiyakusyanmhurigana, Kept::TrimBlanks),
-    keepText<M>(u"txtHozinName", &M::keiyakuhozinnm, &M::setKeiyakuhozinnm, Kept::TrimBlanks),
-    keepText<M>(u"txtName", &M::keiyakusyanm, &M::setKeiyakusyanm, Kept::TrimBlanks),
+    keepText<M>(u"txtYubin1", &M::keiyakusyayubin1, &M::setKeiyakusyayubin1, Kept::Trimmed),
+    keepText<M>(u"txtYubin2", &M::keiyakusyayubin2, &M::setKeiyakusyayubin2, Kept::Trimmed),
+    keepText<M>(u"txtJuusyoHurigana", &M::keiyakusyaadhurigana, &M::setKeiyakusyaadhurigana, Kept::Trimmed),
+    keepText<M>(u"txtJuusyo1", &M::keiyakusyaad1, &M::setKeiyakusyaad1, Kept::Trimmed),
+    keepText<M>(u"txtTel", &M::keiyakusyaadtel, &M::setKeiyakusyaadtel, Kept::Trimmed),
+    keepText<M>(u"txtNameHurigana", &M::keiyakusyanmhurigana, &M::setKeiyakusyanmhurigana, Kept::Trimmed),
+    keepText<M>(u"txtHozinName", &M::keiyakuhozinnm, &M::setKeiyakuhozinnm, Kept::Trimmed),
+    keepText<M>(u"txtName", &M::keiyakusyanm, &M::setKeiyakusyanm, Kept::Trimmed),
 };
 // clang-format on
 
@@ -311,6 +313,8 @@ void RepresentativeScreen::RestoreCommonData()
         choose(ui.cbSeibetu, record.keiyakusyaseibetu());
     else if (fresh)
         ui.cbSeibetu->setListIndex(3);
+    if (m_kind.annuityLocksSex && session().g_GetFromIni && valOf(session().g_GetFromIni->keyNenkinbarai) > 0)
+        ui.cbSeibetu->setEnabled(false);
     choose(ui.cbBirthNengou, record.keiyakusyaseinen());
     ui.txtBirthYear->setText(record.keiyasyaseinen1());
     ui.txtBirthMonth->setText(record.keiyasyaseinen2());
@@ -354,7 +358,7 @@ bool RepresentativeScreen::SaveProductData()
         if (m_coverage)
             m_coverage->save(*m_bag);
         plenora::CLS_MOUSIKOMIHENSYU &record = m_bag->cMkh();
-        plenora::application::saveCompanyUse(this, record, Kept::TrimBlanks);
+        plenora::application::saveCompanyUse(this, record);
         record.setKeisankijunbi2(seams().clock().today().toString(u"yyyy/MM/dd"_s));
         return true;
     } catch (const std::exception &e) {
@@ -572,6 +576,9 @@ void RepresentativeScreen::btnClear_Click()
             return;
         }
         cause = u"設計書INIファイル[APPMULTIPLE.ini]ファイルに誤りがあります。"_s;
+    } catch (const EntryRefused &e) {
+        qCWarning(lcScreen) << "the reset refused the hand-over:" << e.what();
+        cause = e.message();
     } catch (const std::exception &e) {
         qCWarning(lcScreen) << "the reset failed:" << e.what();
     }
@@ -612,6 +619,9 @@ void RepresentativeScreen::closeProgram()
                 return;
             }
         }
+    } catch (const EntryRefused &e) {
+        qCWarning(lcScreen) << "closing refused an entry:" << e.what();
+        detail = e.message();
     } catch (const std::exception &e) {
         qCWarning(lcScreen) << "closing failed:" << e.what();
         detail.clear();

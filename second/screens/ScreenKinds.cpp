@@ -98,6 +98,7 @@ std::vector<RepresentativeScreenKind> makeKinds()
     cv0.nextBeforePrevious = true;
     cv0.coverage = &makeCoverage0CV;
     cv0.beneficiaryKanaSelects = false;
+    cv0.annuityLocksSex = true;
 
     return {ct, wt2, ws2, b09, di, wlm12, cv0};
 }

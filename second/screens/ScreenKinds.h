@@ -45,6 +45,10 @@ struct RepresentativeScreenKind
     // proxy check boxes and ticks "付加しない"; any other relationship empties
     // the era and opens the list and the check boxes again.
     bool corporateLocksEraAndProxy = false;
+    // A design paid out as an annuity (hand-over NENKINBARAI a number above
+    // 0) fixes the contractor's sex: the list is disabled at restore and
+    // keeps its colour.
+    bool annuityLocksSex = false;
     // The tab order of the page buttons: 次へ before 前へ.
     bool nextBeforePrevious = false;
     // txtBeneficiaryNameFuri selects its whole text on getting the focus.

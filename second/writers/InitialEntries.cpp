@@ -1,6 +1,7 @@
 #include "second/writers/InitialEntries.h"
 
 #include "second/core/A_Ini.h"
+#include "second/core/QuorinError.h"
 #include "second/core/QuorinSession.h"
 
 #include "shell/A_CommonFunction.h"
@@ -11,6 +12,7 @@
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
 #include "platform/ui/Seams.h"
+#include "platform/text/StringRules.h"
 
 #include <functional>
 
@@ -60,7 +62,7 @@ QString withoutAge(QString period) { return period.remove(QStringLiteral("歳"))
 
 QString padTwo(const QString &text)
 {
-    const QString t = text.trimmed();
+    const QString t = platform::text::Trim(text);
     return t.size() == 1 ? QLatin1Char('0') + t : t;
 }
 
@@ -117,7 +119,14 @@ void init09B(CLS_MOUSIKOMI09BHENSYU &bag)
         } else if (code == QLatin1String("HZ1")) {
             bag.setContract05payMon(keta(r.tPay, 5, 3, 1));
         } else if (code == QLatin1String("DG4")) {
-            bag.setContract06paymon(keta(r.tPay, 3, 3, 10));
+            // The amount in units of ten goes into two digit boxes: an amount
+            // that does not divide ("105" → "10.5") or needs a third digit
+            // would leave the boxes empty on the printed application.
+            const QString amount = keta(r.tPay, 3, 3, 10);
+            if (amount.size() > 2)
+                throw EntryRefused(
+                    QStringLiteral("特約[DG4]の保険金額「%1」は申込書の2桁の欄に記入できません。").arg(r.tPay));
+            bag.setContract06paymon(amount);
         } else if (code == QLatin1String("H13")) {
             bag.setSpecialcontract01yes(1);
         } else if (code == QLatin1String("H72")) {
@@ -247,7 +256,7 @@ ZeroCvLines zeroCvLines()
     const CLS_GETFROMINI &h = handOver();
     const auto amount = [](const QString &text) {
         try {
-            return keta(text, 4, 4, 10).trimmed();
+            return platform::text::Trim(keta(text, 4, 4, 10));
         } catch (const platform::text::TextError &) {
             return QString();
         }

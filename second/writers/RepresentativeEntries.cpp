@@ -2,6 +2,7 @@
 
 #include "second/core/A_Ini.h"
 #include "second/core/A_Toriho.h"
+#include "second/core/QuorinError.h"
 
 #include "shell/CLS_SYSTEM.h"
 
@@ -26,17 +27,19 @@ std::optional<QString> filePath(const QString &category)
     return path;
 }
 
-// Builds the new content on the loaded file and replaces the file once.
+// Builds the new content on the loaded file and replaces the file once, in
+// `encoding`.
 void writeSection(const QString &path, const QString &section, const QList<SavedValue> &values,
-                  const CLS_TORIHO *report)
+                  const CLS_TORIHO *report,
+                  platform::ini::IniFile::Encoding encoding = platform::ini::IniFile::Encoding::Utf8)
 {
     platform::ini::IniFile ini = platform::ini::IniFile::load(path);
     const QString name = section.toUpper();
     for (const SavedValue &v : values)
         ini.setValue(name, v.key.toUpper(), toIniText(v.value));
     if (report)
-        writeToriho(ini, *report);
-    ini.save(path);
+        writeToriho(ini, section, *report);
+    ini.save(path, encoding);
 }
 
 } // namespace
@@ -56,9 +59,17 @@ bool EntryFiles::save(const QString &section, const QList<SavedValue> &saved, co
     const auto handOver = filePath(QStringLiteral("AppMultipleINIFile"));
     if (!handOver)
         return false;
+    // The multi-person workbook reads its hand-over file back in the system
+    // code page: the whole file is written in CP932, whatever it was read in
+    // (a file of ASCII alone reads as UTF-8 too).
     try {
-        writeSection(*handOver, section, writeBack, nullptr);
+        writeSection(*handOver, section, writeBack, nullptr, platform::ini::IniFile::Encoding::Cp932);
     } catch (const platform::ini::IniError &e) {
+        if (e.code() == platform::ini::IniError::Code::NotInCodePage) {
+            qCWarning(lcQuorinEntries) << "the write-back of" << section << "was refused:" << e.what();
+            throw EntryRefused(QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]に書き込めない文字があります。\r")
+                               + e.context());
+        }
         qCWarning(lcQuorinEntries) << "the write-back of" << section << "failed:" << e.what();
         return false;
     }
@@ -78,7 +89,10 @@ std::optional<platform::ini::IniFile> EntryFiles::loadSaved()
     }
 }
 
-bool readTorihoInto(const platform::ini::IniFile &ini, CLS_TORIHO &report) { return readToriho(ini, report); }
+bool readTorihoInto(const platform::ini::IniFile &ini, const QString &kind, CLS_TORIHO &report)
+{
+    return readToriho(ini, kind, report);
+}
 
 std::optional<qint16> strictInteger(const QString &text)
 {

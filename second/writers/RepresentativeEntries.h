@@ -19,7 +19,7 @@
 //
 // The kind's section holds the 16 contractor keys, the bag's product keys,
 // the 33 company-use keys and the dates and version, in that order; the
-// handling report goes to [TORIHO]. Texts are stored with every line break as
+// handling report goes to the kind's [TORIHO_<kind>]. Texts are stored with every line break as
 // one TAB and read back with CR LF; Integers as decimal text, read back
 // strictly (an empty text, a non-number or a number beyond 16 bits fails the
 // restore). Each file is built in memory and replaced once, so a failed write
@@ -39,10 +39,13 @@ struct SavedValue
 class EntryFiles
 {
 public:
-    // Saves `section` (QUORINWORK.ini: `saved`, then [TORIHO] from
-    // `report`) and the write-back `writeBack` into APPMULTIPLE.ini. False
-    // (logged) when a path does not resolve or a file cannot be read or
-    // written; a file not yet replaced stays as it was.
+    // Saves `section` (QUORINWORK.ini, UTF-8: `saved`, then the kind's report
+    // section from `report`) and the write-back `writeBack` into
+    // APPMULTIPLE.ini, which is written in CP932 for the workbook that reads
+    // it back. False (logged) when a path does not resolve or a file cannot
+    // be read or written; a file not yet replaced stays as it was. Throws
+    // EntryRefused, APPMULTIPLE.ini as it was, when a write-back value holds
+    // characters CP932 cannot carry.
     static bool save(const QString &section, const QList<SavedValue> &saved, const CLS_TORIHO &report,
                      const QList<SavedValue> &writeBack);
 
@@ -51,8 +54,8 @@ public:
     static std::optional<platform::ini::IniFile> loadSaved();
 };
 
-// readToriho (A_Toriho) for the restore.
-bool readTorihoInto(const platform::ini::IniFile &ini, CLS_TORIHO &report);
+// readToriho (A_Toriho) for the restore of the kind's report.
+bool readTorihoInto(const platform::ini::IniFile &ini, const QString &kind, CLS_TORIHO &report);
 
 // Reads an Integer key strictly; no value for "", "abc", "1.5" or 40000.
 std::optional<qint16> strictInteger(const QString &text);
@@ -139,7 +142,7 @@ bool restoreEntries(std::shared_ptr<RepresentativeBag> &out, const QString &sect
               && readRecord<Bag>(*ini, section, *bag, Bag::keys())
               && readCommon(*ini, section, bag->cMkh(), companyUseKeys())
               && readCommon(*ini, section, bag->cMkh(), dateKeys());
-    ok = ok && readTorihoInto(*ini, *bag->cTor());
+    ok = ok && readTorihoInto(*ini, section, *bag->cTor());
     if (!ok)
         out = std::make_shared<Bag>();
     return ok;

@@ -4,6 +4,7 @@
 #include "second/writers/RepresentativeForms.h"
 #include "second/writers/RepresentativeEntries.h"
 
+#include "second/core/QuorinError.h"
 #include "second/core/QuorinSession.h"
 
 #include <QLoggingCategory>
@@ -27,6 +28,8 @@ public:
         try {
             Init(*fresh);
             return true;
+        } catch (const EntryRefused &) {
+            throw;
         } catch (const std::exception &e) {
             qCWarning(lcQuorinWriters) << "the entries of" << session().g_Kind << "did not start:" << e.what();
             return false;
@@ -53,6 +56,8 @@ public:
         }
         try {
             return saveEntries(*typed, session().g_Kind);
+        } catch (const EntryRefused &) {
+            throw;
         } catch (const std::exception &e) {
             qCWarning(lcQuorinWriters) << "the entries of" << session().g_Kind << "were not saved:" << e.what();
             return false;

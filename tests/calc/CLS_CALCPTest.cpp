@@ -6,6 +6,10 @@
 
 #include "platform/db/Database.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -603,17 +607,35 @@ TEST(CLS_CALCP, increasingTermPaidOrdinaryMonthlyHasNoPremium)
     EXPECT_EQ(r.premium, Money());
 }
 
-TEST(CLS_CALCP, increasingTermWithoutBandRowsHasNoDiscountButTheMark)
+// Without its bands an increasing-term line has no premium: priced with no
+// discount it would show a higher premium as a result.
+TEST(CLS_CALCP, increasingTermWithoutItsFiveBandsFailsTheLine)
 {
-    CalcFixture fx;
-    addIncreasingTerm(fx, false);
-    fx.build();
-    QString mark;
-    const Money premium =
-        CLS_CALCP(fx.screen).ZOV_FuncCalcTeizoHokenryo(QStringLiteral("2026/04/01"), Yearly, QStringLiteral("TO3"),
-                                                       QStringLiteral("A"), yen(10000000), yen(1000), mark);
-    EXPECT_EQ(premium, yen(10000));
-    EXPECT_EQ(mark, QStringLiteral("高"));
+    enum class Bands { None, Four, NoCommonDatabase };
+    for (const Bands bands : {Bands::None, Bands::Four, Bands::NoCommonDatabase}) {
+        CalcFixture fx;
+        addIncreasingTerm(fx, bands == Bands::NoCommonDatabase);
+        if (bands == Bands::Four) {
+            const qint64 limits[] = {0, 10000000, 20000000, 30000000};
+            for (int i = 0; i < 4; ++i)
+                fx.teizoBand(QStringLiteral("TO3"), limits[i], double(i), 2, 12.0 * i, 5);
+        }
+        fx.build();
+        if (bands == Bands::NoCommonDatabase) {
+            QDirIterator files(fx.root(), {QStringLiteral("Common.mdb")}, QDir::Files, QDirIterator::Subdirectories);
+            ASSERT_TRUE(files.hasNext());
+            ASSERT_TRUE(QFile::remove(files.next()));
+        }
+        const Result r = price(fx, {.product = QStringLiteral("TO3"), .sum = 25000000});
+        EXPECT_FALSE(r.ok) << int(bands);
+        EXPECT_EQ(r.premium, Money()) << int(bands);
+        QString mark;
+        EXPECT_THROW(CLS_CALCP(fx.screen).ZOV_FuncCalcTeizoHokenryo(QStringLiteral("2026/04/01"), Yearly,
+                                                                    QStringLiteral("TO3"), QStringLiteral("A"),
+                                                                    yen(25000000), yen(1000), mark),
+                     std::exception)
+            << int(bands);
+    }
 }
 
 TEST(CLS_CALCP, increasingTermBandTablesFromTheRowsOnTheDate)

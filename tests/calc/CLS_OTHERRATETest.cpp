@@ -2,6 +2,12 @@
 
 #include "tests/calc/CalcFixture.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStringList>
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 using plenora::CLS_OTHERRATE;
@@ -25,6 +31,28 @@ RateTable prefilled()
     rates.fill(7.0);
     return rates;
 }
+
+// The warnings logged while it lives.
+class LoggedWarnings
+{
+public:
+    LoggedWarnings() { m_previous = qInstallMessageHandler(&LoggedWarnings::record); }
+    ~LoggedWarnings()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines.clear();
+    }
+    const QStringList &lines() const { return s_lines; }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type == QtWarningMsg)
+            s_lines << text;
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -123,6 +151,32 @@ TEST(CLS_OTHERRATE, kashuRatesByElapsedPeriodOrFalseForOtherTerms)
     EXPECT_FALSE(CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(QStringLiteral("NK1"), QStringLiteral("A"), 15, 15, other));
     EXPECT_EQ(other[0], 7.0);
     EXPECT_EQ(other[1], 0.0);
+}
+
+// A product without principal rates is the normal case, logged by nobody;
+// a common rate database that cannot be opened is a failure and logged.
+TEST(CLS_OTHERRATE, kashuRatesLogOnlyAFailure)
+{
+    CalcFixture fx;
+    fx.kashu(QStringLiteral("NK1"), QStringLiteral("A"), 10, 10, 0, 8.5);
+    fx.build();
+    {
+        LoggedWarnings log;
+        RateTable rates = prefilled();
+        EXPECT_FALSE(
+            CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(QStringLiteral("WU1"), QStringLiteral("A"), 10, 10, rates));
+        EXPECT_EQ(rates[1], 0.0);
+        EXPECT_EQ(log.lines(), QStringList());
+    }
+    QDirIterator files(fx.root(), {QStringLiteral("Common.mdb")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    ASSERT_TRUE(QFile::remove(files.next()));
+    LoggedWarnings log;
+    RateTable rates = prefilled();
+    EXPECT_FALSE(CLS_OTHERRATE().ZOVFunc_GetKashuSumRate(QStringLiteral("NK1"), QStringLiteral("A"), 10, 10, rates));
+    ASSERT_FALSE(log.lines().isEmpty());
+    EXPECT_TRUE(log.lines().back().startsWith(QStringLiteral("CLS_OTHERRATE::ZOVFunc_GetKashuSumRate failed")))
+        << log.lines().join(u'\n').toStdString();
 }
 
 TEST(CLS_OTHERRATE, teizoRatesOfYears1To64)

@@ -214,9 +214,9 @@ TEST_F(AclTree, displayShowsTheListsLeftByAChange)
     run = dir.run({"d/f"});
     path = dir / "d/f";
     pad = std::string(path.size(), ' ');
-    const std::string rows(path.size() + 12 + 17, ' ');
-    EXPECT_EQ(run.out, path + " owner\\root:(special access:)\n" + rows + "READ\n" + rows + "WRITE\n \n" + pad
-                           + " bin:R \n" + pad + " group\\@root:(special access:)\n \n" + pad + " mask:R \n" + pad
+    EXPECT_EQ(run.out, path + " owner\\root:(special access:)\n"
+                           + permset::testing::specialRows("rw-", path.size() + 12 + 17) + " \n" + pad + " bin:R \n"
+                           + pad + " group\\@root:(special access:)\n \n" + pad + " mask:R \n" + pad
                            + " other:(special access:)\n \n" + "\n");
 }
 

@@ -168,4 +168,29 @@ std::string AclTempDir::acl(const std::string &name) const
     return joined;
 }
 
+std::string specialRows(const std::string &perm, std::size_t column)
+{
+    const bool r = perm.find('r') != std::string::npos;
+    const bool w = perm.find('w') != std::string::npos;
+    const bool x = perm.find('x') != std::string::npos;
+    // Which of read, write and execute hold each right.
+    struct Row
+    {
+        const char *name;
+        bool listed;
+    };
+    const Row rows[] = {
+        {"READ_CONTROL", r || w || x}, {"SYNCHRONIZE", r || w || x}, {"FILE_GENERIC_READ", r},
+        {"FILE_GENERIC_WRITE", w},     {"FILE_GENERIC_EXECUTE", x},  {"FILE_READ_DATA", r},
+        {"FILE_WRITE_DATA", w},        {"FILE_APPEND_DATA", w},      {"FILE_READ_EA", r},
+        {"FILE_WRITE_EA", w},          {"FILE_EXECUTE", x},          {"FILE_READ_ATTRIBUTES", r || x},
+        {"FILE_WRITE_ATTRIBUTES", w},
+    };
+    std::string lines;
+    for (const Row &row : rows)
+        if (row.listed)
+            lines += std::string(column, ' ') + row.name + "\n";
+    return lines;
+}
+
 } // namespace permset::testing

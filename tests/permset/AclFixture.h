@@ -52,4 +52,9 @@ private:
     std::string m_failure;
 };
 
+// The lines that "(special access:)" lists for a POSIX permission set ("r--",
+// "rw-", ...), each indented by `column` blanks: the named rights whose bits
+// the permissions hold, in the order of the tool's table.
+std::string specialRows(const std::string &perm, std::size_t column);
+
 } // namespace permset::testing

@@ -5,8 +5,10 @@
 
 #include <pwd.h>
 #include <string>
+#include <vector>
 
 using permset::testing::AclTempDir;
+using permset::testing::specialRows;
 
 namespace {
 
@@ -43,15 +45,46 @@ TEST_F(Display, listsSingleRightsUnderSpecialAccess)
     const auto run = dir.run({"f"});
     const std::string path = dir / "f";
     const std::string pad = blanks(path.size());
-    const std::string ownerRows = blanks(path.size() + 12 + 17);
-    const std::string daemonRows = blanks(path.size() + 8 + 17);
-    const std::string groupRows = blanks(path.size() + 13 + 17);
-    EXPECT_EQ(run.out, path + " owner\\root:(special access:)\n" + ownerRows + "READ\n" + ownerRows + "WRITE\n" + " \n"
-                           + pad + " daemon:(special access:)\n" + daemonRows + "READ\n" + daemonRows + "WRITE\n"
-                           + " \n" + pad + " group\\@root:(special access:)\n" + groupRows + "READ\n" + " \n" + pad
-                           + " mask:(special access:)\n" + blanks(path.size() + 6 + 17) + "READ\n"
-                           + blanks(path.size() + 6 + 17) + "WRITE\n" + " \n" + pad + " other:(special access:)\n"
-                           + " \n" + "\n");
+    EXPECT_EQ(run.out, path + " owner\\root:(special access:)\n" + specialRows("rw-", path.size() + 12 + 17) + " \n"
+                           + pad + " daemon:(special access:)\n" + specialRows("rw-", path.size() + 8 + 17) + " \n"
+                           + pad + " group\\@root:(special access:)\n" + specialRows("r--", path.size() + 13 + 17)
+                           + " \n" + pad + " mask:(special access:)\n" + specialRows("rw-", path.size() + 6 + 17)
+                           + " \n" + pad + " other:(special access:)\n" + " \n" + "\n");
+}
+
+// Each set of POSIX rights that has no letter lists the named rights its
+// masks hold, in table order.
+TEST_F(Display, namesTheRightsOfEveryPermissionSetWithoutALetter)
+{
+    struct Case
+    {
+        const char *perm;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"r--",
+         {"READ_CONTROL", "SYNCHRONIZE", "FILE_GENERIC_READ", "FILE_READ_DATA", "FILE_READ_EA",
+          "FILE_READ_ATTRIBUTES"}},
+        {"-w-",
+         {"READ_CONTROL", "SYNCHRONIZE", "FILE_GENERIC_WRITE", "FILE_WRITE_DATA", "FILE_APPEND_DATA", "FILE_WRITE_EA",
+          "FILE_WRITE_ATTRIBUTES"}},
+        {"--x", {"READ_CONTROL", "SYNCHRONIZE", "FILE_GENERIC_EXECUTE", "FILE_EXECUTE", "FILE_READ_ATTRIBUTES"}},
+        {"-wx",
+         {"READ_CONTROL", "SYNCHRONIZE", "FILE_GENERIC_WRITE", "FILE_GENERIC_EXECUTE", "FILE_WRITE_DATA",
+          "FILE_APPEND_DATA", "FILE_WRITE_EA", "FILE_EXECUTE", "FILE_READ_ATTRIBUTES", "FILE_WRITE_ATTRIBUTES"}},
+    };
+    dir.file("f");
+    const std::string path = dir / "f";
+    const std::size_t column = path.size() + 8 + 17;
+    for (const Case &c : cases) {
+        dir.sh(std::string("chmod 0600 f && setfacl -b f && setfacl -m u:daemon:") + c.perm + ",m:rwx f");
+        std::string expected = " daemon:(special access:)\n";
+        for (const std::string &name : c.names)
+            expected += blanks(column) + name + "\n";
+        expected += " \n";
+        const auto run = dir.run({"f"});
+        EXPECT_NE(run.out.find(expected), std::string::npos) << c.perm << "\n" << run.out;
+    }
 }
 
 TEST_F(Display, flagsTheDefaultEntriesOfAFolder)

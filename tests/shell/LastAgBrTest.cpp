@@ -179,10 +179,24 @@ TEST(LastAgBrWrite, RewritesTheEightLinesInOrderWithCrLf)
     writeBytes(path, "OLD CONTENT THAT IS LONGER THAN THE NEW ONE WILL EVER BE ................"
                      "..................................................................\r\n");
     ASSERT_TRUE(plenora::LastAgBr::write(path, sampleInput()));
-    EXPECT_EQ(QString::fromUtf8(readBytes(path)),
-              QStringLiteral("BRNAME   :東京支社 \r\nBRADDRESS:東京都千代田区\r\nBRTEL    :03-1234-5678\r\n"
-                             "AGENTNO  :12\r\nSOSASHA  :op1\r\nTREATMENT: 山田\r\nCOMMODE  :TRUE\r\n"
-                             "CHANEL   :AG\r\n"));
+    // In the system code page, which the workbooks read it in.
+    EXPECT_EQ(readBytes(path),
+              plenora::legacy::encode(
+                  QStringLiteral("BRNAME   :東京支社 \r\nBRADDRESS:東京都千代田区\r\nBRTEL    :03-1234-5678\r\n"
+                                 "AGENTNO  :12\r\nSOSASHA  :op1\r\nTREATMENT: 山田\r\nCOMMODE  :TRUE\r\n"
+                                 "CHANEL   :AG\r\n"))
+                  .value());
+}
+
+TEST(LastAgBrWrite, KeepsTheFileWhenATextHasNoFormInTheCodePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LASTAGBR.ini"));
+    writeBytes(path, "BRNAME   :OLD\r\n");
+    LastAgBrInput in = sampleInput();
+    in.brName = QStringLiteral("𠮷岡支社");
+    EXPECT_FALSE(plenora::LastAgBr::write(path, in));
+    EXPECT_EQ(readBytes(path), QByteArray("BRNAME   :OLD\r\n"));
 }
 
 struct DerivedCase

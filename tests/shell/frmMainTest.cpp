@@ -1,6 +1,7 @@
 #include "shell/CLS_SYSTEM.h"
 #include "shell/CoverageScreen.h"
 #include "shell/LastAgBr.h"
+#include "shell/LegacyCodePage.h"
 #include "shell/Session.h"
 #include "shell/frmMain.h"
 
@@ -46,10 +47,18 @@ using platform::ui::doubles::ScriptedMessageBox;
 
 namespace {
 
-QByteArray readBytes(const QString &path)
+QByteArray rawBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The agency file's text as UTF-8 bytes: the menu writes it in the system
+// code page (CP932), which the workbooks read it in.
+QByteArray readBytes(const QString &path)
+{
+    const QByteArray raw = rawBytes(path);
+    return plenora::legacy::decode(raw).value_or(QString::fromUtf8(raw)).toUtf8();
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -199,6 +208,7 @@ TEST_F(MenuFixture, ReadsTheFileByItsRulesAndWritesTheEightLinesOnQuit)
     boxes.addAnswer(MsgAnswer::OK);
     menu.controls().cmd_Shuryo->click();
     EXPECT_EQ(readBytes(iniPath()), EightLines);
+    EXPECT_EQ(rawBytes(iniPath()), plenora::legacy::encode(QString::fromUtf8(EightLines)).value());
     EXPECT_EQ(exits.codes(), std::vector<int>{0});
 }
 

@@ -4,19 +4,24 @@
 #include "tests/shell/TestInstallation.h"
 
 #include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
 #include "platform/excel/Shape.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/testing/RealClient.h"
+#include "platform/settings/Settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // Makes the Template folder of `install` one, `folder`, that holds the demo
 // template `fileName` with the shape `shape` of sheet `sheet` renamed away.
@@ -125,6 +130,34 @@ protected:
         out->deleteSheetsLike(QStringLiteral("Sheet*"));
         out->SaveAs(path, password);
         return readWorkbookByRealClients(path, password, dir.filePath(QStringLiteral("pdf")));
+    }
+
+    // A writer's stand-alone run: `run` writes OTHER/申込書.xlsx, which opens
+    // only with the workbook password and holds `sheets`; after `breakTemplate`
+    // the run fails and leaves the previous file as it was.
+    void expectStandaloneWorkFile(const std::function<bool()> &run, const QStringList &sheets,
+                                  const std::function<void()> &breakTemplate)
+    {
+        const QString workFile = plenora::session().folders.g_OtherDir + QStringLiteral("/申込書.xlsx");
+        QDir().mkpath(QFileInfo(workFile).path());
+        ASSERT_TRUE(run());
+        platform::excel::Application reader;
+        EXPECT_THROW(reader.Workbooks().Open(workFile), platform::excel::ExcelError);
+        platform::excel::Workbook &book = reader.Workbooks().Open(workFile, platform::settings::workbookPassword());
+        QStringList names;
+        for (int i = 1; i <= book.Sheets().Count(); ++i)
+            names << book.Sheets(i).Name();
+        EXPECT_EQ(names, sheets);
+        book.Close(false);
+
+        QFile file(workFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        breakTemplate();
+        EXPECT_FALSE(run());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
     }
 
     QTemporaryDir dir;

@@ -42,7 +42,7 @@ TEST(CompanyUsePage, holdsTheTwoListsAndThe31BoxesInTheirOrderOfFocus)
     EXPECT_EQ(p.box(u"txtKskanyusyabangou")->maxLength(), 11);
 }
 
-TEST(CompanyUsePage, restoresAndSavesTheCommonDataUnderEitherTrimRule)
+TEST(CompanyUsePage, restoresAndSavesTheCommonDataTrimmingHalfWidthBlanksOnly)
 {
     Page p;
     CLS_MOUSIKOMIHENSYU stored;
@@ -58,13 +58,11 @@ TEST(CompanyUsePage, restoresAndSavesTheCommonDataUnderEitherTrimRule)
     // Blanks around a code: the runtime's Trim drops only the half-width ones.
     p.box(u"txtKshubi")->setText(QStringLiteral(" \u3000Z "));
     CLS_MOUSIKOMIHENSYU saved;
-    saveCompanyUse(&p.frame, saved, Kept::TrimBlanks);
+    saveCompanyUse(&p.frame, saved);
     EXPECT_EQ(saved.kskokutichk(), 2);
     EXPECT_EQ(saved.kssyokugyocode(), QStringLiteral("A12"));
     EXPECT_EQ(saved.Kskarikeiyakukouza2(), QStringLiteral("654321"));
     EXPECT_EQ(saved.kshubi(), QStringLiteral("\u3000Z"));
-    saveCompanyUse(&p.frame, saved);
-    EXPECT_EQ(saved.kshubi(), QStringLiteral("Z"));
 
     // A position outside its list chooses no entry; a clear empties the page.
     stored.setKskokutichk(7);

@@ -361,6 +361,30 @@ TEST_F(Frame, savesTheChoiceBoundTextsOnlyUnderTheirChoice)
     EXPECT_EQ(saved()->substitutename(), QString());
 }
 
+// The forms trim half-width blanks only: a full-width blank, a tab or a line
+// break is part of what the agent typed or pasted.
+TEST_F(Frame, savingAndCopyingTrimHalfWidthBlanksOnly)
+{
+    open();
+    const auto &ui = form().controls();
+    struct Case
+    {
+        const char16_t *typed;
+        const char16_t *kept;
+    };
+    for (const Case &c :
+         {Case{u" 東京都 ", u"東京都"}, Case{u"　港区　 ", u"　港区　"}, Case{u"\t芝公園\t ", u"\t芝公園\t"}}) {
+        ui.txtJuusyo1->setText(QString::fromUtf16(c.typed));
+        form().page2().cbBeneficiaryType->setListIndex(2);
+        box(u"txtBeneficiaryName")->setText(QString::fromUtf16(c.typed));
+        ASSERT_TRUE(form().SaveAll());
+        EXPECT_EQ(saved()->cMkh().keiyakusyaad1(), QString::fromUtf16(c.kept));
+        EXPECT_EQ(saved()->beneficiaryname(), QString::fromUtf16(c.kept));
+        click(ui.btnAddressCopy);
+        EXPECT_EQ(ui.txtHihoukensyaJuusyo2->text(), QString::fromUtf16(c.kept));
+    }
+}
+
 TEST_F(Frame, aStoredPositionOutsideItsListLeavesTheListWithoutSelection)
 {
     auto bag = std::make_shared<TestBag>();

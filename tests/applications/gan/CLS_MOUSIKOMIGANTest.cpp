@@ -229,27 +229,10 @@ TEST_F(GanWriter, withoutTheTemplateFolderOrFileOpensNothingAndKeepsTheApplicati
 // failing run leaves the previous file as it was.
 TEST_F(GanWriter, theStandaloneRunWritesTheWorkFileWithThePassword)
 {
-    const QString workFile = plenora::session().folders.g_OtherDir + QStringLiteral("/申込書.xlsx");
-    QDir().mkpath(QFileInfo(workFile).path());
     bag.cMkh().setKeiyakusyakankei(9);
-    ASSERT_TRUE(CLS_MOUSIKOMIGAN().ZOVFunc_MousikomishoShutsuryoku(bag));
-    excel::Application reader;
-    EXPECT_THROW(reader.Workbooks().Open(workFile), excel::ExcelError);
-    excel::Workbook &book = reader.Workbooks().Open(workFile, platform::settings::workbookPassword());
-    QStringList names;
-    for (int i = 1; i <= book.Sheets().Count(); ++i)
-        names << book.Sheets(i).Name();
-    EXPECT_EQ(names, cells(u"ガン治療保険|保険契約者控|被保険者控|告知書|告知書2"));
-    book.Close(false);
-
-    QFile file(workFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-    useTemplateWithout(kTemplate, 2, QStringLiteral("picCredit3"));
-    EXPECT_FALSE(CLS_MOUSIKOMIGAN().ZOVFunc_MousikomishoShutsuryoku(bag));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    expectStandaloneWorkFile([this] { return CLS_MOUSIKOMIGAN().ZOVFunc_MousikomishoShutsuryoku(bag); },
+                             cells(u"ガン治療保険|保険契約者控|被保険者控|告知書|告知書2"),
+                             [this] { useTemplateWithout(kTemplate, 2, QStringLiteral("picCredit3")); });
 }
 
 TEST(CLS_MOUSIKOMIHENSYUGAN, startsEmptyWithItsThreeRecords)

@@ -433,27 +433,10 @@ TEST_F(ITPWriter, noTemplateFolderAnswersFalseAndLeavesTheApplicationUntouched_a
 // failing run leaves the previous file as it was.
 TEST_F(ITPWriter, theStandaloneRunWritesTheWorkFileWithThePassword)
 {
-    const QString workFile = plenora::session().folders.g_OtherDir + QStringLiteral("/申込書.xlsx");
-    QDir().mkpath(QFileInfo(workFile).path());
     bag.cMkh().setKeiyakusyakankei(7);
-    ASSERT_TRUE(CLS_MOUSIKOMIITP().ZOVFunc_MousikomishoShutsuryoku(bag));
-    excel::Application reader;
-    EXPECT_THROW(reader.Workbooks().Open(workFile), excel::ExcelError);
-    excel::Workbook &book = reader.Workbooks().Open(workFile, platform::settings::workbookPassword());
-    QStringList names;
-    for (int i = 1; i <= book.Sheets().Count(); ++i)
-        names << book.Sheets(i).Name();
-    EXPECT_EQ(names, QStringList({kMain, QStringLiteral("保険契約者控"), QStringLiteral("被保険控")}));
-    book.Close(false);
-
-    QFile file(workFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-    useTemplateWithout(2, QStringLiteral("txtInsuredName"));
-    EXPECT_FALSE(CLS_MOUSIKOMIITP().ZOVFunc_MousikomishoShutsuryoku(bag));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    expectStandaloneWorkFile([this] { return CLS_MOUSIKOMIITP().ZOVFunc_MousikomishoShutsuryoku(bag); },
+                             {kMain, QStringLiteral("保険契約者控"), QStringLiteral("被保険控")},
+                             [this] { useTemplateWithout(2, QStringLiteral("txtInsuredName")); });
 }
 
 } // namespace

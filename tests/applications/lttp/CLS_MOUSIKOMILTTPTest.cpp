@@ -284,4 +284,15 @@ TEST_F(LTTPWriter, noTemplateFolderAnswersFalseAndOpensNothing_anotherProductsBa
     EXPECT_FALSE(writer.ZOVFunc_TransMousikomi(app, out->Name(), other));
 }
 
+// The run of its own writes OTHER/申込書.xlsx with the workbook password and
+// the sheets the relationship asks for; a failing run leaves the previous
+// file as it was.
+TEST_F(LTTPWriter, theStandaloneRunWritesTheWorkFileWithThePassword)
+{
+    bag.cMkh().setKeiyakusyakankei(7);
+    expectStandaloneWorkFile([this] { return CLS_MOUSIKOMILTTP().ZOVFunc_MousikomishoShutsuryoku(bag); },
+                             {kMain, QStringLiteral("保険契約者控"), QStringLiteral("被保険控")},
+                             [this] { useTemplateWithout(1, QStringLiteral("txtContract05term1")); });
+}
+
 } // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Seams.h"
@@ -291,6 +292,40 @@ TEST_F(LTTPForm, backAndReopenShowTheSamePages_aDesignEditStartsAnew_andEachProd
     EXPECT_EQ(saved(hensyuSlots().g_Hensyu_WL)->cMkh().keiyakusyayubin1(), QStringLiteral("200"));
     EXPECT_EQ(saved(hensyuSlots().g_Hensyu_LTTP)->cMkh().keiyakusyayubin1(), QString());
     EXPECT_EQ(hensyuSlots().g_Hensyu_LCVWL, nullptr);
+}
+
+TEST_F(LTTPForm, aDesignOfAnotherMainProductKeepsNothingAndTheFormCloses)
+{
+    hosyouGlobals().g_HosyouInfo = design(QStringLiteral("本人"), QStringLiteral("非更新型定期保険"));
+    open();
+    form().controls().txtYubin1->setText(QStringLiteral("100"));
+    click(form().controls().btnEnd);
+    EXPECT_FALSE(form().isLoaded());
+    EXPECT_EQ(messages.count(), 0u);
+    EXPECT_EQ(hensyuSlots().g_Hensyu_LTTP, nullptr);
+    EXPECT_EQ(hensyuSlots().g_Hensyu_WL, nullptr);
+    EXPECT_EQ(hensyuSlots().g_Hensyu_LCVWL, nullptr);
+}
+
+TEST_F(LTTPForm, theMaturityBeneficiarysBoxesSelectTheirTextOnEntry)
+{
+    open();
+    click(form().controls().btnNext);
+    form().productControls().cbFullTermType->setListIndex(2);
+    for (const char16_t *name : {u"txtFullTermNameFuri", u"txtFullTermName"}) {
+        TextBox *entry = box(name);
+        ASSERT_NE(entry, nullptr);
+        entry->setText(QStringLiteral("ﾔﾏﾀﾞ"));
+        form().productControls().cbFullTermType->setFocus();
+        entry->setFocus();
+        EXPECT_EQ(entry->selectedText(), QStringLiteral("ﾔﾏﾀﾞ")) << QString::fromUtf16(name).toStdString();
+    }
+    auto *relationship = control<MultiLineTextBox>(u"txtFullTermRelationship");
+    ASSERT_NE(relationship, nullptr);
+    relationship->setText(QStringLiteral("長男"));
+    form().productControls().cbFullTermType->setFocus();
+    relationship->setFocus();
+    EXPECT_EQ(relationship->textCursor().selectedText(), QStringLiteral("長男"));
 }
 
 TEST_F(LTTPForm, theLivingNeedsRiderTicksAndFixesTheProxyRider_andTheTermKindIsStoredAsItsCode)

@@ -225,7 +225,8 @@ TEST_F(TorihoScreen, resetThenBackHandsTheNewReportToTheOpener)
     messages.addAnswer(MsgAnswer::OK);
     click(form().controls().btnClear);
     EXPECT_EQ(box(QStringLiteral("txtReferNo"))->text(), QString());
-    EXPECT_EQ(box(QStringLiteral("txtInsured"))->text(), QStringLiteral("山田 太郎"));
+    // The design's name without its half-width blanks: a full-width one stays.
+    EXPECT_EQ(box(QStringLiteral("txtInsured"))->text(), QStringLiteral("山田 太郎　"));
     EXPECT_EQ(form().page(), 1);
     // The opener's report is not touched; it gets the new one on leaving.
     EXPECT_EQ(opener->txtReferNo(), QStringLiteral("R1"));

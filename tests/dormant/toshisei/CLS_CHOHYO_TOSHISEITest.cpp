@@ -427,6 +427,22 @@ TEST(ChohyoToshiseiOptions, paidUpSheetShowsOnlyTheReturnsComputed)
     EXPECT_EQ(sheet.Range("G37").Value().toInt(), 15);
 }
 
+// Annuity rows of insured 1 (rate, 5-year certain, whole life, in yen; the
+// other certain annuities 0), then the annuity sheet written as sheet 2.
+void annuityRows(ToshiseiFixture &fx, std::initializer_list<std::tuple<double, double, double>> rows)
+{
+    for (const auto &[rate, five, life] : rows)
+        fx.execute(
+            "INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, Unyoritsu, [5NenKakutei], "
+            "[10NenKakutei], [15NenKakutei], [20NenKakutei], ShushinNenkin) VALUES (?, 1, 'S', ?, ?, 0, 0, 0, ?)",
+            {ToshiseiFixture::Tool, rate, yen(five), yen(life)});
+}
+
+bool writeAnnuitySheet(WriterRun &run)
+{
+    return run.chohyo.ZOVFunc_TransNenkinbaraiT(run.app, ToshiseiFixture::Tool, "V", "N", run.out->Name(), "pw", "op");
+}
+
 TEST(ChohyoToshiseiOptions, annuityTextsShowDashesMarksAndCutAmounts)
 {
     ToshiseiFixture fx;
@@ -435,15 +451,9 @@ TEST(ChohyoToshiseiOptions, annuityTextsShowDashesMarksAndCutAmounts)
     fx.projection(20, {12345678, 2, 3}, {0, 3.5, 6});
     fx.build();
     fx.installTemplates();
-    for (const auto &[rate, five, life] :
-         {std::tuple{0.0, 1234567.0, 1.0}, std::tuple{3.5, 0.0, 25000000.0}, std::tuple{6.0, 1.0, 0.0}})
-        fx.execute(
-            "INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, Unyoritsu, [5NenKakutei], "
-            "[10NenKakutei], [15NenKakutei], [20NenKakutei], ShushinNenkin) VALUES (?, 1, 'S', ?, ?, 0, 0, 0, ?)",
-            {ToshiseiFixture::Tool, rate, yen(five), yen(life)});
+    annuityRows(fx, {{0.0, 1234567.0, 1.0}, {3.5, 0.0, 25000000.0}, {6.0, 1.0, 0.0}});
     WriterRun run;
-    ASSERT_TRUE(
-        run.chohyo.ZOVFunc_TransNenkinbaraiT(run.app, ToshiseiFixture::Tool, "V", "N", run.out->Name(), "pw", "op"));
+    ASSERT_TRUE(writeAnnuitySheet(run));
     Worksheet &sheet = run.sheet(2);
     EXPECT_EQ(text(sheet, "K21"), "約  1,234万円");
     EXPECT_EQ(text(sheet, "K33"), "約  123万円");
@@ -455,6 +465,28 @@ TEST(ChohyoToshiseiOptions, annuityTextsShowDashesMarksAndCutAmounts)
     EXPECT_EQ(shape(sheet, "txtKakuteinenkin"), "－");
     EXPECT_EQ(shape(sheet, "txtShushinnenkin"), "約  2,500万円");
     EXPECT_EQ(sheet.Name(), "1_40歳男性_年金払");
+}
+
+TEST(ChohyoToshiseiOptions, annuitySheetShowsOnlyTheReturnsComputed)
+{
+    ToshiseiFixture fx;
+    fx.insured({});
+    fx.line({.count = 2});
+    fx.projection(20, {12345678, 23456789, 0}, {0, 3.5, 0});
+    fx.build();
+    fx.installTemplates();
+    annuityRows(fx, {{0.0, 1234567.0, 25000000.0}, {3.5, 1234567.0, 25000000.0}});
+    WriterRun run;
+    ASSERT_TRUE(writeAnnuitySheet(run));
+    Worksheet &sheet = run.sheet(2);
+    EXPECT_EQ(text(sheet, "K20"), "0％の場合");
+    EXPECT_EQ(text(sheet, "O20"), "3.5％の場合");
+    EXPECT_EQ(text(sheet, "O21"), "約  2,345万円");
+    EXPECT_EQ(text(sheet, "K33"), "約  123万円");
+    EXPECT_EQ(text(sheet, "O49"), "約  2,500万円");
+    // Return 3 was not computed: its column stays empty in every block.
+    for (const char *cell : {"Q20", "Q21", "Q32", "Q33", "Q36", "Q48", "Q49"})
+        EXPECT_TRUE(text(sheet, cell).isEmpty()) << cell;
 }
 
 } // namespace

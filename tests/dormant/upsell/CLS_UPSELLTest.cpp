@@ -8,6 +8,7 @@
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 
+#include "platform/text/CodePage.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Values.h"
@@ -781,15 +782,18 @@ TEST_F(UpsellFixture, handOverFileHoldsFourFixedLinesAndRefusesLineBreaks)
     ASSERT_TRUE(upsell.ZOVFunc_CreateIniFile(QStringLiteral("/opt/ツール"), QStringLiteral("HOJIN"), true, false));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QStringLiteral("/opt/ツール\r\nKEIYAKUSHAKUBUN:HOJIN\r\nGASSANKUBUN    :True\r\n"
-                                             "HIHOKENSHAJYOHO:False\r\n")
-                                  .toUtf8());
+    // In the system code page, which the illustration tool reads it in.
+    EXPECT_EQ(file.readAll(),
+              platform::text::toCp932(QStringLiteral("/opt/ツール\r\nKEIYAKUSHAKUBUN:HOJIN\r\n"
+                                                     "GASSANKUBUN    :True\r\nHIHOKENSHAJYOHO:False\r\n")));
     file.close();
+    // A folder the code page cannot carry is refused, the file kept.
+    EXPECT_FALSE(upsell.ZOVFunc_CreateIniFile(QStringLiteral("/opt/𠮷"), QStringLiteral("KOJIN"), false, false));
     EXPECT_FALSE(upsell.ZOVFunc_CreateIniFile(QStringLiteral("/opt/x\r\nGASSANKUBUN    :False"),
                                               QStringLiteral("KOJIN"), false, false));
     EXPECT_FALSE(upsell.ZOVFunc_CreateIniFile(QStringLiteral("/opt/x"), QStringLiteral("KOJIN\n"), false, false));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("/opt/ツール\r\n"));
+    EXPECT_TRUE(file.readAll().startsWith(platform::text::toCp932(QStringLiteral("/opt/ツール\r\n"))));
 }
 
 TEST_F(UpsellFixture, toolIdSwitchGivesEachPersonItsOwnIdAndBack)

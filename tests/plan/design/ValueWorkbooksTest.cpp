@@ -31,6 +31,14 @@ class ValueWorkbooksTest : public ::testing::Test
 {
 protected:
     QString iniPath() const { return install.otherDir() + QStringLiteral("/PLENORAINFO.ini"); }
+    // The two workbooks in the template folder, as an installation ships them.
+    void shipWorkbooks() const
+    {
+        for (const char16_t *name : {u"推移情報(年).xlsx", u"推移情報(月).xlsx"}) {
+            QFile file(install.templateDir() + QLatin1Char('/') + QString::fromUtf16(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
 
     DoorsInstallation install;
     RecordingProcessLauncher launcher;
@@ -73,6 +81,7 @@ TEST_F(ValueWorkbooksTest, neverCreatesTheInfoFile)
 
 TEST_F(ValueWorkbooksTest, startsTheSpreadsheetProgramWithTheWorkbookAsItsOneArgument)
 {
+    shipWorkbooks();
     ValueWorkbooks books;
     books.start(QStringLiteral("推移情報(年)"));
     books.start(QStringLiteral("推移情報(月)"));
@@ -88,6 +97,7 @@ TEST_F(ValueWorkbooksTest, startsTheSpreadsheetProgramWithTheWorkbookAsItsOneArg
 
 TEST_F(ValueWorkbooksTest, aWorkbookIsOpenWhileItsProgramRunsOrAProcessOfTheUserShowsIt)
 {
+    shipWorkbooks();
     ValueWorkbooks books;
     const QString year = QStringLiteral("推移情報(年)");
     const QString yearPath = install.templateDir() + QStringLiteral("/推移情報(年).xlsx");
@@ -116,16 +126,23 @@ TEST_F(ValueWorkbooksTest, aWorkbookIsOpenWhileItsProgramRunsOrAProcessOfTheUser
     EXPECT_EQ(windows.asked().back(), QStringLiteral("推移情報(月).xlsx"));
 }
 
-TEST_F(ValueWorkbooksTest, missingProgramPathStopsSilentlyMissingTemplateFolderSaysSo)
+// A workbook that is not in the template folder, or no template folder: the
+// missing file is named and nothing starts.
+TEST_F(ValueWorkbooksTest, missingProgramPathStopsSilentlyMissingWorkbookOrTemplateFolderSaysSo)
 {
     ValueWorkbooks books;
-    install.dropFileCategory(QStringLiteral("Template"));
-    books.start(QStringLiteral("推移情報(年)"));
-    ASSERT_EQ(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().text, "ファイルは存在しません");
-    EXPECT_EQ(boxes.last().title, "ファイルエラー");
-    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
-    EXPECT_TRUE(launcher.starts().empty());
+    for (const bool folderKnown : {true, false}) {
+        if (!folderKnown)
+            install.dropFileCategory(QStringLiteral("Template"));
+        boxes.clear();
+        books.start(QStringLiteral("推移情報(年)"));
+        ASSERT_EQ(boxes.count(), 1u);
+        EXPECT_EQ(boxes.last().text, "ファイルは存在しません");
+        EXPECT_EQ(boxes.last().title, "ファイルエラー");
+        EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
+        EXPECT_TRUE(launcher.starts().empty());
+        EXPECT_FALSE(books.bringToFront(QStringLiteral("推移情報(年)")));
+    }
 
     install.dropFileCategory(QStringLiteral("Excel"));
     books.start(QStringLiteral("推移情報(年)"));
@@ -135,6 +152,7 @@ TEST_F(ValueWorkbooksTest, missingProgramPathStopsSilentlyMissingTemplateFolderS
 
 TEST_F(ValueWorkbooksTest, aFailedStartLeavesNothingToBringForward)
 {
+    shipWorkbooks();
     ValueWorkbooks books;
     launcher.setFailing(true);
     books.start(QStringLiteral("推移情報(年)"));

@@ -403,6 +403,33 @@ TEST_F(Storage, openModeRefusesDiscontinuedDesignsAndMapsOldNames)
     EXPECT_EQ(s.m_DesignName, "前の名前");
 }
 
+// The demo stores its designs as the screen saves them; a stored design with
+// an empty advance-payment count opens with the screen's "0", so that pricing
+// and printing read a number.
+TEST_F(Storage, anEmptyAdvancePaymentCountOpensAsTheScreensZero)
+{
+    for (const auto &[category, table] :
+         {std::pair{QStringLiteral("InsurancePlan"), QStringLiteral("T_HokenInfoBase")},
+          std::pair{QStringLiteral("InsuranceSetPlan"), QStringLiteral("T_HokenInfoSetPlanBase")}}) {
+        for (const QVariantList &row : rows(category, QStringLiteral("SELECT ID, BEFORECNT FROM ") + table))
+            EXPECT_EQ(row.value(1).toString(), "0") << row.value(0).toString().toStdString();
+    }
+
+    frmHosyou &s = open();
+    auto &g = plenora::hosyouGlobals();
+    store(QStringLiteral("InsurancePlan"))
+        .execute(QStringLiteral("UPDATE T_HokenInfoBase SET BEFORECNT = ? WHERE ID = ?"),
+                 {QString(), QStringLiteral("見本 旧商品名")});
+    s.controls().txtBeforeCnt->setText(QStringLiteral("5"));
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        selectLineOf(d, QStringLiteral("見本 旧商品名"));
+        click(d.controls().btnRead);
+    });
+    EXPECT_EQ(s.controls().cbHokenSyu(0)->text(), "終身保険");
+    EXPECT_EQ(s.controls().txtBeforeCnt->text(), "0");
+    EXPECT_EQ(g.g_SetPlan[0].beforeCnt, "0");
+}
+
 // "削除" removes the selected line's design, whatever the name box says; the
 // Delete key asks the same; the list is read again.
 TEST_F(Storage, deleteRemovesTheSelectedLinesDesign)

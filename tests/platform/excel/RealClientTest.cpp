@@ -146,7 +146,8 @@ TEST_F(RealClients, controlCharactersMakeAFileThatParsesStrictlyAndShowsItsTexts
         ws.Range(QStringLiteral("A5")).setValue(QStringLiteral("前行\u000B次行"));
         ws.Range(QStringLiteral("A6")).setValue(QStringLiteral("記号\u0001\u001Fまで"));
         ws.Range(QStringLiteral("A7")).setValue(QStringLiteral("literal _x0041_ stays"));
-        ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("山田\u000B太郎"));
+        ws.Range(QStringLiteral("A8")).setValue(QStringLiteral("2,000万円\r\n～500万円"));
+        ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("山田\u000B太郎\r\n様"));
         ws.PageSetup().setCenterHeader(QStringLiteral("見出し\u0002"));
         app.ActiveWorkbook().SaveAs(file);
     }
@@ -170,8 +171,14 @@ TEST_F(RealClients, controlCharactersMakeAFileThatParsesStrictlyAndShowsItsTexts
     EXPECT_EQ(rows.at(6).toArray().at(0).toString(), QStringLiteral("literal _x0041_ stays"));
     const QString texts = QJsonDocument(shown.value(QLatin1String("shapes")).toArray()).toJson();
     EXPECT_TRUE(texts.contains(QStringLiteral("山田"))) << texts.toStdString();
+    // A CR LF cell keeps its CR through the escape and prints as two lines;
+    // neither it nor the text box shows the escape.
+    EXPECT_TRUE(rows.at(7).toArray().at(0).toString().startsWith(QStringLiteral("2,000万円")));
+    EXPECT_TRUE(rows.at(7).toArray().at(0).toString().endsWith(QStringLiteral("\n～500万円")));
     const QString pdf = harness::renderedText(file);
     EXPECT_TRUE(pdf.contains(QStringLiteral("次行"))) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("～500万円"))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("_x000D_"))) << pdf.toStdString();
 }
 
 // The engine's protection, and a modern-only record it read, refuse a wrong password in

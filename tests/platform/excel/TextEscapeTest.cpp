@@ -1,5 +1,6 @@
-// Texts that XML cannot carry as they are: escaped with the format's own "_xHHHH_" and
-// read back as the same characters, in cells, text boxes and headers.
+// Texts that XML cannot carry as they are (or that its readers change, as a
+// carriage return): escaped with the format's own "_xHHHH_" and read back as the
+// same characters, in cells, text boxes and headers.
 #include "platform/excel/Application.h"
 #include "platform/excel/Drawing.h"
 #include "platform/excel/ExcelError.h"
@@ -19,6 +20,9 @@ struct TextCase
     const char *name;
     QString text;
     QString escaped;
+    // What a text box gives back, when not the text itself: its line ends
+    // are paragraphs, read back as LF.
+    QString boxText = {};
 };
 
 std::string textCaseName(const ::testing::TestParamInfo<TextCase> &info) { return info.param.name; }
@@ -54,7 +58,8 @@ TEST_P(TextEscape, isWrittenWithTheFormatsEscapeAndReadBackAsItWas)
     Application app;
     Worksheet &ws = app.Workbooks().OpenBytes(bytes, QStringLiteral("texts.xlsx")).Sheets(1);
     EXPECT_EQ(ws.Range(QStringLiteral("A1")).Value().toString(), c.text);
-    EXPECT_EQ(ws.Shapes(QStringLiteral("txtBox")).TextFrame().Characters().Text(), c.text);
+    EXPECT_EQ(ws.Shapes(QStringLiteral("txtBox")).TextFrame().Characters().Text(),
+              c.boxText.isNull() ? c.text : c.boxText);
     EXPECT_EQ(ws.PageSetup().CenterFooter(), c.text);
 }
 
@@ -66,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"literalEscape", QStringLiteral("_x0041_"), QStringLiteral("_x005F_x0041_")},
                       TextCase{"literalEscapeAmidText", QStringLiteral("a_x000b_b"), QStringLiteral("a_x005F_x000b_b")},
                       TextCase{"underscoresAlone", QStringLiteral("a_b_x_y_"), QStringLiteral("a_b_x_y_")},
-                      TextCase{"tabStays", QStringLiteral("a\tb"), QStringLiteral("a\tb")}),
+                      TextCase{"tabStays", QStringLiteral("a\tb"), QStringLiteral("a\tb")},
+                      // A reader turns CR LF into LF on loading: the CR is escaped.
+                      TextCase{"crLf", QStringLiteral("2,000万円\r\n～500万円"),
+                               QStringLiteral("2,000万円_x000D_\n～500万円"), QStringLiteral("2,000万円\n～500万円")},
+                      TextCase{"loneCr", QStringLiteral("a\rb"), QStringLiteral("a_x000D_b"), QStringLiteral("a\nb")},
+                      TextCase{"lineFeedStays", QStringLiteral("a\nb"), QStringLiteral("a\nb")}),
     textCaseName);
 
 TEST(TextEscape, sheetNamesWithControlCharactersAreRefused)

@@ -1,6 +1,9 @@
 #include "platform/ini/IniError.h"
 #include "platform/ini/IniFile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using platform::ini::IniError;
@@ -59,6 +62,40 @@ TEST(IniFile, refusedNamesThrowTheirCode)
     EXPECT_THROW(ini.setValue(u""_qs, u"K"_qs, u"v"_qs), IniError);
     EXPECT_THROW(ini.setValue(u"S"_qs, u"[K"_qs, u"v"_qs), IniError);
     EXPECT_EQ(ini.toText(), QString());
+}
+
+// A file that a program outside the system reads back is written in the
+// legacy code page; a value the code page cannot carry refuses the save and
+// leaves the file as it was.
+TEST(IniFile, savesInTheLegacyCodePageOrRefusesWhatItCannotCarry)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"APPMULTIPLE.ini"_qs);
+    IniFile ini = IniFile::fromText(u"[TF1]\r\nKEIYAKUSYA=山田\r\n"_qs);
+    ini.setValue(u"TF1"_qs, u"BENEFICIARYNAME"_qs, u"ﾔﾏﾀﾞ①"_qs);
+    ini.save(path, IniFile::Encoding::Cp932);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    EXPECT_EQ(written,
+              QByteArray("[TF1]\r\nKEIYAKUSYA=\x8e\x52\x93\x63\r\nBENEFICIARYNAME=\xd4\xcf\xc0\xde\x87\x40\r\n"));
+    EXPECT_EQ(IniFile::load(path).value(u"TF1"_qs, u"BENEFICIARYNAME"_qs), u"ﾔﾏﾀﾞ①"_qs);
+
+    ini.setValue(u"TF1"_qs, u"SUBSTITUTENAME"_qs, u"𠮷田"_qs);
+    try {
+        ini.save(path, IniFile::Encoding::Cp932);
+        FAIL() << "no exception";
+    } catch (const IniError &e) {
+        EXPECT_EQ(e.code(), IniError::Code::NotInCodePage);
+        EXPECT_EQ(e.context(), u"[TF1] SUBSTITUTENAME: 𠮷"_qs);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written);
+    // The system's own files stay UTF-8.
+    ini.save(path);
+    EXPECT_EQ(IniFile::load(path).value(u"TF1"_qs, u"SUBSTITUTENAME"_qs), u"𠮷田"_qs);
 }
 
 } // namespace

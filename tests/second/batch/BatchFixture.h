@@ -31,7 +31,7 @@ struct Product
 {
     QString code;
     QString name;
-    QString kataMoshikomi = QStringLiteral("基本型");
+    QVariant kataMoshikomi = QStringLiteral("基本型"); // QVariant(): Null
     QString kata = QStringLiteral("基本型");
     QString kataCode = QStringLiteral("0");
     QVariant haraiYear = 10;

@@ -39,7 +39,7 @@ TEST_F(HandOverFile, readsTheMainValuesAndTheCountedRiders)
     EXPECT_EQ(h.keyXlsfilename, m_inst.root() + QStringLiteral("/EXCEL/複数人_09B.xls"));
     EXPECT_EQ(session().g_Tokuyaku[1].tKind, QStringLiteral("HT3"));
     EXPECT_EQ(session().g_Tokuyaku[1].tType, QStringLiteral("180日型"));
-    EXPECT_EQ(session().g_Tokuyaku[3].tPay, QStringLiteral("105"));
+    EXPECT_EQ(session().g_Tokuyaku[3].tPay, QStringLiteral("110"));
     EXPECT_EQ(session().g_Tokuyaku[6].tKind, QStringLiteral("HR1"));
     EXPECT_EQ(session().g_Tokuyaku[7].tKind, QString());
 }

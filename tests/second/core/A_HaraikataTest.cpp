@@ -85,16 +85,25 @@ TEST_F(IntentionFlags, setsItemsTwoAndThreeForAPremiumWaiverWv2Design)
     EXPECT_EQ(m_box.count(), 0u);
 }
 
-TEST_F(IntentionFlags, stopsAtALineWithoutAMatrixRowKeepingTheFlagsSoFar)
+TEST_F(IntentionFlags, looksAtEveryLineAndNamesTheProductsWithoutAMatrixRowInOneMessage)
 {
-    // MKT3101: CS3, then H42 (no row), then H50.
+    // MKT3101: CS3, then H42 (no row), then H50, then H82 (no row).
     matrix(QStringLiteral("CS3"), {0, 0, 0, 1, 0, 0});
-    matrix(QStringLiteral("H50"), {1, 1, 1, 1, 1, 1});
+    matrix(QStringLiteral("H50"), {1, 1, 0, 0, 0, 0});
     IkouFlags flags{};
+    F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3101"));
+    EXPECT_EQ(flags, (IkouFlags{true, true, false, true, false, false}));
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text, QStringLiteral("商品情報の取得に失敗しました。\n商品コード：H42、H82"));
+
+    // Two products without a row: both in the one message.
+    m_box.clear();
+    m_db->execute(QStringLiteral("DELETE FROM T_IkouHaakuMatrix WHERE SyohinCode = 'H50'"));
+    flags = {};
     F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3101"));
     EXPECT_EQ(flags, (IkouFlags{false, false, false, true, false, false}));
     ASSERT_EQ(m_box.count(), 1u);
-    EXPECT_EQ(m_box.last().text, QStringLiteral("商品情報の取得に失敗しました。"));
+    EXPECT_EQ(m_box.last().text, QStringLiteral("商品情報の取得に失敗しました。\n商品コード：H42、H50、H82"));
 }
 
 TEST_F(IntentionFlags, leavesTheFlagsForAToolIdWithoutLines)

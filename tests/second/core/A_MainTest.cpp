@@ -1,5 +1,6 @@
 #include "second/core/A_Ini.h"
 #include "second/core/A_Main.h"
+#include "second/core/QuorinError.h"
 #include "second/core/QuorinKinds.h"
 #include "second/core/QuorinSession.h"
 #include "second/core/RepresentativeBag.h"
@@ -42,6 +43,8 @@ struct Calls
     int screens = 0;
     QString agencyName, agencyHandler, kind;
     bool bagSet = false;
+    // What setInitInfo refuses, as a writer refuses a value its form cannot carry.
+    QString refusal;
 };
 
 Calls g_calls;
@@ -53,6 +56,8 @@ public:
     {
         g_calls.writer << QStringLiteral("setInitInfo");
         bag = std::make_shared<RepresentativeBag>();
+        if (!g_calls.refusal.isEmpty())
+            throw EntryRefused(g_calls.refusal);
         return true;
     }
     // Restores as a real writer does: only from an existing QUORINWORK.ini.
@@ -194,6 +199,16 @@ INSTANTIATE_TEST_SUITE_P(A_Main, Start, testing::ValuesIn(kStarts),
 class Opening : public StartFixture
 {
 };
+
+TEST_F(Opening, aRefusedHandOverShowsWhatWasRefusedAndOpensNoScreen)
+{
+    g_calls.refusal = QStringLiteral("特約[DG4]の保険金額「105」は申込書の2桁の欄に記入できません。");
+    EXPECT_EQ(Main({QStringLiteral("/kind"), QStringLiteral("WU1")}, m_inst.root() + QStringLiteral("/OTHER")), 0);
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text, QStringLiteral("代表申込書の初期化に失敗しました。\r") + g_calls.refusal);
+    EXPECT_EQ(m_box.last().title, QStringLiteral("代表申込書エラー"));
+    EXPECT_EQ(g_calls.screens, 0);
+}
 
 TEST_F(Opening, opensTheScreenOfTheKindWithTheAgencySet)
 {

@@ -12,6 +12,8 @@ using namespace quorin;
 
 namespace {
 
+const QString kKind = QStringLiteral("WU1");
+
 // A record with a distinct value in every member: every answer ticked,
 // every list at a position, two-line reason texts.
 CLS_TORIHO fullRecord()
@@ -68,18 +70,18 @@ TEST(CLS_TORIHO, hasItsFiftyFourMembersInTheSavedOrder)
 TEST_F(TorihoEntries, roundTripsEveryMemberWithLineBreaksKeptAsTabs)
 {
     const CLS_TORIHO saved = fullRecord();
-    ASSERT_TRUE(F_SetIniToriho(path(), saved));
+    ASSERT_TRUE(F_SetIniToriho(path(), kKind, saved));
     const QString text = readAllText(path());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("[TORIHO]\nTXTCONTRACTOR=値1\nCBINSUREDRANGE=4\n")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("[TORIHO_WU1]\nTXTCONTRACTOR=値1\nCBINSUREDRANGE=4\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("TXTCONTACTTYPEETC=理由14の一行目\t二行目\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("CHKHUHOYES=TRUE\n")));
     CLS_TORIHO restored;
-    ASSERT_TRUE(F_GetIniToriho(path(), restored));
+    ASSERT_TRUE(F_GetIniToriho(path(), kKind, restored));
     EXPECT_EQ(restored, saved);
 
     // A save overwrites the section key by key: False answers come back False.
-    ASSERT_TRUE(F_SetIniToriho(path(), CLS_TORIHO{}));
-    ASSERT_TRUE(F_GetIniToriho(path(), restored));
+    ASSERT_TRUE(F_SetIniToriho(path(), kKind, CLS_TORIHO{}));
+    ASSERT_TRUE(F_GetIniToriho(path(), kKind, restored));
     EXPECT_EQ(restored, CLS_TORIHO{});
 }
 
@@ -89,7 +91,7 @@ TEST_F(TorihoEntries, readsHandEditedValuesByTheFilesRules)
                          "txtHuhoEtc=a\tb\ntxtContractor=  株式会社みなと  \n"));
     CLS_TORIHO r;
     r.chkHuhoYes = true;
-    ASSERT_TRUE(F_GetIniToriho(path(), r));
+    ASSERT_TRUE(F_GetIniToriho(path(), kKind, r));
     EXPECT_EQ(r.cbInsuredRange, 2);
     EXPECT_FALSE(r.chkHuhoYes); // only "TRUE" spelled so is True
     EXPECT_TRUE(r.chkHuhoNo);
@@ -99,10 +101,10 @@ TEST_F(TorihoEntries, readsHandEditedValuesByTheFilesRules)
 
 TEST_F(TorihoEntries, stopsAtANumberBeyondSixteenBitsKeepingWhatWasRead)
 {
-    write(QStringLiteral("[TORIHO]\ntxtContractor=読んだ\ncbInsuredRange=40000\ntxtInsuredCount=12\n"));
+    write(QStringLiteral("[TORIHO_WU1]\ntxtContractor=読んだ\ncbInsuredRange=40000\ntxtInsuredCount=12\n"));
     CLS_TORIHO r;
     r.txtInsuredCount = QStringLiteral("前の値");
-    EXPECT_FALSE(F_GetIniToriho(path(), r));
+    EXPECT_FALSE(F_GetIniToriho(path(), kKind, r));
     EXPECT_EQ(r.txtContractor, QStringLiteral("読んだ"));
     EXPECT_EQ(r.txtInsuredCount, QStringLiteral("前の値"));
 }
@@ -110,19 +112,67 @@ TEST_F(TorihoEntries, stopsAtANumberBeyondSixteenBitsKeepingWhatWasRead)
 TEST_F(TorihoEntries, givesAnEmptyRecordForAMissingFileOrSection)
 {
     CLS_TORIHO r = fullRecord();
-    ASSERT_TRUE(F_GetIniToriho(path(), r));
+    ASSERT_TRUE(F_GetIniToriho(path(), kKind, r));
     EXPECT_EQ(r, CLS_TORIHO{});
     write(QStringLiteral("[WU1]\nPREMIUMTOTAL=1\n"));
     r = fullRecord();
-    ASSERT_TRUE(F_GetIniToriho(path(), r));
+    ASSERT_TRUE(F_GetIniToriho(path(), kKind, r));
     EXPECT_EQ(r, CLS_TORIHO{});
+}
+
+// Each kind keeps its own report; the shared section of an earlier version
+// is restored only where it can only be the kind's own.
+TEST_F(TorihoEntries, keepsOneReportPerKind)
+{
+    CLS_TORIHO ct;
+    ct.txtContractor = QStringLiteral("CTの契約者");
+    ASSERT_TRUE(F_SetIniToriho(path(), QStringLiteral("CS3"), ct));
+    CLS_TORIHO wu1;
+    wu1.txtContractor = QStringLiteral("WU1の契約者");
+    ASSERT_TRUE(F_SetIniToriho(path(), kKind, wu1));
+    CLS_TORIHO r;
+    ASSERT_TRUE(F_GetIniToriho(path(), QStringLiteral("CS3"), r));
+    EXPECT_EQ(r.txtContractor, QStringLiteral("CTの契約者"));
+    ASSERT_TRUE(F_GetIniToriho(path(), kKind, r));
+    EXPECT_EQ(r.txtContractor, QStringLiteral("WU1の契約者"));
+    r = fullRecord();
+    ASSERT_TRUE(F_GetIniToriho(path(), QStringLiteral("DI2"), r));
+    EXPECT_EQ(r, CLS_TORIHO{});
+
+    struct Case
+    {
+        const char *file;
+        const char16_t *kind;
+        const char16_t *restored;
+    };
+    const Case cases[] = {
+        // One kind's entries beside the shared section: that kind wrote it.
+        {"[WU1]\nPREMIUMTOTAL=1\n[TORIHO]\nTXTCONTRACTOR=旧\n", u"WU1", u"旧"},
+        {"[WU1]\nPREMIUMTOTAL=1\n[TORIHO]\nTXTCONTRACTOR=旧\n", u"CS3", u""},
+        // Two kinds' entries: it may be either's, so neither restores it.
+        {"[WU1]\nA=1\n[CS3]\nA=1\n[TORIHO]\nTXTCONTRACTOR=旧\n", u"WU1", u""},
+        // The kind's own section wins over the shared one.
+        {"[WU1]\nA=1\n[TORIHO]\nTXTCONTRACTOR=旧\n[TORIHO_WU1]\nTXTCONTRACTOR=新\n", u"WU1", u"新"},
+        // A section of another kind's report is no kind's entries.
+        {"[WU1]\nA=1\n[TORIHO_CS3]\nTXTCONTRACTOR=CT\n[TORIHO]\nTXTCONTRACTOR=旧\n", u"WU1", u"旧"},
+    };
+    for (const Case &c : cases) {
+        write(QString::fromUtf8(c.file));
+        ASSERT_TRUE(F_GetIniToriho(path(), QString::fromUtf16(c.kind), r)) << c.file;
+        EXPECT_EQ(r.txtContractor, QString::fromUtf16(c.restored))
+            << c.file << " for " << QString::fromUtf16(c.kind).toStdString();
+    }
+    // Saving a kind's report leaves the shared section as it was.
+    write(QStringLiteral("[TORIHO]\nTXTCONTRACTOR=旧\n"));
+    ASSERT_TRUE(F_SetIniToriho(path(), QStringLiteral("CS3"), ct));
+    EXPECT_TRUE(readAllText(path()).startsWith(QStringLiteral("[TORIHO]\nTXTCONTRACTOR=旧\n[TORIHO_CS3]\n")));
 }
 
 TEST_F(TorihoEntries, leavesTheFileWholeWhenItCannotBeWritten)
 {
     write(QStringLiteral("[WU1]\nPREMIUMTOTAL=1\n"));
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool saved = F_SetIniToriho(path(), fullRecord());
+    const bool saved = F_SetIniToriho(path(), kKind, fullRecord());
     QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (saved)
         GTEST_SKIP() << "the folder stays writable for this user";

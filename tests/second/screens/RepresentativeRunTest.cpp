@@ -15,6 +15,7 @@
 
 #include "platform/excel/testing/WorkbookDump.h"
 #include "platform/ini/IniFile.h"
+#include "platform/text/CodePage.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -401,6 +402,10 @@ TEST_F(ScreenRun, ClosingSavesTheEntriesWritesThemBackAndReopensTheWorkbook)
                            u"KSKANYUSYABANGOU"_s, u"KEIYAKUSYANM"_s}));
     EXPECT_EQ(iniValue(back, u"CS3"_s, u"KEIYAKUSYANM"_s), u"湊太郎"_s);
     EXPECT_EQ(iniValue(back, u"CS3"_s, u"KSKANYUSYABANGOU"_s), u"98765432101"_s);
+    // The workbook reads its hand-over file back in the system code page.
+    const QByteArray backBytes = readAll(m_inst.otherFile(back));
+    EXPECT_TRUE(backBytes.contains(platform::text::toCp932(u"KEIYAKUSYANM=湊太郎\r\n"_s)));
+    EXPECT_TRUE(backBytes.contains(platform::text::toCp932(u"KEIYAKUSYA=株式会社みなと精機\r\n"_s)));
 
     // The design unchanged, the next start shows what was saved.
     handOver(u"CS3"_s, u"FALSE"_s);
@@ -417,6 +422,23 @@ TEST_F(ScreenRun, ClosingSavesTheEntriesWritesThemBackAndReopensTheWorkbook)
         EXPECT_EQ(box(s, u"txtKssyokugyocode"_s)->text(), u"A12"_s);
         EXPECT_EQ(box(s, u"txtKskanyusyabangou"_s)->text(), u"98765432101"_s);
     });
+}
+
+TEST_F(ScreenRun, AnEntryTheHandOverFileCannotCarryIsNamedAndTheFileKeptAsItWas)
+{
+    handOver(u"CS3"_s);
+    const QString back = m_inst.otherFile(u"APPMULTIPLE.ini"_s);
+    const QByteArray before = readAll(back);
+    run(u"CS3"_s, [](RepresentativeScreen &s) { s.controls().txtName->setText(u"𠮷田太郎"_s); });
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text,
+              u"終了処理にエラーが発生しました。\r設計書INIファイル[APPMULTIPLE.ini]に書き込めない文字があります。"
+              u"\r[CS3] KEIYAKUSYANM: 𠮷"_s);
+    EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
+    EXPECT_EQ(readAll(back), before);
+    EXPECT_TRUE(m_launcher.starts().empty());
+    // The system's own file keeps the entry.
+    EXPECT_EQ(iniValue(u"QUORINWORK.ini"_s, u"CS3"_s, u"KEIYAKUSYANM"_s), u"𠮷田太郎"_s);
 }
 
 TEST_F(ScreenRun, AWorkbookPathThatIsNoWorkbookIsNotStarted)
@@ -570,12 +592,12 @@ TEST_F(ScreenRun, The09bPageShowsTheHandedOverLinesAndKeepsTheProxyChoiceOpenFor
         windowMouse::click(ui.btnNext, Qt::LeftButton);
         EXPECT_TRUE(tick(s, u"chkHukasuru"_s)->hasFocus());
         // 終身 with 10,000: thousands of yen on line 01; HT3 180日型 5,000:
-        // hundreds on line 03; DG4 105 (万): tenths of a million on line 06.
+        // hundreds on line 03; DG4 110 (万): tenths of a million on line 06.
         EXPECT_EQ(tick(s, u"chkContract01TermChk"_s)->value(), 1);
         EXPECT_EQ(box(s, u"txtContract01payMon"_s)->text(), u"10"_s);
         EXPECT_EQ(box(s, u"txtContract02payMon"_s)->text(), QString());
         EXPECT_EQ(box(s, u"txtContract03payMon"_s)->text(), u"50"_s);
-        EXPECT_EQ(box(s, u"txtContract06payMon"_s)->text(), u"10.5"_s);
+        EXPECT_EQ(box(s, u"txtContract06payMon"_s)->text(), u"11"_s);
         EXPECT_EQ(tick(s, u"chkSpecialContract05Yes"_s)->value(), 1);
         EXPECT_FALSE(box(s, u"txtContract01payMon"_s)->isEnabled());
         list(s, u"cbBeneficiaryType"_s)->setListIndex(2);
@@ -807,6 +829,12 @@ const ZeroCvCase kZeroCvCases[] = {
      {u"cbBeneficiaryType", u"0"}},
     {"AnnuitySixYears", {Hand, u"NENKINBARAI", u"6"}, {}, {u"txtNenkinKikan", u" locked"}, {u"cbBeneficiaryType", u"0"}},
     {"AnnuityNoNumber", {Hand, u"NENKINBARAI", u"なし"}, {}, {u"chkNenkinTokuyauHuka", u"0 locked"}, {}},
+    // Any annuity period above 0 fixes the contractor's sex, a period the
+    // rider does not offer included.
+    {"AnnuityLocksTheSex", {Hand, u"NENKINBARAI", u"6"}, {}, {u"cbSeibetu", u"3 locked"}, {}},
+    {"AnnuityWithLeadingZeroLocksTheSex", {Hand, u"NENKINBARAI", u"05"}, {}, {u"cbSeibetu", u"3 locked"}, {}},
+    {"NoAnnuityLeavesTheSexOpen", {Hand, u"NENKINBARAI", u"0"}, {}, {u"cbSeibetu", u"3"}, {}},
+    {"AnnuityNoNumberLeavesTheSexOpen", {Hand, u"NENKINBARAI", u"なし"}, {}, {u"cbSeibetu", u"3"}, {}},
 };
 // clang-format on
 
@@ -818,6 +846,9 @@ TEST_F(ScreenRun, ZeroCvSavesThePageAndShowsTheHandOverAgainAtTheNextStart)
     handOver(u"TF1"_s);
     run(u"TF1"_s, [](RepresentativeScreen &s) {
         EXPECT_EQ(s.objectName(), u"frmMousikomi_0CV"_s);
+        // Paid out as an annuity for ten years: the contractor's sex is fixed.
+        EXPECT_EQ(shownOn(s, u"cbSeibetu"), u"3 locked"_s);
+        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-0cv-1.png")));
         chooseEmployer(s);
         windowMouse::click(s.controls().btnNext, Qt::LeftButton);
         CheckBox *yes = tick(s, u"chkHukasuru"_s);

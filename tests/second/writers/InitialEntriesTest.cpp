@@ -2,6 +2,7 @@
 #include "second/writers/RepresentativeWriters.h"
 
 #include "second/core/A_HandOver.h"
+#include "second/core/QuorinError.h"
 #include "second/core/QuorinSession.h"
 
 #include "second/testing/HandOver.h"
@@ -78,7 +79,7 @@ TEST_F(StartedEntries, b09FillsItsLinesByPaymentPeriodRiderCodeAndType)
     EXPECT_EQ(bag->contract03payMon(), QStringLiteral("50")); // HT3 180日型
     EXPECT_EQ(bag->contract04paymon(), QString());
     EXPECT_EQ(bag->contract05payMon(), QStringLiteral("50"));
-    EXPECT_EQ(bag->contract06paymon(), QStringLiteral("10.5")); // DG4 105 in tens
+    EXPECT_EQ(bag->contract06paymon(), QStringLiteral("11")); // DG4 110 in tens
     EXPECT_EQ(bag->specialcontract01yes(), 1);
     EXPECT_EQ(bag->specialcontract02yes(), 0);
     EXPECT_EQ(bag->specialcontract03yes(), 1);
@@ -194,11 +195,43 @@ TEST_F(StartedEntries, zeroCvFillsItsLinesByTheScreensRule)
 TEST_F(StartedEntries, failsOnAnAmountThatIsNoNumberKeepingThePartlyFilledBag)
 {
     const auto bag = start<CLS_MOUSIKOMI09BHENSYU>(QStringLiteral("WU1"), [](QString &t) {
-        t.replace(QStringLiteral("HOKENKINGAKU=105"), QStringLiteral("HOKENKINGAKU=abc"));
+        t.replace(QStringLiteral("HOKENKINGAKU=110"), QStringLiteral("HOKENKINGAKU=abc"));
     });
     EXPECT_FALSE(m_ok);
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->contract03payMon(), QStringLiteral("50")); // the riders before DG4
+}
+
+// A DG4 amount that its two boxes cannot carry is refused with a message
+// naming the rider and the amount; one that fits starts as before.
+TEST_F(StartedEntries, b09RefusesADg4AmountThatDoesNotFitItsTwoBoxes)
+{
+    struct Case
+    {
+        const char16_t *amount;
+        const char16_t *shown; // nullptr: refused
+    };
+    for (const Case &c : {Case{u"105", nullptr}, Case{u"1,000", nullptr}, Case{u"55", nullptr}, Case{u"990", u"99"},
+                          Case{u"10", u"1"}}) {
+        const QString amount = QString::fromUtf16(c.amount);
+        const auto edit = [&](QString &t) {
+            t.replace(QStringLiteral("HOKENKINGAKU=110"), QStringLiteral("HOKENKINGAKU=") + amount);
+        };
+        if (c.shown) {
+            const auto bag = start<CLS_MOUSIKOMI09BHENSYU>(QStringLiteral("WU1"), edit);
+            EXPECT_TRUE(m_ok) << amount.toStdString();
+            ASSERT_NE(bag, nullptr);
+            EXPECT_EQ(bag->contract06paymon(), QString::fromUtf16(c.shown));
+            continue;
+        }
+        try {
+            start<CLS_MOUSIKOMI09BHENSYU>(QStringLiteral("WU1"), edit);
+            ADD_FAILURE() << amount.toStdString() << " was not refused";
+        } catch (const EntryRefused &refused) {
+            EXPECT_EQ(refused.message(),
+                      QStringLiteral("特約[DG4]の保険金額「%1」は申込書の2桁の欄に記入できません。").arg(amount));
+        }
+    }
 }
 
 TEST(InitialEntries, codeEveryPaymentLabel)

@@ -5,15 +5,20 @@
 #include "shell/Session.h"
 
 #include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/fs/SafeFile.h"
 #include "platform/print/CommonDialogs.h"
+#include "platform/print/OutputFailure.h"
 #include "platform/print/PrintSession.h"
+#include "platform/print/ProgressPrintWait.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
+
+#include <QFileInfo>
 
 #include <exception>
 #include <optional>
@@ -25,10 +30,25 @@ using platform::ui::MsgIcon;
 
 namespace {
 
-void showFailed(const OutputTexts &texts, const std::exception *error = nullptr)
+// The screen's failure message; a failure of printing or of a file the user
+// can act on follows it on the next line (its codes went to the log).
+void showFailed(const OutputTexts &texts, const std::exception *error = nullptr,
+                std::optional<platform::print::OutputFailure> why = std::nullopt)
 {
-    platform::ui::msgBox(texts.failedText ? texts.failedText(error) : texts.failed, MsgButtons::OK,
-                         texts.failedIsCritical ? MsgIcon::Critical : MsgIcon::Exclamation, texts.failedTitle);
+    if (error && !why)
+        why = platform::excel::outputFailureOf(*error);
+    QString text = texts.failed;
+    if (texts.failedText)
+        text = texts.failedText(error);
+    else if (why)
+        text += u'\n' + platform::print::describe(*why);
+    platform::ui::msgBox(text, MsgButtons::OK, texts.failedIsCritical ? MsgIcon::Critical : MsgIcon::Exclamation,
+                         texts.failedTitle);
+}
+
+bool cancelledByUser(const std::exception &error)
+{
+    return platform::excel::outputFailureOf(error) == platform::print::OutputFailure::Cancelled;
 }
 
 void showDone(const OutputTexts &texts)
@@ -36,9 +56,12 @@ void showDone(const OutputTexts &texts)
     platform::ui::msgBox(texts.done, MsgButtons::OK, MsgIcon::Information, texts.doneTitle);
 }
 
-// Opens the work file in a fresh application and prints every sheet as one job.
+// Opens the work file in a fresh application and prints every sheet as one
+// job, with the progress dialog while the spreadsheet application renders.
 void printSheets(const QString &workFile, const platform::print::PrinterSettings *devMode)
 {
+    platform::print::ProgressPrintWait progress;
+    const platform::print::ScopedPrintWait progressGuard(progress);
     platform::excel::Application app;
     platform::excel::Workbook &book = app.Workbooks().Open(workFile, platform::settings::workbookPassword());
     book.Sheets(1).Select(true);
@@ -110,7 +133,9 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
         } catch (const std::exception &restoreError) {
             qCWarning(lcApplication) << "restoring the job settings failed:" << restoreError.what();
         }
-        showFailed(texts, &error);
+        // The user stopped the print in the progress dialog: nothing more to say.
+        if (!cancelledByUser(error))
+            showFailed(texts, &error);
         return;
     }
     showDone(texts);
@@ -126,6 +151,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
                      const QString &filter)
 {
     bool ok = true;
+    std::optional<platform::print::OutputFailure> why;
     QString current;
     try {
         for (const WorkFileStep &step : steps) {
@@ -135,7 +161,13 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
                 return;
             // The hourglass while the output is built and copied.
             platform::ui::WaitCursor wait;
-            if (!step.build() || !copyReplacing(step.workFile, target)) {
+            if (!step.build()) {
+                ok = false;
+                break;
+            }
+            if (!copyReplacing(step.workFile, target)) {
+                // A full disk or a file that is open or read-only is said so.
+                why = platform::print::fileWriteFailure(target, QFileInfo(step.workFile).size());
                 ok = false;
                 break;
             }
@@ -148,7 +180,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
     if (ok)
         showDone(texts);
     else
-        showFailed(texts);
+        showFailed(texts, nullptr, why);
 }
 
 bool copyReplacing(const QString &from, const QString &to)

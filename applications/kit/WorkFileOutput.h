@@ -48,8 +48,11 @@ struct OutputTexts
 // with the workbook password in a fresh application, all its sheets selected
 // and printed as one job with the dialog's printer (full name), copies and
 // collation, or the program's current printer without the dialog; closed
-// unsaved. The printer's job settings are restored on every way out once the
-// dialog changed them. Any failure shows only `texts.failed`.
+// unsaved. The render shows the progress dialog (print::ProgressPrintWait);
+// its キャンセル ends the print without a message. The printer's job settings
+// are restored on every way out once the dialog changed them. A failure
+// shows `texts.failed`, followed on its next line by the description of a
+// failure of printing or of a file (print::describe), its codes only logged.
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild = {});
 
@@ -79,7 +82,8 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
 // The export: the save dialog with `filter` and `defaultName` (cancelled:
 // nothing else happens); under the wait cursor `build` and the work file
 // copied to the chosen path (copyReplacing). Shows `texts.done` or
-// `texts.failed`.
+// `texts.failed` (with the description of a full disk, or of a target that is
+// open elsewhere or read-only).
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
                     const QString &defaultName, const std::function<bool()> &build);
 

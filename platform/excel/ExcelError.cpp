@@ -1,5 +1,7 @@
 #include "platform/excel/ExcelError.h"
 
+#include "platform/print/PrintError.h"
+
 namespace platform::excel {
 
 namespace {
@@ -27,6 +29,21 @@ ExcelError::ExcelError(ExcelErrorCode code, const QString &context)
     , m_code(code)
     , m_context(context)
 {
+}
+
+ExcelError::ExcelError(ExcelErrorCode code, const QString &context, std::optional<print::OutputFailure> failure)
+    : ExcelError(code, context)
+{
+    m_failure = failure;
+}
+
+std::optional<print::OutputFailure> outputFailureOf(const std::exception &error)
+{
+    if (const auto *e = dynamic_cast<const ExcelError *>(&error))
+        return e->failure();
+    if (const auto *e = dynamic_cast<const print::PrintError *>(&error))
+        return e->failure();
+    return std::nullopt;
 }
 
 QString ExcelError::codeName(ExcelErrorCode code)
@@ -61,6 +78,7 @@ QString ExcelError::codeName(ExcelErrorCode code)
     case ExcelErrorCode::PasswordRequired: return QStringLiteral("PasswordRequired");
     case ExcelErrorCode::ApplicationMissing: return QStringLiteral("ApplicationMissing");
     case ExcelErrorCode::PrintFailed: return QStringLiteral("PrintFailed");
+    case ExcelErrorCode::PrintCancelled: return QStringLiteral("PrintCancelled");
     }
     return QStringLiteral("Unknown");
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/print/OutputFailure.h"
+
 #include <QString>
+
+#include <exception>
+#include <optional>
 
 #include <stdexcept>
 
@@ -38,6 +43,7 @@ enum class ExcelErrorCode {
     PasswordRequired,   // opening a workbook that has a password to open without one
     ApplicationMissing, // the spreadsheet application that renders for printing is not installed
     PrintFailed,        // rendering or handing over a print job failed
+    PrintCancelled,     // the user stopped the wait for the spreadsheet application
 };
 
 // The one exception type of the workbook engine: a code plus a context text
@@ -47,9 +53,12 @@ class ExcelError : public std::runtime_error
 {
 public:
     ExcelError(ExcelErrorCode code, const QString &context);
+    // An error of printing or of writing a file that the user is told about as `failure`.
+    ExcelError(ExcelErrorCode code, const QString &context, std::optional<print::OutputFailure> failure);
 
     ExcelErrorCode code() const noexcept { return m_code; }
     const QString &context() const noexcept { return m_context; }
+    const std::optional<print::OutputFailure> &failure() const noexcept { return m_failure; }
 
     // The code's name ("ShapeNotFound"), for messages and test names.
     static QString codeName(ExcelErrorCode code);
@@ -57,6 +66,12 @@ public:
 private:
     ExcelErrorCode m_code;
     QString m_context;
+    std::optional<print::OutputFailure> m_failure;
 };
+
+// The failure a user is told about for an error of printing or of writing a
+// workbook (an ExcelError that carries one, or a print::PrintError); nothing
+// for any other error, whose own text is shown.
+std::optional<print::OutputFailure> outputFailureOf(const std::exception &error);
 
 } // namespace platform::excel

@@ -3,6 +3,7 @@
 // print sink with the job's printer, copies and collation.
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/PrintFolder.h"
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
@@ -10,21 +11,27 @@
 #include "platform/print/PrintError.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrintSink.h"
+#include "platform/print/PrintWait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <algorithm>
+#include <csignal>
+#include <unistd.h>
 
 namespace platform::excel {
 
 namespace {
 
-constexpr int renderTimeoutMs = 300000;
+constexpr int kDefaultRenderTimeoutMs = 45000;
+// How often the wait looks at the process and lets the window answer.
+constexpr int kSliceMs = 25;
+int g_renderTimeoutMs = kDefaultRenderTimeoutMs;
 const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // The package of a workbook holding only the given sheets (0-based positions).
@@ -47,40 +54,93 @@ void writePrivateFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     // Created owner-only from the start: the workbook may hold a customer's data.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) || file.write(bytes) != bytes.size()) {
-        throw ExcelError(ExcelErrorCode::PrintFailed, QStringLiteral("cannot write the print copy"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly) || file.write(bytes) != bytes.size()
+        || !file.flush()) {
+        throw ExcelError(ExcelErrorCode::PrintFailed,
+                         QStringLiteral("cannot write the print copy: ") + file.errorString(),
+                         print::fileWriteFailure(path, bytes.size()));
     }
+}
+
+// Ends the spreadsheet application with every process it started: it runs in
+// a process group of its own, whose number is its process id.
+void endProcessGroup(QProcess &process, qint64 group)
+{
+    if (group > 0)
+        ::kill(pid_t(-group), SIGKILL);
+    process.waitForFinished(5000);
 }
 
 // Renders the workbook to a PDF beside it with the spreadsheet application and a
 // profile folder of its own, so that runs never share or disturb a user's profile.
+// The wait is bounded (renderTimeoutMs) and passes through the program's print
+// wait, which may let the user stop it.
 QString renderPdf(const QString &workbook, const QString &folder)
 {
     const QString program = SpreadsheetProgram::executable();
     const QFileInfo programInfo(program);
     if (!programInfo.isFile() || !programInfo.isExecutable())
-        throw ExcelError(ExcelErrorCode::ApplicationMissing, program);
+        throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(folder);
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(program, {QStringLiteral("-env:UserInstallation=")
                                 + QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profile"))).toString(),
                             QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
                             QStringLiteral("pdf"), QStringLiteral("--outdir"), folder, workbook});
     if (!process.waitForStarted())
-        throw ExcelError(ExcelErrorCode::ApplicationMissing, program);
-    if (!process.waitForFinished(renderTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        throw ExcelError(ExcelErrorCode::PrintFailed, QStringLiteral("the spreadsheet application did not finish"));
+        throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
+    const qint64 group = process.processId();
+
+    QElapsedTimer clock;
+    clock.start();
+    print::PrintWait &wait = print::printWait();
+    while (!process.waitForFinished(kSliceMs) && process.state() != QProcess::NotRunning) {
+        if (clock.elapsed() >= g_renderTimeoutMs) {
+            endProcessGroup(process, group);
+            throw ExcelError(
+                ExcelErrorCode::PrintFailed,
+                QStringLiteral("the spreadsheet application did not finish within %1 ms").arg(g_renderTimeoutMs),
+                print::OutputFailure::SpreadsheetTimedOut);
+        }
+        if (!wait.pass(kSliceMs)) {
+            endProcessGroup(process, group);
+            throw ExcelError(ExcelErrorCode::PrintCancelled, QStringLiteral("the render was stopped by the user"),
+                             print::OutputFailure::Cancelled);
+        }
     }
     const QString pdf = QDir(folder).filePath(QFileInfo(workbook).completeBaseName() + QStringLiteral(".pdf"));
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(pdf).isFile())
-        throw ExcelError(ExcelErrorCode::PrintFailed, QStringLiteral("the spreadsheet application rendered no PDF"));
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(pdf).isFile()) {
+        // What it left running (a document recovery, a crash reporter) goes with it.
+        endProcessGroup(process, group);
+        throw ExcelError(ExcelErrorCode::PrintFailed,
+                         QStringLiteral("the spreadsheet application rendered no PDF (exit %1): %2")
+                             .arg(process.exitCode())
+                             .arg(QString::fromLocal8Bit(process.readAll().left(400)).trimmed()),
+                         print::OutputFailure::SpreadsheetFailed);
+    }
     QFile::setPermissions(pdf, ownerOnly);
     return pdf;
 }
+
+// The print wait lasts from the render to the hand-over of the job.
+class WaitGuard
+{
+public:
+    explicit WaitGuard(print::PrintWait &wait)
+        : m_wait(wait)
+    {
+        m_wait.begin(QStringLiteral("帳票を印刷しています。しばらくお待ちください。"));
+    }
+    ~WaitGuard() { m_wait.end(); }
+    WaitGuard(const WaitGuard &) = delete;
+    WaitGuard &operator=(const WaitGuard &) = delete;
+
+private:
+    print::PrintWait &m_wait;
+};
 
 } // namespace
 
@@ -106,18 +166,20 @@ void Workbook::PrintOut(std::optional<int> copies, const QString &activePrinter,
     job.title = Name();
 
     // Owner-only folder and file, removed on every way out.
-    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("plenora-print-XXXXXX")));
-    if (!folder.isValid())
-        throw ExcelError(ExcelErrorCode::PrintFailed, QStringLiteral("no temporary folder"));
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const PrintFolder folder;
     const QString workbook = folder.filePath(QStringLiteral("print.xlsx"));
     writePrivateFile(workbook, packageWithSheets(*this, selected));
+    const WaitGuard wait(print::printWait());
     job.pdfPath = renderPdf(workbook, folder.path());
     try {
         print::printSink().print(job);
     } catch (const print::PrintError &e) {
-        throw ExcelError(ExcelErrorCode::PrintFailed, QString::fromUtf8(e.what()));
+        throw ExcelError(ExcelErrorCode::PrintFailed, QString::fromUtf8(e.what()), e.failure());
     }
 }
+
+int renderTimeoutMs() { return g_renderTimeoutMs; }
+
+void setRenderTimeoutMs(int ms) { g_renderTimeoutMs = ms > 0 ? ms : kDefaultRenderTimeoutMs; }
 
 } // namespace platform::excel

@@ -101,11 +101,15 @@ void Workbook::writeFile(const QString &fileName, const QByteArray &bytes, FileA
     // The file layer's save: never through a link, a replaced file keeps its
     // owner, group, mode and access list, a new one is for its owner (and the
     // group of a group-shared folder) alone, whatever the access asked: every
-    // workbook of the system holds a customer's data.
+    // workbook of the system holds a customer's data. A full disk or a file
+    // that may not be written is told as such.
     try {
         platform::fs::replaceFile(fileName, bytes);
     } catch (const platform::fs::FsError &error) {
-        throw ExcelError(ExcelErrorCode::FileWrite, QString::fromLocal8Bit(error.what()));
+        if (error.code() == platform::fs::FsError::Code::SymbolicLink
+            || error.code() == platform::fs::FsError::Code::NotRegularFile)
+            throw ExcelError(ExcelErrorCode::FileWrite, QString::fromLocal8Bit(error.what()));
+        throw ExcelError(ExcelErrorCode::FileWrite, fileName, print::fileWriteFailure(fileName, bytes.size()));
     }
 }
 

@@ -84,8 +84,11 @@ public:
     // Prints the selected sheets as one job: copies (unset: the printer's job settings or
     // defaults), the printer (empty: the program's current printer) and collation. The
     // sheets are rendered by the spreadsheet application from a private temporary copy,
-    // removed afterwards. Raises ApplicationMissing when the application is not installed
-    // and PrintFailed when rendering or the print system fails.
+    // removed afterwards (PrintFolder). The render waits renderTimeoutMs at most, through
+    // print::printWait(), and ends the application's whole process group when it times out
+    // or the user stops it. Raises ApplicationMissing when the application is not installed,
+    // PrintCancelled when the user stopped the wait and PrintFailed when rendering or the
+    // print system fails; each carries the OutputFailure the user is told.
     void PrintOut(std::optional<int> copies = std::nullopt, const QString &activePrinter = QString(),
                   std::optional<bool> collate = std::nullopt);
     // Closes the workbook, saving first when saveChanges is true. Closing a workbook that

@@ -6,7 +6,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Seams.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace platform::print {
 
@@ -42,7 +44,15 @@ QString CommonDialogs::showSaveDialog(QWidget *, const QString &filter, const QS
     request.title = QStringLiteral("ファイルを保存する");
     request.fileName = toXlsxName(defaultFileName);
     request.filter = toXlsxName(filter);
-    return ui::seams().saveFileDialog().getSaveFileName(request);
+    // The folder chosen last in this program, the user's documents folder the first time.
+    PrintSession &session = PrintSession::instance();
+    request.initialDir = session.lastSaveFolder();
+    if (request.initialDir.isEmpty() || !QFileInfo(request.initialDir).isDir())
+        request.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString chosen = ui::seams().saveFileDialog().getSaveFileName(request);
+    if (!chosen.isEmpty())
+        session.setLastSaveFolder(QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 bool CommonDialogs::showPrintDialog(QWidget *owner, PrinterSettings &devMode, PrintDialogRecord &record)

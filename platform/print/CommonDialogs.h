@@ -46,6 +46,8 @@ public:
     // The save dialog titled "ファイルを保存する" with the caller's filter and proposed
     // file name; workbook patterns and names ending in ".xls" become ".xlsx" (the
     // files are written in that format). The dialog asks before replacing a file.
+    // It opens in the folder of the file chosen last in this program (the
+    // session's lastSaveFolder), or in the user's documents folder before any.
     // Returns the chosen path, or the empty text when cancelled.
     QString showSaveDialog(QWidget *owner, const QString &filter, const QString &defaultFileName);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/print/OutputFailure.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -16,6 +18,7 @@ public:
         PrinterUnavailable, // the printer does not exist or may not be used
         JobRejected,        // the print system refused or lost the job
         FileError,          // the document to print cannot be read
+        ServiceDown,        // the print service does not answer
     };
 
     PrintError(Code code, const QString &context);
@@ -23,6 +26,8 @@ public:
     Code code() const noexcept { return m_code; }
     const QString &context() const noexcept { return m_context; }
     static QString codeName(Code code);
+    // What the user is told.
+    OutputFailure failure() const noexcept;
 
 private:
     Code m_code;

@@ -26,6 +26,7 @@ void PrintSession::reset()
     m_currentPrinter.clear();
     m_jobDefaults.clear();
     g_SavedDevMode = PrinterSettings();
+    m_lastSaveFolder.clear();
 }
 
 } // namespace platform::print

@@ -35,12 +35,18 @@ public:
     // back after printing.
     PrinterSettings g_SavedDevMode;
 
+    // The folder of the file last chosen in the save dialog; empty until one
+    // was chosen, when the dialog opens in the user's documents folder.
+    QString lastSaveFolder() const { return m_lastSaveFolder; }
+    void setLastSaveFolder(const QString &folder) { m_lastSaveFolder = folder; }
+
     // Back to the state of a fresh program start (for tests).
     void reset();
 
 private:
     QString m_currentPrinter;
     QHash<QString, PrinterSettings> m_jobDefaults;
+    QString m_lastSaveFolder;
 };
 
 } // namespace platform::print

@@ -12,15 +12,40 @@ namespace {
 
 using Code = PrintError::Code;
 
+// Whether the print service takes connections at all: what tells "the
+// service does not answer" from "it answered no", which libcups reports alike.
+bool serviceAnswers()
+{
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 3000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
 // The queue a job without a printer goes to: the user's or the system's default.
 QString defaultDestination()
 {
     cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!dest)
-        return QString();
+    if (!dest) {
+        const QString reason = QString::fromUtf8(cupsLastErrorString());
+        if (!serviceAnswers())
+            throw PrintError(Code::ServiceDown, QStringLiteral("default printer: ") + reason);
+        throw PrintError(Code::NoCurrentPrinter, QStringLiteral("no default printer: ") + reason);
+    }
     const QString name = QString::fromUtf8(dest->name);
     cupsFreeDests(1, dest);
     return name;
+}
+
+// Whether the print service knows a queue of this name.
+bool printerExists(const QString &printer)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
+    if (!dest)
+        return false;
+    cupsFreeDests(1, dest);
+    return true;
 }
 
 PrintSink *g_replacement = nullptr;
@@ -32,23 +57,29 @@ void CupsPrintSink::print(const PrintJob &job)
     if (!QFileInfo(job.pdfPath).isReadable())
         throw PrintError(Code::FileError, job.pdfPath);
     const QString printer = job.printer.isEmpty() ? defaultDestination() : job.printer;
-    if (printer.isEmpty())
-        throw PrintError(Code::PrinterUnavailable, QStringLiteral("no default printer"));
 
     // Copies and collation travel with the job; the queue's defaults stay as they are.
     cups_option_t *options = nullptr;
     int count = 0;
     if (job.copies)
         count = cupsAddOption("copies", QByteArray::number(qMax(1, *job.copies)).constData(), count, &options);
-    if (job.collate)
+    // Collation both as the print system's own option and as its standard job attribute.
+    if (job.collate) {
         count = cupsAddOption("collate", *job.collate ? "true" : "false", count, &options);
+        count =
+            cupsAddOption("multiple-document-handling",
+                          *job.collate ? "separate-documents-collated-copies" : "separate-documents-uncollated-copies",
+                          count, &options);
+    }
     const int id = cupsPrintFile(printer.toUtf8().constData(), QFile::encodeName(job.pdfPath).constData(),
                                  job.title.toUtf8().constData(), count, options);
     cupsFreeOptions(count, options);
     if (id == 0) {
         const ipp_status_t status = cupsLastError();
         const QString reason = QString::fromUtf8(cupsLastErrorString());
-        if (status == IPP_STATUS_ERROR_NOT_FOUND)
+        if (!serviceAnswers())
+            throw PrintError(Code::ServiceDown, printer + QStringLiteral(": ") + reason);
+        if (status == IPP_STATUS_ERROR_NOT_FOUND || !printerExists(printer))
             throw PrintError(Code::PrinterUnavailable, printer + QStringLiteral(": ") + reason);
         throw PrintError(Code::JobRejected, printer + QStringLiteral(": ") + reason);
     }

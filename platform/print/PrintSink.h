@@ -22,8 +22,10 @@ class PrintSink
 {
 public:
     virtual ~PrintSink() = default;
-    // Hands the job over. Throws PrintError: PrinterUnavailable (no such printer,
-    // no default printer), JobRejected (the print system refused it), FileError.
+    // Hands the job over. Throws PrintError: NoCurrentPrinter (no printer given
+    // and no default printer), PrinterUnavailable (no such printer), ServiceDown
+    // (the print system does not answer), JobRejected (it refused the job),
+    // FileError.
     virtual void print(const PrintJob &job) = 0;
 };
 

@@ -200,4 +200,19 @@ ProcessExit *Seams::replace(ProcessExit *replacement)
     return previous;
 }
 
+ProgressDialog &Seams::progressDialog() const
+{
+    if (m_progressDialog)
+        return *m_progressDialog;
+    static DesktopProgressDialog real;
+    return real;
+}
+
+ProgressDialog *Seams::replace(ProgressDialog *replacement)
+{
+    ProgressDialog *previous = m_progressDialog;
+    m_progressDialog = replacement;
+    return previous;
+}
+
 } // namespace platform::ui

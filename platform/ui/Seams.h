@@ -7,6 +7,7 @@
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/ProcessExit.h"
 #include "platform/ui/ProcessLauncher.h"
+#include "platform/ui/ProgressDialog.h"
 #include "platform/ui/SaveFileDialog.h"
 #include "platform/ui/ShellOpen.h"
 #include "platform/ui/SingleInstance.h"
@@ -33,6 +34,7 @@ public:
     SystemIdentity &systemIdentity() const;
     SingleInstance &singleInstance() const;
     ProcessExit &processExit() const;
+    ProgressDialog &progressDialog() const;
 
     // Puts `replacement` in place of the seam of its type (nullptr: the real
     // one again) and returns what was there before. Prefer ScopedSeam.
@@ -48,6 +50,7 @@ public:
     SystemIdentity *replace(SystemIdentity *replacement);
     SingleInstance *replace(SingleInstance *replacement);
     ProcessExit *replace(ProcessExit *replacement);
+    ProgressDialog *replace(ProgressDialog *replacement);
 
 private:
     MessageBox *m_messageBox = nullptr;
@@ -62,6 +65,7 @@ private:
     SystemIdentity *m_systemIdentity = nullptr;
     SingleInstance *m_singleInstance = nullptr;
     ProcessExit *m_processExit = nullptr;
+    ProgressDialog *m_progressDialog = nullptr;
 };
 
 // The program's seams.

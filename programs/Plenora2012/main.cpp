@@ -22,6 +22,7 @@
 #include "applications/frame/ApplicationRegistration.h"
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
+#include "platform/excel/PrintFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
@@ -40,6 +41,8 @@ int main(int argc, char *argv[])
         return 0;
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.
     platform::ui::installQtTranslations(app);
+    // What a print of an earlier, killed run left behind goes first.
+    platform::excel::removeStalePrintFolders();
     // The installation's secrets (database and workbook passwords, the COM-mode
     // code) hold for everything that follows; a secrets file that is not
     // private, or malformed, stops the start with its message.

@@ -8,12 +8,19 @@
 #include "second/screens/RepresentativeScreens.h"
 #include "second/writers/RepresentativeWriters.h"
 
+#include "platform/excel/PrintFolder.h"
+#include "platform/ui/Translations.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorin"));
+    // Qt's standard dialogs (the save dialog among them) in Japanese, as in the main program.
+    platform::ui::installQtTranslations(app);
+    // What a print of an earlier, killed run left behind goes first.
+    platform::excel::removeStalePrintFolders();
     quorin::registerRepresentativeWriters();
     quorin::registerRepresentativeScreens();
     quorin::registerBatchWriters();

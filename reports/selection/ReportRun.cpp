@@ -24,6 +24,7 @@
 #include "platform/db/DbError.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/print/CommonDialogs.h"
+#include "platform/print/OutputFailure.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrinterSettings.h"
 #include "platform/settings/Settings.h"
@@ -111,11 +112,15 @@ void require(bool ok, const char *where)
 }
 
 // The failure message of an error: its text, its code and the library that
-// raised it; after a plain False the empty description, 0 and no source.
+// raised it; after a plain False the empty description, 0 and no source. A
+// failure of printing or of a file is told by its description alone: the
+// codes behind it are in the log.
 QString failureText(const std::exception *error)
 {
     if (error == nullptr)
         return runFailureText({}, 0, {});
+    if (const std::optional<platform::print::OutputFailure> why = platform::excel::outputFailureOf(*error))
+        return u"帳票の出力に失敗しました。\n"_s + platform::print::describe(*why);
     if (const auto *e = dynamic_cast<const ReportError *>(error))
         return runFailureText(e->description(), int(e->code()) + 1, u"reports"_s);
     if (const auto *e = dynamic_cast<const CalcError *>(error))

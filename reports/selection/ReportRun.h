@@ -86,7 +86,9 @@ QString numberBoxText(const QString &text, NumberBox kind);
 
 // The texts of the run's failure message: "帳票の出力に失敗しました。", the
 // description, the number and the source, one a line ("…\n\n0\n" after an
-// operation that merely answered False).
+// operation that merely answered False). A failure of printing or of a file
+// shows "帳票の出力に失敗しました。" and its description only
+// (print::describe); its codes go to the log.
 QString runFailureText(const QString &description, int number, const QString &source);
 
 } // namespace plenora::reports

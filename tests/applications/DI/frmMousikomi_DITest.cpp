@@ -1,5 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
 #include "platform/excel/testing/FakeRenderer.h"
+#include "platform/excel/testing/RealClient.h"
 #include "tests/support/WindowMouse.h"
 #include "applications/DI/frmMousikomi_DI.h"
 
@@ -23,6 +24,7 @@
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrintSink.h"
 #include "platform/print/PrinterQuery.h"
+#include "platform/print/testing/PrivateCups.h"
 #include "platform/print/testing/RecordingPrintSink.h"
 #include "platform/print/testing/ScriptedPrinterQuery.h"
 #include "platform/settings/Settings.h"
@@ -556,6 +558,41 @@ TEST_F(DIRealClient, corporateApplicationWithBothConfirmationsIsCopiedAndReadByT
     EXPECT_TRUE(out.contains(QStringLiteral("ゾヴ商事株式会社")));
     EXPECT_TRUE(out.contains(QStringLiteral("代表 一郎")));
     EXPECT_TRUE(out.contains(QStringLiteral("●")));
+}
+
+// Printed through a print system of the test's own by the real spreadsheet
+// application: one job holding the application and both confirmation
+// sheets, as LibreOffice renders the work file, sheet for sheet in order.
+TEST_F(DIRealClient, theApplicationWithBothConfirmationsReachesTheQueueAsOneJob)
+{
+    if (!platform::print::testing::PrivateCups::installed())
+        GTEST_SKIP() << "cupsd missing (./go setup installs it)";
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    platform::print::testing::PrivateCups cups;
+    ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+    open();
+    const auto &ui = form().controls();
+    ui.txtYubin1->setText(QStringLiteral("100"));
+    ui.txtYubin2->setText(QStringLiteral("0005"));
+    ui.txtName->setText(QStringLiteral("代表 一郎"));
+    messages.addAnswer(MsgAnswer::OK);
+    throughPrintControl([](frmMousikomi_PrintCtrl &control) {
+        const auto &c = control.controls();
+        c.chkIkou->setValue(1);
+        c.optKeiyaku70Up->setChecked(true);
+        c.chkZeimu->setValue(1);
+        c.cmdPrint->click();
+    });
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
+    ASSERT_TRUE(cups.waitForJobs(1)) << cups.log().toStdString();
+    const auto job = cups.jobs().front();
+    EXPECT_EQ(job.printer, QStringLiteral("Office-A4"));
+    const QString printed = cups.documentText(job);
+    EXPECT_TRUE(printed.contains(QStringLiteral("代表 一郎")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("意向確認書")));
+    EXPECT_EQ(printed,
+              platform::excel::testing::renderedText(mousikomiWorkFile(), platform::settings::workbookPassword()));
+    platform::print::PrintSession::instance().reset();
 }
 
 TEST_F(DIOutput, printingSendsOneJobWithEverySheet)

@@ -1,5 +1,6 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
 #include "platform/excel/testing/FakeRenderer.h"
+#include "platform/excel/testing/RealClient.h"
 #include "tests/support/WindowMouse.h"
 #include "applications/toriho/frmToriho.h"
 
@@ -20,6 +21,8 @@
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrintSink.h"
 #include "platform/print/PrinterQuery.h"
+#include "platform/print/OutputFailure.h"
+#include "platform/print/testing/PrivateCups.h"
 #include "platform/print/testing/RecordingPrintSink.h"
 #include "platform/print/testing/ScriptedPrinterQuery.h"
 #include "platform/settings/Settings.h"
@@ -616,6 +619,58 @@ TEST_F(TorihoRealClient, exportedWorkbookOpensOnlyWithItsPasswordAndShowsTheEntr
     EXPECT_TRUE(out.contains(QStringLiteral("駅前の喫茶店")));
     EXPECT_TRUE(out.contains(QStringLiteral("ゾヴ商事株式会社")));
     EXPECT_GE(out.count(QStringLiteral("●")), 2);
+}
+
+// The report printed through a print system of the test's own by the real
+// spreadsheet application: one job holding the report as LibreOffice renders
+// the work file; without a printer the user is told what to do.
+class TorihoPrintClient : public TorihoScreen
+{
+protected:
+    void SetUp() override
+    {
+        TorihoScreen::SetUp();
+        if (!platform::excel::testing::realClientsInstalled() || !platform::print::testing::PrivateCups::installed())
+            GTEST_SKIP() << "LibreOffice, pdftotext, msoffcrypto or cupsd missing (./go setup installs them)";
+        platform::excel::SpreadsheetProgram::setExecutable(QString());
+    }
+    void TearDown() override
+    {
+        platform::print::PrintSession::instance().reset();
+        TorihoScreen::TearDown();
+    }
+    platform::excel::testing::ScopedRenderTimeout busyMachine;
+};
+
+TEST_F(TorihoPrintClient, theReportReachesTheDefaultQueueAsOneJob)
+{
+    platform::print::testing::PrivateCups cups;
+    ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+    open(kDI, reportWithNames());
+    box(QStringLiteral("txtReferNo"))->setText(QStringLiteral("REF-CUPS-1"));
+    messages.addAnswer(MsgAnswer::OK);
+    click(form().controls().btnPrint);
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("取扱者報告書を出力しました。"));
+    ASSERT_TRUE(cups.waitForJobs(1)) << cups.log().toStdString();
+    const auto job = cups.jobs().front();
+    EXPECT_EQ(job.printer, QStringLiteral("Office-A4"));
+    const QString printed = cups.documentText(job);
+    EXPECT_TRUE(printed.contains(QStringLiteral("REF-CUPS-1")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("ゾヴ商事株式会社")));
+    EXPECT_EQ(printed, platform::excel::testing::renderedText(plenora::torihoWorkFile(),
+                                                              platform::settings::workbookPassword()));
+}
+
+TEST_F(TorihoPrintClient, withoutAPrinterTheFailureSaysWhatToDo)
+{
+    platform::print::testing::PrivateCups cups(QStringList{});
+    ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+    open(kDI, reportWithNames());
+    messages.addAnswer(MsgAnswer::OK);
+    click(form().controls().btnPrint);
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("取扱者報告書の出力に失敗しました。\n")
+                                                + platform::print::describe(platform::print::OutputFailure::NoPrinter));
+    EXPECT_EQ(messages.shown().back().title, QStringLiteral("報告書出力エラー"));
 }
 
 TEST_F(TorihoScreen, screenshotsOfTheThreePages)

@@ -1,13 +1,17 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/PrintFolder.h"
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/FakeRenderer.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrintSink.h"
+#include "platform/print/PrintWait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 using namespace platform::excel;
 namespace print = platform::print;
@@ -65,16 +70,37 @@ const QFileDevice::Permissions ownerReadWrite =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 const QFileDevice::Permissions ownerAll = ownerReadWrite | QFileDevice::ExeOwner | QFileDevice::ExeUser;
 
-ExcelErrorCode codeOf(const std::function<void()> &action)
+ExcelErrorCode codeOf(const std::function<void()> &action, std::optional<print::OutputFailure> *failure = nullptr)
 {
     try {
         action();
     } catch (const ExcelError &e) {
+        if (failure)
+            *failure = e.failure();
         return e.code();
     }
     ADD_FAILURE() << "no ExcelError";
     return ExcelErrorCode::BadPackage;
 }
+
+// Stops the wait after a number of passes, as a user pressing キャンセル would.
+class StoppingWait final : public print::PrintWait
+{
+public:
+    explicit StoppingWait(int passes)
+        : m_passes(passes)
+    {
+    }
+    void begin(const QString &text) override { texts << text; }
+    bool pass(int) override { return --m_passes > 0; }
+    void end() override { ++ended; }
+
+    QStringList texts;
+    int ended = 0;
+
+private:
+    int m_passes;
+};
 
 QString runTool(const QString &program, const QStringList &arguments)
 {
@@ -102,6 +128,7 @@ protected:
     }
     ~PrintOut() override
     {
+        setRenderTimeoutMs(0);
         SpreadsheetProgram::setExecutable(QString());
         print::PrintSession::instance().reset();
     }
@@ -126,6 +153,11 @@ public:
         SpreadsheetProgram::setExecutable(script);
     }
 
+    // A stand-in that never finishes.
+    void useHangingRenderer() { m_hanging.emplace(); }
+    bool hangingRendererEnded() const { return !m_hanging || m_hanging->allEnded(); }
+    std::size_t hangingProcesses() const { return m_hanging ? m_hanging->processes().size() : 0; }
+
 protected:
     Workbook &book() { return m_app.ActiveWorkbook(); }
 
@@ -133,12 +165,14 @@ protected:
     InspectingSink m_sink;
     print::ScopedPrintSink m_guard;
     QTemporaryDir m_tools;
+    std::optional<platform::excel::testing::ScopedHangingRenderer> m_hanging;
 };
 
 } // namespace
 
 TEST_F(PrintOut, selectedSheetsPrintAsOneJobWithTheChosenPrinterCopiesAndCollation)
 {
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
     book().PrintOut(2, QStringLiteral("Branch-Osaka-2F-Colour-Laser-Duplex-A3"), true);
 
     ASSERT_EQ(m_sink.seen.size(), 1u);
@@ -207,6 +241,7 @@ struct FailureCase
     const char *name;
     std::function<void(PrintOut &, InspectingSink &)> arrange;
     ExcelErrorCode expected;
+    print::OutputFailure failure;
     bool reachesSink;
 };
 
@@ -216,13 +251,24 @@ class PrintOutFailure : public PrintOut, public ::testing::WithParamInterface<Fa
 {
 };
 
-TEST_P(PrintOutFailure, isAnErrorAndLeavesNoTemporaryFiles)
+// Every failure is an error carrying what the user is told, within the render
+// wait, and leaves no print folder and no process of the renderer behind.
+TEST_P(PrintOutFailure, isAnErrorWithItsFailureAndLeavesNothingBehind)
 {
+    const QStringList before = stalePrintFolders();
+    setRenderTimeoutMs(1500);
     GetParam().arrange(*this, m_sink);
-    EXPECT_EQ(codeOf([&] { book().PrintOut(1, QStringLiteral("Office-A4"), false); }), GetParam().expected);
+    std::optional<print::OutputFailure> failure;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(codeOf([&] { book().PrintOut(1, QStringLiteral("Office-A4"), false); }, &failure), GetParam().expected);
+    EXPECT_LT(clock.elapsed(), 1500 + 4000) << "bounded by the render wait";
+    EXPECT_EQ(failure, GetParam().failure);
     EXPECT_EQ(m_sink.seen.size(), GetParam().reachesSink ? 1u : 0u);
     for (const auto &s : m_sink.seen)
         EXPECT_FALSE(QFileInfo::exists(s.folder));
+    EXPECT_EQ(stalePrintFolders(), before);
+    EXPECT_TRUE(hangingRendererEnded()) << "a process of the renderer still runs";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,14 +277,60 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](PrintOut &, InspectingSink &) {
                                       SpreadsheetProgram::setExecutable(QStringLiteral("/nonexistent/program/soffice"));
                                   },
-                                  ExcelErrorCode::ApplicationMissing, false},
+                                  ExcelErrorCode::ApplicationMissing, print::OutputFailure::SpreadsheetMissing, false},
                       FailureCase{"renderingFails",
                                   [](PrintOut &fixture, InspectingSink &) { fixture.useFakeRenderer(1); },
-                                  ExcelErrorCode::PrintFailed, false},
+                                  ExcelErrorCode::PrintFailed, print::OutputFailure::SpreadsheetFailed, false},
+                      FailureCase{"renderingHangs",
+                                  [](PrintOut &fixture, InspectingSink &) { fixture.useHangingRenderer(); },
+                                  ExcelErrorCode::PrintFailed, print::OutputFailure::SpreadsheetTimedOut, false},
                       FailureCase{"printSystemRefusesTheJob",
                                   [](PrintOut &fixture, InspectingSink &sink) {
                                       fixture.useFakeRenderer();
                                       sink.refuse = true;
                                   },
-                                  ExcelErrorCode::PrintFailed, true}),
+                                  ExcelErrorCode::PrintFailed, print::OutputFailure::JobRejected, true}),
     [](const auto &c) { return std::string(c.param.name); });
+
+TEST_F(PrintOut, theUserStopsAHangingRenderInTheWait)
+{
+    const QStringList before = stalePrintFolders();
+    useHangingRenderer();
+    StoppingWait wait(8);
+    const print::ScopedPrintWait guard(wait);
+    std::optional<print::OutputFailure> failure;
+    EXPECT_EQ(codeOf([&] { book().PrintOut(); }, &failure), ExcelErrorCode::PrintCancelled);
+    EXPECT_EQ(failure, print::OutputFailure::Cancelled);
+    EXPECT_EQ(wait.texts, QStringList{QStringLiteral("帳票を印刷しています。しばらくお待ちください。")});
+    EXPECT_EQ(wait.ended, 1);
+    EXPECT_TRUE(m_sink.seen.empty());
+    EXPECT_EQ(stalePrintFolders(), before);
+    EXPECT_EQ(hangingProcesses(), 2u);
+    EXPECT_TRUE(hangingRendererEnded()) << "a process of the renderer still runs";
+}
+
+// A print folder whose lock nobody holds belongs to a killed run; one that a
+// print holds, or a fresh one not yet locked, stays.
+TEST(PrintFolders, theFoldersOfKilledRunsAreRemovedAtStart)
+{
+    const PrintFolder running;
+    QFile(running.filePath(QStringLiteral("print.xlsx"))).open(QIODevice::WriteOnly);
+
+    const QString killed = QDir::temp().filePath(printFolderPrefix() + QStringLiteral("killed1"));
+    ASSERT_TRUE(QDir().mkpath(killed + QStringLiteral("/profile")));
+    QFile(killed + QStringLiteral("/.lock")).open(QIODevice::WriteOnly);
+    QFile(killed + QStringLiteral("/print.pdf")).open(QIODevice::WriteOnly);
+
+    const QString fresh = QDir::temp().filePath(printFolderPrefix() + QStringLiteral("fresh1"));
+    ASSERT_TRUE(QDir().mkpath(fresh));
+    const QString other = QDir::temp().filePath(QStringLiteral("not-a-print-folder"));
+    ASSERT_TRUE(QDir().mkpath(other));
+
+    EXPECT_EQ(removeStalePrintFolders(), 1);
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(running.filePath(QStringLiteral("print.xlsx"))));
+    EXPECT_TRUE(QFileInfo::exists(fresh));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    QDir(fresh).removeRecursively();
+    QDir(other).removeRecursively();
+}

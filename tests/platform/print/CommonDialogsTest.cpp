@@ -8,6 +8,9 @@
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace platform::print;
@@ -231,7 +234,28 @@ TEST_F(PrintDialogs, saveDialogAsksForAnXlsxFileUnderItsTitle)
     EXPECT_EQ(r.title, QStringLiteral("ファイルを保存する"));
     EXPECT_EQ(r.filter, QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xlsx), *.xlsx"));
     EXPECT_EQ(r.fileName, QStringLiteral("20120401_設計書.xlsx"));
-    EXPECT_EQ(r.initialDir, QString());
+    EXPECT_EQ(r.initialDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        << "the user's documents folder the first time";
+}
+
+// The dialog opens where the user saved last; a cancelled dialog and a folder
+// that is gone since do not count.
+TEST_F(PrintDialogs, saveDialogOpensInTheFolderChosenLast)
+{
+    QTemporaryDir chosen;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_save.addAnswer(chosen.filePath(QStringLiteral("a.xlsx")));
+    m_save.addAnswer(QString());
+    m_save.addAnswer(QStringLiteral("/nonexistent/folder/b.xlsx"));
+    m_save.addAnswer(QString());
+    CommonDialogs dialogs;
+    for (int i = 0; i < 4; ++i)
+        dialogs.showSaveDialog(nullptr, QStringLiteral("x (*.xls), *.xls"), QStringLiteral("a.xls"));
+    ASSERT_EQ(m_save.requests().size(), 4u);
+    EXPECT_EQ(m_save.requests()[0].initialDir, documents);
+    EXPECT_EQ(m_save.requests()[1].initialDir, chosen.path());
+    EXPECT_EQ(m_save.requests()[2].initialDir, chosen.path()) << "a cancelled dialog keeps the folder";
+    EXPECT_EQ(m_save.requests()[3].initialDir, documents) << "a folder that does not exist";
 }
 
 TEST_F(PrintDialogs, cancelledSaveDialogGivesTheEmptyText)

@@ -3,6 +3,7 @@
 #include "tests/support/WindowMouse.h"
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/Translations.h"
 #include "platform/ui/testing/MemoryClipboard.h"
@@ -10,10 +11,17 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -656,6 +664,38 @@ TEST(QtTranslations, qtsOwnTextsSpeakJapaneseOnceInstalled)
     ASSERT_NE(translator, nullptr) << "qtbase_ja.qm missing: install qt6-translations-l10n";
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("保存"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+// The save dialog of both programs (Qt's own, on a desktop without a native
+// one) in Japanese: no English word on its labels and buttons.
+TEST(QtTranslations, theSaveDialogSpeaksJapanese)
+{
+    QTranslator *translator = installQtTranslations(*qApp);
+    ASSERT_NE(translator, nullptr) << "qtbase_ja.qm missing: install qt6-translations-l10n";
+    {
+        // The root folder: the same listing at every run, so the screenshot stays the same.
+        QFileDialog dialog(nullptr, QStringLiteral("ファイルを保存する"), QDir::rootPath(),
+                           QStringLiteral("MicroSoft Excel ﾌﾞｯｸ (*.xlsx)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // Names only: no dates that change from run to run.
+        dialog.setViewMode(QFileDialog::List);
+        dialog.selectFile(QStringLiteral("20260615_設計書.xlsx"));
+        static const QRegularExpression english(QStringLiteral("^(Look in|File name|Files of type|Save|Cancel)"));
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            EXPECT_FALSE(english.match(label->text()).hasMatch()) << label->text().toStdString();
+        for (const QPushButton *button : dialog.findChildren<QPushButton *>())
+            EXPECT_FALSE(english.match(button->text()).hasMatch()) << button->text().toStdString();
+        // The folder is listed in the background: the screenshot waits for the whole listing.
+        if (auto *model = dialog.findChild<QFileSystemModel *>()) {
+            QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+            if (model->rowCount(model->index(QDir::rootPath())) == 0)
+                loaded.wait(3000);
+        }
+        EXPECT_TRUE(saveScreenshot(&dialog, QStringLiteral(PLENORA_SOURCE_DIR "/docs/save-dialog.png")));
+    }
     QCoreApplication::removeTranslator(translator);
     delete translator;
 }

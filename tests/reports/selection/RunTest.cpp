@@ -66,13 +66,6 @@ protected:
         SelectionFixture::TearDown();
     }
 
-    // A company's whole-life design with the commission block in COM mode.
-    void companyDesignInComMode()
-    {
-        price(u"法人"_s, wholeLife());
-        setMenuComMode(true);
-        writeLastAgBr({u"COMMODE  :TRUE"_s});
-    }
     QString workFile(const QString &name) const { return root() + u"/OTHER/"_s + name; }
     // The sheet names of a work file, opened with the workbook password.
     QStringList sheets(const QString &name) const

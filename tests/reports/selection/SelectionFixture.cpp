@@ -130,3 +130,10 @@ QList<DesignRow> SelectionFixture::tf1()
 {
     return {{u"無解約払いもどし金型定期保険<ﾌｫﾙﾃ>"_s, u"基本型"_s, u"60歳"_s, u"60歳"_s, u"3000"_s}};
 }
+
+void SelectionFixture::companyDesignInComMode()
+{
+    price(u"法人"_s, wholeLife());
+    setMenuComMode(true);
+    writeLastAgBr({u"COMMODE  :TRUE"_s});
+}

@@ -27,6 +27,8 @@ protected:
     void writeLastAgBr(const QStringList &lines);
     // Loads the main menu and puts it into COM mode (or not).
     void setMenuComMode(bool on);
+    // A company's whole-life design, priced, with the commission block in COM mode.
+    void companyDesignInComMode();
 
 public:
     // The demo designs of the three layouts: whole life (portrait), a

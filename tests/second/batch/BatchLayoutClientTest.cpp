@@ -83,7 +83,9 @@ TEST(BatchLayoutRealClient, everyFilledBoxAndMarkOfOriginalsAndCopiesStandsInIts
                 LayoutCase{QStringLiteral("quorin-batch-") + kind + (copies ? QStringLiteral("-copies") : QString()),
                            kept,
                            password,
-                           {templateSource(QString::fromUtf16(k.source))}});
+                           {templateSource(QString::fromUtf16(k.source))},
+                           // The paper shows every kind's originals and one kind's copies.
+                           !copies || kind == u"CS3"});
         }
     }
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {

@@ -21,8 +21,11 @@
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/testing/FakeRenderer.h"
+#include "platform/excel/testing/RealClient.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrinterQuery.h"
+#include "platform/print/OutputFailure.h"
+#include "platform/print/testing/PrivateCups.h"
 #include "platform/print/testing/RecordingPrintSink.h"
 #include "platform/print/testing/ScriptedPrinterQuery.h"
 #include "platform/settings/Settings.h"
@@ -467,6 +470,50 @@ TEST_F(TorihoScreen, printSavesAfterTheDialogAndSendsOneJobWithTheFatcaCode)
     EXPECT_TRUE(sheets[0].protectedContents);
     EXPECT_EQ(sheets[0].text.value(u"txtFATCA"_s), u"4"_s);
     EXPECT_EQ(sheets[0].text.value(u"txtContractor"_s), u"株式会社つばさ工業"_s);
+}
+
+// Printed through a print system of the test's own by the real spreadsheet
+// application: the report reaches the default queue as LibreOffice renders
+// the work file; once the print service is stopped, the box says so.
+class TorihoPrintClient : public TorihoScreen
+{
+protected:
+    void SetUp() override
+    {
+        TorihoScreen::SetUp();
+        if (!platform::excel::testing::realClientsInstalled() || !platform::print::testing::PrivateCups::installed())
+            GTEST_SKIP() << "LibreOffice, pdftotext, msoffcrypto or cupsd missing (./go setup installs them)";
+        m_realSink = platform::print::replacePrintSink(nullptr);
+    }
+    void TearDown() override
+    {
+        platform::print::replacePrintSink(m_realSink);
+        TorihoScreen::TearDown();
+    }
+    platform::print::PrintSink *m_realSink = nullptr;
+    platform::excel::testing::ScopedRenderTimeout busyMachine;
+};
+
+TEST_F(TorihoPrintClient, theReportReachesTheQueue_andAStoppedPrintServiceIsSaid)
+{
+    platform::print::testing::PrivateCups cups;
+    ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+    const auto &ui = open(named()).controls();
+    m_messages.addAnswer(MsgAnswer::OK);
+    click(ui.btnPrint);
+    EXPECT_EQ(m_messages.last().text, u"一括契約取扱者報告書を出力しました。"_s);
+    ASSERT_TRUE(cups.waitForJobs(1)) << cups.log().toStdString();
+    const QString printed = cups.documentText(cups.jobs().front());
+    EXPECT_TRUE(QString(printed).remove(u' ').contains(u"株式会社つばさ工業"_s));
+    EXPECT_EQ(printed,
+              platform::excel::testing::renderedText(torihoWorkFile(), platform::settings::workbookPassword()));
+
+    cups.stop();
+    m_messages.addAnswer(MsgAnswer::OK);
+    click(ui.btnPrint);
+    EXPECT_EQ(m_messages.last().text,
+              u"一括契約取扱者報告書の出力に失敗しました。\n"_s
+                  + platform::print::describe(platform::print::OutputFailure::PrintServiceDown));
 }
 
 TEST_F(TorihoScreen, ctrlEOnPageTwoCopiesTheReportAndShiftETypes)

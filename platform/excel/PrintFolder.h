@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::excel {
+
+// The private folder of one print: the decrypted copy of the selected sheets
+// and the PDF rendered from it live there, so it is owner-only (0700) and
+// removed when the print ends, however it ends. While the print runs the
+// folder holds a lock (an flock on ".lock"); a program that was killed while
+// printing loses the lock with its life, and the next program to start
+// removes such folders (removeStalePrintFolders).
+//
+//   PrintFolder folder;                     // PrintFailed (DiskFull…) when it cannot be made
+//   const QString copy = folder.filePath("print.xlsx");
+class PrintFolder
+{
+public:
+    PrintFolder();
+    ~PrintFolder();
+    PrintFolder(const PrintFolder &) = delete;
+    PrintFolder &operator=(const PrintFolder &) = delete;
+
+    const QString &path() const { return m_path; }
+    QString filePath(const QString &name) const;
+
+private:
+    QString m_path;
+    int m_lock = -1;
+};
+
+// Removes the print folders in the temporary folder that no running print
+// holds: those of programs killed while printing. A folder is left while its
+// lock is held. Called once when a program starts; returns how many it removed.
+int removeStalePrintFolders();
+// The print folders that removeStalePrintFolders would remove now.
+QStringList stalePrintFolders();
+
+// The longest wait for the spreadsheet application to render one print: 45
+// seconds (a cold start on a busy machine takes some seconds, a conversion of
+// a few pages less). Then it is ended with every process it started and the
+// print fails with SpreadsheetTimedOut. A value of 0 or less sets it back.
+int renderTimeoutMs();
+void setRenderTimeoutMs(int ms);
+
+// The name prefix of the print folders in the temporary folder.
+QString printFolderPrefix();
+
+} // namespace platform::excel

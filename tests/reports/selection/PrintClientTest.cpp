@@ -1,0 +1,232 @@
+// The report run printed through a print system of the test's own and the
+// real spreadsheet application: what the queue receives, and what the user
+// is told when there is no printer, no print service or a spreadsheet
+// application that hangs.
+#include "tests/reports/selection/SelectionFixture.h"
+
+#include "shell/Session.h"
+
+#include "platform/excel/PrintFolder.h"
+#include "platform/excel/testing/FakeRenderer.h"
+#include "platform/excel/testing/RealClient.h"
+#include "platform/print/OutputFailure.h"
+#include "platform/print/PrintSession.h"
+#include "platform/print/testing/PrivateCups.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/testing/ScriptedPrintDialog.h"
+#include "platform/ui/testing/ScriptedProgressDialog.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using platform::print::OutputFailure;
+using platform::print::testing::PrivateCups;
+using platform::ui::ScopedSeam;
+using plenora::frmHosyou_PrintCtrl;
+namespace client = platform::excel::testing;
+
+namespace {
+
+const QString Queue = u"Office-A4"_s;
+
+class ReportPrintClient : public SelectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        SelectionFixture::SetUp();
+        if (!client::realClientsInstalled() || !PrivateCups::installed())
+            GTEST_SKIP() << "LibreOffice, pdftotext, msoffcrypto or cupsd missing (./go setup installs them)";
+        printDialog.setPrinters({Queue, u"Counter"_s});
+        m_foldersBefore = platform::excel::stalePrintFolders();
+    }
+    void TearDown() override
+    {
+        platform::print::PrintSession::instance().reset();
+        SelectionFixture::TearDown();
+    }
+
+    QString workFile(const QString &name) const { return root() + u"/OTHER/"_s + name; }
+    // Clicks 印刷 with the commission estimate ticked.
+    void printBoth()
+    {
+        withDialog([&](frmHosyou_PrintCtrl &d) {
+            tick(d.controls().chkTesuryoshisansho);
+            QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
+        });
+    }
+
+    platform::ui::doubles::ScriptedPrintDialog printDialog;
+    ScopedSeam<platform::ui::PrintDialog> printSeam{printDialog};
+    platform::ui::doubles::ScriptedProgressDialog progress;
+    ScopedSeam<platform::ui::ProgressDialog> progressSeam{progress};
+    client::ScopedRenderTimeout busyMachine;
+    QStringList m_foldersBefore;
+};
+
+// Both workbooks reach the queue as two jobs, in order, with the copies and
+// collation of the print dialog, each holding every sheet of its work file
+// in the work file's order and nothing else.
+TEST_F(ReportPrintClient, theIllustrationAndTheCommissionEstimateReachTheQueueWithTheDialogsSettings)
+{
+    PrivateCups cups({Queue, u"Counter"_s});
+    ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+    companyDesignInComMode();
+    plenora::session().g_PrintDlg = true;
+    printDialog.addAnswer({u"Counter"_s, 2, true});
+    printBoth();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    ASSERT_TRUE(cups.waitForJobs(2)) << cups.log().toStdString();
+
+    const std::vector<PrivateCups::Job> jobs = cups.jobs();
+    ASSERT_EQ(jobs.size(), 2u);
+    const QString password = platform::settings::workbookPassword();
+    const QString files[] = {workFile(u"設計書.xlsx"_s), workFile(u"手数料試算書.xlsx"_s)};
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        SCOPED_TRACE(files[i].toStdString());
+        EXPECT_EQ(jobs[i].printer, u"Counter"_s);
+        EXPECT_EQ(jobs[i].copies, 2);
+        EXPECT_EQ(jobs[i].handling, u"separate-documents-collated-copies"_s);
+        const QString printed = cups.documentText(jobs[i]);
+        EXPECT_TRUE(QString(printed).remove(u' ').contains(u"山田太郎"_s));
+        // What the queue printed is what LibreOffice makes of the whole work file.
+        EXPECT_EQ(printed, client::renderedText(files[i], password));
+    }
+    EXPECT_NE(cups.documentText(jobs[0]), cups.documentText(jobs[1]));
+    // The progress dialog stood over each render, and is closed.
+    EXPECT_EQ(progress.opened().size(), 2u);
+    EXPECT_FALSE(progress.isOpen());
+    EXPECT_EQ(platform::excel::stalePrintFolders(), m_foldersBefore);
+}
+
+struct FailureCase
+{
+    const char *name;
+    // Arranges the failure; the print system it made, if any, lives in `cups`.
+    std::function<void(std::optional<PrivateCups> &cups, std::optional<client::ScopedHangingRenderer> &renderer)>
+        arrange;
+    OutputFailure told;
+};
+
+void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
+
+class ReportPrintFailureClient : public ReportPrintClient, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+// The box says what happened and what to do, in Japanese, soon; no print
+// folder and no process of the spreadsheet application stays behind.
+TEST_P(ReportPrintFailureClient, showsTheJapaneseDescriptionSoonAndLeavesNothingBehind)
+{
+    std::optional<PrivateCups> cups;
+    std::optional<client::ScopedHangingRenderer> renderer;
+    price(u"本人"_s, wholeLife());
+    GetParam().arrange(cups, renderer);
+    // A failure of the print system comes after the render, which a stand-in
+    // does at once here, so that the case does not hang on the machine's load;
+    // a hanging render is given up after 3 s.
+    std::optional<client::ScopedFakeRenderer> quickRenderer;
+    if (renderer)
+        platform::excel::setRenderTimeoutMs(3000);
+    else
+        quickRenderer.emplace();
+    QElapsedTimer clock;
+    clock.start();
+    withDialog([&](frmHosyou_PrintCtrl &d) { QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton); });
+    EXPECT_LT(clock.elapsed(), 60000);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票の出力に失敗しました。\n"_s + platform::print::describe(GetParam().told));
+    EXPECT_EQ(messages.last().title, u"帳票出力エラー"_s);
+    EXPECT_EQ(platform::excel::stalePrintFolders(), m_foldersBefore);
+    if (renderer)
+        EXPECT_TRUE(renderer->allEnded()) << "a process of the spreadsheet application still runs";
+    EXPECT_FALSE(progress.isOpen());
+    if (cups && cups->isRunning())
+        EXPECT_TRUE(cups->jobs().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportPrintFailureClient,
+                         ::testing::Values(FailureCase{"noPrinterInstalled",
+                                                       [](std::optional<PrivateCups> &cups, auto &) {
+                                                           cups.emplace(QStringList{});
+                                                           ASSERT_TRUE(cups->start()) << cups->error().toStdString();
+                                                       },
+                                                       OutputFailure::NoPrinter},
+                                           FailureCase{"printServiceStopped",
+                                                       [](std::optional<PrivateCups> &cups, auto &) {
+                                                           cups.emplace();
+                                                           ASSERT_TRUE(cups->start()) << cups->error().toStdString();
+                                                           cups->stop();
+                                                       },
+                                                       OutputFailure::PrintServiceDown},
+                                           FailureCase{"spreadsheetApplicationHangs",
+                                                       [](std::optional<PrivateCups> &cups, auto &renderer) {
+                                                           cups.emplace();
+                                                           ASSERT_TRUE(cups->start()) << cups->error().toStdString();
+                                                           renderer.emplace();
+                                                       },
+                                                       OutputFailure::SpreadsheetTimedOut}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+// キャンセル in the progress dialog ends the print quietly, with the
+// spreadsheet application and the print folder gone.
+TEST_F(ReportPrintClient, cancelInTheProgressDialogStopsThePrintQuietly)
+{
+    PrivateCups cups;
+    ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+    client::ScopedHangingRenderer renderer;
+    price(u"本人"_s, wholeLife());
+    progress.cancelAfter(10);
+    withDialog([&](frmHosyou_PrintCtrl &d) { QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton); });
+    EXPECT_EQ(messages.count(), 0u);
+    ASSERT_EQ(progress.opened().size(), 1u);
+    EXPECT_EQ(progress.opened()[0].title, u"印刷中"_s);
+    EXPECT_FALSE(progress.isOpen());
+    EXPECT_TRUE(renderer.allEnded());
+    EXPECT_EQ(platform::excel::stalePrintFolders(), m_foldersBefore);
+    EXPECT_TRUE(cups.jobs().empty());
+}
+
+// What the user sees while a print renders and when it fails, for the
+// documentation: the progress dialog and the report selection's failure box
+// of each failure.
+TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
+{
+    const QString docs = QStringLiteral(PLENORA_SOURCE_DIR "/docs/");
+    platform::ui::DesktopProgressDialog progress;
+    progress.open({u"印刷中"_s, u"帳票を印刷しています。しばらくお待ちください。"_s});
+    ASSERT_NE(progress.window(), nullptr);
+    EXPECT_TRUE(platform::ui::saveScreenshot(progress.window(), docs + u"print-progress.png"_s));
+    progress.close();
+
+    const std::pair<OutputFailure, const char *> failures[] = {
+        {OutputFailure::NoPrinter, "no-printer"},
+        {OutputFailure::PrinterUnavailable, "printer-unavailable"},
+        {OutputFailure::PrintServiceDown, "print-service-down"},
+        {OutputFailure::JobRejected, "job-rejected"},
+        {OutputFailure::SpreadsheetMissing, "spreadsheet-missing"},
+        {OutputFailure::SpreadsheetTimedOut, "spreadsheet-timed-out"},
+        {OutputFailure::SpreadsheetFailed, "spreadsheet-failed"},
+        {OutputFailure::DiskFull, "disk-full"},
+        {OutputFailure::FileLocked, "file-locked"},
+    };
+    for (const auto &[failure, name] : failures) {
+        QMessageBox box(QMessageBox::Critical, u"帳票出力エラー"_s,
+                        u"帳票の出力に失敗しました。\n"_s + platform::print::describe(failure), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        EXPECT_TRUE(
+            platform::ui::saveScreenshot(&box, docs + u"print-failure-"_s + QString::fromLatin1(name) + u".png"_s));
+    }
+}
+
+} // namespace

@@ -120,14 +120,32 @@ void writeHeadings(Worksheet &sheet, int s, int last, const std::array<QVariant,
         sheet.Cells(s - 2, n + 3).setValue(toshisei::returnText(returns[size_t(n - 1)]) + QStringLiteral("％の場合"));
         sheet.Cells(s - 1, n + 3).setValue(QStringLiteral("（約万円）"));
     }
-    if (returnCount < kReturns)
+    if (returnCount < kReturns) {
+        // The heading over the return columns spans only the columns shown, so that it
+        // stays on one line over them and stands over no emptied column.
+        sheet.Range(platform::excel::formatAddress({s - 3, 4, s - 3, kReturns + 3})).UnMerge();
         clearColumns(sheet, s, last, std::max(returnCount, 0) + 4, kReturns + 3);
+        if (returnCount > 1)
+            sheet.Range(platform::excel::formatAddress({s - 3, 4, s - 3, returnCount + 3})).Merge();
+    }
     if (advance) {
         sheet.Cells(s - 3, 10).setValue(QStringLiteral("未経過\n保険料"));
         sheet.Cells(s - 1, 10).setValue(QStringLiteral("（円）"));
     } else {
         clearColumns(sheet, s, last, 9, 10);
     }
+    // An emptied column takes the line it shares with its neighbour: the columns shown
+    // beside it get their edge back.
+    const auto edge = [&](int column, platform::excel::BordersIndex side) {
+        platform::excel::Border line =
+            sheet.Range(platform::excel::formatAddress({s - 3, column, last, column})).Borders(side);
+        line.setLineStyle(platform::excel::xlContinuous);
+        line.setWeight(platform::excel::xlThin);
+    };
+    if (returnCount < kReturns || !advance)
+        edge(std::max(returnCount, 0) + 3, platform::excel::xlEdgeRight);
+    if (returnCount < kReturns && advance)
+        edge(9, platform::excel::xlEdgeLeft);
 }
 
 } // namespace

@@ -111,6 +111,13 @@ TEST_F(DemoWorkbook, individualIllustrationShowsTheReturnsShownAndTheProjection)
     EXPECT_EQ(text(first, "F25"), "6％の場合");
     EXPECT_EQ(text(first, "F26"), "（約万円）");
     EXPECT_TRUE(text(first, "G25").isEmpty());
+    // The heading spans the three returns shown and no emptied column.
+    EXPECT_EQ(text(first, "D24"), "解約払いもどし金額");
+    EXPECT_TRUE(first.Range("F24").MergeCells());
+    EXPECT_FALSE(first.Range("G24").MergeCells());
+    // Emptying G:J leaves the table closed on the right of the last return shown.
+    EXPECT_EQ(first.Range("F30").Borders(platform::excel::BordersIndex::EdgeRight).LineStyle(),
+              platform::excel::LineStyle::Continuous);
     EXPECT_EQ(text(first, "G27"), " ");
     EXPECT_EQ(text(first, "B27"), "1");
     EXPECT_EQ(text(first, "B46"), "20");
@@ -124,6 +131,8 @@ TEST_F(DemoWorkbook, individualIllustrationShowsTheReturnsShownAndTheProjection)
     Worksheet &second = book->Sheets("2_45歳女性    ");
     EXPECT_EQ(text(second, "E25"), "3.5％の場合");
     EXPECT_TRUE(text(second, "F25").isEmpty());
+    EXPECT_TRUE(second.Range("E24").MergeCells());
+    EXPECT_FALSE(second.Range("F24").MergeCells());
 }
 
 TEST_F(DemoWorkbook, optionSheetsShowTheTrialsOfTheReturnsComputed)

@@ -5,6 +5,7 @@
 #include "reports/portrait/OptionSheets.h"
 
 #include "platform/excel/testing/RealClient.h"
+#include "tests/support/ShapeLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,42 @@ TEST_F(RealClient, illustrationOpensOnlyWithItsPasswordAndRendersItsValues)
                                     u"2,500,000"_s, u"意向把握確認書（法人契約）"_s, u"さくら保険事務所"_s}) {
         EXPECT_TRUE(compact.contains(expected)) << expected.toStdString();
     }
+}
+
+// The intention-grasp sheet behind the illustration as LibreOffice lays it out: the texts
+// of the corporate and the individual sheet stand in the cells their template source
+// places them by, and over no printed label.
+class IntentionLayoutRealClient : public RealClient
+{
+protected:
+    // Writes the illustration of a contractor of relationship `zokugara` and holds the
+    // intention-grasp sheet's shapes against their cells.
+    void expectTextsInTheirCells(const QString &name, const QString &zokugara)
+    {
+        if (!platform::excel::testing::realClientsInstalled())
+            GTEST_SKIP() << "LibreOffice or the password tool missing";
+        wholeLife(1);
+        fx.screen.setText(plenora::HosyouControl::cbZokugara, 0, zokugara);
+        fx.build();
+        CLS_CHOHYO chohyo(fx.screen);
+        ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(request()));
+        QTemporaryDir dir;
+        const LayoutCase cases[] = {{name, fx.workFile(), u"book-pw"_s, {templateSource(u"意向把握確認.xlsx.json"_s)}}};
+        for (const LayoutResult &r : checkLayouts(cases, dir.filePath(u"layout"_s))) {
+            EXPECT_GT(r.checked, 0);
+            EXPECT_TRUE(r.faults.isEmpty()) << r.faults.join(u'\n').toStdString();
+        }
+    }
+};
+
+TEST_F(IntentionLayoutRealClient, corporateSheetTextsStandInTheirCells)
+{
+    expectTextsInTheirCells(u"ikou-haaku-corporation"_s, u"法人"_s);
+}
+
+TEST_F(IntentionLayoutRealClient, individualSheetTextsStandInTheirCells)
+{
+    expectTextsInTheirCells(u"ikou-haaku-individual"_s, u"本人"_s);
 }
 
 } // namespace

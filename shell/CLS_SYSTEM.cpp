@@ -204,6 +204,8 @@ bool CLS_SYSTEM::resolveDatabase(const QString &strDBType, const QString &strSho
     if (!filePath.isValid())
         return false;
     path = filePath.toString();
+    if (session().rebaseStoredPaths)
+        path = RebaseFilePath(strDBType, path);
     // A folder row: one database per product, named by its code.
     if (path.endsWith(u'/')) {
         if (!isPlainFileName(strShohinCode))
@@ -272,6 +274,8 @@ bool CLS_SYSTEM::ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir
         if (!fileDir.isValid())
             return false;
         strDir = fileDir.toString();
+        if (session().rebaseStoredPaths && strCategory != u"Excel")
+            strDir = RebaseFileDir(strCategory, strDir);
         return true;
     } catch (const std::exception &error) {
         return failedOperation("CLS_SYSTEM::ZOVFunc_GetFilePath", error);

@@ -7,6 +7,7 @@
 #include "shell/MC_COMMON.h"
 
 #include "platform/fs/SafeFile.h"
+#include "platform/ini/IniFile.h"
 #include "platform/text/CodePage.h"
 
 #include <QFileInfo>
@@ -49,7 +50,7 @@ QHash<QString, QString> readKeys(const QString &path, const QStringList &keys)
     std::optional<QByteArray> bytes;
     try {
         if (!path.isEmpty())
-            bytes = platform::fs::readRegularFile(path);
+            bytes = platform::fs::readRegularFile(path, platform::ini::IniFile::MaxFileBytes);
     } catch (const platform::fs::FsError &error) {
         qWarning("LASTAGBR: %s", error.what());
     }

@@ -32,6 +32,12 @@ struct Session
     // Show the print dialog before printing (the settings file's PRINTDLG);
     // set at start-up and by the settings dialog.
     bool g_PrintDlg = false;
+    // Read every stored path of System.mdb through the start-up's rebase rule
+    // (CLS_SYSTEM::RebaseFileDir / RebaseFilePath, the Excel row excepted)
+    // from `folders`: the second program, which never writes System.mdb at
+    // its start, so works on the files of the installation it runs from even
+    // when that was copied or moved since the main program's last start.
+    bool rebaseStoredPaths = false;
 };
 
 // The one session object of the program. Use it from the main thread only.

@@ -46,6 +46,10 @@ namespace {
 const QString VersionLabel = QStringLiteral("MKT3001");
 const QString Version = QStringLiteral("Ver3.00.00");
 const QString FirstHukusuEntry = QStringLiteral("保険種類を選択してください");
+// System.mdb stayed locked by another program for the whole of the database
+// layer's wait (5 seconds).
+const QString DatabaseBusyText =
+    QStringLiteral("System.mdbは他のプログラムが使用中です。\nしばらくしてからもう一度起動してください。");
 
 std::optional<QString> filePath(const QString &category)
 {
@@ -580,8 +584,15 @@ void frmMain::InitExcelPath()
         if (path.isEmpty())
             path = spreadsheetProgramFolder() + u'/' + QString::fromUtf16(SpreadsheetExecutableName);
     }
-    if (setupFile && QFileInfo(path).isFile() && frmSetup::storeExcelRow(path))
+    bool busy = false;
+    if (setupFile && QFileInfo(path).isFile() && frmSetup::storeExcelRow(path, &busy))
         return;
+    // Another program holding System.mdb (after the database layer's wait)
+    // is no wrong path: the user is told to try again.
+    if (busy) {
+        msgBox(DatabaseBusyText, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("DB接続エラー"));
+        return;
+    }
     msgBox(QStringLiteral("Excelファイルパスが正しくないかファイルが存在しません。"), MsgButtons::OK, MsgIcon::None);
 }
 

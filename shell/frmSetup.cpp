@@ -6,6 +6,7 @@
 #include "shell/SpreadsheetLocator.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/ini/Profile.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/CheckBox.h"
@@ -42,13 +43,19 @@ QString spreadsheetExecutable()
 
 } // namespace
 
-bool frmSetup::storeExcelRow(const QString &path)
+bool frmSetup::storeExcelRow(const QString &path, bool *busy)
 {
+    if (busy)
+        *busy = false;
     try {
         auto db = platform::db::Database::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
                                                platform::settings::Settings::current().systemMdbPassword());
         db.execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = 'Excel'"), {path});
         return true;
+    } catch (const platform::db::DbError &error) {
+        if (busy)
+            *busy = error.code() == platform::db::DbError::Code::Busy;
+        return failedOperation("frmSetup::storeExcelRow", error);
     } catch (const std::exception &error) {
         return failedOperation("frmSetup::storeExcelRow", error);
     }

@@ -9,6 +9,7 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/fs/SafeFile.h"
 #include "platform/print/CommonDialogs.h"
 #include "platform/print/OutputFailure.h"
 #include "platform/print/PrintSession.h"
@@ -17,9 +18,7 @@
 #include "platform/ui/Cursors.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <exception>
 #include <optional>
@@ -186,32 +185,21 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
 
 bool copyReplacing(const QString &from, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        qCWarning(lcApplication) << "cannot read the work file" << from << source.errorString();
-        return false;
-    }
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) {
-        qCWarning(lcApplication) << "cannot write" << to << target.errorString();
-        return false;
-    }
-    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 16);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
-            target.cancelWriting();
-            qCWarning(lcApplication) << "reading the work file failed" << source.errorString();
+    // The file layer's save: a link in the target's place is refused and what
+    // it names left alone, a replaced copy keeps its owner, group, mode and
+    // access list, a new one is for its owner alone.
+    try {
+        const std::optional<QByteArray> bytes = platform::fs::readRegularFile(from);
+        if (!bytes) {
+            qCWarning(lcApplication) << "the work file is missing";
             return false;
         }
-        if (target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            qCWarning(lcApplication) << "writing" << to << "failed" << target.errorString();
-            return false;
-        }
-    }
-    if (!target.commit()) {
-        qCWarning(lcApplication) << "replacing" << to << "failed" << target.errorString();
+        platform::fs::replaceFile(to, *bytes);
+    } catch (const platform::fs::FsError &error) {
+        // The operator names the copy, often after the customer: the log
+        // gets what failed and the system's answer, not the path.
+        qCWarning(lcApplication) << "copying the work file failed: code" << static_cast<int>(error.code()) << "errno"
+                                 << error.error();
         return false;
     }
     return true;
@@ -219,9 +207,11 @@ bool copyReplacing(const QString &from, const QString &to)
 
 void saveWorkFile(platform::excel::Workbook &book, const QString &path)
 {
-    book.SaveAs(path, platform::settings::workbookPassword());
-    // The work files hold a customer's entries: the owner alone may read them.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The work files hold a customer's entries: a new one is its owner's alone,
+    // a replaced one keeps the owner, group and mode it had (the engine saves
+    // through the file layer).
+    book.SaveAs(path, platform::excel::xlWorkbookDefault, platform::settings::workbookPassword(),
+                platform::excel::FileAccess::OwnerOnly);
 }
 
 bool makeWorkFile(const QString &path, const char *what,

@@ -87,14 +87,16 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
                     const QString &defaultName, const std::function<bool()> &build);
 
-// Copies `from` to `to` byte for byte through a temporary file beside `to`,
-// which replaces `to` only when the whole copy was written: a failed copy
-// leaves `to` as it was. The copy is readable by its owner only. False on any
-// failure (logged).
+// Copies `from` to `to` byte for byte through platform::fs::replaceFile: a
+// failed copy leaves `to` as it was, a link or anything but a regular file in
+// the place of either is refused (nothing touched), a replaced `to` keeps its
+// owner, group, mode and access list and a new one is its owner's alone. False
+// on any failure (logged).
 bool copyReplacing(const QString &from, const QString &to);
 
 // Saves `book` as the work file `path` with the workbook password as its
-// password to open, readable by its owner only. Raises ExcelError.
+// password to open; a new work file is its owner's alone, a replaced one keeps
+// its owner, group and mode. Raises ExcelError.
 void saveWorkFile(platform::excel::Workbook &book, const QString &path);
 
 // Builds a work file from nothing: a new application with alerts off and a

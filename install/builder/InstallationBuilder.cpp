@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Transaction.h"
+#include "platform/fs/SafeFile.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <map>
 #include <set>
 
@@ -231,7 +233,11 @@ public:
             throw InstallError(InstallError::Code::Source, QStringLiteral("cannot read ") + from);
         const QString temp = to + BuildingSuffix;
         QFile out(temp);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(in.readAll()) < 0 || !out.flush())
+        // Owner-only (owner and group in a group-shared folder) before any byte
+        // is in it: the INI files of OTHER hold the agency's entries.
+        const mode_t mode = platform::fs::customerDataMode(QFileInfo(to).absolutePath());
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || ::fchmod(out.handle(), mode) != 0
+            || out.write(in.readAll()) < 0 || !out.flush())
             throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + to);
         out.close();
         m_files.push_back({temp, to});

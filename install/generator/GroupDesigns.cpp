@@ -1,10 +1,10 @@
 #include "install/generator/GroupDesigns.h"
 
 #include "install/builder/InstallError.h"
+#include "platform/fs/SafeFile.h"
 
 #include "platform/db/Recordset.h"
 
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 
@@ -372,12 +372,13 @@ void writeGroupDesigns(InstallationWriter &writer)
         writer.insert(matrix);
 
     // The multi-person workbook of WU1 has just handed its design over.
-    QSaveFile file(writer.folders().other + QStringLiteral("/APPMULTIPLE.ini"));
-    if (!file.open(QIODevice::WriteOnly))
-        throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write APPMULTIPLE.ini"));
-    file.write(handOverText(groupDesign(QStringLiteral("WU1")), writer.folders(), QStringLiteral("TRUE")).toUtf8());
-    if (!file.commit())
-        throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write APPMULTIPLE.ini"));
+    try {
+        platform::fs::replaceFile(
+            writer.folders().other + QStringLiteral("/APPMULTIPLE.ini"),
+            handOverText(groupDesign(QStringLiteral("WU1")), writer.folders(), QStringLiteral("TRUE")).toUtf8());
+    } catch (const platform::fs::FsError &error) {
+        throw InstallError(InstallError::Code::Target, QString::fromLocal8Bit(error.what()));
+    }
 }
 
 void registerGroupDesigns()

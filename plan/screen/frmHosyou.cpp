@@ -15,6 +15,7 @@
 #include "shell/PaymentMethods.h"
 
 #include "platform/fs/SafeFile.h"
+#include "platform/ini/IniFile.h"
 #include "platform/ini/Profile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Money.h"
@@ -406,7 +407,7 @@ void frmHosyou::F_GetIniChanel()
     // Only a regular file, never waited on (a FIFO in its place reads as none).
     std::optional<QByteArray> read;
     try {
-        read = platform::fs::readRegularFile(path);
+        read = platform::fs::readRegularFile(path, platform::ini::IniFile::MaxFileBytes);
     } catch (const platform::fs::FsError &error) {
         qWarning("LASTAGBR: %s", error.what());
     }

@@ -5,7 +5,9 @@
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/KeyDerivation.h"
+#include "platform/fs/SafeFile.h"
 #include "platform/text/Money.h"
+#include "platform/text/StringRules.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,7 +19,11 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::db {
 
@@ -225,6 +231,13 @@ public:
 private:
     void bindText(int index, const QString &text)
     {
+        // The engine would pair an unpaired surrogate with the next unit and
+        // store another text than the one given (a design saved under such a
+        // name could never be found, overwritten or deleted by it again): the
+        // statement is refused before anything is stored.
+        if (platform::text::hasUnpairedSurrogate(text))
+            throw DbError(DbError::Code::InvalidParameter,
+                          QStringLiteral("text parameter %1 holds an unpaired surrogate").arg(index));
         check(sqlite3_bind_text16(m_stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT));
     }
 
@@ -359,7 +372,24 @@ Database Database::connect(const QString &path, const QString &password, bool cr
     if (create) {
         if (info.exists() || info.isSymLink())
             throw DbError(DbError::Code::AlreadyExists, path);
+        // A database holds customer data: its owner's alone (owner and group in
+        // a group-shared folder) from the moment it exists. The engine gives its
+        // journal the database's mode.
+        const mode_t mode = platform::fs::customerDataMode(info.absolutePath());
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                throw DbError(DbError::Code::AlreadyExists, path);
+            throw DbError(DbError::Code::Sql, QStringLiteral("cannot create ") + path);
+        }
+        ::fchmod(fd, mode);
+        ::close(fd);
     } else {
+        // A link could make the program work on a database outside its
+        // installation: never followed.
+        if (info.isSymLink())
+            throw DbError(DbError::Code::NotADatabase, path + QStringLiteral(" is a symbolic link"));
         if (!info.exists())
             throw DbError(DbError::Code::NotFound, path);
         if (!info.isFile())
@@ -372,8 +402,7 @@ Database Database::connect(const QString &path, const QString &password, bool cr
 
     auto connection = std::make_unique<Connection>();
     // Without SQLITE_OPEN_CREATE a missing file is an error and never created.
-    const int flags =
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE : 0);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     const QByteArray nativePath = QFile::encodeName(path);
     int rc = sqlite3_open_v2(nativePath.constData(), &connection->db, flags, nullptr);
     if (rc != SQLITE_OK) {

@@ -34,11 +34,13 @@ public:
     // file. Throws DbError(NotFound) when there is no file at the path,
     // DbError(NotADatabase) when the password is wrong or the file is damaged
     // or empty (checked at once by a first read), DbError(Busy) when it stays
-    // locked. An empty password opens an unencrypted file.
+    // locked. An empty password opens an unencrypted file. A symbolic link at the
+    // path is never followed (NotADatabase).
     static Database open(const QString &path, const QString &password);
 
-    // Creates a new, empty database file (the installation builder's use).
-    // Throws DbError(AlreadyExists) when a file is at the path.
+    // Creates a new, empty database file (the installation builder's use), for
+    // its owner alone (0600; 0660 in a group-shared, set-group-ID folder).
+    // Throws DbError(AlreadyExists) when a file or a link is at the path.
     static Database create(const QString &path, const QString &password);
 
     Database(Database &&other) noexcept;

@@ -8,6 +8,17 @@ namespace {
 
 QString describe(ExcelErrorCode code, const QString &context)
 {
+    // A sheet name is often made of an insured person's name: the message,
+    // which goes to the log, gives only its length (context() keeps it).
+    switch (code) {
+    case ExcelErrorCode::SheetNotFound:
+    case ExcelErrorCode::SheetNameEmpty:
+    case ExcelErrorCode::SheetNameTooLong:
+    case ExcelErrorCode::SheetNameInvalid:
+    case ExcelErrorCode::SheetNameDuplicate:
+        return ExcelError::codeName(code) + QStringLiteral(": a sheet name of %1 characters").arg(context.size());
+    default: break;
+    }
     return ExcelError::codeName(code) + QStringLiteral(": ") + context;
 }
 

@@ -47,7 +47,8 @@ enum class ExcelErrorCode {
 };
 
 // The one exception type of the workbook engine: a code plus a context text
-// (a sheet, shape or file name). Never carries a password.
+// (a sheet, shape or file name). Never carries a password; what() names no
+// sheet (a sheet name may be a customer's name), only its length.
 class ExcelError : public std::runtime_error
 {
 public:

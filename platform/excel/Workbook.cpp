@@ -6,11 +6,12 @@
 #include "platform/excel/Package.h"
 #include "platform/excel/Worksheet.h"
 
+#include "platform/fs/SafeFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace platform::excel {
 
@@ -116,25 +117,25 @@ void Workbook::SaveAs(const QString &fileName, const QString &password)
     SaveAs(fileName, FileFormat::WorkbookDefault, password, FileAccess::Default);
 }
 
-void Workbook::writeFile(const QString &fileName, const QByteArray &bytes, FileAccess access) const
+void Workbook::writeFile(const QString &fileName, const QByteArray &bytes, FileAccess) const
 {
     const QFileInfo info(fileName);
-    if (info.exists() && m_app->DisplayAlerts())
+    const bool present = info.exists() || info.isSymLink();
+    if (present && m_app->DisplayAlerts())
         throw ExcelError(ExcelErrorCode::FileExists, fileName);
-    if (info.exists() && !info.isFile())
-        throw ExcelError(ExcelErrorCode::FileWrite, fileName);
-    // A full disk or a file that may not be written is told as such.
-    const auto failed = [&] {
-        return ExcelError(ExcelErrorCode::FileWrite, fileName, print::fileWriteFailure(fileName, bytes.size()));
-    };
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw failed();
-    // The temporary file gets the mode before any byte of the workbook is in it.
-    if (access == FileAccess::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw failed();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw failed();
+    // The file layer's save: never through a link, a replaced file keeps its
+    // owner, group, mode and access list, a new one is for its owner (and the
+    // group of a group-shared folder) alone, whatever the access asked: every
+    // workbook of the system holds a customer's data. A full disk or a file
+    // that may not be written is told as such.
+    try {
+        platform::fs::replaceFile(fileName, bytes);
+    } catch (const platform::fs::FsError &error) {
+        if (error.code() == platform::fs::FsError::Code::SymbolicLink
+            || error.code() == platform::fs::FsError::Code::NotRegularFile)
+            throw ExcelError(ExcelErrorCode::FileWrite, QString::fromLocal8Bit(error.what()));
+        throw ExcelError(ExcelErrorCode::FileWrite, fileName, print::fileWriteFailure(fileName, bytes.size()));
+    }
 }
 
 void Workbook::Save()

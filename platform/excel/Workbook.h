@@ -67,9 +67,12 @@ public:
     // the standard agile scheme) and Save keeps the password. An empty password saves
     // without one. FileExists and FileWrite as above; a failure leaves no half file.
     void SaveAs(const QString &fileName, const QString &password);
-    // Both at once, as the automation's SaveAs FileName, FileFormat, Password; access
-    // OwnerOnly saves the file readable and writable by its owner only (mode 0600), which
-    // Save keeps for the workbook's later saves.
+    // Both at once, as the automation's SaveAs FileName, FileFormat, Password. The file is
+    // saved by platform::fs::replaceFile: a link or anything but a regular file in its
+    // place is refused (FileWrite naming it, nothing touched), a replaced file keeps its
+    // owner, group, mode and access list, and a new file is readable and writable by its
+    // owner only (0600; 0660 in a group-shared, set-group-ID folder) with either access
+    // (OwnerOnly, which Save keeps, states the intent at the call).
     //
     //   wb.SaveAs(workFolder + "/申込書.xlsx", xlWorkbookDefault, workbookPassword, FileAccess::OwnerOnly);
     void SaveAs(const QString &fileName, FileFormat format, const QString &password,
@@ -132,7 +135,7 @@ public:
     std::shared_ptr<Workbook> copyAs(const QString &name) const;
 
 private:
-    // Writes bytes to fileName through a temporary file (FileExists / FileWrite as SaveAs).
+    // Writes bytes to fileName through platform::fs::replaceFile (FileExists / FileWrite as SaveAs).
     void writeFile(const QString &fileName, const QByteArray &bytes, FileAccess access) const;
     friend class Workbooks;
     // The password to open that SaveAs(path, password) or Open(path, password) used; Save keeps it.

@@ -12,6 +12,8 @@ const char *describe(FsError::Code code)
     case FsError::Code::ReadFailed: return "cannot read file";
     case FsError::Code::WriteFailed: return "cannot save file";
     case FsError::Code::NotRegularFile: return "not a regular file";
+    case FsError::Code::SymbolicLink: return "a symbolic link, not followed";
+    case FsError::Code::TooLarge: return "file too large";
     }
     return "file error";
 }

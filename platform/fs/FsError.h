@@ -15,6 +15,8 @@ public:
         ReadFailed,     // a regular file exists but cannot be opened or read
         WriteFailed,    // the new content could not be written, flushed or put in place
         NotRegularFile, // the path names a folder, FIFO, device or socket
+        SymbolicLink,   // the path is a symbolic link, which is never followed
+        TooLarge,       // the file is larger than the reader accepts
     };
 
     FsError(Code code, const QString &path, int error);

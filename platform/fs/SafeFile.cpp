@@ -85,18 +85,22 @@ struct Target
 
 Target resolve(const QString &path)
 {
-    // A link is followed to the file it names, so that the link stays.
-    QString real = path;
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        real = info.exists() ? info.canonicalFilePath() : info.symLinkTarget();
-    const QFileInfo file(real);
+    // The path itself, never what a link in its place names.
+    const QFileInfo file(path);
     Target target;
     target.path = path;
     target.file = QFile::encodeName(file.absoluteFilePath());
     target.folder = QFile::encodeName(file.absolutePath());
     target.prefix = QFile::encodeName(helperFilePrefix(file.fileName()));
     return target;
+}
+
+bool groupShared(const QByteArray &folder)
+{
+    struct stat st
+    {
+    };
+    return ::stat(folder.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISGID) != 0;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -115,7 +119,9 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-std::optional<QByteArray> readAll(int fd)
+// The whole content of `fd`; more than `maxBytes` (when not negative) throws
+// FsError(TooLarge) without reading further.
+std::optional<QByteArray> readAll(int fd, qint64 maxBytes = -1, const QString &path = {})
 {
     QByteArray bytes;
     char buffer[65536];
@@ -128,6 +134,8 @@ std::optional<QByteArray> readAll(int fd)
         }
         if (n == 0)
             return bytes;
+        if (maxBytes >= 0 && bytes.size() + n > maxBytes)
+            throw FsError(FsError::Code::TooLarge, path, 0);
         bytes.append(buffer, n);
     }
 }
@@ -163,6 +171,8 @@ bool keepAttributes(int fd, const struct stat &old, const QByteArray &oldFile)
         return false;
     if (::fchmod(fd, old.st_mode & 07777) != 0)
         return false;
+    // The access list of the old file itself (checked to be a regular file,
+    // never a link, by the caller).
     acl_t acl = ::acl_get_file(oldFile.constData(), ACL_TYPE_ACCESS);
     if (!acl)
         return errno == ENOTSUP || errno == ENOSYS;
@@ -182,7 +192,7 @@ struct Temporary
     QByteArray name;
 };
 
-std::optional<Temporary> createTemporary(const Target &target, mode_t mode)
+std::optional<Temporary> createTemporary(const Target &target, mode_t mode, bool shareWithGroup = false)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = target.folder + '/' + target.prefix
@@ -200,6 +210,10 @@ std::optional<Temporary> createTemporary(const Target &target, mode_t mode)
         };
         if (::fstat(fd.get(), &st) != 0 || st.st_nlink == 0)
             continue;
+        // A group-shared folder: the group gets what the owner has, whatever
+        // the umask took away (the file already has the folder's group).
+        if (shareWithGroup)
+            ::fchmod(fd.get(), (st.st_mode & 07777) | ((st.st_mode & 0600) >> 3));
         return Temporary{std::move(fd), name};
     }
     errno = EEXIST;
@@ -298,26 +312,38 @@ void rewriteInPlace(const Target &target, const QByteArray &bytes, std::optional
 
 QString helperFilePrefix(const QString &fileName) { return u'.' + fileName + QStringLiteral(".~"); }
 
+mode_t customerDataMode(const QString &folder)
+{
+    return groupShared(QFile::encodeName(QFileInfo(folder).absoluteFilePath())) ? 0660 : 0600;
+}
+
 void replaceFile(const QString &path, const QByteArray &bytes, const ReplaceOptions &options)
 {
     const Target target = resolve(path);
-    recover(target);
 
     struct stat old
     {
     };
-    const bool exists = ::stat(target.file.constData(), &old) == 0;
+    const bool exists = ::lstat(target.file.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
         fail(target);
+    // A link planted in the file's place could send the save anywhere (another
+    // account's file, a file outside the installation): it is refused, and
+    // neither the link nor what it names is touched.
+    if (exists && S_ISLNK(old.st_mode))
+        fail(target, FsError::Code::SymbolicLink, 0);
     if (exists && !S_ISREG(old.st_mode))
         fail(target, FsError::Code::NotRegularFile, 0);
+    recover(target);
     // A file the process may not write is not replaced behind its back.
     if (exists && ::faccessat(AT_FDCWD, target.file.constData(), W_OK, AT_EACCESS) != 0)
         fail(target);
 
     // An existing file gets its own mode below; the temporary file is private
     // until then.
-    std::optional<Temporary> temporary = createTemporary(target, exists ? 0600 : options.newFileMode);
+    std::optional<Temporary> temporary = exists
+                                             ? createTemporary(target, 0600)
+                                             : createTemporary(target, options.newFileMode, groupShared(target.folder));
     if (!temporary) {
         // A folder the process may not write leaves only the in-place rewrite.
         if (exists)
@@ -339,18 +365,25 @@ void replaceFile(const QString &path, const QByteArray &bytes, const ReplaceOpti
     }
 }
 
-std::optional<QByteArray> readRegularFile(const QString &path)
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
 {
     const Target target = resolve(path);
-    // Nothing but a regular file is opened at all: opening a device can act.
+    // Nothing but a regular file is opened at all: opening a device can act,
+    // and a link may name a file outside the installation.
     struct stat named
     {
     };
-    if (::stat(target.file.constData(), &named) != 0 || !S_ISREG(named.st_mode))
+    if (::lstat(target.file.constData(), &named) != 0)
         return std::nullopt;
-    Fd fd(::open(target.file.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (S_ISLNK(named.st_mode))
+        throw FsError(FsError::Code::SymbolicLink, path, 0);
+    if (!S_ISREG(named.st_mode))
+        return std::nullopt;
+    Fd fd(::open(target.file.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW));
     if (!fd) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENXIO)
+        if (errno == ELOOP)
+            throw FsError(FsError::Code::SymbolicLink, path, 0);
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENXIO)
             return std::nullopt;
         throw FsError(FsError::Code::ReadFailed, path, errno);
     }
@@ -361,14 +394,16 @@ std::optional<QByteArray> readRegularFile(const QString &path)
         throw FsError(FsError::Code::ReadFailed, path, errno);
     if (!S_ISREG(st.st_mode))
         return std::nullopt;
+    if (maxBytes >= 0 && st.st_size > maxBytes)
+        throw FsError(FsError::Code::TooLarge, path, 0);
     // A save rewriting the file in place holds its lock until it is whole; the
     // redo file of one that was killed holds the whole new content.
     lockWithPatience(fd.get(), LOCK_SH);
     if (Fd redo(openRegular(target.redo(), O_RDONLY)); redo) {
-        if (auto content = readAll(redo.get()))
+        if (auto content = readAll(redo.get(), maxBytes, path))
             return content;
     }
-    auto content = readAll(fd.get());
+    auto content = readAll(fd.get(), maxBytes, path);
     if (!content)
         throw FsError(FsError::Code::ReadFailed, path, errno);
     return content;

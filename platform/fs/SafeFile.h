@@ -11,9 +11,10 @@
 // Saving and reading the text files and workbooks of the system.
 //
 // Every file the system writes (INI files, the agency file, work files,
-// workbooks) is saved through replaceFile(), so that a crash, a kill or a full
-// disk never leaves a half-written file and a save by one account never takes
-// the file away from its owner:
+// workbooks, exported copies) is saved through replaceFile(), so that a crash,
+// a kill or a full disk never leaves a half-written file, a save by one account
+// never takes the file away from its owner, and no save ever leaves the
+// installation through a planted link:
 //
 //   platform::fs::replaceFile(path, text.toUtf8());          // throws FsError
 //   const auto bytes = platform::fs::readRegularFile(path);  // nullopt: missing
@@ -33,9 +34,13 @@
 //   operating system's answer; nothing is put in its place.
 // - Temporary files left by an interrupted save are removed by the next save of
 //   the same file (never one that another save is still writing).
-// - A symbolic link is followed: the file it points to is replaced, the link
-//   stays. A target that is not a regular file (folder, FIFO, device) is
-//   refused.
+// - A symbolic link in the target's place is never followed, neither by a save
+//   nor by a read: it fails with FsError(SymbolicLink) naming the path, and the
+//   file the link names is not touched. A target that is not a regular file
+//   (folder, FIFO, device) is refused.
+// - A new file holds customer data: it is created for its owner alone (0600),
+//   or for its owner and group where the folder is group-shared (set-group-ID
+//   bit, the new file then belongs to the folder's group: 0660).
 //
 // Functions are safe to call from several threads and processes at once: two
 // saves of one file at the same moment leave one of the two contents whole.
@@ -44,10 +49,15 @@ namespace platform::fs {
 
 struct ReplaceOptions
 {
-    // Mode of a file that does not exist yet; the process's umask applies.
-    // An existing file always keeps its own mode.
-    mode_t newFileMode = 0666;
+    // Mode of a file that does not exist yet; the process's umask applies,
+    // then a group-shared folder gives the group what the owner has. An
+    // existing file always keeps its own mode.
+    mode_t newFileMode = 0600;
 };
+
+// The mode of a new file of customer data in `folder`: 0600, or 0660 when the
+// folder is group-shared (its set-group-ID bit is set).
+mode_t customerDataMode(const QString &folder);
 
 // Saves `bytes` as the content of the file at `path` (created when missing;
 // its folder must exist). Throws FsError(WriteFailed) with the operating
@@ -57,9 +67,11 @@ void replaceFile(const QString &path, const QByteArray &bytes, const ReplaceOpti
 
 // The content of the regular file at `path`, or nullopt when there is none: a
 // missing path, a folder, FIFO, device or socket (opened without blocking, so
-// a FIFO never hangs the caller). A link is followed. Throws FsError(ReadFailed)
-// when a regular file exists but cannot be opened or read.
-std::optional<QByteArray> readRegularFile(const QString &path);
+// a FIFO never hangs the caller). Throws FsError(SymbolicLink) for a link in
+// the file's place, FsError(TooLarge) for a file of more than `maxBytes` bytes
+// (when given; nothing beyond the limit is read), and FsError(ReadFailed) when
+// a regular file exists but cannot be opened or read.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes = -1);
 
 // The name prefix of the temporary and redo files beside `fileName`
 // (".LASTAGBR.ini.~"): such files are the file layer's own.

@@ -66,7 +66,7 @@ IniFile IniFile::load(const QString &path)
 {
     std::optional<QByteArray> bytes;
     try {
-        bytes = fs::readRegularFile(path);
+        bytes = fs::readRegularFile(path, MaxFileBytes);
     } catch (const fs::FsError &error) {
         throw IniError(IniError::Code::ReadFailed, QString::fromLocal8Bit(error.what()));
     }

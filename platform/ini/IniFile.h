@@ -33,8 +33,14 @@ public:
     // Reads `path`: UTF-8 (an initial byte-order mark is skipped), or CP932 when
     // the bytes are not valid UTF-8. A missing file, or anything but a regular
     // file (a folder, FIFO or device, never waited on), gives an empty document.
-    // Throws IniError(ReadFailed) when a regular file exists but cannot be read.
+    // Throws IniError(ReadFailed) when a regular file exists but cannot be read,
+    // when a symbolic link is in its place (never followed) and when it is
+    // larger than MaxFileBytes (refused before it is read).
     static IniFile load(const QString &path);
+    // The largest INI file read: the system's own are a few kilobytes, so a
+    // larger one is damaged or planted and is refused in bounded time and
+    // memory.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
     // Reads the text of a file already decoded.
     static IniFile fromText(const QString &text);
 

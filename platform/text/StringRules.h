@@ -26,4 +26,8 @@ QString ChgNull(const QVariant &value, QStringView mode);
 // text (an empty one included), Overflow beyond 64 bits.
 qint64 toWholeNumber(QStringView text);
 
+// Whether `text` holds half of a surrogate pair without its other half: such
+// a text is no Unicode text, and no file or database can keep it as it is.
+bool hasUnpairedSurrogate(QStringView text);
+
 } // namespace platform::text

@@ -3,6 +3,8 @@
 #include "platform/ui/EditMenu.h"
 #include "platform/ui/Seams.h"
 
+#include "platform/text/StringRules.h"
+
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -41,12 +43,20 @@ void MultiLineTextBox::typeText(const QString &typed)
 {
     if (isReadOnly())
         return;
+    // Half of a surrogate pair cannot be stored as it was typed: such a text
+    // is refused whole rather than changed.
+    if (platform::text::hasUnpairedSurrogate(typed))
+        return;
     QString text = typed;
     text.remove(QLatin1Char('\r'));
     const int fits = room();
     if (fits <= 0 && !textCursor().hasSelection())
         return;
-    insertPlainText(text.left(fits));
+    text.truncate(fits);
+    // A cut at the limit never leaves half of a pair.
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    insertPlainText(text);
 }
 
 QVariant MultiLineTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -58,6 +68,10 @@ QVariant MultiLineTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (platform::text::hasUnpairedSurrogate(event->text())) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         typeText(seams().clipboard().text());
         event->accept();
@@ -78,6 +92,11 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 
 void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
+    if (platform::text::hasUnpairedSurrogate(event->commitString())) {
+        QInputMethodEvent refused(event->preeditString(), event->attributes());
+        QPlainTextEdit::inputMethodEvent(&refused);
+        return;
+    }
     if (m_maxLength > 0 && static_cast<int>(event->commitString().size()) > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
         cut.setCommitString(event->commitString().left(room()), event->replacementStart(), event->replacementLength());

@@ -3,6 +3,8 @@
 #include "platform/ui/EditMenu.h"
 #include "platform/ui/Seams.h"
 
+#include "platform/text/StringRules.h"
+
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -40,13 +42,21 @@ void TextBox::typeText(const QString &typed)
 {
     if (isReadOnly())
         return;
+    // Half of a surrogate pair cannot be stored as it was typed: such a text
+    // is refused whole rather than changed.
+    if (platform::text::hasUnpairedSurrogate(typed))
+        return;
     // A single-line box takes the first line of a pasted text.
     QString line = typed.section(QLatin1Char('\n'), 0, 0);
     line.remove(QLatin1Char('\r'));
     const int fits = room();
     if (fits <= 0 && !hasSelectedText())
         return;
-    insert(line.left(fits));
+    line.truncate(fits);
+    // A cut at the limit never leaves half of a pair.
+    if (!line.isEmpty() && line.back().isHighSurrogate())
+        line.chop(1);
+    insert(line);
 }
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
@@ -58,6 +68,10 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    if (platform::text::hasUnpairedSurrogate(event->text())) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         typeText(seams().clipboard().text());
         event->accept();
@@ -76,6 +90,11 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::inputMethodEvent(QInputMethodEvent *event)
 {
+    if (platform::text::hasUnpairedSurrogate(event->commitString())) {
+        QInputMethodEvent refused(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&refused);
+        return;
+    }
     if (m_maxLength > 0 && static_cast<int>(event->commitString().size()) > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
         cut.setCommitString(event->commitString().left(room()), event->replacementStart(), event->replacementLength());

@@ -60,9 +60,23 @@ QString enteredOrEmpty(const QString &text) { return text.contains(u"入力"_s) 
 QString safeSheetName(const QString &prefix, const QString &name, const QString &suffix)
 {
     constexpr qsizetype kMaxSheetName = 31;
+    // What the workbook refuses in a sheet name becomes "_": the characters of
+    // cell references and paths, control characters (a tab pasted with a
+    // name), the two non-characters, and a half of a surrogate pair without
+    // its other half, which no file can hold.
     QString cleaned = name;
-    for (const QChar bad : {u':', u'\\', u'/', u'?', u'*', u'[', u']'})
-        cleaned.replace(bad, u'_');
+    for (qsizetype i = 0; i < cleaned.size(); ++i) {
+        const char16_t c = cleaned[i].unicode();
+        const bool pairedHigh = QChar::isHighSurrogate(c) && i + 1 < cleaned.size() && cleaned[i + 1].isLowSurrogate();
+        const bool pairedLow = QChar::isLowSurrogate(c) && i > 0 && cleaned[i - 1].isHighSurrogate();
+        if (pairedHigh) {
+            ++i;
+            continue;
+        }
+        if (c < 0x20 || c == 0xFFFE || c == 0xFFFF || QStringView(u":\\/?*[]").contains(QChar(c))
+            || (QChar::isSurrogate(c) && !pairedLow))
+            cleaned[i] = u'_';
+    }
     const qsizetype room = qMax<qsizetype>(0, kMaxSheetName - prefix.size() - suffix.size());
     if (cleaned.size() > room) {
         cleaned.truncate(room);
@@ -70,7 +84,14 @@ QString safeSheetName(const QString &prefix, const QString &name, const QString 
         if (!cleaned.isEmpty() && cleaned.back().isHighSurrogate())
             cleaned.chop(1);
     }
-    return prefix + cleaned + suffix;
+    // References quote a sheet name in apostrophes: one at either end of the
+    // name (O' as the insured's name) cannot be quoted.
+    QString result = prefix + cleaned + suffix;
+    if (result.startsWith(u'\''))
+        result[0] = u'_';
+    if (result.endsWith(u'\''))
+        result[result.size() - 1] = u'_';
+    return result;
 }
 
 QString insuredSheetName(int id, const QString &name, const QString &sexCode, int age, const QString &suffix)

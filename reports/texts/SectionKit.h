@@ -85,9 +85,11 @@ QDate workTableDate(const QString &yyyymmdd);
 QString enteredOrEmpty(const QString &text);
 
 // A sheet name made of a fixed prefix, a free name (an insured's name) and a
-// fixed suffix: the characters a sheet name may not hold (: \ / ? * [ ]) in
-// the free name become "_", and the free name is cut so that the whole fits
-// the 31 characters of a sheet name. The prefix and suffix are kept whole.
+// fixed suffix: every character the workbook refuses in a sheet name becomes
+// "_" (: \ / ? * [ ], control characters, U+FFFE, U+FFFF, an unpaired
+// surrogate, and an apostrophe at either end of the whole name), and the free
+// name is cut so that the whole fits the 31 characters of a sheet name. The
+// prefix and suffix are kept whole.
 QString safeSheetName(const QString &prefix, const QString &name, const QString &suffix = {});
 
 // The name of an insured person's copy of an option sheet: the insured

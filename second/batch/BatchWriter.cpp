@@ -283,7 +283,22 @@ QString batchSheetName(const QString &id, const QString &name, const QString &ag
         text::Trim(name).isEmpty() ? id + QLatin1Char('_') + age + c10 : id + QLatin1Char('_') + text::Trim(name);
     static const QString refused = QStringLiteral(":\\/?*[]");
     sheet.removeIf([](QChar c) { return refused.contains(c); });
-    sheet = sheet.left(31);
+    // Nor may it hold a control character (a tab pasted with a name), either
+    // non-character, or half of a surrogate pair.
+    QString kept;
+    for (qsizetype i = 0; i < sheet.size(); ++i) {
+        const QChar c = sheet[i];
+        if (c.isHighSurrogate() && i + 1 < sheet.size() && sheet[i + 1].isLowSurrogate()) {
+            kept += c;
+            kept += sheet[++i];
+            continue;
+        }
+        if (c.unicode() >= 0x20 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF && !c.isSurrogate())
+            kept += c;
+    }
+    sheet = kept.left(31);
+    if (!sheet.isEmpty() && sheet.back().isHighSurrogate())
+        sheet.chop(1);
     // An apostrophe may not end a sheet name either.
     while (sheet.endsWith(QLatin1Char('\'')))
         sheet.chop(1);
@@ -312,9 +327,10 @@ bool BatchWriter::TransMoshikomishoShutsuryoku(const QString &strToolId, const Q
             app.Windows(name).Activate();
             app.ActiveWorkbook().Sheets(QStringLiteral("Sheet1")).Delete();
             // Written to a temporary file beside the target, which replaces it
-            // only when complete: a failed save keeps the previous run's file.
+            // only when complete: a failed save keeps the previous run's file,
+            // a replaced one keeps its owner, group and mode, a new one is its
+            // owner's alone.
             app.ActiveWorkbook().SaveAs(target, strFilePassword);
-            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             result = true;
         }
     } catch (const std::exception &e) {

@@ -2,6 +2,9 @@
 
 #include "second/core/QuorinError.h"
 
+#include "shell/LegacyCodePage.h"
+
+#include "platform/fs/SafeFile.h"
 #include "platform/ini/IniError.h"
 #include "platform/ini/IniFile.h"
 #include "platform/ini/Profile.h"
@@ -9,6 +12,8 @@
 
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -30,6 +35,22 @@ platform::ini::IniFile loadExistingIni(const QString &file)
     if (info.exists() && !info.isFile())
         throw platform::ini::IniError(platform::ini::IniError::Code::ReadFailed,
                                       QStringLiteral("%1 is not a regular file").arg(file));
+    // The illustration workbook writes the hand-over in CP932, this program in
+    // UTF-8: bytes that are neither (another code page, a damaged file) would
+    // give garbled names on the screen and the forms, so the file is refused.
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = platform::fs::readRegularFile(file, platform::ini::IniFile::MaxFileBytes);
+    } catch (const platform::fs::FsError &e) {
+        throw platform::ini::IniError(platform::ini::IniError::Code::ReadFailed, QString::fromLocal8Bit(e.what()));
+    }
+    if (bytes) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString text = utf8.decode(*bytes);
+        if (utf8.hasError() && !plenora::legacy::decode(*bytes))
+            throw platform::ini::IniError(platform::ini::IniError::Code::ReadFailed,
+                                          QStringLiteral("%1 is neither UTF-8 nor CP932").arg(file));
+    }
     return platform::ini::IniFile::load(file);
 }
 
@@ -130,6 +151,17 @@ std::optional<qint16> valInteger(const QString &text)
 
 std::optional<int> parseCount(const QString &text)
 {
+    // A count is written in plain digits. Full-width digits and an exponent
+    // would read as 0 or as a number nobody wrote ("６" → 0, "1e400" → 0,
+    // "6e0" → 6), and riders present in the file would be dropped without a
+    // word: such a count is refused.
+    for (const QChar c : text) {
+        if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
+            return std::nullopt;
+    }
+    static const QRegularExpression exponent(QStringLiteral("^[ \\t\\r\\n]*[+-]?(\\d+\\.?\\d*|\\.\\d+)[eEdD][+-]?\\d"));
+    if (exponent.match(text).hasMatch())
+        return std::nullopt;
     const auto count = valInteger(text);
     if (!count || *count < 0 || *count > 10)
         return std::nullopt;

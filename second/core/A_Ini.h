@@ -26,7 +26,10 @@ QString F_GetIniString(const QString &file, const QString &section, const QStrin
 // Loads an INI file of the hand-over. Unlike the shared reader, which reads
 // anything but a regular file as empty, a path that exists but is no regular
 // file (a folder left under the file's name) fails: the caller must not take
-// an unusable hand-over for an empty one. Throws platform::ini::IniError.
+// an unusable hand-over for an empty one. So do a symbolic link in the file's
+// place (never followed), a file larger than IniFile::MaxFileBytes and bytes
+// that are neither UTF-8 nor CP932 (another code page, a damaged file).
+// Throws platform::ini::IniError.
 platform::ini::IniFile loadExistingIni(const QString &file);
 
 // The same on a file already loaded (one load for many keys).
@@ -55,7 +58,9 @@ double valOf(const QString &text);
 std::optional<qint16> valInteger(const QString &text);
 
 // The rider count TCOUNT of the hand-over: valInteger() within 0 … 10
-// ("10.5" → 10, "" → 0); no value for −1, 11 or a number beyond 16 bits.
+// ("10.5" → 10, "" → 0); no value for −1, 11, a number beyond 16 bits, and a
+// count that is not written in plain digits (full-width digits "６", an
+// exponent "1e400" or "6e0").
 std::optional<int> parseCount(const QString &text);
 
 } // namespace quorin

@@ -78,6 +78,10 @@ bool F_SetRootFolders(const QString &programFolder)
     s.g_SystemPath = root + QStringLiteral("/MDB/System");
     s.g_OtherPath = root + QStringLiteral("/OTHER");
     plenora::session().folders = plenora::InstallFolders::fromRoot(root);
+    // The path rows as the main program would rebase them from this root: a
+    // copied installation reads and writes its own files, never the
+    // original's, and the start still writes nothing.
+    plenora::session().rebaseStoredPaths = true;
     try {
         platform::settings::Settings::setCurrent(platform::settings::Settings::load(root));
     } catch (const std::exception &e) {

@@ -35,10 +35,13 @@ int Main(const QStringList &arguments, const QString &programFolder);
 
 // The root is `programFolder` less its last six characters (the program lies
 // in root/OTHER): sets g_SystemPath, g_OtherPath, the shell's installation
-// folders (CLS_SYSTEM then reads root/MDB/System/System.mdb), loads the
-// installation's settings and starts deriving its database keys on background
-// threads (plenora::deriveDatabaseKeysAhead). False for a folder of six
-// characters or fewer, or a settings file that is refused.
+// folders (CLS_SYSTEM then reads root/MDB/System/System.mdb, and takes every
+// stored path through the main program's rebase rule from this root, so that
+// a copied or moved installation uses its own files without System.mdb being
+// written), loads the installation's settings and starts deriving its
+// database keys on background threads (plenora::deriveDatabaseKeysAhead).
+// False for a folder of six characters or fewer, or a settings file that is
+// refused.
 bool F_SetRootFolders(const QString &programFolder);
 
 // The agency number of LASTAGBR.ini (file category IniFile), then

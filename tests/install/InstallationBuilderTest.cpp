@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using install::Folders;
 using install::InstallationBuilder;
 using install::InstallError;
@@ -252,6 +254,28 @@ TEST_F(CategoryRow, foldersAndTheFilesTheSystemOnlyRewritesExist)
     ASSERT_TRUE(bobun.open(QIODevice::ReadOnly));
     EXPECT_FALSE(bobun.readLine().trimmed().isEmpty());
     EXPECT_TRUE(leftovers(root).isEmpty());
+}
+
+// Every file the builder writes holds or will hold customer data (agency
+// entries, saved designs, passwords): its owner's alone.
+TEST_F(CategoryRow, everyFileTheBuilderWritesIsTheOwnersAlone)
+{
+    const QString root = Folders::of(s_root->path()).root;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // The build writes its templates into its own installation itself.
+        if (path.contains(QStringLiteral("/TEMPLATE/")))
+            continue;
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << path.toStdString();
+        ++files;
+    }
+    EXPECT_GT(files, 13);
 }
 
 class BuilderTest : public ::testing::Test

@@ -267,6 +267,24 @@ TEST_F(MenuFixture, ExitSaveKeepsTheOwnerGroupAndModeOfTheAgencyFile)
     EXPECT_TRUE(readBytes(iniPath()).startsWith("BRNAME   :東京支社\r\n"));
 }
 
+// A link planted in the agency file's place is never followed: neither the
+// load nor the exit's save touches the file it names.
+TEST_F(MenuFixture, ALinkInTheAgencyFilesPlaceIsNeitherReadNorWrittenThrough)
+{
+    writeIni(QStringLiteral("AG"));
+    const QString outside = root + QStringLiteral("/outside.txt");
+    ASSERT_TRUE(QFile::rename(iniPath(), outside));
+    ASSERT_TRUE(QFile::link(outside, iniPath()));
+    const QByteArray before = readBytes(outside);
+    menu.load();
+    EXPECT_EQ(menu.controls().txt_BrName->text(), QString());
+    boxes.addAnswer(MsgAnswer::OK);
+    menu.controls().cmd_Shuryo->click();
+    EXPECT_EQ(exits.codes(), std::vector<int>{0});
+    EXPECT_EQ(readBytes(outside), before);
+    EXPECT_TRUE(QFileInfo(iniPath()).isSymLink());
+}
+
 TEST_F(MenuFixture, CloseBoxWritesWithoutAQuestion)
 {
     writeIni(QStringLiteral("AG"));
@@ -572,6 +590,30 @@ TEST_F(MenuFixture, ExcelLocationGoesIntoThePathRowOrIsReported)
     ASSERT_GE(boxes.count(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Excelファイルパスが正しくないかファイルが存在しません。"));
     EXPECT_EQ(boxes.shown()[0].icon, MsgIcon::None);
+}
+
+TEST_F(MenuFixture, ABusySystemMdbIsReportedAsBusyNotAsAWrongPath)
+{
+    writeIni(QStringLiteral("AG"));
+    menu.load();
+    menu.unload();
+    // Another program reads System.mdb and keeps its read lock.
+    auto reader = platform::db::Database::open(root + QStringLiteral("/MDB/System/System.mdb"),
+                                               platform::settings::Settings::current().systemMdbPassword());
+    reader.execute(QStringLiteral("BEGIN"));
+    (void)reader.openRecordset(QStringLiteral("SELECT count(*) FROM T_FILEDIR")).field(0);
+    boxes.clear();
+    menu.load();
+    reader.execute(QStringLiteral("ROLLBACK"));
+    QStringList texts;
+    for (const auto &box : boxes.shown())
+        texts << box.text;
+    EXPECT_FALSE(texts.contains(QStringLiteral("Excelファイルパスが正しくないかファイルが存在しません。")))
+        << texts.join(u'|').toStdString();
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().text,
+              QStringLiteral("System.mdbは他のプログラムが使用中です。\nしばらくしてからもう一度起動してください。"));
+    EXPECT_EQ(boxes.shown().back().title, QStringLiteral("DB接続エラー"));
 }
 
 TEST_F(MenuFixture, TelephoneBoxRefusalEmptiesTheBox)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -216,6 +217,47 @@ TEST_F(DatabaseTest, statementErrorsAreRefusedClearly)
     EXPECT_EQ(code(QStringLiteral("INSERT INTO t VALUES (?)"), {QVariant::fromValue(QList<int>{1})}),
               DbError::Code::InvalidParameter);
     EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT count(*) AS n FROM t")).field(0).toInt(), 0);
+}
+
+// An unpaired surrogate would be paired with the next unit by the engine
+// ("x\uD800y" stored as another character): what is stored must be what was
+// given, so such a text is refused and nothing changes.
+TEST_F(DatabaseTest, aTextWithHalfASurrogatePairIsRefusedAndNothingStoredChanges)
+{
+    Database db = Database::create(file(QStringLiteral("s.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (name TEXT)"));
+    const QString pair = QStringLiteral("\U00020BB7野家");
+    db.execute(QStringLiteral("INSERT INTO t VALUES (?)"), {pair});
+    for (const QString &bad : {QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"), QString(QChar(0xDC00)),
+                               QStringLiteral("y") + QChar(0xD83D)}) {
+        try {
+            db.execute(QStringLiteral("UPDATE t SET name = ?"), {bad});
+            ADD_FAILURE() << "stored";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.code(), DbError::Code::InvalidParameter);
+        }
+        EXPECT_THROW(db.openRecordset(QStringLiteral("SELECT * FROM t WHERE name = ?"), {bad}), DbError);
+    }
+    const Recordset rows = db.openRecordset(QStringLiteral("SELECT name FROM t"));
+    EXPECT_EQ(rows.field(0).toString(), pair);
+}
+
+// A database holds customer data: a new one is its owner's alone, and a link in
+// the place of one is never opened.
+TEST_F(DatabaseTest, newDatabasesAreTheOwnersAloneAndALinkIsNeverOpened)
+{
+    const mode_t previous = ::umask(022);
+    const QString path = file(QStringLiteral("UserData.mdb"));
+    Database::create(path, QStringLiteral("pw")).close();
+    ::umask(previous);
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    const QString link = file(QStringLiteral("System.mdb"));
+    ASSERT_TRUE(QFile::link(path, link));
+    EXPECT_THROW(Database::open(link, QStringLiteral("pw")), DbError);
 }
 
 // Statements are kept for the next run of the same text: a kept statement

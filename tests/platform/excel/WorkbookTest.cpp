@@ -432,4 +432,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto &param) { return std::string(param.param.name); });
 
+// The engine's messages go to the log: a sheet name, often an insured's name,
+// shows there only by its length.
+TEST(ExcelErrorText, namesNoSheetSoTheLogNeverHoldsACustomersName)
+{
+    Application app;
+    app.setDisplayAlerts(false);
+    Workbook &book = app.Workbooks().Add();
+    book.Sheets(1).setName(QStringLiteral("1_山田太郎"));
+    const std::function<void()> failing[] = {
+        [&] { book.Sheets(2).setName(QStringLiteral("山田太郎'")); },
+        [&] { book.Sheets(2).setName(QStringLiteral("1_山田太郎")); },
+        [&] { book.Sheets(QStringLiteral("2_山田花子")); },
+        [&] { book.Sheets(2).setName(QStringLiteral("山田太郎") + QString(40, u'x')); },
+    };
+    for (const auto &fail : failing) {
+        try {
+            fail();
+            ADD_FAILURE() << "no error";
+        } catch (const ExcelError &e) {
+            EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("山田"))) << e.what();
+            EXPECT_TRUE(e.context().contains(QStringLiteral("山田")));
+        }
+    }
+}
+
 } // namespace

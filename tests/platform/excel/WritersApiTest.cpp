@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform::excel;
 
@@ -29,16 +30,27 @@ mode_t modeOf(const QString &path)
     return st.st_mode & 0777;
 }
 
-TEST(SaveAs, ownerOnlyWorkFilesAreMode0600NewOrReplacedAndSaveKeepsPasswordAndMode)
+struct Owner
+{
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool operator==(const Owner &) const = default;
+};
+
+Owner ownerOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    return {st.st_uid, st.st_gid, st.st_mode & 07777};
+}
+
+TEST(SaveAs, newWorkbooksAreTheOwnersAloneAndSaveKeepsThePassword)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("申込書.xlsx"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                   | QFileDevice::ReadOther));
     const mode_t umaskBefore = ::umask(022);
     {
         Application app;
@@ -50,18 +62,61 @@ TEST(SaveAs, ownerOnlyWorkFilesAreMode0600NewOrReplacedAndSaveKeepsPasswordAndMo
         QFile::remove(path);
         book.Sheets(1).Range(QStringLiteral("A2")).setValue(1);
         book.Save();
-        EXPECT_EQ(modeOf(path), mode_t(0600)) << "Save keeps the access of SaveAs";
-        EXPECT_THROW(app.Workbooks().Open(path), ExcelError) << "and its password";
+        EXPECT_EQ(modeOf(path), mode_t(0600)) << "a new file again";
+        EXPECT_THROW(app.Workbooks().Open(path), ExcelError) << "Save keeps the password";
 
+        // Every workbook holds a customer's data, whichever access was asked.
         const QString plain = dir.filePath(QStringLiteral("plain.xlsx"));
         book.SaveAs(plain, xlWorkbookDefault, QString());
-        EXPECT_EQ(modeOf(plain), mode_t(0644)) << "Default access follows the umask";
+        EXPECT_EQ(modeOf(plain), mode_t(0600));
         book.Close(false);
     }
     ::umask(umaskBefore);
     Application app;
     EXPECT_EQ(app.Workbooks().Open(path, QStringLiteral("pw")).Sheets(1).Range(QStringLiteral("A2")).Value(),
               QVariant(1.0));
+}
+
+TEST(SaveAs, aReplacedWorkbookKeepsItsOwnerGroupAndModeAndALinkIsNeverWrittenThrough)
+{
+    // Root replaces a work file of a shared installation (CI runs as root).
+    if (::geteuid() != 0 && qEnvironmentVariableIsSet("CI"))
+        FAIL() << "CI runs as root";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the file to another account";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("申込書.xlsx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 61001, 61000), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0660), 0);
+
+    const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+    QFile victim(outside);
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("theirs");
+    victim.close();
+    const QString link = dir.filePath(QStringLiteral("一括申込書.xlsx"));
+    ASSERT_TRUE(QFile::link(outside, link));
+
+    Application app;
+    app.setDisplayAlerts(false);
+    Workbook &book = app.Workbooks().Add();
+    book.SaveAs(path, xlWorkbookDefault, QStringLiteral("pw"), FileAccess::OwnerOnly);
+    EXPECT_EQ(ownerOf(path), (Owner{61001, 61000, 0660}));
+    try {
+        book.SaveAs(link, xlWorkbookDefault, QStringLiteral("pw"), FileAccess::OwnerOnly);
+        ADD_FAILURE() << "saved through a link";
+    } catch (const ExcelError &error) {
+        EXPECT_EQ(error.code(), ExcelErrorCode::FileWrite);
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(link)) << error.what();
+    }
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "theirs");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    book.Close(false);
 }
 
 TEST(SaveAs, theTemplateFormatWritesATemplateAndOtherFormatsAWorkbook)

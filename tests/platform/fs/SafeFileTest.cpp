@@ -55,6 +55,9 @@ class SafeFile : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // CI runs as root: there the tests with several accounts must run.
+        if (::geteuid() != 0 && qEnvironmentVariableIsSet("CI"))
+            FAIL() << "the tests with several accounts need root, and CI runs as root";
         if (::geteuid() != 0)
             GTEST_SKIP() << "the tests with several accounts run as root (as CI does)";
         char name[] = "/tmp/plenora-fs-XXXXXX";
@@ -188,18 +191,30 @@ protected:
     QString m_helper;
 };
 
-TEST_F(SafeFile, newFileGetsTheContentAndTheRequestedModeUnderTheUmask)
+TEST_F(SafeFile, newFilesAreTheOwnersAloneOrTheGroupsToInAGroupSharedFolder)
 {
-    const QString p = path(QStringLiteral("new.ini"));
     const mode_t previous = ::umask(022);
+    const QString p = path(QStringLiteral("new.ini"));
     replaceFile(p, "one");
-    ReplaceOptions ownerOnly;
-    ownerOnly.newFileMode = 0600;
-    replaceFile(path(QStringLiteral("private.xlsx")), "two", ownerOnly);
+    ReplaceOptions open;
+    open.newFileMode = 0644;
+    replaceFile(path(QStringLiteral("asked.ini")), "two", open);
+
+    // A set-group-ID folder: the new file takes its group, and the group gets
+    // what the owner has, whatever the umask.
+    const QString shared = folder(QStringLiteral("shared"), Root, Staff, 02775);
+    replaceFile(shared + QStringLiteral("/QUORINWORK.ini"), "three");
+    ::umask(077);
+    replaceFile(shared + QStringLiteral("/APPMULTIPLE.ini"), "four");
     ::umask(previous);
+
     EXPECT_EQ(content(p), "one");
-    EXPECT_EQ(owner(p).mode, 0644u);
-    EXPECT_EQ(owner(path(QStringLiteral("private.xlsx"))).mode, 0600u);
+    EXPECT_EQ(owner(p), (Owner{Root, Root, 0600}));
+    EXPECT_EQ(owner(path(QStringLiteral("asked.ini"))).mode, 0644u);
+    EXPECT_EQ(owner(shared + QStringLiteral("/QUORINWORK.ini")), (Owner{Root, Staff, 0660}));
+    EXPECT_EQ(owner(shared + QStringLiteral("/APPMULTIPLE.ini")), (Owner{Root, Staff, 0660}));
+    EXPECT_EQ(customerDataMode(m_dir), 0600u);
+    EXPECT_EQ(customerDataMode(shared), 0660u);
     EXPECT_EQ(helperFiles(p), QStringList());
 }
 
@@ -344,8 +359,6 @@ TEST_F(SafeFile, readersSeeOnlyRegularFilesAndNeverWaitOnAFifo)
     const QString fifo = path(QStringLiteral("fifo.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
     ASSERT_TRUE(QDir().mkdir(path(QStringLiteral("folder.ini"))));
-    file(path(QStringLiteral("real.ini")), "real", Root, Root, 0644);
-    ASSERT_TRUE(QFile::link(path(QStringLiteral("real.ini")), path(QStringLiteral("link.ini"))));
 
     const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(readRegularFile(fifo), std::nullopt);
@@ -353,7 +366,6 @@ TEST_F(SafeFile, readersSeeOnlyRegularFilesAndNeverWaitOnAFifo)
     EXPECT_EQ(readRegularFile(QStringLiteral("/dev/zero")), std::nullopt);
     EXPECT_EQ(readRegularFile(path(QStringLiteral("missing.ini"))), std::nullopt);
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
-    EXPECT_EQ(readRegularFile(path(QStringLiteral("link.ini"))), QByteArray("real"));
 
     // A regular file the account may not read is an error, not "missing".
     file(path(QStringLiteral("closed.ini")), "secret", Root, Root, 0600);
@@ -362,14 +374,47 @@ TEST_F(SafeFile, readersSeeOnlyRegularFilesAndNeverWaitOnAFifo)
     EXPECT_TRUE(c.err.contains("Permission denied")) << c.err.constData();
 }
 
-TEST_F(SafeFile, savesReplaceWhatALinkNamesAndRefuseAnythingButARegularFile)
+TEST_F(SafeFile, linksAreNeverFollowedAndWhatTheyNameStaysUntouched)
 {
-    file(path(QStringLiteral("real.ini")), "old", UserA, Staff, 0640);
-    ASSERT_TRUE(QFile::link(QStringLiteral("real.ini"), path(QStringLiteral("link.ini"))));
-    replaceFile(path(QStringLiteral("link.ini")), "through the link");
-    EXPECT_TRUE(QFileInfo(path(QStringLiteral("link.ini"))).isSymLink());
-    EXPECT_EQ(content(path(QStringLiteral("real.ini"))), "through the link");
-    EXPECT_EQ(owner(path(QStringLiteral("real.ini"))), (Owner{UserA, Staff, 0640}));
+    // Another account's file outside the installation, and links planted in
+    // the place of the installation's files: one to it, one dangling (a save
+    // through it would create the file it names).
+    const QString outside = folder(QStringLiteral("outside"), UserC, Others, 0755);
+    const QString victim = outside + QStringLiteral("/.profile");
+    file(victim, "theirs", UserC, Others, 0644);
+    const QString install = folder(QStringLiteral("OTHER"), UserA, Staff, 0775);
+    const QString link = install + QStringLiteral("/QUORINWORK.ini");
+    const QString dangling = install + QStringLiteral("/APPMULTIPLE.ini");
+    ASSERT_TRUE(QFile::link(victim, link));
+    ASSERT_TRUE(QFile::link(outside + QStringLiteral("/new"), dangling));
+
+    for (const QString &p : {link, dangling}) {
+        SCOPED_TRACE(p.toStdString());
+        try {
+            replaceFile(p, "[WT2]\nKEIYAKUSYA=$(touch /tmp/owned)\n");
+            ADD_FAILURE() << "saved through a link";
+        } catch (const FsError &error) {
+            EXPECT_EQ(error.code(), FsError::Code::SymbolicLink);
+            EXPECT_TRUE(QString::fromLocal8Bit(error.what()).contains(p)) << error.what();
+        }
+        try {
+            readRegularFile(p);
+            ADD_FAILURE() << "read through a link";
+        } catch (const FsError &error) {
+            EXPECT_EQ(error.code(), FsError::Code::SymbolicLink);
+        }
+        EXPECT_TRUE(QFileInfo(p).isSymLink());
+        EXPECT_EQ(helperFiles(p), QStringList());
+    }
+    EXPECT_EQ(content(victim), "theirs");
+    EXPECT_EQ(owner(victim), (Owner{UserC, Others, 0644}));
+    EXPECT_FALSE(QFileInfo::exists(outside + QStringLiteral("/new")));
+
+    // An account that may write the folder gets the same answer.
+    const HelperRun a = save(UserA, Staff, {}, link, "x");
+    EXPECT_EQ(a.exitCode, 1);
+    EXPECT_TRUE(a.err.contains("symbolic link")) << a.err.constData();
+    EXPECT_EQ(content(victim), "theirs");
 
     const QString fifo = path(QStringLiteral("fifo.ini"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
@@ -381,6 +426,19 @@ TEST_F(SafeFile, savesReplaceWhatALinkNamesAndRefuseAnythingButARegularFile)
     }
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
     EXPECT_EQ(helperFiles(fifo), QStringList());
+}
+
+TEST_F(SafeFile, aReaderWithALimitRefusesALargerFileWithoutReadingIt)
+{
+    const QString p = path(QStringLiteral("APPMULTIPLE.ini"));
+    file(p, QByteArray(4096, 'a'), Root, Root, 0600);
+    EXPECT_EQ(readRegularFile(p, 4096), QByteArray(4096, 'a'));
+    try {
+        readRegularFile(p, 4095);
+        ADD_FAILURE() << "a file beyond the limit was read";
+    } catch (const FsError &error) {
+        EXPECT_EQ(error.code(), FsError::Code::TooLarge);
+    }
 }
 
 } // namespace

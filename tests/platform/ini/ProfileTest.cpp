@@ -1,4 +1,5 @@
 #include "platform/ini/Profile.h"
+#include "platform/ini/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,6 +283,37 @@ TEST_F(Profile, aFifoOrFolderInTheFilesPlaceReadsAsMissingAtOnceAndIsNotWritten)
         EXPECT_FALSE(WritePrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"0"_qs, path(name)));
         EXPECT_FALSE(QFileInfo(path(name)).isFile());
     }
+}
+
+TEST_F(Profile, aLinkInTheFilesPlaceIsNeitherReadNorWrittenThrough)
+{
+    const QString outside = path(u"outside.ini"_qs);
+    writeBytes(outside, Sample);
+    ASSERT_TRUE(QFile::link(outside, path(u"LASTAGBR.ini"_qs)));
+    EXPECT_EQ(
+        GetPrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"dflt"_qs, path(u"LASTAGBR.ini"_qs), 255),
+        u"dflt"_qs);
+    EXPECT_FALSE(WritePrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"0"_qs, path(u"LASTAGBR.ini"_qs)));
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Sample);
+    EXPECT_TRUE(QFileInfo(path(u"LASTAGBR.ini"_qs)).isSymLink());
+}
+
+TEST_F(Profile, aFileBeyondTheLimitIsRefusedWithoutBeingRead)
+{
+    // A planted file of a hundred megabytes must not cost gigabytes and
+    // seconds: it is refused by its size.
+    QByteArray bytes = Sample;
+    bytes.append(QByteArray(platform::ini::IniFile::MaxFileBytes, ';'));
+    writeBytes(path(), bytes);
+    EXPECT_EQ(GetPrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"dflt"_qs, path(), 255), u"dflt"_qs);
+    EXPECT_FALSE(WritePrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"0"_qs, path()));
+    EXPECT_EQ(QFileInfo(path()).size(), bytes.size());
+    // At the limit the file is read.
+    bytes.truncate(platform::ini::IniFile::MaxFileBytes);
+    writeBytes(path(), bytes);
+    EXPECT_NE(GetPrivateProfileString(u"Plenora2012Setup"_qs, u"PRINTDLG"_qs, u"dflt"_qs, path(), 255), u"dflt"_qs);
 }
 
 } // namespace

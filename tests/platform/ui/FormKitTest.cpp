@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -352,6 +354,45 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"codeSetsATextBeyondQtsOwnLimitIntoABoxWithoutLimit", true, QString(70000, u'z'),
                                 [](QWidget *) {}, QString(70000, u'z')}),
     [](const ::testing::TestParamInfo<LimitCase> &p) { return std::string(p.param.name); });
+
+TEST_F(FormKit, aTextWithHalfASurrogatePairIsRefusedWhereverItIsTypedOrPasted)
+{
+    const QString lone[] = {QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"), QString(QChar(0xDC00))};
+    for (const bool multiLine : {false, true}) {
+        for (const QString &text : lone) {
+            SCOPED_TRACE(multiLine ? "multi-line" : "single-line");
+            doubles::MemoryClipboard clipboard(text);
+            ScopedSeam<Clipboard> guard(clipboard);
+            QWidget *box = multiLine ? static_cast<QWidget *>(form->txtBiko) : static_cast<QWidget *>(form->txtName);
+            const auto boxText = [&] { return multiLine ? form->txtBiko->text() : form->txtName->text(); };
+            if (multiLine)
+                form->txtBiko->setText(QStringLiteral("abc"));
+            else
+                form->txtName->setText(QStringLiteral("abc"));
+            giveFocus(box);
+            QTest::keyClick(box, Qt::Key_End, multiLine ? Qt::ControlModifier : Qt::NoModifier);
+            QTest::keySequence(box, QKeySequence::Paste);
+            EXPECT_EQ(boxText(), QStringLiteral("abc")) << "keyboard paste";
+            chooseFromMenu(box, Qt::Key_P);
+            EXPECT_EQ(boxText(), QStringLiteral("abc")) << "menu paste";
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(box, &commit);
+            EXPECT_EQ(boxText(), QStringLiteral("abc")) << "input method";
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(box, &key);
+            EXPECT_EQ(boxText(), QStringLiteral("abc")) << "key";
+        }
+    }
+    // A pair that does not fit whole is left out, never cut in half.
+    doubles::MemoryClipboard pairs(QStringLiteral("\U00020BB7\U00020BB7"));
+    ScopedSeam<Clipboard> guard(pairs);
+    form->txtName->setText(QStringLiteral("12345678901"));
+    giveFocus(form->txtName);
+    QTest::keyClick(form->txtName, Qt::Key_End);
+    QTest::keySequence(form->txtName, QKeySequence::Paste);
+    EXPECT_EQ(form->txtName->text(), QStringLiteral("12345678901"));
+}
 
 TEST_F(FormKit, contextMenuIsTheKitsJapaneseEditMenuAndCutsAndCopiesThroughTheClipboardSeam)
 {

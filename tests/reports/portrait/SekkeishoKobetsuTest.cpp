@@ -9,6 +9,8 @@
 
 #include <tuple>
 
+#include <ostream>
+
 using namespace plenora::reports;
 using namespace Qt::StringLiterals;
 using plenora::HosyouControl;
@@ -156,6 +158,53 @@ TEST_F(Kobetsu, sheetNamesFromNumberNameOrAgeAndSex)
     // Highest insured first.
     EXPECT_EQ(added(), (QStringList{u"2_45歳女性_(1)"_s, u"1_A_B_(1)"_s}));
 }
+
+// Whatever was typed or pasted as the insured's name, the one-page
+// illustration (whose sheet is the number and the name alone) is written.
+struct HostileName
+{
+    const char *label;
+    QString name;
+    QString sheet;
+};
+
+void PrintTo(const HostileName &c, std::ostream *os) { *os << c.label; }
+
+class KobetsuName : public Kobetsu, public ::testing::WithParamInterface<HostileName>
+{
+};
+
+TEST_P(KobetsuName, aSheetNameTheWorkbookRefusesNeverFailsTheIllustration)
+{
+    fx.line({.product = u"WL6"_s,
+             .name = u"終身保険"_s,
+             .hoki = u"終身"_s,
+             .hokiYear = 99,
+             .hara = u"65歳"_s,
+             .haraYear = 19});
+    fx.insured({.name = GetParam().name});
+    fx.matrix(u"WL6"_s, QVariant(), u"100010"_s);
+    fx.yearly(1, 53);
+    fx.screen.setText(HosyouControl::cbHokenSyu, 0, u"終身保険"_s);
+    QList<QVariantList> years;
+    int row = 0;
+    for (const int y : {1, 2, 3, 5, 10, 20, 53})
+        years.append({25, 53, y, ++row});
+    fx.rows({u"WorkTable"_s, QString(), u"T_Hyojinen"_s, {u"Type"_s, u"Hokenkikan"_s, u"Year"_s, u"Row"_s}, years});
+    fx.build();
+    ASSERT_TRUE(run(u"ICHIMAI"_s));
+    EXPECT_EQ(added(), QStringList{GetParam().sheet});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, KobetsuName,
+                         ::testing::Values(HostileName{"TrailingApostrophe", u"O'"_s, u"1_O_"_s},
+                                           HostileName{"InnerApostrophe", u"O'Brien"_s, u"1_O'Brien"_s},
+                                           HostileName{"Tab", u"山田\t太郎"_s, u"1_山田_太郎"_s},
+                                           HostileName{"LineBreak", u"山田\r\n太郎"_s, u"1_山田__太郎"_s},
+                                           HostileName{"Forbidden", u"[山田]:太郎?"_s, u"1__山田__太郎_"_s},
+                                           HostileName{"PairAtTheCut", QString(28, u'名') + u"\U00020BB7"_s,
+                                                       u"1_"_s + QString(28, u'名')}),
+                         [](const auto &p) { return std::string(p.param.label); });
 
 TEST_F(Kobetsu, layoutFollowsTheRowsTheLinesNeed)
 {

@@ -4,6 +4,8 @@
 
 #include "reports/texts/ReportError.h"
 
+#include "platform/excel/Worksheet.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -36,6 +38,8 @@ TEST_P(SafeSheetName, replacesForbiddenCharactersAndFitsThirtyOne)
         safeSheetName(QString::fromUtf16(c.prefix), QString::fromUtf16(c.name), QString::fromUtf16(c.suffix));
     EXPECT_EQ(name, QString::fromUtf16(c.expected));
     EXPECT_LE(name.size(), 31);
+    // Whatever the insured's name holds, the workbook takes the sheet name.
+    EXPECT_NO_THROW(platform::excel::Worksheet::checkName(name));
 }
 
 // clang-format off
@@ -49,6 +53,16 @@ const NameCase kNames[] = {
      u"1_ABCDEFGHIJKLMNOPQRSTUVWXY_(1)"},
     {"NoSurrogateHalf", u"1_", u"ABCDEFGHIJKLMNOPQRSTUVWXY\U00020BB7", u"_(1)",
      u"1_ABCDEFGHIJKLMNOPQRSTUVWXY_(1)"},
+    {"PairKept", u"1_", u"\U00020BB7野家", u"", u"1_\U00020BB7野家"},
+    {"TrailingApostrophe", u"", u"O'", u"", u"O_"},
+    {"LeadingApostrophe", u"", u"'Brien", u"", u"_Brien"},
+    {"InnerApostropheKept", u"1_", u"O'", u"_(1)", u"1_O'_(1)"},
+    {"ApostropheAtTheCut", u"1_", u"ABCDEFGHIJKLMNOPQRSTUVWXYZab'cdef", u"", u"1_ABCDEFGHIJKLMNOPQRSTUVWXYZab_"},
+    {"TabAndLineBreak", u"1_", u"山田\t太郎\r\n", u"", u"1_山田_太郎__"},
+    {"OtherControls", u"1_", u"A\x01" u"B\x1F", u"", u"1_A_B_"},
+    {"NonCharacters", u"1_", u"A\uFFFEB\uFFFF", u"", u"1_A_B_"},
+    {"LoneHighSurrogate", u"1_", u"x\xD800y", u"", u"1_x_y"},
+    {"LoneLowSurrogate", u"1_", u"x\xDC00", u"", u"1_x_"},
 };
 // clang-format on
 

@@ -13,6 +13,8 @@
 #include "platform/excel/crypto/PackageEncryption.h"
 #include "platform/settings/Settings.h"
 
+#include <ostream>
+
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -122,11 +124,34 @@ TEST_F(Frame, namesANamelessInsuredByAgeAndCellC10AndDropsWhatASheetNameCannotHo
     EXPECT_EQ(batchSheetName(QStringLiteral("12"), QString(40, u'名'), {}, {}).size(), 31);
 }
 
-TEST_F(Frame, aNameASheetCannotCarryNoLongerFailsTheBatch)
+// Whatever was typed or pasted as the insured's name, the batch writes its
+// sheet: what the workbook refuses is dropped.
+struct HostileName
 {
-    EXPECT_EQ(one({{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("山田/太郎")}}).name,
-              QStringLiteral("1_山田太郎"));
+    const char *label;
+    QString name;
+    QString sheet;
+};
+
+void PrintTo(const HostileName &c, std::ostream *os) { *os << c.label; }
+
+class BatchName : public Frame, public testing::WithParamInterface<HostileName>
+{
+};
+
+TEST_P(BatchName, aNameASheetCannotCarryNoLongerFailsTheBatch)
+{
+    EXPECT_EQ(one({{QStringLiteral("Hihokensha_Shimei"), GetParam().name}}).name, GetParam().sheet);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, BatchName,
+    testing::Values(HostileName{"Slash", QStringLiteral("山田/太郎"), QStringLiteral("1_山田太郎")},
+                    HostileName{"TrailingApostrophe", QStringLiteral("O'"), QStringLiteral("1_O")},
+                    HostileName{"TabAndLineBreak", QStringLiteral("山田\t太郎\r\n"), QStringLiteral("1_山田太郎")},
+                    HostileName{"PairAtTheCut", QString(28, u'名') + QStringLiteral("\U00020BB7"),
+                                QStringLiteral("1_") + QString(28, u'名')}),
+    [](const testing::TestParamInfo<HostileName> &p) { return std::string(p.param.label); });
 
 struct InsuredCase
 {

@@ -80,6 +80,8 @@ const CountCase kCounts[] = {
     {"Eleven", u"11", false, 0},
     {"MinusOne", u"-1", false, 0},
     {"Beyond16Bits", u"99999", false, 0},
+    {"FullWidthSeven", u"７", false, 0},
+    {"Exponent", u"1e400", false, 0},
 };
 // clang-format on
 
@@ -92,6 +94,33 @@ TEST_F(HandOverFile, failsWithoutAFileAndForAFileThatCannotBeRead)
     EXPECT_FALSE(F_GetAppMultipleIni());
     ASSERT_TRUE(QDir().mkpath(appMultiple()));
     EXPECT_FALSE(F_GetAppMultipleIni());
+}
+
+TEST_F(HandOverFile, refusesAFileInAnotherCodePageBeyondTheLimitOrBehindALink)
+{
+    // EUC-JP bytes of a contractor's name, which are no CP932.
+    const QByteArray eucName = QByteArray::fromHex("ceebccdab0eccfba");
+    const QByteArray valid = "[DAIHYOUMOUSIKOMI]\r\nKEIYAKUSYA=x\r\nTCOUNT=0\r\n";
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    write(appMultiple(), valid);
+    ASSERT_TRUE(F_GetAppMultipleIni());
+
+    write(appMultiple(), "[DAIHYOUMOUSIKOMI]\r\nKEIYAKUSYA=" + eucName + "\r\nTCOUNT=0\r\n");
+    EXPECT_FALSE(F_GetAppMultipleIni()) << "another code page";
+
+    write(appMultiple(), valid + QByteArray(5 * 1024 * 1024, ';'));
+    EXPECT_FALSE(F_GetAppMultipleIni()) << "beyond the limit";
+
+    const QString outside = m_inst.root() + QStringLiteral("/outside.ini");
+    write(outside, valid);
+    QFile::remove(appMultiple());
+    ASSERT_TRUE(QFile::link(outside, appMultiple()));
+    EXPECT_FALSE(F_GetAppMultipleIni()) << "a link";
+    QFile::remove(outside);
 }
 
 struct PrintDlgCase

@@ -41,9 +41,15 @@ const NumberCase kNumbers[] = {
     {"TenAndAHalf", u"10.5", 10, 10},
     {"Eleven", u"11", 11, std::nullopt},
     {"Negative", u"-1", -1, std::nullopt},
-    {"Exponent", u"1e1", 10, 10},
+    // A count is refused unless written in plain digits: riders present in
+    // the file must not be dropped because of how the count was written.
+    {"Exponent", u"1e1", 10, std::nullopt},
+    {"HugeExponent", u"1e400", 0, std::nullopt},
+    {"OldExponentLetter", u"6d0", 6, std::nullopt},
+    {"LetterWithoutExponent", u"3e", 3, 3},
     {"Beyond16Bits", u"40000", std::nullopt, std::nullopt},
-    {"FullWidthDigits", u"３", 0, 0},
+    {"FullWidthDigits", u"３", 0, std::nullopt},
+    {"FullWidthAfterPlain", u"1６", 1, std::nullopt},
 };
 // clang-format on
 

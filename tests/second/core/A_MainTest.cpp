@@ -11,6 +11,11 @@
 
 #include "shell/CLS_SYSTEM.h"
 
+#include "platform/db/Database.h"
+#include "platform/db/DatabasePool.h"
+#include "platform/db/Recordset.h"
+#include "platform/settings/Settings.h"
+
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/RecordingProcessExit.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
@@ -24,6 +29,8 @@
 #include <QFile>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace quorin;
 using platform::ui::MsgIcon;
@@ -230,6 +237,49 @@ TEST_F(Opening, restoresTheSavedEntriesWhenTheHandOverIsUnchanged)
     EXPECT_EQ(Main({QStringLiteral("/kindCS3")}, m_inst.root() + QStringLiteral("/OTHER")), 0);
     EXPECT_EQ(g_calls.writer, QStringList{QStringLiteral("getIniFile")});
     EXPECT_EQ(g_calls.screens, 1);
+}
+
+// The rows of System.mdb name the files of another installation, as after
+// copying an installation whose main program has not started there yet.
+void pointRowsAt(const QuorinInstallation &inst, const QString &otherRoot)
+{
+    platform::db::DatabasePool::clear();
+    platform::db::Database db =
+        platform::db::Database::open(inst.root() + QStringLiteral("/MDB/System/System.mdb"),
+                                     platform::settings::Settings::current().systemMdbPassword());
+    for (const auto &[table, column] : {std::pair{QStringLiteral("T_FILEDIR"), QStringLiteral("FileDir")},
+                                        std::pair{QStringLiteral("T_SYSTEM"), QStringLiteral("FilePath")}}) {
+        std::vector<std::pair<QString, QString>> rows;
+        for (auto r = db.openRecordset(QStringLiteral("SELECT Category, %1 FROM %2").arg(column, table)); !r.eof();
+             r.moveNext())
+            rows.emplace_back(r.field(0).toString(), r.field(1).toString().replace(inst.root(), otherRoot));
+        for (const auto &[category, path] : rows)
+            db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Category = ?").arg(table, column), {path, category});
+    }
+    db.close();
+    platform::db::DatabasePool::clear();
+}
+
+TEST_F(Opening, aCopiedInstallationWorksOnItsOwnFilesAndLeavesTheOriginalsAlone)
+{
+    QuorinInstallation original;
+    m_inst.useAsSession();
+    pointRowsAt(m_inst, original.root());
+    // Without the original's agency file, hand-over and agency list, only the
+    // copy's own files can open the screen.
+    QFile::remove(original.otherFile(QStringLiteral("LASTAGBR.ini")));
+    QFile::remove(original.otherFile(QStringLiteral("APPMULTIPLE.ini")));
+    QFile::remove(original.root() + QStringLiteral("/MDB/System/UserData.mdb"));
+    const auto before = original.snapshot();
+
+    EXPECT_EQ(Main({QStringLiteral("/kind WU1")}, m_inst.other()), 0);
+    EXPECT_EQ(m_box.count(), 0u);
+    EXPECT_EQ(g_calls.screens, 1);
+    EXPECT_EQ(g_calls.agencyName, QStringLiteral(" みなと保険サービス　"));
+    QString path;
+    ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("QuorinINIFile"), path));
+    EXPECT_EQ(path, m_inst.otherFile(QStringLiteral("QUORINWORK.ini")));
+    EXPECT_EQ(original.snapshot(), before);
 }
 
 struct AgencyCase

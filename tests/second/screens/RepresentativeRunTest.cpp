@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -456,6 +457,54 @@ TEST_F(ScreenRun, AWorkbookPathThatIsNoWorkbookIsNotStarted)
     EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
     // The entries are saved all the same.
     EXPECT_EQ(iniValue(u"QUORINWORK.ini"_s, u"CS3"_s, u"KEIYAKUHOZINNM"_s), u"株式会社みなと精機"_s);
+}
+
+// Links planted in the place of the program's files lead nowhere: the start
+// and the close neither read nor write through them, nothing outside the
+// installation changes, and the user is told by the step's message.
+TEST_F(ScreenRun, LinksInThePlaceOfItsFilesAreNeverFollowedAndTheUserIsTold)
+{
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.filePath(u"theirs.ini"_s);
+    const auto plant = [&](const QString &name) {
+        QFile::remove(outside);
+        EXPECT_TRUE(QFile::rename(m_inst.otherFile(name), outside));
+        EXPECT_TRUE(QFile::link(outside, m_inst.otherFile(name)));
+        return readAll(outside);
+    };
+    const auto unplant = [&](const QString &name) {
+        QFile::remove(m_inst.otherFile(name));
+        EXPECT_TRUE(QFile::rename(outside, m_inst.otherFile(name)));
+    };
+    const std::pair<QString, QString> atStart[] = {
+        {u"LASTAGBR.ini"_s, u"設計書INIファイル[LASTAGBR.ini]が見つかりません。"_s},
+        {u"APPMULTIPLE.ini"_s, u"設計書INIファイル[APPMULTIPLE.ini]が見つからないかまたは、誤りがあります。"_s},
+    };
+    for (const auto &[name, text] : atStart) {
+        SCOPED_TRACE(name.toStdString());
+        handOver(u"CS3"_s);
+        const QByteArray before = plant(name);
+        const std::size_t shown = m_box.count();
+        resetSession();
+        EXPECT_EQ(Main({u"/kind"_s, u"CS3"_s}, m_inst.other()), 0);
+        ASSERT_EQ(m_box.count(), shown + 1);
+        EXPECT_EQ(m_box.last().text, text);
+        EXPECT_EQ(readAll(outside), before);
+        unplant(name);
+    }
+
+    // The entries file: the close cannot save and says so.
+    handOver(u"CS3"_s);
+    fixture::writeTextFile(m_inst.otherFile(u"QUORINWORK.ini"_s), u"[CS3]\n"_s);
+    const QByteArray before = plant(u"QUORINWORK.ini"_s);
+    const QByteArray handOverBefore = readAll(m_inst.otherFile(u"APPMULTIPLE.ini"_s));
+    resetSession();
+    run(u"CS3"_s, [](RepresentativeScreen &) {});
+    EXPECT_EQ(m_box.last().text, u"終了処理にエラーが発生しました。\r"_s);
+    EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
+    EXPECT_EQ(readAll(outside), before);
+    EXPECT_TRUE(QFileInfo(m_inst.otherFile(u"QUORINWORK.ini"_s)).isSymLink());
+    EXPECT_EQ(readAll(m_inst.otherFile(u"APPMULTIPLE.ini"_s)), handOverBefore) << "nothing written back";
 }
 
 TEST_F(ScreenRun, Wlm09aNamesTheBeneficiaryOnWs2AndLocksItOnWt2)

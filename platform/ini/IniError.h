@@ -17,6 +17,7 @@ public:
         InvalidValue,  // a value holding a line break
         Encoding,      // the CP932 decoder is not available
         NotInCodePage, // a value holds characters the file's code page (CP932) cannot carry
+        NotRegularFile, // the file's place holds a symbolic link or a non-regular file; nothing was written
     };
 
     IniError(Code code, const QString &context);

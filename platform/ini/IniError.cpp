@@ -13,6 +13,7 @@ const char *describe(IniError::Code code)
     case IniError::Code::InvalidValue: return "invalid INI value";
     case IniError::Code::Encoding: return "cannot decode INI file";
     case IniError::Code::NotInCodePage: return "characters the INI file's code page cannot carry";
+    case IniError::Code::NotRegularFile: return "INI file is a link or not a regular file";
     }
     return "INI error";
 }

@@ -11,12 +11,13 @@ class IniError : public std::runtime_error
 {
 public:
     enum class Code {
-        ReadFailed,    // the file exists but cannot be read
-        WriteFailed,   // the file (or its temporary copy) cannot be written or renamed
-        InvalidName,   // a section or key name that cannot be stored in an INI line
-        InvalidValue,  // a value holding a line break
-        Encoding,      // the CP932 decoder is not available
-        NotInCodePage, // a value holds characters the file's code page (CP932) cannot carry
+        ReadFailed,     // the file exists but cannot be read
+        WriteFailed,    // the file (or its temporary copy) cannot be written or renamed
+        InvalidName,    // a section or key name that cannot be stored in an INI line
+        InvalidValue,   // a value holding a line break
+        Encoding,       // the CP932 decoder is not available
+        NotInCodePage,  // a value holds characters the file's code page (CP932) cannot carry
+        NotRegularFile, // the file's place holds a symbolic link or a non-regular file; nothing was written
     };
 
     IniError(Code code, const QString &context);

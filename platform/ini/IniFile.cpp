@@ -56,6 +56,15 @@ QString decode(const QByteArray &bytes, const QString &path)
     return decodeCp932(data, path);
 }
 
+// The INI error for a failed file operation: a link or another non-regular
+// file in the file's place is told apart from a read or write that failed.
+IniError fileError(const fs::FsError &error, IniError::Code otherwise)
+{
+    const bool notRegular =
+        error.code() == fs::FsError::Code::SymbolicLink || error.code() == fs::FsError::Code::NotRegularFile;
+    return IniError(notRegular ? IniError::Code::NotRegularFile : otherwise, QString::fromLocal8Bit(error.what()));
+}
+
 bool hasLineBreak(const QString &text) { return text.contains(u'\n') || text.contains(u'\r'); }
 
 bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -68,7 +77,7 @@ IniFile IniFile::load(const QString &path)
     try {
         bytes = fs::readRegularFile(path, MaxFileBytes);
     } catch (const fs::FsError &error) {
-        throw IniError(IniError::Code::ReadFailed, QString::fromLocal8Bit(error.what()));
+        throw fileError(error, IniError::Code::ReadFailed);
     }
     if (!bytes)
         return {};
@@ -265,7 +274,7 @@ void IniFile::save(const QString &path, Encoding encoding) const
     try {
         fs::replaceFile(path, bytes);
     } catch (const fs::FsError &error) {
-        throw IniError(IniError::Code::WriteFailed, QString::fromLocal8Bit(error.what()));
+        throw fileError(error, IniError::Code::WriteFailed);
     }
 }
 

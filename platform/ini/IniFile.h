@@ -33,9 +33,10 @@ public:
     // Reads `path`: UTF-8 (an initial byte-order mark is skipped), or CP932 when
     // the bytes are not valid UTF-8. A missing file, or anything but a regular
     // file (a folder, FIFO or device, never waited on), gives an empty document.
-    // Throws IniError(ReadFailed) when a regular file exists but cannot be read,
-    // when a symbolic link is in its place (never followed) and when it is
-    // larger than MaxFileBytes (refused before it is read).
+    // Throws IniError(ReadFailed) when a regular file exists but cannot be read
+    // or is larger than MaxFileBytes (refused before it is read), and
+    // IniError(NotRegularFile) when a symbolic link is in its place (never
+    // followed).
     static IniFile load(const QString &path);
     // The largest INI file read: the system's own are a few kilobytes, so a
     // larger one is damaged or planted and is refused in bounded time and
@@ -64,8 +65,9 @@ public:
     QString toText() const;
     // Writes the document in `encoding` to `path` through
     // platform::fs::replaceFile: a failure leaves the old file whole, and the
-    // file keeps its owner, group and mode. Throws IniError(WriteFailed), also
-    // for a path that is not a regular file, and IniError(NotInCodePage) for
+    // file keeps its owner, group and mode. Throws IniError(WriteFailed),
+    // IniError(NotRegularFile) for a symbolic link or another non-regular file
+    // in the path's place (never followed, left as it is), and IniError(NotInCodePage) for
     // CP932 when a line holds characters the code page cannot carry (context:
     // "[section] key: characters"), the file then as it was.
     void save(const QString &path, Encoding encoding = Encoding::Utf8) const;

@@ -27,6 +27,13 @@ std::optional<QString> filePath(const QString &category)
     return path;
 }
 
+// The close's detail line for a file whose place holds a symbolic link or
+// another non-regular file: it was neither followed nor written.
+EntryRefused notRegularFile(const QString &file)
+{
+    return EntryRefused(file + QStringLiteral("はシンボリックリンクか通常のファイルでないため、書き込んでいません。"));
+}
+
 // Builds the new content on the loaded file and replaces the file once, in
 // `encoding`.
 void writeSection(const QString &path, const QString &section, const QList<SavedValue> &values,
@@ -54,6 +61,8 @@ bool EntryFiles::save(const QString &section, const QList<SavedValue> &saved, co
         writeSection(*work, section, saved, &report);
     } catch (const platform::ini::IniError &e) {
         qCWarning(lcQuorinEntries) << "the entries of" << section << "were not saved:" << e.what();
+        if (e.code() == platform::ini::IniError::Code::NotRegularFile)
+            throw notRegularFile(QStringLiteral("申込書INIファイル[QUORINWORK.ini]"));
         return false;
     }
     const auto handOver = filePath(QStringLiteral("AppMultipleINIFile"));
@@ -71,6 +80,8 @@ bool EntryFiles::save(const QString &section, const QList<SavedValue> &saved, co
                                + e.context());
         }
         qCWarning(lcQuorinEntries) << "the write-back of" << section << "failed:" << e.what();
+        if (e.code() == platform::ini::IniError::Code::NotRegularFile)
+            throw notRegularFile(QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]"));
         return false;
     }
     return true;

@@ -45,7 +45,9 @@ public:
     // it back. False (logged) when a path does not resolve or a file cannot
     // be read or written; a file not yet replaced stays as it was. Throws
     // EntryRefused, APPMULTIPLE.ini as it was, when a write-back value holds
-    // characters CP932 cannot carry.
+    // characters CP932 cannot carry, and EntryRefused naming the file when a
+    // symbolic link or another non-regular file is in the place of either
+    // file (nothing written through it).
     static bool save(const QString &section, const QList<SavedValue> &saved, const CLS_TORIHO &report,
                      const QList<SavedValue> &writeBack);
 

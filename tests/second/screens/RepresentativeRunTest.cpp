@@ -500,11 +500,28 @@ TEST_F(ScreenRun, LinksInThePlaceOfItsFilesAreNeverFollowedAndTheUserIsTold)
     const QByteArray handOverBefore = readAll(m_inst.otherFile(u"APPMULTIPLE.ini"_s));
     resetSession();
     run(u"CS3"_s, [](RepresentativeScreen &) {});
-    EXPECT_EQ(m_box.last().text, u"終了処理にエラーが発生しました。\r"_s);
+    EXPECT_EQ(
+        m_box.last().text,
+        u"終了処理にエラーが発生しました。\r"
+        u"申込書INIファイル[QUORINWORK.ini]はシンボリックリンクか通常のファイルでないため、書き込んでいません。"_s);
     EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
     EXPECT_EQ(readAll(outside), before);
     EXPECT_TRUE(QFileInfo(m_inst.otherFile(u"QUORINWORK.ini"_s)).isSymLink());
     EXPECT_EQ(readAll(m_inst.otherFile(u"APPMULTIPLE.ini"_s)), handOverBefore) << "nothing written back";
+
+    unplant(u"QUORINWORK.ini"_s);
+
+    // The written-back hand-over: a link planted while the screen is open.
+    handOver(u"CS3"_s);
+    QByteArray handOverOutside;
+    resetSession();
+    run(u"CS3"_s, [&](RepresentativeScreen &) { handOverOutside = plant(u"APPMULTIPLE.ini"_s); });
+    EXPECT_EQ(
+        m_box.last().text,
+        u"終了処理にエラーが発生しました。\r"
+        u"設計書INIファイル[APPMULTIPLE.ini]はシンボリックリンクか通常のファイルでないため、書き込んでいません。"_s);
+    EXPECT_EQ(readAll(outside), handOverOutside);
+    EXPECT_TRUE(QFileInfo(m_inst.otherFile(u"APPMULTIPLE.ini"_s)).isSymLink());
 }
 
 TEST_F(ScreenRun, Wlm09aNamesTheBeneficiaryOnWs2AndLocksItOnWt2)

@@ -1,6 +1,7 @@
 #include "second/writers/RepresentativeEntries.h"
 
 #include "second/core/QuorinBags.h"
+#include "second/core/QuorinError.h"
 
 #include "QuorinFixture.h"
 
@@ -160,7 +161,13 @@ TYPED_TEST(Entries, leaveBothFilesWholeWhenTheSaveFails)
     const QByteArray handOverBefore = readAll(this->handOver());
     QFile::remove(this->work());
     ASSERT_TRUE(QDir().mkpath(this->work())); // a folder where the file should be
-    EXPECT_FALSE(saveEntries(*this->distinctBag(), TypeParam::kind()));
+    // Refused with a message naming the file, and nothing written back.
+    try {
+        saveEntries(*this->distinctBag(), TypeParam::kind());
+        ADD_FAILURE() << "a folder in the entries file's place was not refused";
+    } catch (const EntryRefused &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("申込書INIファイル[QUORINWORK.ini]"))) << e.what();
+    }
     EXPECT_EQ(readAll(this->handOver()), handOverBefore);
 }
 

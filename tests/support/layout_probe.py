@@ -23,38 +23,15 @@ import re
 import shutil
 import subprocess
 import sys
-import time
-
 import uno
-from com.sun.star.beans import PropertyValue
 
-POINT = 2540.0 / 72  # 1/100 mm per point
-
-
-def prop(name, value):
-    p = PropertyValue()
-    p.Name = name
-    p.Value = value
-    return p
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import uno_office
+from uno_office import POINT, prop
 
 
 def start(profile):
-    pipe = 'plenora_layout_%d' % os.getpid()
-    proc = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore', '--nologo',
-                             '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(profile)),
-                             '--accept=pipe,name=%s;urp;' % pipe],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)
-    deadline = time.time() + 400
-    while time.time() < deadline:
-        try:
-            ctx = resolver.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % pipe)
-            return proc, ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
-        except Exception:
-            time.sleep(0.2)
-    proc.kill()
-    sys.exit(2)
+    return uno_office.start(profile, 'plenora_layout')
 
 
 def plain_copy(case, work):

@@ -1,0 +1,44 @@
+"""A headless LibreOffice of the test scripts' own, driven over UNO.
+
+Shared by the scripts that ask LibreOffice where it places shapes and what it reads
+(tests/support/layout_probe.py, tests/platform/excel/clients/office_probe.py). Needs
+Debian's /usr/bin/python3, which has the uno module.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import uno
+from com.sun.star.beans import PropertyValue
+
+POINT = 2540.0 / 72  # 1/100 mm per point
+
+
+def prop(name, value):
+    p = PropertyValue()
+    p.Name = name
+    p.Value = value
+    return p
+
+
+def start(profile, pipe_prefix):
+    """Starts LibreOffice with its own profile folder and answers (process, desktop).
+
+    Exits the script with status 2 when LibreOffice does not answer in time."""
+    pipe = '%s_%d' % (pipe_prefix, os.getpid())
+    proc = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore', '--nologo',
+                             '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(profile)),
+                             '--accept=pipe,name=%s;urp;' % pipe],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)
+    deadline = time.time() + 400
+    while time.time() < deadline:
+        try:
+            ctx = resolver.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % pipe)
+            return proc, ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
+        except Exception:
+            time.sleep(0.2)
+    proc.kill()
+    sys.exit(2)

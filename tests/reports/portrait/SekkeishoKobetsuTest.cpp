@@ -300,6 +300,34 @@ TEST_F(Kobetsu, linesThatDoNotFitEndTheRunWithAnError)
     EXPECT_THROW(run(), ReportError);
 }
 
+// A run that fails tells the log what failed, never whose illustration it
+// was: the log carries codes and counts, not the insured's or the
+// contractor's name nor a birth date (the sheet names are made of them).
+TEST_F(Kobetsu, aFailedRunLogsNoPersonalData)
+{
+    fx.line({.product = u"WL6"_s, .name = u"終身保険"_s});
+    for (int id = 2; id <= 13; ++id)
+        rider(id, u"H62"_s, u"特約"_s);
+    fx.insured({.contractor = u"株式会社鷺沼商店"_s, .name = u"鷺沼花子"_s, .birth = u"19750817"_s});
+    fx.yearly(1, 2);
+    fx.build();
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { logged << message; });
+    QString reason;
+    try {
+        run();
+    } catch (const ReportError &error) {
+        reason = QString::fromUtf8(error.what());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(reason.isEmpty());
+    const QString all = logged.join(u'\n') + u'\n' + reason;
+    for (const QString &personal : {u"鷺沼"_s, u"19750817"_s, u"1975/08/17"_s})
+        EXPECT_FALSE(all.contains(personal)) << personal.toStdString() << " in: " << all.toStdString();
+}
+
 TEST_F(Kobetsu, notesPremiumBlockAndRenewalLine)
 {
     fx.line({.product = u"WL6"_s, .name = u"終身保険"_s, .kogaku = u"高"_s, .koshingo = 23456});

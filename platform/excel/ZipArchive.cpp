@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -123,6 +124,15 @@ QByteArray ZipArchive::toBytes() const
     for (const auto &e : m_entries)
         if (&e != (ct != m_entries.end() ? &*ct : nullptr))
             order.push_back(&e);
+    // Every entry carries the zip format's first date (1980-01-01 00:00), as the
+    // spreadsheet program's own packages do: the same workbook written twice is the
+    // same bytes, whatever the clock says.
+    std::tm epoch{};
+    epoch.tm_year = 80;
+    epoch.tm_mday = 1;
+    epoch.tm_isdst = -1;
+    const time_t entryTime = std::mktime(&epoch);
+
     // Every entry is written, also those nobody asked for.
     std::vector<QByteArray> contents;
     contents.reserve(order.size());
@@ -141,6 +151,7 @@ QByteArray ZipArchive::toBytes() const
             fail(e->first);
         }
         zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+        zip_file_set_mtime(archive, zip_uint64_t(index), entryTime, 0);
     }
     if (zip_close(archive) != 0) {
         zip_discard(archive);

@@ -263,6 +263,22 @@ TEST(RoundTrip, aTemplateOpenedAgainIsANewNumberedCopyOfItsFirstReading)
     EXPECT_EQ(app.Workbooks().Count(), 4);
 }
 
+TEST(RoundTrip, everyEntryCarriesTheZipEpochSoTheBytesNeverDependOnTheClock)
+{
+    ZipArchive zip;
+    zip.setEntry(QStringLiteral("[Content_Types].xml"), QByteArray("<Types/>"));
+    zip.setEntry(QStringLiteral("xl/workbook.xml"), QByteArray("<workbook/>"));
+    const QByteArray bytes = zip.toBytes();
+    auto u16 = [&](qsizetype at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
+    int headers = 0;
+    for (qsizetype at = bytes.indexOf("PK\x03\x04"); at >= 0; at = bytes.indexOf("PK\x03\x04", at + 4)) {
+        ++headers;
+        EXPECT_EQ(u16(at + 10), 0) << "time of the entry at " << at;
+        EXPECT_EQ(u16(at + 12), (0 << 9) | (1 << 5) | 1) << "date of the entry at " << at; // 1980-01-01
+    }
+    EXPECT_EQ(headers, 2);
+}
+
 TEST(RoundTrip, saveAsRefusesToReplaceWithAlertsOnAndReplacesWithAlertsOff)
 {
     QTemporaryDir dir;

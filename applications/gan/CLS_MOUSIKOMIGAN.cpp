@@ -4,7 +4,7 @@
 #include "applications/gan/CLS_MOUSIKOMIHENSYUGAN.h"
 #include "applications/kit/ExactRows.h"
 #include "applications/kit/SheetSteps.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 #include "applications/kit/WorkFileOutput.h"
 
 #include "shell/Session.h"

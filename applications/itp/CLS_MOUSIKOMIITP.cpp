@@ -4,7 +4,7 @@
 #include "applications/itp/CLS_MOUSIKOMIITPHENSYU.h"
 #include "applications/kit/BoxKit.h"
 #include "applications/kit/ExactRows.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 #include "applications/kit/WorkFileOutput.h"
 
 #include "shell/Session.h"

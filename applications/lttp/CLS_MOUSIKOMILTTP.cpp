@@ -2,7 +2,7 @@
 
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ExactRows.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 #include "applications/kit/WorkFileOutput.h"
 #include "applications/lttp/CLS_MOUSIKOMILTTPHENSYU.h"
 

@@ -3,7 +3,7 @@
 #include "applications/common/ApplicationError.h"
 #include "applications/common/CLS_TORIHO.h"
 #include "applications/kit/BoxRows.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 #include "applications/kit/WorkFileOutput.h"
 
 #include "shell/Session.h"

@@ -6,6 +6,8 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/db/Recordset.h"
@@ -87,7 +89,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application 
         qCWarning(lcReports) << "landscape cover: the template folder does not resolve";
         return false;
     }
-    SectionTemplate tpl(objExcel, folder, u"横設計書_表紙.xls"_s);
+    kit::TemplateRun tpl(objExcel, folder, u"横設計書_表紙.xls"_s);
     Worksheet &sheet = tpl.selectSheet(u"表紙"_s);
     const auto fail = [&](const char *why) {
         qCWarning(lcReports) << "landscape cover failed:" << why;
@@ -166,7 +168,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application 
     sheet.Range(u"Tantousya"_s).setValue(trimBlanks(agent).contains(u"入力"_s) ? QString() : agent);
 
     sheet.Range(u"Version"_s).setValue(identificationLine(strVersion, strBobunbango, strSosasha));
-    finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+    kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
     tpl.close();
     return true;
 }

@@ -8,6 +8,8 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "shell/A_CommonFunction.h"
 
 #include "platform/db/Recordset.h"
@@ -438,7 +440,7 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
         if (withTax)
             writeEntries(sheet, *work, strToolId);
         sheet.Range(u"Version"_s).setValue(identificationLine(strVersion, strBobunbango, strSosasha));
-        finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+        kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
         book.Close(false);
         return true;
     } catch (const std::exception &error) {
@@ -500,7 +502,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
                     break;
                 RowTable table = rows(rs);
                 fill(copy, table);
-                lastPage = &finishSheet(copy, objExcel, strSaveFileName, strSheetPassword);
+                lastPage = &kit::handOver(objExcel, copy, strSaveFileName, kit::AfterLast, strSheetPassword);
             }
             book.Close(false);
         } else {
@@ -509,7 +511,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
                 throw ReportError(ReportError::Code::MissingData, u"T_Hyojinen lists no year of the projection"_s);
             RowTable table = rows(rs);
             fill(sheet, table);
-            lastPage = &finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+            lastPage = &kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
             book.Close(false);
         }
         // The last page copied prints the 54 rows of one page.

@@ -7,6 +7,8 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -48,7 +50,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &o
         platform::db::Database &work = *start->work;
         const yoko::InsuredRow &insured = start->insured;
         // Closed unsaved on a failure too.
-        SectionTemplate tpl(objExcel, start->folder, u"横設計書_推移税あり(0CV).xls"_s);
+        kit::TemplateRun tpl(objExcel, start->folder, u"横設計書_推移税あり(0CV).xls"_s);
         Worksheet &sheet = tpl.selectSheet(u"保険設計書P2税あり"_s);
 
         const yoko::MainLine main = yoko::readMainLine(work, strToolId, strSyohinCode);
@@ -89,7 +91,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &o
                 throw ReportError(ReportError::Code::MissingData, u"T_Hyojinen lists no year of the projection"_s);
             page(rs, 0);
         }
-        finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+        kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
         tpl.close();
         return true;
     } catch (const std::exception &error) {

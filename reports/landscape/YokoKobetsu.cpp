@@ -7,6 +7,8 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/db/Recordset.h"
@@ -122,7 +124,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
     const QString &strSheetPassword, const QString & /*strNensuType*/, const QString & /*strHyojiType*/, bool bTaxHyoji,
     bool bKeirishori, const QString &strSosasha)
 {
-    std::optional<SectionTemplate> tpl;
+    std::optional<kit::TemplateRun> tpl;
     try {
         QString folder;
         if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
@@ -216,7 +218,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
             sheet.PageSetup().setRightFooter(u"&\"Arial,標準\"&8"_s + label);
         else
             sheet.Range(u"Version"_s).setValue(label);
-        finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+        kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
         tpl->close();
         return true;
     } catch (const std::exception &error) {

@@ -9,6 +9,8 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/PageSetup.h"
@@ -86,7 +88,7 @@ bool ZOVFunc_TransSekkeishoGokeiSuiihyo(const PortraitSectionArgs &args)
     columns.tax = args.bTaxHyoji;
     columns.monthly = monthly;
 
-    SectionTemplate tpl(args.objExcel, folder,
+    kit::TemplateRun tpl(args.objExcel, folder,
                         columns.plain ? u"設計書_個別設計書.xlt"_s : u"設計書_個別設計書_Z.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"ご契約の推移"_s);
     sheet.Range(u"B1"_s).setValue(u"合計表"_s);

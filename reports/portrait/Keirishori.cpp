@@ -7,6 +7,9 @@
 
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/excel/Application.h"
@@ -37,14 +40,12 @@ const QString SelectFirstPeriod = u"SELECT Hokenryo, Shiharaihokenryo, Fukurikos
 
 bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
 {
-    QString folder;
-    try {
-        folder = templateFolder();
-    } catch (const ReportError &error) {
-        qCWarning(lcReports) << "accounting sheet:" << error.what();
+    const std::optional<QString> folder = kit::templateFolder();
+    if (!folder) {
+        qCWarning(lcReports) << "accounting sheet: no template folder";
         return false;
     }
-    SectionTemplate tpl(args.objExcel, folder, u"設計書_経理処理.xlt"_s);
+    kit::TemplateRun tpl(args.objExcel, *folder, u"設計書_経理処理.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"経理処理"_s);
     std::shared_ptr<Database> work;
     try {

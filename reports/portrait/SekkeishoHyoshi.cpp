@@ -4,6 +4,8 @@
 
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Constants.h"
@@ -87,7 +89,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
         qCWarning(lcReports) << "cover: the template folder does not resolve";
         return false;
     }
-    SectionTemplate tpl(objExcel, folder, u"設計書_表紙.xls"_s);
+    kit::TemplateRun tpl(objExcel, folder, u"設計書_表紙.xls"_s);
     Worksheet &sheet = tpl.selectSheet(u"表紙"_s);
     try {
         const CoverNames names = readCoverNames(strToolId);
@@ -110,7 +112,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
         return false;
     }
     sheet.Range(u"H61"_s).setValue(identificationLine(strVersion, strBobunbango, strSosasha));
-    finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+    kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
     tpl.close();
     return true;
 }

@@ -8,6 +8,8 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/db/Recordset.h"
@@ -495,7 +497,7 @@ QString pageName(const Insured &in, const HeaderTexts &header, const QVariant &k
 struct ValueTableJob
 {
     const PortraitSectionArgs &args;
-    SectionTemplate &tpl;
+    kit::TemplateRun &tpl;
     Worksheet &first;
     const Insured &in;
     const PassState &state;
@@ -718,7 +720,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Applica
                                                              + u" line rows do not fit above row "_s
                                                              + QString::number(premiumRow));
 
-        SectionTemplate tpl(objExcel, folder, templateName);
+        kit::TemplateRun tpl(objExcel, folder, templateName);
         Worksheet &sheet = tpl.selectSheet(u"ご契約の推移"_s);
         try {
             const HeaderTexts header = writeHeader(sheet, in);

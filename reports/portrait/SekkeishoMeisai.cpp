@@ -6,6 +6,8 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Like.h"
@@ -49,7 +51,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
         qCWarning(lcReports) << "contract details: the template folder does not resolve";
         return false;
     }
-    SectionTemplate tpl(objExcel, folder, u"設計書_契約明細.xlt"_s);
+    kit::TemplateRun tpl(objExcel, folder, u"設計書_契約明細.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"ご契約明細"_s);
     sheet.Range(u"K2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
 
@@ -141,7 +143,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
     sheet.PageSetup().setPrintArea(u"$A$1:$M$"_s + QString::number(r + 7));
     sheet.PageSetup().setRightFooter(u"&\"Arial,標準\"&8"_s
                                      + identificationLine(strVersion, strBobunbango, strSosasha));
-    finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+    kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
     tpl.close();
     return true;
 }
@@ -171,12 +173,12 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
     static const QRegularExpression plainCode(u"^[A-Za-z0-9]{0,8}$"_s);
     if (!plainCode.match(mainCode).hasMatch())
         throw ReportError(ReportError::Code::Input, u"main product code is no plain code"_s);
-    SectionTemplate tpl(objExcel, folder, u"契約概要"_s + mainCode + u".xlt"_s);
+    kit::TemplateRun tpl(objExcel, folder, u"契約概要"_s + mainCode + u".xlt"_s);
     platform::excel::Workbook &book = tpl.book();
 
     const auto copySheet = [&](Worksheet &sheet) {
         sheet.Select();
-        finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+        kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
         book.Activate();
     };
     const QString ruleLetter = book.ActiveSheet().Name().left(1);

@@ -8,6 +8,7 @@
 #include "platform/excel/Worksheet.h"
 
 #include <exception>
+#include <optional>
 
 namespace plenora::kit {
 
@@ -46,8 +47,7 @@ bool fillAndHandOver(excel::Application &app, TemplateRun &tpl, const QString &t
 }
 
 // The same, every error answered False (logged).
-bool fillAndHandOverCaught(excel::Application &app, TemplateRun &tpl, const QString &targetName,
-                           const TemplateJob &job)
+bool fillAndHandOverCaught(excel::Application &app, TemplateRun &tpl, const QString &targetName, const TemplateJob &job)
 {
     try {
         return fillAndHandOver(app, tpl, targetName, job);
@@ -77,6 +77,18 @@ bool closeUnsavedCaught(TemplateRun &tpl, const TemplateJob &job)
     }
 }
 
+// Opens the template into `tpl`; false (logged, nothing open) when it cannot.
+bool openCaught(std::optional<TemplateRun> &tpl, excel::Application &app, const QString &folder, const TemplateJob &job)
+{
+    try {
+        tpl.emplace(app, folder, job.fileName);
+        return true;
+    } catch (const std::exception &error) {
+        qCWarning(lcWriters) << "opening" << job.fileName << "failed:" << error.what();
+        return false;
+    }
+}
+
 bool quitOnFalse(excel::Application &app, const QString &folder, const QString &targetName, const TemplateJob &job)
 {
     TemplateRun tpl(app, folder, job.fileName);
@@ -95,16 +107,11 @@ bool quitOnFalse(excel::Application &app, const QString &folder, const QString &
     }
 }
 
-bool quitOnAnyFailure(excel::Application &app, const QString &folder, const QString &targetName,
-                      const TemplateJob &job)
+bool quitOnAnyFailure(excel::Application &app, const QString &folder, const QString &targetName, const TemplateJob &job)
 {
     std::optional<TemplateRun> tpl;
-    try {
-        tpl.emplace(app, folder, job.fileName);
-    } catch (const std::exception &error) {
-        qCWarning(lcWriters) << "opening" << job.fileName << "failed:" << error.what();
+    if (!openCaught(tpl, app, folder, job))
         return false;
-    }
     if (fillAndHandOverCaught(app, *tpl, targetName, job) && closeUnsavedCaught(*tpl, job))
         return true;
     closeUnsavedCaught(*tpl, job);
@@ -129,12 +136,8 @@ bool closeAndQuit(excel::Application &app, const QString &folder, const QString 
 bool closeOnly(excel::Application &app, const QString &folder, const QString &targetName, const TemplateJob &job)
 {
     std::optional<TemplateRun> tpl;
-    try {
-        tpl.emplace(app, folder, job.fileName);
-    } catch (const std::exception &error) {
-        qCWarning(lcWriters) << "opening" << job.fileName << "failed:" << error.what();
+    if (!openCaught(tpl, app, folder, job))
         return false;
-    }
     const bool filled = fillAndHandOverCaught(app, *tpl, targetName, job);
     return closeUnsavedCaught(*tpl, job) && filled;
 }

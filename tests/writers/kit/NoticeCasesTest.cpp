@@ -32,8 +32,8 @@ NoticeBag bagOf(const QJsonObject &json)
     bag.contractor = json.value(QLatin1String("contractor")).toString();
     bag.issued = QDate::fromString(json.value(QLatin1String("issued")).toString(), Qt::ISODate);
     for (const QJsonValue &line : json.value(QLatin1String("lines")).toArray())
-        bag.lines.push_back({line[QLatin1String("product")].toString(),
-                             qint64(line[QLatin1String("premium")].toDouble())});
+        bag.lines.push_back(
+            {line[QLatin1String("product")].toString(), qint64(line[QLatin1String("premium")].toDouble())});
     return bag;
 }
 

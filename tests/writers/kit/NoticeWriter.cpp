@@ -25,12 +25,16 @@ struct CellRow
     std::function<QVariant(const NoticeBag &)> value;
 };
 
+// An empty text leaves its cell empty (an empty string would be a value).
+QVariant text(const QString &value) { return value.isEmpty() ? QVariant() : QVariant(value); }
+
 const std::vector<CellRow> &cellRows()
 {
     static const std::vector<CellRow> rows = {
-        {u"ご案内", u"B3", [](const NoticeBag &bag) { return QVariant(bag.contractor); }},
-        {u"ご案内", u"B4", [](const NoticeBag &bag) { return bag.issued.isValid() ? QVariant(bag.issued) : QVariant(); }},
-        {u"控", u"B3", [](const NoticeBag &bag) { return QVariant(bag.contractor); }},
+        {u"ご案内", u"B3", [](const NoticeBag &bag) { return text(bag.contractor); }},
+        {u"ご案内", u"B4",
+         [](const NoticeBag &bag) { return bag.issued.isValid() ? QVariant(bag.issued) : QVariant(); }},
+        {u"控", u"B3", [](const NoticeBag &bag) { return text(bag.contractor); }},
     };
     return rows;
 }
@@ -53,8 +57,7 @@ bool fill(excel::Workbook &tpl, const NoticeBag &bag)
 
 } // namespace
 
-bool writeNotice(excel::Application &app, const QString &targetName, const NoticeBag &bag,
-                 const QString &sheetPassword)
+bool writeNotice(excel::Application &app, const QString &targetName, const NoticeBag &bag, const QString &sheetPassword)
 {
     kit::TemplateJob job;
     job.fileName = QStringLiteral("kit-notice.xlt");

@@ -5,7 +5,7 @@
 #include "applications/kit/ExactRows.h"
 #include "applications/kit/SheetSteps.h"
 #include "writers/kit/TemplateJob.h"
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/kit/WorkFile.h"
 
 #include "shell/Session.h"
 

@@ -3,7 +3,7 @@
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ExactRows.h"
 #include "writers/kit/TemplateJob.h"
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/kit/WorkFile.h"
 #include "applications/lttp/CLS_MOUSIKOMILTTPHENSYU.h"
 
 #include "shell/Session.h"

@@ -4,7 +4,7 @@
 #include "applications/common/CLS_TORIHO.h"
 #include "applications/kit/BoxRows.h"
 #include "writers/kit/TemplateJob.h"
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/kit/WorkFile.h"
 
 #include "shell/Session.h"
 

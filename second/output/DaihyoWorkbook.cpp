@@ -8,7 +8,7 @@
 #include "second/core/QuorinSession.h"
 #include "second/output/CLS_KAKUNINNSYO.h"
 
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/kit/WorkFile.h"
 
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"

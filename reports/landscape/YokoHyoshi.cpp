@@ -6,6 +6,7 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "plan/screenstate/HosyouScreenState.h"
@@ -84,11 +85,12 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application 
                                                    const QString &strSaveFileName, const QString &strSheetPassword,
                                                    const QString &strSosasha, const QString &strSyohinCode)
 {
-    QString folder;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+    const std::optional<QString> templates = kit::templateFolder();
+    if (!templates) {
         qCWarning(lcReports) << "landscape cover: the template folder does not resolve";
         return false;
     }
+    const QString &folder = *templates;
     kit::TemplateRun tpl(objExcel, folder, u"横設計書_表紙.xls"_s);
     Worksheet &sheet = tpl.selectSheet(u"表紙"_s);
     const auto fail = [&](const char *why) {

@@ -7,6 +7,7 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "plan/screenstate/HosyouScreenState.h"
@@ -126,11 +127,12 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
 {
     std::optional<kit::TemplateRun> tpl;
     try {
-        QString folder;
-        if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+        const std::optional<QString> templates = kit::templateFolder();
+        if (!templates) {
             qCWarning(lcReports) << "page 1: the template folder does not resolve";
             return false;
         }
+        const QString &folder = *templates;
         std::optional<platform::db::Database> work;
         if (!m_system.ZOVFunc_SetDatabase(work, u"WorkTable"_s, u" "_s)) {
             qCWarning(lcReports) << "page 1: the work tables do not open";

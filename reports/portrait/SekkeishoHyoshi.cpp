@@ -4,6 +4,7 @@
 
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "platform/db/Recordset.h"
@@ -84,11 +85,12 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
                                               const QString &strSaveFileName, const QString &strSheetPassword,
                                               const QString &strSosasha)
 {
-    QString folder;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+    const std::optional<QString> templates = kit::templateFolder();
+    if (!templates) {
         qCWarning(lcReports) << "cover: the template folder does not resolve";
         return false;
     }
+    const QString &folder = *templates;
     kit::TemplateRun tpl(objExcel, folder, u"設計書_表紙.xls"_s);
     Worksheet &sheet = tpl.selectSheet(u"表紙"_s);
     try {

@@ -8,6 +8,7 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "plan/screenstate/HosyouScreenState.h"
@@ -674,11 +675,12 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Applica
     if (strNensuType != u"ALL" && strNensuType != u"ICHIMAI")
         throw ReportError(ReportError::Code::Input, u"value-table extent "_s + strNensuType);
 
-    QString folder;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+    const std::optional<QString> templates = kit::templateFolder();
+    if (!templates) {
         qCWarning(lcReports) << "individual illustration: the template folder does not resolve";
         return false;
     }
+    const QString &folder = *templates;
     std::shared_ptr<Database> workDb;
     if (!m_system.setKeptDatabase(workDb, u"WorkTable"_s, u" "_s)) {
         qCWarning(lcReports) << "individual illustration: the work tables do not open";

@@ -6,6 +6,7 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "platform/db/Recordset.h"
@@ -46,11 +47,12 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
                                                      const QString &strSaveFileName, const QString &strSheetPassword,
                                                      const QString &strSosasha)
 {
-    QString folder;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+    const std::optional<QString> templates = kit::templateFolder();
+    if (!templates) {
         qCWarning(lcReports) << "contract details: the template folder does not resolve";
         return false;
     }
+    const QString &folder = *templates;
     kit::TemplateRun tpl(objExcel, folder, u"設計書_契約明細.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"ご契約明細"_s);
     sheet.Range(u"K2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
@@ -154,10 +156,9 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
 {
     Q_UNUSED(strVersion)
     Q_UNUSED(strBobunbango)
-    QString folder;
+    const std::optional<QString> templates = kit::templateFolder();
     std::optional<Database> workDb;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)
-        || !m_system.ZOVFunc_SetDatabase(workDb, u"WorkTable"_s, u" "_s)) {
+    if (!templates || !m_system.ZOVFunc_SetDatabase(workDb, u"WorkTable"_s, u" "_s)) {
         qCWarning(lcReports) << "contract overview: the template folder or work tables fail";
         return false;
     }
@@ -173,7 +174,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
     static const QRegularExpression plainCode(u"^[A-Za-z0-9]{0,8}$"_s);
     if (!plainCode.match(mainCode).hasMatch())
         throw ReportError(ReportError::Code::Input, u"main product code is no plain code"_s);
-    kit::TemplateRun tpl(objExcel, folder, u"契約概要"_s + mainCode + u".xlt"_s);
+    kit::TemplateRun tpl(objExcel, *templates, u"契約概要"_s + mainCode + u".xlt"_s);
     platform::excel::Workbook &book = tpl.book();
 
     const auto copySheet = [&](Worksheet &sheet) {

@@ -12,22 +12,25 @@
 
 namespace plenora::testing {
 
-// Sets the properties of a plain record that `values` names, by the record's own
-// property table (Record::properties()): a number for an integer property, a text
-// for a text property. A name the record does not have, a value of the other kind
-// or an integer beyond 16 bits fails the test, so that a case's input.json cannot
-// set a field silently wrong.
+// Sets the properties of a plain record that `values` names, by a property table
+// of the record (its own Record::properties(), or another table such as a bag's
+// saved keys, whose names may compare without regard to case): a number for an
+// integer property, a text for a text property. A name the table does not have, a
+// value of the other kind or an integer beyond 16 bits fails the test, so that a
+// case's input.json cannot set a field silently wrong.
 //
 //   fillRecord(bag.cMkh(), input.value("cMkh").toObject(), "cMkh");
-template <class Record>
-void fillRecord(Record &record, const QJsonObject &values, const char *what)
+//   fillRecord(bag, input.value("bag").toObject(), "bag", Bag::keys(), Qt::CaseInsensitive);
+template <class Record, class Table>
+void fillRecord(Record &record, const QJsonObject &values, const char *what, const Table &table,
+                Qt::CaseSensitivity names = Qt::CaseSensitive)
 {
     for (auto it = values.begin(); it != values.end(); ++it) {
         const QString name = it.key();
         const QJsonValue value = it.value();
         bool found = false;
-        for (const auto &p : Record::properties()) {
-            if (p.name != name)
+        for (const auto &p : table) {
+            if (QString(p.name).compare(name, names) != 0)
                 continue;
             found = true;
             if (p.kind == PropertyKind::Integer) {
@@ -49,6 +52,12 @@ void fillRecord(Record &record, const QJsonObject &values, const char *what)
         if (!found)
             ADD_FAILURE() << what << " has no property " << name.toStdString();
     }
+}
+
+template <class Record>
+void fillRecord(Record &record, const QJsonObject &values, const char *what)
+{
+    fillRecord(record, values, what, Record::properties());
 }
 
 } // namespace plenora::testing

@@ -581,7 +581,8 @@ bool ApplicationForm::InitFromPlan()
         box(u"txtKeiyakuNenrei")->setText(QString::number(info->yearsOld()));
         return initProductFromPlan(*info);
     } catch (const std::exception &error) {
-        return platform::boundary::failedOperation(lcApplicationsFrame, error, "initialising", m_product.caption, "from the design failed:");
+        return platform::boundary::failedOperation(lcApplicationsFrame, error, "initialising", m_product.caption,
+                                                   "from the design failed:");
     }
 }
 

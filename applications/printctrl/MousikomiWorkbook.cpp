@@ -121,7 +121,8 @@ bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &ch
     try {
         ok = buildInto(app, productName, choice, context, steps);
     } catch (const std::exception &error) {
-        ok = platform::boundary::failedOperation(lcApplicationsPrintCtrl, error, "the application workbook was not written:");
+        ok = platform::boundary::failedOperation(lcApplicationsPrintCtrl, error,
+                                                 "the application workbook was not written:");
     }
     // A writer that failed has quit already; quitting again changes nothing.
     if (!app.hasQuit())

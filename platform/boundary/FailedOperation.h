@@ -29,8 +29,7 @@ namespace platform::boundary {
 // their context (a path, a table, a field), never a password, a key, a name
 // or a birth date.
 template <typename... Where>
-bool failedOperation(QMessageLogger::CategoryFunction category, const std::exception &error,
-                     const Where &...where)
+bool failedOperation(QMessageLogger::CategoryFunction category, const std::exception &error, const Where &...where)
 {
     const QLoggingCategory &into = category();
     if (into.isWarningEnabled()) {

@@ -3,12 +3,12 @@
 namespace platform::boundary {
 
 LayerError::LayerError(const QString &reason, const QString &context)
-    : LayerError(reason, context, reason + QStringLiteral(": ") + context)
+    : LayerError(reason, context, (reason + QStringLiteral(": ") + context).toStdString())
 {
 }
 
-LayerError::LayerError(const QString &reason, const QString &context, const QString &message)
-    : std::runtime_error(message.toStdString())
+LayerError::LayerError(const QString &reason, const QString &context, const std::string &message)
+    : std::runtime_error(message)
     , m_reason(reason)
     , m_context(context)
 {

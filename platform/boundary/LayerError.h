@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <string>
 
 namespace platform::boundary {
 
@@ -36,9 +37,10 @@ public:
 protected:
     // The message reads "reason: context".
     LayerError(const QString &reason, const QString &context);
-    // The message is given whole: the context alone where the context is the
-    // whole sentence already, or a message that leaves part of the context out.
-    LayerError(const QString &reason, const QString &context, const QString &message);
+    // The message is given whole (UTF-8): the context alone where the context
+    // is the whole sentence already, a message that leaves part of the context
+    // out, or one that adds the operating system's answer.
+    LayerError(const QString &reason, const QString &context, const std::string &message);
 
 private:
     QString m_reason;

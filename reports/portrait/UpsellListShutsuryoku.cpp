@@ -46,7 +46,8 @@ bool ZOVFunc_UpsellListShutsuryoku(const QString &strToolId, const QString &strS
         folder = templateFolder();
         saveFile = filePath(u"PreUpsellList"_s);
     } catch (const std::exception &error) {
-        return platform::boundary::failedOperation(lcReportsPortrait, error, "upsell list: no template folder or work file:");
+        return platform::boundary::failedOperation(lcReportsPortrait, error,
+                                                   "upsell list: no template folder or work file:");
     }
     QString error;
     return runWorkbook(

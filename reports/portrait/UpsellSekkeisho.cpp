@@ -90,7 +90,8 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &re
         upsellFolder = filePath(u"UpsellData"_s);
     } catch (const std::exception &error) {
         m_lastError = QString::fromUtf8(error.what());
-        return platform::boundary::failedOperation(lcReportsPortrait, error, "upsell illustrations: preparation failed:");
+        return platform::boundary::failedOperation(lcReportsPortrait, error,
+                                                   "upsell illustrations: preparation failed:");
     }
 
     // One engine instance for the whole run, quit once at its end.

@@ -104,7 +104,8 @@ bool F_CopySheetProtected(platform::excel::Application &excel, const QString &wi
                            platform::settings::workbookPassword());
         return true;
     } catch (const std::exception &e) {
-        return platform::boundary::failedOperation(lcQuorinCore, e, "copying sheet", sheetName, "into", bookName, "failed:");
+        return platform::boundary::failedOperation(lcQuorinCore, e, "copying sheet", sheetName, "into", bookName,
+                                                   "failed:");
     }
 }
 

@@ -30,7 +30,8 @@ public:
         } catch (const EntryRefused &) {
             throw;
         } catch (const std::exception &e) {
-            return platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", session().g_Kind, "did not start:");
+            return platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", session().g_Kind,
+                                                       "did not start:");
         }
     }
 
@@ -39,7 +40,8 @@ public:
         try {
             return restoreEntries<Bag>(bag, session().g_Kind);
         } catch (const std::exception &e) {
-            platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", session().g_Kind, "were not restored:");
+            platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", session().g_Kind,
+                                                "were not restored:");
             bag = std::make_shared<Bag>();
             return false;
         }
@@ -57,7 +59,8 @@ public:
         } catch (const EntryRefused &) {
             throw;
         } catch (const std::exception &e) {
-            return platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", session().g_Kind, "were not saved:");
+            return platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", session().g_Kind,
+                                                       "were not saved:");
         }
     }
 

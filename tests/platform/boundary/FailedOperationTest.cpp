@@ -1,5 +1,7 @@
 #include "platform/boundary/FailedOperation.h"
 
+#include "tests/support/LoggedWarnings.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -7,33 +9,12 @@
 #include <stdexcept>
 
 using platform::boundary::failedOperation;
+using plenora::testing::LoggedWarnings;
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcWriters, "plenora.test.writers")
 Q_LOGGING_CATEGORY(lcQuiet, "plenora.test.quiet")
-
-// The warnings logged while it lives: "category|message" a line.
-class LoggedWarnings
-{
-public:
-    LoggedWarnings() { m_previous = qInstallMessageHandler(&LoggedWarnings::record); }
-    ~LoggedWarnings()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines.clear();
-    }
-    const QStringList &lines() const { return s_lines; }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &context, const QString &text)
-    {
-        if (type == QtWarningMsg)
-            s_lines << QString::fromUtf8(context.category) + u'|' + text;
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 TEST(FailedOperation, logsWhereAndWhyInTheLibrarysCategoryAndAnswersFalse)
 {
@@ -43,9 +24,10 @@ TEST(FailedOperation, logsWhereAndWhyInTheLibrarysCategoryAndAnswersFalse)
     EXPECT_FALSE(failedOperation(lcWriters, error, "the hand-over stopped:"));
     // A text part is quoted and one space stands between the parts, as qCWarning writes them.
     EXPECT_EQ(log.lines(), QStringList({
-                               QStringLiteral("plenora.test.writers|opening \"DI\" failed: cannot read INI file: APPMULTIPLE.ini"),
-                               QStringLiteral("plenora.test.writers|the hand-over stopped: cannot read INI file: APPMULTIPLE.ini"),
+                               QStringLiteral("opening \"DI\" failed: cannot read INI file: APPMULTIPLE.ini"),
+                               QStringLiteral("the hand-over stopped: cannot read INI file: APPMULTIPLE.ini"),
                            }));
+    EXPECT_EQ(log.categories(), QStringList({QStringLiteral("plenora.test.writers"), QStringLiteral("plenora.test.writers")}));
 }
 
 TEST(FailedOperation, aSilencedCategoryLogsNothingAndStillAnswersFalse)

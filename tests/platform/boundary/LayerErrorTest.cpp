@@ -15,7 +15,7 @@ public:
         , m_code(code)
     {
     }
-    SampleError(Code code, const QString &context, const QString &message)
+    SampleError(Code code, const QString &context, const std::string &message)
         : LayerError(reasonOf(code), context, message)
         , m_code(code)
     {
@@ -45,8 +45,7 @@ TEST(LayerError, carriesItsCodeReasonAndContextAndIsCaughtAsAnyLayersError)
 
 TEST(LayerError, aWholeMessageStandsAsGivenAndKeepsTheReason)
 {
-    const SampleError error(SampleError::Code::BadNumber, QStringLiteral("山田太郎"),
-                            QStringLiteral("a sheet name of 4 characters"));
+    const SampleError error(SampleError::Code::BadNumber, QStringLiteral("山田太郎"), "a sheet name of 4 characters");
     EXPECT_STREQ(error.what(), "a sheet name of 4 characters");
     EXPECT_EQ(error.reason(), QStringLiteral("not a number"));
     EXPECT_EQ(error.context(), QStringLiteral("山田太郎"));

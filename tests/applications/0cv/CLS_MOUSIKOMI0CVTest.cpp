@@ -2,17 +2,9 @@
 
 #include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
 
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/WriterFixture.h"
 
-#include "platform/excel/Application.h"
 #include "platform/excel/Shape.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Workbooks.h"
-#include "platform/excel/Worksheet.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,41 +19,19 @@ namespace {
 const QString kMain = QStringLiteral("申込書_0CV");
 const QString kTemplate = QStringLiteral("申込書_無解約払いもどし金型定期保険.xlsx");
 
-// The demo installation's templates and an output workbook of three blank
-// sheets, as the print control makes it.
-class ZeroCvWriter : public testing::Test
+class ZeroCvWriter : public WriterFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        app.setSheetsInNewWorkbook(3);
-        out = &app.Workbooks().Add();
-    }
-    void TearDown() override { plenora::resetSession(); }
-
     bool write(bool credit = false)
     {
         CLS_MOUSIKOMI0CV writer({[credit] { return credit; }});
         return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
     }
-    QStringList sheetNames()
-    {
-        QStringList names;
-        for (int i = 1; i <= out->Sheets().Count(); ++i)
-            names << out->Sheets(i).Name();
-        return names;
-    }
     excel::Shape shape(int sheet, const QString &name) { return out->Sheets(sheet).Shapes(name); }
-    QString text(int sheet, const QString &name) { return shape(sheet, name).TextFrame().Characters().Text(); }
+    // The texts of boxes 1 … count of the family `base`, joined by '|'.
     QString boxes(int sheet, const QString &base, int count)
     {
-        QStringList texts;
-        for (int i = 1; i <= count; ++i)
-            texts << text(sheet, base + QString::number(i));
-        return texts.join(u'|');
+        return WriterFixture::boxes(sheet, base, count).join(u'|');
     }
     // The members of an outline group whose outline shows ("" for none); every
     // fill of the group must be hidden.
@@ -77,10 +47,6 @@ protected:
         return shown.join(u',');
     }
 
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    excel::Application app;
-    excel::Workbook *out = nullptr;
     CLS_MOUSIKOMI0CVHENSYU bag;
 };
 
@@ -252,17 +218,7 @@ TEST_F(ZeroCvWriter, fillsTheCopiesNamesCreditPicturesAndBaseDates)
 TEST_F(ZeroCvWriter, aTemplateMissingOneShapeIsClosedAndTheApplicationQuit)
 {
     // A copy of the template whose annuity-period outline is gone.
-    const QString folder = dir.filePath(QStringLiteral("TEMPLATE"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    {
-        excel::Application maker;
-        excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + kTemplate);
-        tpl.Sheets(kMain).Shapes(QStringLiteral("picNenkinKikan4")).setName(QStringLiteral("somethingElse"));
-        tpl.SaveAs(folder + u'/' + kTemplate);
-        tpl.Close(false);
-    }
-    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR"));
-    install.addFileRow(QStringLiteral("Template"), folder);
+    useTemplateWithout(kTemplate, kMain, QStringLiteral("picNenkinKikan4"));
     EXPECT_FALSE(write());
     EXPECT_TRUE(app.hasQuit());
 }

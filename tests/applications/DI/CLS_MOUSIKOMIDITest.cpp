@@ -2,17 +2,9 @@
 
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/WriterFixture.h"
 
-#include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
-#include "platform/excel/Shape.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Workbooks.h"
-#include "platform/excel/Worksheet.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,61 +16,19 @@ using plenora::CLS_MOUSIKOMIDIHENSYU;
 
 namespace {
 
-// The demo installation's templates and an output workbook of three blank
-// sheets, as the print control makes it.
-class DIWriter : public testing::Test
+class DIWriter : public WriterFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        app.setSheetsInNewWorkbook(3);
-        out = &app.Workbooks().Add();
-    }
-    void TearDown() override { plenora::resetSession(); }
-
     bool write(bool credit = false)
     {
         CLS_MOUSIKOMIDI writer({[credit] { return credit; }});
         return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
     }
-    QStringList sheetNames()
-    {
-        QStringList names;
-        for (int i = 1; i <= out->Sheets().Count(); ++i)
-            names << out->Sheets(i).Name();
-        return names;
-    }
-    QString text(int sheet, const QString &shape)
-    {
-        return out->Sheets(sheet).Shapes(shape).TextFrame().Characters().Text();
-    }
-    QStringList boxes(int sheet, const QString &base, int count)
-    {
-        QStringList texts;
-        for (int i = 1; i <= count; ++i)
-            texts << text(sheet, base + QString::number(i));
-        return texts;
-    }
 
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    excel::Application app;
-    excel::Workbook *out = nullptr;
     CLS_MOUSIKOMIDIHENSYU bag;
 };
 
 const QString kMain = QStringLiteral("申込書_生活障害保障型定期保険");
-
-QStringList marked(int box, int count)
-{
-    QStringList texts(count, QString());
-    if (box > 0)
-        texts[box - 1] = QStringLiteral("●");
-    return texts;
-}
 
 struct SheetsCase
 {

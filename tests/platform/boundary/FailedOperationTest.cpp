@@ -27,7 +27,8 @@ TEST(FailedOperation, logsWhereAndWhyInTheLibrarysCategoryAndAnswersFalse)
                                QStringLiteral("opening \"DI\" failed: cannot read INI file: APPMULTIPLE.ini"),
                                QStringLiteral("the hand-over stopped: cannot read INI file: APPMULTIPLE.ini"),
                            }));
-    EXPECT_EQ(log.categories(), QStringList({QStringLiteral("plenora.test.writers"), QStringLiteral("plenora.test.writers")}));
+    EXPECT_EQ(log.categories(),
+              QStringList({QStringLiteral("plenora.test.writers"), QStringLiteral("plenora.test.writers")}));
 }
 
 TEST(FailedOperation, aSilencedCategoryLogsNothingAndStillAnswersFalse)

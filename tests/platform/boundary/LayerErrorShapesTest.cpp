@@ -33,23 +33,35 @@ struct Shape
 };
 
 const Shape Shapes[] = {
-    {"text", [] { throw platform::text::TextError(platform::text::TextError::Code::InvalidNumber, QStringLiteral("1,2x")); },
+    {"text",
+     [] { throw platform::text::TextError(platform::text::TextError::Code::InvalidNumber, QStringLiteral("1,2x")); },
      "invalid number: 1,2x", "invalid number", "1,2x"},
     {"database", [] { throw platform::db::DbError(platform::db::DbError::Code::Busy, QStringLiteral("Work.mdb")); },
      "database is locked: Work.mdb", "database is locked", "Work.mdb"},
-    {"ini", [] { throw platform::ini::IniError(platform::ini::IniError::Code::ReadFailed, QStringLiteral("LASTAGBR.ini")); },
+    {"ini",
+     [] { throw platform::ini::IniError(platform::ini::IniError::Code::ReadFailed, QStringLiteral("LASTAGBR.ini")); },
      "cannot read INI file: LASTAGBR.ini", "cannot read INI file", "LASTAGBR.ini"},
-    {"settings", [] { throw platform::settings::SettingsError(platform::settings::SettingsError::Code::NotSet, QStringLiteral("[Secrets] WorkbookPassword")); },
+    {"settings",
+     [] {
+         throw platform::settings::SettingsError(platform::settings::SettingsError::Code::NotSet,
+                                                 QStringLiteral("[Secrets] WorkbookPassword"));
+     },
      "setting is not set: [Secrets] WorkbookPassword", "setting is not set", "[Secrets] WorkbookPassword"},
-    {"ui", [] { throw platform::ui::UiError(platform::ui::UiError::Code::NoSuchControl, QStringLiteral("txtName(3)")); },
+    {"ui",
+     [] { throw platform::ui::UiError(platform::ui::UiError::Code::NoSuchControl, QStringLiteral("txtName(3)")); },
      "no such control: txtName(3)", "no such control", "txtName(3)"},
-    {"print", [] { throw platform::print::PrintError(platform::print::PrintError::Code::ServiceDown, QStringLiteral("cups")); },
+    {"print",
+     [] { throw platform::print::PrintError(platform::print::PrintError::Code::ServiceDown, QStringLiteral("cups")); },
      "print service down: cups", "print service down", "cups"},
     // The file layer adds the operating system's answer to the message.
-    {"file", [] { throw platform::fs::FsError(platform::fs::FsError::Code::ReadFailed, QStringLiteral("/srv/a.ini"), ENOENT); },
+    {"file",
+     [] { throw platform::fs::FsError(platform::fs::FsError::Code::ReadFailed, QStringLiteral("/srv/a.ini"), ENOENT); },
      "cannot read file: /srv/a.ini: No such file or directory", "cannot read file", "/srv/a.ini"},
     // A sheet is often named after the insured: its name stays out of the message.
-    {"workbook", [] { throw platform::excel::ExcelError(platform::excel::ExcelErrorCode::SheetNotFound, QStringLiteral("山田太郎")); },
+    {"workbook",
+     [] {
+         throw platform::excel::ExcelError(platform::excel::ExcelErrorCode::SheetNotFound, QStringLiteral("山田太郎"));
+     },
      "SheetNotFound: a sheet name of 4 characters", "SheetNotFound", "山田太郎"},
 };
 

@@ -3,6 +3,7 @@
 // block and the identification line.
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
+#include "reports/landscape/LandscapeLog.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
@@ -87,14 +88,14 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application 
 {
     const std::optional<QString> templates = kit::templateFolder();
     if (!templates) {
-        qCWarning(lcReports) << "landscape cover: the template folder does not resolve";
+        qCWarning(lcReportsLandscape) << "landscape cover: the template folder does not resolve";
         return false;
     }
     const QString &folder = *templates;
     kit::TemplateRun tpl(objExcel, folder, u"横設計書_表紙.xls"_s);
     Worksheet &sheet = tpl.selectSheet(u"表紙"_s);
     const auto fail = [&](const char *why) {
-        qCWarning(lcReports) << "landscape cover failed:" << why;
+        qCWarning(lcReportsLandscape) << "landscape cover failed:" << why;
         tpl.close();
         objExcel.Quit();
         return false;

@@ -3,6 +3,7 @@
 // premiums of every product line before and after the change, and the monthly
 // values of the changed contract around the change year.
 #include "reports/portrait/OptionSheets.h"
+#include "reports/portrait/PortraitLog.h"
 #include "reports/portrait/ValueColumns.h"
 
 #include "reports/texts/ReportTexts.h"
@@ -11,6 +12,7 @@
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Range.h"
@@ -62,7 +64,7 @@ bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
 {
     const std::optional<QString> folder = kit::templateFolder();
     if (!folder) {
-        qCWarning(lcReports) << "payment-change sheet: no template folder";
+        qCWarning(lcReportsPortrait) << "payment-change sheet: no template folder";
         return false;
     }
     const QString copyTool = args.strToolId + u"H"_s;
@@ -170,7 +172,7 @@ bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
         tpl.close();
         return true;
     } catch (const MissingRows &missing) {
-        qCWarning(lcReports) << "payment-change sheet:" << missing.what();
+        platform::boundary::failedOperation(lcReportsPortrait, missing, "payment-change sheet:");
         tpl.close();
         args.objExcel.Quit();
         return false;

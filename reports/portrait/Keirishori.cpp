@@ -5,11 +5,13 @@
 // as prepaid premium.
 #include "reports/portrait/OptionSheets.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/excel/Application.h"
@@ -42,7 +44,7 @@ bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
 {
     const std::optional<QString> folder = kit::templateFolder();
     if (!folder) {
-        qCWarning(lcReports) << "accounting sheet: no template folder";
+        qCWarning(lcReportsPortrait) << "accounting sheet: no template folder";
         return false;
     }
     kit::TemplateRun tpl(args.objExcel, *folder, u"設計書_経理処理.xlt"_s);
@@ -51,7 +53,7 @@ bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
     try {
         work = openDatabase(u"WorkTable"_s);
     } catch (const ReportError &error) {
-        qCWarning(lcReports) << "accounting sheet:" << error.what();
+        platform::boundary::failedOperation(lcReportsPortrait, error, "accounting sheet:");
         tpl.close();
         args.objExcel.Quit();
         return false;

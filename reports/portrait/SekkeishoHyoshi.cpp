@@ -2,11 +2,13 @@
 // handles the contract, and the identification line.
 #include "reports/portrait/CLS_CHOHYO.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Constants.h"
@@ -87,7 +89,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
 {
     const std::optional<QString> templates = kit::templateFolder();
     if (!templates) {
-        qCWarning(lcReports) << "cover: the template folder does not resolve";
+        qCWarning(lcReportsPortrait) << "cover: the template folder does not resolve";
         return false;
     }
     const QString &folder = *templates;
@@ -107,7 +109,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
     } catch (const ReportError &error) {
         // A database or LASTAGBR.ini that cannot be had: the template goes
         // unsaved and the run ends here.
-        qCWarning(lcReports) << "cover failed:" << error.what();
+        platform::boundary::failedOperation(lcReportsPortrait, error, "cover failed:");
         m_lastError = error.description();
         tpl.close();
         objExcel.Quit();

@@ -3,6 +3,7 @@
 // caller that sets their flags.
 #include "reports/portrait/CLS_CHOHYO.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
@@ -49,7 +50,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
 {
     const std::optional<QString> templates = kit::templateFolder();
     if (!templates) {
-        qCWarning(lcReports) << "contract details: the template folder does not resolve";
+        qCWarning(lcReportsPortrait) << "contract details: the template folder does not resolve";
         return false;
     }
     const QString &folder = *templates;
@@ -59,7 +60,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
 
     std::optional<Database> workDb;
     const auto failureEnd = [&](const char *why) {
-        qCWarning(lcReports) << "contract details:" << why;
+        qCWarning(lcReportsPortrait) << "contract details:" << why;
         tpl.close();
         objExcel.Quit();
         return false;
@@ -159,7 +160,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
     const std::optional<QString> templates = kit::templateFolder();
     std::optional<Database> workDb;
     if (!templates || !m_system.ZOVFunc_SetDatabase(workDb, u"WorkTable"_s, u" "_s)) {
-        qCWarning(lcReports) << "contract overview: the template folder or work tables fail";
+        qCWarning(lcReportsPortrait) << "contract overview: the template folder or work tables fail";
         return false;
     }
     Database &work = *workDb;

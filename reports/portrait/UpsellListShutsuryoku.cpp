@@ -1,5 +1,6 @@
 #include "reports/portrait/UpsellListShutsuryoku.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
@@ -7,6 +8,7 @@
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Range.h"
@@ -51,8 +53,8 @@ bool ZOVFunc_UpsellListShutsuryoku(const QString &strToolId, const QString &strS
         folder = *found;
         saveFile = filePath(u"PreUpsellList"_s);
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "upsell list: no template folder or work file:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsPortrait, error,
+                                                   "upsell list: no template folder or work file:");
     }
     QString error;
     return runWorkbook(
@@ -63,7 +65,7 @@ bool ZOVFunc_UpsellListShutsuryoku(const QString &strToolId, const QString &strS
             const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
             platform::db::Recordset persons = work->openRecordset(SelectPersons, {RunToolId});
             if (persons.eof()) {
-                qCWarning(lcReports) << "upsell list: no person of" << RunToolId;
+                qCWarning(lcReportsPortrait) << "upsell list: no person of" << RunToolId;
                 return false;
             }
             RowTable rows(Columns);

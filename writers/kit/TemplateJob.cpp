@@ -3,6 +3,7 @@
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/WritersLog.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -18,8 +19,7 @@ bool guarded(const char *what, const std::function<void()> &routine)
         routine();
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcWriters) << what << "failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcWriters, error, what, "failed:");
     }
 }
 
@@ -52,8 +52,7 @@ bool fillAndHandOverCaught(excel::Application &app, TemplateRun &tpl, const QStr
     try {
         return fillAndHandOver(app, tpl, targetName, job);
     } catch (const std::exception &error) {
-        qCWarning(lcWriters) << "writing" << job.fileName << "failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcWriters, error, "writing", job.fileName, "failed:");
     }
 }
 
@@ -72,8 +71,7 @@ bool closeUnsavedCaught(TemplateRun &tpl, const TemplateJob &job)
         closeUnsaved(tpl);
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcWriters) << "closing" << job.fileName << "failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcWriters, error, "closing", job.fileName, "failed:");
     }
 }
 
@@ -84,8 +82,7 @@ bool openCaught(std::optional<TemplateRun> &tpl, excel::Application &app, const 
         tpl.emplace(app, folder, job.fileName);
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcWriters) << "opening" << job.fileName << "failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcWriters, error, "opening", job.fileName, "failed:");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "writers/kit/WritersLog.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Constants.h"
 #include "platform/excel/Workbook.h"
@@ -38,8 +39,7 @@ bool makeWorkFile(const QString &path, const char *what,
         } else
             qCWarning(lcWriters) << what << "was not written: a sheet writer failed";
     } catch (const std::exception &error) {
-        qCWarning(lcWriters) << what << "was not written:" << error.what();
-        ok = false;
+        ok = platform::boundary::failedOperation(lcWriters, error, what, "was not written:");
     }
     if (!app.hasQuit())
         app.Quit();

@@ -2,6 +2,7 @@
 
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 #include "reports/portrait/CLS_CHOHYO.h"
+#include "reports/selection/SelectionLog.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
@@ -21,6 +22,7 @@
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/DbError.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/print/CommonDialogs.h"
@@ -239,7 +241,7 @@ bool Run::illustration() const
         CLS_CHOHYO chohyo(m_screen);
         if (chohyo.ZOVFunc_SekkeishoShutsuryoku(r))
             return true;
-        qCWarning(lcReports) << "the portrait illustration answered False:" << chohyo.lastErrorDescription();
+        qCWarning(lcReportsSelection) << "the portrait illustration answered False:" << chohyo.lastErrorDescription();
         return false;
     }
     LandscapeRequest r = common;
@@ -249,7 +251,7 @@ bool Run::illustration() const
     CLS_CHOHYO_YOKO yoko(m_screen);
     if (yoko.ZOVFunc_SekkeishoShutsuryoku(r))
         return true;
-    qCWarning(lcReports) << "the landscape illustration answered False:" << yoko.lastErrorDescription();
+    qCWarning(lcReportsSelection) << "the landscape illustration answered False:" << yoko.lastErrorDescription();
     return false;
 }
 
@@ -414,11 +416,11 @@ void runReports(const ReportChoice &choice, const HosyouScreenState &screen, QWi
             steps.push_back(
                 {workFilePath(u"PreCommisson"_s), [&run] { return run.commission(); }, today + u"_手数料試算書.xls"_s});
     } catch (const PlainFalse &plain) {
-        qCWarning(lcReports) << "report run:" << plain.where << "answered False";
+        qCWarning(lcReportsSelection) << "report run:" << plain.where << "answered False";
         showFailure(nullptr);
         return;
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "report run failed:" << error.what();
+        platform::boundary::failedOperation(lcReportsSelection, error, "report run failed:");
         showFailure(&error);
         return;
     }

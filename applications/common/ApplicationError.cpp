@@ -2,8 +2,6 @@
 
 namespace plenora {
 
-Q_LOGGING_CATEGORY(lcApplication, "plenora.applications")
-
 namespace {
 
 QString reasonOf(ApplicationError::Code code)

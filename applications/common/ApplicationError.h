@@ -2,7 +2,6 @@
 
 #include "platform/boundary/LayerError.h"
 
-#include <QLoggingCategory>
 #include <QString>
 
 #include <stdexcept>
@@ -11,7 +10,8 @@ namespace plenora {
 
 // The one error type of the application forms, their writers and the box kit.
 // The public operations that the forms call answer False instead and log the
-// error through their category; nothing of it is shown to the operator.
+// error in their library's category (platform/boundary/FailedOperation.h);
+// nothing of it is shown to the operator.
 class ApplicationError : public platform::boundary::LayerError
 {
 public:
@@ -31,10 +31,5 @@ public:
 private:
     Code m_code;
 };
-
-// The logging category of the application forms, writers and print controls:
-// a failure that an operation answers with False is logged here (where and
-// why; never a password or a personal entry).
-Q_DECLARE_LOGGING_CATEGORY(lcApplication)
 
 } // namespace plenora

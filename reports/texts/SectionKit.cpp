@@ -1,6 +1,7 @@
 #include "reports/texts/SectionKit.h"
 
 #include "reports/texts/ReportError.h"
+#include "reports/texts/TextsLog.h"
 
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
@@ -8,6 +9,7 @@
 #include "shell/CLS_SYSTEM.h"
 #include "shell/LegacyCodePage.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/text/Format.h"
@@ -17,8 +19,6 @@
 #include <QStringDecoder>
 
 namespace plenora::reports {
-
-Q_LOGGING_CATEGORY(lcReports, "plenora.reports")
 
 using namespace Qt::StringLiterals;
 
@@ -125,14 +125,14 @@ std::optional<SectionStart> startSection(const char *section)
 {
     std::optional<QString> folder = kit::templateFolder();
     if (!folder) {
-        qCWarning(lcReports) << section << "no template folder";
+        qCWarning(lcReportsTexts) << section << "no template folder";
         return std::nullopt;
     }
     try {
         std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
         return SectionStart{std::move(*folder), work, *work};
     } catch (const ReportError &error) {
-        qCWarning(lcReports) << section << error.what();
+        platform::boundary::failedOperation(lcReportsTexts, error, section);
         return std::nullopt;
     }
 }

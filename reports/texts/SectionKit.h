@@ -5,7 +5,6 @@
 #include "platform/text/Money.h"
 
 #include <QDate>
-#include <QLoggingCategory>
 #include <QString>
 #include <QVariant>
 
@@ -23,8 +22,6 @@ class HosyouScreenState;
 }
 
 namespace plenora::reports {
-
-Q_DECLARE_LOGGING_CATEGORY(lcReports)
 
 // The section kit: what every sheet writer of the portrait and the landscape
 // illustration shares. A section is handed the driver's engine instance and
@@ -47,8 +44,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcReports)
 //
 // Failures inside the kit are exceptions: ReportError (paths, databases, rows),
 // platform::excel::ExcelError (templates, sheets, names, shapes) and
-// platform::db::DbError. The drivers catch them, log them under lcReports and
-// answer False; the output workbook is then never saved.
+// platform::db::DbError. The drivers catch them, log them in their library's
+// category and answer False; the output workbook is then never saved.
 
 // What a driver hands every section, in the order the sections receive it.
 struct SectionArgs
@@ -127,7 +124,7 @@ struct SectionStart
     std::shared_ptr<platform::db::Database> kept;
     platform::db::Database &work; // *kept
 };
-// Both, or no value (logged under lcReports as `section`'s) when either is
+// Both, or no value (logged under lcReportsTexts as `section`'s) when either is
 // missing (the template folder through kit::templateFolder); the section then
 // answers False before opening anything.
 std::optional<SectionStart> startSection(const char *section);

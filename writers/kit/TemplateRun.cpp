@@ -2,6 +2,7 @@
 
 #include "writers/kit/WritersLog.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Range.h"
 #include "platform/excel/Workbook.h"
@@ -24,7 +25,7 @@ TemplateRun::~TemplateRun()
     try {
         close();
     } catch (const std::exception &error) {
-        qCWarning(lcWriters) << "closing a template failed:" << error.what();
+        platform::boundary::failedOperation(lcWriters, error, "closing a template failed:");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/Session.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/Workbook.h"
@@ -128,11 +129,11 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
         }
         restore();
     } catch (const std::exception &error) {
-        qCWarning(lcOutput) << "printing" << current << "failed:" << error.what();
+        platform::boundary::failedOperation(lcOutput, error, "printing", current, "failed:");
         try {
             restore();
         } catch (const std::exception &restoreError) {
-            qCWarning(lcOutput) << "restoring the job settings failed:" << restoreError.what();
+            platform::boundary::failedOperation(lcOutput, restoreError, "restoring the job settings failed:");
         }
         // The user stopped the print in the progress dialog: nothing more to say.
         if (!cancelledByUser(error))
@@ -174,7 +175,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
             }
         }
     } catch (const std::exception &error) {
-        qCWarning(lcOutput) << "exporting" << current << "failed:" << error.what();
+        platform::boundary::failedOperation(lcOutput, error, "exporting", current, "failed:");
         showFailed(texts, &error);
         return;
     }

@@ -41,20 +41,32 @@ QString F_FitWidth(const QString &text, int width, const QString &pad)
     QString out = platform::text::cutToLegacyBytes(text, width);
     if (pad.isEmpty())
         return out;
-    while (legacyByteLength(out) < width)
+    const int padBytes = legacyByteLength(pad);
+    for (int bytes = legacyByteLength(out); bytes < width; bytes += padBytes)
         out += pad;
     return out;
 }
 
 QString F_PadLeft(const QString &text, int count, const QString &pad)
 {
-    QString out = text;
-    if (!pad.isEmpty()) {
-        while (out.size() < count)
-            out = pad + out;
-    }
-    return out.left(count);
+    if (pad.isEmpty() || text.size() >= count)
+        return text.left(count);
+    // As many pads in front as it takes to reach `count` characters.
+    const qsizetype pads = (count - text.size() + pad.size() - 1) / pad.size();
+    return (pad.repeated(pads) + text).left(count);
 }
+
+namespace {
+
+// A number of at least two digits ("08", "64", "101").
+void appendTwoDigits(QString &out, int n)
+{
+    if (n >= 0 && n < 10)
+        out += u'0';
+    out += QString::number(n);
+}
+
+} // namespace
 
 QString eraShortDate(const QString &text)
 {
@@ -64,17 +76,22 @@ QString eraShortDate(const QString &text)
     const auto eraYear = date.isValid() ? platform::text::toEraYear(date) : std::nullopt;
     if (!eraYear)
         return text;
-    return QStringLiteral("%1%2/%3/%4")
-        .arg(eraYear->era->initial)
-        .arg(eraYear->year, 2, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'));
+    QString out;
+    out.reserve(9);
+    out += eraYear->era->initial;
+    appendTwoDigits(out, eraYear->year);
+    out += u'/';
+    appendTwoDigits(out, date.month());
+    out += u'/';
+    appendTwoDigits(out, date.day());
+    return out;
 }
 
 QString listLine(const ListLine &line)
 {
     const QString sp = QStringLiteral(" ");
     QString out;
+    out.reserve(160);
     out += F_FitWidth(line.id, 16) + sp.repeated(2);
     out += F_FitWidth(eraShortDate(line.updateDate.left(10)), 12) + sp;
     out += (line.hasSetPlans ? QStringLiteral("＊") : QStringLiteral("　")) + sp.repeated(4);

@@ -41,9 +41,12 @@ QString F_FitWidth(const QString &text, int width, const QString &pad)
     QString out = platform::text::cutToLegacyBytes(text, width);
     if (pad.isEmpty())
         return out;
-    const int padBytes = legacyByteLength(pad);
-    for (int bytes = legacyByteLength(out); bytes < width; bytes += padBytes)
-        out += pad;
+    // As many pads after it as it takes to reach `width` bytes.
+    const int missing = width - legacyByteLength(out);
+    if (missing > 0) {
+        const int padBytes = legacyByteLength(pad);
+        out += pad.repeated((missing + padBytes - 1) / padBytes);
+    }
     return out;
 }
 
@@ -87,21 +90,36 @@ QString eraShortDate(const QString &text)
     return out;
 }
 
+namespace {
+
+// `text` at exactly `width` bytes, as F_FitWidth with a space, then `gap` spaces.
+void appendColumn(QString &out, const QString &text, int width, int gap)
+{
+    const QString cut = platform::text::cutToLegacyBytes(text, width);
+    out += cut;
+    out.resize(out.size() + (width - legacyByteLength(cut)) + gap, u' ');
+}
+
+} // namespace
+
 QString listLine(const ListLine &line)
 {
-    const QString sp = QStringLiteral(" ");
     QString out;
     out.reserve(160);
-    out += F_FitWidth(line.id, 16) + sp.repeated(2);
-    out += F_FitWidth(eraShortDate(line.updateDate.left(10)), 12) + sp;
-    out += (line.hasSetPlans ? QStringLiteral("＊") : QStringLiteral("　")) + sp.repeated(4);
-    out += F_FitWidth(line.hihoName, 12) + sp.repeated(3);
-    out += (line.sex == 1 ? QStringLiteral("男性") : QStringLiteral("女性")) + sp.repeated(3);
-    out += F_FitWidth(eraShortDate(line.birthday), 9) + sp;
-    out += F_PadLeft(line.yearsOld, 4) + QStringLiteral("歳") + sp.repeated(4);
-    out += F_FitWidth(eraShortDate(line.calDate), 9) + sp.repeated(4);
-    out += F_FitWidth(line.mainProduct, 22) + sp.repeated(2);
-    out += F_FitWidth(line.haraikomihouhou, 18);
+    appendColumn(out, line.id, 16, 2);
+    appendColumn(out, eraShortDate(line.updateDate.left(10)), 12, 1);
+    out += line.hasSetPlans ? u'＊' : u'　';
+    out.resize(out.size() + 4, u' ');
+    appendColumn(out, line.hihoName, 12, 3);
+    out += line.sex == 1 ? QStringLiteral("男性") : QStringLiteral("女性");
+    out.resize(out.size() + 3, u' ');
+    appendColumn(out, eraShortDate(line.birthday), 9, 1);
+    out += F_PadLeft(line.yearsOld, 4);
+    out += u'歳';
+    out.resize(out.size() + 4, u' ');
+    appendColumn(out, eraShortDate(line.calDate), 9, 4);
+    appendColumn(out, line.mainProduct, 22, 2);
+    appendColumn(out, line.haraikomihouhou, 18, 0);
     out += F_PadLeft(platform::text::Format(line.total, QStringLiteral("#,##0")), 11);
     return out;
 }

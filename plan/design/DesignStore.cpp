@@ -32,18 +32,19 @@ using platform::db::Recordset;
 const QString SetPlanAlias = QStringLiteral("setplan");
 
 // The listing with the set plans of each design in the same statement (their
-// count and their totals joined by the separator bound first), so that the
-// list is one read of both files however many designs it holds.
+// totals joined by the separator bound first; no set plan gives NULL), so that
+// the list is one read of both files however many designs it holds. Row 0 of
+// set plan 1 names the main product: joined on its key, a design without any
+// row listed with none, one whose rows lack row 0 not listed.
 const QString SelectListing =
     QStringLiteral("SELECT b.ID, b.UPDATEDATE, b.HIHOKENSHANAME, b.SEX, b.BIRTHDAY, b.YEARSOLD, b.CALDATE, "
                    "d.HOKENKIND, b.HARAIKOMIHOUHOU, b.HOKENTOT, "
-                   "(SELECT COUNT(*) FROM setplan.T_HokenInfoSetPlanBase AS s "
-                   "WHERE s.ID = b.ID AND s.UPDATEID = b.UPDATEID), "
                    "(SELECT group_concat(COALESCE(s.HOKENTOT, ''), ?) FROM setplan.T_HokenInfoSetPlanBase AS s "
                    "WHERE s.ID = b.ID AND s.UPDATEID = b.UPDATEID) "
                    "FROM T_HokenInfoBase AS b LEFT JOIN T_HokenInfoDetail AS d "
-                   "ON b.ID = d.ID AND b.UPDATEID = d.UPDATEID "
-                   "WHERE b.UPDATEID = ? AND (d.IDXNO = 0 OR d.IDXNO IS NULL) "
+                   "ON b.ID = d.ID AND b.UPDATEID = d.UPDATEID AND d.IDXNO = 0 "
+                   "WHERE b.UPDATEID = ? AND (d.ID IS NOT NULL OR NOT EXISTS (SELECT 1 FROM T_HokenInfoDetail AS x "
+                   "WHERE x.ID = b.ID AND x.UPDATEID = b.UPDATEID)) "
                    "ORDER BY b.UPDATEDATE DESC");
 // Between the set-plan totals of a listing row: a control character that no
 // formatted amount holds.
@@ -234,9 +235,10 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
             line.mainProduct = rows.field(7).toString();
             line.haraikomihouhou = rows.field(8).toString();
             line.total = totalOf(rows.field(9));
-            line.hasSetPlans = rows.field(10).toInt() > 0;
+            const QVariant setPlanTotals = rows.field(10);
+            line.hasSetPlans = setPlanTotals.isValid();
             if (line.hasSetPlans) {
-                for (const QString &total : rows.field(11).toString().split(TotalSeparator))
+                for (const QString &total : setPlanTotals.toString().split(TotalSeparator))
                     line.total += totalOf(total);
             }
             lines << design_text::listLine(line);

@@ -253,7 +253,8 @@ TEST_F(Store, overwriteRenewsTheDesignAndStoresOnlyCalculatedSetPlansInOrder)
 }
 
 // Rows written by hand: twelve product rows, a null TEMP2, a sex of 0, an
-// empty total and no detail row.
+// empty total, no detail row, rows without row 0 and a set plan without a
+// total.
 TEST_F(Store, storedEdgeCasesLoadAndListAsTheRulesSay)
 {
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
@@ -277,6 +278,18 @@ TEST_F(Store, storedEdgeCasesLoadAndListAsTheRulesSay)
             QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, "
                            "HARAITERM, HOKENSUM, KINGAKU, UPDATEID) VALUES ('十二行', ?, ?, '', '', '', '', '', ?)"),
             {i, QStringLiteral("商品%1").arg(i), Owner});
+    // A design whose rows begin at row 1 has no main product and is not listed.
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
+                                "VALUES ('一行目から', 'z', 1, ?, '2027/01/01 00:00:00')"),
+                 {Owner});
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
+                                "VALUES ('一行目から', 1, '商品', ?)"),
+                 {Owner});
+    // A set plan stored without a total still marks its design and adds 0.
+    open(QStringLiteral("InsuranceSetPlan"))
+        .execute(QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, HOKENTOT, UPDATEID) "
+                                "VALUES ('行なし', 2, NULL, ?)"),
+                 {Owner});
 
     CLS_HOSYOU_INFO loaded;
     SetPlanRecords plans{};
@@ -293,6 +306,8 @@ TEST_F(Store, storedEdgeCasesLoadAndListAsTheRulesSay)
     // No detail row: an empty product column, 22 blanks wide.
     EXPECT_TRUE(lines[1].contains(QStringLiteral("男性")));
     EXPECT_TRUE(lines[1].contains(QString(22 + 2, u' ')));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(" ＊    ")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("          0")));
 }
 
 // A failure half-way through an overwrite leaves the design as stored before.

@@ -242,6 +242,25 @@ TEST_F(DatabaseTest, aTextWithHalfASurrogatePairIsRefusedAndNothingStoredChanges
     EXPECT_EQ(rows.field(0).toString(), pair);
 }
 
+// Texts come back as the engine decodes them: stored ones as given, and bytes
+// that are no UTF-8 (written by another program) as the engine's own decoding,
+// one replacement character for an overlong pair.
+TEST_F(DatabaseTest, textsReadBackAsTheEngineDecodesThem)
+{
+    Database db = Database::create(file(QStringLiteral("u.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (n INTEGER, s TEXT)"));
+    const QString stored = QStringLiteral("abc 平成 ﾊﾝｶｸ \U00020BB7野家 \uFFFD end");
+    db.execute(QStringLiteral("INSERT INTO t VALUES (1, ?)"), {stored});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (2, CAST(x'61C08062' AS TEXT))"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (3, CAST(x'E5B9B3FF' AS TEXT))"));
+    Recordset rows = db.openRecordset(QStringLiteral("SELECT s FROM t ORDER BY n"));
+    EXPECT_EQ(rows.field(0).toString(), stored);
+    rows.moveNext();
+    EXPECT_EQ(rows.field(0).toString(), QStringLiteral("a\uFFFDb"));
+    rows.moveNext();
+    EXPECT_EQ(rows.field(0).toString(), QStringLiteral("平\uFFFD"));
+}
+
 // A database holds customer data: a new one is its owner's alone, and a link in
 // the place of one is never opened.
 TEST_F(DatabaseTest, newDatabasesAreTheOwnersAloneAndALinkIsNeverOpened)

@@ -747,10 +747,19 @@ qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(handle(
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(handle()) == 0; }
 
-bool Database::fileHasMoved() const
+bool Database::isAttached(const QString &alias) const
 {
+    return Identifier::isValid(alias) && sqlite3_db_filename(handle(), alias.toUtf8().constData()) != nullptr;
+}
+
+bool Database::fileHasMoved() const { return fileHasMoved(QStringLiteral("main")); }
+
+bool Database::fileHasMoved(const QString &alias) const
+{
+    if (!isAttached(alias))
+        return true;
     int moved = 0;
-    const int rc = sqlite3_file_control(handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    const int rc = sqlite3_file_control(handle(), alias.toUtf8().constData(), SQLITE_FCNTL_HAS_MOVED, &moved);
     // A file the engine cannot ask counts as moved: the caller opens it anew.
     return rc != SQLITE_OK || moved != 0;
 }

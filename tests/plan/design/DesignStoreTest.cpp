@@ -335,6 +335,31 @@ TEST_F(Store, failedOverwriteKeepsTheEarlierSave)
     EXPECT_EQ(boxes.count(), 0u);
 }
 
+// The store keeps its connection for the run: a set-plan file deleted
+// meanwhile is never written again, and one put back in its place is used.
+TEST_F(Store, aSetPlanFileDeletedOrReplacedDuringTheRunIsNotWrittenThroughTheOldOne)
+{
+    const QString setPlanFile = plenora::session().folders.g_SystemDir + QStringLiteral("/InsuranceSetPlan.mdb");
+    const QString copy = m_dir.filePath(QStringLiteral("InsuranceSetPlan.empty"));
+    ASSERT_TRUE(QFile::copy(setPlanFile, copy));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("A"), Owner, record, setPlans, calculated));
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_TRUE(lines.value(0).contains(QStringLiteral("＊")));
+
+    ASSERT_TRUE(QFile::remove(setPlanFile));
+    EXPECT_FALSE(store.F_InsertDesign(QStringLiteral("B"), Owner, record, setPlans, calculated));
+    lines.clear();
+    EXPECT_FALSE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(boxes.count(), 1u);
+
+    ASSERT_TRUE(QFile::copy(copy, setPlanFile));
+    lines.clear();
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(ids, QStringList{QStringLiteral("A")});
+    EXPECT_FALSE(lines.value(0).contains(QStringLiteral("＊")));
+}
+
 // Without its databases the store answers false; only the listing says so.
 TEST_F(Store, unavailableStoreFailsAndOnlyTheListingShowsItsBox)
 {

@@ -375,6 +375,29 @@ TEST_F(DatabaseTest, attachedFileSharesTheTransactionOfTheConnection)
     EXPECT_EQ(reopened.openRecordset(QStringLiteral("SELECT v FROM t WHERE id = 3")).field(0).toString(), "drei");
 }
 
+// A connection kept for a run tells whether an attached file is still the one
+// at its path: a file put in its place counts as moved, as does an alias with
+// nothing attached.
+TEST_F(DatabaseTest, anAttachedFileReplacedAtItsPathCountsAsMoved)
+{
+    const QString first = makeKeyed(QStringLiteral("a.mdb"), QStringLiteral("Pw-A"));
+    const QString second = makeKeyed(QStringLiteral("b.mdb"), QStringLiteral("Pw-B"));
+    const QString replacement = makeKeyed(QStringLiteral("c.mdb"), QStringLiteral("Pw-B"));
+    Database db = Database::open(first, QStringLiteral("Pw-A"));
+    EXPECT_FALSE(db.isAttached(QStringLiteral("other")));
+    EXPECT_TRUE(db.fileHasMoved(QStringLiteral("other")));
+    db.attach(QStringLiteral("other"), second, QStringLiteral("Pw-B"));
+    EXPECT_TRUE(db.isAttached(QStringLiteral("other")));
+    EXPECT_TRUE(db.isAttached(QStringLiteral("main")));
+    EXPECT_FALSE(db.fileHasMoved(QStringLiteral("other")));
+    ASSERT_TRUE(QFile::remove(second));
+    ASSERT_TRUE(QFile::rename(replacement, second));
+    EXPECT_TRUE(db.fileHasMoved(QStringLiteral("other")));
+    EXPECT_FALSE(db.fileHasMoved());
+    db.detach(QStringLiteral("other"));
+    EXPECT_FALSE(db.isAttached(QStringLiteral("other")));
+}
+
 TEST_F(DatabaseTest, attachRefusesABadAliasAMissingFileAndAWrongPassword)
 {
     const QString first = makeKeyed(QStringLiteral("a.mdb"), QStringLiteral("Pw-A"));

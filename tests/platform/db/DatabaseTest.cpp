@@ -531,6 +531,12 @@ TEST(KeyDerivation, isStablePerPasswordAndDiffersBetweenPasswords)
     // The keys of existing installations depend on these exact settings.
     const QByteArray a = KeyDerivation::hexKey(QStringLiteral("QIRUM"));
     EXPECT_EQ(a, QByteArray("272cfe2693f589f563b09f73e4a052a2f88989ab2bfd8f632f543e6b5f83973f"));
+    // A password in UTF-8 of several bytes a character, and one longer than a
+    // digest block (hashed first), against an independent PBKDF2.
+    EXPECT_EQ(KeyDerivation::hexKey(QStringLiteral("平成のパスワード")),
+              QByteArray("f8c4642b66ffbfc0f6d1e6bc601415ca19ffcf4629445e07e3f1cbbd66abd587"));
+    EXPECT_EQ(KeyDerivation::hexKey(QString(70, u'x')),
+              QByteArray("f6e00ca1864f58cac41c6db08ae3ee82783b06f2ff80a3b627c0018f5bfaad7b"));
     EXPECT_EQ(KeyDerivation::hexKey(QStringLiteral("QIRUM")), a);
     EXPECT_NE(KeyDerivation::hexKey(QStringLiteral("QIRUN")), a);
     EXPECT_EQ(KeyDerivation::keyLiteral(QStringLiteral("QIRUM")), "x'" + a + "'");

@@ -8,10 +8,11 @@
 // eleven-line design. Targets: the menu < 200 ms, each of the others < 100 ms.
 //
 // The benchmark starts this program again with "--session <installation>"
-// for each run (the start timed from before the new process exists); that process goes through the screens as a user does, by
-// their buttons and keys, and prints one line per wait ("menu 153.2").
-// Reported as counters in milliseconds (the mean of the runs; use
-// --benchmark_repetitions for medians).
+// for each run (the start timed from before the new process exists); that
+// process goes through the screens as a user does, by their buttons and keys,
+// and prints one line per wait ("menu 153.2"). Reported as counters in
+// milliseconds (the mean of the runs; use --benchmark_repetitions for
+// medians).
 #include "programs/Plenora2012/start/ProgramStart.h"
 
 #include "plan/screen/HosyouGlobals.h"

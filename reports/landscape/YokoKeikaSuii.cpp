@@ -71,7 +71,7 @@ std::optional<PageStart> startPage(const CLS_SYSTEM &system, const QString &tool
 {
     PageStart start;
     if (!system.ZOVFunc_GetFilePath(u"Template"_s, start.folder)
-        || !system.ZOVFunc_SetDatabase(start.work, u"WorkTable"_s, u" "_s)) {
+        || !system.setKeptDatabase(start.work, u"WorkTable"_s, u" "_s)) {
         qCWarning(lcReports) << page << "the template folder or the work tables cannot be had";
         return std::nullopt;
     }
@@ -379,7 +379,7 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
         if (!start)
             return false;
         const QString &folder = start->folder;
-        std::optional<platform::db::Database> &work = start->work;
+        std::shared_ptr<platform::db::Database> &work = start->work;
         const std::optional<InsuredRow> insured = start->insured;
         const QString file = withTax                   ? u"横設計書_推移税あり.xls"_s
                              : strSyohinCode == u"TF1" ? u"横設計書_推移税なし(0CV).xls"_s
@@ -459,7 +459,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
         if (!start)
             return false;
         const QString &folder = start->folder;
-        std::optional<platform::db::Database> &work = start->work;
+        std::shared_ptr<platform::db::Database> &work = start->work;
         const std::optional<InsuredRow> insured = start->insured;
         platform::excel::Workbook &book = objExcel.Workbooks().Open(folder + u"/横設計書_推移税あり(0CV).xls"_s);
         book.Activate();

@@ -24,18 +24,30 @@
 #include <functional>
 
 // Makes the Template folder of `install` one, `folder`, that holds the demo
-// template `fileName` with the shape `shape` of sheet `sheet` renamed away.
-inline void installTemplateWithout(TestInstallation &install, const QString &folder, const QString &fileName, int sheet,
-                                   const QString &shape)
+// template `fileName` as `change` leaves it.
+inline void installTemplateChanged(TestInstallation &install, const QString &folder, const QString &fileName,
+                                   const std::function<void(platform::excel::Workbook &)> &change)
 {
     platform::excel::Application maker;
     platform::excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + fileName);
-    tpl.Sheets(sheet).Shapes(shape).setName(QStringLiteral("gone"));
+    change(tpl);
     QDir().mkpath(folder);
     tpl.SaveAs(folder + u'/' + fileName);
     tpl.Close(false);
     install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR WHERE Category = 'Template'"));
     install.addFileRow(QStringLiteral("Template"), folder);
+}
+
+// Makes the Template folder of `install` one, `folder`, that holds the demo
+// template `fileName` with the shape `shape` of sheet `sheet` (its number or
+// its name) renamed away.
+template <class Sheet>
+void installTemplateWithout(TestInstallation &install, const QString &folder, const QString &fileName,
+                            const Sheet &sheet, const QString &shape)
+{
+    installTemplateChanged(install, folder, fileName, [&](platform::excel::Workbook &tpl) {
+        tpl.Sheets(sheet).Shapes(shape).setName(QStringLiteral("gone"));
+    });
 }
 
 // What the real clients read of a saved workbook: "WRONG-PASSWORD-REFUSED"
@@ -86,10 +98,17 @@ protected:
     void TearDown() override { plenora::resetSession(); }
 
     // Makes the Template folder one that holds the demo template `fileName`
-    // with the shape `shape` of sheet `sheet` renamed away.
-    void useTemplateWithout(const QString &fileName, int sheet, const QString &shape)
+    // with the shape `shape` of sheet `sheet` (its number or its name) renamed away.
+    template <class Sheet>
+    void useTemplateWithout(const QString &fileName, const Sheet &sheet, const QString &shape)
     {
         installTemplateWithout(install, dir.filePath(QStringLiteral("broken")), fileName, sheet, shape);
+    }
+    // Makes the Template folder one that holds the demo template `fileName`
+    // as `change` leaves it.
+    void useTemplateChangedBy(const QString &fileName, const std::function<void(platform::excel::Workbook &)> &change)
+    {
+        installTemplateChanged(install, dir.filePath(QStringLiteral("broken")), fileName, change);
     }
     QStringList sheetNames()
     {

@@ -2,17 +2,9 @@
 
 #include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
 
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/WriterFixture.h"
 
-#include "platform/excel/Application.h"
 #include "platform/excel/Shape.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Workbooks.h"
-#include "platform/excel/Worksheet.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,41 +19,19 @@ namespace {
 const QString kMain = QStringLiteral("申込書_0CV");
 const QString kTemplate = QStringLiteral("申込書_無解約払いもどし金型定期保険.xlsx");
 
-// The demo installation's templates and an output workbook of three blank
-// sheets, as the print control makes it.
-class ZeroCvWriter : public testing::Test
+class ZeroCvWriter : public WriterFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        app.setSheetsInNewWorkbook(3);
-        out = &app.Workbooks().Add();
-    }
-    void TearDown() override { plenora::resetSession(); }
-
     bool write(bool credit = false)
     {
         CLS_MOUSIKOMI0CV writer({[credit] { return credit; }});
         return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
     }
-    QStringList sheetNames()
-    {
-        QStringList names;
-        for (int i = 1; i <= out->Sheets().Count(); ++i)
-            names << out->Sheets(i).Name();
-        return names;
-    }
     excel::Shape shape(int sheet, const QString &name) { return out->Sheets(sheet).Shapes(name); }
-    QString text(int sheet, const QString &name) { return shape(sheet, name).TextFrame().Characters().Text(); }
+    // The texts of boxes 1 … count of the family `base`, joined by '|'.
     QString boxes(int sheet, const QString &base, int count)
     {
-        QStringList texts;
-        for (int i = 1; i <= count; ++i)
-            texts << text(sheet, base + QString::number(i));
-        return texts.join(u'|');
+        return WriterFixture::boxes(sheet, base, count).join(u'|');
     }
     // The members of an outline group whose outline shows ("" for none); every
     // fill of the group must be hidden.
@@ -77,10 +47,6 @@ protected:
         return shown.join(u',');
     }
 
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    excel::Application app;
-    excel::Workbook *out = nullptr;
     CLS_MOUSIKOMI0CVHENSYU bag;
 };
 
@@ -154,79 +120,10 @@ TEST_F(ZeroCvWriter, outlinesTheChosenEntriesAndMarksSexErasBeneficiaryAndSelect
     EXPECT_EQ(boxes(2, QStringLiteral("txtSelectType0"), 4), u"||●|");
 }
 
-struct ChoiceCase
-{
-    const char *name;
-    qint16 paymentTerm;
-    const char16_t *period;
-    const char *termOutline;
-    const char *periodOutline;
-};
-void PrintTo(const ChoiceCase &c, std::ostream *os) { *os << c.name; }
-
-class ZeroCvWriterChoices : public ZeroCvWriter, public testing::WithParamInterface<ChoiceCase>
-{
-};
-
-// The period is compared as the whole text the form kept, blanks and all.
-TEST_P(ZeroCvWriterChoices, outlineThePaymentAndThePeriodByTheirWholeValue)
-{
-    const ChoiceCase &c = GetParam();
-    bag.setPaymentterm(c.paymentTerm);
-    bag.setNenkinkikan(QString::fromUtf16(c.period));
-    ASSERT_TRUE(write());
-    EXPECT_EQ(outlines(2, QStringLiteral("picPaymentTerms"), 3), QString::fromLatin1(c.termOutline));
-    EXPECT_EQ(outlines(2, QStringLiteral("picNenkinKikan"), 4), QString::fromLatin1(c.periodOutline));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ZeroCvWriterChoices,
-                         testing::Values(ChoiceCase{"yearlyThreeYears", 1, u"3年", "1", "1"},
-                                         ChoiceCase{"singlePremiumTenYears", 4, u"10年", "", "4"},
-                                         ChoiceCase{"leadingBlank", 2, u" 3年", "2", ""},
-                                         ChoiceCase{"innerBlank", 3, u"3 年", "3", ""},
-                                         ChoiceCase{"none", 0, u"", "", ""}),
-                         [](const auto &c) { return std::string(c.param.name); });
-
-struct BoxesCase
-{
-    const char *name;
-    const char16_t *shape;
-    int count;
-    const char16_t *value;
-    const char16_t *expected;
-};
-void PrintTo(const BoxesCase &c, std::ostream *os) { *os << c.name; }
-
-class ZeroCvWriterBoxes : public ZeroCvWriter, public testing::WithParamInterface<BoxesCase>
-{
-};
-
-TEST_P(ZeroCvWriterBoxes, writeDigitsRightAlignedAndLeaveWhatDoesNotFitEmpty)
-{
-    const BoxesCase &c = GetParam();
-    const QString shapeName = QString::fromUtf16(c.shape);
-    const QString value = QString::fromUtf16(c.value);
-    if (shapeName == u"txtPremiumTotal")
-        bag.setPremiumtotal(value);
-    else if (shapeName == u"txtContract01payMon")
-        bag.setContract01payMon(value);
-    else if (shapeName == u"txtContract02payMon")
-        bag.setContract02payMon(value);
-    else if (shapeName == u"txtContract01Term")
-        bag.setContract01term(value);
-    ASSERT_TRUE(write());
-    EXPECT_EQ(boxes(2, shapeName, c.count), QString::fromUtf16(c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ZeroCvWriterBoxes,
-    testing::Values(BoxesCase{"premiumSevenDigits", u"txtPremiumTotal", 9, u"1234567", u"||1|2|3|4|5|6|7"},
-                    BoxesCase{"sumOfTwentyMillion", u"txtContract01payMon", 4, u"200", u"|2|0|0"},
-                    BoxesCase{"sumNotAMultipleOfTheUnit", u"txtContract01payMon", 4, u"123.4", u"|||"},
-                    BoxesCase{"riderSumTooLong", u"txtContract02payMon", 3, u"1234", u"||"},
-                    BoxesCase{"riderSumFits", u"txtContract02payMon", 3, u"500", u"5|0|0"},
-                    BoxesCase{"termOfFiveYears", u"txtContract01Term", 2, u"05", u"0|5"}),
-    [](const auto &c) { return std::string(c.param.name); });
+// The outlines of the payment and of the period (the period compared as the
+// whole text the form kept, blanks and all) and the digits of the amount boxes
+// are case folders under cases/ (choices_<case>, boxes_<case>), compared as a
+// whole workbook by ZeroCvWriterCasesTest.cpp.
 
 TEST_F(ZeroCvWriter, fillsTheCopiesNamesCreditPicturesAndBaseDates)
 {
@@ -252,17 +149,7 @@ TEST_F(ZeroCvWriter, fillsTheCopiesNamesCreditPicturesAndBaseDates)
 TEST_F(ZeroCvWriter, aTemplateMissingOneShapeIsClosedAndTheApplicationQuit)
 {
     // A copy of the template whose annuity-period outline is gone.
-    const QString folder = dir.filePath(QStringLiteral("TEMPLATE"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    {
-        excel::Application maker;
-        excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + kTemplate);
-        tpl.Sheets(kMain).Shapes(QStringLiteral("picNenkinKikan4")).setName(QStringLiteral("somethingElse"));
-        tpl.SaveAs(folder + u'/' + kTemplate);
-        tpl.Close(false);
-    }
-    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR"));
-    install.addFileRow(QStringLiteral("Template"), folder);
+    useTemplateWithout(kTemplate, kMain, QStringLiteral("picNenkinKikan4"));
     EXPECT_FALSE(write());
     EXPECT_TRUE(app.hasQuit());
 }

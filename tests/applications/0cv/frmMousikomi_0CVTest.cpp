@@ -8,13 +8,11 @@
 #include "applications/common/HensyuSlots.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"
-#include "applications/toriho/TorihoHandBack.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/screen/HosyouGlobals.h"
-#include "plan/testing/FakeHosyouScreen.h"
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/ApplicationFormFixture.h"
+#include "tests/support/WriterFixture.h"
 
 #include "platform/excel/Application.h"
 #include "platform/excel/Shape.h"
@@ -31,7 +29,6 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
@@ -41,10 +38,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -89,61 +84,16 @@ std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship = QStringLit
     return info;
 }
 
-class ZeroCvForm : public ::testing::Test
+class ZeroCvForm : public ApplicationFormFixture<frmMousikomi_0CV>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        resetHosyouGlobals();
-        resetHensyuSlots();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        register0CV();
-        hosyouGlobals().g_HosyouInfo = design();
-    }
-    void TearDown() override
-    {
-        ScriptedMessageBox quiet;
-        ScopedSeam<MessageBox> guard(quiet);
-        Forms::destroyAll();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        resetHensyuSlots();
-        resetHosyouGlobals();
-        resetSession();
-    }
-
-    frmMousikomi_0CV &form() { return Forms::instance<frmMousikomi_0CV>(); }
-    frmMousikomi_0CV &open()
-    {
-        form().setScreen(&screen);
-        form().load();
-        form().show();
-        form().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
-        return form();
-    }
-    TextBox *box(const char16_t *name) { return form().findChild<TextBox *>(QString::fromUtf16(name)); }
-    static void click(QWidget *w)
-    {
-        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    }
+    void registerProduct() override { register0CV(); }
+    std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(); }
     std::shared_ptr<CLS_MOUSIKOMI0CVHENSYU> saved()
     {
         return savedBag<CLS_MOUSIKOMI0CVHENSYU>(hensyuSlots().g_Hensyu_0CV);
     }
     static bool yellow(QWidget *w) { return w->palette().color(QPalette::Base) == colours::openField.resolve(); }
-
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    plenora::testing::FakeHosyouScreen screen;
-    ScriptedMessageBox messages;
-    ScopedSeam<MessageBox> messageSeam{messages};
-    doubles::FixedClock clock{QDate(2026, 6, 15)};
-    ScopedSeam<Clock> clockSeam{clock};
 };
 
 TEST_F(ZeroCvForm, opensWithTheAnnuityRiderTheContractLinesAndTheContractorAsLockedBeneficiary)
@@ -408,20 +358,9 @@ TEST_F(ZeroCvOutput, theExportOutlinesTheFiveYearPeriodOnly)
 TEST_F(ZeroCvOutput, aTemplateMissingAShapeFailsTheExportAndLeavesTheEarlierFile)
 {
     // A copy of the template whose special-contract outline is gone.
-    const QString folder = dir.filePath(QStringLiteral("TEMPLATE"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString name = QStringLiteral("申込書_無解約払いもどし金型定期保険.xlsx");
-    {
-        platform::excel::Application maker;
-        platform::excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + name);
-        tpl.Sheets(QStringLiteral("保険契約者控"))
-            .Shapes(QStringLiteral("picSpecialContractYes"))
-            .setName(QStringLiteral("gone"));
-        tpl.SaveAs(folder + u'/' + name);
-        tpl.Close(false);
-    }
-    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR WHERE Category = 'Template'"));
-    install.addFileRow(QStringLiteral("Template"), folder);
+    installTemplateWithout(install, dir.filePath(QStringLiteral("TEMPLATE")),
+                           QStringLiteral("申込書_無解約払いもどし金型定期保険.xlsx"), QStringLiteral("保険契約者控"),
+                           QStringLiteral("picSpecialContractYes"));
     const QString target = dir.filePath(QStringLiteral("0CV.xlsx"));
     {
         QFile earlier(target);
@@ -472,13 +411,8 @@ TEST_F(ZeroCvRealClient, corporateApplicationWithConfirmationsIsReadByTheRealCli
     });
     ASSERT_TRUE(QFileInfo::exists(target));
 
-    QProcess client;
-    client.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(PLENORA_SOURCE_DIR "/tests/applications/real_client.py"), target,
-                  platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf"))});
-    ASSERT_TRUE(client.waitForFinished(240000));
-    const QString out = QString::fromUtf8(client.readAllStandardOutput());
-    ASSERT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    const QString out =
+        readWorkbookByRealClients(target, platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf")));
     EXPECT_TRUE(out.contains(QStringLiteral("WRONG-PASSWORD-REFUSED")));
     EXPECT_TRUE(out.contains(QStringLiteral("SHEETS=申込書_0CV,保険契約者控,被保険控,意向確認書_保険社用")))
         << out.left(300).toStdString();

@@ -2,17 +2,9 @@
 
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/WriterFixture.h"
 
-#include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
-#include "platform/excel/Shape.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Workbooks.h"
-#include "platform/excel/Worksheet.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,61 +16,19 @@ using plenora::CLS_MOUSIKOMIDIHENSYU;
 
 namespace {
 
-// The demo installation's templates and an output workbook of three blank
-// sheets, as the print control makes it.
-class DIWriter : public testing::Test
+class DIWriter : public WriterFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        app.setSheetsInNewWorkbook(3);
-        out = &app.Workbooks().Add();
-    }
-    void TearDown() override { plenora::resetSession(); }
-
     bool write(bool credit = false)
     {
         CLS_MOUSIKOMIDI writer({[credit] { return credit; }});
         return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
     }
-    QStringList sheetNames()
-    {
-        QStringList names;
-        for (int i = 1; i <= out->Sheets().Count(); ++i)
-            names << out->Sheets(i).Name();
-        return names;
-    }
-    QString text(int sheet, const QString &shape)
-    {
-        return out->Sheets(sheet).Shapes(shape).TextFrame().Characters().Text();
-    }
-    QStringList boxes(int sheet, const QString &base, int count)
-    {
-        QStringList texts;
-        for (int i = 1; i <= count; ++i)
-            texts << text(sheet, base + QString::number(i));
-        return texts;
-    }
 
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    excel::Application app;
-    excel::Workbook *out = nullptr;
     CLS_MOUSIKOMIDIHENSYU bag;
 };
 
 const QString kMain = QStringLiteral("申込書_生活障害保障型定期保険");
-
-QStringList marked(int box, int count)
-{
-    QStringList texts(count, QString());
-    if (box > 0)
-        texts[box - 1] = QStringLiteral("●");
-    return texts;
-}
 
 struct SheetsCase
 {
@@ -147,36 +97,8 @@ TEST_F(DIWriter, writesBoxesRightAlignedAndLeftToRight)
     EXPECT_EQ(boxes(2, QStringLiteral("txtkstoitiwariai"), 3), QString::fromUtf16(u"|5|0").split(u'|'));
 }
 
-struct EraCase
-{
-    const char *name;
-    qint16 contractorEra;
-    const char16_t *insuredEra;
-    int contractorBox;
-    int insuredBox;
-};
-
-void PrintTo(const EraCase &c, std::ostream *os) { *os << c.name; }
-
-class DIWriterEras : public DIWriter, public testing::WithParamInterface<EraCase>
-{
-};
-
-TEST_P(DIWriterEras, markTheEraBoxesReiwaIncluded)
-{
-    const EraCase &c = GetParam();
-    bag.cMkh().setKeiyakusyaseinen(c.contractorEra);
-    bag.cMkh().setHikeiyakusyaseinenu(QString::fromUtf16(c.insuredEra));
-    ASSERT_TRUE(write());
-    EXPECT_EQ(boxes(2, QStringLiteral("txtPolicyholderYearType0"), 4), marked(c.contractorBox, 4));
-    EXPECT_EQ(boxes(2, QStringLiteral("txtInsuredYearType0"), 3), marked(c.insuredBox, 3));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DIWriterEras,
-                         testing::Values(EraCase{"taishoAndShowa", 1, u"1", 1, 1}, EraCase{"heisei", 3, u"2", 3, 2},
-                                         EraCase{"reiwa", 4, u"3", 4, 3}, EraCase{"blank", 0, u"0", 0, 0},
-                                         EraCase{"nothingChosen", -1, u"-1", 0, 0}, EraCase{"noNumber", 5, u"x", 0, 0}),
-                         [](const auto &c) { return std::string(c.param.name); });
+// Each case of this rule is a case folder under cases/ (eras_<case>),
+// compared as a whole workbook by DIWriterCasesTest.cpp.
 
 TEST_F(DIWriter, copiesCarryTheNamesAndTheCreditPicturesFollowTheScreen)
 {

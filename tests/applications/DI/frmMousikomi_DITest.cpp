@@ -11,14 +11,12 @@
 #include "applications/blocks/ApplicationRules.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"
-#include "applications/toriho/TorihoHandBack.h"
 #include "applications/toriho/frmToriho.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/screen/HosyouGlobals.h"
-#include "plan/testing/FakeHosyouScreen.h"
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/ApplicationFormFixture.h"
+#include "tests/support/WriterFixture.h"
 
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/print/PrintSession.h"
@@ -35,7 +33,6 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
@@ -47,9 +44,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -88,55 +83,19 @@ std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship)
     return info;
 }
 
-class DIForm : public ::testing::Test
+class DIForm : public ApplicationFormFixture<frmMousikomi_DI>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        resetHosyouGlobals();
-        resetHensyuSlots();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        registerDI();
-        hosyouGlobals().g_HosyouInfo = design(QStringLiteral("本人"));
-    }
-    void TearDown() override
-    {
-        ScriptedMessageBox quiet;
-        ScopedSeam<MessageBox> guard(quiet);
-        Forms::destroyAll();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        resetHensyuSlots();
-        resetHosyouGlobals();
-        resetSession();
-    }
+    void registerProduct() override { registerDI(); }
+    std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(QStringLiteral("本人")); }
 
-    frmMousikomi_DI &form() { return Forms::instance<frmMousikomi_DI>(); }
-    frmMousikomi_DI &open()
-    {
-        form().setScreen(&screen);
-        form().load();
-        form().show();
-        form().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
-        return form();
-    }
     template <class T>
     T *control(const QString &name)
     {
         return form().findChild<T *>(name);
     }
-    TextBox *box(const char16_t *name) { return control<TextBox>(QString::fromUtf16(name)); }
     ComboBox *list(const char16_t *name) { return control<ComboBox>(QString::fromUtf16(name)); }
     CheckBox *tick(const char16_t *name) { return control<CheckBox>(QString::fromUtf16(name)); }
-    static void click(QWidget *w)
-    {
-        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    }
     // What the window system does when the operator clicks the close box.
     void clickCloseBox()
     {
@@ -148,14 +107,6 @@ protected:
     {
         return savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_DI);
     }
-
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    plenora::testing::FakeHosyouScreen screen;
-    ScriptedMessageBox messages;
-    ScopedSeam<MessageBox> messageSeam{messages};
-    doubles::FixedClock clock{QDate(2026, 6, 15)};
-    ScopedSeam<Clock> clockSeam{clock};
 };
 
 // --- opening -----------------------------------------------------------------------
@@ -542,13 +493,8 @@ TEST_F(DIRealClient, corporateApplicationWithBothConfirmationsIsCopiedAndReadByT
     EXPECT_EQ(saveDialog.requests().back().fileName, QStringLiteral("20260615_DI_申込書.xlsx"));
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
 
-    QProcess client;
-    client.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(PLENORA_SOURCE_DIR "/tests/applications/real_client.py"), target,
-                  platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf"))});
-    ASSERT_TRUE(client.waitForFinished(240000));
-    const QString out = QString::fromUtf8(client.readAllStandardOutput());
-    ASSERT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    const QString out =
+        readWorkbookByRealClients(target, platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf")));
     EXPECT_TRUE(out.contains(QStringLiteral("WRONG-PASSWORD-REFUSED")));
     EXPECT_TRUE(out.contains(QStringLiteral("SHEETS=申込書_生活障害保障型定期保険,保険契約者控,被保険控,"
                                             "意向確認書_保険社用,意向確認書_契約者控,保険商品ご説明_保険社用,"

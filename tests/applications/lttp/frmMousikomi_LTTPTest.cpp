@@ -8,13 +8,10 @@
 #include "applications/lttp/CLS_MOUSIKOMILTTPHENSYU.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"
-#include "applications/toriho/TorihoHandBack.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/screen/HosyouGlobals.h"
-#include "plan/testing/FakeHosyouScreen.h"
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/ApplicationFormFixture.h"
 #include "tests/support/WriterFixture.h"
 
 #include "platform/print/PrintSession.h"
@@ -28,7 +25,6 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/MemoryClipboard.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
@@ -37,10 +33,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -84,65 +78,20 @@ std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship,
     return info;
 }
 
-class LTTPForm : public ::testing::Test
+class LTTPForm : public ApplicationFormFixture<frmMousikomi_LTTP>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        resetHosyouGlobals();
-        resetHensyuSlots();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        registerLTTP();
-        hosyouGlobals().g_HosyouInfo = design(QStringLiteral("法人"));
-    }
-    void TearDown() override
-    {
-        ScriptedMessageBox quiet;
-        ScopedSeam<MessageBox> guard(quiet);
-        Forms::destroyAll();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        resetHensyuSlots();
-        resetHosyouGlobals();
-        resetSession();
-    }
-
-    frmMousikomi_LTTP &form() { return Forms::instance<frmMousikomi_LTTP>(); }
-    frmMousikomi_LTTP &open()
-    {
-        form().setScreen(&screen);
-        form().load();
-        form().show();
-        form().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
-        return form();
-    }
+    void registerProduct() override { registerLTTP(); }
+    std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(QStringLiteral("法人")); }
     template <class T>
     T *control(const char16_t *name)
     {
         return form().findChild<T *>(QString::fromUtf16(name));
     }
-    TextBox *box(const char16_t *name) { return control<TextBox>(name); }
-    static void click(QWidget *w)
-    {
-        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    }
     static std::shared_ptr<CLS_MOUSIKOMILTTPHENSYU> saved(const std::shared_ptr<ApplicationBag> &slot)
     {
         return savedBag<CLS_MOUSIKOMILTTPHENSYU>(slot);
     }
-
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    plenora::testing::FakeHosyouScreen screen;
-    ScriptedMessageBox messages;
-    ScopedSeam<MessageBox> messageSeam{messages};
-    doubles::FixedClock clock{QDate(2026, 6, 15)};
-    ScopedSeam<Clock> clockSeam{clock};
 };
 
 TEST_F(LTTPForm, corporateLttpDesignFillsTheTypesTheMainRowAndTheRiderRow_andFixesTheProxyRider)
@@ -490,13 +439,8 @@ TEST_F(LTTPRealClient, corporateApplicationIsCopiedAndReadByTheRealClients)
     click(ui.chkOutput);
     ASSERT_TRUE(QFileInfo::exists(target));
 
-    QProcess client;
-    client.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(PLENORA_SOURCE_DIR "/tests/applications/real_client.py"), target,
-                  platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf"))});
-    ASSERT_TRUE(client.waitForFinished(240000));
-    const QString out = QString::fromUtf8(client.readAllStandardOutput());
-    ASSERT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    const QString out =
+        readWorkbookByRealClients(target, platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf")));
     EXPECT_TRUE(out.contains(QStringLiteral("WRONG-PASSWORD-REFUSED")));
     EXPECT_TRUE(out.contains(QStringLiteral("SHEETS=申込書_終身・定期・養老・介護・ガン,保険契約者控,被保険控")))
         << out.left(300).toStdString();

@@ -2,17 +2,7 @@
 
 #include "applications/sulttp/CLS_MOUSIKOMISULTTPHENSYU.h"
 
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
-
-#include "platform/excel/Application.h"
-#include "platform/excel/Shape.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Workbooks.h"
-#include "platform/excel/Worksheet.h"
-
-#include <QDir>
-#include <QTemporaryDir>
+#include "tests/support/WriterFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,49 +17,20 @@ namespace {
 const QString kMain = QStringLiteral("限定告知型終身医療保険(低払いもどし金型)");
 const QString kTemplate = QStringLiteral("申込書_限定告知型終身医療保険(払低いもどし金型).xlsx");
 
-// The demo installation's templates and an output workbook of three blank
-// sheets, as the print control makes it.
-class SulttpWriter : public testing::Test
+class SulttpWriter : public WriterFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        app.setSheetsInNewWorkbook(3);
-        out = &app.Workbooks().Add();
-    }
-    void TearDown() override { plenora::resetSession(); }
-
     bool write(bool credit = false)
     {
         CLS_MOUSIKOMISULTTP writer({[credit] { return credit; }});
         return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
     }
-    QStringList sheetNames()
-    {
-        QStringList names;
-        for (int i = 1; i <= out->Sheets().Count(); ++i)
-            names << out->Sheets(i).Name();
-        return names;
-    }
-    QString text(int sheet, const QString &name)
-    {
-        return out->Sheets(sheet).Shapes(name).TextFrame().Characters().Text();
-    }
+    // The texts of boxes 1 … count of the family `base`, joined by '|'.
     QString boxes(int sheet, const QString &base, int count)
     {
-        QStringList texts;
-        for (int i = 1; i <= count; ++i)
-            texts << text(sheet, base + QString::number(i));
-        return texts.join(u'|');
+        return WriterFixture::boxes(sheet, base, count).join(u'|');
     }
 
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    excel::Application app;
-    excel::Workbook *out = nullptr;
     CLS_MOUSIKOMISULTTPHENSYU bag;
 };
 
@@ -152,54 +113,14 @@ TEST_F(SulttpWriter, writesTheContractLinePremiumsAndCompanyCodesWithoutSelectio
     EXPECT_EQ(text(2, QStringLiteral("txtkeisankijunbi2_")), QStringLiteral("2026/06/15"));
 }
 
-struct SumCase
-{
-    const char *name;
-    const char16_t *age;
-    const char16_t *sum;
-    const char16_t *ageBoxes;
-    const char16_t *sumBoxes;
-};
-void PrintTo(const SumCase &c, std::ostream *os) { *os << c.name; }
-
-class SulttpWriterSums : public SulttpWriter, public testing::WithParamInterface<SumCase>
-{
-};
-
-// A sum or term that does not fit its boxes is left for the operator to write by hand.
-TEST_P(SulttpWriterSums, leaveTheContractLineEmptyWhenItDoesNotFit)
-{
-    const SumCase &c = GetParam();
-    bag.setContract01age(QString::fromUtf16(c.age));
-    bag.setContract01payMon(QString::fromUtf16(c.sum));
-    ASSERT_TRUE(write());
-    EXPECT_EQ(boxes(2, QStringLiteral("txtContract01age"), 2), QString::fromUtf16(c.ageBoxes));
-    EXPECT_EQ(boxes(2, QStringLiteral("txtContract01payMon"), 3), QString::fromUtf16(c.sumBoxes));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SulttpWriterSums,
-                         testing::Values(SumCase{"fits", u"80", u"300", u"8|0", u"3|0|0"},
-                                         SumCase{"sumOfAFraction", u"05", u"12.5", u"0|5", u"||"},
-                                         SumCase{"sumTooLong", u"90", u"1000", u"9|0", u"||"},
-                                         SumCase{"termTooLong", u"100", u"3", u"|", u"||3"}),
-                         [](const auto &c) { return std::string(c.param.name); });
+// A sum or term that does not fit its boxes is left for the operator to write
+// by hand: each case of that rule is a case folder under cases/ (sums_<case>),
+// compared as a whole workbook by SULTTPWriterCasesTest.cpp.
 
 TEST_F(SulttpWriter, aTemplateMissingOneShapeIsClosedAndTheApplicationQuit)
 {
     // A copy of the template whose last type box is gone from the insured's copy.
-    const QString folder = dir.filePath(QStringLiteral("TEMPLATE"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    {
-        excel::Application maker;
-        excel::Workbook &tpl = maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/") + kTemplate);
-        tpl.Sheets(QStringLiteral("被保険控"))
-            .Shapes(QStringLiteral("txtSULTTPType11"))
-            .setName(QStringLiteral("gone"));
-        tpl.SaveAs(folder + u'/' + kTemplate);
-        tpl.Close(false);
-    }
-    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR"));
-    install.addFileRow(QStringLiteral("Template"), folder);
+    useTemplateWithout(kTemplate, QStringLiteral("被保険控"), QStringLiteral("txtSULTTPType11"));
     // Without the insured's copy the template serves.
     bag.cMkh().setKeiyakusyakankei(2);
     EXPECT_TRUE(write());

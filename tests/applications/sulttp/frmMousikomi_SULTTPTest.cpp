@@ -8,13 +8,11 @@
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"
 #include "applications/sulttp/CLS_MOUSIKOMISULTTP.h"
 #include "applications/sulttp/CLS_MOUSIKOMISULTTPHENSYU.h"
-#include "applications/toriho/TorihoHandBack.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/screen/HosyouGlobals.h"
-#include "plan/testing/FakeHosyouScreen.h"
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/ApplicationFormFixture.h"
+#include "tests/support/WriterFixture.h"
 
 #include "platform/excel/Application.h"
 #include "platform/excel/Shape.h"
@@ -31,7 +29,6 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
@@ -39,10 +36,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -84,60 +79,15 @@ std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship = QStringLit
     return info;
 }
 
-class SulttpForm : public ::testing::Test
+class SulttpForm : public ApplicationFormFixture<frmMousikomi_SULTTP>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        resetHosyouGlobals();
-        resetHensyuSlots();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        registerSULTTP();
-        hosyouGlobals().g_HosyouInfo = design();
-    }
-    void TearDown() override
-    {
-        ScriptedMessageBox quiet;
-        ScopedSeam<MessageBox> guard(quiet);
-        Forms::destroyAll();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        resetHensyuSlots();
-        resetHosyouGlobals();
-        resetSession();
-    }
-
-    frmMousikomi_SULTTP &form() { return Forms::instance<frmMousikomi_SULTTP>(); }
-    frmMousikomi_SULTTP &open()
-    {
-        form().setScreen(&screen);
-        form().load();
-        form().show();
-        form().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
-        return form();
-    }
-    TextBox *box(const char16_t *name) { return form().findChild<TextBox *>(QString::fromUtf16(name)); }
-    static void click(QWidget *w)
-    {
-        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    }
+    void registerProduct() override { registerSULTTP(); }
+    std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(); }
     std::shared_ptr<CLS_MOUSIKOMISULTTPHENSYU> saved()
     {
         return savedBag<CLS_MOUSIKOMISULTTPHENSYU>(hensyuSlots().g_Hensyu_SULTTP);
     }
-
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    plenora::testing::FakeHosyouScreen screen;
-    ScriptedMessageBox messages;
-    ScopedSeam<MessageBox> messageSeam{messages};
-    doubles::FixedClock clock{QDate(2026, 6, 15)};
-    ScopedSeam<Clock> clockSeam{clock};
 };
 
 TEST_F(SulttpForm, opensAsAResizableWindowWithTheTypeContractLineAndPremiumsOfTheDesign)
@@ -368,13 +318,8 @@ TEST_F(SulttpRealClient, corporateApplicationIsReadByTheRealClients)
     });
     ASSERT_TRUE(QFileInfo::exists(target));
 
-    QProcess client;
-    client.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(PLENORA_SOURCE_DIR "/tests/applications/real_client.py"), target,
-                  platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf"))});
-    ASSERT_TRUE(client.waitForFinished(240000));
-    const QString out = QString::fromUtf8(client.readAllStandardOutput());
-    ASSERT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    const QString out =
+        readWorkbookByRealClients(target, platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf")));
     EXPECT_TRUE(out.contains(QStringLiteral("WRONG-PASSWORD-REFUSED")));
     EXPECT_TRUE(out.contains(
         QStringLiteral("SHEETS=限定告知型終身医療保険(低払いもどし金型),保険契約者控,被保険控,被保険控裏面")))

@@ -2,18 +2,7 @@
 
 #include "applications/suw/CLS_MOUSIKOMISUWHENSYU.h"
 
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
-
-#include "platform/excel/Application.h"
-#include "platform/excel/ExcelError.h"
-#include "platform/excel/Shape.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Workbooks.h"
-#include "platform/excel/Worksheet.h"
-
-#include <QDir>
-#include <QTemporaryDir>
+#include "tests/support/WriterFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,49 +16,15 @@ namespace {
 
 const QString kMain = QStringLiteral("限定告知型終身医療保険");
 
-// The demo installation's templates and an output workbook of three blank
-// sheets, as the print control makes it.
-class SUWWriter : public testing::Test
+class SUWWriter : public WriterFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        app.setSheetsInNewWorkbook(3);
-        out = &app.Workbooks().Add();
-    }
-    void TearDown() override { plenora::resetSession(); }
-
     bool write(bool credit = false)
     {
         CLS_MOUSIKOMISUW writer({[credit] { return credit; }});
         return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
     }
-    QStringList sheetNames()
-    {
-        QStringList names;
-        for (int i = 1; i <= out->Sheets().Count(); ++i)
-            names << out->Sheets(i).Name();
-        return names;
-    }
-    QString text(int sheet, const QString &shape)
-    {
-        return out->Sheets(sheet).Shapes(shape).TextFrame().Characters().Text();
-    }
-    QStringList boxes(int sheet, const QString &base, int count)
-    {
-        QStringList texts;
-        for (int i = 1; i <= count; ++i)
-            texts << text(sheet, base + QString::number(i));
-        return texts;
-    }
 
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    excel::Application app;
-    excel::Workbook *out = nullptr;
     CLS_MOUSIKOMISUWHENSYU bag;
 };
 
@@ -133,18 +88,8 @@ TEST_F(SUWWriter, writesEveryContractRowRightAlignedAndNoSelectionMarks)
 
 TEST_F(SUWWriter, aTemplateWithoutTheDisclosureFormFailsAndQuits)
 {
-    const QString folder = dir.filePath(QStringLiteral("TEMPLATE"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    {
-        excel::Application maker;
-        excel::Workbook &tpl =
-            maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/申込書_限定告知型終身医療保険.xlsx"));
-        tpl.Sheets(QStringLiteral("告知書")).Delete();
-        tpl.SaveAs(folder + QStringLiteral("/申込書_限定告知型終身医療保険.xlsx"));
-        tpl.Close(false);
-    }
-    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR"));
-    install.addFileRow(QStringLiteral("Template"), folder);
+    useTemplateChangedBy(QStringLiteral("申込書_限定告知型終身医療保険.xlsx"),
+                         [](excel::Workbook &tpl) { tpl.Sheets(QStringLiteral("告知書")).Delete(); });
     EXPECT_FALSE(write());
     EXPECT_TRUE(app.hasQuit());
 }

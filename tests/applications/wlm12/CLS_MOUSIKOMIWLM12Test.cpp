@@ -2,18 +2,7 @@
 
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
 
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
-
-#include "platform/excel/Application.h"
-#include "platform/excel/ExcelError.h"
-#include "platform/excel/Shape.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Workbooks.h"
-#include "platform/excel/Worksheet.h"
-
-#include <QDir>
-#include <QTemporaryDir>
+#include "tests/support/WriterFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,59 +16,17 @@ namespace {
 
 const QString kMain = QStringLiteral("申込書_終身医療保険（12)");
 
-// The demo installation's templates and an output workbook of three blank
-// sheets, as the print control makes it.
-class WLM12Writer : public testing::Test
+class WLM12Writer : public WriterFixture
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        app.setSheetsInNewWorkbook(3);
-        out = &app.Workbooks().Add();
-    }
-    void TearDown() override { plenora::resetSession(); }
-
     bool write(bool credit = false)
     {
         CLS_MOUSIKOMIWLM12 writer({[credit] { return credit; }});
         return writer.ZOVFunc_TransMousikomi(app, out->Name(), bag);
     }
-    QStringList sheetNames()
-    {
-        QStringList names;
-        for (int i = 1; i <= out->Sheets().Count(); ++i)
-            names << out->Sheets(i).Name();
-        return names;
-    }
-    QString text(int sheet, const QString &shape)
-    {
-        return out->Sheets(sheet).Shapes(shape).TextFrame().Characters().Text();
-    }
-    QStringList boxes(int sheet, const QString &base, int count)
-    {
-        QStringList texts;
-        for (int i = 1; i <= count; ++i)
-            texts << text(sheet, base + QString::number(i));
-        return texts;
-    }
 
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    excel::Application app;
-    excel::Workbook *out = nullptr;
     CLS_MOUSIKOMIWLM12HENSYU bag;
 };
-
-QStringList marked(int box, int count)
-{
-    QStringList texts(count, QString());
-    if (box > 0)
-        texts[box - 1] = QStringLiteral("●");
-    return texts;
-}
 
 struct SheetsCase
 {
@@ -114,44 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, WLM12WriterSheets,
                                          SheetsCase{"beyondTheList", 10, 0, false}),
                          [](const auto &c) { return std::string(c.param.name); });
 
-struct ContractCase
-{
-    const char *name;
-    qint16 paidForLife;
-    const char16_t *contract;
-    // The boxes of txtContract01payMon, txtContract02age and picKata0, "|"-separated.
-    const char16_t *payMon01;
-    const char16_t *age02;
-    const char16_t *kata;
-};
-void PrintTo(const ContractCase &c, std::ostream *os) { *os << c.name; }
+// How the main contract stands by its way of payment (the line that applies
+// right-aligned, the other left to right) and the type it marks are case
+// folders under cases/ (contract_<case>), compared as a whole workbook by
+// WLM12WriterCasesTest.cpp.
 
 QStringList split(const char16_t *boxes) { return QString::fromUtf16(boxes).split(u'|'); }
-
-class WLM12WriterContract : public WLM12Writer, public testing::WithParamInterface<ContractCase>
-{
-};
-
-// The line that applies stands right-aligned, the other left to right.
-TEST_P(WLM12WriterContract, alignsTheMainContractByItsWayOfPaymentAndMarksTheType)
-{
-    const ContractCase &c = GetParam();
-    bag.setContract01paymonchk(c.paidForLife);
-    bag.setContract01payMon(QStringLiteral("5"));
-    bag.setContract02age(QStringLiteral("6"));
-    bag.setContract(QString::fromUtf16(c.contract));
-    ASSERT_TRUE(write());
-    EXPECT_EQ(boxes(2, QStringLiteral("txtContract01payMon"), 2), split(c.payMon01));
-    EXPECT_EQ(boxes(2, QStringLiteral("txtContract02age"), 2), split(c.age02));
-    EXPECT_EQ(boxes(2, QStringLiteral("picKata0"), 2), split(c.kata));
-    EXPECT_EQ(text(2, QStringLiteral("picContract01TypeChk")), c.paidForLife == 1 ? QStringLiteral("●") : QString());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, WLM12WriterContract,
-                         testing::Values(ContractCase{"forLife30Day", 1, u"30", u"|5", u"6|", u"●|"},
-                                         ContractCase{"toAge60Day", 0, u"60", u"5|", u"|6", u"|●"},
-                                         ContractCase{"typeNotSavedMarksSixty", 0, u"", u"5|", u"|6", u"|●"}),
-                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(WLM12Writer, writesThePremiumsRidersAndCompanyUseBlock)
 {
@@ -185,18 +100,7 @@ TEST_F(WLM12Writer, writesThePremiumsRidersAndCompanyUseBlock)
 TEST_F(WLM12Writer, aTemplateMissingOneShapeIsClosedAndTheApplicationQuit)
 {
     // A copy of the template whose premium box is gone.
-    const QString folder = dir.filePath(QStringLiteral("TEMPLATE"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    {
-        excel::Application maker;
-        excel::Workbook &tpl =
-            maker.Workbooks().Open(QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE/申込書_無解約終身医療保険(12).xlsx"));
-        tpl.Sheets(kMain).Shapes(QStringLiteral("txtPremiumTotal1")).setName(QStringLiteral("somethingElse"));
-        tpl.SaveAs(folder + QStringLiteral("/申込書_無解約終身医療保険(12).xlsx"));
-        tpl.Close(false);
-    }
-    install.executeOnSystem(QStringLiteral("DELETE FROM T_FILEDIR"));
-    install.addFileRow(QStringLiteral("Template"), folder);
+    useTemplateWithout(QStringLiteral("申込書_無解約終身医療保険(12).xlsx"), kMain, QStringLiteral("txtPremiumTotal1"));
     EXPECT_FALSE(write());
     EXPECT_TRUE(app.hasQuit());
 }

@@ -6,15 +6,13 @@
 #include "applications/common/HensyuSlots.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"
-#include "applications/toriho/TorihoHandBack.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/screen/HosyouGlobals.h"
-#include "plan/testing/FakeHosyouScreen.h"
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/ApplicationFormFixture.h"
+#include "tests/support/WriterFixture.h"
 
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/print/PrintSession.h"
@@ -27,7 +25,6 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/TextBox.h"
-#include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
@@ -37,9 +34,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -83,60 +78,15 @@ std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship)
     return info;
 }
 
-class WLM12Form : public ::testing::Test
+class WLM12Form : public ApplicationFormFixture<frmMousikomi_WLM12>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        resetHosyouGlobals();
-        resetHensyuSlots();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        registerWLM12();
-        hosyouGlobals().g_HosyouInfo = design(QStringLiteral("配偶者"));
-    }
-    void TearDown() override
-    {
-        ScriptedMessageBox quiet;
-        ScopedSeam<MessageBox> guard(quiet);
-        Forms::destroyAll();
-        TorihoHandBack::reset();
-        MousikomiWriters::reset();
-        resetHensyuSlots();
-        resetHosyouGlobals();
-        resetSession();
-    }
-
-    frmMousikomi_WLM12 &form() { return Forms::instance<frmMousikomi_WLM12>(); }
-    frmMousikomi_WLM12 &open()
-    {
-        form().setScreen(&screen);
-        form().load();
-        form().show();
-        form().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
-        return form();
-    }
-    TextBox *box(const char16_t *name) { return form().findChild<TextBox *>(QString::fromUtf16(name)); }
-    static void click(QWidget *w)
-    {
-        windowMouse::click(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-    }
+    void registerProduct() override { registerWLM12(); }
+    std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(QStringLiteral("配偶者")); }
     std::shared_ptr<CLS_MOUSIKOMIWLM12HENSYU> saved()
     {
         return savedBag<CLS_MOUSIKOMIWLM12HENSYU>(hensyuSlots().g_Hensyu_WLM12);
     }
-
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    plenora::testing::FakeHosyouScreen screen;
-    ScriptedMessageBox messages;
-    ScopedSeam<MessageBox> messageSeam{messages};
-    doubles::FixedClock clock{QDate(2026, 6, 15)};
-    ScopedSeam<Clock> clockSeam{clock};
 };
 
 TEST_F(WLM12Form, opensWithTheDesignsPersonContractAndRidersOfRowsOneAndTwo)
@@ -320,13 +270,8 @@ TEST_F(WLM12RealClient, corporateApplicationWithBothConfirmationsIsReadByTheReal
     ASSERT_TRUE(QFileInfo::exists(target));
     EXPECT_EQ(saveDialog.requests().back().fileName, QStringLiteral("20260615_WLM12_申込書.xlsx"));
 
-    QProcess client;
-    client.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(PLENORA_SOURCE_DIR "/tests/applications/real_client.py"), target,
-                  platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf"))});
-    ASSERT_TRUE(client.waitForFinished(240000));
-    const QString out = QString::fromUtf8(client.readAllStandardOutput());
-    ASSERT_EQ(client.exitCode(), 0) << client.readAllStandardError().toStdString();
+    const QString out =
+        readWorkbookByRealClients(target, platform::settings::workbookPassword(), dir.filePath(QStringLiteral("pdf")));
     EXPECT_TRUE(out.contains(QStringLiteral("WRONG-PASSWORD-REFUSED")));
     EXPECT_TRUE(out.contains(QStringLiteral("SHEETS=申込書_終身医療保険（12),保険契約者控,被保険控,"
                                             "意向確認書_保険社用,意向確認書_契約者控,保険商品ご説明_保険社用,"

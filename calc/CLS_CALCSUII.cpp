@@ -487,8 +487,8 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
                      maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
                     zennoritsu);
             m_lineRows.write(m_outToolId, insured.id, idShohin, i, m, monthSum, premiums.hokenryo, hokenryoRuikei,
-                             cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei, maebaraiRuikei, zennoritsu, p, hozumi,
-                             maebarai, shiharai, fukuri, premiums.kabun);
+                             cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei, maebaraiRuikei, zennoritsu, p,
+                             hozumi, maebarai, shiharai, fukuri, premiums.kabun);
         }
 
         // At the end of the prepaid period the rules release, in the later

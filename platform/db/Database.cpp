@@ -385,10 +385,7 @@ int Database::execute(const QString &sql, const QVariantList &params)
     return sqlite3_changes(db);
 }
 
-sqlite3_stmt *Database::prepare(const QString &jetSql)
-{
-    return prepareOne(handle(), jetSql, m_connection->linkNames);
-}
+sqlite3_stmt *Database::prepare(const QString &jetSql) { return prepareOne(handle(), jetSql, m_connection->linkNames); }
 
 int Database::executeMany(const QString &sql, const QList<QVariantList> &paramLists)
 {

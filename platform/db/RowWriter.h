@@ -41,7 +41,7 @@ public:
     RowWriter(const RowWriter &) = delete;
     RowWriter &operator=(const RowWriter &) = delete;
 
-    template<typename... Values>
+    template <typename... Values>
     void write(const Values &...values)
     {
         checkCount(int(sizeof...(Values)));

@@ -85,12 +85,10 @@ TEST_F(RowWriterTest, refusedRowWritesNothingAndTheNextRowGoesIn)
         ADD_FAILURE() << "the row was written";
         return DbError::Code::Sql;
     };
-    EXPECT_EQ(codeOf([&] { writer.write(2, 2, 2.0, QStringLiteral("b"), Money()); }),
-              DbError::Code::InvalidParameter);
+    EXPECT_EQ(codeOf([&] { writer.write(2, 2, 2.0, QStringLiteral("b"), Money()); }), DbError::Code::InvalidParameter);
     EXPECT_EQ(codeOf([&] { writer.write(3, 3, 3.0, QString(QChar(0xD800)), Money(), QVariant()); }),
               DbError::Code::InvalidParameter);
-    EXPECT_EQ(codeOf([&] { writer.write(1, 4, 4.0, QStringLiteral("dup"), Money(), QVariant()); }),
-              DbError::Code::Sql);
+    EXPECT_EQ(codeOf([&] { writer.write(1, 4, 4.0, QStringLiteral("dup"), Money(), QVariant()); }), DbError::Code::Sql);
 
     writer.write(5, 5, 5.0, QStringLiteral("e"), Money(), QVariant());
     EXPECT_EQ(writer.rows(), 2);

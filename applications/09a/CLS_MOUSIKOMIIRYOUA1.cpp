@@ -8,13 +8,19 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
 
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplications09a, "plenora.applications.09a")
+
 using Bag = CLS_MOUSIKOMIIRYOUA1HENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
 using namespace kit::exact;
+using namespace Qt::StringLiterals;
 
 const QString kMainSheet = QStringLiteral("申込書_終身医療保険（09)");
 const QString kInsuredCopy = QStringLiteral("被保険者控");
@@ -85,8 +91,8 @@ const kit::Rows<Bag> &contractRows()
         tick<Bag>(u"txtSpecialProvideChk1", field(&Bag::specialprovidechk1)),
         tick<Bag>(u"txtSpecialProvideChk2", field(&Bag::specialprovidechk2)),
         tick<Bag>(u"txtSpecialProvideChk3", field(&Bag::specialprovidechk3)),
-        kit::clear<Bag>(name(u"txtNenkinHuka")),
-        kit::clear<Bag>(name(u"txtNenkinYear"), 4),
+        kit::clear<Bag>(u"txtNenkinHuka"_s),
+        kit::clear<Bag>(u"txtNenkinYear"_s, 4),
         amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
         amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
@@ -103,8 +109,8 @@ const kit::Rows<Bag> &companyUse()
         {marks<Bag>(u"txtSelectType0", 4, kit::common(&M::kskokutichk))},
         companyCodeRows<Bag>(),
         kit::exact::baseDateRows<Bag>(),
-        {kit::rename<Bag>(name(u"txtkeisankijunbi1")), kit::rename<Bag>(name(u"txtkeisankijunbi2")),
-         kit::rename<Bag>(name(u"txtplenoraver"))},
+        {kit::rename<Bag>(u"txtkeisankijunbi1"_s), kit::rename<Bag>(u"txtkeisankijunbi2"_s),
+         kit::rename<Bag>(u"txtplenoraver"_s)},
     });
     return rows;
 }
@@ -121,7 +127,7 @@ bool CLS_MOUSIKOMIIRYOUA1::ZOVFunc_TransMousikomi(platform::excel::Application &
 {
     auto *objMkhia1 = dynamic_cast<CLS_MOUSIKOMIIRYOUA1HENSYU *>(&bag);
     if (!objMkhia1) {
-        qCWarning(lcApplication) << "the medical A1 writer was handed another product's entries";
+        qCWarning(lcApplications09a) << "the medical A1 writer was handed another product's entries";
         return false;
     }
     const Bag &data = *objMkhia1;

@@ -8,13 +8,19 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
 
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplications09b, "plenora.applications.09b")
+
 using Bag = CLS_MOUSIKOMIIRYOUBHENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
 using namespace kit::exact;
+using namespace Qt::StringLiterals;
 
 const QString kMainSheet = QStringLiteral("入院保障保険（終身型 09)");
 const QString kInsuredCopy = QStringLiteral("被保険者控");
@@ -37,7 +43,7 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
     if (sheet == Sheet::InsuredCopy) {
         layout.employer = Employer::Emptied;
         layout.annualSalary = false;
-        emptied = {kit::clear<Bag>(name(u"txtInsuredAddress01")), kit::clear<Bag>(name(u"txtAnnualSalary0"), 8)};
+        emptied = {kit::clear<Bag>(u"txtInsuredAddress01"_s), kit::clear<Bag>(u"txtAnnualSalary0"_s, 8)};
     } else {
         layout.shapes.insuredAddress1 = u"txtInsuredAddress01";
     }
@@ -101,7 +107,7 @@ bool CLS_MOUSIKOMIIRYOUB::ZOVFunc_TransMousikomi(platform::excel::Application &o
 {
     auto *objMkhiB = dynamic_cast<CLS_MOUSIKOMIIRYOUBHENSYU *>(&bag);
     if (!objMkhiB) {
-        qCWarning(lcApplication) << "the medical B writer was handed another product's entries";
+        qCWarning(lcApplications09b) << "the medical B writer was handed another product's entries";
         return false;
     }
     const Bag &data = *objMkhiB;

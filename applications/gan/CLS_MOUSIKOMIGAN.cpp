@@ -9,17 +9,24 @@
 
 #include "shell/Session.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/settings/Settings.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
 
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsGan, "plenora.applications.gan")
+
 using Bag = CLS_MOUSIKOMIHENSYUGAN;
 using namespace kit::exact;
+using namespace Qt::StringLiterals;
 
 const QString kMainSheet = QStringLiteral("ガン治療保険");
 const QString kContractorCopy = QStringLiteral("保険契約者控");
@@ -91,7 +98,7 @@ kit::Rows<Bag> body(Sheet sheet, const kit::Source<Bag> &credit)
         tick<Bag>(u"txtkeiyakubichk", field(&Bag::keiyakubichk)),
     }});
     if (sheet != Sheet::InsuredCopy)
-        rows.push_back(kit::picture<Bag>(name(sheet == Sheet::Main ? u"picCredit1" : u"picCredit2"), credit));
+        rows.push_back(kit::picture<Bag>(sheet == Sheet::Main ? u"picCredit1"_s : u"picCredit2"_s, credit));
     rows = join<Bag>({rows, {
         amount<Bag>(u"txtkihonkyuuhukingaku", 2, field(&Bag::kihonkyuuhukingaku)),
         amount<Bag>(u"txtkannyuinkyuuhukingaku", 2, field(&Bag::kannyuinkyuuhukingaku)),
@@ -102,13 +109,12 @@ kit::Rows<Bag> body(Sheet sheet, const kit::Source<Bag> &credit)
     }});
     // clang-format on
     if (sheet == Sheet::ContractorCopy)
-        rows.push_back(kit::picture<Bag>(name(u"picCredit3"), credit));
+        rows.push_back(kit::picture<Bag>(u"picCredit3"_s, credit));
     // The form keeps neither page-3 list: their marks are only emptied.
     if (sheet == Sheet::Main)
-        rows =
-            join<Bag>({rows,
-                       companyCodeRows<Bag>(),
-                       {kit::clear<Bag>(name(u"txtkskokutichk")), kit::clear<Bag>(name(u"txtkshoukenryokubunchk"))}});
+        rows = join<Bag>({rows,
+                          companyCodeRows<Bag>(),
+                          {kit::clear<Bag>(u"txtkskokutichk"_s), kit::clear<Bag>(u"txtkshoukenryokubunchk"_s)}});
     return join<Bag>({rows, baseDateRows<Bag>()});
 }
 
@@ -124,7 +130,7 @@ bool CLS_MOUSIKOMIGAN::ZOVFunc_TransMousikomi(platform::excel::Application &objE
 {
     const auto *gan = dynamic_cast<const Bag *>(&objMkhg);
     if (!gan) {
-        qCWarning(lcApplication) << "the Gan writer was handed another product's entries";
+        qCWarning(lcApplicationsGan) << "the Gan writer was handed another product's entries";
         return false;
     }
     const Bag &bag = *gan;
@@ -176,8 +182,7 @@ bool CLS_MOUSIKOMIGAN::ZOVFunc_MousikomishoShutsuryoku(ApplicationBag &objMkhg)
             ok = true;
         }
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "the Gan application was not written:" << error.what();
-        ok = false;
+        ok = platform::boundary::failedOperation(lcApplicationsGan, error, "the Gan application was not written:");
     }
     // A run that failed has quit already; quitting again changes nothing.
     if (!app.hasQuit())

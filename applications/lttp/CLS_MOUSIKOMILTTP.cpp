@@ -11,9 +11,14 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsLttp, "plenora.applications.lttp")
 
 using Bag = CLS_MOUSIKOMILTTPHENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
@@ -22,6 +27,7 @@ const QString kMainSheet = QStringLiteral("申込書_終身・定期・養老・
 const QString kInsuredCopy = QStringLiteral("被保険控");
 
 using namespace kit::exact;
+using namespace Qt::StringLiterals;
 
 // The contractor, the insured, the beneficiaries and the proxy claimant: the
 // same on all three sheets.
@@ -110,8 +116,8 @@ const kit::Rows<Bag> &premiumRows()
     static const kit::Rows<Bag> rows = {
         marks<Bag>(u"txtLCVWLType", 8, field(&Bag::lcvwltype)),
         marks<Bag>(u"txtLTTPType", 10, field(&Bag::lttptype)),
-        kit::clear<Bag>(name(u"txtNenkinHuka")),
-        kit::clear<Bag>(name(u"txtNenkinYear"), 4),
+        kit::clear<Bag>(u"txtNenkinHuka"_s),
+        kit::clear<Bag>(u"txtNenkinYear"_s, 4),
         amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
         amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
@@ -145,7 +151,7 @@ bool CLS_MOUSIKOMILTTP::ZOVFunc_TransMousikomi(platform::excel::Application &obj
 {
     auto *objMklttp = dynamic_cast<CLS_MOUSIKOMILTTPHENSYU *>(&bag);
     if (!objMklttp) {
-        qCWarning(lcApplication) << "the LTTP writer was handed another product's entries";
+        qCWarning(lcApplicationsLttp) << "the LTTP writer was handed another product's entries";
         return false;
     }
     const Bag &data = *objMklttp;

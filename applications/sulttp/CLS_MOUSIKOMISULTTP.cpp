@@ -4,13 +4,18 @@
 #include "applications/kit/ApplicationSheets.h"
 #include "applications/sulttp/CLS_MOUSIKOMISULTTPHENSYU.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
 
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsSulttp, "plenora.applications.sulttp")
+
 using Bag = CLS_MOUSIKOMISULTTPHENSYU;
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
+using namespace Qt::StringLiterals;
 
 // The low-CV type and the main contract's payment term and sum (in 10万).
 kit::Rows<Bag> contractRows()
@@ -18,9 +23,9 @@ kit::Rows<Bag> contractRows()
     using namespace kit;
     // clang-format off
     return {
-        mark<Bag>(s(u"txtSULTTPType"), 11, field(&Bag::SulttpType)),
-        rightBoxes<Bag>(s(u"txtContract01age"), 2, field(&Bag::contract01age), RightFit::EmptyWhenLonger),
-        rightBoxes<Bag>(s(u"txtContract01payMon"), 3, wholeUnits<Bag>(&Bag::contract01payMon), RightFit::EmptyWhenLonger),
+        mark<Bag>(u"txtSULTTPType"_s, 11, field(&Bag::SulttpType)),
+        rightBoxes<Bag>(u"txtContract01age"_s, 2, field(&Bag::contract01age), RightFit::EmptyWhenLonger),
+        rightBoxes<Bag>(u"txtContract01payMon"_s, 3, wholeUnits<Bag>(&Bag::contract01payMon), RightFit::EmptyWhenLonger),
     };
     // clang-format on
 }
@@ -52,7 +57,7 @@ bool CLS_MOUSIKOMISULTTP::ZOVFunc_TransMousikomi(platform::excel::Application &o
 {
     auto *entries = dynamic_cast<Bag *>(&bag);
     if (!entries) {
-        qCWarning(lcApplication) << "the SULTTP writer was handed another product's entries";
+        qCWarning(lcApplicationsSulttp) << "the SULTTP writer was handed another product's entries";
         return false;
     }
     const bool credit = m_context.creditCard && m_context.creditCard();

@@ -2,6 +2,7 @@
 
 #include "reports/selection/A_GamenShokisettei.h"
 
+#include "reports/selection/SelectionLog.h"
 #include "reports/texts/SectionKit.h"
 
 #include "applications/kit/WorkFileOutput.h"
@@ -11,8 +12,10 @@
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "shell/CLS_SYSTEM.h"
+#include "shell/PaymentMethods.h"
 #include "shell/frmMain.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlTable.h"
@@ -151,13 +154,6 @@ const ControlSpec Table[] = {
      30},
 };
 // clang-format on
-
-// The payment methods a change can lead to, in the list's order ("一時払" never is one).
-const QStringList kTargetMethods = {u"月払（口座振替）"_s,   u"月払（団体Ａ扱）"_s,   u"月払（団体Ｂ扱）"_s,
-                                    u"月払（集団扱）"_s,     u"年払（口座振替）"_s,   u"年払（団体Ａ扱）"_s,
-                                    u"年払（団体Ｂ扱）"_s,   u"年払（集団扱）"_s,     u"年払（振込）"_s,
-                                    u"年払（前納）"_s,       u"半年払（口座振替）"_s, u"半年払（団体Ａ扱）"_s,
-                                    u"半年払（団体Ｂ扱）"_s, u"半年払（集団扱）"_s,   u"半年払（振込）"_s};
 
 const char *const kIchimai = "1枚にまとめる";
 const char *const kZennendo = "全年度表示";
@@ -352,9 +348,11 @@ void frmHosyou_PrintCtrl::setUp()
         const QString method = m_screen->text(HosyouControl::cbHaraikomihouhou);
         ui.lblHaraikatahenko1->setText(method);
         ui.cmbHaraikatahenko->clear();
-        for (const QString &target : kTargetMethods) {
-            if (target != method)
-                ui.cmbHaraikatahenko->addItem(target);
+        // A change can lead to any other method in the list's order, never
+        // to a single premium.
+        for (const PaymentMethod &target : paymentMethods()) {
+            if (target.cycle != PaymentCycle::Single && target.label != method)
+                ui.cmbHaraikatahenko->addItem(target.label.toString());
         }
         if (remembered != method) {
             ui.cmbHaraikatahenko->addItem(remembered);
@@ -387,7 +385,7 @@ void frmHosyou_PrintCtrl::setUp()
         chkHaraizumiM_Click();
     } catch (const std::exception &error) {
         // The set-up ends silently with the dialog as far as it got.
-        qCWarning(reports::lcReports) << "report selection set-up stopped:" << error.what();
+        platform::boundary::failedOperation(reports::lcReportsSelection, error, "report selection set-up stopped:");
     }
 }
 

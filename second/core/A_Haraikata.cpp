@@ -1,50 +1,22 @@
 #include "second/core/A_Haraikata.h"
+#include "second/core/CoreLog.h"
 
 #include "shell/CLS_SYSTEM.h"
+#include "shell/PaymentMethods.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QLoggingCategory>
 #include <QStringList>
 
 #include <optional>
 
-Q_LOGGING_CATEGORY(lcQuorinIkou, "quorin.ikou")
-
 namespace quorin {
 
 namespace {
-
-struct Split
-{
-    const char16_t *label;
-    const char16_t *frequency;
-    const char16_t *route;
-};
-
-// clang-format off
-constexpr Split kSplits[] = {
-    {u"月払（口座振替）", u"月払", u"口座振替"},
-    {u"月払（団体Ａ扱）", u"月払", u"団体・集団"},
-    {u"月払（団体Ｂ扱）", u"月払", u"団体・集団"},
-    {u"月払（集団扱）", u"月払", u"団体・集団"},
-    {u"年払（口座振替）", u"年払", u"口座振替"},
-    {u"年払（団体Ａ扱）", u"年払", u"団体・集団"},
-    {u"年払（団体Ｂ扱）", u"年払", u"団体・集団"},
-    {u"年払（集団扱）", u"年払", u"団体・集団"},
-    {u"年払（振込）", u"年払", u"送金"},
-    {u"年払（前納）", u"年払", u"集金"},
-    {u"半年払（口座振替）", u"半年払", u"口座振替"},
-    {u"半年払（団体Ａ扱）", u"半年払", u"団体・集団"},
-    {u"半年払（団体Ｂ扱）", u"半年払", u"団体・集団"},
-    {u"半年払（集団扱）", u"半年払", u"団体・集団"},
-    {u"半年払（振込）", u"半年払", u"送金"},
-    {u"一時払", u"一時払", u"集金"},
-};
-// clang-format on
 
 const QString kLinesSql =
     QStringLiteral("SELECT Hoken_ShohinCode, Hoken_KataMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? "
@@ -56,13 +28,13 @@ const QString kMatrixSql =
 
 bool F_SplitHaraikata(QString &strHaraikata, QString &strKeiro, const QString &strLabel)
 {
-    for (const Split &s : kSplits) {
-        if (strLabel == QStringView(s.label)) {
-            strHaraikata = QString::fromUtf16(s.frequency);
-            strKeiro = QString::fromUtf16(s.route);
-            break;
-        }
-    }
+    const plenora::PaymentMethod *method = plenora::findPaymentMethod(strLabel);
+    if (method == nullptr)
+        return true;
+    strHaraikata = plenora::formFrequencyEntries().value(method->formFrequency);
+    // A single premium has no route on the forms; the batch applications
+    // print it as collected.
+    strKeiro = plenora::formRouteEntries().value(method->formRoute == 0 ? 1 : method->formRoute);
     return true;
 }
 
@@ -70,7 +42,7 @@ void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
 {
     std::shared_ptr<platform::db::Database> db;
     if (!plenora::CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" "))) {
-        qCWarning(lcQuorinIkou) << "the work tables do not open";
+        qCWarning(lcQuorinCore) << "the work tables do not open";
         return;
     }
     // Every line is looked at, so that a product without a matrix row does not
@@ -100,7 +72,7 @@ void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
             }
         }
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinIkou) << "intention flags of" << toolId << "stopped:" << e.what();
+        platform::boundary::failedOperation(lcQuorinCore, e, "intention flags of", toolId, "stopped:");
     }
     if (!missing.isEmpty())
         platform::ui::msgBox(QStringLiteral("商品情報の取得に失敗しました。\n商品コード：") + missing.join(u'、'),

@@ -8,51 +8,44 @@
 #include "platform/text/Format.h"
 #include "reports/texts/SectionKit.h"
 #include "shell/CLS_SYSTEM.h"
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
 
 namespace plenora::toshisei {
 
 using platform::text::Money;
 
-std::optional<QString> templateFolder(const CLS_SYSTEM &system)
+std::shared_ptr<platform::db::Database> workTables(const CLS_SYSTEM &system)
 {
-    QString folder;
-    if (!system.ZOVFunc_GetFilePath(QStringLiteral("Template"), folder))
-        return std::nullopt;
-    return folder;
-}
-
-std::optional<platform::db::Database> workTables(const CLS_SYSTEM &system)
-{
-    std::optional<platform::db::Database> db;
-    if (!system.ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
-        return std::nullopt;
+    std::shared_ptr<platform::db::Database> db;
+    if (!system.setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
+        return nullptr;
     return db;
 }
 
 std::optional<InsuredSheets> startInsuredSheets(const CLS_SYSTEM &system, const QString &toolId)
 {
-    std::optional<QString> folder = templateFolder(system);
+    std::optional<QString> folder = kit::templateFolder();
     if (!folder)
         return std::nullopt;
-    std::optional<platform::db::Database> work = workTables(system);
+    std::shared_ptr<platform::db::Database> work = workTables(system);
     if (!work)
         return std::nullopt;
     platform::db::Recordset insured = work->openRecordset(
         QStringLiteral("SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"), {toolId});
     if (insured.eof())
         return std::nullopt;
-    return InsuredSheets{*folder, std::move(*work), insured};
+    return InsuredSheets{*folder, work, insured};
 }
 
 platform::excel::Worksheet &copyAfterFirstSheet(platform::excel::Application &app, platform::excel::Worksheet &sheet,
                                                 const QString &saveFileName)
 {
     sheet.Select();
-    sheet.Cells(1, 1).Select();
-    return sheet.CopyAfter(app.Workbooks(saveFileName).Sheets(1));
+    return kit::copyInto(app, sheet, saveFileName, kit::AfterFirst);
 }
 
-void finishSheet(platform::excel::Application &app, reports::SectionTemplate &tpl, platform::excel::Worksheet &sheet,
+void finishSheet(platform::excel::Application &app, kit::TemplateRun &tpl, platform::excel::Worksheet &sheet,
                  const QString &saveFileName, const QString &name, const QString &sheetPassword)
 {
     platform::excel::Worksheet &copy = copyAfterFirstSheet(app, sheet, saveFileName);
@@ -61,7 +54,7 @@ void finishSheet(platform::excel::Application &app, reports::SectionTemplate &tp
     tpl.close();
 }
 
-bool failureExit(platform::excel::Application &app, reports::SectionTemplate &tpl)
+bool failureExit(platform::excel::Application &app, kit::TemplateRun &tpl)
 {
     tpl.close();
     app.Quit();

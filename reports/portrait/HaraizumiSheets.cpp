@@ -224,14 +224,4 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
     return true;
 }
 
-void registerPaidUpSections()
-{
-    registerPortraitSection(PortraitSlot::Haraizumi,
-                            [](const PortraitSectionArgs &a) { return writePaidUpSheets(a, PaidUpSheet::Term); });
-    registerPortraitSection(PortraitSlot::HaraizumiWl,
-                            [](const PortraitSectionArgs &a) { return writePaidUpSheets(a, PaidUpSheet::WholeLife); });
-    registerPortraitSection(PortraitSlot::HaraizumiM,
-                            [](const PortraitSectionArgs &a) { return writePaidUpSheets(a, PaidUpSheet::ChangeCopy); });
-}
-
 } // namespace plenora::reports

@@ -144,11 +144,11 @@ bool CLS_CHOHYO::writeUpsellSections(platform::excel::Application &app, const Up
     const std::vector<std::pair<bool, std::function<bool()>>> sections = {
         {request.bNenkinbaraiiko,
          [&] { return ZOVFunc_TransNenkinbaraiiko(app, toolId, version, bobunbango, book, password, sosasha); }},
-        {request.bHaraizumiM, [&] { return callSection(PortraitSlot::HaraizumiM, args); }},
-        {request.bShokiRisk, [&] { return callSection(PortraitSlot::ShokiRiskShisansho, args); }},
-        {request.bHaraikataHenko, [&] { return callSection(PortraitSlot::Haraikatahenko, args); }},
-        {request.bHaraizumi, [&] { return callSection(PortraitSlot::Haraizumi, args); }},
-        {request.bKeirishori, [&] { return callSection(PortraitSlot::Keirishori, args); }},
+        {request.bHaraizumiM, [&] { return m_sections.haraizumiM(args); }},
+        {request.bShokiRisk, [&] { return m_sections.shokiRiskShisansho(args); }},
+        {request.bHaraikataHenko, [&] { return m_sections.haraikatahenko(args); }},
+        {request.bHaraizumi, [&] { return m_sections.haraizumi(args); }},
+        {request.bKeirishori, [&] { return m_sections.keirishori(args); }},
         {request.bKobetsu,
          [&] {
              return ZOVFunc_TransSekkeishoKobetsusekkeisho(app, toolId, version, bobunbango, book, password,
@@ -159,7 +159,7 @@ bool CLS_CHOHYO::writeUpsellSections(platform::excel::Application &app, const Up
          [&] {
              return ZOVFunc_TransSekkeishoKeiyakumeisai(app, toolId, version, bobunbango, book, password, sosasha);
          }},
-        {request.bGokeihyo, [&] { return callSection(PortraitSlot::GokeiSuiihyo, args); }},
+        {request.bGokeihyo, [&] { return m_sections.gokeiSuiihyo(args); }},
         {request.bKeiyakugaiyo,
          [&] { return ZOVFunc_TransSekkeishoKeiyakugaiyo(app, toolId, version, bobunbango, book, password); }},
         {request.bHyoshi,

@@ -15,13 +15,13 @@ namespace plenora::reports {
 // (objExcel), the coverage screen, the tool id, version, document number, the
 // Name of the output workbook in objExcel (strSaveFileName), the sheet
 // password, the operator, and the value-table options of the run. It
-//   1. opens its own template in objExcel (SectionTemplate, templateFolder()),
+//   1. opens its own template in objExcel (kit::TemplateRun, startSection()),
 //   2. fills the sheet, naming copies with safeSheetName() where it names them,
 //   3. finishes each sheet it produces with finishSheet(): A1 selected,
 //      protected with strSheetPassword, copied behind the LAST sheet of
 //      Workbooks(strSaveFileName), so the sheets stand in the order the
 //      sections ran,
-//   4. closes the template unsaved (SectionTemplate does it on every path),
+//   4. closes the template unsaved (kit::TemplateRun does it on every path),
 //   5. answers true.
 // It answers false when its own rule says the sheet cannot be made (logged
 // under lcReportsPortrait); it may throw ReportError, ExcelError or DbError for what

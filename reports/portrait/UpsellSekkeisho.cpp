@@ -7,6 +7,8 @@
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
+
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
@@ -79,7 +81,8 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &re
         if (request.strToolId.isEmpty())
             throw ReportError(ReportError::Code::Input, u"no run tool id"_s);
         // Without these nothing is created, not even the folder.
-        templateFolder();
+        if (!kit::templateFolder())
+            throw ReportError(ReportError::Code::Path, u"file category Template"_s);
         bobunbango = readDocumentNumber();
         const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
         for (platform::db::Recordset rs = work->openRecordset(SelectDesigns, {request.strToolId, request.strToolId});

@@ -6,7 +6,7 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/output/WorkFileOutput.h"
 
 #include "calc/CLS_CALCSUII.h"
 #include "calc/CalcError.h"

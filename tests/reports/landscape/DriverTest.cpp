@@ -17,6 +17,8 @@ using plenora::testing::LandscapeTest;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 class Driver : public LandscapeTest
 {
 protected:

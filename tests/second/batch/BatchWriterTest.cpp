@@ -29,6 +29,8 @@ using namespace batchtest;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 const QString Tool = QStringLiteral("MKT9001");
 const QString Mark = QStringLiteral("●");
 

@@ -88,45 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, IRyouA1WriterSheets,
                                          SheetsCase{"employer", 9, true}, SheetsCase{"other", 8, false}),
                          [](const auto &c) { return std::string(c.param.name); });
 
-struct FieldCase
-{
-    const char *name;
-    std::function<void(CLS_MOUSIKOMIIRYOUA1HENSYU &)> set;
-    const char16_t *base;
-    int count;
-    const char16_t *expected;
-};
-void PrintTo(const FieldCase &c, std::ostream *os) { *os << c.name; }
-
-class IRyouA1WriterFields : public IRyouA1Writer, public testing::WithParamInterface<FieldCase>
-{
-};
-
-TEST_P(IRyouA1WriterFields, writeTheBoxesOfTheFieldOnBothSheets)
-{
-    const FieldCase &c = GetParam();
-    c.set(bag);
-    ASSERT_TRUE(write());
-    for (int sheet : {2, 3})
-        EXPECT_EQ(boxes(sheet, QString::fromUtf16(c.base), c.count), cells(c.expected)) << sheet;
-}
-
-using Bag = CLS_MOUSIKOMIIRYOUA1HENSYU;
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, IRyouA1WriterFields, testing::Values(
-    FieldCase{"familyIncomeAmountStandsRight", [](Bag &b) { b.setContract07paymon(QStringLiteral("12")); },
-              u"txtContract07payMon", 4, u"||1|2"},
-    FieldCase{"amountLongerThanItsRowIsLeftOut", [](Bag &b) { b.setContract08paymon(QStringLiteral("12345")); },
-              u"txtContract08payMon", 4, u"|||"},
-    FieldCase{"leadingBlankCountsTowardsTheLength", [](Bag &b) { b.setContract01age(QStringLiteral(" 60")); },
-              u"txtContract01age", 2, u"|"},
-    FieldCase{"productWithoutCashValue", [](Bag &b) { b.setInsuranceselect(2); }, u"txtInsuranceSelect", 2, u"|●"},
-    FieldCase{"monthlyPayment", [](Bag &b) { b.setPaymentterms(3); }, u"txtPaymentTerms", 3, u"||●"},
-    FieldCase{"premiumTotal", [](Bag &b) { b.setPremiumtotal(QStringLiteral("4321")); },
-              u"txtPremiumTotal", 9, u"|||||4|3|2|1"}),
-    [](const auto &c) { return std::string(c.param.name); });
-// clang-format on
+// What each field writes into its boxes on every sheet is a case folder under
+// cases/ (fields_<case>), compared as a whole workbook by IRyouA1WriterCasesTest.cpp.
 
 TEST_F(IRyouA1Writer, theBeneficiaryIsPrintedForTheProductWithoutCashValueOnly)
 {

@@ -116,60 +116,8 @@ const SheetsCase SheetsCases[] = {
 // clang-format on
 INSTANTIATE_TEST_SUITE_P(Cases, IRyouBWriterSheets, testing::ValuesIn(SheetsCases), plenora::testing::CaseName());
 
-// --- the boxes of the page fields on every sheet --------------------------------------
-
-struct FieldCase
-{
-    const char *name;
-    std::function<void(Bag &)> set;
-    const char16_t *base;
-    int count;
-    const char16_t *expected;
-};
-void PrintTo(const FieldCase &c, std::ostream *os) { *os << c.name; }
-
-class IRyouBWriterFields : public IRyouBWriter, public testing::WithParamInterface<FieldCase>
-{
-};
-
-TEST_P(IRyouBWriterFields, writeTheBoxesOfTheFieldOnEverySheet)
-{
-    const FieldCase &c = GetParam();
-    bag.cMkh().setKeiyakusyakankei(9);
-    c.set(bag);
-    ASSERT_TRUE(write());
-    for (int sheet : pageSheets())
-        EXPECT_EQ(boxes(sheet, QString::fromUtf16(c.base), c.count), cells(c.expected)) << sheet;
-}
-
-// clang-format off
-const FieldCase FieldCases[] = {
-    {"premiumTotalStandsRight", [](Bag &b) { b.setPremiumtotal(QStringLiteral("12345")); },
-     u"txtPremiumTotal", 9, u"||||1|2|3|4|5"},
-    {"premiumOfTenDigitsIsLeftOut", [](Bag &b) { b.setPremiumtotal(QStringLiteral("1234567890")); },
-     u"txtPremiumTotal", 9, u"||||||||"},
-    {"lifeAmountOfOneDigitInBoxTwo", [](Bag &b) { b.setContract01payMon(QStringLiteral("5")); },
-     u"txtContract01payMon", 2, u"|5"},
-    {"lifeAmountOfThreeDigitsIsLeftOut", [](Bag &b) { b.setContract01payMon(QStringLiteral("123")); },
-     u"txtContract01payMon", 2, u"|"},
-    {"ageOfPaymentEnd", [](Bag &b) { b.setContract02age(QStringLiteral("60")); }, u"txtContract02age", 2, u"6|0"},
-    {"lifestyleRiderOf180Days", [](Bag &b) { b.setContract03payMon(QStringLiteral("50")); },
-     u"txtContract03payMon", 3, u"|5|0"},
-    {"starInsideAnAmountStaysEmpty", [](Bag &b) { b.setContract05payMon(QStringLiteral("1*3")); },
-     u"txtContract05payMon", 3, u"1||3"},
-    {"contractorPostCodeOfTwoDigitsIsLeftOut", [](Bag &b) { b.cMkh().setKeiyakusyayubin1(QStringLiteral("12")); },
-     u"txtPolicyholderPostNum0", 3, u"||"},
-    {"employerMarksTheCorporationsBox", [](Bag &b) { b.cMkh().setKeiyakusyakankei(9); },
-     u"txtRelationship0", 8, u"||||||●|"},
-    {"proxyRiderNotAttached", [](Bag &b) { b.setSubstituteselect(2); }, u"txtSubstituteSelect0", 2, u"|●"},
-    {"neitherProxyChoiceMarksNothing", [](Bag &b) { b.setSubstituteselect(0); }, u"txtSubstituteSelect0", 2, u"|"},
-    {"contractorBornInReiwa", [](Bag &b) { b.cMkh().setKeiyakusyaseinen(4); },
-     u"txtPolicyholderYearType0", 4, u"|||●"},
-    {"monthlyByAccountTransfer", [](Bag &b) { b.setPaymenttype(3); }, u"txtPaymentType", 4, u"||●|"},
-    {"namedBeneficiary", [](Bag &b) { b.setBeneficiarytype(2); }, u"txtBeneficiaryType0", 2, u"|●"},
-};
-// clang-format on
-INSTANTIATE_TEST_SUITE_P(Cases, IRyouBWriterFields, testing::ValuesIn(FieldCases), plenora::testing::CaseName());
+// What each field writes into its boxes on every sheet is a case folder under
+// cases/ (fields_<case>), compared as a whole workbook by IRyouBWriterCasesTest.cpp.
 
 TEST_F(IRyouBWriter, theInsuredBornInReiwaIsMarkedInBoxFourOfEverySheet)
 {

@@ -120,79 +120,10 @@ TEST_F(ZeroCvWriter, outlinesTheChosenEntriesAndMarksSexErasBeneficiaryAndSelect
     EXPECT_EQ(boxes(2, QStringLiteral("txtSelectType0"), 4), u"||●|");
 }
 
-struct ChoiceCase
-{
-    const char *name;
-    qint16 paymentTerm;
-    const char16_t *period;
-    const char *termOutline;
-    const char *periodOutline;
-};
-void PrintTo(const ChoiceCase &c, std::ostream *os) { *os << c.name; }
-
-class ZeroCvWriterChoices : public ZeroCvWriter, public testing::WithParamInterface<ChoiceCase>
-{
-};
-
-// The period is compared as the whole text the form kept, blanks and all.
-TEST_P(ZeroCvWriterChoices, outlineThePaymentAndThePeriodByTheirWholeValue)
-{
-    const ChoiceCase &c = GetParam();
-    bag.setPaymentterm(c.paymentTerm);
-    bag.setNenkinkikan(QString::fromUtf16(c.period));
-    ASSERT_TRUE(write());
-    EXPECT_EQ(outlines(2, QStringLiteral("picPaymentTerms"), 3), QString::fromLatin1(c.termOutline));
-    EXPECT_EQ(outlines(2, QStringLiteral("picNenkinKikan"), 4), QString::fromLatin1(c.periodOutline));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ZeroCvWriterChoices,
-                         testing::Values(ChoiceCase{"yearlyThreeYears", 1, u"3年", "1", "1"},
-                                         ChoiceCase{"singlePremiumTenYears", 4, u"10年", "", "4"},
-                                         ChoiceCase{"leadingBlank", 2, u" 3年", "2", ""},
-                                         ChoiceCase{"innerBlank", 3, u"3 年", "3", ""},
-                                         ChoiceCase{"none", 0, u"", "", ""}),
-                         [](const auto &c) { return std::string(c.param.name); });
-
-struct BoxesCase
-{
-    const char *name;
-    const char16_t *shape;
-    int count;
-    const char16_t *value;
-    const char16_t *expected;
-};
-void PrintTo(const BoxesCase &c, std::ostream *os) { *os << c.name; }
-
-class ZeroCvWriterBoxes : public ZeroCvWriter, public testing::WithParamInterface<BoxesCase>
-{
-};
-
-TEST_P(ZeroCvWriterBoxes, writeDigitsRightAlignedAndLeaveWhatDoesNotFitEmpty)
-{
-    const BoxesCase &c = GetParam();
-    const QString shapeName = QString::fromUtf16(c.shape);
-    const QString value = QString::fromUtf16(c.value);
-    if (shapeName == u"txtPremiumTotal")
-        bag.setPremiumtotal(value);
-    else if (shapeName == u"txtContract01payMon")
-        bag.setContract01payMon(value);
-    else if (shapeName == u"txtContract02payMon")
-        bag.setContract02payMon(value);
-    else if (shapeName == u"txtContract01Term")
-        bag.setContract01term(value);
-    ASSERT_TRUE(write());
-    EXPECT_EQ(boxes(2, shapeName, c.count), QString::fromUtf16(c.expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ZeroCvWriterBoxes,
-    testing::Values(BoxesCase{"premiumSevenDigits", u"txtPremiumTotal", 9, u"1234567", u"||1|2|3|4|5|6|7"},
-                    BoxesCase{"sumOfTwentyMillion", u"txtContract01payMon", 4, u"200", u"|2|0|0"},
-                    BoxesCase{"sumNotAMultipleOfTheUnit", u"txtContract01payMon", 4, u"123.4", u"|||"},
-                    BoxesCase{"riderSumTooLong", u"txtContract02payMon", 3, u"1234", u"||"},
-                    BoxesCase{"riderSumFits", u"txtContract02payMon", 3, u"500", u"5|0|0"},
-                    BoxesCase{"termOfFiveYears", u"txtContract01Term", 2, u"05", u"0|5"}),
-    [](const auto &c) { return std::string(c.param.name); });
+// The outlines of the payment and of the period (the period compared as the
+// whole text the form kept, blanks and all) and the digits of the amount boxes
+// are case folders under cases/ (choices_<case>, boxes_<case>), compared as a
+// whole workbook by ZeroCvWriterCasesTest.cpp.
 
 TEST_F(ZeroCvWriter, fillsTheCopiesNamesCreditPicturesAndBaseDates)
 {

@@ -97,36 +97,8 @@ TEST_F(DIWriter, writesBoxesRightAlignedAndLeftToRight)
     EXPECT_EQ(boxes(2, QStringLiteral("txtkstoitiwariai"), 3), QString::fromUtf16(u"|5|0").split(u'|'));
 }
 
-struct EraCase
-{
-    const char *name;
-    qint16 contractorEra;
-    const char16_t *insuredEra;
-    int contractorBox;
-    int insuredBox;
-};
-
-void PrintTo(const EraCase &c, std::ostream *os) { *os << c.name; }
-
-class DIWriterEras : public DIWriter, public testing::WithParamInterface<EraCase>
-{
-};
-
-TEST_P(DIWriterEras, markTheEraBoxesReiwaIncluded)
-{
-    const EraCase &c = GetParam();
-    bag.cMkh().setKeiyakusyaseinen(c.contractorEra);
-    bag.cMkh().setHikeiyakusyaseinenu(QString::fromUtf16(c.insuredEra));
-    ASSERT_TRUE(write());
-    EXPECT_EQ(boxes(2, QStringLiteral("txtPolicyholderYearType0"), 4), marked(c.contractorBox, 4));
-    EXPECT_EQ(boxes(2, QStringLiteral("txtInsuredYearType0"), 3), marked(c.insuredBox, 3));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, DIWriterEras,
-                         testing::Values(EraCase{"taishoAndShowa", 1, u"1", 1, 1}, EraCase{"heisei", 3, u"2", 3, 2},
-                                         EraCase{"reiwa", 4, u"3", 4, 3}, EraCase{"blank", 0, u"0", 0, 0},
-                                         EraCase{"nothingChosen", -1, u"-1", 0, 0}, EraCase{"noNumber", 5, u"x", 0, 0}),
-                         [](const auto &c) { return std::string(c.param.name); });
+// Each case of this rule is a case folder under cases/ (eras_<case>),
+// compared as a whole workbook by DIWriterCasesTest.cpp.
 
 TEST_F(DIWriter, copiesCarryTheNamesAndTheCreditPicturesFollowTheScreen)
 {

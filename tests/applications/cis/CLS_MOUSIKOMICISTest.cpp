@@ -127,58 +127,8 @@ TEST_F(CISWriter, marksTheMotherAndHidesTheGuardianOutlineOfTheThreeFourForm)
     EXPECT_FALSE(out->Sheets(2).Shapes(QStringLiteral("picContract01TypeChk")).Fill().Visible());
 }
 
-struct FieldCase
-{
-    const char *name;
-    std::function<void(CLS_MOUSIKOMICISHENSYU &)> set;
-    const char16_t *base;
-    int count;
-    int first;
-    const char16_t *expected; // "|"-separated
-};
-void PrintTo(const FieldCase &c, std::ostream *os) { *os << c.name; }
-
-class CISWriterFields : public CISWriter, public testing::WithParamInterface<FieldCase>
-{
-};
-
-// The main sheet and the contractor's copy print every field alike.
-TEST_P(CISWriterFields, printsTheFieldByItsRuleOnTheMainSheetAndTheCopy)
-{
-    const FieldCase &c = GetParam();
-    bag.setIShuKataCode(2);
-    c.set(bag);
-    ASSERT_TRUE(write());
-    for (int s : {2, 4})
-        EXPECT_EQ(boxes(s, QString::fromUtf16(c.base), c.count, c.first), cells(c.expected)) << s;
-}
-
-using B = CLS_MOUSIKOMICISHENSYU;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CISWriterFields,
-    testing::Values(
-        FieldCase{"premiumRightAligned", [](B &b) { b.setPremiumtotal(QStringLiteral("98765432")); },
-                  u"txtPremiumTotal", 9, 1, u"|9|8|7|6|5|4|3|2"},
-        FieldCase{"premiumOfTenLeftEmpty", [](B &b) { b.setPremiumcom(QStringLiteral("1234567890")); },
-                  u"txtPremiumCom", 9, 1, u"||||||||"},
-        FieldCase{"premiumOfBlanksLeftEmpty", [](B &b) { b.setPremiumtotal(QStringLiteral("   ")); },
-                  u"txtPremiumTotal", 9, 1, u"||||||||"},
-        FieldCase{"endAgeOfOneDigit", [](B &b) { b.setContract01age(QStringLiteral("5")); }, u"txtContract01age", 2, 1,
-                  u"|5"},
-        FieldCase{"postalCodeOfTwoDigitsLeftEmpty", [](B &b) { b.cMkh().setKeiyakusyayubin1(QStringLiteral("12")); },
-                  u"txtPolicyholderPostNum0", 3, 1, u"||"},
-        FieldCase{"employerOnTheBoxOfCorporation", [](B &b) { b.cMkh().setKeiyakusyakankei(9); }, u"txtRelationship0",
-                  8, 1, u"||||||●|"},
-        FieldCase{"insuredEraHeisei", [](B &b) { b.cMkh().setHikeiyakusyaseinenu(QStringLiteral("2")); },
-                  u"txtInsuredYearType0", 3, 2, u"|●|"},
-        FieldCase{"insuredEraReiwa", [](B &b) { b.cMkh().setHikeiyakusyaseinenu(QStringLiteral("3")); },
-                  u"txtInsuredYearType0", 3, 2, u"||●"},
-        FieldCase{"contractorEraReiwa", [](B &b) { b.cMkh().setKeiyakusyaseinen(4); }, u"txtPolicyholderYearType0", 4,
-                  1, u"|||●"},
-        FieldCase{"typeThreeOnTheFirstBox", [](B &b) { b.setInsuranceselect(3); }, u"txtInsuranceSelect", 2, 1, u"●|"},
-        FieldCase{"typeFourOnTheSecondBox", [](B &b) { b.setInsuranceselect(4); }, u"txtInsuranceSelect", 2, 1, u"|●"},
-        FieldCase{"proxyNotAttached", [](B &b) { b.setSubstituteselect(2); }, u"txtSubstituteSelect0", 2, 1, u"|●"}),
-    [](const auto &c) { return std::string(c.param.name); });
+// What each field writes into its boxes on every sheet is a case folder under
+// cases/ (fields_<case>), compared as a whole workbook by CISWriterCasesTest.cpp.
 
 // Type Ⅰ・Ⅱ: the block and the dates on the main sheet; Ⅲ・Ⅳ: the block with
 // the selection method on its own sheet, the dates on the main sheet too.

@@ -75,72 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetsCase{"noneChosen", 0, u"ガン治療保険|保険契約者控|告知書|告知書2"}),
     [](const auto &c) { return std::string(c.param.name); });
 
-struct FieldCase
-{
-    const char *name;
-    std::function<void(CLS_MOUSIKOMIHENSYUGAN &)> set;
-    const char16_t *base;
-    int count;
-    int first;
-    const char16_t *expected; // "|"-separated
-};
-void PrintTo(const FieldCase &c, std::ostream *os) { *os << c.name; }
-
-class GanWriterFields : public GanWriter, public testing::WithParamInterface<FieldCase>
-{
-};
-
-// The application sheet and the contractor's copy print every field alike.
-TEST_P(GanWriterFields, printsTheFieldByItsRuleOnTheMainSheetAndTheCopy)
-{
-    const FieldCase &c = GetParam();
-    c.set(bag);
-    ASSERT_TRUE(write());
-    for (int s : {2, 3})
-        EXPECT_EQ(boxes(s, QString::fromUtf16(c.base), c.count, c.first), cells(c.expected)) << s;
-}
-
-using B = CLS_MOUSIKOMIHENSYUGAN;
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GanWriterFields,
-    testing::Values(
-        FieldCase{"postalFirstPartOfTwoLeftEmpty",
-                  [](B &b) {
-                      b.cMkh().setKeiyakusyayubin1(QStringLiteral("12"));
-                      b.cMkh().setKeiyakusyayubin2(QStringLiteral("4567"));
-                  },
-                  u"txtkeiyakusyayubin", 7, 1, u"|||4|5|6|7"},
-        FieldCase{"insuredPostal",
-                  [](B &b) {
-                      b.cMkh().setHikeiyakuyubin1(QStringLiteral("123"));
-                      b.cMkh().setHikeiyakuyubin2(QStringLiteral("45678"));
-                  },
-                  u"txthikeiyakuyubin", 7, 1, u"1|2|3||||"},
-        FieldCase{"birthMonthOfOneCharacterLeftEmpty", [](B &b) { b.cMkh().setKeiyasyaseinen2(QStringLiteral("5")); },
-                  u"txtkeiyasyaseinengat", 2, 1, u"|"},
-        FieldCase{"birthDayOfTwo", [](B &b) { b.cMkh().setHikeiyakuseinen3(QStringLiteral("05")); },
-                  u"txthikeiyakuseinenni", 2, 1, u"0|5"},
-        FieldCase{"insuredEraAsItsText", [](B &b) { b.cMkh().setHikeiyakusyaseinenu(QStringLiteral("1")); },
-                  u"txthikeiyakusyaseinenuchk", 3, 1, u"●||"},
-        FieldCase{"insuredEraWithABlankMarksNone", [](B &b) { b.cMkh().setHikeiyakusyaseinenu(QStringLiteral(" 1")); },
-                  u"txthikeiyakusyaseinenuchk", 3, 1, u"||"},
-        FieldCase{"insuredEraReiwa", [](B &b) { b.cMkh().setHikeiyakusyaseinenu(QStringLiteral("3")); },
-                  u"txthikeiyakusyaseinenuchk", 3, 1, u"||●"},
-        FieldCase{"contractorEraReiwa", [](B &b) { b.cMkh().setKeiyakusyaseinen(4); }, u"txtkeiyakusyaseinenuchk", 4, 1,
-                  u"|||●"},
-        FieldCase{"employerOnTheBoxOfCorporation", [](B &b) { b.cMkh().setKeiyakusyakankei(9); },
-                  u"txtkeiyakusyakankeichk", 8, 1, u"||||||●|"},
-        FieldCase{"premiumOfSixInBoxesFourToNine", [](B &b) { b.setKoukeihoukenryo(QStringLiteral("123456")); },
-                  u"txtkoukeihoukenryo", 9, 1, u"|||1|2|3|4|5|6"},
-        FieldCase{"premiumOfTenLeftEmpty", [](B &b) { b.setMaegarahoukenryo(QStringLiteral("1234567890")); },
-                  u"txtmaegarahoukenryo", 9, 1, u"||||||||"},
-        FieldCase{"benefitOfOneDigitRightAligned", [](B &b) { b.setKihonkyuuhukingaku(QStringLiteral("5")); },
-                  u"txtkihonkyuuhukingaku", 2, 1, u"|5"},
-        FieldCase{"hospitalBenefitOfThreeLeftEmpty", [](B &b) { b.setKannyuinkyuuhukingaku(QStringLiteral("150")); },
-                  u"txtkannyuinkyuuhukingaku", 2, 1, u"|"},
-        FieldCase{"routeRemittance", [](B &b) { b.setSiharaikeirouchk(4); }, u"txtsiharaikeirouchk", 4, 1, u"|||●"},
-        FieldCase{"frequencyNoneChosen", [](B &b) { b.setSiharaihouhouchk(-1); }, u"txtsiharaihouhouchk", 3, 1, u"||"}),
-    [](const auto &c) { return std::string(c.param.name); });
+// What each field writes into its boxes on every sheet is a case folder under
+// cases/ (fields_<case>), compared as a whole workbook by GanWriterCasesTest.cpp.
 
 TEST_F(GanWriter, printsTheRiderTickTheProxyClaimantAndTheSmallTexts)
 {

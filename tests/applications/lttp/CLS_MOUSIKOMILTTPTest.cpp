@@ -101,74 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LTTPWriterSheets,
                                          SheetsCase{"other", 8, 8, false}, SheetsCase{"self", 1, 1, false}),
                          [](const auto &c) { return std::string(c.param.name); });
 
-// One field of the bag set, then its boxes on every sheet.
-struct FieldCase
-{
-    const char *name;
-    std::function<void(CLS_MOUSIKOMILTTPHENSYU &)> set;
-    const char16_t *base;
-    int count;
-    int first;
-    const char16_t *expected; // the boxes' texts, "|" between them
-};
-
-void PrintTo(const FieldCase &c, std::ostream *os) { *os << c.name; }
-
-class LTTPWriterFields : public LTTPWriter, public testing::WithParamInterface<FieldCase>
-{
-};
-
-TEST_P(LTTPWriterFields, writeTheBoxesOfTheFieldOnEverySheet)
-{
-    const FieldCase &c = GetParam();
-    bag.cMkh().setKeiyakusyakankei(7);
-    c.set(bag);
-    ASSERT_TRUE(write());
-    for (int sheet : {2, 3, 4})
-        EXPECT_EQ(boxes(sheet, QString::fromUtf16(c.base), c.count, c.first), cells(c.expected)) << sheet;
-}
-
-using Bag = CLS_MOUSIKOMILTTPHENSYU;
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, LTTPWriterFields, testing::Values(
-    FieldCase{"mainAmountStandsRightAligned", [](Bag &b) { b.setContract01payMon(QStringLiteral("50000")); },
-              u"txtContract01payMon", 7, 1, u"||5|0|0|0|0"},
-    FieldCase{"amountLongerThanItsRowIsLeftOut", [](Bag &b) { b.setContract01payMon(QStringLiteral("12345678")); },
-              u"txtContract01payMon", 7, 1, u"||||||"},
-    FieldCase{"riderAmountOfRowFour", [](Bag &b) { b.setContract04paymon(QStringLiteral("500")); },
-              u"txtContract04payMon", 5, 1, u"||5|0|0"},
-    FieldCase{"starInsideAnAmountLeavesItsBoxEmpty", [](Bag &b) { b.setContract05payMon(QStringLiteral("1*3")); },
-              u"txtContract05payMon", 3, 1, u"1||3"},
-    FieldCase{"ageOfOneCharacterGoesToTheSecondBox", [](Bag &b) { b.setContract01age(QStringLiteral("5")); },
-              u"txtContract01age", 2, 1, u"|5"},
-    FieldCase{"premiumTotalRightAligned", [](Bag &b) { b.setPremiumtotal(QStringLiteral("123456")); },
-              u"txtPremiumTotal", 9, 1, u"|||1|2|3|4|5|6"},
-    FieldCase{"premiumOfTenCharactersIsLeftOut", [](Bag &b) { b.setPremiumcom(QStringLiteral("1234567890")); },
-              u"txtPremiumCom", 9, 1, u"||||||||"},
-    FieldCase{"wholeLifeWithLowSurrenderValueMarksWholeLife", [](Bag &b) { b.setInsuranceselect(7); },
-              u"txtInsuranceSelect", 6, 1, u"●|||||"},
-    FieldCase{"cancerProductHasNoBox", [](Bag &b) { b.setInsuranceselect(8); },
-              u"txtInsuranceSelect", 6, 1, u"|||||"},
-    FieldCase{"lumpSumPayment", [](Bag &b) { b.setPaymentterms(4); }, u"txtPaymentTerms", 4, 1, u"|||●"},
-    FieldCase{"singlePremiumTermMark", [](Bag &b) { b.setContract01termchk(2); },
-              u"txtContract01TermChk", 2, 1, u"|●"},
-    FieldCase{"lastLttpType", [](Bag &b) { b.setLttptype(10); }, u"txtLTTPType", 10, 1, u"|||||||||●"},
-    FieldCase{"lcvwlTypeBeyondTheList", [](Bag &b) { b.setLcvwltype(9); }, u"txtLCVWLType", 8, 1, u"|||||||"},
-    FieldCase{"postcodeOfThreeDigits", [](Bag &b) { b.cMkh().setKeiyakusyayubin1(QStringLiteral("123")); },
-              u"txtPolicyholderPostNum0", 3, 1, u"1|2|3"},
-    FieldCase{"postcodeOfTwoDigitsIsLeftOut", [](Bag &b) { b.cMkh().setKeiyakusyayubin1(QStringLiteral("12")); },
-              u"txtPolicyholderPostNum0", 3, 1, u"||"},
-    FieldCase{"birthMonthOfOneCharacterIsLeftOut", [](Bag &b) { b.cMkh().setHikeiyakuseinen2(QStringLiteral("5")); },
-              u"txtInsuredMM", 2, 1, u"|"},
-    FieldCase{"contractorBornInReiwa", [](Bag &b) { b.cMkh().setKeiyakusyaseinen(4); },
-              u"txtPolicyholderYearType0", 4, 1, u"|||●"},
-    FieldCase{"insuredShowaMarksTheSecondEraBox", [](Bag &b) { b.cMkh().setHikeiyakusyaseinenu(QStringLiteral("1")); },
-              u"txtInsuredYearType0", 3, 2, u"●||"},
-    FieldCase{"insuredBornInReiwa", [](Bag &b) { b.cMkh().setHikeiyakusyaseinenu(QStringLiteral("3")); },
-              u"txtInsuredYearType0", 3, 2, u"||●"}),
-    [](const auto &c) { return std::string(c.param.name); });
-// clang-format on
+// What each field writes into its boxes on every sheet is a case folder under
+// cases/ (fields_<case>), compared as a whole workbook by LTTPWriterCasesTest.cpp.
 
 TEST_F(LTTPWriter, companyUseBlockIsOnTheMainSheetOnly_leftAligned_andSplitRowsJudgeEachPart)
 {

@@ -113,37 +113,9 @@ TEST_F(SulttpWriter, writesTheContractLinePremiumsAndCompanyCodesWithoutSelectio
     EXPECT_EQ(text(2, QStringLiteral("txtkeisankijunbi2_")), QStringLiteral("2026/06/15"));
 }
 
-struct SumCase
-{
-    const char *name;
-    const char16_t *age;
-    const char16_t *sum;
-    const char16_t *ageBoxes;
-    const char16_t *sumBoxes;
-};
-void PrintTo(const SumCase &c, std::ostream *os) { *os << c.name; }
-
-class SulttpWriterSums : public SulttpWriter, public testing::WithParamInterface<SumCase>
-{
-};
-
-// A sum or term that does not fit its boxes is left for the operator to write by hand.
-TEST_P(SulttpWriterSums, leaveTheContractLineEmptyWhenItDoesNotFit)
-{
-    const SumCase &c = GetParam();
-    bag.setContract01age(QString::fromUtf16(c.age));
-    bag.setContract01payMon(QString::fromUtf16(c.sum));
-    ASSERT_TRUE(write());
-    EXPECT_EQ(boxes(2, QStringLiteral("txtContract01age"), 2), QString::fromUtf16(c.ageBoxes));
-    EXPECT_EQ(boxes(2, QStringLiteral("txtContract01payMon"), 3), QString::fromUtf16(c.sumBoxes));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SulttpWriterSums,
-                         testing::Values(SumCase{"fits", u"80", u"300", u"8|0", u"3|0|0"},
-                                         SumCase{"sumOfAFraction", u"05", u"12.5", u"0|5", u"||"},
-                                         SumCase{"sumTooLong", u"90", u"1000", u"9|0", u"||"},
-                                         SumCase{"termTooLong", u"100", u"3", u"|", u"||3"}),
-                         [](const auto &c) { return std::string(c.param.name); });
+// A sum or term that does not fit its boxes is left for the operator to write
+// by hand: each case of that rule is a case folder under cases/ (sums_<case>),
+// compared as a whole workbook by SULTTPWriterCasesTest.cpp.
 
 TEST_F(SulttpWriter, aTemplateMissingOneShapeIsClosedAndTheApplicationQuit)
 {

@@ -82,94 +82,10 @@ TEST_F(MakeExcelToriho, newReportGivesAnEmptyProtectedFourthSheet)
     EXPECT_FALSE(app.hasQuit());
 }
 
-TEST_F(MakeExcelToriho, writesTextsMarksAndTheShapesNamedApart)
-{
-    useTemplates();
-    CLS_TORIHO report;
-    report.setTxtContractor(QStringLiteral(" 山田太郎 "));
-    report.setOptHuhoYes(-1);
-    report.setOptHuhoNo(-1);
-    report.setOptJizen(0);
-    report.setTxtOthersEnterHospitalAmountByDay2(QStringLiteral("5"));
-    report.setTxtWithOthersEnterHospitalAmountByDay1(QStringLiteral("10"));
-    report.setTxtSyouken2(QStringLiteral("A-123"));
-    ASSERT_TRUE(plenora::MakeExcelToriho(report, app, out->Name()));
-    EXPECT_EQ(shape(QStringLiteral("txtContractor")), QStringLiteral(" 山田太郎 "));
-    // Both marks of a pair stay ticked: the record does not keep them exclusive.
-    EXPECT_EQ(shape(QStringLiteral("optHuhoYes")), QStringLiteral("●"));
-    EXPECT_EQ(shape(QStringLiteral("optHuhoNo")), QStringLiteral("●"));
-    EXPECT_EQ(shape(QStringLiteral("optJizen")), QString());
-    EXPECT_EQ(shape(QStringLiteral("txtOthersEnterHospitalAmount2")), QStringLiteral("5"));
-    EXPECT_EQ(shape(QStringLiteral("txtWithOthersEnterHospitalAmou1")), QStringLiteral("10"));
-    EXPECT_EQ(shape(QStringLiteral("txtSyokenNo2")), QStringLiteral("A-123"));
-}
-
-struct BoxCase
-{
-    const char *name;
-    void (CLS_TORIHO::*set)(const QString &);
-    const char16_t *base;
-    int count;
-    const char16_t *value;
-    const char16_t *expected; // "|" between the boxes
-};
-
-void PrintTo(const BoxCase &c, std::ostream *os) { *os << c.name; }
-
-class TorihoBoxes : public MakeExcelToriho, public testing::WithParamInterface<BoxCase>
-{
-};
-
-TEST_P(TorihoBoxes, fillDigitsFromTheRight)
-{
-    const BoxCase &c = GetParam();
-    useTemplates();
-    CLS_TORIHO report;
-    (report.*c.set)(QString::fromUtf16(c.value));
-    ASSERT_TRUE(plenora::MakeExcelToriho(report, app, out->Name()));
-    EXPECT_EQ(boxes(QString::fromUtf16(c.base), c.count), QString::fromUtf16(c.expected).split(u'|'));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TorihoBoxes,
-    testing::Values(BoxCase{"oneDigitYear", &CLS_TORIHO::setTxtInterviewYY, u"txtInterviewYY", 2, u"5", u"|5"},
-                    BoxCase{"twoDigitYear", &CLS_TORIHO::setTxtInterviewYY, u"txtInterviewYY", 2, u"25", u"2|5"},
-                    BoxCase{"capitalRightAligned", &CLS_TORIHO::setTxtContractorCapital, u"txtContractorCapital", 7,
-                            u"1200", u"|||1|2|0|0"},
-                    BoxCase{"payLongerThanItsBoxes", &CLS_TORIHO::setTxtYearPay, u"txtYearPay", 5, u"123456",
-                            u"1|3|4|5|6"},
-                    BoxCase{"emptyEmployees", &CLS_TORIHO::setTxtEmployeeCount, u"txtEmployeeCount", 5, u"", u"||||"}),
-    [](const auto &c) { return std::string(c.param.name); });
-
-struct FatcaCase
-{
-    const char *name;
-    const char16_t *position;
-    const char16_t *code;
-};
-
-void PrintTo(const FatcaCase &c, std::ostream *os) { *os << c.name; }
-
-class TorihoFatca : public MakeExcelToriho, public testing::WithParamInterface<FatcaCase>
-{
-};
-
-TEST_P(TorihoFatca, printsTheCodeThatHeadsTheEntry)
-{
-    const FatcaCase &c = GetParam();
-    useTemplates();
-    CLS_TORIHO report;
-    report.setTxtFATCA(QString::fromUtf16(c.position));
-    ASSERT_TRUE(plenora::MakeExcelToriho(report, app, out->Name()));
-    EXPECT_EQ(shape(QStringLiteral("txtFATCA")), QString::fromUtf16(c.code));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, TorihoFatca,
-                         testing::Values(FatcaCase{"firstEntry", u"1", u"1"}, FatcaCase{"w9", u"2", u"2"},
-                                         FatcaCase{"w8ben", u"3", u"4"}, FatcaCase{"refused", u"7", u"9"},
-                                         FatcaCase{"blankEntry", u"0", u""}, FatcaCase{"newReport", u"", u""},
-                                         FatcaCase{"beyondTheList", u"8", u""}, FatcaCase{"leadingZero", u"03", u""}),
-                         [](const auto &c) { return std::string(c.param.name); });
+// What the report writes for its texts, marks (both marks of a pair stay ticked:
+// the record does not keep them exclusive), digit boxes (filled from the right)
+// and FATCA codes (the code that heads the stored entry) is a case folder under
+// cases/ each, compared as a whole workbook by TorihoWriterCasesTest.cpp.
 
 TEST_F(MakeExcelToriho, missingShapeGivesFalse_targetUnchanged_templateClosed)
 {

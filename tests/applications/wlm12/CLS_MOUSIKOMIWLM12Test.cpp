@@ -61,44 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, WLM12WriterSheets,
                                          SheetsCase{"beyondTheList", 10, 0, false}),
                          [](const auto &c) { return std::string(c.param.name); });
 
-struct ContractCase
-{
-    const char *name;
-    qint16 paidForLife;
-    const char16_t *contract;
-    // The boxes of txtContract01payMon, txtContract02age and picKata0, "|"-separated.
-    const char16_t *payMon01;
-    const char16_t *age02;
-    const char16_t *kata;
-};
-void PrintTo(const ContractCase &c, std::ostream *os) { *os << c.name; }
+// How the main contract stands by its way of payment (the line that applies
+// right-aligned, the other left to right) and the type it marks are case
+// folders under cases/ (contract_<case>), compared as a whole workbook by
+// WLM12WriterCasesTest.cpp.
 
 QStringList split(const char16_t *boxes) { return QString::fromUtf16(boxes).split(u'|'); }
-
-class WLM12WriterContract : public WLM12Writer, public testing::WithParamInterface<ContractCase>
-{
-};
-
-// The line that applies stands right-aligned, the other left to right.
-TEST_P(WLM12WriterContract, alignsTheMainContractByItsWayOfPaymentAndMarksTheType)
-{
-    const ContractCase &c = GetParam();
-    bag.setContract01paymonchk(c.paidForLife);
-    bag.setContract01payMon(QStringLiteral("5"));
-    bag.setContract02age(QStringLiteral("6"));
-    bag.setContract(QString::fromUtf16(c.contract));
-    ASSERT_TRUE(write());
-    EXPECT_EQ(boxes(2, QStringLiteral("txtContract01payMon"), 2), split(c.payMon01));
-    EXPECT_EQ(boxes(2, QStringLiteral("txtContract02age"), 2), split(c.age02));
-    EXPECT_EQ(boxes(2, QStringLiteral("picKata0"), 2), split(c.kata));
-    EXPECT_EQ(text(2, QStringLiteral("picContract01TypeChk")), c.paidForLife == 1 ? QStringLiteral("●") : QString());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, WLM12WriterContract,
-                         testing::Values(ContractCase{"forLife30Day", 1, u"30", u"|5", u"6|", u"●|"},
-                                         ContractCase{"toAge60Day", 0, u"60", u"5|", u"|6", u"|●"},
-                                         ContractCase{"typeNotSavedMarksSixty", 0, u"", u"5|", u"|6", u"|●"}),
-                         [](const auto &c) { return std::string(c.param.name); });
 
 TEST_F(WLM12Writer, writesThePremiumsRidersAndCompanyUseBlock)
 {

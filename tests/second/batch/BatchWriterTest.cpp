@@ -155,77 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 QStringLiteral("1_") + QString(28, u'名')}),
     [](const testing::TestParamInfo<HostileName> &p) { return std::string(p.param.label); });
 
-struct InsuredCase
-{
-    const char *name;
-    QVariantMap columns;
-    QMap<QString, QString> expected; // shape → text ("" for empty)
-};
-
-class InsuredBlock : public Frame, public testing::WithParamInterface<InsuredCase>
-{
-};
-
-TEST_P(InsuredBlock, writesTheInsuredsValues)
-{
-    const SavedSheet sheet = one(GetParam().columns);
-    for (auto it = GetParam().expected.begin(); it != GetParam().expected.end(); ++it)
-        EXPECT_EQ(sheet.text.value(it.key()), it.value()) << it.key().toStdString();
-}
-
-QMap<QString, QString> brackets(int marked)
-{
-    QMap<QString, QString> m;
-    for (int i = 1; i <= 8; ++i)
-        m.insert(QStringLiteral("txtHihoNensyu%1").arg(i), i == marked ? Mark : QString());
-    return m;
-}
-
-QMap<QString, QString> postal(const QString &seven)
-{
-    QMap<QString, QString> m;
-    for (int i = 1; i <= 7; ++i)
-        m.insert(QStringLiteral("txtHihoYubin%1").arg(i), seven.mid(i - 1, 1));
-    return m;
-}
-
-// clang-format off
-const InsuredCase InsuredCases[] = {
-    {"defaults", {}, {{QStringLiteral("txtKeyakushaMei"), QStringLiteral("株式会社テスト")},
-                      {QStringLiteral("txtHihoSeinen"), QStringLiteral("昭和50年1月2日")},
-                      {QStringLiteral("txtHihoKesyaNen"), QStringLiteral("41歳")},
-                      {QStringLiteral("txtHihoSeibetu"), QStringLiteral("男")},
-                      {QStringLiteral("txtKeyakuHi"), QStringLiteral("2016/07/01")},
-                      {QStringLiteral("txtHokenryokoukaku"), QStringLiteral("12,345")},
-                      {QStringLiteral("txtHaraiHouho"), QStringLiteral("月払")},
-                      {QStringLiteral("txtHaraiKeiro"), QStringLiteral("口座振替")},
-                      {QStringLiteral("txtAddress"), QStringLiteral("東京都港区一丁目")},
-                      {QStringLiteral("txtHihoTel"), QStringLiteral("03-1111-2222")},
-                      {QStringLiteral("txtHihoHuMei"), QStringLiteral("ｼｹﾝ ﾀﾛｳ")},
-                      {QStringLiteral("txtPage1"), QStringLiteral("1")},
-                      {QStringLiteral("txtPage2"), QStringLiteral("1")}}},
-    {"postalCode", {}, postal(QStringLiteral("1234567"))},
-    {"emptyPostalCode", {{QStringLiteral("Hihokensha_Yubinbango"), QString()}}, postal(QString())},
-    {"income200", {{QStringLiteral("Hihokensha_Nenshu"), QStringLiteral("200")}}, brackets(1)},
-    {"income201", {{QStringLiteral("Hihokensha_Nenshu"), QStringLiteral("201")}}, brackets(2)},
-    {"income2000", {{QStringLiteral("Hihokensha_Nenshu"), QStringLiteral("2000")}}, brackets(7)},
-    {"income2001", {{QStringLiteral("Hihokensha_Nenshu"), QStringLiteral("2001")}}, brackets(8)},
-    {"income200point5HalvesToEven", {{QStringLiteral("Hihokensha_Nenshu"), QStringLiteral("200.5")}}, brackets(1)},
-    {"incomeNoNumber", {{QStringLiteral("Hihokensha_Nenshu"), QStringLiteral("abc")}}, brackets(0)},
-    {"sex2", {{QStringLiteral("Hihokensha_SeibetsuCode"), QStringLiteral("2")}}, {{QStringLiteral("txtHihoSeibetu"), QStringLiteral("女")}}},
-    {"sex3", {{QStringLiteral("Hihokensha_SeibetsuCode"), QStringLiteral("3")}}, {{QStringLiteral("txtHihoSeibetu"), QString()}}},
-    {"reiwaBirth", {{QStringLiteral("Hihokensha_Seinengappi"), QStringLiteral("20190501")}}, {{QStringLiteral("txtHihoSeinen"), QStringLiteral("令和1年5月1日")}}},
-    {"prepaidYearly", {{QStringLiteral("Haraikomihouhou"), QStringLiteral("年払（前納）")}},
-        {{QStringLiteral("txtHaraiHouho"), QStringLiteral("年払")}, {QStringLiteral("txtHaraiKeiro"), QStringLiteral("集金")}}},
-    {"unknownPayment", {{QStringLiteral("Haraikomihouhou"), QStringLiteral("毎日払")}},
-        {{QStringLiteral("txtHaraiHouho"), QString()}, {QStringLiteral("txtHaraiKeiro"), QString()}}},
-    {"emptyAddressTelKana", {{QStringLiteral("Hihokensha_Jyusho"), QString()}, {QStringLiteral("Hihokensha_Tel"), QString()},
-                             {QStringLiteral("Hihokensha_Kana"), QString()}},
-        {{QStringLiteral("txtAddress"), QString()}, {QStringLiteral("txtHihoTel"), QString()}, {QStringLiteral("txtHihoHuMei"), QString()}}},
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(Cases, InsuredBlock, testing::ValuesIn(InsuredCases), plenora::testing::CaseName());
+// What the frame writes of one insured (the contractor, birth date and age, sex,
+// contract date, premium, payment way and route, address, income bracket, postal
+// boxes) is a case folder under cases/ each (insured_<case>), compared as the
+// whole saved work file by BatchWriterCasesTest.cpp.
 
 TEST_F(Frame, originalsCarryTheCompanyBlockAndCopiesTheInsuredsName)
 {

@@ -12,6 +12,8 @@
 
 #include "platform/excel/testing/WorkbookDump.h"
 #include "platform/excel/testing/WriterCases.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/testing/FixedClock.h"
 
 namespace {
 
@@ -34,6 +36,11 @@ void fillProductKeys(RepresentativeBag &bag, const QJsonObject &values)
 
 class RepresentativeFormsCases : public formtest::FormFixture, public ::testing::WithParamInterface<harness::WriterCase>
 {
+protected:
+    // The forms print the day they are made (作成日): the recorded dumps hold the day
+    // they were recorded, so every run writes on that day.
+    platform::ui::doubles::FixedClock m_clock{QDateTime(QDate(2026, 12, 17), QTime(9, 30))};
+    platform::ui::ScopedSeam<platform::ui::Clock> m_clockSeam{m_clock};
 };
 
 TEST_P(RepresentativeFormsCases, outputWorkbookMatchesTheExpectedDump)

@@ -9,33 +9,8 @@
 namespace plenora::testing {
 
 // The text of a case's `name` member as UTF-8, whichever string type the
-// table holds it in (const char *, const char16_t *, std::string, QString).
+// table holds it in (const char *, std::string, QString).
 inline std::string caseText(std::string_view name) { return std::string(name); }
-inline std::string caseText(const char16_t *name)
-{
-    std::string text;
-    for (const char16_t *p = name; p && *p; ++p) {
-        char32_t c = *p;
-        if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (*++p - 0xDC00);
-        if (c < 0x80) {
-            text += char(c);
-        } else if (c < 0x800) {
-            text += char(0xC0 | (c >> 6));
-            text += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            text += char(0xE0 | (c >> 12));
-            text += char(0x80 | ((c >> 6) & 0x3F));
-            text += char(0x80 | (c & 0x3F));
-        } else {
-            text += char(0xF0 | (c >> 18));
-            text += char(0x80 | ((c >> 12) & 0x3F));
-            text += char(0x80 | ((c >> 6) & 0x3F));
-            text += char(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
-}
 template <class Text>
 requires requires(const Text &t) { t.toStdString(); }
 std::string caseText(const Text &name) { return name.toStdString(); }

@@ -27,6 +27,11 @@ struct PaymentMethod
     // 3 口座振替, 4 送金; 0 for a single premium).
     qint16 formFrequency;
     qint16 formRoute;
+    // What the illustration sheets print for the method: the monthly methods
+    // keep their route ("口座振替月払"), the yearly ones are plain "年払", and the
+    // half-yearly group methods print as the group-A kind ("団体Ａ半年払"), as
+    // the sheets have always printed them.
+    QStringView reportWording;
 };
 
 // The sixteen payment methods, in the order of the coverage screen's list.
@@ -44,5 +49,13 @@ QString rateColumnStem(QStringView label);
 // Payments a year of a label: 12, 2 or 1; 0 for a text that is no payment
 // method.
 qint16 paymentsPerYear(QStringView label);
+
+// The entries of the application forms' frequency list, at the index of their
+// code (formFrequency): "", "年払", "半年払", "月払", "一時払".
+const QStringList &formFrequencyEntries();
+
+// The entries of the application forms' route list, at the index of their
+// code (formRoute): "", "集金", "団体・集団", "口座振替", "送金".
+const QStringList &formRouteEntries();
 
 } // namespace plenora

@@ -15,6 +15,7 @@ namespace {
 using Bag = CLS_MOUSIKOMIIRYOUA1HENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
 using namespace kit::exact;
+using namespace Qt::StringLiterals;
 
 const QString kMainSheet = QStringLiteral("申込書_終身医療保険（09)");
 const QString kInsuredCopy = QStringLiteral("被保険者控");
@@ -85,8 +86,8 @@ const kit::Rows<Bag> &contractRows()
         tick<Bag>(u"txtSpecialProvideChk1", field(&Bag::specialprovidechk1)),
         tick<Bag>(u"txtSpecialProvideChk2", field(&Bag::specialprovidechk2)),
         tick<Bag>(u"txtSpecialProvideChk3", field(&Bag::specialprovidechk3)),
-        kit::clear<Bag>(name(u"txtNenkinHuka")),
-        kit::clear<Bag>(name(u"txtNenkinYear"), 4),
+        kit::clear<Bag>(u"txtNenkinHuka"_s),
+        kit::clear<Bag>(u"txtNenkinYear"_s, 4),
         amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
         amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
@@ -103,8 +104,8 @@ const kit::Rows<Bag> &companyUse()
         {marks<Bag>(u"txtSelectType0", 4, kit::common(&M::kskokutichk))},
         companyCodeRows<Bag>(),
         kit::exact::baseDateRows<Bag>(),
-        {kit::rename<Bag>(name(u"txtkeisankijunbi1")), kit::rename<Bag>(name(u"txtkeisankijunbi2")),
-         kit::rename<Bag>(name(u"txtplenoraver"))},
+        {kit::rename<Bag>(u"txtkeisankijunbi1"_s), kit::rename<Bag>(u"txtkeisankijunbi2"_s),
+         kit::rename<Bag>(u"txtplenoraver"_s)},
     });
     return rows;
 }

@@ -15,6 +15,7 @@ namespace {
 using Bag = CLS_MOUSIKOMIIRYOUBHENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
 using namespace kit::exact;
+using namespace Qt::StringLiterals;
 
 const QString kMainSheet = QStringLiteral("入院保障保険（終身型 09)");
 const QString kInsuredCopy = QStringLiteral("被保険者控");
@@ -37,7 +38,7 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
     if (sheet == Sheet::InsuredCopy) {
         layout.employer = Employer::Emptied;
         layout.annualSalary = false;
-        emptied = {kit::clear<Bag>(name(u"txtInsuredAddress01")), kit::clear<Bag>(name(u"txtAnnualSalary0"), 8)};
+        emptied = {kit::clear<Bag>(u"txtInsuredAddress01"_s), kit::clear<Bag>(u"txtAnnualSalary0"_s, 8)};
     } else {
         layout.shapes.insuredAddress1 = u"txtInsuredAddress01";
     }

@@ -10,14 +10,14 @@ namespace {
 
 using Bag = CLS_MOUSIKOMI0CVHENSYU;
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
+using namespace Qt::StringLiterals;
 
 // The annuity-certain period, compared as the whole text that the form kept.
 kit::Source<Bag> annuityPeriod()
 {
     return [](const Bag &bag) {
         const QString period = bag.nenkinkikan();
-        const QString periods[] = {s(u"3年"), s(u"4年"), s(u"5年"), s(u"10年")};
+        const QString periods[] = {u"3年"_s, u"4年"_s, u"5年"_s, u"10年"_s};
         for (int i = 0; i < 4; ++i)
             if (period == periods[i])
                 return QString::number(i + 1);
@@ -32,16 +32,16 @@ kit::Rows<Bag> contractRows()
     // clang-format off
     return {
         // 一時払 (4) has no outline on the paper form.
-        outlineMark<Bag>(s(u"picPaymentTerms"), 3, field(&Bag::paymentterm)),
-        outlineMark<Bag>(s(u"picPaymentType"), 4, field(&Bag::paymenttype)),
-        outlineMark<Bag>(s(u"picContractDateYes"), 1, field(&Bag::contractdateyes)),
-        outlineMark<Bag>(s(u"picSpecialContractYes"), 1, field(&Bag::specialcontractyes)),
-        rightBoxes<Bag>(s(u"txtContract01Term"), 2, field(&Bag::contract01term), RightFit::EmptyWhenLonger),
-        rightBoxes<Bag>(s(u"txtContract01payMon"), 4, wholeUnits<Bag>(&Bag::contract01payMon), RightFit::EmptyWhenLonger),
-        rightBoxes<Bag>(s(u"txtContract02Term"), 2, field(&Bag::contract02term), RightFit::EmptyWhenLonger),
-        rightBoxes<Bag>(s(u"txtContract02payMon"), 3, wholeUnits<Bag>(&Bag::contract02payMon), RightFit::EmptyWhenLonger),
-        outlineMark<Bag>(s(u"picNenkinTokuhuka"), 1, field(&Bag::nenkintokuyakuhuka)),
-        outlineMark<Bag>(s(u"picNenkinKikan"), 4, annuityPeriod()),
+        outlineMark<Bag>(u"picPaymentTerms"_s, 3, field(&Bag::paymentterm)),
+        outlineMark<Bag>(u"picPaymentType"_s, 4, field(&Bag::paymenttype)),
+        outlineMark<Bag>(u"picContractDateYes"_s, 1, field(&Bag::contractdateyes)),
+        outlineMark<Bag>(u"picSpecialContractYes"_s, 1, field(&Bag::specialcontractyes)),
+        rightBoxes<Bag>(u"txtContract01Term"_s, 2, field(&Bag::contract01term), RightFit::EmptyWhenLonger),
+        rightBoxes<Bag>(u"txtContract01payMon"_s, 4, wholeUnits<Bag>(&Bag::contract01payMon), RightFit::EmptyWhenLonger),
+        rightBoxes<Bag>(u"txtContract02Term"_s, 2, field(&Bag::contract02term), RightFit::EmptyWhenLonger),
+        rightBoxes<Bag>(u"txtContract02payMon"_s, 3, wholeUnits<Bag>(&Bag::contract02payMon), RightFit::EmptyWhenLonger),
+        outlineMark<Bag>(u"picNenkinTokuhuka"_s, 1, field(&Bag::nenkintokuyakuhuka)),
+        outlineMark<Bag>(u"picNenkinKikan"_s, 4, annuityPeriod()),
     };
     // clang-format on
 }

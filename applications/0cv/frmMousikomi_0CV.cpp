@@ -125,13 +125,7 @@ void frmMousikomi_0CV::restoreProductData(const ApplicationBag *base)
         // A reset opens the beneficiary list again, at its empty entry.
         setFieldOpen(w.cbBeneficiaryType, true);
     }
-    application::restoreProxyPair(*proxyPair(), bag ? bag->substituteselect() : 0, !bag);
-    application::restoreBindings<Bag>(this, page2Kept(), bag);
-    application::restoreContractDate(w.chkContractDateYes, creditCardTicked(), bag ? bag->contractdateyes() : 0);
-    if (!bag) {
-        application::restoreProxyPair(*proxyPair(), 0, true);
-        application::lockChoiceBlock(*beneficiary());
-    }
+    restorePage2<Bag>(bag, page2Kept(), w.chkContractDateYes);
     // Saved entries of a design with the annuity rider keep the list locked.
     annuityBeneficiary();
 }
@@ -159,10 +153,7 @@ bool frmMousikomi_0CV::initProductFromPlan(const CLS_HOSYOU_INFO &info)
 
 void frmMousikomi_0CV::saveProductData(ApplicationBag &base)
 {
-    auto &bag = dynamic_cast<Bag &>(base);
-    application::saveBindings<Bag>(this, page2Kept(), bag);
-    bag.setSubstituteselect(qint16(application::proxyChoice(*proxyPair())));
-    bag.setContractdateyes(qint16(w.chkContractDateYes->value()));
+    savePage2<Bag>(dynamic_cast<Bag &>(base), page2Kept(), w.chkContractDateYes);
 }
 
 void register0CV() { registerApplicationForm<frmMousikomi_0CV>(catalogue::NoSurrenderTerm, zeroCvWriterFactory()); }

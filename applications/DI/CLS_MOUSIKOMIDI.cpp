@@ -10,7 +10,7 @@ namespace {
 
 using Bag = CLS_MOUSIKOMIDIHENSYU;
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
+using namespace Qt::StringLiterals;
 
 // DI's own rows of the body: the maturity beneficiary, the product box, the
 // main-contract row and the seven rider rows, the DI-specific boxes that stay
@@ -19,20 +19,20 @@ kit::Rows<Bag> diRows()
 {
     using namespace kit;
     const auto right = [](const char16_t *base, int count, Source<Bag> source) {
-        return rightBoxes<Bag>(s(base), count, std::move(source));
+        return rightBoxes<Bag>(QString::fromUtf16(base), count, std::move(source));
     };
     // clang-format off
     return {
-        mark<Bag>(s(u"txtFullTermType0"), 2, field(&Bag::fulltermtype)),
-        whole<Bag>(s(u"txtFullTermNameFuri"), field(&Bag::fulltermnamefuri)),
-        whole<Bag>(s(u"txtFullTermName"), field(&Bag::fulltermname)),
-        wholeSmall<Bag>(s(u"txtFullTermRelationship"), field(&Bag::fulltermrelationship)),
+        mark<Bag>(u"txtFullTermType0"_s, 2, field(&Bag::fulltermtype)),
+        whole<Bag>(u"txtFullTermNameFuri"_s, field(&Bag::fulltermnamefuri)),
+        whole<Bag>(u"txtFullTermName"_s, field(&Bag::fulltermname)),
+        wholeSmall<Bag>(u"txtFullTermRelationship"_s, field(&Bag::fulltermrelationship)),
         // The product box of the sheet is DI's own.
-        fixedMark<Bag>(s(u"txtInsuranceSelect"), 6, 4),
-        markWhenOne<Bag>(s(u"txtSpecialContractYes"), field(&Bag::specialcontractyes)),
-        markWhenOne<Bag>(s(u"txtContract01TypeChk"), field(&Bag::contract01typechk)),
+        fixedMark<Bag>(u"txtInsuranceSelect"_s, 6, 4),
+        markWhenOne<Bag>(u"txtSpecialContractYes"_s, field(&Bag::specialcontractyes)),
+        markWhenOne<Bag>(u"txtContract01TypeChk"_s, field(&Bag::contract01typechk)),
         right(u"txtContract01age", 2, field(&Bag::contract01age)),
-        mark<Bag>(s(u"txtContract01TermChk"), 2, field(&Bag::contract01termchk)),
+        mark<Bag>(u"txtContract01TermChk"_s, 2, field(&Bag::contract01termchk)),
         right(u"txtContract01term", 2, field(&Bag::contract01term)),
         right(u"txtContract01payMon", 7, field(&Bag::contract01payMon)),
         right(u"txtContract02age", 2, field(&Bag::contract02age)),
@@ -54,13 +54,13 @@ kit::Rows<Bag> diRows()
         right(u"txtContract08age", 2, field(&Bag::contract08age)),
         right(u"txtContract08term", 2, field(&Bag::contract08term)),
         right(u"txtContract08payMon", 3, field(&Bag::contract08paymon)),
-        clear<Bag>(s(u"txtDI01Type"), 8),
-        clear<Bag>(s(u"txtDI02Type"), 10),
-        clear<Bag>(s(u"txtNenkinHuka")),
-        clear<Bag>(s(u"txtNenkinYear1")),
-        clear<Bag>(s(u"txtNenkinYear2")),
-        clear<Bag>(s(u"txtNenkinYear3")),
-        clear<Bag>(s(u"txtNenkinYear4")),
+        clear<Bag>(u"txtDI01Type"_s, 8),
+        clear<Bag>(u"txtDI02Type"_s, 10),
+        clear<Bag>(u"txtNenkinHuka"_s),
+        clear<Bag>(u"txtNenkinYear1"_s),
+        clear<Bag>(u"txtNenkinYear2"_s),
+        clear<Bag>(u"txtNenkinYear3"_s),
+        clear<Bag>(u"txtNenkinYear4"_s),
     };
     // clang-format on
 }
@@ -79,7 +79,7 @@ const kit::Rows<Bag> &mainBody()
 const kit::Rows<Bag> &companyUseBlock()
 {
     static const kit::Rows<Bag> rows =
-        kit::concat<Bag>({kit::companyUseRows<Bag>(5), {kit::fixedMark<Bag>(s(u"txtKshoukenryokubunchk"), 2, 1)}});
+        kit::concat<Bag>({kit::companyUseRows<Bag>(5), {kit::fixedMark<Bag>(u"txtKshoukenryokubunchk"_s, 2, 1)}});
     return rows;
 }
 

@@ -126,15 +126,8 @@ void frmMousikomi_DI::fillProductLists()
 void frmMousikomi_DI::restoreProductData(const ApplicationBag *base)
 {
     const auto *bag = dynamic_cast<const Bag *>(base);
-    application::restoreProxyPair(*proxyPair(), bag ? bag->substituteselect() : 0, !bag);
-    application::restoreBindings<Bag>(this, page2Kept(), bag);
-    application::restoreContractDate(di.chkContractDateYes, creditCardTicked(), bag ? bag->contractdateyes() : 0);
+    restorePage2<Bag>(bag, page2Kept(), di.chkContractDateYes);
     di.cbInsuranceSelect->setListIndex(bag ? 1 : 0);
-    if (!bag) {
-        // A clear locks the proxy and beneficiary boxes whatever the ticks were.
-        application::restoreProxyPair(*proxyPair(), 0, true);
-        application::lockChoiceBlock(*beneficiary());
-    }
 }
 
 bool frmMousikomi_DI::initProductFromPlan(const CLS_HOSYOU_INFO &info)
@@ -167,10 +160,7 @@ bool frmMousikomi_DI::initProductFromPlan(const CLS_HOSYOU_INFO &info)
 
 void frmMousikomi_DI::saveProductData(ApplicationBag &base)
 {
-    auto &bag = dynamic_cast<Bag &>(base);
-    application::saveBindings<Bag>(this, page2Kept(), bag);
-    bag.setSubstituteselect(qint16(application::proxyChoice(*proxyPair())));
-    bag.setContractdateyes(qint16(di.chkContractDateYes->value()));
+    savePage2<Bag>(dynamic_cast<Bag &>(base), page2Kept(), di.chkContractDateYes);
 }
 
 void registerDI() { registerApplicationForm<frmMousikomi_DI>(catalogue::DisabilityTerm, diWriterFactory()); }

@@ -2,6 +2,8 @@
 
 #include "applications/blocks/ApplicationRules.h"
 
+#include "shell/PaymentMethods.h"
+
 #include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -124,13 +126,12 @@ void corporateProxyPair(const ProxyPair &pair)
 
 void fillPaymentLists(ComboBox *term, ComboBox *route, bool singlePremium)
 {
+    // The list ends before "一時払" where the product has no single premium.
+    const QStringList &terms = formFrequencyEntries();
     term->clear();
-    term->addItems({QString(), QStringLiteral("年払"), QStringLiteral("半年払"), QStringLiteral("月払")});
-    if (singlePremium)
-        term->addItem(QStringLiteral("一時払"));
+    term->addItems(singlePremium ? terms : terms.first(terms.size() - 1));
     route->clear();
-    route->addItems({QString(), QStringLiteral("集金"), QStringLiteral("団体・集団"), QStringLiteral("口座振替"),
-                     QStringLiteral("送金")});
+    route->addItems(formRouteEntries());
 }
 
 void restoreContractDate(CheckBox *box, bool creditCard, int stored)

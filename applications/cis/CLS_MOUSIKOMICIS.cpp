@@ -15,6 +15,7 @@ namespace {
 using Bag = CLS_MOUSIKOMICISHENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
 using namespace kit::exact;
+using namespace Qt::StringLiterals;
 
 const QString kContractorCopy = QStringLiteral("保険契約者控");
 const QString kInsuredCopy = QStringLiteral("被保険控");
@@ -43,7 +44,7 @@ kit::Rows<Bag> persons(bool oneTwo)
     if (!oneTwo) {
         layout.datePartsWhole = true;
         layout.guardian = {marks<Bag>(u"txtRelationshipInfant0", 2, kit::common(&M::keiyakusyahukenc)),
-                           kit::outline<Bag>(name(u"picContract01TypeChk"), kit::common(&M::keiyakusyahukenc), 3)};
+                           kit::outline<Bag>(u"picContract01TypeChk"_s, kit::common(&M::keiyakusyahukenc), 3)};
     }
     return personRows<Bag>(layout);
 }
@@ -66,14 +67,14 @@ kit::Rows<Bag> body(const Bag &bag, Sheet sheet, const kit::Source<Bag> &credit)
         proxyRows<Bag>(),
         {
             // ＜Ⅰ型＞ and ＜Ⅲ型＞ share the first box of their form, ＜Ⅱ型＞ and ＜Ⅳ型＞ the second.
-            kit::mappedMark<Bag>(name(u"txtInsuranceSelect"), 2, field(&Bag::insuranceselect), {{1, 1}, {2, 2}, {3, 1}, {4, 2}}),
+            kit::mappedMark<Bag>(u"txtInsuranceSelect"_s, 2, field(&Bag::insuranceselect), {{1, 1}, {2, 2}, {3, 1}, {4, 2}}),
             marks<Bag>(u"txtPaymentTerms", 3, field(&Bag::paymentterm)),
             marks<Bag>(u"txtPaymentType", 4, field(&Bag::paymenttype)),
             tick<Bag>(u"txtSpecialContractYes", field(&Bag::contractdateyes)),
         },
     });
     if (sheet != Sheet::InsuredCopy)
-        rows.push_back(kit::picture<Bag>(name(sheet == Sheet::Main ? u"picCredit1" : u"picCredit2"), credit));
+        rows.push_back(kit::picture<Bag>(sheet == Sheet::Main ? u"picCredit1"_s : u"picCredit2"_s, credit));
     rows = join<Bag>({rows, {
         tick<Bag>(u"txtContract01TypeChk", field(&Bag::contract01typechk)),
         amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age)),
@@ -84,7 +85,7 @@ kit::Rows<Bag> body(const Bag &bag, Sheet sheet, const kit::Source<Bag> &credit)
     }});
     // clang-format on
     if (sheet == Sheet::ContractorCopy)
-        rows.push_back(kit::picture<Bag>(name(u"picCredit3"), credit));
+        rows.push_back(kit::picture<Bag>(u"picCredit3"_s, credit));
     if (sheet != Sheet::Main || bag.iShuKataCode() == 2)
         rows = join<Bag>({rows, baseDateRows<Bag>()});
     return rows;

@@ -20,6 +20,7 @@ namespace {
 
 using Bag = CLS_MOUSIKOMIHENSYUGAN;
 using namespace kit::exact;
+using namespace Qt::StringLiterals;
 
 const QString kMainSheet = QStringLiteral("ガン治療保険");
 const QString kContractorCopy = QStringLiteral("保険契約者控");
@@ -91,7 +92,7 @@ kit::Rows<Bag> body(Sheet sheet, const kit::Source<Bag> &credit)
         tick<Bag>(u"txtkeiyakubichk", field(&Bag::keiyakubichk)),
     }});
     if (sheet != Sheet::InsuredCopy)
-        rows.push_back(kit::picture<Bag>(name(sheet == Sheet::Main ? u"picCredit1" : u"picCredit2"), credit));
+        rows.push_back(kit::picture<Bag>(sheet == Sheet::Main ? u"picCredit1"_s : u"picCredit2"_s, credit));
     rows = join<Bag>({rows, {
         amount<Bag>(u"txtkihonkyuuhukingaku", 2, field(&Bag::kihonkyuuhukingaku)),
         amount<Bag>(u"txtkannyuinkyuuhukingaku", 2, field(&Bag::kannyuinkyuuhukingaku)),
@@ -102,13 +103,12 @@ kit::Rows<Bag> body(Sheet sheet, const kit::Source<Bag> &credit)
     }});
     // clang-format on
     if (sheet == Sheet::ContractorCopy)
-        rows.push_back(kit::picture<Bag>(name(u"picCredit3"), credit));
+        rows.push_back(kit::picture<Bag>(u"picCredit3"_s, credit));
     // The form keeps neither page-3 list: their marks are only emptied.
     if (sheet == Sheet::Main)
-        rows =
-            join<Bag>({rows,
-                       companyCodeRows<Bag>(),
-                       {kit::clear<Bag>(name(u"txtkskokutichk")), kit::clear<Bag>(name(u"txtkshoukenryokubunchk"))}});
+        rows = join<Bag>({rows,
+                          companyCodeRows<Bag>(),
+                          {kit::clear<Bag>(u"txtkskokutichk"_s), kit::clear<Bag>(u"txtkshoukenryokubunchk"_s)}});
     return join<Bag>({rows, baseDateRows<Bag>()});
 }
 

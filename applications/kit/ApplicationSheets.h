@@ -26,10 +26,6 @@
 //   return kit::writeApplication(objExcel, strSaveFileName, bag, sheets, creditCard);
 namespace plenora::kit {
 
-namespace rows {
-inline QString s(const char16_t *text) { return QString::fromUtf16(text); }
-} // namespace rows
-
 // Rows in the order of the given tables.
 template <class Data>
 Rows<Data> concat(std::initializer_list<Rows<Data>> tables)
@@ -61,39 +57,39 @@ Rows<Bag> personRows(PersonMarks marks = PersonMarks::Text)
                        : mark<Bag>(text, count, std::move(source), std::move(extra));
     };
     using M = CLS_MOUSIKOMIHENSYU;
-    using rows::s;
+    using namespace Qt::StringLiterals;
     // clang-format off
     return {
-        leftBoxes<Bag>(s(u"txtPolicyholderPostNum0"), 3, common(&M::keiyakusyayubin1)),
-        leftBoxes<Bag>(s(u"txtPolicyholderPostNum1"), 4, common(&M::keiyakusyayubin2)),
-        whole<Bag>(s(u"txtPolicyholderAddressFuri"), common(&M::keiyakusyaadhurigana)),
-        whole<Bag>(s(u"txtPolicyholderAddress01"), common(&M::keiyakusyaad1)),
-        whole<Bag>(s(u"txtPolicyholderPhone"), common(&M::keiyakusyaadtel)),
-        whole<Bag>(s(u"txtPolicyholderNameFuri"), common(&M::keiyakusyanmhurigana)),
-        choice(s(u"txtRelationship0"), s(u"picRelationship0"), 8, common(&M::keiyakusyakankei), {{9, 7}}),
-        wholeSmall<Bag>(s(u"txtRelationshipOtherTx"), common(&M::keiyakusyakankei2)),
-        clear<Bag>(s(u"txtOfficeName")),
-        clear<Bag>(s(u"txtDetailJobContents")),
-        mark<Bag>(s(u"txtPolicyholderGenderType0"), 3, common(&M::keiyakusyaseibetu)),
-        mark<Bag>(s(u"txtPolicyholderYearType0"), 4, common(&M::keiyakusyaseinen)),
-        leftBoxes<Bag>(s(u"txtPolicyholderYY"), 2, common(&M::keiyasyaseinen1)),
-        leftBoxes<Bag>(s(u"txtPolicyholderMM"), 2, common(&M::keiyasyaseinen2)),
-        leftBoxes<Bag>(s(u"txtPolicyholderDD"), 2, common(&M::keiyasyaseinen3)),
-        choice(s(u"txtRelationshipInfant0"), s(u"picRelationshipInfant0"), 3, common(&M::keiyakusyahukenc)),
-        wholeSmall<Bag>(s(u"txtRelationshipInfantOther"), common(&M::keiyakusyahukenc2)),
-        leftBoxes<Bag>(s(u"txtInsuredPostNum0"), 3, common(&M::hikeiyakuyubin1)),
-        leftBoxes<Bag>(s(u"txtInsuredPostNum1"), 4, common(&M::hikeiyakuyubin2)),
-        whole<Bag>(s(u"txtInsuredAddress01"), common(&M::hikeiyakuad2)),
-        whole<Bag>(s(u"txtInsuredPhone"), common(&M::hikeiyakusyaadtel)),
-        whole<Bag>(s(u"txtInsuredNameFuri"), common(&M::hikeiyakunmhurigana)),
-        outline ? outlineMark<Bag>(s(u"picAnnualSalary0"), 8, nullptr)
-                : mark<Bag>(s(u"txtAnnualSalary0"), 8, common(&M::hikeiyakunensyu)),
-        mark<Bag>(s(u"txtInsuredGenderType0"), 2, common(&M::hikeiyakusyaseibetu)),
-        mark<Bag>(s(u"txtInsuredYearType0"), 3, common(&M::hikeiyakusyaseinenu)),
-        leftBoxes<Bag>(s(u"txtInsuredYY"), 2, common(&M::hikeiyakuseinen1)),
-        leftBoxes<Bag>(s(u"txtInsuredMM"), 2, common(&M::hikeiyakuseinen2)),
-        leftBoxes<Bag>(s(u"txtInsuredDD"), 2, common(&M::hikeiyakuseinen3)),
-        whole<Bag>(s(u"txtInsuredAge"), common(&M::hikeiyakurennei)),
+        leftBoxes<Bag>(u"txtPolicyholderPostNum0"_s, 3, common(&M::keiyakusyayubin1)),
+        leftBoxes<Bag>(u"txtPolicyholderPostNum1"_s, 4, common(&M::keiyakusyayubin2)),
+        whole<Bag>(u"txtPolicyholderAddressFuri"_s, common(&M::keiyakusyaadhurigana)),
+        whole<Bag>(u"txtPolicyholderAddress01"_s, common(&M::keiyakusyaad1)),
+        whole<Bag>(u"txtPolicyholderPhone"_s, common(&M::keiyakusyaadtel)),
+        whole<Bag>(u"txtPolicyholderNameFuri"_s, common(&M::keiyakusyanmhurigana)),
+        choice(u"txtRelationship0"_s, u"picRelationship0"_s, 8, common(&M::keiyakusyakankei), {{9, 7}}),
+        wholeSmall<Bag>(u"txtRelationshipOtherTx"_s, common(&M::keiyakusyakankei2)),
+        clear<Bag>(u"txtOfficeName"_s),
+        clear<Bag>(u"txtDetailJobContents"_s),
+        mark<Bag>(u"txtPolicyholderGenderType0"_s, 3, common(&M::keiyakusyaseibetu)),
+        mark<Bag>(u"txtPolicyholderYearType0"_s, 4, common(&M::keiyakusyaseinen)),
+        leftBoxes<Bag>(u"txtPolicyholderYY"_s, 2, common(&M::keiyasyaseinen1)),
+        leftBoxes<Bag>(u"txtPolicyholderMM"_s, 2, common(&M::keiyasyaseinen2)),
+        leftBoxes<Bag>(u"txtPolicyholderDD"_s, 2, common(&M::keiyasyaseinen3)),
+        choice(u"txtRelationshipInfant0"_s, u"picRelationshipInfant0"_s, 3, common(&M::keiyakusyahukenc)),
+        wholeSmall<Bag>(u"txtRelationshipInfantOther"_s, common(&M::keiyakusyahukenc2)),
+        leftBoxes<Bag>(u"txtInsuredPostNum0"_s, 3, common(&M::hikeiyakuyubin1)),
+        leftBoxes<Bag>(u"txtInsuredPostNum1"_s, 4, common(&M::hikeiyakuyubin2)),
+        whole<Bag>(u"txtInsuredAddress01"_s, common(&M::hikeiyakuad2)),
+        whole<Bag>(u"txtInsuredPhone"_s, common(&M::hikeiyakusyaadtel)),
+        whole<Bag>(u"txtInsuredNameFuri"_s, common(&M::hikeiyakunmhurigana)),
+        outline ? outlineMark<Bag>(u"picAnnualSalary0"_s, 8, nullptr)
+                : mark<Bag>(u"txtAnnualSalary0"_s, 8, common(&M::hikeiyakunensyu)),
+        mark<Bag>(u"txtInsuredGenderType0"_s, 2, common(&M::hikeiyakusyaseibetu)),
+        mark<Bag>(u"txtInsuredYearType0"_s, 3, common(&M::hikeiyakusyaseinenu)),
+        leftBoxes<Bag>(u"txtInsuredYY"_s, 2, common(&M::hikeiyakuseinen1)),
+        leftBoxes<Bag>(u"txtInsuredMM"_s, 2, common(&M::hikeiyakuseinen2)),
+        leftBoxes<Bag>(u"txtInsuredDD"_s, 2, common(&M::hikeiyakuseinen3)),
+        whole<Bag>(u"txtInsuredAge"_s, common(&M::hikeiyakurennei)),
     };
     // clang-format on
 }
@@ -117,13 +113,13 @@ Source<Bag> wholeUnits(QString (Bag::*getter)() const)
 template <class Bag>
 Rows<Bag> beneficiaryRows()
 {
-    using rows::s;
+    using namespace Qt::StringLiterals;
     return {
-        mark<Bag>(s(u"txtBeneficiaryType0"), 2, field(&Bag::beneficiarytype)),
-        whole<Bag>(s(u"txtBeneficiaryNameFuri"), field(&Bag::beneficiarynamefuri)),
-        whole<Bag>(s(u"txtBeneficiaryName"), field(&Bag::beneficiaryname)),
-        whole<Bag>(s(u"txtBeneficiaryPercentage"), field(&Bag::beneficiarypercentage)),
-        wholeSmall<Bag>(s(u"txtBeneficiaryRelationship"), field(&Bag::beneficiaryrelationship)),
+        mark<Bag>(u"txtBeneficiaryType0"_s, 2, field(&Bag::beneficiarytype)),
+        whole<Bag>(u"txtBeneficiaryNameFuri"_s, field(&Bag::beneficiarynamefuri)),
+        whole<Bag>(u"txtBeneficiaryName"_s, field(&Bag::beneficiaryname)),
+        whole<Bag>(u"txtBeneficiaryPercentage"_s, field(&Bag::beneficiarypercentage)),
+        wholeSmall<Bag>(u"txtBeneficiaryRelationship"_s, field(&Bag::beneficiaryrelationship)),
     };
 }
 
@@ -131,11 +127,11 @@ Rows<Bag> beneficiaryRows()
 template <class Bag>
 Rows<Bag> proxyRows()
 {
-    using rows::s;
+    using namespace Qt::StringLiterals;
     return {
-        whole<Bag>(s(u"txtSubstituteNameFuri"), field(&Bag::substitutenamefuri)),
-        whole<Bag>(s(u"txtSubstituteName"), field(&Bag::substitutename)),
-        wholeSmall<Bag>(s(u"txtSubstituteRelationship"), field(&Bag::substituterelationship)),
+        whole<Bag>(u"txtSubstituteNameFuri"_s, field(&Bag::substitutenamefuri)),
+        whole<Bag>(u"txtSubstituteName"_s, field(&Bag::substitutename)),
+        wholeSmall<Bag>(u"txtSubstituteRelationship"_s, field(&Bag::substituterelationship)),
     };
 }
 
@@ -143,11 +139,11 @@ Rows<Bag> proxyRows()
 template <class Bag>
 Rows<Bag> paymentRows(int frequencyBoxes)
 {
-    using rows::s;
+    using namespace Qt::StringLiterals;
     return {
-        mark<Bag>(s(u"txtPaymentTerms"), frequencyBoxes, field(&Bag::paymentterm)),
-        mark<Bag>(s(u"txtPaymentType"), 4, field(&Bag::paymenttype)),
-        markWhenOne<Bag>(s(u"txtContractDateYes"), field(&Bag::contractdateyes)),
+        mark<Bag>(u"txtPaymentTerms"_s, frequencyBoxes, field(&Bag::paymentterm)),
+        mark<Bag>(u"txtPaymentType"_s, 4, field(&Bag::paymenttype)),
+        markWhenOne<Bag>(u"txtContractDateYes"_s, field(&Bag::contractdateyes)),
     };
 }
 
@@ -155,11 +151,11 @@ Rows<Bag> paymentRows(int frequencyBoxes)
 template <class Bag>
 Rows<Bag> premiumRows()
 {
-    using rows::s;
+    using namespace Qt::StringLiterals;
     return {
-        rightBoxes<Bag>(s(u"txtPremiumTotal"), 9, field(&Bag::premiumtotal)),
-        whole<Bag>(s(u"txtPremiumPayNum"), field(&Bag::premiumpaynum)),
-        rightBoxes<Bag>(s(u"txtPremiumCom"), 9, field(&Bag::premiumcom)),
+        rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal)),
+        whole<Bag>(u"txtPremiumPayNum"_s, field(&Bag::premiumpaynum)),
+        rightBoxes<Bag>(u"txtPremiumCom"_s, 9, field(&Bag::premiumcom)),
     };
 }
 
@@ -169,8 +165,9 @@ template <class Bag>
 Rows<Bag> companyUseRows(int selectBoxes)
 {
     using M = CLS_MOUSIKOMIHENSYU;
+    using namespace Qt::StringLiterals;
     return concat<Bag>(
-        {{mark<Bag>(rows::s(u"txtSelectType0"), selectBoxes, common(&M::kskokutichk))}, companyUseFields<Bag>()});
+        {{mark<Bag>(u"txtSelectType0"_s, selectBoxes, common(&M::kskokutichk))}, companyUseFields<Bag>()});
 }
 
 // The base dates and the version, each renamed with "_" once written.
@@ -178,11 +175,11 @@ template <class Bag>
 Rows<Bag> baseDateRows()
 {
     using M = CLS_MOUSIKOMIHENSYU;
-    using rows::s;
+    using namespace Qt::StringLiterals;
     return {
-        whole<Bag>(s(u"txtkeisankijunbi1"), common(&M::keisankijunbi1)), rename<Bag>(s(u"txtkeisankijunbi1")),
-        whole<Bag>(s(u"txtkeisankijunbi2"), common(&M::keisankijunbi2)), rename<Bag>(s(u"txtkeisankijunbi2")),
-        whole<Bag>(s(u"txtplenoraver"), common(&M::plenoraver)),         rename<Bag>(s(u"txtplenoraver")),
+        whole<Bag>(u"txtkeisankijunbi1"_s, common(&M::keisankijunbi1)), rename<Bag>(u"txtkeisankijunbi1"_s),
+        whole<Bag>(u"txtkeisankijunbi2"_s, common(&M::keisankijunbi2)), rename<Bag>(u"txtkeisankijunbi2"_s),
+        whole<Bag>(u"txtplenoraver"_s, common(&M::plenoraver)),         rename<Bag>(u"txtplenoraver"_s),
     };
 }
 
@@ -192,14 +189,14 @@ template <class Bag>
 Rows<Bag> copyNameRows()
 {
     using M = CLS_MOUSIKOMIHENSYU;
-    using rows::s;
+    using namespace Qt::StringLiterals;
     return {
-        whole<Bag>(s(u"txtPolicyholderName1"),
+        whole<Bag>(u"txtPolicyholderName1"_s,
                    [](const Bag &bag) {
                        return bag.cMkh().keiyakusyaseibetu() == 3 ? bag.cMkh().keiyakuhozinnm() : QString();
                    }),
-        whole<Bag>(s(u"txtPolicyholderName2"), common(&M::keiyakusyanm)),
-        whole<Bag>(s(u"txtInsuredName"), common(&M::hikeiyakunm)),
+        whole<Bag>(u"txtPolicyholderName2"_s, common(&M::keiyakusyanm)),
+        whole<Bag>(u"txtInsuredName"_s, common(&M::hikeiyakunm)),
     };
 }
 

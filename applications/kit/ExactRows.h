@@ -24,8 +24,6 @@
 //   kit::fill(sheet, rows, bag);
 namespace plenora::kit::exact {
 
-inline QString name(const char16_t *text) { return QString::fromUtf16(text); }
-
 // Rows in the order of the given tables.
 template <class Bag>
 Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
@@ -39,37 +37,37 @@ Rows<Bag> join(std::initializer_list<Rows<Bag>> tables)
 template <class Bag>
 Row<Bag> text(const char16_t *shape, Source<Bag> source)
 {
-    return whole<Bag>(name(shape), std::move(source), WholeWhen::NotBlank);
+    return whole<Bag>(QString::fromUtf16(shape), std::move(source), WholeWhen::NotBlank);
 }
 template <class Bag>
 Row<Bag> small(const char16_t *shape, Source<Bag> source)
 {
-    return wholeSmall<Bag>(name(shape), std::move(source), true, WholeWhen::NotBlank);
+    return wholeSmall<Bag>(QString::fromUtf16(shape), std::move(source), true, WholeWhen::NotBlank);
 }
 template <class Bag>
 Row<Bag> digits(const char16_t *base, int count, Source<Bag> source)
 {
-    return leftBoxes<Bag>(name(base), count, std::move(source), LeftFit::Exact);
+    return leftBoxes<Bag>(QString::fromUtf16(base), count, std::move(source), LeftFit::Exact);
 }
 template <class Bag>
 Row<Bag> amount(const char16_t *base, int count, Source<Bag> source)
 {
-    return rightBoxes<Bag>(name(base), count, std::move(source), RightFit::EmptyWhenLonger);
+    return rightBoxes<Bag>(QString::fromUtf16(base), count, std::move(source), RightFit::EmptyWhenLonger);
 }
 template <class Bag>
 Row<Bag> marks(const char16_t *base, int count, Source<Bag> source, std::vector<std::pair<int, int>> extra = {})
 {
-    return mark<Bag>(name(base), count, std::move(source), std::move(extra));
+    return mark<Bag>(QString::fromUtf16(base), count, std::move(source), std::move(extra));
 }
 template <class Bag>
 Row<Bag> tick(const char16_t *shape, Source<Bag> source)
 {
-    return markWhenOne<Bag>(name(shape), std::move(source));
+    return markWhenOne<Bag>(QString::fromUtf16(shape), std::move(source));
 }
 template <class Bag>
 Row<Bag> code(const char16_t *base, int count, QString (CLS_MOUSIKOMIHENSYU::*getter)() const, int firstBox = 1)
 {
-    return from<Bag>(firstBox, leftBoxes<Bag>(name(base), count, common(getter), LeftFit::AtMost));
+    return from<Bag>(firstBox, leftBoxes<Bag>(QString::fromUtf16(base), count, common(getter), LeftFit::AtMost));
 }
 
 // A text of exactly `count` characters (and not blank) written whole into
@@ -79,7 +77,7 @@ template <class Bag>
 Row<Bag> wholeInFirst(const char16_t *base, int count, Source<Bag> source)
 {
     return whole<Bag>(
-        name(base) + u'1',
+        QString::fromUtf16(base) + u'1',
         [count, source = std::move(source)](const Bag &bag) {
             const QString value = source(bag);
             return value.size() == count ? value : QString();
@@ -163,7 +161,7 @@ Rows<Bag> personRows(const PersonLayout<Bag> &layout)
     const PersonShapes &n = layout.shapes;
     const Employer employer = layout.employer;
     const auto job = [employer](const char16_t *shape, QString (M::*getter)() const) {
-        return employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(name(shape));
+        return employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(QString::fromUtf16(shape));
     };
     const auto date = [&layout](const char16_t *base, QString (M::*getter)() const) {
         return layout.datePartsWhole ? wholeInFirst<Bag>(base, 2, common(getter))
@@ -276,6 +274,7 @@ template <class Bag>
 Rows<Bag> companyCodeRows()
 {
     using M = CLS_MOUSIKOMIHENSYU;
+    using namespace Qt::StringLiterals;
     const auto single = [](const char16_t *shape, QString (M::*getter)() const) {
         return digits<Bag>(shape, 1, common(getter));
     };
@@ -307,10 +306,10 @@ Rows<Bag> companyCodeRows()
         single(u"txtkskeiyaku", &M::kskeiyaku),
         single(u"txtksjuusyokubun", &M::ksjuusyokubun),
         code<Bag>(u"txtksjuusyocode", 10, &M::ksjuusyocode),
-        clear<Bag>(name(u"txtkskarikeiyakukouza"), 9),
+        clear<Bag>(u"txtkskarikeiyakukouza"_s, 9),
         code<Bag>(u"txtkskarikeiyakukouza", 3, &M::kskarikeiyakukouza1),
         code<Bag>(u"txtkskarikeiyakukouza", 6, &M::Kskarikeiyakukouza2, 4),
-        clear<Bag>(name(u"txtkskarikeiyakusyoken"), 9),
+        clear<Bag>(u"txtkskarikeiyakusyoken"_s, 9),
         code<Bag>(u"txtkskarikeiyakusyoken", 3, &M::kskarikeiyakusyoken1),
         code<Bag>(u"txtkskarikeiyakusyoken", 6, &M::kskarikeiyakusyoken2, 4),
         single(u"txtkshubi", &M::kshubi),

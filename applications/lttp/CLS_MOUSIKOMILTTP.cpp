@@ -22,6 +22,7 @@ const QString kMainSheet = QStringLiteral("申込書_終身・定期・養老・
 const QString kInsuredCopy = QStringLiteral("被保険控");
 
 using namespace kit::exact;
+using namespace Qt::StringLiterals;
 
 // The contractor, the insured, the beneficiaries and the proxy claimant: the
 // same on all three sheets.
@@ -110,8 +111,8 @@ const kit::Rows<Bag> &premiumRows()
     static const kit::Rows<Bag> rows = {
         marks<Bag>(u"txtLCVWLType", 8, field(&Bag::lcvwltype)),
         marks<Bag>(u"txtLTTPType", 10, field(&Bag::lttptype)),
-        kit::clear<Bag>(name(u"txtNenkinHuka")),
-        kit::clear<Bag>(name(u"txtNenkinYear"), 4),
+        kit::clear<Bag>(u"txtNenkinHuka"_s),
+        kit::clear<Bag>(u"txtNenkinYear"_s, 4),
         amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
         amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),

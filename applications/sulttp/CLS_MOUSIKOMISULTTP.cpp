@@ -10,7 +10,7 @@ namespace {
 
 using Bag = CLS_MOUSIKOMISULTTPHENSYU;
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
+using namespace Qt::StringLiterals;
 
 // The low-CV type and the main contract's payment term and sum (in 10万).
 kit::Rows<Bag> contractRows()
@@ -18,9 +18,9 @@ kit::Rows<Bag> contractRows()
     using namespace kit;
     // clang-format off
     return {
-        mark<Bag>(s(u"txtSULTTPType"), 11, field(&Bag::SulttpType)),
-        rightBoxes<Bag>(s(u"txtContract01age"), 2, field(&Bag::contract01age), RightFit::EmptyWhenLonger),
-        rightBoxes<Bag>(s(u"txtContract01payMon"), 3, wholeUnits<Bag>(&Bag::contract01payMon), RightFit::EmptyWhenLonger),
+        mark<Bag>(u"txtSULTTPType"_s, 11, field(&Bag::SulttpType)),
+        rightBoxes<Bag>(u"txtContract01age"_s, 2, field(&Bag::contract01age), RightFit::EmptyWhenLonger),
+        rightBoxes<Bag>(u"txtContract01payMon"_s, 3, wholeUnits<Bag>(&Bag::contract01payMon), RightFit::EmptyWhenLonger),
     };
     // clang-format on
 }

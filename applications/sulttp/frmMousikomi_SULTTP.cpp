@@ -158,14 +158,7 @@ void frmMousikomi_SULTTP::fillProductLists()
 
 void frmMousikomi_SULTTP::restoreProductData(const ApplicationBag *base)
 {
-    const auto *bag = dynamic_cast<const Bag *>(base);
-    application::restoreProxyPair(*proxyPair(), bag ? bag->substituteselect() : 0, !bag);
-    application::restoreBindings<Bag>(this, page2Kept(), bag);
-    application::restoreContractDate(w.chkContractDateYes, creditCardTicked(), bag ? bag->contractdateyes() : 0);
-    if (!bag) {
-        application::restoreProxyPair(*proxyPair(), 0, true);
-        application::lockChoiceBlock(*beneficiary());
-    }
+    restorePage2<Bag>(dynamic_cast<const Bag *>(base), page2Kept(), w.chkContractDateYes);
 }
 
 bool frmMousikomi_SULTTP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
@@ -189,10 +182,7 @@ bool frmMousikomi_SULTTP::initProductFromPlan(const CLS_HOSYOU_INFO &info)
 
 void frmMousikomi_SULTTP::saveProductData(ApplicationBag &base)
 {
-    auto &bag = dynamic_cast<Bag &>(base);
-    application::saveBindings<Bag>(this, page2Kept(), bag);
-    bag.setSubstituteselect(qint16(application::proxyChoice(*proxyPair())));
-    bag.setContractdateyes(qint16(w.chkContractDateYes->value()));
+    savePage2<Bag>(dynamic_cast<Bag &>(base), page2Kept(), w.chkContractDateYes);
 }
 
 void registerSULTTP() { registerApplicationForm<frmMousikomi_SULTTP>(catalogue::LimitedTerm, sulttpWriterFactory()); }

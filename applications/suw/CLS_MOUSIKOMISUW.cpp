@@ -10,7 +10,7 @@ namespace {
 
 using Bag = CLS_MOUSIKOMISUWHENSYU;
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
+using namespace Qt::StringLiterals;
 
 // The main contract and the two riders, every value right-aligned.
 kit::Rows<Bag> contractRows()
@@ -18,13 +18,13 @@ kit::Rows<Bag> contractRows()
     using namespace kit;
     // clang-format off
     return {
-        markWhenOne<Bag>(s(u"picContract01TypeChk"), field(&Bag::contract01paymonchk)),
-        rightBoxes<Bag>(s(u"txtContract01age"), 2, field(&Bag::contract01age)),
-        rightBoxes<Bag>(s(u"txtContract01payMon"), 3, field(&Bag::contract01payMon)),
-        markWhenOne<Bag>(s(u"txtContract02returnMonChk"), field(&Bag::contract02typechk)),
-        markWhenOne<Bag>(s(u"picContract03TypeChk"), field(&Bag::contract03paymonchk)),
-        rightBoxes<Bag>(s(u"txtContract03age"), 2, field(&Bag::contract03age)),
-        rightBoxes<Bag>(s(u"txtContract03payMon"), 3, field(&Bag::contract03payMon)),
+        markWhenOne<Bag>(u"picContract01TypeChk"_s, field(&Bag::contract01paymonchk)),
+        rightBoxes<Bag>(u"txtContract01age"_s, 2, field(&Bag::contract01age)),
+        rightBoxes<Bag>(u"txtContract01payMon"_s, 3, field(&Bag::contract01payMon)),
+        markWhenOne<Bag>(u"txtContract02returnMonChk"_s, field(&Bag::contract02typechk)),
+        markWhenOne<Bag>(u"picContract03TypeChk"_s, field(&Bag::contract03paymonchk)),
+        rightBoxes<Bag>(u"txtContract03age"_s, 2, field(&Bag::contract03age)),
+        rightBoxes<Bag>(u"txtContract03payMon"_s, 3, field(&Bag::contract03payMon)),
     };
     // clang-format on
 }

@@ -10,7 +10,7 @@ namespace {
 
 using Bag = CLS_MOUSIKOMIWLM12HENSYU;
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
+using namespace Qt::StringLiterals;
 
 bool paidForLife(const Bag &bag) { return bag.contract01paymonchk() == 1; }
 
@@ -22,15 +22,15 @@ kit::Rows<Bag> contractRows()
     // clang-format off
     return {
         // The 30-day type marks box 1, everything else box 2.
-        mapped<Bag>(s(u"picKata01"), field(&Bag::Contract), {{QStringLiteral("30"), QStringLiteral("●")}}),
-        whole<Bag>(s(u"picKata02"), [](const Bag &bag) {
+        mapped<Bag>(u"picKata01"_s, field(&Bag::Contract), {{QStringLiteral("30"), QStringLiteral("●")}}),
+        whole<Bag>(u"picKata02"_s, [](const Bag &bag) {
             return bag.Contract() == u"30" ? QString() : QStringLiteral("●");
         }),
-        markWhenOne<Bag>(s(u"picContract01TypeChk"), field(&Bag::contract01paymonchk)),
-        rightBoxes<Bag>(s(u"txtContract05payMon"), 3, field(&Bag::contract05payMon)),
-        markWhenOne<Bag>(s(u"txtContract03returnMonChk"), field(&Bag::contract03returnchk)),
-        markWhenOne<Bag>(s(u"txtContract04returnMonChk"), field(&Bag::contract04returnchk)),
-        markWhenOne<Bag>(s(u"txtContract06returnMonChk"), field(&Bag::contract06returnchk)),
+        markWhenOne<Bag>(u"picContract01TypeChk"_s, field(&Bag::contract01paymonchk)),
+        rightBoxes<Bag>(u"txtContract05payMon"_s, 3, field(&Bag::contract05payMon)),
+        markWhenOne<Bag>(u"txtContract03returnMonChk"_s, field(&Bag::contract03returnchk)),
+        markWhenOne<Bag>(u"txtContract04returnMonChk"_s, field(&Bag::contract04returnchk)),
+        markWhenOne<Bag>(u"txtContract06returnMonChk"_s, field(&Bag::contract06returnchk)),
     };
     // clang-format on
 }
@@ -69,14 +69,14 @@ bool CLS_MOUSIKOMIWLM12::ZOVFunc_TransMousikomi(platform::excel::Application &ob
     // way of payment: each body keeps its own rows.
     static const kit::Rows<Bag> forLife =
         kit::concat<Bag>({mainBody(),
-                          {kit::rightBoxes<Bag>(s(u"txtContract01payMon"), 2, kit::field(&Bag::contract01payMon)),
-                           kit::leftBoxes<Bag>(s(u"txtContract02age"), 2, kit::field(&Bag::contract02age)),
-                           kit::leftBoxes<Bag>(s(u"txtContract02payMon"), 2, kit::field(&Bag::contract02payMon))}});
+                          {kit::rightBoxes<Bag>(u"txtContract01payMon"_s, 2, kit::field(&Bag::contract01payMon)),
+                           kit::leftBoxes<Bag>(u"txtContract02age"_s, 2, kit::field(&Bag::contract02age)),
+                           kit::leftBoxes<Bag>(u"txtContract02payMon"_s, 2, kit::field(&Bag::contract02payMon))}});
     static const kit::Rows<Bag> toAge =
         kit::concat<Bag>({mainBody(),
-                          {kit::leftBoxes<Bag>(s(u"txtContract01payMon"), 2, kit::field(&Bag::contract01payMon)),
-                           kit::rightBoxes<Bag>(s(u"txtContract02age"), 2, kit::field(&Bag::contract02age)),
-                           kit::rightBoxes<Bag>(s(u"txtContract02payMon"), 2, kit::field(&Bag::contract02payMon))}});
+                          {kit::leftBoxes<Bag>(u"txtContract01payMon"_s, 2, kit::field(&Bag::contract01payMon)),
+                           kit::rightBoxes<Bag>(u"txtContract02age"_s, 2, kit::field(&Bag::contract02age)),
+                           kit::rightBoxes<Bag>(u"txtContract02payMon"_s, 2, kit::field(&Bag::contract02payMon))}});
     const kit::ApplicationSheets<Bag> sheets{QStringLiteral("申込書_無解約終身医療保険(12).xls"),
                                              QStringLiteral("申込書_終身医療保険（12)"),
                                              paidForLife(*wlm12) ? &forLife : &toAge, &companyUseBlock()};

@@ -1,8 +1,7 @@
 #include "dormant/toshisei/ToshiseiRates.h"
 
 #include "calc/CalcError.h"
-
-#include <QHash>
+#include "shell/PaymentMethods.h"
 
 #include <cmath>
 
@@ -34,19 +33,16 @@ QDate rateDate(const QString &yyyymmdd)
 
 QString paymentMethodCode(const QString &haraikomihouhou)
 {
-    // clang-format off
-    static const QHash<QString, QString> codes = {
-        {QStringLiteral("年払（口座振替）"), QStringLiteral("01")}, {QStringLiteral("年払（団体Ａ扱）"), QStringLiteral("01")},
-        {QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("01")}, {QStringLiteral("年払（集団扱）"), QStringLiteral("01")},
-        {QStringLiteral("年払（振込）"), QStringLiteral("01")},     {QStringLiteral("年払（前納）"), QStringLiteral("01")},
-        {QStringLiteral("半年払（口座振替）"), QStringLiteral("03")}, {QStringLiteral("半年払（団体Ａ扱）"), QStringLiteral("03")},
-        {QStringLiteral("半年払（団体Ｂ扱）"), QStringLiteral("03")}, {QStringLiteral("半年払（集団扱）"), QStringLiteral("03")},
-        {QStringLiteral("半年払（振込）"), QStringLiteral("03")},
-        {QStringLiteral("月払（口座振替）"), QStringLiteral("08")}, {QStringLiteral("月払（団体Ａ扱）"), QStringLiteral("08")},
-        {QStringLiteral("月払（団体Ｂ扱）"), QStringLiteral("08")}, {QStringLiteral("月払（集団扱）"), QStringLiteral("08")},
-    };
-    // clang-format on
-    return codes.value(haraikomihouhou);
+    const PaymentMethod *method = findPaymentMethod(haraikomihouhou);
+    if (method == nullptr)
+        return QString();
+    switch (method->cycle) {
+    case PaymentCycle::Yearly: return QStringLiteral("01");
+    case PaymentCycle::HalfYearly: return QStringLiteral("03");
+    case PaymentCycle::Monthly: return QStringLiteral("08");
+    case PaymentCycle::Single: break;
+    }
+    return QString();
 }
 
 QString valueTable(int years)

@@ -11,6 +11,7 @@
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "shell/CLS_SYSTEM.h"
+#include "shell/PaymentMethods.h"
 #include "shell/frmMain.h"
 
 #include "platform/ui/CheckBox.h"
@@ -151,13 +152,6 @@ const ControlSpec Table[] = {
      30},
 };
 // clang-format on
-
-// The payment methods a change can lead to, in the list's order ("一時払" never is one).
-const QStringList kTargetMethods = {u"月払（口座振替）"_s,   u"月払（団体Ａ扱）"_s,   u"月払（団体Ｂ扱）"_s,
-                                    u"月払（集団扱）"_s,     u"年払（口座振替）"_s,   u"年払（団体Ａ扱）"_s,
-                                    u"年払（団体Ｂ扱）"_s,   u"年払（集団扱）"_s,     u"年払（振込）"_s,
-                                    u"年払（前納）"_s,       u"半年払（口座振替）"_s, u"半年払（団体Ａ扱）"_s,
-                                    u"半年払（団体Ｂ扱）"_s, u"半年払（集団扱）"_s,   u"半年払（振込）"_s};
 
 const char *const kIchimai = "1枚にまとめる";
 const char *const kZennendo = "全年度表示";
@@ -352,9 +346,11 @@ void frmHosyou_PrintCtrl::setUp()
         const QString method = m_screen->text(HosyouControl::cbHaraikomihouhou);
         ui.lblHaraikatahenko1->setText(method);
         ui.cmbHaraikatahenko->clear();
-        for (const QString &target : kTargetMethods) {
-            if (target != method)
-                ui.cmbHaraikatahenko->addItem(target);
+        // A change can lead to any other method in the list's order, never
+        // to a single premium.
+        for (const PaymentMethod &target : paymentMethods()) {
+            if (target.cycle != PaymentCycle::Single && target.label != method)
+                ui.cmbHaraikatahenko->addItem(target.label.toString());
         }
         if (remembered != method) {
             ui.cmbHaraikatahenko->addItem(remembered);

@@ -5,6 +5,7 @@
 
 #include "plan/screenstate/HosyouScreenState.h"
 
+#include "shell/PaymentMethods.h"
 #include "shell/ProductCatalogue.h"
 
 #include "platform/db/Recordset.h"
@@ -23,45 +24,6 @@ namespace plenora::reports {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct TextPair
-{
-    QStringView from;
-    QStringView to;
-};
-
-// The half-yearly labels map as the sheets have always printed them:
-// 団体Ｂ gives plain 半年払 and 集団 gives 団体Ａ半年払.
-// clang-format off
-constexpr TextPair kHaraikataHyoji[] = {
-    {u"月払（口座振替）", u"口座振替月払"},
-    {u"月払（団体Ａ扱）", u"団体Ａ月払"},
-    {u"月払（団体Ｂ扱）", u"団体Ｂ月払"},
-    {u"月払（集団扱）", u"集団月払"},
-    {u"年払（口座振替）", u"年払"},
-    {u"年払（団体Ａ扱）", u"年払"},
-    {u"年払（団体Ｂ扱）", u"年払"},
-    {u"年払（集団扱）", u"年払"},
-    {u"年払（振込）", u"年払"},
-    {u"年払（前納）", u"年払"},
-    {u"半年払（口座振替）", u"半年払"},
-    {u"半年払（団体Ｂ扱）", u"半年払"},
-    {u"半年払（振込）", u"半年払"},
-    {u"半年払（団体Ａ扱）", u"団体Ａ半年払"},
-    {u"半年払（集団扱）", u"団体Ａ半年払"},
-    {u"一時払", u"一時払"},
-};
-// clang-format on
-
-template <std::size_t N>
-QString lookUp(const TextPair (&table)[N], const QString &text)
-{
-    for (const TextPair &pair : table) {
-        if (text == pair.from)
-            return pair.to.toString();
-    }
-    return {};
-}
 
 bool isTrue(const QVariant &value)
 {
@@ -177,7 +139,11 @@ QString F_GetShohinCode(const QString &strShohinMeisho)
     return row ? row->planCode.toString() : QString();
 }
 
-QString F_GetHaraikataHyoji(const QString &strHaraikata) { return lookUp(kHaraikataHyoji, strHaraikata); }
+QString F_GetHaraikataHyoji(const QString &strHaraikata)
+{
+    const PaymentMethod *method = findPaymentMethod(strHaraikata);
+    return method ? method->reportWording.toString() : QString();
+}
 
 bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bCheck, const QString &strToolId)
 {

@@ -1,6 +1,7 @@
 #include "second/core/A_Haraikata.h"
 
 #include "shell/CLS_SYSTEM.h"
+#include "shell/PaymentMethods.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -18,34 +19,6 @@ namespace quorin {
 
 namespace {
 
-struct Split
-{
-    const char16_t *label;
-    const char16_t *frequency;
-    const char16_t *route;
-};
-
-// clang-format off
-constexpr Split kSplits[] = {
-    {u"月払（口座振替）", u"月払", u"口座振替"},
-    {u"月払（団体Ａ扱）", u"月払", u"団体・集団"},
-    {u"月払（団体Ｂ扱）", u"月払", u"団体・集団"},
-    {u"月払（集団扱）", u"月払", u"団体・集団"},
-    {u"年払（口座振替）", u"年払", u"口座振替"},
-    {u"年払（団体Ａ扱）", u"年払", u"団体・集団"},
-    {u"年払（団体Ｂ扱）", u"年払", u"団体・集団"},
-    {u"年払（集団扱）", u"年払", u"団体・集団"},
-    {u"年払（振込）", u"年払", u"送金"},
-    {u"年払（前納）", u"年払", u"集金"},
-    {u"半年払（口座振替）", u"半年払", u"口座振替"},
-    {u"半年払（団体Ａ扱）", u"半年払", u"団体・集団"},
-    {u"半年払（団体Ｂ扱）", u"半年払", u"団体・集団"},
-    {u"半年払（集団扱）", u"半年払", u"団体・集団"},
-    {u"半年払（振込）", u"半年払", u"送金"},
-    {u"一時払", u"一時払", u"集金"},
-};
-// clang-format on
-
 const QString kLinesSql =
     QStringLiteral("SELECT Hoken_ShohinCode, Hoken_KataMeisho FROM T_SekkeiJyoho WHERE Id_Tool = ? "
                    "ORDER BY Id_Hihokensha, Id_Shohin");
@@ -56,13 +29,13 @@ const QString kMatrixSql =
 
 bool F_SplitHaraikata(QString &strHaraikata, QString &strKeiro, const QString &strLabel)
 {
-    for (const Split &s : kSplits) {
-        if (strLabel == QStringView(s.label)) {
-            strHaraikata = QString::fromUtf16(s.frequency);
-            strKeiro = QString::fromUtf16(s.route);
-            break;
-        }
-    }
+    const plenora::PaymentMethod *method = plenora::findPaymentMethod(strLabel);
+    if (method == nullptr)
+        return true;
+    strHaraikata = plenora::formFrequencyEntries().value(method->formFrequency);
+    // A single premium has no route on the forms; the batch applications
+    // print it as collected.
+    strKeiro = plenora::formRouteEntries().value(method->formRoute == 0 ? 1 : method->formRoute);
     return true;
 }
 

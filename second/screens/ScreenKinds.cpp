@@ -1,5 +1,7 @@
 #include "second/screens/ScreenKinds.h"
 
+#include "shell/PaymentMethods.h"
+
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -117,17 +119,9 @@ const RepresentativeScreenKind *screenKindOf(const QString &kind)
 
 const QStringList &beneficiaryEntriesOf(const RepresentativeScreenKind &kind) { return kind.beneficiaryTypes; }
 
-const QStringList &paymentTermEntries()
-{
-    static const QStringList entries = {QString(), u"年払"_s, u"半年払"_s, u"月払"_s, u"一時払"_s};
-    return entries;
-}
+const QStringList &paymentTermEntries() { return plenora::formFrequencyEntries(); }
 
-const QStringList &paymentTypeEntries()
-{
-    static const QStringList entries = {QString(), u"集金"_s, u"団体・集団"_s, u"口座振替"_s, u"送金"_s};
-    return entries;
-}
+const QStringList &paymentTypeEntries() { return plenora::formRouteEntries(); }
 
 const QStringList &birthEraEntries()
 {

@@ -19,7 +19,7 @@ using M = plenora::CLS_MOUSIKOMIHENSYU;
 
 const QString kContractorCopy = QStringLiteral("保険契約者控");
 
-QString s(const char16_t *text) { return QString::fromUtf16(text); }
+using namespace Qt::StringLiterals;
 
 // The text of `source` when `condition` holds, else "" (the row then only
 // empties its shapes).
@@ -61,25 +61,25 @@ kit::Rows<Bag> contractorRows(Relationship relationship)
 {
     using namespace kit;
     Rows<Bag> rows = {
-        leftBoxes<Bag>(s(u"txtPolicyholderPostNum0"), 3, common(&M::keiyakusyayubin1)),
-        leftBoxes<Bag>(s(u"txtPolicyholderPostNum1"), 4, common(&M::keiyakusyayubin2)),
-        whole<Bag>(s(u"txtPolicyholderAddressFuri"), common(&M::keiyakusyaadhurigana)),
-        whole<Bag>(s(u"txtPolicyholderAddress01"), common(&M::keiyakusyaad1)),
-        whole<Bag>(s(u"txtPolicyholderPhone"), common(&M::keiyakusyaadtel)),
-        whole<Bag>(s(u"txtPolicyholderNameFuri"), common(&M::keiyakusyanmhurigana)),
+        leftBoxes<Bag>(u"txtPolicyholderPostNum0"_s, 3, common(&M::keiyakusyayubin1)),
+        leftBoxes<Bag>(u"txtPolicyholderPostNum1"_s, 4, common(&M::keiyakusyayubin2)),
+        whole<Bag>(u"txtPolicyholderAddressFuri"_s, common(&M::keiyakusyaadhurigana)),
+        whole<Bag>(u"txtPolicyholderAddress01"_s, common(&M::keiyakusyaad1)),
+        whole<Bag>(u"txtPolicyholderPhone"_s, common(&M::keiyakusyaadtel)),
+        whole<Bag>(u"txtPolicyholderNameFuri"_s, common(&M::keiyakusyanmhurigana)),
     };
     if (relationship == Relationship::Mark) {
-        rows.push_back(mark<Bag>(s(u"txtRelationship0"), 8, relationshipBox<Bag>(8)));
-        rows.push_back(whole<Bag>(s(u"txtRelationshipOtherTx"), common(&M::keiyakusyakankei2)));
+        rows.push_back(mark<Bag>(u"txtRelationship0"_s, 8, relationshipBox<Bag>(8)));
+        rows.push_back(whole<Bag>(u"txtRelationshipOtherTx"_s, common(&M::keiyakusyakankei2)));
     } else {
-        rows.push_back(ovalMark<Bag>(s(u"picRelationship0"), 8, relationshipBox<Bag>(7)));
-        rows.push_back(wholeSmall<Bag>(s(u"txtRelationshipOtherTx"), common(&M::keiyakusyakankei2)));
+        rows.push_back(ovalMark<Bag>(u"picRelationship0"_s, 8, relationshipBox<Bag>(7)));
+        rows.push_back(wholeSmall<Bag>(u"txtRelationshipOtherTx"_s, common(&M::keiyakusyakankei2)));
     }
-    rows.push_back(mark<Bag>(s(u"txtPolicyholderGenderType0"), 3, common(&M::keiyakusyaseibetu)));
-    rows.push_back(mark<Bag>(s(u"txtPolicyholderYearType0"), 4, common(&M::keiyakusyaseinen)));
-    rows.push_back(leftBoxes<Bag>(s(u"txtPolicyholderYY"), 2, common(&M::keiyasyaseinen1)));
-    rows.push_back(leftBoxes<Bag>(s(u"txtPolicyholderMM"), 2, common(&M::keiyasyaseinen2)));
-    rows.push_back(leftBoxes<Bag>(s(u"txtPolicyholderDD"), 2, common(&M::keiyasyaseinen3)));
+    rows.push_back(mark<Bag>(u"txtPolicyholderGenderType0"_s, 3, common(&M::keiyakusyaseibetu)));
+    rows.push_back(mark<Bag>(u"txtPolicyholderYearType0"_s, 4, common(&M::keiyakusyaseinen)));
+    rows.push_back(leftBoxes<Bag>(u"txtPolicyholderYY"_s, 2, common(&M::keiyasyaseinen1)));
+    rows.push_back(leftBoxes<Bag>(u"txtPolicyholderMM"_s, 2, common(&M::keiyasyaseinen2)));
+    rows.push_back(leftBoxes<Bag>(u"txtPolicyholderDD"_s, 2, common(&M::keiyasyaseinen3)));
     return rows;
 }
 
@@ -91,14 +91,13 @@ kit::Rows<Bag> beneficiaryRows(bool kind3Marks = true, bool smallRelationship = 
     using namespace kit;
     const auto named = [](QString (Bag::*getter)() const) { return when<Bag>(&beneficiaryNamed<Bag>, field(getter)); };
     Rows<Bag> rows = {
-        kind3Marks ? mark<Bag>(s(u"txtBeneficiaryType0"), 2, field(&Bag::beneficiarytype), {{3, 2}})
-                   : mark<Bag>(s(u"txtBeneficiaryType0"), 2, field(&Bag::beneficiarytype)),
-        whole<Bag>(s(u"txtBeneficiaryNameFuri"), named(&Bag::beneficiarynamefuri)),
-        whole<Bag>(s(u"txtBeneficiaryName"), named(&Bag::beneficiaryname)),
-        whole<Bag>(s(u"txtBeneficiaryPercentage"), named(&Bag::beneficiarypercentage)),
-        smallRelationship
-            ? wholeSmall<Bag>(s(u"txtBeneficiaryRelationship"), named(&Bag::beneficiaryrelationship), true)
-            : whole<Bag>(s(u"txtBeneficiaryRelationship"), named(&Bag::beneficiaryrelationship)),
+        kind3Marks ? mark<Bag>(u"txtBeneficiaryType0"_s, 2, field(&Bag::beneficiarytype), {{3, 2}})
+                   : mark<Bag>(u"txtBeneficiaryType0"_s, 2, field(&Bag::beneficiarytype)),
+        whole<Bag>(u"txtBeneficiaryNameFuri"_s, named(&Bag::beneficiarynamefuri)),
+        whole<Bag>(u"txtBeneficiaryName"_s, named(&Bag::beneficiaryname)),
+        whole<Bag>(u"txtBeneficiaryPercentage"_s, named(&Bag::beneficiarypercentage)),
+        smallRelationship ? wholeSmall<Bag>(u"txtBeneficiaryRelationship"_s, named(&Bag::beneficiaryrelationship), true)
+                          : whole<Bag>(u"txtBeneficiaryRelationship"_s, named(&Bag::beneficiaryrelationship)),
     };
     return rows;
 }
@@ -110,9 +109,9 @@ kit::Rows<Bag> proxyRows()
     using namespace kit;
     const auto attached = [](QString (Bag::*getter)() const) { return when<Bag>(&proxyAttached<Bag>, field(getter)); };
     return {
-        whole<Bag>(s(u"txtSubstituteNameFuri"), attached(&Bag::substitutenamefuri)),
-        whole<Bag>(s(u"txtSubstituteName"), attached(&Bag::substitutename)),
-        whole<Bag>(s(u"txtSubstituteRelationship"), attached(&Bag::substituterelationship)),
+        whole<Bag>(u"txtSubstituteNameFuri"_s, attached(&Bag::substitutenamefuri)),
+        whole<Bag>(u"txtSubstituteName"_s, attached(&Bag::substitutename)),
+        whole<Bag>(u"txtSubstituteRelationship"_s, attached(&Bag::substituterelationship)),
     };
 }
 
@@ -120,7 +119,7 @@ kit::Rows<Bag> proxyRows()
 template <class Bag>
 kit::Rows<Bag> annuityCleared()
 {
-    kit::Rows<Bag> rows{kit::clear<Bag>(s(u"txtNenkinHuka"))};
+    kit::Rows<Bag> rows{kit::clear<Bag>(u"txtNenkinHuka"_s)};
     for (int year = 1; year <= 4; ++year)
         rows.push_back(kit::clear<Bag>(QStringLiteral("txtNenkinYear%1").arg(year)));
     return rows;
@@ -147,12 +146,12 @@ const QString kMark = QString(QChar(kit::MarkCharacter));
 template <class Bag>
 kit::Rows<Bag> selectTypeRows(int boxes)
 {
-    return {kit::mark<Bag>(s(u"txtSelectType0"), boxes, kit::common(&M::kskokutichk))};
+    return {kit::mark<Bag>(u"txtSelectType0"_s, boxes, kit::common(&M::kskokutichk))};
 }
 template <class Bag>
 kit::Row<Bag> premiumBasisBox()
 {
-    return kit::whole<Bag>(s(u"txtKshoukenryokubunchk1"), constant<Bag>(kMark));
+    return kit::whole<Bag>(u"txtKshoukenryokubunchk1"_s, constant<Bag>(kMark));
 }
 
 // One kind's form.
@@ -174,17 +173,17 @@ const Form<CLS_MOUSIKOMICTHENSYU> &form(const CLS_MOUSIKOMICTHENSYU &)
     using Bag = CLS_MOUSIKOMICTHENSYU;
     using namespace kit;
     static const Form<Bag> f{
-        {s(u"代表申込書_ガン治療保険.xls"), s(u"代表申込書_ガン治療保険")},
+        {u"代表申込書_ガン治療保険.xls"_s, u"代表申込書_ガン治療保険"_s},
         join<Bag>({contractorRows<Bag>(Relationship::Mark), proxyRows<Bag>(), {
-            mark<Bag>(s(u"txtPaymentTerms"), 3, field(&Bag::paymentterms)),
-            mark<Bag>(s(u"txtPaymentType"), 4, field(&Bag::paymenttype)),
-            rightBoxes<Bag>(s(u"txtContract01payMon"), 2, field(&Bag::contract01payMon), RightFit::SurplusInBoxOne),
-            rightBoxes<Bag>(s(u"txtContract02payMon"), 2, field(&Bag::contract02payMon), RightFit::SurplusInBoxOne),
-            markWhenOne<Bag>(s(u"txtContract03TypeChk"), field(&Bag::contract03typechk)),
-            rightBoxes<Bag>(s(u"txtPremiumTotal"), 9, field(&Bag::premiumtotal), RightFit::SurplusInBoxOne),
+            mark<Bag>(u"txtPaymentTerms"_s, 3, field(&Bag::paymentterms)),
+            mark<Bag>(u"txtPaymentType"_s, 4, field(&Bag::paymenttype)),
+            rightBoxes<Bag>(u"txtContract01payMon"_s, 2, field(&Bag::contract01payMon), RightFit::SurplusInBoxOne),
+            rightBoxes<Bag>(u"txtContract02payMon"_s, 2, field(&Bag::contract02payMon), RightFit::SurplusInBoxOne),
+            markWhenOne<Bag>(u"txtContract03TypeChk"_s, field(&Bag::contract03typechk)),
+            rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal), RightFit::SurplusInBoxOne),
         }}),
         // The CT form lists one declaration type only: its box is always marked.
-        {whole<Bag>(s(u"txtSelectType01"), constant<Bag>(kMark)), premiumBasisBox<Bag>()},
+        {whole<Bag>(u"txtSelectType01"_s, constant<Bag>(kMark)), premiumBasisBox<Bag>()},
     };
     return f;
 }
@@ -195,28 +194,28 @@ const Form<CLS_MOUSIKOMI09BHENSYU> &form(const CLS_MOUSIKOMI09BHENSYU &)
     using namespace kit;
     constexpr auto surplus = RightFit::SurplusInBoxOne;
     static const Form<Bag> f{
-        {s(u"代表申込書_入院保障保険（終身型09）.xls"), s(u"代表申込書_入院保障保険（終身型09）")},
+        {u"代表申込書_入院保障保険（終身型09）.xls"_s, u"代表申込書_入院保障保険（終身型09）"_s},
         join<Bag>({contractorRows<Bag>(Relationship::Mark), {
-            mark<Bag>(s(u"txtSubstituteSelect0"), 2, field(&Bag::substituteselect)),
+            mark<Bag>(u"txtSubstituteSelect0"_s, 2, field(&Bag::substituteselect)),
         }, proxyRows<Bag>(), {
-            mark<Bag>(s(u"txtPaymentTerms"), 3, field(&Bag::paymentterms)),
-            mark<Bag>(s(u"txtPaymentType"), 4, field(&Bag::paymenttype)),
+            mark<Bag>(u"txtPaymentTerms"_s, 3, field(&Bag::paymentterms)),
+            mark<Bag>(u"txtPaymentType"_s, 4, field(&Bag::paymenttype)),
             // The printed ring around 終身.
-            ovalMark<Bag>(s(u"txtContract01termChk"), 1, field(&Bag::contract01termchk)),
-            rightBoxes<Bag>(s(u"txtContract01age"), 2, field(&Bag::contract01term)),
-            rightBoxes<Bag>(s(u"txtContract01payMon"), 2, field(&Bag::contract01payMon), surplus),
-            rightBoxes<Bag>(s(u"txtContract02payMon"), 2, field(&Bag::contract02payMon), surplus),
-            rightBoxes<Bag>(s(u"txtContract03payMon"), 3, field(&Bag::contract03payMon), surplus),
-            rightBoxes<Bag>(s(u"txtContract04payMon"), 3, field(&Bag::contract04paymon), surplus),
-            rightBoxes<Bag>(s(u"txtContract05payMon"), 3, field(&Bag::contract05payMon), surplus),
-            rightBoxes<Bag>(s(u"txtContract06payMon"), 2, field(&Bag::contract06paymon), surplus),
-            markWhenOne<Bag>(s(u"txtSpecialProvideChk1"), field(&Bag::specialcontract01yes)),
-            markWhenOne<Bag>(s(u"txtSpecialProvideChk2"), field(&Bag::specialcontract02yes)),
-            markWhenOne<Bag>(s(u"txtSpecialProvideChk3"), field(&Bag::specialcontract03yes)),
-            markWhenOne<Bag>(s(u"txtSpecialProvideChk4"), field(&Bag::specialcontract04yes)),
-            markWhenOne<Bag>(s(u"txtSpecialProvideChk5"), field(&Bag::specialcontract05yes)),
+            ovalMark<Bag>(u"txtContract01termChk"_s, 1, field(&Bag::contract01termchk)),
+            rightBoxes<Bag>(u"txtContract01age"_s, 2, field(&Bag::contract01term)),
+            rightBoxes<Bag>(u"txtContract01payMon"_s, 2, field(&Bag::contract01payMon), surplus),
+            rightBoxes<Bag>(u"txtContract02payMon"_s, 2, field(&Bag::contract02payMon), surplus),
+            rightBoxes<Bag>(u"txtContract03payMon"_s, 3, field(&Bag::contract03payMon), surplus),
+            rightBoxes<Bag>(u"txtContract04payMon"_s, 3, field(&Bag::contract04paymon), surplus),
+            rightBoxes<Bag>(u"txtContract05payMon"_s, 3, field(&Bag::contract05payMon), surplus),
+            rightBoxes<Bag>(u"txtContract06payMon"_s, 2, field(&Bag::contract06paymon), surplus),
+            markWhenOne<Bag>(u"txtSpecialProvideChk1"_s, field(&Bag::specialcontract01yes)),
+            markWhenOne<Bag>(u"txtSpecialProvideChk2"_s, field(&Bag::specialcontract02yes)),
+            markWhenOne<Bag>(u"txtSpecialProvideChk3"_s, field(&Bag::specialcontract03yes)),
+            markWhenOne<Bag>(u"txtSpecialProvideChk4"_s, field(&Bag::specialcontract04yes)),
+            markWhenOne<Bag>(u"txtSpecialProvideChk5"_s, field(&Bag::specialcontract05yes)),
         }, beneficiaryRows<Bag>(), {
-            rightBoxes<Bag>(s(u"txtPremiumTotal"), 9, field(&Bag::premiumtotal), surplus),
+            rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal), surplus),
         }}),
         {selectTypeRows<Bag>(4)[0], premiumBasisBox<Bag>()},
     };
@@ -229,34 +228,34 @@ const Form<CLS_MOUSIKOMIWLM09AHENSYU> &form(const CLS_MOUSIKOMIWLM09AHENSYU &)
     using namespace kit;
     constexpr auto surplus = RightFit::SurplusInBoxOne;
     static const Form<Bag> f{
-        {s(u"代表申込書_終身医療（09）.xls"), s(u"代表申込書_終身医療（09）")},
+        {u"代表申込書_終身医療（09）.xls"_s, u"代表申込書_終身医療（09）"_s},
         join<Bag>({contractorRows<Bag>(Relationship::Mark), beneficiaryRows<Bag>(), proxyRows<Bag>(), {
-            mark<Bag>(s(u"txtInsuranceSelect"), 2, field(&Bag::insuranceselect)),
-            mark<Bag>(s(u"txtPaymentTerms"), 3, field(&Bag::paymentterms)),
-            mark<Bag>(s(u"txtPaymentType"), 4, field(&Bag::paymenttype)),
-            markWhenOne<Bag>(s(u"txtContract01TypeChk"), field(&Bag::contract01termchk)),
-            rightBoxes<Bag>(s(u"txtContract01age"), 2, field(&Bag::contract01term)),
-            rightBoxes<Bag>(s(u"txtContract01payMon"), 3, field(&Bag::contract01payMon), surplus),
-            rightBoxes<Bag>(s(u"txtContract02payMon"), 3, field(&Bag::contract02payMon), surplus),
-            rightBoxes<Bag>(s(u"txtContract03payMon"), 3, field(&Bag::contract03payMon), surplus),
-            rightBoxes<Bag>(s(u"txtContract04payMon"), 2, field(&Bag::contract04paymon), surplus),
-            markWhenOne<Bag>(s(u"txtContract05returnMonChk"), field(&Bag::contract05typechk)),
-            markWhenOne<Bag>(s(u"txtContract05payMonChk"), field(&Bag::contract05termchk)),
-            rightBoxes<Bag>(s(u"txtContract05age"), 2, field(&Bag::contract05term)),
-            rightBoxes<Bag>(s(u"txtContract05payMon"), 3, field(&Bag::contract05payMon), surplus),
-            markWhenOne<Bag>(s(u"txtContract06payMonChk"), field(&Bag::contract06termchk)),
-            rightBoxes<Bag>(s(u"txtContract06age"), 2, field(&Bag::contract06term)),
-            rightBoxes<Bag>(s(u"txtContract06payMon"), 2, field(&Bag::contract06paymon), surplus),
+            mark<Bag>(u"txtInsuranceSelect"_s, 2, field(&Bag::insuranceselect)),
+            mark<Bag>(u"txtPaymentTerms"_s, 3, field(&Bag::paymentterms)),
+            mark<Bag>(u"txtPaymentType"_s, 4, field(&Bag::paymenttype)),
+            markWhenOne<Bag>(u"txtContract01TypeChk"_s, field(&Bag::contract01termchk)),
+            rightBoxes<Bag>(u"txtContract01age"_s, 2, field(&Bag::contract01term)),
+            rightBoxes<Bag>(u"txtContract01payMon"_s, 3, field(&Bag::contract01payMon), surplus),
+            rightBoxes<Bag>(u"txtContract02payMon"_s, 3, field(&Bag::contract02payMon), surplus),
+            rightBoxes<Bag>(u"txtContract03payMon"_s, 3, field(&Bag::contract03payMon), surplus),
+            rightBoxes<Bag>(u"txtContract04payMon"_s, 2, field(&Bag::contract04paymon), surplus),
+            markWhenOne<Bag>(u"txtContract05returnMonChk"_s, field(&Bag::contract05typechk)),
+            markWhenOne<Bag>(u"txtContract05payMonChk"_s, field(&Bag::contract05termchk)),
+            rightBoxes<Bag>(u"txtContract05age"_s, 2, field(&Bag::contract05term)),
+            rightBoxes<Bag>(u"txtContract05payMon"_s, 3, field(&Bag::contract05payMon), surplus),
+            markWhenOne<Bag>(u"txtContract06payMonChk"_s, field(&Bag::contract06termchk)),
+            rightBoxes<Bag>(u"txtContract06age"_s, 2, field(&Bag::contract06term)),
+            rightBoxes<Bag>(u"txtContract06payMon"_s, 2, field(&Bag::contract06paymon), surplus),
             // Line 07 is saved but never printed.
-            clear<Bag>(s(u"txtContract07periodAge"), 2),
-            clear<Bag>(s(u"txtContract07payMon"), 4),
-            rightBoxes<Bag>(s(u"txtContract08periodAge"), 2, field(&Bag::contract08age)),
-            rightBoxes<Bag>(s(u"txtContract08payMon"), 4, field(&Bag::contract08paymon), surplus),
-            markWhenOne<Bag>(s(u"txtSpecialProvideChk1"), field(&Bag::specialcontract01yes)),
-            markWhenOne<Bag>(s(u"txtSpecialProvideChk2"), field(&Bag::specialcontract02yes)),
-            markWhenOne<Bag>(s(u"txtSpecialProvideChk3"), field(&Bag::specialcontract03yes)),
+            clear<Bag>(u"txtContract07periodAge"_s, 2),
+            clear<Bag>(u"txtContract07payMon"_s, 4),
+            rightBoxes<Bag>(u"txtContract08periodAge"_s, 2, field(&Bag::contract08age)),
+            rightBoxes<Bag>(u"txtContract08payMon"_s, 4, field(&Bag::contract08paymon), surplus),
+            markWhenOne<Bag>(u"txtSpecialProvideChk1"_s, field(&Bag::specialcontract01yes)),
+            markWhenOne<Bag>(u"txtSpecialProvideChk2"_s, field(&Bag::specialcontract02yes)),
+            markWhenOne<Bag>(u"txtSpecialProvideChk3"_s, field(&Bag::specialcontract03yes)),
         }, annuityCleared<Bag>(), {
-            rightBoxes<Bag>(s(u"txtPremiumTotal"), 9, field(&Bag::premiumtotal), surplus),
+            rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal), surplus),
         }}),
         {selectTypeRows<Bag>(4)[0], premiumBasisBox<Bag>()},
     };
@@ -273,20 +272,20 @@ const Form<CLS_MOUSIKOMIWLM12HENSYU> &form(const CLS_MOUSIKOMIWLM12HENSYU &)
         return bag.contract() == u"30" ? QStringLiteral("1") : QStringLiteral("2");
     };
     static const Form<Bag> f{
-        {s(u"代表申込書_無解約終身医療保険(12).xls"), s(u"代表申込書_無解約終身医療保険(12)")},
+        {u"代表申込書_無解約終身医療保険(12).xls"_s, u"代表申込書_無解約終身医療保険(12)"_s},
         join<Bag>({contractorRows<Bag>(Relationship::Mark), beneficiaryRows<Bag>(), proxyRows<Bag>(), {
-            mark<Bag>(s(u"txtPaymentTerms"), 3, field(&Bag::paymentterms)),
-            mark<Bag>(s(u"txtPaymentType"), 4, field(&Bag::paymenttype)),
-            markWhenOne<Bag>(s(u"txtContract01TypeChk"), field(&Bag::contract01termchk)),
-            mark<Bag>(s(u"picKata0"), 2, kata),
-            rightBoxes<Bag>(s(u"txtContract01payMon"), 2, field(&Bag::contract01payMon), surplus),
-            rightBoxes<Bag>(s(u"txtContract02age"), 2, field(&Bag::contract02age)),
-            rightBoxes<Bag>(s(u"txtContract02payMon"), 2, field(&Bag::contract02payMon), surplus),
-            markWhenOne<Bag>(s(u"chkContract03returnMonChk"), field(&Bag::contract03typechk)),
-            markWhenOne<Bag>(s(u"chkContract04returnMonChk"), field(&Bag::contract04typechk)),
-            rightBoxes<Bag>(s(u"txtContract05payMon"), 3, field(&Bag::contract05payMon), surplus),
-            markWhenOne<Bag>(s(u"chkContract06returnMonChk"), field(&Bag::contract06termchk)),
-            rightBoxes<Bag>(s(u"txtPremiumTotal"), 9, field(&Bag::premiumtotal), surplus),
+            mark<Bag>(u"txtPaymentTerms"_s, 3, field(&Bag::paymentterms)),
+            mark<Bag>(u"txtPaymentType"_s, 4, field(&Bag::paymenttype)),
+            markWhenOne<Bag>(u"txtContract01TypeChk"_s, field(&Bag::contract01termchk)),
+            mark<Bag>(u"picKata0"_s, 2, kata),
+            rightBoxes<Bag>(u"txtContract01payMon"_s, 2, field(&Bag::contract01payMon), surplus),
+            rightBoxes<Bag>(u"txtContract02age"_s, 2, field(&Bag::contract02age)),
+            rightBoxes<Bag>(u"txtContract02payMon"_s, 2, field(&Bag::contract02payMon), surplus),
+            markWhenOne<Bag>(u"chkContract03returnMonChk"_s, field(&Bag::contract03typechk)),
+            markWhenOne<Bag>(u"chkContract04returnMonChk"_s, field(&Bag::contract04typechk)),
+            rightBoxes<Bag>(u"txtContract05payMon"_s, 3, field(&Bag::contract05payMon), surplus),
+            markWhenOne<Bag>(u"chkContract06returnMonChk"_s, field(&Bag::contract06termchk)),
+            rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal), surplus),
         }}),
         {selectTypeRows<Bag>(2)[0], premiumBasisBox<Bag>()},
     };
@@ -306,33 +305,33 @@ const Form<CLS_MOUSIKOMIDIHENSYU> &form(const CLS_MOUSIKOMIDIHENSYU &)
     const auto line = [](const char16_t *age, QString (Bag::*ageOf)() const, const char16_t *term,
                          QString (Bag::*termOf)() const, const char16_t *amount, QString (Bag::*amountOf)() const,
                          int boxes) {
-        Rows<Bag> rows{rightBoxes<Bag>(s(age), 2, field(ageOf))};
+        Rows<Bag> rows{rightBoxes<Bag>(QString::fromUtf16(age), 2, field(ageOf))};
         if (term)
-            rows.push_back(rightBoxes<Bag>(s(term), 2, field(termOf)));
-        rows.push_back(rightBoxes<Bag>(s(amount), boxes, field(amountOf), RightFit::SurplusInBoxOne));
+            rows.push_back(rightBoxes<Bag>(QString::fromUtf16(term), 2, field(termOf)));
+        rows.push_back(rightBoxes<Bag>(QString::fromUtf16(amount), boxes, field(amountOf), RightFit::SurplusInBoxOne));
         return rows;
     };
     static const Form<Bag> f{
-        {s(u"代表申込書_生活障害保障型定期保険.xls"), s(u"代表申込書_生活障害保障型定期保険")},
+        {u"代表申込書_生活障害保障型定期保険.xls"_s, u"代表申込書_生活障害保障型定期保険"_s},
         join<Bag>({contractorRows<Bag>(Relationship::Mark), beneficiaryRows<Bag>(), {
-            mark<Bag>(s(u"txtFullTermType0"), 2, field(&Bag::fulltermtype), {{3, 2}}),
-            whole<Bag>(s(u"txtFullTermNameFuri"), fullTermNamed(&Bag::fulltermnamefuri)),
-            whole<Bag>(s(u"txtFullTermName"), fullTermNamed(&Bag::fulltermname)),
-            whole<Bag>(s(u"txtFullTermRelationship"), fullTermNamed(&Bag::fulltermrelationship)),
+            mark<Bag>(u"txtFullTermType0"_s, 2, field(&Bag::fulltermtype), {{3, 2}}),
+            whole<Bag>(u"txtFullTermNameFuri"_s, fullTermNamed(&Bag::fulltermnamefuri)),
+            whole<Bag>(u"txtFullTermName"_s, fullTermNamed(&Bag::fulltermname)),
+            whole<Bag>(u"txtFullTermRelationship"_s, fullTermNamed(&Bag::fulltermrelationship)),
         }, proxyRows<Bag>(), {
             // The product box of the sheet is DI's own, whatever the entry holds.
-            fixedMark<Bag>(s(u"txtInsuranceSelect"), 6, 4),
-            mark<Bag>(s(u"txtPaymentTerms"), 4, field(&Bag::paymentterm)),
-            mark<Bag>(s(u"txtPaymentType"), 4, field(&Bag::paymenttype)),
-            markWhenOne<Bag>(s(u"txtContractDateYes"), field(&Bag::contractdateyes)),
-            markWhenOne<Bag>(s(u"txtSpecialContractYes"), field(&Bag::specialcontractyes)),
+            fixedMark<Bag>(u"txtInsuranceSelect"_s, 6, 4),
+            mark<Bag>(u"txtPaymentTerms"_s, 4, field(&Bag::paymentterm)),
+            mark<Bag>(u"txtPaymentType"_s, 4, field(&Bag::paymenttype)),
+            markWhenOne<Bag>(u"txtContractDateYes"_s, field(&Bag::contractdateyes)),
+            markWhenOne<Bag>(u"txtSpecialContractYes"_s, field(&Bag::specialcontractyes)),
         }, annuityCleared<Bag>(), {
             // The payment-term mark, not contract01typechk, which is not printed.
-            markWhenOne<Bag>(s(u"txtContract01TypeChk"), field(&Bag::contract01termchk)),
-            rightBoxes<Bag>(s(u"txtContract01age"), 2, field(&Bag::contract01age)),
-            mark<Bag>(s(u"txtContract01TermChk"), 2, field(&Bag::contract01termchk)),
-            rightBoxes<Bag>(s(u"txtContract01term"), 2, field(&Bag::contract01term)),
-            rightBoxes<Bag>(s(u"txtContract01payMon"), 7, field(&Bag::contract01payMon), surplus),
+            markWhenOne<Bag>(u"txtContract01TypeChk"_s, field(&Bag::contract01termchk)),
+            rightBoxes<Bag>(u"txtContract01age"_s, 2, field(&Bag::contract01age)),
+            mark<Bag>(u"txtContract01TermChk"_s, 2, field(&Bag::contract01termchk)),
+            rightBoxes<Bag>(u"txtContract01term"_s, 2, field(&Bag::contract01term)),
+            rightBoxes<Bag>(u"txtContract01payMon"_s, 7, field(&Bag::contract01payMon), surplus),
         },
         line(u"txtContract02age", &Bag::contract02age, u"txtContract02term", &Bag::contract02term, u"txtContract02payMon", &Bag::contract02payMon, 4),
         line(u"txtContract03age", &Bag::contract03age, nullptr, nullptr, u"txtContract03payMon", &Bag::contract03payMon, 5),
@@ -342,13 +341,13 @@ const Form<CLS_MOUSIKOMIDIHENSYU> &form(const CLS_MOUSIKOMIDIHENSYU &)
         line(u"txtContract07age", &Bag::contract07age, u"txtContract07term", &Bag::contract07term, u"txtContract07payMon", &Bag::contract07paymon, 3),
         line(u"txtContract08age", &Bag::contract08age, u"txtContract08term", &Bag::contract08term, u"txtContract08payMon", &Bag::contract08paymon, 3),
         {
-            clear<Bag>(s(u"txtDI01Type"), 8),
-            clear<Bag>(s(u"txtDI02Type"), 10),
-            rightBoxes<Bag>(s(u"txtPremiumTotal"), 9, field(&Bag::premiumtotal), surplus),
-            whole<Bag>(s(u"txtPremiumPayNum"), field(&Bag::premiumpaynum)),
-            rightBoxes<Bag>(s(u"txtPremiumCom"), 9, field(&Bag::premiumcom)),
+            clear<Bag>(u"txtDI01Type"_s, 8),
+            clear<Bag>(u"txtDI02Type"_s, 10),
+            rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal), surplus),
+            whole<Bag>(u"txtPremiumPayNum"_s, field(&Bag::premiumpaynum)),
+            rightBoxes<Bag>(u"txtPremiumCom"_s, 9, field(&Bag::premiumcom)),
         }}),
-        {selectTypeRows<Bag>(2)[0], fixedMark<Bag>(s(u"txtKshoukenryokubunchk"), 2, 1)},
+        {selectTypeRows<Bag>(2)[0], fixedMark<Bag>(u"txtKshoukenryokubunchk"_s, 2, 1)},
     };
     return f;
 }
@@ -365,24 +364,24 @@ const Form<CLS_MOUSIKOMI0CVHENSYU> &form(const CLS_MOUSIKOMI0CVHENSYU &)
     };
     // The 0CV form marks its choices with ovals (the outline shown).
     const auto oval = [](const char16_t *base, int count, Source<Bag> source) {
-        return ovalMark<Bag>(s(base), count, std::move(source));
+        return ovalMark<Bag>(QString::fromUtf16(base), count, std::move(source));
     };
     static const Form<Bag> f{
-        {s(u"代表申込書_無解約払いもどし金型定期保険.xls"), s(u"代表申込書_0CV")},
+        {u"代表申込書_無解約払いもどし金型定期保険.xls"_s, u"代表申込書_0CV"_s},
         join<Bag>({contractorRows<Bag>(Relationship::Oval), beneficiaryRows<Bag>(false, true), proxyRows<Bag>(), {
             oval(u"picPaymentTerms", 3, field(&Bag::paymentterm)),
             oval(u"picPaymentType", 4, field(&Bag::paymenttype)),
             oval(u"picContractDateYes", 1, field(&Bag::contractdateyes)),
             oval(u"picSpecialContractYes", 1, field(&Bag::specialcontractyes)),
-            rightBoxes<Bag>(s(u"txtContract01Term"), 2, field(&Bag::contract01term)),
-            rightBoxes<Bag>(s(u"txtContract01payMon"), 4, field(&Bag::contract01payMon)),
-            rightBoxes<Bag>(s(u"txtContract02Term"), 2, field(&Bag::contract02term)),
-            rightBoxes<Bag>(s(u"txtContract02payMon"), 3, field(&Bag::contract02payMon)),
+            rightBoxes<Bag>(u"txtContract01Term"_s, 2, field(&Bag::contract01term)),
+            rightBoxes<Bag>(u"txtContract01payMon"_s, 4, field(&Bag::contract01payMon)),
+            rightBoxes<Bag>(u"txtContract02Term"_s, 2, field(&Bag::contract02term)),
+            rightBoxes<Bag>(u"txtContract02payMon"_s, 3, field(&Bag::contract02payMon)),
             oval(u"picNenkinTokuhuka", 1, field(&Bag::nenkintokuyakuhuka)),
             oval(u"picNenkinKikan", 4, period),
-            rightBoxes<Bag>(s(u"txtPremiumTotal"), 9, field(&Bag::premiumtotal)),
-            whole<Bag>(s(u"txtPremiumPayNum"), field(&Bag::premiumpaynum)),
-            rightBoxes<Bag>(s(u"txtPremiumCom"), 9, field(&Bag::premiumcom)),
+            rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal)),
+            whole<Bag>(u"txtPremiumPayNum"_s, field(&Bag::premiumpaynum)),
+            rightBoxes<Bag>(u"txtPremiumCom"_s, 9, field(&Bag::premiumcom)),
         }}),
         selectTypeRows<Bag>(2),
         true,
@@ -403,9 +402,9 @@ const kit::Rows<Bag> &baseDates(bool rename)
         for (const auto &[shape, getter] :
              {std::pair{u"txtkeisankijunbi1", &M::keisankijunbi1}, std::pair{u"txtkeisankijunbi2", &M::keisankijunbi2},
               std::pair{u"txtplenoraver", &M::plenoraver}}) {
-            r.push_back(whole<Bag>(s(shape), common(getter)));
+            r.push_back(whole<Bag>(QString::fromUtf16(shape), common(getter)));
             if (renamed)
-                r.push_back(kit::rename<Bag>(s(shape)));
+                r.push_back(kit::rename<Bag>(QString::fromUtf16(shape)));
         }
         return r;
     };
@@ -421,11 +420,11 @@ const kit::Rows<Bag> &copyNames()
 {
     using namespace kit;
     static const Rows<Bag> rows = {
-        whole<Bag>(s(u"txtPolicyholderName1"),
+        whole<Bag>(u"txtPolicyholderName1"_s,
                    [](const Bag &bag) {
                        return bag.cMkh().keiyakusyaseibetu() == 3 ? bag.cMkh().keiyakuhozinnm() : QString();
                    }),
-        whole<Bag>(s(u"txtPolicyholderName2"), common(&M::keiyakusyanm)),
+        whole<Bag>(u"txtPolicyholderName2"_s, common(&M::keiyakusyanm)),
     };
     return rows;
 }

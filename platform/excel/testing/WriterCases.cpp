@@ -93,8 +93,13 @@ bool updatingExpectations() { return qEnvironmentVariable("PLENORA_UPDATE_EXPECT
 {
     const QString path = c.path(expectedFile);
     if (updatingExpectations()) {
-        QSaveFile out(path);
         const QByteArray bytes = dump.toUtf8();
+        // An unchanged expectation is left untouched, so that the case files keep
+        // their times and the test programs that list them are not relinked.
+        QFile current(path);
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+            return ::testing::AssertionSuccess() << path.toStdString() << " unchanged";
+        QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
             return ::testing::AssertionFailure() << "cannot write " << path.toStdString();
         return ::testing::AssertionSuccess() << "wrote " << path.toStdString();
@@ -120,9 +125,18 @@ bool updatingExpectations() { return qEnvironmentVariable("PLENORA_UPDATE_EXPECT
         --wantEnd;
         --gotEnd;
     }
+    // The sheet the first difference stands in: the last "sheet" line above it.
+    QString where;
+    for (qsizetype i = std::min(first, want.size() - 1); i >= 0 && where.isEmpty(); --i)
+        if (want[i].startsWith(QLatin1String("sheet ")))
+            where = want[i];
     ::testing::AssertionResult result = ::testing::AssertionFailure();
     result << "case " << c.name.toStdString() << ": the workbook differs from " << expectedFile.toStdString()
-           << " from line " << (first + 1) << " (PLENORA_UPDATE_EXPECTED=1 rewrites it)\n";
+           << " from line " << (first + 1);
+    if (!where.isEmpty())
+        result << ", in " << where.toStdString();
+    result << " (" << (wantEnd - first) << " expected lines, " << (gotEnd - first)
+           << " written lines differ; PLENORA_UPDATE_EXPECTED=1 rewrites it)\n";
     const qsizetype context = 2, shown = 40;
     for (qsizetype i = std::max<qsizetype>(0, first - context); i < first; ++i)
         result << "  " << want[i].toStdString() << '\n';

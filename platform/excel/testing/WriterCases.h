@@ -66,9 +66,10 @@ std::vector<WriterCase> writerCases(const QString &casesFolder);
 // The test name of a case: its folder name with every character other than letters,
 // digits and "_" replaced by "_".
 std::string writerCaseName(const ::testing::TestParamInfo<WriterCase> &info);
-// Compares the dump with the case's expected file; on a difference the message shows the
-// first differing lines. With PLENORA_UPDATE_EXPECTED=1 it writes the file instead and
-// succeeds.
+// Compares the dump with the case's expected file; on a difference the message names the
+// case, the line and the sheet where the two first part and how many lines differ, and
+// shows those lines ("-" expected, "+" written) between a few unchanged ones. With
+// PLENORA_UPDATE_EXPECTED=1 it writes the file instead (only when it changed) and succeeds.
 ::testing::AssertionResult matchesExpectedDump(const WriterCase &c, const QString &dump,
                                                const QString &expectedFile = QStringLiteral("expected.dump"));
 // True when PLENORA_UPDATE_EXPECTED is set to 1.

@@ -5,21 +5,15 @@
 // each with the fields of IkouInputs or ZeimuInputs by their names.
 #include "reports/confirmation/ConfirmationSheets.h"
 
-#include "shell/Session.h"
-#include "tests/shell/TestInstallation.h"
+#include "tests/support/WriterFixture.h"
 
-#include "platform/excel/Application.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Workbooks.h"
 #include "platform/excel/testing/WorkbookDump.h"
 #include "platform/excel/testing/WriterCases.h"
 
 #include <QJsonArray>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-namespace excel = platform::excel;
 namespace confirmation = plenora::confirmation;
 namespace harness = platform::excel::testing;
 
@@ -99,22 +93,9 @@ confirmation::ZeimuInputs zeimuInputs(const QJsonObject &run)
     return in;
 }
 
-class ConfirmationCases : public ::testing::TestWithParam<harness::WriterCase>
+// The output workbook of three blank sheets in the print control's application.
+class ConfirmationCases : public WriterFixture, public ::testing::WithParamInterface<harness::WriterCase>
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        install.useAsSession();
-        install.addFileRow(QStringLiteral("Template"), QStringLiteral(PLENORA_BIN_DIR "/TEMPLATE"));
-        out = &app.Workbooks().Add();
-    }
-    void TearDown() override { plenora::resetSession(); }
-
-    QTemporaryDir dir;
-    TestInstallation install{dir.filePath(QStringLiteral("Plenora"))};
-    excel::Application app;
-    excel::Workbook *out = nullptr;
 };
 
 TEST_P(ConfirmationCases, outputWorkbookMatchesTheExpectedDump)

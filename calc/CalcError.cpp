@@ -2,10 +2,23 @@
 
 namespace plenora {
 
+namespace {
+
+QString reasonOf(CalcError::Code code)
+{
+    switch (code) {
+    case CalcError::Code::InvalidValue: return QStringLiteral("invalid value");
+    case CalcError::Code::MissingRow: return QStringLiteral("missing row");
+    case CalcError::Code::OutOfRange: return QStringLiteral("out of range");
+    }
+    return QStringLiteral("error");
+}
+
+} // namespace
+
 CalcError::CalcError(Code code, const QString &context)
-    : std::runtime_error(context.toStdString())
+    : LayerError(reasonOf(code), context, context.toStdString())
     , m_code(code)
-    , m_context(context)
 {
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/boundary/LayerError.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -9,7 +11,7 @@ namespace plenora {
 // The one exception type of the calculation. It never leaves the library: the
 // public operations catch it (and the faults of the layers below) and answer
 // with False, zeros or a zero amount, as their callers expect.
-class CalcError : public std::runtime_error
+class CalcError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -21,11 +23,9 @@ public:
     CalcError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace plenora

@@ -1,13 +1,14 @@
 #include "shell/Boundary.h"
 
+#include "platform/boundary/FailedOperation.h"
+
 namespace plenora {
 
 Q_LOGGING_CATEGORY(lcBoundary, "plenora.boundary")
 
 bool failedOperation(const char *operation, const std::exception &error)
 {
-    qCWarning(lcBoundary, "%s failed: %s", operation, error.what());
-    return false;
+    return platform::boundary::failedOperation(lcBoundary, error, operation, "failed:");
 }
 
 } // namespace plenora

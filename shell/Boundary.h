@@ -12,10 +12,12 @@ namespace plenora {
 // or QT_LOGGING_RULES say otherwise).
 Q_DECLARE_LOGGING_CATEGORY(lcBoundary)
 
-// The one boundary of such an operation: logs the operation's name and the
-// error's message as a warning of lcBoundary and answers false. The error
-// types of the layers carry a code and their context (a path, a table, a
-// field, an input), never a password or key.
+// The boundary of such an operation in the shell, the plan and the
+// calculation: logs "<operation> failed: <error's message>" as a warning of
+// lcBoundary and answers false (platform/boundary/FailedOperation.h, where the
+// libraries with a category of their own log). The error types of the layers
+// carry a code and their context (a path, a table, a field, an input), never a
+// password or key.
 //     } catch (const std::exception &error) {
 //         return failedOperation("CLS_SYSTEM::ZOVFunc_GetFilePath", error);
 //     }

@@ -18,9 +18,8 @@ const char *codeText(ShellError::Code code)
 } // namespace
 
 ShellError::ShellError(Code code, const QString &context)
-    : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
+    : LayerError(QString::fromUtf8(codeText(code)), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

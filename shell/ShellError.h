@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace plenora {
 
 // The one exception type of the application shell: a code for callers that
 // react to the kind of failure, and the offending input as context.
-class ShellError : public std::runtime_error
+class ShellError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -21,11 +21,9 @@ public:
     ShellError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace plenora

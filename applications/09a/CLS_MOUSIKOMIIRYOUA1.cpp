@@ -8,9 +8,14 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplications09a, "plenora.applications.09a")
 
 using Bag = CLS_MOUSIKOMIIRYOUA1HENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
@@ -122,7 +127,7 @@ bool CLS_MOUSIKOMIIRYOUA1::ZOVFunc_TransMousikomi(platform::excel::Application &
 {
     auto *objMkhia1 = dynamic_cast<CLS_MOUSIKOMIIRYOUA1HENSYU *>(&bag);
     if (!objMkhia1) {
-        qCWarning(lcApplication) << "the medical A1 writer was handed another product's entries";
+        qCWarning(lcApplications09a) << "the medical A1 writer was handed another product's entries";
         return false;
     }
     const Bag &data = *objMkhia1;

@@ -8,9 +8,14 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplications09b, "plenora.applications.09b")
 
 using Bag = CLS_MOUSIKOMIIRYOUBHENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
@@ -102,7 +107,7 @@ bool CLS_MOUSIKOMIIRYOUB::ZOVFunc_TransMousikomi(platform::excel::Application &o
 {
     auto *objMkhiB = dynamic_cast<CLS_MOUSIKOMIIRYOUBHENSYU *>(&bag);
     if (!objMkhiB) {
-        qCWarning(lcApplication) << "the medical B writer was handed another product's entries";
+        qCWarning(lcApplications09b) << "the medical B writer was handed another product's entries";
         return false;
     }
     const Bag &data = *objMkhiB;

@@ -4,9 +4,14 @@
 #include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/kit/ApplicationSheets.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplications0cv, "plenora.applications.0cv")
 
 using Bag = CLS_MOUSIKOMI0CVHENSYU;
 
@@ -72,7 +77,7 @@ bool CLS_MOUSIKOMI0CV::ZOVFunc_TransMousikomi(platform::excel::Application &objE
 {
     auto *entries = dynamic_cast<Bag *>(&bag);
     if (!entries) {
-        qCWarning(lcApplication) << "the 0CV writer was handed another product's entries";
+        qCWarning(lcApplications0cv) << "the 0CV writer was handed another product's entries";
         return false;
     }
     const bool credit = m_context.creditCard && m_context.creditCard();

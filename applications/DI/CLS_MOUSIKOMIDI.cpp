@@ -4,9 +4,14 @@
 #include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/kit/ApplicationSheets.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsDi, "plenora.applications.di")
 
 using Bag = CLS_MOUSIKOMIDIHENSYU;
 
@@ -95,7 +100,7 @@ bool CLS_MOUSIKOMIDI::ZOVFunc_TransMousikomi(platform::excel::Application &objEx
 {
     auto *di = dynamic_cast<CLS_MOUSIKOMIDIHENSYU *>(&bag);
     if (!di) {
-        qCWarning(lcApplication) << "the DI writer was handed another product's entries";
+        qCWarning(lcApplicationsDi) << "the DI writer was handed another product's entries";
         return false;
     }
     // Read once, at writing time, as the screen shows it now.

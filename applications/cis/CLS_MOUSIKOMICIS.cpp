@@ -8,9 +8,14 @@
 
 #include "platform/settings/Settings.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsCis, "plenora.applications.cis")
 
 using Bag = CLS_MOUSIKOMICISHENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
@@ -113,7 +118,7 @@ bool CLS_MOUSIKOMICIS::ZOVFunc_TransMousikomi(platform::excel::Application &objE
 {
     const auto *cis = dynamic_cast<const Bag *>(&objMkcis);
     if (!cis) {
-        qCWarning(lcApplication) << "the CIS writer was handed another product's entries";
+        qCWarning(lcApplicationsCis) << "the CIS writer was handed another product's entries";
         return false;
     }
     const Bag &bag = *cis;

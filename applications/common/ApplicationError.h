@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/boundary/LayerError.h"
+
 #include <QLoggingCategory>
 #include <QString>
 
@@ -10,7 +12,7 @@ namespace plenora {
 // The one error type of the application forms, their writers and the box kit.
 // The public operations that the forms call answer False instead and log the
 // error through their category; nothing of it is shown to the operator.
-class ApplicationError : public std::runtime_error
+class ApplicationError : public platform::boundary::LayerError
 {
 public:
     enum class Code {

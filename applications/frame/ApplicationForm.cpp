@@ -7,6 +7,7 @@
 #include "applications/blocks/ApplicationRules.h"
 #include "applications/blocks/CompanyUsePage.h"
 #include "applications/blocks/FormTable.h"
+#include "applications/frame/FrameLog.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/kit/MousikomiWriter.h"
 
@@ -15,6 +16,7 @@
 #include "plan/screenstate/HosyouScreenState.h"
 #include "shell/A_CommonFunction.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Cursors.h"
@@ -403,7 +405,7 @@ void ApplicationForm::Form_Load()
         m_initialised = true;
     } catch (const std::exception &error) {
         // The pages are left cleared, never half restored.
-        qCWarning(lcApplication) << "opening" << m_product.caption << "failed:" << error.what();
+        platform::boundary::failedOperation(lcApplicationsFrame, error, "opening", m_product.caption, "failed:");
         try {
             restoreAll(nullptr);
         } catch (const std::exception &) {
@@ -579,8 +581,8 @@ bool ApplicationForm::InitFromPlan()
         box(u"txtKeiyakuNenrei")->setText(QString::number(info->yearsOld()));
         return initProductFromPlan(*info);
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "initialising" << m_product.caption << "from the design failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcApplicationsFrame, error, "initialising", m_product.caption,
+                                                   "from the design failed:");
     }
 }
 
@@ -644,8 +646,7 @@ bool ApplicationForm::SaveAll()
         *slot = std::move(bag);
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "saving" << m_product.caption << "failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcApplicationsFrame, error, "saving", m_product.caption, "failed:");
     }
 }
 
@@ -773,7 +774,7 @@ void ApplicationForm::btnClear_Click()
         restoreAll(nullptr);
         ok = InitFromPlan();
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "the reset failed:" << error.what();
+        platform::boundary::failedOperation(lcApplicationsFrame, error, "the reset failed:");
     }
     if (!ok) {
         msgBox(QStringLiteral("クリアに失敗しました。"), MsgButtons::OK, MsgIcon::Critical,

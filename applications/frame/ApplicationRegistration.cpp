@@ -1,18 +1,15 @@
 #include "applications/frame/ApplicationRegistration.h"
 
 #include "applications/common/HensyuSlots.h"
+#include "applications/frame/FrameLog.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/toriho/TorihoHandBack.h"
 
 #include "platform/ui/MessageBox.h"
 
-#include <QLoggingCategory>
-
 namespace plenora {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcRegistration, "plenora.registration")
 
 QStringList &recordedProblems()
 {
@@ -88,7 +85,7 @@ bool checkApplicationRegistrations()
     const QStringList problems = applicationRegistrationProblems();
     if (problems.isEmpty())
         return true;
-    qCWarning(lcRegistration) << "the application forms do not match the product catalogue:" << problems;
+    qCWarning(lcApplicationsFrame) << "the application forms do not match the product catalogue:" << problems;
     platform::ui::msgBox(QStringLiteral("起動できません。") + u'\n'
                              + QStringLiteral("申込書の登録が商品一覧と合っていません。") + u'\n'
                              + problems.join(u'\n'),

@@ -9,14 +9,20 @@
 
 #include "shell/Session.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/settings/Settings.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsGan, "plenora.applications.gan")
 
 using Bag = CLS_MOUSIKOMIHENSYUGAN;
 using namespace kit::exact;
@@ -124,7 +130,7 @@ bool CLS_MOUSIKOMIGAN::ZOVFunc_TransMousikomi(platform::excel::Application &objE
 {
     const auto *gan = dynamic_cast<const Bag *>(&objMkhg);
     if (!gan) {
-        qCWarning(lcApplication) << "the Gan writer was handed another product's entries";
+        qCWarning(lcApplicationsGan) << "the Gan writer was handed another product's entries";
         return false;
     }
     const Bag &bag = *gan;
@@ -176,8 +182,7 @@ bool CLS_MOUSIKOMIGAN::ZOVFunc_MousikomishoShutsuryoku(ApplicationBag &objMkhg)
             ok = true;
         }
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "the Gan application was not written:" << error.what();
-        ok = false;
+        ok = platform::boundary::failedOperation(lcApplicationsGan, error, "the Gan application was not written:");
     }
     // A run that failed has quit already; quitting again changes nothing.
     if (!app.hasQuit())

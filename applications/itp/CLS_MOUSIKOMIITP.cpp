@@ -12,9 +12,14 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsItp, "plenora.applications.itp")
 
 using Bag = CLS_MOUSIKOMIITPHENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
@@ -131,7 +136,7 @@ bool CLS_MOUSIKOMIITP::ZOVFunc_TransMousikomi(platform::excel::Application &objE
 {
     auto *itp = dynamic_cast<Bag *>(&objMkitp);
     if (!itp) {
-        qCWarning(lcApplication) << "the ITP writer was handed another product's entries";
+        qCWarning(lcApplicationsItp) << "the ITP writer was handed another product's entries";
         return false;
     }
     const Bag &data = *itp;

@@ -11,9 +11,14 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsLttp, "plenora.applications.lttp")
 
 using Bag = CLS_MOUSIKOMILTTPHENSYU;
 using M = CLS_MOUSIKOMIHENSYU;
@@ -146,7 +151,7 @@ bool CLS_MOUSIKOMILTTP::ZOVFunc_TransMousikomi(platform::excel::Application &obj
 {
     auto *objMklttp = dynamic_cast<CLS_MOUSIKOMILTTPHENSYU *>(&bag);
     if (!objMklttp) {
-        qCWarning(lcApplication) << "the LTTP writer was handed another product's entries";
+        qCWarning(lcApplicationsLttp) << "the LTTP writer was handed another product's entries";
         return false;
     }
     const Bag &data = *objMklttp;

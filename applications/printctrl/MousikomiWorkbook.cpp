@@ -8,12 +8,14 @@
 #include "shell/ProductCatalogue.h"
 #include "shell/Session.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 
 #include <exception>
 
@@ -80,6 +82,9 @@ QString mousikomiWorkFile() { return session().folders.g_OtherDir + QStringLiter
 
 namespace {
 
+// The application workbook logs why it was not written here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsPrintCtrl, "plenora.applications.printctrl")
+
 bool buildInto(platform::excel::Application &app, const QString &productName, const MousikomiChoice &choice,
                const WriterContext &context, const ConfirmationSteps &steps)
 {
@@ -90,7 +95,7 @@ bool buildInto(platform::excel::Application &app, const QString &productName, co
     if (choice.mousikomi) {
         std::unique_ptr<MousikomiWriter> writer = MousikomiWriters::create(productName, context);
         if (!writer || !bag) {
-            qCWarning(lcApplication) << "no application writer or no saved entries for" << productName;
+            qCWarning(lcApplicationsPrintCtrl) << "no application writer or no saved entries for" << productName;
             return false;
         }
         if (!writer->ZOVFunc_TransMousikomi(app, name, *bag))
@@ -116,8 +121,8 @@ bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &ch
     try {
         ok = buildInto(app, productName, choice, context, steps);
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "the application workbook was not written:" << error.what();
-        ok = false;
+        ok = platform::boundary::failedOperation(lcApplicationsPrintCtrl, error,
+                                                 "the application workbook was not written:");
     }
     // A writer that failed has quit already; quitting again changes nothing.
     if (!app.hasQuit())

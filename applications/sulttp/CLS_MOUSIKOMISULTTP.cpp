@@ -4,9 +4,14 @@
 #include "applications/kit/ApplicationSheets.h"
 #include "applications/sulttp/CLS_MOUSIKOMISULTTPHENSYU.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsSulttp, "plenora.applications.sulttp")
 
 using Bag = CLS_MOUSIKOMISULTTPHENSYU;
 
@@ -52,7 +57,7 @@ bool CLS_MOUSIKOMISULTTP::ZOVFunc_TransMousikomi(platform::excel::Application &o
 {
     auto *entries = dynamic_cast<Bag *>(&bag);
     if (!entries) {
-        qCWarning(lcApplication) << "the SULTTP writer was handed another product's entries";
+        qCWarning(lcApplicationsSulttp) << "the SULTTP writer was handed another product's entries";
         return false;
     }
     const bool credit = m_context.creditCard && m_context.creditCard();

@@ -4,9 +4,14 @@
 #include "applications/kit/ApplicationSheets.h"
 #include "applications/suw/CLS_MOUSIKOMISUWHENSYU.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsSuw, "plenora.applications.suw")
 
 using Bag = CLS_MOUSIKOMISUWHENSYU;
 
@@ -49,7 +54,7 @@ bool CLS_MOUSIKOMISUW::ZOVFunc_TransMousikomi(platform::excel::Application &objE
 {
     auto *suw = dynamic_cast<Bag *>(&bag);
     if (!suw) {
-        qCWarning(lcApplication) << "the SUW writer was handed another product's entries";
+        qCWarning(lcApplicationsSuw) << "the SUW writer was handed another product's entries";
         return false;
     }
     const bool credit = m_context.creditCard && m_context.creditCard();

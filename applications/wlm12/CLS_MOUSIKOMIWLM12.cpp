@@ -4,9 +4,14 @@
 #include "applications/kit/ApplicationSheets.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
 
+#include <QLoggingCategory>
+
 namespace plenora {
 
 namespace {
+
+// The writer logs why it answered False here (never an entry of the customer).
+Q_LOGGING_CATEGORY(lcApplicationsWlm12, "plenora.applications.wlm12")
 
 using Bag = CLS_MOUSIKOMIWLM12HENSYU;
 
@@ -61,7 +66,7 @@ bool CLS_MOUSIKOMIWLM12::ZOVFunc_TransMousikomi(platform::excel::Application &ob
 {
     auto *wlm12 = dynamic_cast<Bag *>(&bag);
     if (!wlm12) {
-        qCWarning(lcApplication) << "the WLM12 writer was handed another product's entries";
+        qCWarning(lcApplicationsWlm12) << "the WLM12 writer was handed another product's entries";
         return false;
     }
     const bool credit = m_context.creditCard && m_context.creditCard();

@@ -17,9 +17,8 @@ const char *codeText(DesignError::Code code)
 } // namespace
 
 DesignError::DesignError(Code code, const QString &context)
-    : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
+    : LayerError(QString::fromUtf8(codeText(code)), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

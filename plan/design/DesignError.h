@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace plenora {
 
@@ -10,7 +10,7 @@ namespace plenora {
 // record's refusals (a row outside the eleven product rows, a credit flag that
 // is no 16-bit whole number) and a stored design that the screen refuses. The
 // screen's own operations catch it and end as their failure paths say.
-class DesignError : public std::runtime_error
+class DesignError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -22,11 +22,9 @@ public:
     DesignError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace plenora

@@ -16,9 +16,8 @@ const char *codeText(PlanError::Code code)
 } // namespace
 
 PlanError::PlanError(Code code, const QString &context)
-    : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
+    : LayerError(QString::fromUtf8(codeText(code)), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

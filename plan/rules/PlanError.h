@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace plenora {
 
 // The one exception type of the plan rules. Most members catch their own
 // failures and answer with their miss value; the few that the callers' error
 // handling must see (the recommended-setting look-up and the rules) throw this.
-class PlanError : public std::runtime_error
+class PlanError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -20,11 +20,9 @@ public:
     PlanError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace plenora

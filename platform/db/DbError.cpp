@@ -24,9 +24,8 @@ const char *codeText(DbError::Code code)
 } // namespace
 
 DbError::DbError(Code code, const QString &context)
-    : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
+    : LayerError(QString::fromUtf8(codeText(code)), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace platform::db {
 
 // The one exception type of the database layer. The code tells callers what
 // kind of failure it was; the context names the file or the statement's purpose.
 // A message never holds a password or a key.
-class DbError : public std::runtime_error
+class DbError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -28,11 +28,9 @@ public:
     DbError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace platform::db

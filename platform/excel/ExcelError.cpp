@@ -25,9 +25,8 @@ QString describe(ExcelErrorCode code, const QString &context)
 } // namespace
 
 ExcelError::ExcelError(ExcelErrorCode code, const QString &context)
-    : std::runtime_error(describe(code, context).toStdString())
+    : LayerError(codeName(code), context, describe(code, context).toStdString())
     , m_code(code)
-    , m_context(context)
 {
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "platform/boundary/LayerError.h"
 #include "platform/print/OutputFailure.h"
 
 #include <QString>
 
 #include <exception>
 #include <optional>
-
-#include <stdexcept>
 
 namespace platform::excel {
 
@@ -49,7 +48,7 @@ enum class ExcelErrorCode {
 // The one exception type of the workbook engine: a code plus a context text
 // (a sheet, shape or file name). Never carries a password; what() names no
 // sheet (a sheet name may be a customer's name), only its length.
-class ExcelError : public std::runtime_error
+class ExcelError : public platform::boundary::LayerError
 {
 public:
     ExcelError(ExcelErrorCode code, const QString &context);
@@ -57,7 +56,6 @@ public:
     ExcelError(ExcelErrorCode code, const QString &context, std::optional<print::OutputFailure> failure);
 
     ExcelErrorCode code() const noexcept { return m_code; }
-    const QString &context() const noexcept { return m_context; }
     const std::optional<print::OutputFailure> &failure() const noexcept { return m_failure; }
 
     // The code's name ("ShapeNotFound"), for messages and test names.
@@ -65,7 +63,6 @@ public:
 
 private:
     ExcelErrorCode m_code;
-    QString m_context;
     std::optional<print::OutputFailure> m_failure;
 };
 

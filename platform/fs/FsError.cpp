@@ -29,9 +29,8 @@ std::string message(FsError::Code code, const QString &path, int error)
 } // namespace
 
 FsError::FsError(Code code, const QString &path, int error)
-    : std::runtime_error(message(code, path, error))
+    : LayerError(QString::fromUtf8(describe(code)), path, message(code, path, error))
     , m_code(code)
-    , m_path(path)
     , m_error(error)
 {
 }

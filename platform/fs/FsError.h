@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace platform::fs {
 
 // The one exception type of the file layer: what failed, the file concerned
-// and the operating system's answer (errno, 0 when there is none).
-class FsError : public std::runtime_error
+// (its context) and the operating system's answer (errno, 0 when there is
+// none).
+class FsError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -22,12 +23,11 @@ public:
     FsError(Code code, const QString &path, int error);
 
     Code code() const { return m_code; }
-    const QString &path() const { return m_path; }
+    const QString &path() const { return context(); }
     int error() const { return m_error; }
 
 private:
     Code m_code;
-    QString m_path;
     int m_error;
 };
 

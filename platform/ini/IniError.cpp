@@ -21,9 +21,8 @@ const char *describe(IniError::Code code)
 } // namespace
 
 IniError::IniError(Code code, const QString &context)
-    : std::runtime_error(std::string(describe(code)) + ": " + context.toStdString())
+    : LayerError(QString::fromUtf8(describe(code)), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace platform::ini {
 
 // The one exception type of the INI layer: what failed and the file concerned.
-class IniError : public std::runtime_error
+class IniError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -23,11 +23,9 @@ public:
     IniError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace platform::ini

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/boundary/LayerError.h"
 #include "platform/print/OutputFailure.h"
 
 #include <QString>
-
-#include <stdexcept>
 
 namespace platform::print {
 
 // The one exception type of the printing layer: a code and its context (a
 // printer or file name).
-class PrintError : public std::runtime_error
+class PrintError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -24,14 +23,12 @@ public:
     PrintError(Code code, const QString &context);
 
     Code code() const noexcept { return m_code; }
-    const QString &context() const noexcept { return m_context; }
     static QString codeName(Code code);
     // What the user is told.
     OutputFailure failure() const noexcept;
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace platform::print

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace platform::settings {
 
 // The one exception type of the settings component. Messages name the file and
 // the key, never a value.
-class SettingsError : public std::runtime_error
+class SettingsError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -21,11 +21,9 @@ public:
     SettingsError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace platform::settings

@@ -20,9 +20,8 @@ const char *describe(TextError::Code code)
 } // namespace
 
 TextError::TextError(Code code, const QString &context)
-    : std::runtime_error(std::string(describe(code)) + ": " + context.toStdString())
+    : LayerError(QString::fromUtf8(describe(code)), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace platform::text {
 
 // The one exception type of the text helpers: a code for callers that react to
 // the kind of failure, and the offending input as context.
-class TextError : public std::runtime_error
+class TextError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -23,11 +23,9 @@ public:
     TextError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace platform::text

@@ -16,9 +16,8 @@ const char *codeName(UiError::Code code)
 } // namespace
 
 UiError::UiError(Code code, const QString &context)
-    : std::runtime_error(std::string(codeName(code)) + ": " + context.toStdString())
+    : LayerError(QString::fromUtf8(codeName(code)), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

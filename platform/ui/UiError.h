@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace platform::ui {
 
@@ -10,7 +10,7 @@ namespace platform::ui {
 // wrong and the context (a control name, an index). Never crosses a slot or
 // the event loop: the form kit's public operations catch it where a handler
 // could see it.
-class UiError : public std::runtime_error
+class UiError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -23,11 +23,9 @@ public:
     UiError(Code code, const QString &context);
 
     Code code() const noexcept { return m_code; }
-    const QString &context() const noexcept { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace platform::ui

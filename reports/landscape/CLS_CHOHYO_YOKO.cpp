@@ -1,5 +1,6 @@
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
+#include "reports/landscape/LandscapeLog.h"
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
@@ -60,7 +61,7 @@ bool CLS_CHOHYO_YOKO::runPages(platform::excel::Application &app, const Landscap
             u"SELECT Hoken_ShohinCode, Hoken_KataCode FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Shohin = 1"_s,
             {request.strToolId});
         if (rs.eof()) {
-            qCWarning(lcReports) << "landscape illustration: the design has no main contract";
+            qCWarning(lcReportsLandscape) << "landscape illustration: the design has no main contract";
             return false;
         }
         syohinCode = rs.field(0).toString();

@@ -3,12 +3,14 @@
 // IA1 and IC1.
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
+#include "reports/landscape/LandscapeLog.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 #include "reports/landscape/YokoRules.h"
 
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/text/Format.h"
@@ -134,8 +136,7 @@ bool CLS_CHOHYO_YOKO::KozinSekkeisho_0CV(platform::excel::Application &objExcel,
         }
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "page 1 0CV failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsLandscape, error, "page 1 0CV failed:");
     }
 }
 
@@ -222,8 +223,7 @@ bool CLS_CHOHYO_YOKO::writeCis(int member, platform::excel::Application &objExce
         set(objExcel, QString::fromUtf16(m.period), objExcel.Range(u"Syu_HokenKikan"_s).Value());
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "page 1 CIS" << member << "failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsLandscape, error, "page 1 CIS", member, "failed:");
     }
 }
 
@@ -277,8 +277,7 @@ bool CLS_CHOHYO_YOKO::KozinSekkeisho_PC(platform::excel::Application &objExcel, 
             set(objExcel, QString::fromUtf16(cell), man(yoko::times32(k, 5)));
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "page 1 PC failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsLandscape, error, "page 1 PC failed:");
     }
 }
 
@@ -294,8 +293,7 @@ bool CLS_CHOHYO_YOKO::KozinSekkeisho_SA(platform::excel::Application &objExcel, 
             set(objExcel, u"Zikai"_s, u"次回更新後保険料合計： "_s + Format(total, u"#,##0"_s) + u"円  ※1"_s);
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "page 1 SA failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsLandscape, error, "page 1 SA failed:");
     }
 }
 

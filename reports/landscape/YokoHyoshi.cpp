@@ -3,6 +3,7 @@
 // block and the identification line.
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
+#include "reports/landscape/LandscapeLog.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
@@ -84,13 +85,13 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application 
 {
     QString folder;
     if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
-        qCWarning(lcReports) << "landscape cover: the template folder does not resolve";
+        qCWarning(lcReportsLandscape) << "landscape cover: the template folder does not resolve";
         return false;
     }
     SectionTemplate tpl(objExcel, folder, u"横設計書_表紙.xls"_s);
     Worksheet &sheet = tpl.selectSheet(u"表紙"_s);
     const auto fail = [&](const char *why) {
-        qCWarning(lcReports) << "landscape cover failed:" << why;
+        qCWarning(lcReportsLandscape) << "landscape cover failed:" << why;
         tpl.close();
         objExcel.Quit();
         return false;

@@ -3,6 +3,7 @@
 // with the annuity columns.
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
+#include "reports/landscape/LandscapeLog.h"
 #include "reports/landscape/YokoRules.h"
 #include "reports/landscape/YokoValueRows.h"
 #include "reports/texts/ReportError.h"
@@ -10,6 +11,7 @@
 
 #include "shell/A_CommonFunction.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
@@ -72,12 +74,12 @@ std::optional<PageStart> startPage(const CLS_SYSTEM &system, const QString &tool
     PageStart start;
     if (!system.ZOVFunc_GetFilePath(u"Template"_s, start.folder)
         || !system.ZOVFunc_SetDatabase(start.work, u"WorkTable"_s, u" "_s)) {
-        qCWarning(lcReports) << page << "the template folder or the work tables cannot be had";
+        qCWarning(lcReportsLandscape) << page << "the template folder or the work tables cannot be had";
         return std::nullopt;
     }
     const std::optional<InsuredRow> insured = readInsured(*start.work, toolId);
     if (!insured) {
-        qCWarning(lcReports) << page << "the design has no insured row";
+        qCWarning(lcReportsLandscape) << page << "the design has no insured row";
         return std::nullopt;
     }
     start.insured = *insured;
@@ -443,8 +445,7 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
         return true;
     } catch (const std::exception &error) {
         m_lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "value page failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsLandscape, error, "value page failed:");
     }
 }
 
@@ -518,8 +519,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
         return true;
     } catch (const std::exception &error) {
         m_lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "annuity page failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsLandscape, error, "annuity page failed:");
     }
 }
 

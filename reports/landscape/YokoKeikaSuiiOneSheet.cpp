@@ -2,11 +2,13 @@
 // on 54-row pages one below the other, or the years of T_Hyojinen on one page.
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
+#include "reports/landscape/LandscapeLog.h"
 #include "reports/landscape/YokoRules.h"
 #include "reports/landscape/YokoValueRows.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -38,7 +40,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &o
 {
     const bool all = strKeikaType == u"ALL";
     if (!all && strKeikaType != u"ICHIMAI") {
-        qCWarning(lcReports) << "one-sheet annuity page: no layout" << strKeikaType;
+        qCWarning(lcReportsLandscape) << "one-sheet annuity page: no layout" << strKeikaType;
         return false;
     }
     try {
@@ -94,8 +96,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &o
         return true;
     } catch (const std::exception &error) {
         m_lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "one-sheet annuity page failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsLandscape, error, "one-sheet annuity page failed:");
     }
 }
 

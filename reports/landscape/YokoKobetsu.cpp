@@ -3,12 +3,14 @@
 // identification line and the copy into the output workbook.
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
+#include "reports/landscape/LandscapeLog.h"
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
 #include "plan/screenstate/HosyouScreenState.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Worksheet.h"
@@ -126,12 +128,12 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
     try {
         QString folder;
         if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
-            qCWarning(lcReports) << "page 1: the template folder does not resolve";
+            qCWarning(lcReportsLandscape) << "page 1: the template folder does not resolve";
             return false;
         }
         std::optional<platform::db::Database> work;
         if (!m_system.ZOVFunc_SetDatabase(work, u"WorkTable"_s, u" "_s)) {
-            qCWarning(lcReports) << "page 1: the work tables do not open";
+            qCWarning(lcReportsLandscape) << "page 1: the work tables do not open";
             return false;
         }
         platform::db::Recordset insured = work->openRecordset(
@@ -140,7 +142,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
             u"Hokenryo_Zenno, KeisanKijyunbi FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"_s,
             {strToolId});
         if (insured.eof()) {
-            qCWarning(lcReports) << "page 1: the design has no insured row";
+            qCWarning(lcReportsLandscape) << "page 1: the design has no insured row";
             return false;
         }
 
@@ -221,7 +223,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
         return true;
     } catch (const std::exception &error) {
         m_lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "page 1 abandoned:" << error.what();
+        platform::boundary::failedOperation(lcReportsLandscape, error, "page 1 abandoned:");
         // Once the template is open, the page takes the instance down with it.
         if (tpl) {
             tpl->close();

@@ -3,10 +3,12 @@
 // their cells, its row blocks), and one writer runs every table.
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
+#include "reports/landscape/LandscapeLog.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 #include "reports/landscape/YokoRules.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/text/Format.h"
@@ -463,8 +465,7 @@ bool runFamily(CLS_CHOHYO_YOKO &yoko, platform::excel::Application &app, const F
     try {
         return FamilyWriter{yoko, app, family}.write(lines, kizyunbi, toolId, hohokensya);
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "page 1" << family.member << "failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsLandscape, error, "page 1", family.member, "failed:");
     }
 }
 

@@ -17,9 +17,10 @@
 #include "platform/excel/Worksheet.h"
 #include "platform/text/Rounding.h"
 
+#include "reports/portrait/PortraitLog.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <cmath>
 #include <optional>
@@ -32,8 +33,6 @@ namespace excel = platform::excel;
 namespace plenora::reports {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcCommission, "plenora.reports.commission")
 
 const QString SheetName = QStringLiteral("手数料試算書");
 const QString TemplateName = QStringLiteral("/手数料試算書.xlt");
@@ -136,14 +135,14 @@ bool fill(excel::Application &app, const QString &templateFolder, const QString 
 
     Recordset heads = work->openRecordset(SelectHeadCount, {strToolId});
     if (heads.eof() || !heads.field(0).isValid()) {
-        qCWarning(lcCommission) << "no insured of" << strToolId;
+        qCWarning(lcReportsPortrait) << "no insured of" << strToolId;
         return false;
     }
     sheet.Range(QStringLiteral("H5")).setValue(heads.field(0).toInt());
 
     Recordset totals = work->openRecordset(SelectTotals, {strToolId});
     if (totals.eof()) {
-        qCWarning(lcCommission) << "no commission rows of" << strToolId;
+        qCWarning(lcReportsPortrait) << "no commission rows of" << strToolId;
         return false;
     }
     const double premium = yen(totals.field(0));
@@ -158,7 +157,7 @@ bool fill(excel::Application &app, const QString &templateFolder, const QString 
 
     Recordset lines = work->openRecordset(SelectLines, {strToolId});
     if (lines.eof()) {
-        qCWarning(lcCommission) << "no product lines of" << strToolId;
+        qCWarning(lcReportsPortrait) << "no product lines of" << strToolId;
         return false;
     }
     excel::RecordsetRows<Recordset> rows(lines);
@@ -194,7 +193,7 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
     if (!system.ZOVFunc_GetFilePath(QStringLiteral("Template"), templateFolder)
         || !system.ZOVFunc_GetFilePath(QStringLiteral("PreCommisson"), savePath)
         || !system.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), iniPath) || !QFileInfo::exists(iniPath)) {
-        qCWarning(lcCommission) << "the template folder, the work file or LASTAGBR.ini is missing";
+        qCWarning(lcReportsPortrait) << "the template folder, the work file or LASTAGBR.ini is missing";
         return false;
     }
     const QString agentNo =
@@ -205,7 +204,7 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
     {
         std::optional<Database> users = open(QStringLiteral("UserData"));
         if (!users) {
-            qCWarning(lcCommission) << "the agency list cannot be opened";
+            qCWarning(lcReportsPortrait) << "the agency list cannot be opened";
             return false;
         }
         Recordset row = users->openRecordset(SelectAgency, {agency});

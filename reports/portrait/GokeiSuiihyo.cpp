@@ -4,6 +4,7 @@
 // the premium totals, over as many pages of the "ご契約の推移" frame as the
 // projection needs.
 #include "reports/portrait/OptionSheets.h"
+#include "reports/portrait/PortraitLog.h"
 #include "reports/portrait/ValueColumns.h"
 
 #include "reports/texts/ReportTexts.h"
@@ -65,7 +66,7 @@ bool ZOVFunc_TransSekkeishoGokeiSuiihyo(const PortraitSectionArgs &args)
 {
     const bool monthly = args.strHyojiType == u"MONTH";
     if (!monthly && args.strHyojiType != u"YEAR") {
-        qCWarning(lcReports) << "totals sheet: no value-table step" << args.strHyojiType;
+        qCWarning(lcReportsPortrait) << "totals sheet: no value-table step" << args.strHyojiType;
         return false;
     }
     std::optional<SectionStart> start = startSection("totals sheet:");
@@ -75,7 +76,7 @@ bool ZOVFunc_TransSekkeishoGokeiSuiihyo(const PortraitSectionArgs &args)
     Database *work = &start->work;
     Recordset totals = work->openRecordset(SelectTotals, {args.strToolId});
     if (totals.eof()) {
-        qCWarning(lcReports) << "totals sheet: the design has no insured";
+        qCWarning(lcReportsPortrait) << "totals sheet: the design has no insured";
         return false;
     }
     // Without advance payments the yearly table has the plain columns; an
@@ -103,7 +104,7 @@ bool ZOVFunc_TransSekkeishoGokeiSuiihyo(const PortraitSectionArgs &args)
     {
         Recordset main = work->openRecordset(SelectMainName, {args.strToolId});
         if (main.eof()) {
-            qCWarning(lcReports) << "totals sheet: no main line of insured 1";
+            qCWarning(lcReportsPortrait) << "totals sheet: no main line of insured 1";
             tpl.close();
             args.objExcel.Quit();
             return false;

@@ -3,11 +3,13 @@
 // premiums of every product line before and after the change, and the monthly
 // values of the changed contract around the change year.
 #include "reports/portrait/OptionSheets.h"
+#include "reports/portrait/PortraitLog.h"
 #include "reports/portrait/ValueColumns.h"
 
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Range.h"
@@ -61,8 +63,7 @@ bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
     try {
         folder = templateFolder();
     } catch (const ReportError &error) {
-        qCWarning(lcReports) << "payment-change sheet:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsPortrait, error, "payment-change sheet:");
     }
     const QString copyTool = args.strToolId + u"H"_s;
     SectionTemplate tpl(args.objExcel, folder, u"設計書_払方変更.xlt"_s);
@@ -169,7 +170,7 @@ bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
         tpl.close();
         return true;
     } catch (const MissingRows &missing) {
-        qCWarning(lcReports) << "payment-change sheet:" << missing.what();
+        platform::boundary::failedOperation(lcReportsPortrait, missing, "payment-change sheet:");
         tpl.close();
         args.objExcel.Quit();
         return false;

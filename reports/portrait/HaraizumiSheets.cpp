@@ -1,5 +1,6 @@
 #include "reports/portrait/HaraizumiSheets.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
 #include "platform/db/Database.h"
@@ -165,7 +166,7 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
     Database *db = &start->work;
     Recordset insured = db->openRecordset(SelectInsured, {tool});
     if (insured.eof()) {
-        qCWarning(lcReports) << "paid-up sheets: no insured under" << tool;
+        qCWarning(lcReportsPortrait) << "paid-up sheets: no insured under" << tool;
         return false;
     }
     QString firstCode;
@@ -206,7 +207,7 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
             for (int plan = 1; plan <= 2; ++plan)
                 writePlan(*db, sheet, tool, id, plan, config.firstTrial + plan - 1, config.monthPoint);
         } catch (const MissingRows &) {
-            qCWarning(lcReports) << "paid-up sheets: a plan of insured" << id << "lacks its rows";
+            qCWarning(lcReportsPortrait) << "paid-up sheets: a plan of insured" << id << "lacks its rows";
             tpl.close();
             args.objExcel.Quit();
             return false;

@@ -5,8 +5,10 @@
 // as prepaid premium.
 #include "reports/portrait/OptionSheets.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/excel/Application.h"
@@ -41,8 +43,7 @@ bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
     try {
         folder = templateFolder();
     } catch (const ReportError &error) {
-        qCWarning(lcReports) << "accounting sheet:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsPortrait, error, "accounting sheet:");
     }
     SectionTemplate tpl(args.objExcel, folder, u"設計書_経理処理.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"経理処理"_s);
@@ -50,7 +51,7 @@ bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
     try {
         work = openDatabase(u"WorkTable"_s);
     } catch (const ReportError &error) {
-        qCWarning(lcReports) << "accounting sheet:" << error.what();
+        platform::boundary::failedOperation(lcReportsPortrait, error, "accounting sheet:");
         tpl.close();
         args.objExcel.Quit();
         return false;

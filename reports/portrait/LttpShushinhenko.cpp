@@ -7,6 +7,7 @@
 // every amount on the sheet is in 万円.
 #include "reports/portrait/OptionSheets.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
 #include "shell/CLS_COMMON.h"
@@ -93,7 +94,7 @@ bool ZOVFunc_TransLttpShushinhenko(const PortraitSectionArgs &args)
     const QString converted = args.strToolId + u"W"_s;
     Recordset insured = work->openRecordset(SelectInsured, {args.strToolId});
     if (insured.eof()) {
-        qCWarning(lcReports) << "conversion sheet: the design has no insured";
+        qCWarning(lcReportsPortrait) << "conversion sheet: the design has no insured";
         return false;
     }
     const CLS_COMMON common;

@@ -1,6 +1,7 @@
 #include "reports/portrait/MoshikomishoShutsuryoku.h"
 
 #include "reports/portrait/CLS_CHOHYO.h"
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
@@ -8,6 +9,7 @@
 
 #include "shell/CLS_SYSTEM.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Range.h"
@@ -242,7 +244,7 @@ bool fillPerson(excel::Worksheet &sheet, Database &work, const QString &toolId, 
 
         std::optional<Database> rates;
         if (!CLS_SYSTEM().ZOVFunc_SetDatabase(rates, u"ShohinJyoho"_s, line.code)) {
-            qCWarning(lcReports) << "batch application: no rate database of" << line.code;
+            qCWarning(lcReportsPortrait) << "batch application: no rate database of" << line.code;
             return false;
         }
         bool first = true;
@@ -313,7 +315,7 @@ bool ZOVFunc_TransMoshikomisho(excel::Application &objExcel, const QString &strT
         return false;
     Recordset persons = start->work.openRecordset(SelectPersons, {strToolId});
     if (persons.eof()) {
-        qCWarning(lcReports) << "batch application: no insured person of" << strToolId;
+        qCWarning(lcReportsPortrait) << "batch application: no insured person of" << strToolId;
         return false;
     }
     const QString templateName = bHikae ? u"一括申込書控.xlt"_s : u"一括申込書.xlt"_s;
@@ -342,8 +344,7 @@ bool ZOVFunc_MoshikomishoShutsuryoku(const QString &strToolId, const QString &st
         templateFolder();
         saveFile = filePath(bHikae ? u"PreMoshikomishoHikae"_s : u"PreMoshikomisho"_s);
     } catch (const ReportError &error) {
-        qCWarning(lcReports) << "batch application:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsPortrait, error, "batch application:");
     }
     QString error;
     return runWorkbook(

@@ -7,6 +7,7 @@
 // from T_NenkinbaraiJyoho; the sheet only shows them in whole 万円.
 #include "reports/portrait/CLS_CHOHYO.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
@@ -166,7 +167,7 @@ bool CLS_CHOHYO::ZOVFunc_TransNenkinbaraiiko(platform::excel::Application &objEx
     Database &work = start->work;
     Recordset insuredRows = work.openRecordset(SelectInsured, {strToolId});
     if (insuredRows.eof()) {
-        qCWarning(lcReports) << "annuity-transition plan: the design has no insured";
+        qCWarning(lcReportsPortrait) << "annuity-transition plan: the design has no insured";
         return false;
     }
 

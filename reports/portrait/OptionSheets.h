@@ -10,7 +10,7 @@ namespace plenora::reports {
 // finishes it (A1, protected with the sheet password, copied behind the last
 // sheet of the output workbook) and closes the template unsaved; none writes a
 // file. Amounts of the work tables are stored raw and pasted in yen.
-// A False is logged under lcReports; where noted it also quits objExcel (the
+// A False is logged under lcReportsPortrait; where noted it also quits objExcel (the
 // driver quits it anyway). Engine and database errors pass to the driver.
 
 // Slot 6, "合計表": the all-insured totals (T_HihokenshaJyoho grouped, the

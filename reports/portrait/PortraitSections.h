@@ -24,7 +24,7 @@ namespace plenora::reports {
 //   4. closes the template unsaved (SectionTemplate does it on every path),
 //   5. answers true.
 // It answers false when its own rule says the sheet cannot be made (logged
-// under lcReports); it may throw ReportError, ExcelError or DbError for what
+// under lcReportsPortrait); it may throw ReportError, ExcelError or DbError for what
 // its procedure cannot handle. Either way the driver writes no later section,
 // saves nothing (the earlier work file stays as it was) and quits objExcel;
 // a section need not quit objExcel itself, and quitting it twice is harmless.

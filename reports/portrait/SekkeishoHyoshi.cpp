@@ -2,8 +2,10 @@
 // handles the contract, and the identification line.
 #include "reports/portrait/CLS_CHOHYO.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Constants.h"
@@ -84,7 +86,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
 {
     QString folder;
     if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
-        qCWarning(lcReports) << "cover: the template folder does not resolve";
+        qCWarning(lcReportsPortrait) << "cover: the template folder does not resolve";
         return false;
     }
     SectionTemplate tpl(objExcel, folder, u"設計書_表紙.xls"_s);
@@ -103,7 +105,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
     } catch (const ReportError &error) {
         // A database or LASTAGBR.ini that cannot be had: the template goes
         // unsaved and the run ends here.
-        qCWarning(lcReports) << "cover failed:" << error.what();
+        platform::boundary::failedOperation(lcReportsPortrait, error, "cover failed:");
         m_lastError = error.description();
         tpl.close();
         objExcel.Quit();

@@ -3,6 +3,7 @@
 // extra rows, the notes of the product databases, the premium block, and the
 // value table over one page or as many as the projection needs.
 #include "reports/portrait/CLS_CHOHYO.h"
+#include "reports/portrait/PortraitLog.h"
 #include "reports/portrait/ValueColumns.h"
 
 #include "reports/texts/ReportTexts.h"
@@ -10,6 +11,7 @@
 
 #include "plan/screenstate/HosyouScreenState.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
@@ -674,18 +676,18 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Applica
 
     QString folder;
     if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
-        qCWarning(lcReports) << "individual illustration: the template folder does not resolve";
+        qCWarning(lcReportsPortrait) << "individual illustration: the template folder does not resolve";
         return false;
     }
     std::shared_ptr<Database> workDb;
     if (!m_system.setKeptDatabase(workDb, u"WorkTable"_s, u" "_s)) {
-        qCWarning(lcReports) << "individual illustration: the work tables do not open";
+        qCWarning(lcReportsPortrait) << "individual illustration: the work tables do not open";
         return false;
     }
     Database &work = *workDb;
     const std::vector<Insured> insured = readInsured(work, strToolId);
     if (insured.empty()) {
-        qCWarning(lcReports) << "individual illustration: the design has no insured";
+        qCWarning(lcReportsPortrait) << "individual illustration: the design has no insured";
         return false;
     }
     const QString planCode = F_GetShohinCode(m_screen.text(HosyouControl::cbHokenSyu, 0).trimmed());
@@ -792,7 +794,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Applica
             else
                 writeOnePage(job);
         } catch (const FailureEnd &error) {
-            qCWarning(lcReports) << "individual illustration failed:" << error.what();
+            platform::boundary::failedOperation(lcReportsPortrait, error, "individual illustration failed:");
             m_lastError = QString::fromUtf8(error.what());
             tpl.close();
             objExcel.Quit();

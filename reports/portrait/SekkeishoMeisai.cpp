@@ -3,6 +3,7 @@
 // caller that sets their flags.
 #include "reports/portrait/CLS_CHOHYO.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
@@ -46,7 +47,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
 {
     QString folder;
     if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
-        qCWarning(lcReports) << "contract details: the template folder does not resolve";
+        qCWarning(lcReportsPortrait) << "contract details: the template folder does not resolve";
         return false;
     }
     SectionTemplate tpl(objExcel, folder, u"設計書_契約明細.xlt"_s);
@@ -55,7 +56,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
 
     std::optional<Database> workDb;
     const auto failureEnd = [&](const char *why) {
-        qCWarning(lcReports) << "contract details:" << why;
+        qCWarning(lcReportsPortrait) << "contract details:" << why;
         tpl.close();
         objExcel.Quit();
         return false;
@@ -156,7 +157,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
     std::optional<Database> workDb;
     if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)
         || !m_system.ZOVFunc_SetDatabase(workDb, u"WorkTable"_s, u" "_s)) {
-        qCWarning(lcReports) << "contract overview: the template folder or work tables fail";
+        qCWarning(lcReportsPortrait) << "contract overview: the template folder or work tables fail";
         return false;
     }
     Database &work = *workDb;

@@ -1,8 +1,10 @@
 #include "reports/portrait/UpsellListShutsuryoku.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/SectionKit.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Range.h"
@@ -44,8 +46,8 @@ bool ZOVFunc_UpsellListShutsuryoku(const QString &strToolId, const QString &strS
         folder = templateFolder();
         saveFile = filePath(u"PreUpsellList"_s);
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "upsell list: no template folder or work file:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsPortrait, error,
+                                                   "upsell list: no template folder or work file:");
     }
     QString error;
     return runWorkbook(
@@ -56,7 +58,7 @@ bool ZOVFunc_UpsellListShutsuryoku(const QString &strToolId, const QString &strS
             const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
             platform::db::Recordset persons = work->openRecordset(SelectPersons, {RunToolId});
             if (persons.eof()) {
-                qCWarning(lcReports) << "upsell list: no person of" << RunToolId;
+                qCWarning(lcReportsPortrait) << "upsell list: no person of" << RunToolId;
                 return false;
             }
             RowTable rows(Columns);

@@ -3,9 +3,11 @@
 // upsell tool's OUTPUT named after the run's start time.
 #include "reports/portrait/CLS_CHOHYO.h"
 
+#include "reports/portrait/PortraitLog.h"
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
@@ -88,8 +90,8 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &re
         upsellFolder = filePath(u"UpsellData"_s);
     } catch (const std::exception &error) {
         m_lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "upsell illustrations: preparation failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsPortrait, error,
+                                                   "upsell illustrations: preparation failed:");
     }
 
     // One engine instance for the whole run, quit once at its end.
@@ -117,8 +119,7 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &re
         }
     } catch (const std::exception &error) {
         m_lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "upsell illustrations failed:" << error.what();
-        result = false;
+        result = platform::boundary::failedOperation(lcReportsPortrait, error, "upsell illustrations failed:");
     }
     app.Quit();
     app.setDisplayAlerts(true);

@@ -1,6 +1,7 @@
 #include "reports/selection/ReportRun.h"
 
 #include "reports/portrait/CLS_CHOHYO.h"
+#include "reports/selection/SelectionLog.h"
 #include "reports/texts/LandscapeDriver.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
@@ -21,6 +22,7 @@
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/DbError.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/print/CommonDialogs.h"
@@ -239,12 +241,12 @@ bool Run::illustration() const
         CLS_CHOHYO chohyo(m_screen);
         if (chohyo.ZOVFunc_SekkeishoShutsuryoku(r))
             return true;
-        qCWarning(lcReports) << "the portrait illustration answered False:" << chohyo.lastErrorDescription();
+        qCWarning(lcReportsSelection) << "the portrait illustration answered False:" << chohyo.lastErrorDescription();
         return false;
     }
     const LandscapeDriver *driver = landscapeDriver();
     if (driver == nullptr) {
-        qCWarning(lcReports) << "no landscape illustration is registered";
+        qCWarning(lcReportsSelection) << "no landscape illustration is registered";
         return false;
     }
     LandscapeRequest r = common;
@@ -253,7 +255,7 @@ bool Run::illustration() const
     QString error;
     if ((*driver)(m_screen, r, error))
         return true;
-    qCWarning(lcReports) << "the landscape illustration answered False:" << error;
+    qCWarning(lcReportsSelection) << "the landscape illustration answered False:" << error;
     return false;
 }
 
@@ -418,11 +420,11 @@ void runReports(const ReportChoice &choice, const HosyouScreenState &screen, QWi
             steps.push_back(
                 {workFilePath(u"PreCommisson"_s), [&run] { return run.commission(); }, today + u"_手数料試算書.xls"_s});
     } catch (const PlainFalse &plain) {
-        qCWarning(lcReports) << "report run:" << plain.where << "answered False";
+        qCWarning(lcReportsSelection) << "report run:" << plain.where << "answered False";
         showFailure(nullptr);
         return;
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "report run failed:" << error.what();
+        platform::boundary::failedOperation(lcReportsSelection, error, "report run failed:");
         showFailure(&error);
         return;
     }

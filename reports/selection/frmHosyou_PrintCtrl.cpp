@@ -2,6 +2,7 @@
 
 #include "reports/selection/A_GamenShokisettei.h"
 
+#include "reports/selection/SelectionLog.h"
 #include "reports/texts/SectionKit.h"
 
 #include "applications/kit/WorkFileOutput.h"
@@ -14,6 +15,7 @@
 #include "shell/PaymentMethods.h"
 #include "shell/frmMain.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlTable.h"
@@ -383,7 +385,7 @@ void frmHosyou_PrintCtrl::setUp()
         chkHaraizumiM_Click();
     } catch (const std::exception &error) {
         // The set-up ends silently with the dialog as far as it got.
-        qCWarning(reports::lcReports) << "report selection set-up stopped:" << error.what();
+        platform::boundary::failedOperation(reports::lcReportsSelection, error, "report selection set-up stopped:");
     }
 }
 

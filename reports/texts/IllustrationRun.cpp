@@ -2,7 +2,9 @@
 
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
+#include "reports/texts/TextsLog.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Constants.h"
 #include "platform/excel/Workbook.h"
@@ -32,8 +34,7 @@ bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &fi
         bobunbango = readDocumentNumber(kind.bobunbangoCategory);
     } catch (const std::exception &error) {
         lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "illustration workbook: preparation failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsTexts, error, "illustration workbook: preparation failed:");
     }
 
     return runWorkbook(
@@ -80,8 +81,7 @@ bool runWorkbook(const QString &saveFile, const QString &filePassword, const Wor
         }
     } catch (const std::exception &error) {
         lastError = QString::fromUtf8(error.what());
-        qCWarning(lcReports) << "workbook run failed:" << error.what();
-        result = false;
+        result = platform::boundary::failedOperation(lcReportsTexts, error, "workbook run failed:");
         if (passErrors) {
             app.Quit();
             app.setDisplayAlerts(true);

@@ -30,7 +30,7 @@ namespace plenora::reports {
 //                                        error);
 //
 // Never throws: an exception of a section (ReportError, ExcelError, DbError)
-// is logged under lcReports and its message left in `lastError`; the work file
+// is logged under lcReportsTexts and its message left in `lastError`; the work file
 // of an earlier run then stays byte for byte (the engine saves through a
 // temporary file and nothing is saved before step 4).
 using IllustrationSections = std::function<bool(platform::excel::Application &objExcel, const QString &strBobunbango,

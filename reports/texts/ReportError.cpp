@@ -20,9 +20,8 @@ const char *codeText(ReportError::Code code)
 } // namespace
 
 ReportError::ReportError(Code code, const QString &context)
-    : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
+    : LayerError(QString::fromUtf8(codeText(code)), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace plenora::reports {
 
@@ -11,7 +11,7 @@ namespace plenora::reports {
 // that does not open, a row that does not fit its page); the drivers catch it,
 // log it and answer False, keeping the description for the report selection's
 // "帳票の出力に失敗しました。".
-class ReportError : public std::runtime_error
+class ReportError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -26,13 +26,11 @@ public:
     ReportError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
     // The text shown after "帳票の出力に失敗しました。".
     QString description() const;
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace plenora::reports

@@ -2,12 +2,14 @@
 
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
+#include "reports/texts/TextsLog.h"
 
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "shell/PaymentMethods.h"
 #include "shell/ProductCatalogue.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
@@ -152,7 +154,7 @@ bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bC
         platform::db::Recordset lines = work->openRecordset(
             u"SELECT Hoken_ShohinCode, Hoken_KataCode FROM T_SekkeiJyoho WHERE Id_Tool = ?"_s, {strToolId});
         if (lines.eof()) {
-            qCWarning(lcReports) << "intention-grasp statements: the design has no product line";
+            qCWarning(lcReportsTexts) << "intention-grasp statements: the design has no product line";
             return false;
         }
         for (; !lines.eof(); lines.moveNext()) {
@@ -177,7 +179,7 @@ bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bC
             }
             platform::db::Recordset matrix = work->openRecordset(sql, params);
             if (matrix.eof()) {
-                qCWarning(lcReports) << "intention-grasp statements: no matrix row for" << code;
+                qCWarning(lcReportsTexts) << "intention-grasp statements: no matrix row for" << code;
                 platform::ui::msgBox(u"商品情報の取得に失敗しました。"_s, platform::ui::MsgButtons::OK);
                 return false;
             }
@@ -188,8 +190,7 @@ bool F_GetIkouHaakuText(const HosyouScreenState &screen, std::array<bool, 6> &bC
         }
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "intention-grasp statements failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsTexts, error, "intention-grasp statements failed:");
     }
 }
 
@@ -202,8 +203,7 @@ bool F_MakeIkouHaaku(const SectionArgs &args)
         fillIkouHaaku(args, checks);
         return true;
     } catch (const std::exception &error) {
-        qCWarning(lcReports) << "intention-grasp sheet failed:" << error.what();
-        return false;
+        return platform::boundary::failedOperation(lcReportsTexts, error, "intention-grasp sheet failed:");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "second/core/A_Haraikata.h"
 #include "second/core/QuorinError.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
@@ -334,14 +335,14 @@ bool BatchWriter::TransMoshikomishoShutsuryoku(const QString &strToolId, const Q
             result = true;
         }
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinBatch) << m_member.className << "did not save its work file:" << e.what();
+        platform::boundary::failedOperation(lcQuorinBatch, e, m_member.className, "did not save its work file:");
         result = false;
     }
     try {
         if (book && !book->isClosed())
             book->Close(false);
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinBatch) << m_member.className << "closing the work file:" << e.what();
+        platform::boundary::failedOperation(lcQuorinBatch, e, m_member.className, "closing the work file:");
     }
     app.Quit();
     app.setDisplayAlerts(true);
@@ -408,7 +409,7 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
         }
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinBatch) << m_member.className << "stopped:" << e.what();
+        platform::boundary::failedOperation(lcQuorinBatch, e, m_member.className, "stopped:");
         try {
             if (tpl && !tpl->isClosed())
                 tpl->Close(false);

@@ -2,19 +2,17 @@
 
 #include "second/core/A_Ini.h"
 #include "second/core/QuorinError.h"
+#include "second/core/CoreLog.h"
 #include "second/core/QuorinSession.h"
 
 #include "shell/CLS_SYSTEM.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/ini/IniError.h"
 #include "platform/ini/IniFile.h"
 
-#include <QLoggingCategory>
-
 #include <array>
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcQuorinHandOver, "quorin.handover")
 
 namespace quorin {
 
@@ -59,7 +57,7 @@ bool F_GetAppMultipleIni()
     QString path;
     if (!plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("AppMultipleINIFile"), path) || path.isEmpty()
         || !F_ExistFile(path)) {
-        qCWarning(lcQuorinHandOver) << "APPMULTIPLE.ini does not resolve or does not exist";
+        qCWarning(lcQuorinCore) << "APPMULTIPLE.ini does not resolve or does not exist";
         return false;
     }
     try {
@@ -70,7 +68,7 @@ bool F_GetAppMultipleIni()
             (*s.g_GetFromIni).*member = iniValue(ini, main, QString::fromUtf16(key));
         const auto count = parseCount(s.g_GetFromIni->keyTcount);
         if (!count) {
-            qCWarning(lcQuorinHandOver) << "TCOUNT" << s.g_GetFromIni->keyTcount << "is outside 0 to 10";
+            qCWarning(lcQuorinCore) << "TCOUNT" << s.g_GetFromIni->keyTcount << "is outside 0 to 10";
             return false;
         }
         s.g_Tokuyaku = {};
@@ -80,8 +78,7 @@ bool F_GetAppMultipleIni()
                 s.g_Tokuyaku[static_cast<std::size_t>(n)].*member = iniValue(ini, section, QString::fromUtf16(key));
         }
     } catch (const platform::ini::IniError &e) {
-        qCWarning(lcQuorinHandOver) << "APPMULTIPLE.ini cannot be read:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinCore, e, "APPMULTIPLE.ini cannot be read:");
     }
     F_GetPrintDlgSetting();
     return true;
@@ -101,8 +98,7 @@ bool F_GetPrintDlgSetting()
         s.g_PrintDlg = value && *value == QLatin1String("1");
         return true;
     } catch (const platform::ini::IniError &e) {
-        qCWarning(lcQuorinHandOver) << "the set-up file cannot be read:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinCore, e, "the set-up file cannot be read:");
     }
 }
 

@@ -1,19 +1,18 @@
 #include "second/core/A_Haraikata.h"
+#include "second/core/CoreLog.h"
 
 #include "shell/CLS_SYSTEM.h"
 #include "shell/PaymentMethods.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QLoggingCategory>
 #include <QStringList>
 
 #include <optional>
-
-Q_LOGGING_CATEGORY(lcQuorinIkou, "quorin.ikou")
 
 namespace quorin {
 
@@ -43,7 +42,7 @@ void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
 {
     std::optional<platform::db::Database> db;
     if (!plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" "))) {
-        qCWarning(lcQuorinIkou) << "the work tables do not open";
+        qCWarning(lcQuorinCore) << "the work tables do not open";
         return;
     }
     // Every line is looked at, so that a product without a matrix row does not
@@ -73,7 +72,7 @@ void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
             }
         }
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinIkou) << "intention flags of" << toolId << "stopped:" << e.what();
+        platform::boundary::failedOperation(lcQuorinCore, e, "intention flags of", toolId, "stopped:");
     }
     if (!missing.isEmpty())
         platform::ui::msgBox(QStringLiteral("商品情報の取得に失敗しました。\n商品コード：") + missing.join(u'、'),

@@ -1,6 +1,7 @@
 #include "second/core/A_Ini.h"
 
 #include "second/core/QuorinError.h"
+#include "second/core/CoreLog.h"
 
 #include "shell/LegacyCodePage.h"
 
@@ -11,13 +12,10 @@
 #include "platform/text/Width.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcQuorinIni, "quorin.ini")
 
 namespace quorin {
 
@@ -68,7 +66,7 @@ bool F_SetIniString(const QString &file, const QString &section, const QString &
 {
     const bool written = platform::ini::WritePrivateProfileString(section.toUpper(), key.toUpper(), value, file);
     if (!written)
-        qCWarning(lcQuorinIni) << "could not write key" << key << "of section" << section << "in" << file;
+        qCWarning(lcQuorinCore) << "could not write key" << key << "of section" << section << "in" << file;
     return written;
 }
 

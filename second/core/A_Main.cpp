@@ -6,12 +6,14 @@
 #include "second/core/QuorinKinds.h"
 #include "second/core/QuorinSession.h"
 #include "second/core/RepresentativeBag.h"
+#include "second/core/CoreLog.h"
 
 #include "shell/KeysAhead.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/LastAgBr.h"
 #include "shell/Session.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/settings/Settings.h"
@@ -20,10 +22,7 @@
 #include "platform/ui/Seams.h"
 
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QWidget>
-
-Q_LOGGING_CATEGORY(lcQuorinMain, "quorin.main")
 
 namespace quorin {
 
@@ -85,8 +84,7 @@ bool F_SetRootFolders(const QString &programFolder)
     try {
         platform::settings::Settings::setCurrent(platform::settings::Settings::load(root));
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinMain) << "the installation's settings are refused:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinCore, e, "the installation's settings are refused:");
     }
     // The database keys are derived beside the start: the agency list and the
     // handed-over design first.
@@ -112,7 +110,7 @@ bool F_GetLastAgbr()
     try {
         number = platform::text::cLng(agentNo);
     } catch (const std::exception &) {
-        qCWarning(lcQuorinMain) << "LASTAGBR.ini holds no whole agency number";
+        qCWarning(lcQuorinCore) << "LASTAGBR.ini holds no whole agency number";
         return false;
     }
     F_GetAgencyInfo(number);
@@ -136,7 +134,7 @@ void F_GetAgencyInfo(qint32 agencyNo)
         s.g_AgencyName = agencyValue(rows.field(QStringLiteral("Dairitenmei")));
         s.g_AgencyHandler = agencyValue(rows.field(QStringLiteral("Dairitentoriatsukaisha")));
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinMain) << "agency look-up failed:" << e.what();
+        platform::boundary::failedOperation(lcQuorinCore, e, "agency look-up failed:");
         s.g_AgencyName.clear();
         s.g_AgencyHandler.clear();
     }
@@ -154,10 +152,10 @@ bool F_InitEntries(RepresentativeWriter &writer, std::shared_ptr<RepresentativeB
                     : QStringLiteral("申込書INIファイル[QUORINWORK.ini]が見つからないかまたは、誤りがあります。");
         stopBox(kInitFailed + QLatin1Char('\r') + detail, kInitTitle);
     } catch (const EntryRefused &e) {
-        qCWarning(lcQuorinMain) << "the hand-over was refused:" << e.what();
+        platform::boundary::failedOperation(lcQuorinCore, e, "the hand-over was refused:");
         stopBox(kInitFailed + QLatin1Char('\r') + e.message(), kInitTitle);
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinMain) << "initialising the entries raised:" << e.what();
+        platform::boundary::failedOperation(lcQuorinCore, e, "initialising the entries raised:");
         stopBox(kInitFailed + QLatin1Char('\r'), kInitTitle);
     }
     return false;

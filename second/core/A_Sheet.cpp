@@ -1,18 +1,17 @@
 #include "second/core/A_Sheet.h"
 
+#include "second/core/CoreLog.h"
+
 #include "applications/kit/BoxKit.h"
 #include "applications/kit/TemplateRun.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/Shape.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/settings/Settings.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcQuorinSheet, "quorin.sheet")
 
 namespace quorin {
 
@@ -105,8 +104,8 @@ bool F_CopySheetProtected(platform::excel::Application &excel, const QString &wi
                            platform::settings::workbookPassword());
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinSheet) << "copying sheet" << sheetName << "into" << bookName << "failed:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinCore, e, "copying sheet", sheetName, "into", bookName,
+                                                   "failed:");
     }
 }
 

@@ -2,14 +2,12 @@
 
 #include "second/core/A_Ini.h"
 #include "second/core/CLS_TORIHO.h"
+#include "second/core/CoreLog.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/ini/IniError.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/StringRules.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcQuorinTorihoIni, "quorin.toriho.ini")
 
 namespace quorin {
 
@@ -81,7 +79,7 @@ bool readToriho(const platform::ini::IniFile &ini, const QString &kind, CLS_TORI
         } else if (const auto number = std::get_if<qint16 CLS_TORIHO::*>(&m.field)) {
             const auto parsed = valInteger(value);
             if (!parsed) {
-                qCWarning(lcQuorinTorihoIni) << "key" << key << "of" << section << "holds no 16-bit number";
+                qCWarning(lcQuorinCore) << "key" << key << "of" << section << "holds no 16-bit number";
                 return false;
             }
             record.**number = *parsed;
@@ -100,8 +98,7 @@ bool F_SetIniToriho(const QString &file, const QString &kind, const CLS_TORIHO &
         ini.save(file);
         return true;
     } catch (const platform::ini::IniError &e) {
-        qCWarning(lcQuorinTorihoIni) << "the report of" << kind << "not saved in" << file << ":" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinCore, e, "the report of", kind, "not saved in", file, ":");
     }
 }
 
@@ -110,8 +107,7 @@ bool F_GetIniToriho(const QString &file, const QString &kind, CLS_TORIHO &record
     try {
         return readToriho(platform::ini::IniFile::load(file), kind, record);
     } catch (const platform::ini::IniError &e) {
-        qCWarning(lcQuorinTorihoIni) << "the report of" << kind << "not read from" << file << ":" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinCore, e, "the report of", kind, "not read from", file, ":");
     }
 }
 

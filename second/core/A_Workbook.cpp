@@ -1,14 +1,13 @@
 #include "second/core/A_Workbook.h"
 
+#include "second/core/CoreLog.h"
+
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/ui/ProcessLauncher.h"
 #include "platform/ui/Seams.h"
 
 #include <QFileInfo>
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcQuorinWorkbook, "quorin.workbook")
 
 namespace quorin {
 
@@ -36,11 +35,11 @@ bool F_OpenIllustrationWorkbook(const QString &path, QString &detail)
     }
     QString program;
     if (!plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("Excel"), program) || program.isEmpty()) {
-        qCWarning(lcQuorinWorkbook) << "no spreadsheet program to open the illustration workbook with";
+        qCWarning(lcQuorinCore) << "no spreadsheet program to open the illustration workbook with";
         return true;
     }
     if (!platform::ui::seams().processLauncher().start(program, {path}))
-        qCWarning(lcQuorinWorkbook) << "the spreadsheet program" << program << "did not start";
+        qCWarning(lcQuorinCore) << "the spreadsheet program" << program << "did not start";
     return true;
 }
 

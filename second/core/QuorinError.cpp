@@ -2,8 +2,24 @@
 
 namespace quorin {
 
+namespace {
+
+QString reasonOf(QuorinError::Code code)
+{
+    switch (code) {
+    case QuorinError::Code::IniReadFailed: return QStringLiteral("cannot read INI file");
+    case QuorinError::Code::BadNumber: return QStringLiteral("not a number");
+    case QuorinError::Code::OutOfRange: return QStringLiteral("out of range");
+    case QuorinError::Code::MissingPath: return QStringLiteral("path does not resolve");
+    case QuorinError::Code::TemplateFailed: return QStringLiteral("template failed");
+    }
+    return QStringLiteral("error");
+}
+
+} // namespace
+
 QuorinError::QuorinError(Code code, const QString &context)
-    : std::runtime_error(context.toStdString())
+    : LayerError(reasonOf(code), context, context.toStdString())
     , m_code(code)
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/boundary/LayerError.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -9,7 +11,7 @@ namespace quorin {
 // The one error type of the second program's libraries. Raised inside them;
 // the operations the system answers with True or False catch it, log where
 // and why, and answer False.
-class QuorinError : public std::runtime_error
+class QuorinError : public platform::boundary::LayerError
 {
 public:
     enum class Code {

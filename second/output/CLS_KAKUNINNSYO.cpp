@@ -3,9 +3,11 @@
 #include "second/core/A_Haraikata.h"
 #include "second/core/QuorinSession.h"
 #include "second/core/RepresentativeBag.h"
+#include "second/output/OutputLog.h"
 
 #include "reports/confirmation/ConfirmationSheets.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
@@ -13,11 +15,7 @@
 #include "platform/text/StringRules.h"
 #include "shell/CLS_SYSTEM.h"
 
-#include <QLoggingCategory>
-
 #include <optional>
-
-Q_LOGGING_CATEGORY(lcQuorinConfirmation, "quorin.confirmation")
 
 namespace quorin {
 
@@ -72,7 +70,7 @@ QString CLS_KAKUNINNSYO_IKOU::ZOVFunc_GetShohinMeisho(const QString &strShohinCo
             return FullWidthSpace;
         return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinConfirmation) << "no formal name of" << strShohinCode << e.what();
+        platform::boundary::failedOperation(lcQuorinOutput, e, "no formal name of", strShohinCode);
         return FullWidthSpace;
     }
 }
@@ -96,8 +94,7 @@ bool CLS_KAKUNINNSYO_IKOU::MakeExcelIkou(platform::excel::Application &objExcel,
         in.managerName = session().g_AgencyHandler;
         in.under70 = bNenrei;
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinConfirmation) << "the intention confirmation's inputs:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinOutput, e, "the intention confirmation's inputs:");
     }
     return plenora::confirmation::writeIkouSheets(objExcel, strSaveFileName, in);
 }
@@ -157,8 +154,7 @@ bool CLS_KAKUNINNSYO_IKOU::FillIntentionMarks(platform::excel::Application &objE
         put(QStringLiteral("txtplenoraver"), QStringLiteral("3.00.00"));
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinConfirmation) << "the intention marks:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinOutput, e, "the intention marks:");
     }
 }
 

@@ -7,19 +7,17 @@
 #include "second/core/QuorinKinds.h"
 #include "second/core/QuorinSession.h"
 #include "second/output/CLS_KAKUNINNSYO.h"
+#include "second/output/OutputLog.h"
 
 #include "applications/kit/WorkFileOutput.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/settings/Settings.h"
 
-#include <QLoggingCategory>
-
 #include <vector>
-
-Q_LOGGING_CATEGORY(lcQuorinOutput, "quorin.output")
 
 namespace quorin {
 
@@ -115,8 +113,7 @@ bool MakeIkkatsuWorkbook(const QString &kind, bool hikae)
                                                        platform::settings::workbookPassword(),
                                                        platform::settings::sheetPassword(), hikae);
     } catch (const std::exception &e) {
-        qCWarning(lcQuorinOutput) << "the batch applications were not written:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinOutput, e, "the batch applications were not written:");
     }
 }
 

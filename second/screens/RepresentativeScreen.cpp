@@ -18,6 +18,7 @@
 #include "applications/blocks/BlocksAndBindings.h"
 #include "applications/kit/PaperPicture.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/text/StringRules.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlTable.h"
@@ -38,7 +39,7 @@
 
 #include <exception>
 
-Q_LOGGING_CATEGORY(lcScreen, "quorin.screen")
+Q_LOGGING_CATEGORY(lcQuorinScreens, "quorin.screens")
 
 using namespace Qt::StringLiterals;
 
@@ -262,7 +263,7 @@ void RepresentativeScreen::Form_Load()
         RestoreCompanyUseData();
     } catch (const std::exception &e) {
         // Half-shown entries are never saved: the program ends here.
-        qCWarning(lcScreen) << "opening" << m_kind.screenName << "failed:" << e.what();
+        platform::boundary::failedOperation(lcQuorinScreens, e, "opening", m_kind.screenName, "failed:");
         msgBox(u"代表申込書の初期化に失敗しました。\r"_s, MsgButtons::OK, MsgIcon::Critical, u"代表申込書エラー"_s);
         m_closing = true;
         m_writer.reset();
@@ -347,8 +348,7 @@ bool RepresentativeScreen::SaveCommonData()
         record.setKeiyasyaseinen3(ZeroPad2(Trim(ui.txtBirthDate->text())));
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcScreen) << "saving page 1 failed:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinScreens, e, "saving page 1 failed:");
     }
 }
 
@@ -362,8 +362,7 @@ bool RepresentativeScreen::SaveProductData()
         record.setKeisankijunbi2(seams().clock().today().toString(u"yyyy/MM/dd"_s));
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcScreen) << "saving pages 2 and 3 failed:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinScreens, e, "saving pages 2 and 3 failed:");
     }
 }
 
@@ -376,8 +375,7 @@ bool RepresentativeScreen::SaveAll()
         session().g_Bag = m_bag;
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcScreen) << "saving the pages failed:" << e.what();
-        return false;
+        return platform::boundary::failedOperation(lcQuorinScreens, e, "saving the pages failed:");
     }
 }
 
@@ -577,10 +575,10 @@ void RepresentativeScreen::btnClear_Click()
         }
         cause = u"設計書INIファイル[APPMULTIPLE.ini]ファイルに誤りがあります。"_s;
     } catch (const EntryRefused &e) {
-        qCWarning(lcScreen) << "the reset refused the hand-over:" << e.what();
+        platform::boundary::failedOperation(lcQuorinScreens, e, "the reset refused the hand-over:");
         cause = e.message();
     } catch (const std::exception &e) {
-        qCWarning(lcScreen) << "the reset failed:" << e.what();
+        platform::boundary::failedOperation(lcQuorinScreens, e, "the reset failed:");
     }
     msgBox(u"クリアに失敗しました。\r"_s + cause, MsgButtons::OK, MsgIcon::Critical, u"代表申込書エラー"_s);
 }
@@ -620,10 +618,10 @@ void RepresentativeScreen::closeProgram()
             }
         }
     } catch (const EntryRefused &e) {
-        qCWarning(lcScreen) << "closing refused an entry:" << e.what();
+        platform::boundary::failedOperation(lcQuorinScreens, e, "closing refused an entry:");
         detail = e.message();
     } catch (const std::exception &e) {
-        qCWarning(lcScreen) << "closing failed:" << e.what();
+        platform::boundary::failedOperation(lcQuorinScreens, e, "closing failed:");
         detail.clear();
     }
     msgBox(u"終了処理にエラーが発生しました。\r"_s + detail, MsgButtons::OK, MsgIcon::Critical, u"終了エラー"_s);

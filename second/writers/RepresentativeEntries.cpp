@@ -3,15 +3,14 @@
 #include "second/core/A_Ini.h"
 #include "second/core/A_Toriho.h"
 #include "second/core/QuorinError.h"
+#include "second/writers/WritersLog.h"
 
 #include "shell/CLS_SYSTEM.h"
 
+#include "platform/boundary/FailedOperation.h"
 #include "platform/ini/IniError.h"
 
-#include <QLoggingCategory>
 #include <QRegularExpression>
-
-Q_LOGGING_CATEGORY(lcQuorinEntries, "quorin.entries")
 
 namespace quorin {
 
@@ -21,7 +20,7 @@ std::optional<QString> filePath(const QString &category)
 {
     QString path;
     if (!plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(category, path) || path.isEmpty()) {
-        qCWarning(lcQuorinEntries) << "file category" << category << "does not resolve";
+        qCWarning(lcQuorinWriters) << "file category" << category << "does not resolve";
         return std::nullopt;
     }
     return path;
@@ -60,7 +59,7 @@ bool EntryFiles::save(const QString &section, const QList<SavedValue> &saved, co
     try {
         writeSection(*work, section, saved, &report);
     } catch (const platform::ini::IniError &e) {
-        qCWarning(lcQuorinEntries) << "the entries of" << section << "were not saved:" << e.what();
+        platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", section, "were not saved:");
         if (e.code() == platform::ini::IniError::Code::NotRegularFile)
             throw notRegularFile(QStringLiteral("申込書INIファイル[QUORINWORK.ini]"));
         return false;
@@ -75,11 +74,11 @@ bool EntryFiles::save(const QString &section, const QList<SavedValue> &saved, co
         writeSection(*handOver, section, writeBack, nullptr, platform::ini::IniFile::Encoding::Cp932);
     } catch (const platform::ini::IniError &e) {
         if (e.code() == platform::ini::IniError::Code::NotInCodePage) {
-            qCWarning(lcQuorinEntries) << "the write-back of" << section << "was refused:" << e.what();
+            platform::boundary::failedOperation(lcQuorinWriters, e, "the write-back of", section, "was refused:");
             throw EntryRefused(QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]に書き込めない文字があります。\r")
                                + e.context());
         }
-        qCWarning(lcQuorinEntries) << "the write-back of" << section << "failed:" << e.what();
+        platform::boundary::failedOperation(lcQuorinWriters, e, "the write-back of", section, "failed:");
         if (e.code() == platform::ini::IniError::Code::NotRegularFile)
             throw notRegularFile(QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]"));
         return false;
@@ -95,7 +94,7 @@ std::optional<platform::ini::IniFile> EntryFiles::loadSaved()
     try {
         return platform::ini::IniFile::load(*work);
     } catch (const platform::ini::IniError &e) {
-        qCWarning(lcQuorinEntries) << "QUORINWORK.ini cannot be read:" << e.what();
+        platform::boundary::failedOperation(lcQuorinWriters, e, "QUORINWORK.ini cannot be read:");
         return std::nullopt;
     }
 }
@@ -134,7 +133,7 @@ bool readValue(const platform::ini::IniFile &ini, const QString &section, const 
     }
     const auto number = strictInteger(value);
     if (!number) {
-        qCWarning(lcQuorinEntries) << "key" << key << "of" << section << "holds no Integer";
+        qCWarning(lcQuorinWriters) << "key" << key << "of" << section << "holds no Integer";
         return false;
     }
     setInteger(*number);

@@ -6,10 +6,9 @@
 
 #include "second/core/QuorinError.h"
 #include "second/core/QuorinSession.h"
+#include "second/writers/WritersLog.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcQuorinWriters, "quorin.writers")
+#include "platform/boundary/FailedOperation.h"
 
 namespace quorin {
 
@@ -31,8 +30,8 @@ public:
         } catch (const EntryRefused &) {
             throw;
         } catch (const std::exception &e) {
-            qCWarning(lcQuorinWriters) << "the entries of" << session().g_Kind << "did not start:" << e.what();
-            return false;
+            return platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", session().g_Kind,
+                                                       "did not start:");
         }
     }
 
@@ -41,7 +40,8 @@ public:
         try {
             return restoreEntries<Bag>(bag, session().g_Kind);
         } catch (const std::exception &e) {
-            qCWarning(lcQuorinWriters) << "the entries of" << session().g_Kind << "were not restored:" << e.what();
+            platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", session().g_Kind,
+                                                "were not restored:");
             bag = std::make_shared<Bag>();
             return false;
         }
@@ -59,8 +59,8 @@ public:
         } catch (const EntryRefused &) {
             throw;
         } catch (const std::exception &e) {
-            qCWarning(lcQuorinWriters) << "the entries of" << session().g_Kind << "were not saved:" << e.what();
-            return false;
+            return platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", session().g_Kind,
+                                                       "were not saved:");
         }
     }
 

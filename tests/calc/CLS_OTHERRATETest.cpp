@@ -1,6 +1,7 @@
 #include "calc/CLS_OTHERRATE.h"
 
 #include "tests/calc/CalcFixture.h"
+#include "tests/support/LoggedWarnings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +14,7 @@
 using plenora::CLS_OTHERRATE;
 using plenora::RateTable;
 using plenora::testing::CalcFixture;
+using plenora::testing::LoggedWarnings;
 
 namespace {
 
@@ -31,28 +33,6 @@ RateTable prefilled()
     rates.fill(7.0);
     return rates;
 }
-
-// The warnings logged while it lives.
-class LoggedWarnings
-{
-public:
-    LoggedWarnings() { m_previous = qInstallMessageHandler(&LoggedWarnings::record); }
-    ~LoggedWarnings()
-    {
-        qInstallMessageHandler(m_previous);
-        s_lines.clear();
-    }
-    const QStringList &lines() const { return s_lines; }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtWarningMsg)
-            s_lines << text;
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous = nullptr;
-};
 
 } // namespace
 

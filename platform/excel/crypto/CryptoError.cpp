@@ -3,9 +3,8 @@
 namespace platform::excel::crypto {
 
 CryptoError::CryptoError(Code code, const QString &context)
-    : std::runtime_error((codeName(code) + QStringLiteral(": ") + context).toStdString())
+    : LayerError(codeName(code), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

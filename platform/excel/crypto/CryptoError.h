@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace platform::excel::crypto {
 
 // The one exception type of the encryption layer. Its message names the failure
 // and the file or stream it concerns; a password never appears in it.
-class CryptoError : public std::runtime_error
+class CryptoError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -24,14 +24,12 @@ public:
     CryptoError(Code code, const QString &context);
 
     Code code() const noexcept { return m_code; }
-    const QString &context() const noexcept { return m_context; }
 
     // Readable name of a code, for messages and test names.
     static QString codeName(Code code);
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace platform::excel::crypto

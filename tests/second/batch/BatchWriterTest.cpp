@@ -16,6 +16,7 @@
 #include <ostream>
 
 #include "tests/support/CaseName.h"
+#include "tests/support/LoggedWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 
 using namespace quorin;
 using namespace batchtest;
+using plenora::testing::LoggedWarnings;
 
 namespace {
 
@@ -211,6 +213,24 @@ TEST_F(Frame, moreLinesThanTheTemplateHoldsFailTheRun)
     m_fx.addDesign(Tool, {{1, {}}}, many);
     EXPECT_FALSE(run(false));
     EXPECT_FALSE(QFile::exists(m_fx.workFile(false)));
+}
+
+TEST_F(Frame, aFailedRunIsLoggedInTheBatchCategoryWithoutTheInsuredsEntries)
+{
+    std::vector<Product> many = mainOnly();
+    for (int i = 0; i < 14; ++i)
+        many.push_back({QStringLiteral("HT3"), QStringLiteral("手術特約")});
+    m_fx.addDesign(Tool, {{1, {}}}, many);
+    LoggedWarnings log;
+    EXPECT_FALSE(run(false));
+    ASSERT_FALSE(log.lines().isEmpty());
+    EXPECT_EQ(log.categories().back(), QStringLiteral("quorin.batch"));
+    EXPECT_TRUE(log.lines().back().startsWith(QStringLiteral("\"CLS_IKATSUMOUSI_09B\" stopped: ")))
+        << log.lines().back().toStdString();
+    const QString all = log.lines().join(u'\n');
+    for (const char *entry :
+         {"試験", "太郎", "ｼｹﾝ", "19750102", "1975/01/02", "株式会社テスト", "東京都港区", "03-1111-2222"})
+        EXPECT_FALSE(all.contains(QString::fromUtf8(entry))) << entry << " in: " << all.toStdString();
 }
 
 TEST(BatchRegistry, registersTheBatchWriterOfEveryKind)

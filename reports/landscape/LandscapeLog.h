@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace plenora::reports {
+
+// The logging category of the landscape illustration's driver and pages,
+// "plenora.reports.landscape": where and why an operation answered False is
+// logged here (platform/boundary/FailedOperation.h); never a name or a birth
+// date of the insured or the contractor.
+Q_DECLARE_LOGGING_CATEGORY(lcReportsLandscape)
+
+} // namespace plenora::reports

@@ -1,0 +1,7 @@
+#include "reports/portrait/PortraitLog.h"
+
+namespace plenora::reports {
+
+Q_LOGGING_CATEGORY(lcReportsPortrait, "plenora.reports.portrait")
+
+} // namespace plenora::reports

@@ -1,0 +1,7 @@
+#include "second/core/CoreLog.h"
+
+namespace quorin {
+
+Q_LOGGING_CATEGORY(lcQuorinCore, "quorin.core")
+
+} // namespace quorin

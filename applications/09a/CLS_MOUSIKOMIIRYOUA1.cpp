@@ -3,7 +3,7 @@
 #include "applications/09a/CLS_MOUSIKOMIIRYOUA1HENSYU.h"
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ExactRows.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"

@@ -4,7 +4,7 @@
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ExactRows.h"
 #include "applications/kit/SheetSteps.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 
 #include "platform/settings/Settings.h"
 

@@ -23,6 +23,7 @@
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PagePicture.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
@@ -265,13 +266,11 @@ void ApplicationForm::createControls()
     for (int page = 0; page < 3; ++page) {
         QFrame *frame = ui.Frame1[page];
         frame->resize(frame->width(), m_product.frameHeights[size_t(page)] / 15);
-        auto *picture = new QLabel(frame);
-        picture->setObjectName(QStringLiteral("imgPage%1").arg(page + 1));
-        picture->setGeometry(0, 0, frame->width(), frame->height());
-        if (page != 1)
-            picture->setPixmap(page == 0 ? kit::paperPicture(Paper1, frame->size())
-                                         : kit::paperPicture(application::companyUsePaper(), frame->size()));
-        picture->lower();
+        // The product's page (1) gets its paper once its panel is placed.
+        const QPixmap paper = page == 0   ? kit::paperPicture(Paper1, frame->size())
+                              : page == 2 ? kit::paperPicture(application::companyUsePaper(), frame->size())
+                                          : QPixmap();
+        platform::ui::layPagePicture(*frame, QStringLiteral("imgPage%1").arg(page + 1), paper);
     }
     const application::CompanyUsePage companyUse = application::buildCompanyUsePage(*ui.Frame1[2]);
     ui.cbSelectType = companyUse.cbSelectType;

@@ -4,8 +4,8 @@
 #include "applications/gan/CLS_MOUSIKOMIHENSYUGAN.h"
 #include "applications/kit/ExactRows.h"
 #include "applications/kit/SheetSteps.h"
-#include "applications/kit/TemplateRun.h"
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/kit/TemplateJob.h"
+#include "writers/kit/WorkFile.h"
 
 #include "shell/Session.h"
 

@@ -2,7 +2,7 @@
 
 #include "applications/common/CLS_MOUSIKOMIHENSYU.h"
 #include "applications/kit/BoxRows.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 
 #include "platform/settings/Settings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "applications/kit/BoxRows.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"

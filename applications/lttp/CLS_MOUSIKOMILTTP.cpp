@@ -2,8 +2,8 @@
 
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ExactRows.h"
-#include "applications/kit/TemplateRun.h"
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/kit/TemplateJob.h"
+#include "writers/kit/WorkFile.h"
 #include "applications/lttp/CLS_MOUSIKOMILTTPHENSYU.h"
 
 #include "shell/Session.h"

@@ -3,7 +3,8 @@
 #include "applications/common/ApplicationBag.h"
 #include "applications/common/ApplicationError.h"
 #include "applications/common/HensyuSlots.h"
-#include "applications/kit/WorkFileOutput.h"
+
+#include "writers/kit/WorkFile.h"
 
 #include "shell/ProductCatalogue.h"
 #include "shell/Session.h"

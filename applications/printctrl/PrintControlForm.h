@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/output/WorkFileOutput.h"
 
 #include "platform/ui/Form.h"
 

@@ -2,8 +2,9 @@
 
 #include "applications/common/ApplicationBag.h"
 #include "applications/common/ApplicationError.h"
-#include "applications/kit/WorkFileOutput.h"
 #include "reports/confirmation/ConfirmationSheets.h"
+
+#include "writers/output/WorkFileOutput.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/screen/HosyouGlobals.h"

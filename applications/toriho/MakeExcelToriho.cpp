@@ -3,8 +3,8 @@
 #include "applications/common/ApplicationError.h"
 #include "applications/common/CLS_TORIHO.h"
 #include "applications/kit/BoxRows.h"
-#include "applications/kit/TemplateRun.h"
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/kit/TemplateJob.h"
+#include "writers/kit/WorkFile.h"
 
 #include "shell/Session.h"
 

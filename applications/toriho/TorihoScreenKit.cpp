@@ -5,6 +5,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/LegacyFonts.h"
+#include "platform/ui/PagePicture.h"
 #include "platform/ui/VbColor.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Form.h"
@@ -156,11 +157,8 @@ void layPagePictures(std::span<QFrame *const> pages, const std::function<QPixmap
 {
     for (std::size_t page = 0; page < pages.size(); ++page) {
         QFrame *frame = pages[page];
-        auto *image = new QLabel(frame);
-        image->setObjectName(QStringLiteral("imgPage%1").arg(page + 1));
-        image->setGeometry(0, 0, frame->width(), frame->height());
-        image->setPixmap(picture(int(page), frame->size()));
-        image->lower();
+        platform::ui::layPagePicture(*frame, QStringLiteral("imgPage%1").arg(page + 1),
+                                     picture(int(page), frame->size()));
     }
 }
 

@@ -2,12 +2,13 @@
 
 #include "applications/common/ApplicationError.h"
 #include "applications/common/CLS_TORIHO.h"
-#include "applications/kit/WorkFileOutput.h"
 #include "applications/toriho/MakeExcelToriho.h"
 #include "applications/toriho/TorihoFieldRules.h"
 #include "applications/toriho/TorihoHandBack.h"
 #include "applications/toriho/TorihoPages.h"
 #include "applications/toriho/TorihoScreenKit.h"
+
+#include "writers/output/WorkFileOutput.h"
 
 #include "plan/screen/HosyouGlobals.h"
 #include "shell/A_CommonFunction.h"

@@ -1,7 +1,6 @@
 // The individual illustration of an 11-line life design of a girl of 0, by
 // month over all 99 years (27 pages), written and saved with its password.
 #include "reports/portrait/CLS_CHOHYO.h"
-#include "reports/portrait/OptionSheets.h"
 
 #include "tests/reports/ReportFixture.h"
 
@@ -92,7 +91,6 @@ void BM_PortraitWithAllOptionSheets(benchmark::State &state)
              loan});
     fx.build();
     fx.executeOnWork(u"UPDATE T_HihokenshaJyoho SET HaraikatahenkoNendo = 5 WHERE Id_Tool = 'MKT1101H'"_s);
-    plenora::reports::registerPortraitSections();
     plenora::reports::SekkeishoRequest r;
     r.strToolId = u"MKT1101"_s;
     r.strSosasha = u"demo"_s;
@@ -112,7 +110,6 @@ void BM_PortraitWithAllOptionSheets(benchmark::State &state)
         if (!chohyo.ZOVFunc_SekkeishoShutsuryoku(r))
             state.SkipWithError("the illustration failed");
     }
-    plenora::reports::clearPortraitSections();
     plenora::resetSession();
 }
 BENCHMARK(BM_PortraitWithAllOptionSheets)->Unit(benchmark::kMillisecond);

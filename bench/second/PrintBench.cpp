@@ -12,7 +12,7 @@
 #include "second/testing/HandOver.h"
 #include "second/writers/RepresentativeWriters.h"
 
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/output/WorkFileOutput.h"
 
 #include <benchmark/benchmark.h>
 

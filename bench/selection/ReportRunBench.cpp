@@ -3,7 +3,6 @@
 // and payment-change trials, the portrait illustration saved with the
 // workbook password, and its copy to a file (no printing). Beside it, the
 // time LibreOffice itself takes to load and convert the saved file.
-#include "reports/portrait/OptionSheets.h"
 #include "reports/portrait/PortraitSections.h"
 #include "reports/selection/ReportRun.h"
 
@@ -67,12 +66,10 @@ public:
         plenora::session().folders = plenora::InstallFolders::fromRoot(m_dir.path());
         plenora::CLS_SYSTEM().ZOVFunc_SetFilePath();
         plenora::resetHosyouGlobals();
-        plenora::reports::registerPortraitSections();
     }
     ~PricedScreen()
     {
         platform::ui::Forms::destroyAll();
-        plenora::reports::clearPortraitSections();
         plenora::resetHosyouGlobals();
         plenora::resetSession();
     }

@@ -2,6 +2,9 @@
 
 #include "dormant/toshisei/ToshiseiSheets.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
@@ -18,7 +21,6 @@ namespace plenora {
 using platform::db::Recordset;
 using platform::excel::Application;
 using platform::excel::Worksheet;
-using reports::SectionTemplate;
 
 namespace {
 
@@ -94,10 +96,10 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoHyoshiT(Application &objExcel, c
                                                         const QString &strSaveFileName, const QString &strSheetPassword,
                                                         const QString &strSosasha)
 {
-    const std::optional<QString> folder = toshisei::templateFolder(m_system);
+    const std::optional<QString> folder = kit::templateFolder();
     if (!folder)
         return false;
-    SectionTemplate tpl(objExcel, *folder, QStringLiteral("投資設計書_表紙.xlt"));
+    kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("投資設計書_表紙.xlt"));
     Worksheet &sheet = tpl.selectSheet(QStringLiteral("表紙"));
     const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
 
@@ -166,7 +168,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKinshohoT(Application &objExcel,
                                                           const QString &strSaveFileName,
                                                           const QString &strSheetPassword, const QString &strSosasha)
 {
-    const std::optional<QString> folder = toshisei::templateFolder(m_system);
+    const std::optional<QString> folder = kit::templateFolder();
     if (!folder)
         return false;
     std::optional<platform::db::Database> work = toshisei::workTables(m_system);
@@ -179,7 +181,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKinshohoT(Application &objExcel,
     if (!plainCode.match(code).hasMatch())
         code.clear();
 
-    SectionTemplate tpl(objExcel, *folder, QStringLiteral("金商法") + code + QStringLiteral(".xlt"));
+    kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("金商法") + code + QStringLiteral(".xlt"));
     Worksheet &sheet = tpl.selectSheet(QStringLiteral("金商法対応"));
     sheet.Range(QStringLiteral("Q55")).setValue(reports::identificationLine(strVersion, strBobunbango, strSosasha));
     Worksheet &copy = toshisei::copyAfterFirstSheet(objExcel, sheet, strSaveFileName);

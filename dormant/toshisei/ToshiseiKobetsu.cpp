@@ -6,6 +6,8 @@
 
 #include "dormant/toshisei/ToshiseiSheets.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/CellAddress.h"
@@ -27,7 +29,6 @@ using platform::excel::Application;
 using platform::excel::Worksheet;
 using reports::EraForm;
 using reports::RowTable;
-using reports::SectionTemplate;
 
 namespace {
 
@@ -174,7 +175,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
         std::array<bool, 11> yuryotaiNotes{};
         bool yuryotaiMark = false;
 
-        SectionTemplate tpl(objExcel, *folder, QStringLiteral("投資設計書_個別設計書.xlt"));
+        kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("投資設計書_個別設計書.xlt"));
         Worksheet &sheet = tpl.selectSheet(QStringLiteral("個別設計書"));
         const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
 

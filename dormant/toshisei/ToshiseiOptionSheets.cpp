@@ -6,6 +6,8 @@
 
 #include "dormant/toshisei/ToshiseiSheets.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/excel/Application.h"
@@ -26,7 +28,6 @@ using platform::excel::Worksheet;
 using platform::text::Format;
 using reports::EraForm;
 using reports::RowTable;
-using reports::SectionTemplate;
 
 namespace {
 
@@ -170,7 +171,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransHaraizumiT(Application &objExcel, const Q
             continue;
         const int change = int(reports::moneyValue(marker.field(0)).toDouble());
 
-        SectionTemplate tpl(objExcel, *folder, QStringLiteral("投資設計書_払済試算書.xlt"));
+        kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("投資設計書_払済試算書.xlt"));
         Worksheet &sheet = tpl.selectSheet(QStringLiteral("払済試算書"));
         const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
         sheet.Cells(2, 18).setValue(today());
@@ -253,7 +254,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransShushinhenkoT(Application &objExcel, cons
         if (work->openRecordset(SelectAnyConversion, {strToolId, person.id}).eof())
             continue;
 
-        SectionTemplate tpl(objExcel, *folder, QStringLiteral("投資設計書_終身保険へ変更.xlt"));
+        kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("投資設計書_終身保険へ変更.xlt"));
         Worksheet &sheet = tpl.selectSheet(QStringLiteral("終身保険への変更プラン"));
         const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
         const Recordset line = work->openRecordset(SelectMainLine, {strToolId, person.id});
@@ -312,7 +313,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransNenkinbaraiT(Application &objExcel, const
     const QString *folder = &start->templateFolder;
     for (Recordset &insured = start->insured; !insured.eof(); insured.moveNext()) {
         const Person person = personOf(insured);
-        SectionTemplate tpl(objExcel, *folder, QStringLiteral("投資設計書_年金払プラン.xlt"));
+        kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("投資設計書_年金払プラン.xlt"));
         Worksheet &sheet = tpl.selectSheet(QStringLiteral("満期保険金の年金払変更プラン"));
         const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
         const Recordset line = work->openRecordset(SelectMainLine, {strToolId, person.id});

@@ -8,18 +8,12 @@
 #include "platform/text/Format.h"
 #include "reports/texts/SectionKit.h"
 #include "shell/CLS_SYSTEM.h"
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
 
 namespace plenora::toshisei {
 
 using platform::text::Money;
-
-std::optional<QString> templateFolder(const CLS_SYSTEM &system)
-{
-    QString folder;
-    if (!system.ZOVFunc_GetFilePath(QStringLiteral("Template"), folder))
-        return std::nullopt;
-    return folder;
-}
 
 std::optional<platform::db::Database> workTables(const CLS_SYSTEM &system)
 {
@@ -31,7 +25,7 @@ std::optional<platform::db::Database> workTables(const CLS_SYSTEM &system)
 
 std::optional<InsuredSheets> startInsuredSheets(const CLS_SYSTEM &system, const QString &toolId)
 {
-    std::optional<QString> folder = templateFolder(system);
+    std::optional<QString> folder = kit::templateFolder();
     if (!folder)
         return std::nullopt;
     std::optional<platform::db::Database> work = workTables(system);
@@ -48,11 +42,10 @@ platform::excel::Worksheet &copyAfterFirstSheet(platform::excel::Application &ap
                                                 const QString &saveFileName)
 {
     sheet.Select();
-    sheet.Cells(1, 1).Select();
-    return sheet.CopyAfter(app.Workbooks(saveFileName).Sheets(1));
+    return kit::copyInto(app, sheet, saveFileName, kit::AfterFirst);
 }
 
-void finishSheet(platform::excel::Application &app, reports::SectionTemplate &tpl, platform::excel::Worksheet &sheet,
+void finishSheet(platform::excel::Application &app, kit::TemplateRun &tpl, platform::excel::Worksheet &sheet,
                  const QString &saveFileName, const QString &name, const QString &sheetPassword)
 {
     platform::excel::Worksheet &copy = copyAfterFirstSheet(app, sheet, saveFileName);
@@ -61,7 +54,7 @@ void finishSheet(platform::excel::Application &app, reports::SectionTemplate &tp
     tpl.close();
 }
 
-bool failureExit(platform::excel::Application &app, reports::SectionTemplate &tpl)
+bool failureExit(platform::excel::Application &app, kit::TemplateRun &tpl)
 {
     tpl.close();
     app.Quit();

@@ -18,16 +18,15 @@ namespace plenora {
 class CLS_SYSTEM;
 }
 
-namespace plenora::reports {
-class SectionTemplate;
+namespace plenora::kit {
+class TemplateRun;
 }
 
 namespace plenora::toshisei {
 
-// What the sheet writers of the investment-type illustration share.
+// What the sheet writers of the investment-type illustration share, over
+// the writers' kit (kit::templateFolder, kit::TemplateRun, kit::copyInto).
 
-// The template folder of file category Template, or no value.
-std::optional<QString> templateFolder(const CLS_SYSTEM &system);
 // The work tables, or no value.
 std::optional<platform::db::Database> workTables(const CLS_SYSTEM &system);
 
@@ -44,21 +43,22 @@ struct InsuredSheets
 };
 std::optional<InsuredSheets> startInsuredSheets(const CLS_SYSTEM &system, const QString &toolId);
 
-// The end of every sheet of this workbook: cell A1 of the filled sheet
-// selected and the sheet copied directly after the first sheet of the output
-// workbook `saveFileName`; answers the copy (the active sheet afterwards).
+// The end of every sheet of this workbook: the filled sheet selected, its
+// cell A1 selected and the sheet copied directly after the first sheet of
+// the output workbook `saveFileName`; answers the copy (the active sheet
+// afterwards), which the writer names and protects.
 platform::excel::Worksheet &copyAfterFirstSheet(platform::excel::Application &app, platform::excel::Worksheet &sheet,
                                                 const QString &saveFileName);
 
 // The end of a sheet of an insured person: the filled sheet copied after the
 // output's first sheet, the copy named (see renameCopy) and protected, the
 // template closed unsaved.
-void finishSheet(platform::excel::Application &app, reports::SectionTemplate &tpl, platform::excel::Worksheet &sheet,
+void finishSheet(platform::excel::Application &app, kit::TemplateRun &tpl, platform::excel::Worksheet &sheet,
                  const QString &saveFileName, const QString &name, const QString &sheetPassword);
 
 // The failure exit of a sheet writer once its template is open: the template
 // closed unsaved and the engine instance quit. Answers false.
-bool failureExit(platform::excel::Application &app, reports::SectionTemplate &tpl);
+bool failureExit(platform::excel::Application &app, kit::TemplateRun &tpl);
 
 // Renames the copied sheet of an insured person. An empty name keeps the
 // engine's name; a name another sheet of the workbook carries (two insured of

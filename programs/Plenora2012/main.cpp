@@ -6,7 +6,6 @@
 
 #include "plan/screen/CoverageScreenDoor.h"
 #include "plan/screen/frmHosyou_DBAccess.h"
-#include "reports/portrait/OptionSheets.h"
 #include "reports/selection/frmHosyou_PrintCtrl.h"
 #include "applications/DI/frmMousikomi_DI.h"
 #include "applications/wlm12/frmMousikomi_WLM12.h"
@@ -20,7 +19,6 @@
 #include "applications/gan/frmMousikomi_Gan.h"
 #include "applications/itp/frmMousikomi_ITP.h"
 #include "applications/frame/ApplicationRegistration.h"
-#include "reports/landscape/CLS_CHOHYO_YOKO.h"
 
 #include "platform/excel/PrintFolder.h"
 #include "platform/ui/Forms.h"
@@ -58,9 +56,6 @@ int main(int argc, char *argv[])
     plenora::registerReportSelection();
     // Its "データ保存" and "データ読込" open the design storage.
     plenora::registerDesignStorage();
-    // The portrait illustration's sheets after the individual pages (totals,
-    // accounting, paid-up, payment-method change, conversion, initial risk).
-    plenora::reports::registerPortraitSections();
     // The coverage screen's "申込書作成" opens the application form of the design's main product.
     plenora::registerDI();
     plenora::registerWLM12();
@@ -75,8 +70,6 @@ int main(int argc, char *argv[])
     // ITP's form is dormant: no door opens it, but the print control writes the
     // product and the handling report hands its report back to the form.
     plenora::registerITP();
-    // The report selection's landscape illustration (third-sector products and TF1).
-    plenora::reports::registerLandscapeIllustration();
     // Every application form of the product catalogue has its door, slot,
     // hand-back and writer; a form left unregistered stops the start with its
     // message, as a bad settings file does.

@@ -104,15 +104,4 @@ bool CLS_CHOHYO_YOKO::runPages(platform::excel::Application &app, const Landscap
                                   saveFileName, request.strSheetPassword, request.strSosasha);
 }
 
-void registerLandscapeIllustration()
-{
-    setLandscapeDriver([](const HosyouScreenState &screen, const LandscapeRequest &request, QString &error) {
-        // One object per run: bDR2Fuka starts afresh.
-        CLS_CHOHYO_YOKO yoko(screen);
-        const bool saved = yoko.ZOVFunc_SekkeishoShutsuryoku(request);
-        error = yoko.lastErrorDescription();
-        return saved;
-    });
-}
-
 } // namespace plenora::reports

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/texts/LandscapeDriver.h"
+#include "reports/texts/IllustrationRequest.h"
 
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
@@ -204,9 +204,5 @@ private:
     bool m_bDR2Fuka = false;
     QString m_lastError;
 };
-
-// Puts the landscape driver where the report selection finds it
-// (reports/texts/LandscapeDriver.h). Called from the program's main and from tests.
-void registerLandscapeIllustration();
 
 } // namespace plenora::reports

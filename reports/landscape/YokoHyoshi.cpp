@@ -7,6 +7,9 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/db/Recordset.h"
@@ -83,12 +86,13 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application 
                                                    const QString &strSaveFileName, const QString &strSheetPassword,
                                                    const QString &strSosasha, const QString &strSyohinCode)
 {
-    QString folder;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+    const std::optional<QString> templates = kit::templateFolder();
+    if (!templates) {
         qCWarning(lcReportsLandscape) << "landscape cover: the template folder does not resolve";
         return false;
     }
-    SectionTemplate tpl(objExcel, folder, u"横設計書_表紙.xls"_s);
+    const QString &folder = *templates;
+    kit::TemplateRun tpl(objExcel, folder, u"横設計書_表紙.xls"_s);
     Worksheet &sheet = tpl.selectSheet(u"表紙"_s);
     const auto fail = [&](const char *why) {
         qCWarning(lcReportsLandscape) << "landscape cover failed:" << why;
@@ -167,7 +171,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application 
     sheet.Range(u"Tantousya"_s).setValue(trimBlanks(agent).contains(u"入力"_s) ? QString() : agent);
 
     sheet.Range(u"Version"_s).setValue(identificationLine(strVersion, strBobunbango, strSosasha));
-    finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+    kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
     tpl.close();
     return true;
 }

@@ -9,6 +9,9 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "shell/A_CommonFunction.h"
 
 #include "platform/boundary/FailedOperation.h"
@@ -72,8 +75,10 @@ namespace yoko {
 std::optional<PageStart> startPage(const CLS_SYSTEM &system, const QString &toolId, const char *page)
 {
     PageStart start;
-    if (!system.ZOVFunc_GetFilePath(u"Template"_s, start.folder)
-        || !system.ZOVFunc_SetDatabase(start.work, u"WorkTable"_s, u" "_s)) {
+    const std::optional<QString> templates = kit::templateFolder();
+    if (templates)
+        start.folder = *templates;
+    if (!templates || !system.ZOVFunc_SetDatabase(start.work, u"WorkTable"_s, u" "_s)) {
         qCWarning(lcReportsLandscape) << page << "the template folder or the work tables cannot be had";
         return std::nullopt;
     }
@@ -386,11 +391,8 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
         const QString file = withTax                   ? u"横設計書_推移税あり.xls"_s
                              : strSyohinCode == u"TF1" ? u"横設計書_推移税なし(0CV).xls"_s
                                                        : u"横設計書_推移税なし.xls"_s;
-        // The template stays open on a failure: the driver's end of the run
-        // takes the instance down.
-        platform::excel::Workbook &book = objExcel.Workbooks().Open(folder + u'/' + file);
-        book.Activate();
-        Worksheet &sheet = book.Sheets(withTax ? u"保険設計書P2税あり"_s : u"保険設計書P2税なし"_s);
+        kit::TemplateRun tpl(objExcel, folder, file);
+        Worksheet &sheet = tpl.book().Sheets(withTax ? u"保険設計書P2税あり"_s : u"保険設計書P2税なし"_s);
         sheet.Select();
 
         sheet.Range(u"SakuseiDate"_s).setValue(yoko::createdText());
@@ -440,8 +442,8 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
         if (withTax)
             writeEntries(sheet, *work, strToolId);
         sheet.Range(u"Version"_s).setValue(identificationLine(strVersion, strBobunbango, strSosasha));
-        finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
-        book.Close(false);
+        kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
+        tpl.close();
         return true;
     } catch (const std::exception &error) {
         m_lastError = QString::fromUtf8(error.what());
@@ -462,8 +464,8 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
         const QString &folder = start->folder;
         std::optional<platform::db::Database> &work = start->work;
         const std::optional<InsuredRow> insured = start->insured;
-        platform::excel::Workbook &book = objExcel.Workbooks().Open(folder + u"/横設計書_推移税あり(0CV).xls"_s);
-        book.Activate();
+        kit::TemplateRun tpl(objExcel, folder, u"横設計書_推移税あり(0CV).xls"_s);
+        platform::excel::Workbook &book = tpl.book();
         const QString sheetName = u"保険設計書P2税あり"_s;
         Worksheet &sheet = book.Sheets(sheetName);
         sheet.Select();
@@ -501,17 +503,17 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
                     break;
                 RowTable table = rows(rs);
                 fill(copy, table);
-                lastPage = &finishSheet(copy, objExcel, strSaveFileName, strSheetPassword);
+                lastPage = &kit::handOver(objExcel, copy, strSaveFileName, kit::AfterLast, strSheetPassword);
             }
-            book.Close(false);
+            tpl.close();
         } else {
             platform::db::Recordset rs = yoko::projectionYearList(*work, strToolId, insured->id, term);
             if (rs.eof())
                 throw ReportError(ReportError::Code::MissingData, u"T_Hyojinen lists no year of the projection"_s);
             RowTable table = rows(rs);
             fill(sheet, table);
-            lastPage = &finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
-            book.Close(false);
+            lastPage = &kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
+            tpl.close();
         }
         // The last page copied prints the 54 rows of one page.
         if (lastPage != nullptr)

@@ -8,6 +8,8 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
@@ -50,7 +52,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &o
         platform::db::Database &work = *start->work;
         const yoko::InsuredRow &insured = start->insured;
         // Closed unsaved on a failure too.
-        SectionTemplate tpl(objExcel, start->folder, u"横設計書_推移税あり(0CV).xls"_s);
+        kit::TemplateRun tpl(objExcel, start->folder, u"横設計書_推移税あり(0CV).xls"_s);
         Worksheet &sheet = tpl.selectSheet(u"保険設計書P2税あり"_s);
 
         const yoko::MainLine main = yoko::readMainLine(work, strToolId, strSyohinCode);
@@ -91,7 +93,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii0(platform::excel::Application &o
                 throw ReportError(ReportError::Code::MissingData, u"T_Hyojinen lists no year of the projection"_s);
             page(rs, 0);
         }
-        finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+        kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
         tpl.close();
         return true;
     } catch (const std::exception &error) {

@@ -8,6 +8,9 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/boundary/FailedOperation.h"
@@ -124,13 +127,14 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
     const QString &strSheetPassword, const QString & /*strNensuType*/, const QString & /*strHyojiType*/, bool bTaxHyoji,
     bool bKeirishori, const QString &strSosasha)
 {
-    std::optional<SectionTemplate> tpl;
+    std::optional<kit::TemplateRun> tpl;
     try {
-        QString folder;
-        if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+        const std::optional<QString> templates = kit::templateFolder();
+        if (!templates) {
             qCWarning(lcReportsLandscape) << "page 1: the template folder does not resolve";
             return false;
         }
+        const QString &folder = *templates;
         std::optional<platform::db::Database> work;
         if (!m_system.ZOVFunc_SetDatabase(work, u"WorkTable"_s, u" "_s)) {
             qCWarning(lcReportsLandscape) << "page 1: the work tables do not open";
@@ -218,7 +222,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
             sheet.PageSetup().setRightFooter(u"&\"Arial,標準\"&8"_s + label);
         else
             sheet.Range(u"Version"_s).setValue(label);
-        finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+        kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
         tpl->close();
         return true;
     } catch (const std::exception &error) {

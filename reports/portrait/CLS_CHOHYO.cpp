@@ -3,7 +3,6 @@
 #include "reports/portrait/CommissonShutsuryoku.h"
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/IllustrationRun.h"
-#include "reports/texts/ReportError.h"
 
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
@@ -13,8 +12,9 @@ namespace plenora::reports {
 
 using namespace Qt::StringLiterals;
 
-CLS_CHOHYO::CLS_CHOHYO(const HosyouScreenState &screen)
+CLS_CHOHYO::CLS_CHOHYO(const HosyouScreenState &screen, PortraitSections sections)
     : m_screen(screen)
+    , m_sections(std::move(sections))
 {
 }
 
@@ -63,12 +63,11 @@ bool CLS_CHOHYO::runSections(platform::excel::Application &app, const SekkeishoR
     // Every section appends behind the last sheet, so this order is the
     // order of the saved workbook (the paid-up whole-life trial before the
     // payment-method change, whatever their slots).
-    const auto slot = [&](PortraitSlot s) { return callSection(s, args); };
     if (request.bHyoshi
         && !ZOVFunc_TransSekkeishoHyoshi(app, args.strToolId, args.strVersion, bobunbango, saveFileName,
                                          args.strSheetPassword, args.strSosasha))
         return false;
-    if (request.bGokeihyo && !slot(PortraitSlot::GokeiSuiihyo))
+    if (request.bGokeihyo && !m_sections.gokeiSuiihyo(args))
         return false;
     if (request.bMeisai
         && !ZOVFunc_TransSekkeishoKeiyakumeisai(app, args.strToolId, args.strVersion, bobunbango, saveFileName,
@@ -79,19 +78,19 @@ bool CLS_CHOHYO::runSections(platform::excel::Application &app, const SekkeishoR
                                                    args.strSheetPassword, args.strNensuType, args.strHyojiType,
                                                    args.bTaxHyoji, args.strSosasha))
         return false;
-    if (request.bKeirishori && !slot(PortraitSlot::Keirishori))
+    if (request.bKeirishori && !m_sections.keirishori(args))
         return false;
-    if (request.bHaraizumi && !slot(PortraitSlot::Haraizumi))
+    if (request.bHaraizumi && !m_sections.haraizumi(args))
         return false;
-    if (request.bHaraizumiWl && !slot(PortraitSlot::HaraizumiWl))
+    if (request.bHaraizumiWl && !m_sections.haraizumiWl(args))
         return false;
-    if (request.bHaraikataHenko && !slot(PortraitSlot::Haraikatahenko))
+    if (request.bHaraikataHenko && !m_sections.haraikatahenko(args))
         return false;
-    if (request.bShokiRisk && !slot(PortraitSlot::ShokiRiskShisansho))
+    if (request.bShokiRisk && !m_sections.shokiRiskShisansho(args))
         return false;
-    if (request.bHaraizumiM && !slot(PortraitSlot::HaraizumiM))
+    if (request.bHaraizumiM && !m_sections.haraizumiM(args))
         return false;
-    if (request.bLttpShushinHenko && !slot(PortraitSlot::LttpShushinhenko))
+    if (request.bLttpShushinHenko && !m_sections.lttpShushinhenko(args))
         return false;
     if (request.bKeiyakugaiyo
         && !ZOVFunc_TransSekkeishoKeiyakugaiyo(app, args.strToolId, args.strVersion, bobunbango, saveFileName,
@@ -107,15 +106,6 @@ bool CLS_CHOHYO::ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QS
 {
     return reports::ZOVFunc_CommissonShutsuryoku(strToolId, strVersion, strFilePassword, strSheetPassword, strRyohyo01,
                                                  strRyohyo03, curShikyujikeisu);
-}
-
-bool CLS_CHOHYO::callSection(PortraitSlot slot, const PortraitSectionArgs &args)
-{
-    const PortraitSectionWriter *writer = portraitSection(slot);
-    if (writer == nullptr)
-        throw ReportError(ReportError::Code::Input,
-                          u"portrait section "_s + QString::number(int(slot)) + u" is not available"_s);
-    return (*writer)(args);
 }
 
 PortraitSectionArgs CLS_CHOHYO::sectionArgs(platform::excel::Application &objExcel, const QString &strToolId,

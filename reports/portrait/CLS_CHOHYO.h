@@ -1,7 +1,7 @@
 #pragma once
 
 #include "reports/portrait/PortraitSections.h"
-#include "reports/texts/LandscapeDriver.h"
+#include "reports/texts/IllustrationRequest.h"
 
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
@@ -69,7 +69,9 @@ struct UpsellSekkeishoRequest : IllustrationRequest
 class CLS_CHOHYO
 {
 public:
-    explicit CLS_CHOHYO(const HosyouScreenState &screen);
+    // `sections` are the writers of slots 6 to 13 the runs call (the real
+    // ones unless a test hands stand-ins).
+    explicit CLS_CHOHYO(const HosyouScreenState &screen, PortraitSections sections = portraitSections());
 
     // Slot 1, the driver: builds and saves the workbook. True when every
     // requested section succeeded and the file was written. Never throws:
@@ -149,9 +151,6 @@ public:
                                      const QString &strVersion, const QString &strBobunbango,
                                      const QString &strSaveFileName, const QString &strSheetPassword,
                                      const QString &strSosasha);
-    // Slots 6 to 13: the registered writers (PortraitSections.h).
-    bool callSection(PortraitSlot slot, const PortraitSectionArgs &args);
-
     // Slots 15 and 16: the batch application workbook, the whole output in an
     // engine instance of its own and the filling of an open workbook
     // (reports/portrait/MoshikomishoShutsuryoku.h). Errors other than the
@@ -181,6 +180,7 @@ private:
                              const QString &toolId, const QString &bobunbango, const QString &saveFileName);
 
     const HosyouScreenState &m_screen;
+    PortraitSections m_sections;
     CLS_SYSTEM m_system;
     CLS_COMMON m_common;
     QString m_lastError;

@@ -1,5 +1,7 @@
 #include "reports/portrait/CommissonShutsuryoku.h"
 
+#include "writers/kit/TemplateFolder.h"
+
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/LastAgBr.h"
@@ -187,11 +189,10 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
                                   const QString &strRyohyo03, Money curShikyujikeisu)
 {
     const CLS_SYSTEM system;
-    QString templateFolder;
+    const std::optional<QString> templateFolder = kit::templateFolder();
     QString savePath;
     QString iniPath;
-    if (!system.ZOVFunc_GetFilePath(QStringLiteral("Template"), templateFolder)
-        || !system.ZOVFunc_GetFilePath(QStringLiteral("PreCommisson"), savePath)
+    if (!templateFolder || !system.ZOVFunc_GetFilePath(QStringLiteral("PreCommisson"), savePath)
         || !system.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), iniPath) || !QFileInfo::exists(iniPath)) {
         qCWarning(lcReportsPortrait) << "the template folder, the work file or LASTAGBR.ini is missing";
         return false;
@@ -224,7 +225,7 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
             }
         }
     } quit{app};
-    return fill(app, templateFolder, savePath, agencyName, strToolId, strVersion, strFilePassword, strSheetPassword,
+    return fill(app, *templateFolder, savePath, agencyName, strToolId, strVersion, strFilePassword, strSheetPassword,
                 strRyohyo01, strRyohyo03, curShikyujikeisu);
 }
 

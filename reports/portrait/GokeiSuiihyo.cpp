@@ -10,6 +10,8 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/PageSetup.h"
@@ -87,8 +89,8 @@ bool ZOVFunc_TransSekkeishoGokeiSuiihyo(const PortraitSectionArgs &args)
     columns.tax = args.bTaxHyoji;
     columns.monthly = monthly;
 
-    SectionTemplate tpl(args.objExcel, folder,
-                        columns.plain ? u"設計書_個別設計書.xlt"_s : u"設計書_個別設計書_Z.xlt"_s);
+    kit::TemplateRun tpl(args.objExcel, folder,
+                         columns.plain ? u"設計書_個別設計書.xlt"_s : u"設計書_個別設計書_Z.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"ご契約の推移"_s);
     sheet.Range(u"B1"_s).setValue(u"合計表"_s);
     sheet.Range(u"J2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));

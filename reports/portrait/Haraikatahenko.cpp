@@ -9,6 +9,9 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
@@ -59,14 +62,13 @@ struct MissingRows : std::runtime_error
 
 bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
 {
-    QString folder;
-    try {
-        folder = templateFolder();
-    } catch (const ReportError &error) {
-        return platform::boundary::failedOperation(lcReportsPortrait, error, "payment-change sheet:");
+    const std::optional<QString> folder = kit::templateFolder();
+    if (!folder) {
+        qCWarning(lcReportsPortrait) << "payment-change sheet: no template folder";
+        return false;
     }
     const QString copyTool = args.strToolId + u"H"_s;
-    SectionTemplate tpl(args.objExcel, folder, u"設計書_払方変更.xlt"_s);
+    kit::TemplateRun tpl(args.objExcel, *folder, u"設計書_払方変更.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"払込方法変更のご案内"_s);
     sheet.Range(u"J2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
     try {

@@ -3,6 +3,8 @@
 #include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
@@ -195,7 +197,7 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
         if (presence.eof())
             continue;
 
-        SectionTemplate tpl(args.objExcel, folder, TemplateName);
+        kit::TemplateRun tpl(args.objExcel, folder, TemplateName);
         Worksheet &sheet = tpl.selectSheet(SheetName);
         sheet.Range(u"O2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
         sheet.Range(u"O3"_s).setValue(eraDate(workTableDate(insured.field(1).toString()), EraForm::Long));
@@ -222,16 +224,6 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
         tpl.close();
     }
     return true;
-}
-
-void registerPaidUpSections()
-{
-    registerPortraitSection(PortraitSlot::Haraizumi,
-                            [](const PortraitSectionArgs &a) { return writePaidUpSheets(a, PaidUpSheet::Term); });
-    registerPortraitSection(PortraitSlot::HaraizumiWl,
-                            [](const PortraitSectionArgs &a) { return writePaidUpSheets(a, PaidUpSheet::WholeLife); });
-    registerPortraitSection(PortraitSlot::HaraizumiM,
-                            [](const PortraitSectionArgs &a) { return writePaidUpSheets(a, PaidUpSheet::ChangeCopy); });
 }
 
 } // namespace plenora::reports

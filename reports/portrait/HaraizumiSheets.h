@@ -23,7 +23,4 @@ namespace plenora::reports {
 enum class PaidUpSheet { Term, WholeLife, ChangeCopy };
 bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind);
 
-// Registers the three writers in their slots of the portrait driver.
-void registerPaidUpSections();
-
 } // namespace plenora::reports

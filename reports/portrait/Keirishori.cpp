@@ -8,6 +8,9 @@
 #include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
@@ -39,13 +42,12 @@ const QString SelectFirstPeriod = u"SELECT Hokenryo, Shiharaihokenryo, Fukurikos
 
 bool ZOVFunc_TransSekkeishoKeirishori(const PortraitSectionArgs &args)
 {
-    QString folder;
-    try {
-        folder = templateFolder();
-    } catch (const ReportError &error) {
-        return platform::boundary::failedOperation(lcReportsPortrait, error, "accounting sheet:");
+    const std::optional<QString> folder = kit::templateFolder();
+    if (!folder) {
+        qCWarning(lcReportsPortrait) << "accounting sheet: no template folder";
+        return false;
     }
-    SectionTemplate tpl(args.objExcel, folder, u"設計書_経理処理.xlt"_s);
+    kit::TemplateRun tpl(args.objExcel, *folder, u"設計書_経理処理.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"経理処理"_s);
     std::shared_ptr<Database> work;
     try {

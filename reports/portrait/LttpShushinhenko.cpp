@@ -10,6 +10,8 @@
 #include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "shell/CLS_COMMON.h"
 
 #include "platform/db/Recordset.h"
@@ -125,7 +127,7 @@ bool ZOVFunc_TransLttpShushinhenko(const PortraitSectionArgs &args)
                 p = moneyValue(paid.field(0));
         }
 
-        SectionTemplate tpl(args.objExcel, folder, u"設計書_終身変更.xlt"_s);
+        kit::TemplateRun tpl(args.objExcel, folder, u"設計書_終身変更.xlt"_s);
         Worksheet &sheet = tpl.selectSheet(u"終身変更"_s);
         sheet.Range(u"Q2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
         sheet.Range(u"Q3"_s).setValue(eraDate(workTableDate(insured.field(1).toString()), EraForm::Long));

@@ -7,6 +7,9 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/boundary/FailedOperation.h"
@@ -320,7 +323,7 @@ bool ZOVFunc_TransMoshikomisho(excel::Application &objExcel, const QString &strT
     }
     const QString templateName = bHikae ? u"一括申込書控.xlt"_s : u"一括申込書.xlt"_s;
     for (; !persons.eof(); persons.moveNext()) {
-        SectionTemplate tpl(objExcel, start->templateFolder, templateName);
+        kit::TemplateRun tpl(objExcel, start->templateFolder, templateName);
         excel::Worksheet &sheet = tpl.selectSheet(SheetName);
         if (!fillPerson(sheet, start->work, strToolId, persons, bHikae))
             return false;
@@ -341,7 +344,8 @@ bool ZOVFunc_MoshikomishoShutsuryoku(const QString &strToolId, const QString &st
 {
     QString saveFile;
     try {
-        templateFolder();
+        if (!kit::templateFolder())
+            throw ReportError(ReportError::Code::Path, u"file category Template"_s);
         saveFile = filePath(bHikae ? u"PreMoshikomishoHikae"_s : u"PreMoshikomisho"_s);
     } catch (const ReportError &error) {
         return platform::boundary::failedOperation(lcReportsPortrait, error, "batch application:");

@@ -11,6 +11,8 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Range.h"
@@ -187,7 +189,7 @@ bool CLS_CHOHYO::ZOVFunc_TransNenkinbaraiiko(platform::excel::Application &objEx
         in.age = insuredRows.field(5).toInt();
         in.haraikata = insuredRows.field(6).toString();
 
-        SectionTemplate tpl(objExcel, folder, TemplateName);
+        kit::TemplateRun tpl(objExcel, folder, TemplateName);
         MainLine main;
         {
             Recordset rs = work.openRecordset(SelectMainLine, {strToolId, in.id});

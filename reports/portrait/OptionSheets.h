@@ -49,8 +49,4 @@ bool ZOVFunc_TransLttpShushinhenko(const PortraitSectionArgs &args);
 // opened); ReportError(MissingData) without insured 1 or the summary row.
 bool ZOVFunc_TransShokiRiskShisansho(const PortraitSectionArgs &args);
 
-// Registers every writer of slots 6 to 13 (these and the paid-up sheets) in
-// the portrait driver.
-void registerPortraitSections();
-
 } // namespace plenora::reports

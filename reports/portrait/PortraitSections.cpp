@@ -1,27 +1,26 @@
 #include "reports/portrait/PortraitSections.h"
 
-#include <map>
+#include "reports/portrait/HaraizumiSheets.h"
+#include "reports/portrait/OptionSheets.h"
 
 namespace plenora::reports {
 
-namespace {
-
-std::map<PortraitSlot, PortraitSectionWriter> &registry()
+PortraitSections portraitSections()
 {
-    static std::map<PortraitSlot, PortraitSectionWriter> writers;
-    return writers;
+    // The three paid-up slots are one writer in three configurations.
+    const auto paidUp = [](PaidUpSheet kind) {
+        return [kind](const PortraitSectionArgs &args) { return writePaidUpSheets(args, kind); };
+    };
+    return PortraitSections{
+        .gokeiSuiihyo = ZOVFunc_TransSekkeishoGokeiSuiihyo,
+        .keirishori = ZOVFunc_TransSekkeishoKeirishori,
+        .haraizumi = paidUp(PaidUpSheet::Term),
+        .haraizumiWl = paidUp(PaidUpSheet::WholeLife),
+        .haraikatahenko = ZOVFunc_TransHaraikatahenko,
+        .lttpShushinhenko = ZOVFunc_TransLttpShushinhenko,
+        .shokiRiskShisansho = ZOVFunc_TransShokiRiskShisansho,
+        .haraizumiM = paidUp(PaidUpSheet::ChangeCopy),
+    };
 }
-
-} // namespace
-
-void registerPortraitSection(PortraitSlot slot, PortraitSectionWriter writer) { registry()[slot] = std::move(writer); }
-
-const PortraitSectionWriter *portraitSection(PortraitSlot slot)
-{
-    const auto it = registry().find(slot);
-    return it == registry().end() || !it->second ? nullptr : &it->second;
-}
-
-void clearPortraitSections() { registry().clear(); }
 
 } // namespace plenora::reports

@@ -5,6 +5,9 @@
 #include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
@@ -84,12 +87,13 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
                                               const QString &strSaveFileName, const QString &strSheetPassword,
                                               const QString &strSosasha)
 {
-    QString folder;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+    const std::optional<QString> templates = kit::templateFolder();
+    if (!templates) {
         qCWarning(lcReportsPortrait) << "cover: the template folder does not resolve";
         return false;
     }
-    SectionTemplate tpl(objExcel, folder, u"設計書_表紙.xls"_s);
+    const QString &folder = *templates;
+    kit::TemplateRun tpl(objExcel, folder, u"設計書_表紙.xls"_s);
     Worksheet &sheet = tpl.selectSheet(u"表紙"_s);
     try {
         const CoverNames names = readCoverNames(strToolId);
@@ -112,7 +116,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application &objE
         return false;
     }
     sheet.Range(u"H61"_s).setValue(identificationLine(strVersion, strBobunbango, strSosasha));
-    finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+    kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
     tpl.close();
     return true;
 }

@@ -9,6 +9,9 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "platform/boundary/FailedOperation.h"
@@ -497,7 +500,7 @@ QString pageName(const Insured &in, const HeaderTexts &header, const QVariant &k
 struct ValueTableJob
 {
     const PortraitSectionArgs &args;
-    SectionTemplate &tpl;
+    kit::TemplateRun &tpl;
     Worksheet &first;
     const Insured &in;
     const PassState &state;
@@ -674,11 +677,12 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Applica
     if (strNensuType != u"ALL" && strNensuType != u"ICHIMAI")
         throw ReportError(ReportError::Code::Input, u"value-table extent "_s + strNensuType);
 
-    QString folder;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+    const std::optional<QString> templates = kit::templateFolder();
+    if (!templates) {
         qCWarning(lcReportsPortrait) << "individual illustration: the template folder does not resolve";
         return false;
     }
+    const QString &folder = *templates;
     std::shared_ptr<Database> workDb;
     if (!m_system.setKeptDatabase(workDb, u"WorkTable"_s, u" "_s)) {
         qCWarning(lcReportsPortrait) << "individual illustration: the work tables do not open";
@@ -720,7 +724,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Applica
                                                              + u" line rows do not fit above row "_s
                                                              + QString::number(premiumRow));
 
-        SectionTemplate tpl(objExcel, folder, templateName);
+        kit::TemplateRun tpl(objExcel, folder, templateName);
         Worksheet &sheet = tpl.selectSheet(u"ご契約の推移"_s);
         try {
             const HeaderTexts header = writeHeader(sheet, in);

@@ -7,6 +7,9 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Like.h"
@@ -45,12 +48,13 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
                                                      const QString &strSaveFileName, const QString &strSheetPassword,
                                                      const QString &strSosasha)
 {
-    QString folder;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)) {
+    const std::optional<QString> templates = kit::templateFolder();
+    if (!templates) {
         qCWarning(lcReportsPortrait) << "contract details: the template folder does not resolve";
         return false;
     }
-    SectionTemplate tpl(objExcel, folder, u"設計書_契約明細.xlt"_s);
+    const QString &folder = *templates;
+    kit::TemplateRun tpl(objExcel, folder, u"設計書_契約明細.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"ご契約明細"_s);
     sheet.Range(u"K2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
 
@@ -142,7 +146,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
     sheet.PageSetup().setPrintArea(u"$A$1:$M$"_s + QString::number(r + 7));
     sheet.PageSetup().setRightFooter(u"&\"Arial,標準\"&8"_s
                                      + identificationLine(strVersion, strBobunbango, strSosasha));
-    finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+    kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
     tpl.close();
     return true;
 }
@@ -153,10 +157,9 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
 {
     Q_UNUSED(strVersion)
     Q_UNUSED(strBobunbango)
-    QString folder;
+    const std::optional<QString> templates = kit::templateFolder();
     std::optional<Database> workDb;
-    if (!m_system.ZOVFunc_GetFilePath(u"Template"_s, folder)
-        || !m_system.ZOVFunc_SetDatabase(workDb, u"WorkTable"_s, u" "_s)) {
+    if (!templates || !m_system.ZOVFunc_SetDatabase(workDb, u"WorkTable"_s, u" "_s)) {
         qCWarning(lcReportsPortrait) << "contract overview: the template folder or work tables fail";
         return false;
     }
@@ -172,12 +175,12 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
     static const QRegularExpression plainCode(u"^[A-Za-z0-9]{0,8}$"_s);
     if (!plainCode.match(mainCode).hasMatch())
         throw ReportError(ReportError::Code::Input, u"main product code is no plain code"_s);
-    SectionTemplate tpl(objExcel, folder, u"契約概要"_s + mainCode + u".xlt"_s);
+    kit::TemplateRun tpl(objExcel, *templates, u"契約概要"_s + mainCode + u".xlt"_s);
     platform::excel::Workbook &book = tpl.book();
 
     const auto copySheet = [&](Worksheet &sheet) {
         sheet.Select();
-        finishSheet(sheet, objExcel, strSaveFileName, strSheetPassword);
+        kit::handOver(objExcel, sheet, strSaveFileName, kit::AfterLast, strSheetPassword);
         book.Activate();
     };
     const QString ruleLetter = book.ActiveSheet().Name().left(1);

@@ -8,6 +8,8 @@
 
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/excel/Application.h"
@@ -52,7 +54,7 @@ bool ZOVFunc_TransShokiRiskShisansho(const PortraitSectionArgs &args)
         return false;
     const QString &folder = start->templateFolder;
     Database *work = &start->work;
-    SectionTemplate tpl(args.objExcel, folder, u"設計書_初期リスク試算書.xlt"_s);
+    kit::TemplateRun tpl(args.objExcel, folder, u"設計書_初期リスク試算書.xlt"_s);
     Worksheet &sheet = tpl.selectSheet(u"初期リスク試算"_s);
 
     Recordset insured = work->openRecordset(SelectBaseDate, {args.strToolId});

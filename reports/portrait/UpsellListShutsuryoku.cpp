@@ -2,7 +2,11 @@
 
 #include "reports/portrait/PortraitLog.h"
 #include "reports/texts/IllustrationRun.h"
+#include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
+
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
@@ -43,7 +47,10 @@ bool ZOVFunc_UpsellListShutsuryoku(const QString &strToolId, const QString &strS
     QString folder;
     QString saveFile;
     try {
-        folder = templateFolder();
+        const std::optional<QString> found = kit::templateFolder();
+        if (!found)
+            throw ReportError(ReportError::Code::Path, u"file category Template"_s);
+        folder = *found;
         saveFile = filePath(u"PreUpsellList"_s);
     } catch (const std::exception &error) {
         return platform::boundary::failedOperation(lcReportsPortrait, error,
@@ -53,7 +60,7 @@ bool ZOVFunc_UpsellListShutsuryoku(const QString &strToolId, const QString &strS
     return runWorkbook(
         saveFile, strFilePassword,
         [&](platform::excel::Application &app, const QString &saveFileName) {
-            SectionTemplate tpl(app, folder, u"アップセルリスト.xlt"_s);
+            kit::TemplateRun tpl(app, folder, u"アップセルリスト.xlt"_s);
             platform::excel::Worksheet &sheet = tpl.selectSheet(u"アップセル設計書一覧"_s);
             const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
             platform::db::Recordset persons = work->openRecordset(SelectPersons, {RunToolId});
@@ -70,7 +77,7 @@ bool ZOVFunc_UpsellListShutsuryoku(const QString &strToolId, const QString &strS
             }
             sheet.Range(u"A6"_s).CopyFromRecordset(rows);
             sheet.Range(u"O2"_s).setValue(strFolDir);
-            finishSheet(sheet, app, saveFileName, strSheetPassword);
+            kit::handOver(app, sheet, saveFileName, kit::AfterLast, strSheetPassword);
             tpl.close();
             return true;
         },

@@ -7,6 +7,8 @@
 #include "reports/texts/IllustrationRun.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
+
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
@@ -79,7 +81,8 @@ bool CLS_CHOHYO::ZOVFunc_SekkeishoShutsuryokuUS(const UpsellSekkeishoRequest &re
         if (request.strToolId.isEmpty())
             throw ReportError(ReportError::Code::Input, u"no run tool id"_s);
         // Without these nothing is created, not even the folder.
-        templateFolder();
+        if (!kit::templateFolder())
+            throw ReportError(ReportError::Code::Path, u"file category Template"_s);
         bobunbango = readDocumentNumber();
         const std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
         for (platform::db::Recordset rs = work->openRecordset(SelectDesigns, {request.strToolId, request.strToolId});
@@ -144,11 +147,11 @@ bool CLS_CHOHYO::writeUpsellSections(platform::excel::Application &app, const Up
     const std::vector<std::pair<bool, std::function<bool()>>> sections = {
         {request.bNenkinbaraiiko,
          [&] { return ZOVFunc_TransNenkinbaraiiko(app, toolId, version, bobunbango, book, password, sosasha); }},
-        {request.bHaraizumiM, [&] { return callSection(PortraitSlot::HaraizumiM, args); }},
-        {request.bShokiRisk, [&] { return callSection(PortraitSlot::ShokiRiskShisansho, args); }},
-        {request.bHaraikataHenko, [&] { return callSection(PortraitSlot::Haraikatahenko, args); }},
-        {request.bHaraizumi, [&] { return callSection(PortraitSlot::Haraizumi, args); }},
-        {request.bKeirishori, [&] { return callSection(PortraitSlot::Keirishori, args); }},
+        {request.bHaraizumiM, [&] { return m_sections.haraizumiM(args); }},
+        {request.bShokiRisk, [&] { return m_sections.shokiRiskShisansho(args); }},
+        {request.bHaraikataHenko, [&] { return m_sections.haraikatahenko(args); }},
+        {request.bHaraizumi, [&] { return m_sections.haraizumi(args); }},
+        {request.bKeirishori, [&] { return m_sections.keirishori(args); }},
         {request.bKobetsu,
          [&] {
              return ZOVFunc_TransSekkeishoKobetsusekkeisho(app, toolId, version, bobunbango, book, password,
@@ -159,7 +162,7 @@ bool CLS_CHOHYO::writeUpsellSections(platform::excel::Application &app, const Up
          [&] {
              return ZOVFunc_TransSekkeishoKeiyakumeisai(app, toolId, version, bobunbango, book, password, sosasha);
          }},
-        {request.bGokeihyo, [&] { return callSection(PortraitSlot::GokeiSuiihyo, args); }},
+        {request.bGokeihyo, [&] { return m_sections.gokeiSuiihyo(args); }},
         {request.bKeiyakugaiyo,
          [&] { return ZOVFunc_TransSekkeishoKeiyakugaiyo(app, toolId, version, bobunbango, book, password); }},
         {request.bHyoshi,

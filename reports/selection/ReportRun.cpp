@@ -1,12 +1,12 @@
 #include "reports/selection/ReportRun.h"
 
+#include "reports/landscape/CLS_CHOHYO_YOKO.h"
 #include "reports/portrait/CLS_CHOHYO.h"
 #include "reports/selection/SelectionLog.h"
-#include "reports/texts/LandscapeDriver.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/output/WorkFileOutput.h"
 
 #include "calc/CLS_CALCSUII.h"
 #include "calc/CalcError.h"
@@ -244,18 +244,14 @@ bool Run::illustration() const
         qCWarning(lcReportsSelection) << "the portrait illustration answered False:" << chohyo.lastErrorDescription();
         return false;
     }
-    const LandscapeDriver *driver = landscapeDriver();
-    if (driver == nullptr) {
-        qCWarning(lcReportsSelection) << "no landscape illustration is registered";
-        return false;
-    }
     LandscapeRequest r = common;
     // The landscape workbook's accounting sheet follows its "経過推移" box.
     r.bKeirishori = c.chkSuiiKeiri != 0;
-    QString error;
-    if ((*driver)(m_screen, r, error))
+    // One object per run: its rider flag (bDR2Fuka) starts afresh.
+    CLS_CHOHYO_YOKO yoko(m_screen);
+    if (yoko.ZOVFunc_SekkeishoShutsuryoku(r))
         return true;
-    qCWarning(lcReportsSelection) << "the landscape illustration answered False:" << error;
+    qCWarning(lcReportsSelection) << "the landscape illustration answered False:" << yoko.lastErrorDescription();
     return false;
 }
 

@@ -72,10 +72,10 @@ bool usesPortraitWriter(const QString &code, const QString &bunya);
 
 // The report run ("印刷") and the copy to files (Ctrl+E / Alt+E) of the
 // report selection: the checks, the names, the print dialog or the save
-// dialogs, the projection and the trials, the illustration writer (portrait,
-// or the registered landscape driver), printing or copying each work file,
-// the commission trial and workbook, and the closing message. Reports
-// through the message-box seam only; never throws.
+// dialogs, the projection and the trials, the illustration writer (portrait
+// or landscape), printing or copying each work file, the commission trial
+// and workbook, and the closing message. Reports through the message-box
+// seam only; never throws.
 void runReports(const ReportChoice &choice, const HosyouScreenState &screen, QWidget *owner, RunKind kind);
 
 // The number boxes of the dialog and their checks, run at every change of

@@ -5,7 +5,7 @@
 #include "reports/selection/SelectionLog.h"
 #include "reports/texts/SectionKit.h"
 
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/output/WorkFileOutput.h"
 
 #include "plan/design/HosyouForms.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"

@@ -4,6 +4,8 @@
 #include "reports/texts/SectionKit.h"
 #include "reports/texts/TextsLog.h"
 
+#include "writers/kit/TemplateFolder.h"
+
 #include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Constants.h"
@@ -29,7 +31,8 @@ bool runIllustrationWorkbook(const IllustrationWorkbook &kind, const QString &fi
     QString bobunbango;
     try {
         // The paths come first: without them no engine instance starts.
-        templateFolder();
+        if (!kit::templateFolder())
+            throw ReportError(ReportError::Code::Path, u"file category Template"_s);
         saveFile = filePath(u"PreSekkeisho"_s);
         bobunbango = readDocumentNumber(kind.bobunbangoCategory);
     } catch (const std::exception &error) {

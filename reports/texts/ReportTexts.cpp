@@ -4,6 +4,9 @@
 #include "reports/texts/SectionKit.h"
 #include "reports/texts/TextsLog.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "plan/screenstate/HosyouScreenState.h"
 
 #include "shell/PaymentMethods.h"
@@ -77,7 +80,10 @@ void fillIkouHaaku(const SectionArgs &args, const std::array<bool, 6> &checks)
 {
     const HosyouScreenState &screen = args.screen;
     platform::excel::Application &app = args.objExcel;
-    SectionTemplate tpl(app, templateFolder(), u"意向把握確認.xls"_s);
+    const std::optional<QString> folder = kit::templateFolder();
+    if (!folder)
+        throw ReportError(ReportError::Code::Path, u"file category Template"_s);
+    kit::TemplateRun tpl(app, *folder, u"意向把握確認.xls"_s);
     const bool corporate = screen.text(HosyouControl::cbZokugara) == u"法人";
     platform::excel::Worksheet &sheet = tpl.selectSheet(corporate ? u"法人"_s : u"個人"_s);
 

@@ -2,14 +2,14 @@
 
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "shell/CLS_SYSTEM.h"
 #include "shell/LegacyCodePage.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
-#include "platform/excel/Application.h"
-#include "platform/excel/Workbook.h"
-#include "platform/excel/Worksheet.h"
 #include "platform/text/Format.h"
 
 #include <QFile>
@@ -123,10 +123,14 @@ platform::text::Money moneyValue(const QVariant &stored)
 
 std::optional<SectionStart> startSection(const char *section)
 {
+    std::optional<QString> folder = kit::templateFolder();
+    if (!folder) {
+        qCWarning(lcReports) << section << "no template folder";
+        return std::nullopt;
+    }
     try {
-        QString folder = templateFolder();
         std::shared_ptr<platform::db::Database> work = openDatabase(u"WorkTable"_s);
-        return SectionStart{std::move(folder), work, *work};
+        return SectionStart{std::move(*folder), work, *work};
     } catch (const ReportError &error) {
         qCWarning(lcReports) << section << error.what();
         return std::nullopt;
@@ -141,8 +145,6 @@ QString filePath(const QString &category)
     return path;
 }
 
-QString templateFolder() { return filePath(u"Template"_s); }
-
 std::shared_ptr<platform::db::Database> openDatabase(const QString &category, const QString &shohinCode)
 {
     std::shared_ptr<platform::db::Database> db;
@@ -151,52 +153,9 @@ std::shared_ptr<platform::db::Database> openDatabase(const QString &category, co
     return db;
 }
 
-SectionTemplate::SectionTemplate(platform::excel::Application &app, const QString &folder, const QString &fileName)
-    : m_app(app)
-{
-    m_book = &m_app.Workbooks().Open(folder + u'/' + fileName);
-    m_book->Activate();
-}
-
-SectionTemplate::~SectionTemplate()
-{
-    try {
-        close();
-    } catch (const std::exception &error) {
-        qCWarning(lcReports) << "closing a template failed:" << error.what();
-    }
-}
-
-platform::excel::Worksheet &SectionTemplate::selectSheet(const QString &name)
-{
-    m_book->Activate();
-    platform::excel::Worksheet &sheet = m_book->Sheets(name);
-    sheet.Select();
-    return sheet;
-}
-
-void SectionTemplate::close()
-{
-    if (m_book == nullptr)
-        return;
-    platform::excel::Workbook *book = m_book;
-    m_book = nullptr;
-    if (!book->isClosed() && !m_app.hasQuit())
-        book->Close(false);
-}
-
-platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet, platform::excel::Application &app,
-                                        const QString &saveFileName, const QString &sheetPassword)
-{
-    sheet.Cells(1, 1).Select();
-    sheet.Protect(sheetPassword);
-    platform::excel::Workbook &output = app.Workbooks(saveFileName);
-    return sheet.CopyAfter(output.Sheets(output.Sheets().Count()));
-}
-
 platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet, const SectionArgs &args)
 {
-    return finishSheet(sheet, args.objExcel, args.strSaveFileName, args.strSheetPassword);
+    return kit::handOver(args.objExcel, sheet, args.strSaveFileName, kit::AfterLast, args.strSheetPassword);
 }
 
 int BranchData::agentNo() const

@@ -29,16 +29,20 @@ Q_DECLARE_LOGGING_CATEGORY(lcReports)
 // The section kit: what every sheet writer of the portrait and the landscape
 // illustration shares. A section is handed the driver's engine instance and
 // the name of the output workbook in it; it opens its own template in that
-// instance, fills one sheet, protects it, copies it behind the last sheet of
-// the output workbook and closes the template unsaved:
+// instance through the writers' kit (kit::TemplateRun), fills one sheet,
+// protects it, copies it behind the last sheet of the output workbook and
+// closes the template unsaved:
 //
 //   bool writeCover(const SectionArgs &args)
 //   {
-//       SectionTemplate tpl(args.objExcel, templateFolder(), u"設計書_表紙.xls"_s);
+//       std::optional<SectionStart> start = startSection("cover:");
+//       if (!start)
+//           return false;
+//       kit::TemplateRun tpl(args.objExcel, start->templateFolder, u"設計書_表紙.xls"_s);
 //       Worksheet &sheet = tpl.selectSheet(u"表紙"_s);
 //       sheet.Range(u"H61"_s).setValue(identificationLine(args));
 //       finishSheet(sheet, args);          // A1, protect, copy after the last sheet
-//       return true;                        // ~SectionTemplate closes the template unsaved
+//       return true;                        // ~TemplateRun closes the template unsaved
 //   }
 //
 // Failures inside the kit are exceptions: ReportError (paths, databases, rows),
@@ -107,8 +111,6 @@ platform::text::Money moneyValue(const QVariant &stored);
 
 // --- paths and databases ---
 
-// The folder of file category `Template`; ReportError(Path) when it does not resolve.
-QString templateFolder();
 // The path of a file category; ReportError(Path) when it does not resolve.
 QString filePath(const QString &category);
 // The database of a category (per-product categories take the product code,
@@ -126,40 +128,15 @@ struct SectionStart
     platform::db::Database &work; // *kept
 };
 // Both, or no value (logged under lcReports as `section`'s) when either is
-// missing; the section then answers False before opening anything.
+// missing (the template folder through kit::templateFolder); the section then
+// answers False before opening anything.
 std::optional<SectionStart> startSection(const char *section);
 
-// --- templates and finishing ---
-
-// A template opened in the driver's instance for one section. The template
-// becomes the active workbook; the destructor closes it unsaved when the
-// section did not (also on an exception), and never throws.
-class SectionTemplate
-{
-public:
-    // Opens folder "/" fileName; the writers keep the old names ("…xls",
-    // "…xlt"), which open the shipped ".xlsx"/".xltx". ExcelError when missing.
-    SectionTemplate(platform::excel::Application &app, const QString &folder, const QString &fileName);
-    ~SectionTemplate();
-    SectionTemplate(const SectionTemplate &) = delete;
-    SectionTemplate &operator=(const SectionTemplate &) = delete;
-
-    platform::excel::Workbook &book() const { return *m_book; }
-    // Selects the sheet `name` and answers it (ExcelError when missing).
-    platform::excel::Worksheet &selectSheet(const QString &name);
-    // Closes the template without saving (the sheets copied from it stay).
-    void close();
-
-private:
-    platform::excel::Application &m_app;
-    platform::excel::Workbook *m_book = nullptr;
-};
+// --- finishing ---
 
 // The end of every sheet: cell A1 selected, the sheet protected with the
-// sheet password and copied behind the last sheet of the output workbook.
-// Answers the copy (it is the active sheet afterwards).
-platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet, platform::excel::Application &app,
-                                        const QString &saveFileName, const QString &sheetPassword);
+// sheet password and copied behind the last sheet of the output workbook
+// (kit::handOver). Answers the copy (it is the active sheet afterwards).
 platform::excel::Worksheet &finishSheet(platform::excel::Worksheet &sheet, const SectionArgs &args);
 
 // --- branch and agency ---

@@ -3,6 +3,9 @@
 #include "second/core/A_Haraikata.h"
 #include "second/core/QuorinError.h"
 
+#include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
+
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -318,7 +321,8 @@ bool BatchWriter::TransMoshikomishoShutsuryoku(const QString &strToolId, const Q
     excel::Workbook *book = nullptr;
     bool result = false;
     try {
-        path(QStringLiteral("Template"));
+        if (!plenora::kit::templateFolder())
+            throw QuorinError(QuorinError::Code::MissingPath, QStringLiteral("Template"));
         const QString target = platform::print::toXlsxName(
             path(bHikae ? QStringLiteral("PreMoshikomishoHikae") : QStringLiteral("PreMoshikomisho")));
         book = &app.Workbooks().Add();
@@ -352,9 +356,10 @@ bool BatchWriter::TransMoshikomishoShutsuryoku(const QString &strToolId, const Q
 bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString &strToolId,
                                     const QString &strSaveFileName, const QString &strSheetPassword, bool bHikae)
 {
-    excel::Workbook *tpl = nullptr;
     try {
-        const QString folder = path(QStringLiteral("Template"));
+        const std::optional<QString> folder = plenora::kit::templateFolder();
+        if (!folder)
+            throw QuorinError(QuorinError::Code::MissingPath, QStringLiteral("Template"));
         std::optional<platform::db::Database> db;
         if (!plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
             throw QuorinError(QuorinError::Code::MissingPath, QStringLiteral("WorkTable"));
@@ -368,8 +373,8 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
         const BatchEntries entries = m_member.entries();
         const QString sheetName = bHikae ? QStringLiteral("被保険者控") : QStringLiteral("保険会社提出用");
         for (; !insured.eof(); insured.moveNext()) {
-            tpl = &objExcel.Workbooks().Open(folder + QLatin1Char('/') + m_member.templateName);
-            const QString window = tpl->Name();
+            // Closed unsaved on every way out, also when a step below raises.
+            plenora::kit::TemplateRun tpl(objExcel, *folder, m_member.templateName);
             objExcel.Sheets(bHikae ? 2 : 1).Select();
             const int boxes = objExcel.ActiveSheet().TextBoxes().Count();
             for (int i = 1; i <= boxes; ++i)
@@ -394,8 +399,8 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
             put(objExcel, QStringLiteral("txtPage2"), QStringLiteral("1"));
 
             objExcel.Sheets(sheetName).Select();
-            objExcel.ActiveSheet().Cells(1, 1).Select();
-            excel::Worksheet &copy = objExcel.ActiveSheet().CopyAfter(objExcel.Workbooks(strSaveFileName).Sheets(1));
+            excel::Worksheet &copy =
+                plenora::kit::copyInto(objExcel, objExcel.ActiveSheet(), strSaveFileName, plenora::kit::AfterFirst);
             const QVariant age = insured.field(QStringLiteral("Hihokensha_Age"));
             copy.setName(
                 batchSheetName(textOf(id), textOf(insured.field(QStringLiteral("Hihokensha_Shimei"))),
@@ -403,19 +408,12 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
                                textOf(copy.Cells(10, 3).Value())));
             copy.Protect(strSheetPassword);
 
-            objExcel.Windows(window).Activate();
-            objExcel.ActiveWorkbook().Close(false);
-            tpl = nullptr;
+            tpl.book().Activate();
+            tpl.close();
         }
         return true;
     } catch (const std::exception &e) {
         platform::boundary::failedOperation(lcQuorinBatch, e, m_member.className, "stopped:");
-        try {
-            if (tpl && !tpl->isClosed())
-                tpl->Close(false);
-        } catch (const std::exception &) {
-            // The application is quit by the outer method in any case.
-        }
         return false;
     }
 }

@@ -3,7 +3,7 @@
 #include "second/core/CoreLog.h"
 
 #include "applications/kit/BoxKit.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"

@@ -2,7 +2,7 @@
 
 #include "second/core/A_Sheet.h"
 
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"

@@ -9,7 +9,7 @@
 #include "second/output/CLS_KAKUNINNSYO.h"
 #include "second/output/OutputLog.h"
 
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/kit/WorkFile.h"
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"

@@ -3,7 +3,7 @@
 #include "second/core/CLS_TORIHO.h"
 #include "second/core/QuorinSession.h"
 
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/kit/WorkFile.h"
 
 namespace quorin {
 

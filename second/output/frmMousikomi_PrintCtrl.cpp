@@ -3,7 +3,7 @@
 #include "second/core/QuorinDoors.h"
 #include "second/core/QuorinSession.h"
 
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/output/WorkFileOutput.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ControlTable.h"

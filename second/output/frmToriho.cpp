@@ -6,8 +6,9 @@
 #include "second/output/TorihoPages.h"
 #include "second/output/TorihoWorkbook.h"
 
-#include "applications/kit/WorkFileOutput.h"
 #include "applications/toriho/TorihoScreenKit.h"
+
+#include "writers/output/WorkFileOutput.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"

@@ -3,6 +3,7 @@
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/PagePicture.h"
 #include "platform/ui/TextBox.h"
 
 #include <QLabel>
@@ -20,11 +21,7 @@ struct NoSlots
 
 void drawPicture(QWidget &page, std::span<const plenora::kit::PrintedText> paper)
 {
-    auto *picture = new QLabel(&page);
-    picture->setObjectName(QStringLiteral("imgPage2"));
-    picture->setGeometry(0, 0, page.width(), page.height());
-    picture->setPixmap(plenora::kit::paperPicture(paper, page.size()));
-    picture->lower();
+    platform::ui::layPagePicture(page, QStringLiteral("imgPage2"), plenora::kit::paperPicture(paper, page.size()));
 }
 
 void buildShown(QWidget &page, std::span<const platform::ui::ControlSpec> table, std::vector<QWidget *> &stops)

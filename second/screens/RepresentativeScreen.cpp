@@ -26,6 +26,7 @@
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PagePicture.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextBox.h"
@@ -201,11 +202,8 @@ void RepresentativeScreen::createControls()
 void RepresentativeScreen::createPages()
 {
     const auto picture = [](QFrame *frame, std::span<const plenora::kit::PrintedText> paper, int page) {
-        auto *label = new QLabel(frame);
-        label->setObjectName(u"imgPage"_s + QString::number(page));
-        label->setGeometry(0, 0, frame->width(), frame->height());
-        label->setPixmap(plenora::kit::paperPicture(paper, frame->size()));
-        label->lower();
+        platform::ui::layPagePicture(*frame, u"imgPage"_s + QString::number(page),
+                                     plenora::kit::paperPicture(paper, frame->size()));
     };
     picture(ui.Frame1[0], Paper1, 1);
     picture(ui.Frame1[2], plenora::application::companyUsePaper(), 3);

@@ -2,7 +2,7 @@
 
 #include "applications/kit/BoxRows.h"
 #include "applications/kit/CompanyUseRows.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"

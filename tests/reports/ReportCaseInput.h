@@ -2,7 +2,7 @@
 
 #include "tests/reports/ReportFixture.h"
 
-#include "reports/texts/LandscapeDriver.h"
+#include "reports/texts/IllustrationRequest.h"
 
 #include <QJsonObject>
 

@@ -1,5 +1,5 @@
 #include "applications/kit/BoxKit.h"
-#include "applications/kit/TemplateRun.h"
+#include "writers/kit/TemplateJob.h"
 
 #include "shell/Session.h"
 #include "tests/shell/TestInstallation.h"

@@ -9,7 +9,6 @@
 #include "dormant/upsell/demo/UpsellDemo.h"
 
 #include "reports/portrait/CLS_CHOHYO.h"
-#include "reports/portrait/OptionSheets.h"
 #include "reports/portrait/UpsellListShutsuryoku.h"
 
 #include "calc/CLS_CALCP.h"
@@ -56,11 +55,9 @@ protected:
         env.insert(u"PLENORA_UPSELL_MDB_PASSWORD"_s, u"upsell-demo-pw"_s);
         Settings::setCurrent(Settings::loadFile(root() + u"/no-secrets.ini"_s, env));
         plenora::writeUpsellDemo(root() + u"/OTHER/Upsell"_s, u"upsell-demo-pw"_s, clock.today());
-        plenora::reports::registerPortraitSections();
     }
     void TearDown() override
     {
-        plenora::reports::clearPortraitSections();
         Settings::setCurrent(Settings::defaults());
         DemoScreen::TearDown();
     }

@@ -41,11 +41,11 @@ const QList<std::pair<QString, void (*)()>> ApplicationRegistrations = {
     {QStringLiteral("registerITP"), registerITP},
 };
 
-// The other doors of main.cpp: the menu's, the report selection's and the reports' sections.
+// The other doors of main.cpp: the menu's and the report selection's.
 const QStringList OtherRegistrations = {
-    QStringLiteral("registerCoverageScreen"),        QStringLiteral("registerReportSelection"),
-    QStringLiteral("registerDesignStorage"),         QStringLiteral("registerPortraitSections"),
-    QStringLiteral("registerLandscapeIllustration"),
+    QStringLiteral("registerCoverageScreen"),
+    QStringLiteral("registerReportSelection"),
+    QStringLiteral("registerDesignStorage"),
 };
 
 QString mainSource()

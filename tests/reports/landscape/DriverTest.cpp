@@ -2,8 +2,6 @@
 // the value page it picks, the document number, and what a failure leaves.
 #include "LandscapeTest.h"
 
-#include "reports/texts/LandscapeDriver.h"
-
 #include "tests/support/CaseName.h"
 
 #include "plan/screenstate/HosyouScreenState.h"
@@ -149,21 +147,6 @@ TEST_F(Driver, aFailingPageOneLeavesTheEarlierWorkFileByteForByte)
     CLS_CHOHYO_YOKO second(fx.screen);
     EXPECT_FALSE(second.ZOVFunc_SekkeishoShutsuryoku(r));
     EXPECT_EQ(workFileBytes(), before);
-}
-
-TEST_F(Driver, theRegisteredDriverRunsForTheReportSelection)
-{
-    wt2();
-    fx.build();
-    clearLandscapeDriver();
-    ASSERT_EQ(landscapeDriver(), nullptr);
-    registerLandscapeIllustration();
-    ASSERT_NE(landscapeDriver(), nullptr);
-    QString error = u"stale"_s;
-    EXPECT_TRUE((*landscapeDriver())(fx.screen, request(), error));
-    EXPECT_EQ(error, QString());
-    EXPECT_EQ(savedSheets(), (QStringList{u"法人"_s, u"表紙"_s, u"保険設計書P1_09A1"_s}));
-    clearLandscapeDriver();
 }
 
 } // namespace

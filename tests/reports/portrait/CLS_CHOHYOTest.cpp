@@ -89,21 +89,40 @@ TEST_F(Driver, sectionsAppendInTheDriversOrder)
             return true;
         };
     };
-    registerPortraitSection(PortraitSlot::GokeiSuiihyo, recorder(u"合計表"_s));
-    registerPortraitSection(PortraitSlot::Keirishori, recorder(u"経理処理"_s));
-    registerPortraitSection(PortraitSlot::Haraizumi, recorder(u"払済"_s));
-    registerPortraitSection(PortraitSlot::HaraizumiWl, recorder(u"払済終身"_s));
-    registerPortraitSection(PortraitSlot::Haraikatahenko, recorder(u"払方変更"_s));
-    registerPortraitSection(PortraitSlot::ShokiRiskShisansho, recorder(u"初期リスク"_s));
-    registerPortraitSection(PortraitSlot::HaraizumiM, recorder(u"払済M"_s));
-    registerPortraitSection(PortraitSlot::LttpShushinhenko, recorder(u"終身変更"_s));
+    sections.gokeiSuiihyo = recorder(u"合計表"_s);
+    sections.keirishori = recorder(u"経理処理"_s);
+    sections.haraizumi = recorder(u"払済"_s);
+    sections.haraizumiWl = recorder(u"払済終身"_s);
+    sections.haraikatahenko = recorder(u"払方変更"_s);
+    sections.shokiRiskShisansho = recorder(u"初期リスク"_s);
+    sections.haraizumiM = recorder(u"払済M"_s);
+    sections.lttpShushinhenko = recorder(u"終身変更"_s);
     SekkeishoRequest r = request();
     r.bGokeihyo = r.bKeirishori = r.bHaraizumi = r.bHaraizumiWl = r.bHaraikataHenko = true;
     r.bShokiRisk = r.bHaraizumiM = r.bLttpShushinHenko = true;
-    ASSERT_TRUE(CLS_CHOHYO(fx.screen).ZOVFunc_SekkeishoShutsuryoku(r));
+    ASSERT_TRUE(CLS_CHOHYO(fx.screen, sections).ZOVFunc_SekkeishoShutsuryoku(r));
     EXPECT_EQ(savedSheets(),
               (QStringList{u"法人"_s, u"表紙"_s, u"合計表"_s, u"1_山田太郎_(1)"_s, u"経理処理"_s, u"払済"_s,
                            u"払済終身"_s, u"払方変更"_s, u"初期リスク"_s, u"払済M"_s, u"終身変更"_s}));
+}
+
+TEST_F(Driver, callsItsOwnOptionSheetsWithoutAnySetUp)
+{
+    wholeLife(5);
+    fx.build();
+    SekkeishoRequest r = request();
+    r.bKeirishori = true;
+    CLS_CHOHYO chohyo(fx.screen);
+    ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r)) << chohyo.lastErrorDescription().toStdString();
+    const QStringList sheets = savedSheets();
+    ASSERT_FALSE(sheets.isEmpty());
+    EXPECT_EQ(sheets.last(), u"経理処理"_s) << sheets.join(u',').toStdString();
+
+    // The initial-risk sheet of a design that no trial was run for has no rows.
+    r.bKeirishori = false;
+    r.bShokiRisk = true;
+    EXPECT_FALSE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r));
+    EXPECT_FALSE(chohyo.lastErrorDescription().isEmpty());
 }
 
 TEST_F(Driver, aFailingSectionLeavesTheEarlierWorkFileByteForByte)
@@ -116,30 +135,25 @@ TEST_F(Driver, aFailingSectionLeavesTheEarlierWorkFileByteForByte)
     ASSERT_FALSE(before.isEmpty());
 
     bool later = false;
-    registerPortraitSection(PortraitSlot::Keirishori, [](const PortraitSectionArgs &) { return false; });
-    registerPortraitSection(PortraitSlot::Haraizumi, [&later](const PortraitSectionArgs &) {
+    sections.keirishori = [](const PortraitSectionArgs &) { return false; };
+    sections.haraizumi = [&later](const PortraitSectionArgs &) {
         later = true;
         return true;
-    });
+    };
     SekkeishoRequest r = request();
     r.bKeirishori = r.bHaraizumi = true;
-    EXPECT_FALSE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r));
+    EXPECT_FALSE(CLS_CHOHYO(fx.screen, sections).ZOVFunc_SekkeishoShutsuryoku(r));
     EXPECT_FALSE(later);
     EXPECT_EQ(workBytes(), before);
 
-    // A section nobody registered ends the run with a description.
-    clearPortraitSections();
-    r.bKeirishori = false;
-    EXPECT_FALSE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r));
-    EXPECT_TRUE(chohyo.lastErrorDescription().contains(u"not available"_s));
-    EXPECT_EQ(workBytes(), before);
-
-    // So does a section that throws.
-    registerPortraitSection(PortraitSlot::Haraizumi, [](const PortraitSectionArgs &) -> bool {
+    // So does a section that throws, and its error describes the run.
+    sections.haraizumi = [](const PortraitSectionArgs &) -> bool {
         throw ReportError(ReportError::Code::MissingData, u"no rows"_s);
-    });
-    EXPECT_FALSE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r));
-    EXPECT_TRUE(chohyo.lastErrorDescription().contains(u"no rows"_s));
+    };
+    r.bKeirishori = false;
+    CLS_CHOHYO throwing(fx.screen, sections);
+    EXPECT_FALSE(throwing.ZOVFunc_SekkeishoShutsuryoku(r));
+    EXPECT_TRUE(throwing.lastErrorDescription().contains(u"no rows"_s));
     EXPECT_EQ(workBytes(), before);
 }
 

@@ -186,7 +186,8 @@ TEST_F(PortraitEndToEnd, monthlyOnTheBranchChannelWithASlashInTheName)
     const QByteArray before = file.readAll();
     file.close();
     plenora::reports::SekkeishoRequest failing = request(u"ALL"_s, u"MONTH"_s);
-    failing.bKeirishori = true; // nothing registered in this program
+    // No initial-risk trial ran, so its sheet has no rows to show.
+    failing.bShokiRisk = true;
     EXPECT_FALSE(chohyo.ZOVFunc_SekkeishoShutsuryoku(failing));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

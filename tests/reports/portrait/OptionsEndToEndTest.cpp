@@ -5,7 +5,6 @@
 #include "tests/support/DemoScreen.h"
 
 #include "reports/portrait/CLS_CHOHYO.h"
-#include "reports/portrait/OptionSheets.h"
 
 #include "calc/CLS_CALCSUII.h"
 #include "calc/options/CLS_COMMISSION.h"
@@ -46,7 +45,6 @@ protected:
     void SetUp() override
     {
         DemoScreen::SetUp();
-        plenora::reports::registerPortraitSections();
         // The templates the build made for the demo installation.
         const QString source = QStringLiteral(PLENORA_BIN_DIR) + u"/TEMPLATE"_s;
         for (const QString &name : QDir(source).entryList(QDir::Files)) {

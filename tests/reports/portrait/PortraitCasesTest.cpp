@@ -1,11 +1,10 @@
 // The portrait illustration's saved work file for each case folder under
 // cases/: the design and the request of input.json (tests/reports/ReportCaseInput.h,
 // and the option sheets "bHaraizumi", "bHaraikataHenko", "bShokiRisk",
-// "bHaraizumiM", "bLttpShushinHenko", "bHaraizumiWl"), every section of the
-// program registered, on the fixture's fixed day.
+// "bHaraizumiM", "bLttpShushinHenko", "bHaraizumiWl"), written by the
+// driver's own sections, on the fixture's fixed day.
 #include "PortraitTest.h"
 
-#include "reports/portrait/OptionSheets.h"
 #include "tests/reports/ReportCaseInput.h"
 
 #include "platform/excel/testing/WorkbookDump.h"
@@ -27,7 +26,6 @@ TEST_P(PortraitCases, savedWorkFileMatchesTheExpectedDump)
     plenora::testing::loadReportCase(fx, input);
     fx.build();
     plenora::testing::runAfterBuild(fx, input);
-    registerPortraitSections();
     SekkeishoRequest r = request();
     plenora::testing::readRequest(r, input, [&r](const QString &name, bool on) {
         for (auto [key, flag] :

@@ -24,7 +24,8 @@
 namespace plenora::testing {
 
 // A portrait run on a ReportFixture: today is 2026-04-01, message boxes are
-// recorded, and the section registry is empty again afterwards.
+// recorded; `sections` is the table of option-sheet writers a test hands the
+// driver, the real ones until it puts stand-ins in.
 class PortraitTest : public ::testing::Test
 {
 protected:
@@ -33,11 +34,7 @@ protected:
         , boxGuard(box)
     {
     }
-    ~PortraitTest() override
-    {
-        reports::clearPortraitSections();
-        resetSession();
-    }
+    ~PortraitTest() override { resetSession(); }
 
     // A design of one insured with a WL6 main line and `years` of projection.
     void wholeLife(int years = 30)
@@ -73,6 +70,7 @@ protected:
     platform::ui::ScopedSeam<platform::ui::Clock> clockGuard;
     platform::ui::ScopedSeam<platform::ui::MessageBox> boxGuard;
     ReportFixture fx;
+    reports::PortraitSections sections = reports::portraitSections();
 };
 
 // One section writer run into a new output workbook of its own instance.

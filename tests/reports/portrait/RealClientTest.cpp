@@ -2,8 +2,6 @@
 // with the workbook password, LibreOffice renders the decrypted copy to PDF.
 #include "PortraitTest.h"
 
-#include "reports/portrait/OptionSheets.h"
-
 #include "platform/excel/testing/RealClient.h"
 #include "tests/support/ShapeLayout.h"
 
@@ -175,7 +173,6 @@ TEST_F(RealClient, optionSheetsStandInOrderAndRenderTheirValues)
     fx.executeOnWork(u"UPDATE T_SuiiJyoho SET Hokenryo = ?, Shiharaihokenryo = ?, Hokentsumiatakin = ? "
                      u"WHERE Id_Hihokensha = 0"_s,
                      {money(12345), money(6000), money(3000)});
-    registerPortraitSections();
 
     SekkeishoRequest r = request();
     r.bTaxtype = true;

@@ -69,7 +69,7 @@ protected:
     bool run(const UpsellSekkeishoRequest &r)
     {
         folder.clear();
-        CLS_CHOHYO chohyo(fx.screen);
+        CLS_CHOHYO chohyo(fx.screen, sections);
         const bool ok = chohyo.ZOVFunc_SekkeishoShutsuryokuUS(r, folder);
         lastError = chohyo.lastErrorDescription();
         return ok;
@@ -125,15 +125,15 @@ TEST_F(UpsellRun, sectionsFollowTheUpsellOrderAndTheirSwitches)
             return true;
         };
     };
-    registerPortraitSection(PortraitSlot::HaraizumiM, recorder(u"払済M"_s));
-    registerPortraitSection(PortraitSlot::ShokiRiskShisansho, recorder(u"初期リスク"_s));
-    registerPortraitSection(PortraitSlot::Haraikatahenko, recorder(u"払方変更"_s));
-    registerPortraitSection(PortraitSlot::Haraizumi, recorder(u"払済"_s));
-    registerPortraitSection(PortraitSlot::Keirishori, recorder(u"経理処理"_s));
-    registerPortraitSection(PortraitSlot::GokeiSuiihyo, recorder(u"合計表"_s));
+    sections.haraizumiM = recorder(u"払済M"_s);
+    sections.shokiRiskShisansho = recorder(u"初期リスク"_s);
+    sections.haraikatahenko = recorder(u"払方変更"_s);
+    sections.haraizumi = recorder(u"払済"_s);
+    sections.keirishori = recorder(u"経理処理"_s);
+    sections.gokeiSuiihyo = recorder(u"合計表"_s);
     // Slots that an upsell run never asks for.
-    registerPortraitSection(PortraitSlot::HaraizumiWl, recorder(u"払済終身"_s));
-    registerPortraitSection(PortraitSlot::LttpShushinhenko, recorder(u"終身変更"_s));
+    sections.haraizumiWl = recorder(u"払済終身"_s);
+    sections.lttpShushinhenko = recorder(u"終身変更"_s);
     UpsellSekkeishoRequest r = request();
     r.bHaraizumiM = r.bShokiRisk = r.bHaraikataHenko = r.bHaraizumi = r.bKeirishori = r.bGokeihyo = true;
     r.bMeisai = true;
@@ -159,10 +159,10 @@ TEST_F(UpsellRun, aSectionFailingForTheSecondPersonKeepsOnlyTheFirstWorkbook)
 {
     threePersons();
     build();
-    registerPortraitSection(PortraitSlot::Haraizumi, [](const PortraitSectionArgs &args) {
+    sections.haraizumi = [](const PortraitSectionArgs &args) {
         args.objExcel.Workbooks(args.strSaveFileName).insertSheet(u"払済"_s);
         return !args.strToolId.endsWith(u"002"_s);
-    });
+    };
     UpsellSekkeishoRequest r = request();
     r.bHaraizumi = true;
     EXPECT_FALSE(run(r));

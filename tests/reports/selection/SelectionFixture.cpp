@@ -1,9 +1,5 @@
 #include "tests/reports/selection/SelectionFixture.h"
 
-#include "reports/portrait/OptionSheets.h"
-#include "reports/landscape/CLS_CHOHYO_YOKO.h"
-#include "reports/texts/LandscapeDriver.h"
-
 #include "plan/design/HosyouForms.h"
 
 #include "shell/CLS_SYSTEM.h"
@@ -39,15 +35,12 @@ void SelectionFixture::SetUp()
     ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
     m_lastAgBr = installed.readAll();
     plenora::registerReportSelection();
-    plenora::reports::registerPortraitSections();
-    plenora::reports::registerLandscapeIllustration();
 }
 
 void SelectionFixture::TearDown()
 {
     Forms::destroyAll();
     plenora::HosyouForms::registerForm(u"frmHosyou_PrintCtrl"_s, {});
-    plenora::reports::clearLandscapeDriver();
     DemoScreen::TearDown();
 }
 

@@ -9,17 +9,13 @@
 
 class QWidget;
 
-namespace platform::excel {
-class Application;
-class Workbook;
-} // namespace platform::excel
-
-// The two ways a produced workbook leaves the program (the application print
-// control and the handling-report screen): printed, or copied to a file the
-// operator picks. Both first build the work file under OTHER (saved with the
-// workbook password); printing reopens it and prints all its sheets as one
-// job, the export copies it byte for byte, so the copy too opens only with the
-// password.
+// The two ways a produced workbook leaves the program (the print controls,
+// the report selection and the handling-report screens): printed, or copied
+// to a file the operator picks. Both first build the work file under OTHER
+// (kit::makeWorkFile, saved with the workbook password); printing reopens it
+// and prints all its sheets as one job, the export copies it byte for byte,
+// so the copy too opens only with the password. The operator is asked and
+// told through the message box, print dialog and save dialog seams.
 //
 //   kit::OutputTexts texts{…};
 //   kit::printWorkFile(this, workFile, texts, [&] { return MakeTorihoWorkbook(); },
@@ -93,21 +89,6 @@ void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &
 // owner, group, mode and access list and a new one is its owner's alone. False
 // on any failure (logged).
 bool copyReplacing(const QString &from, const QString &to);
-
-// Saves `book` as the work file `path` with the workbook password as its
-// password to open; a new work file is its owner's alone, a replaced one keeps
-// its owner, group and mode. Raises ExcelError.
-void saveWorkFile(platform::excel::Workbook &book, const QString &path);
-
-// Builds a work file from nothing: a new application with alerts off and a
-// new workbook, into which `fill` (the application, the workbook's name)
-// puts the sheets; when it answers true, the blank "Sheet*" sheets are
-// deleted, the first sheet is selected and the workbook is saved as `path`
-// (saveWorkFile). The application is quit on every way out (a fill that quit
-// it already is not quit again). False, logged with `what`, when `fill`
-// answers false or anything raises; a previous work file then stays as it was.
-bool makeWorkFile(const QString &path, const char *what,
-                  const std::function<bool(platform::excel::Application &, const QString &)> &fill);
 
 // True for the export key: E with Ctrl or Alt held (Shift allowed).
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers);

@@ -1,6 +1,4 @@
-#include "applications/kit/WorkFileOutput.h"
-
-#include "applications/common/ApplicationError.h"
+#include "writers/output/WorkFileOutput.h"
 
 #include "shell/Session.h"
 
@@ -19,11 +17,14 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QFileInfo>
+#include <QLoggingCategory>
 
 #include <exception>
 #include <optional>
 
 namespace plenora::kit {
+
+Q_LOGGING_CATEGORY(lcOutput, "plenora.output")
 
 using platform::ui::MsgButtons;
 using platform::ui::MsgIcon;
@@ -127,11 +128,11 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
         }
         restore();
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "printing" << current << "failed:" << error.what();
+        qCWarning(lcOutput) << "printing" << current << "failed:" << error.what();
         try {
             restore();
         } catch (const std::exception &restoreError) {
-            qCWarning(lcApplication) << "restoring the job settings failed:" << restoreError.what();
+            qCWarning(lcOutput) << "restoring the job settings failed:" << restoreError.what();
         }
         // The user stopped the print in the progress dialog: nothing more to say.
         if (!cancelledByUser(error))
@@ -173,7 +174,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
             }
         }
     } catch (const std::exception &error) {
-        qCWarning(lcApplication) << "exporting" << current << "failed:" << error.what();
+        qCWarning(lcOutput) << "exporting" << current << "failed:" << error.what();
         showFailed(texts, &error);
         return;
     }
@@ -191,52 +192,18 @@ bool copyReplacing(const QString &from, const QString &to)
     try {
         const std::optional<QByteArray> bytes = platform::fs::readRegularFile(from);
         if (!bytes) {
-            qCWarning(lcApplication) << "the work file is missing";
+            qCWarning(lcOutput) << "the work file is missing";
             return false;
         }
         platform::fs::replaceFile(to, *bytes);
     } catch (const platform::fs::FsError &error) {
         // The operator names the copy, often after the customer: the log
         // gets what failed and the system's answer, not the path.
-        qCWarning(lcApplication) << "copying the work file failed: code" << static_cast<int>(error.code()) << "errno"
-                                 << error.error();
+        qCWarning(lcOutput) << "copying the work file failed: code" << static_cast<int>(error.code()) << "errno"
+                            << error.error();
         return false;
     }
     return true;
-}
-
-void saveWorkFile(platform::excel::Workbook &book, const QString &path)
-{
-    // The work files hold a customer's entries: a new one is its owner's alone,
-    // a replaced one keeps the owner, group and mode it had (the engine saves
-    // through the file layer).
-    book.SaveAs(path, platform::excel::xlWorkbookDefault, platform::settings::workbookPassword(),
-                platform::excel::FileAccess::OwnerOnly);
-}
-
-bool makeWorkFile(const QString &path, const char *what,
-                  const std::function<bool(platform::excel::Application &, const QString &)> &fill)
-{
-    platform::excel::Application app;
-    bool ok = false;
-    try {
-        platform::excel::Workbook &book = app.Workbooks().Add();
-        app.setDisplayAlerts(false);
-        ok = fill(app, book.Name());
-        if (ok) {
-            book.deleteSheetsLike(QStringLiteral("Sheet*"));
-            book.Sheets(1).Select();
-            saveWorkFile(book, path);
-        } else
-            qCWarning(lcApplication) << what << "was not written: a sheet writer failed";
-    } catch (const std::exception &error) {
-        qCWarning(lcApplication) << what << "was not written:" << error.what();
-        ok = false;
-    }
-    if (!app.hasQuit())
-        app.Quit();
-    app.setDisplayAlerts(true);
-    return ok;
 }
 
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers)

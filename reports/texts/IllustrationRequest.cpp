@@ -1,16 +1,6 @@
-#include "reports/texts/LandscapeDriver.h"
+#include "reports/texts/IllustrationRequest.h"
 
 namespace plenora::reports {
-
-namespace {
-
-LandscapeDriver &slot()
-{
-    static LandscapeDriver driver;
-    return driver;
-}
-
-} // namespace
 
 IllustrationRequest illustrationRequest(const QString &strToolId, const QString &strSosasha, const QString &strVersion,
                                         const QString &strFilePassword, const QString &strSheetPassword,
@@ -22,11 +12,5 @@ IllustrationRequest illustrationRequest(const QString &strToolId, const QString 
                                strKeikaType, strHyojiType, bTaxtype,   bHyoshi,         bKeiyakugaiyo,
                                bGokeihyo,    bMeisai,      bKobetsu,   bKeirishori};
 }
-
-void setLandscapeDriver(LandscapeDriver driver) { slot() = std::move(driver); }
-
-const LandscapeDriver *landscapeDriver() { return slot() ? &slot() : nullptr; }
-
-void clearLandscapeDriver() { slot() = nullptr; }
 
 } // namespace plenora::reports

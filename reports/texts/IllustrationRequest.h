@@ -2,12 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
-namespace plenora {
-class HosyouScreenState;
-}
-
 namespace plenora::reports {
 
 // What the report selection asks of one illustration run: the fourteen
@@ -40,20 +34,5 @@ IllustrationRequest illustrationRequest(const QString &strToolId, const QString 
 // The landscape workbook (third-sector products and TF1) takes the shared
 // arguments alone.
 using LandscapeRequest = IllustrationRequest;
-
-// The landscape driver as the report selection calls it: one run on the
-// coverage screen `screen`, True when the work file of category PreSekkeisho
-// was written. Never throws; on False `errorDescription` says why ("" when a
-// rule of a page answered False without an error).
-using LandscapeDriver =
-    std::function<bool(const HosyouScreenState &screen, const LandscapeRequest &request, QString &errorDescription)>;
-
-// The landscape library puts its driver here (registerLandscapeIllustration()
-// from the program's main and from tests); a later call replaces the earlier.
-void setLandscapeDriver(LandscapeDriver driver);
-// The registered driver, nullptr when none is.
-const LandscapeDriver *landscapeDriver();
-// Forgets the driver (tests).
-void clearLandscapeDriver();
 
 } // namespace plenora::reports

@@ -1,22 +1,17 @@
 #pragma once
 
+#include "writers/kit/TemplateRun.h"
+
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
-namespace platform::excel {
-class Application;
-class Workbook;
-class Worksheet;
-} // namespace platform::excel
-
-// How a writer runs its template (both programs): look up the template
-// folder, open the template in the caller's spreadsheet application, fill
-// its sheets, hand the filled sheets over to the caller's output workbook
-// (each selected, its cell A1 selected, protected, copied), close the
-// template unsaved. The template file itself is never changed.
+// A writer's whole template run as data, for the writers whose template is
+// one run of fill and hand-over (the application writers of both programs,
+// the handling report, the confirmation sheets): the template's name, the
+// fill routine, the sheets handed over and where, the sheet password, and
+// what a failure does besides answering False.
 //
 //   kit::TemplateJob job;
 //   job.fileName = u"申込書_生活障害保障型定期保険.xls"_s;
@@ -29,7 +24,9 @@ namespace plenora::kit {
 
 namespace excel = platform::excel;
 
-// What a failing fill or hand-over does beyond answering False.
+// What a failing fill or hand-over does beyond answering False. Each writer
+// keeps the policy its callers rely on; the template is closed through the
+// one TemplateRun in every case.
 enum class OnFailure {
     // The application writers: the template is closed unsaved and the
     // spreadsheet application is quit; errors while the template is opened,
@@ -57,7 +54,7 @@ enum class OnFailure {
 struct HandOver
 {
     QString sheet;
-    std::optional<int> after;
+    After after;
 };
 
 struct TemplateJob
@@ -74,24 +71,20 @@ struct TemplateJob
 };
 
 // Runs one fill routine that traps its own errors: true when `routine` ran
-// to its end, false (logged with `what`) when it raised.
+// to its end, false (logged under lcWriters with `what`) when it raised.
 bool guarded(const char *what, const std::function<void()> &routine);
-
-// The folder of file category "Template" (CLS_SYSTEM); nullopt when the
-// look-up fails.
-std::optional<QString> templateFolder();
 
 // Runs the job against the output workbook named `targetName` (a workbook
 // name, not a path) open in `app`. True when every sheet was filled and
 // handed over. False when the template folder is not found (nothing opened,
 // the application left running) or, after the policy's clean-up, when a step
-// failed; every failure is logged under lcApplication.
+// failed; every failure is logged under lcWriters.
 bool runTemplate(excel::Application &app, const QString &targetName, const TemplateJob &job);
 
-// The hand-over of one sheet of `tpl`: select it, select A1, protect with
-// `password`, copy after sheet `after` (or the last) of the workbook named
-// `targetName`. Raises ExcelError.
-void handOverSheet(excel::Application &app, excel::Workbook &tpl, const QString &targetName, const HandOver &handOver,
+// The hand-over of one sheet of the open workbook `tpl`: the workbook made
+// active, its sheet selected, then handOver (A1, protected with `password`,
+// copied after sheet `after` or the last of `targetName`). Raises ExcelError.
+void handOverSheet(excel::Application &app, excel::Workbook &tpl, const QString &targetName, const HandOver &sheet,
                    const QString &password);
 
 } // namespace plenora::kit

@@ -1,4 +1,4 @@
-#include "applications/kit/WorkFileOutput.h"
+#include "writers/output/WorkFileOutput.h"
 
 #include <QFile>
 #include <QFileInfo>

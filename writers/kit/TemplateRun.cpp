@@ -1,0 +1,66 @@
+#include "writers/kit/TemplateRun.h"
+
+#include "writers/kit/WritersLog.h"
+
+#include "platform/excel/Application.h"
+#include "platform/excel/Range.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
+#include "platform/excel/Worksheet.h"
+
+#include <exception>
+
+namespace plenora::kit {
+
+TemplateRun::TemplateRun(platform::excel::Application &app, const QString &folder, const QString &fileName)
+    : m_app(app)
+{
+    m_book = &m_app.Workbooks().Open(folder + u'/' + fileName);
+    m_book->Activate();
+}
+
+TemplateRun::~TemplateRun()
+{
+    try {
+        close();
+    } catch (const std::exception &error) {
+        qCWarning(lcWriters) << "closing a template failed:" << error.what();
+    }
+}
+
+bool TemplateRun::isOpen() const { return m_book != nullptr && !m_book->isClosed(); }
+
+platform::excel::Worksheet &TemplateRun::selectSheet(const QString &name)
+{
+    m_book->Activate();
+    platform::excel::Worksheet &sheet = m_book->Sheets(name);
+    sheet.Select();
+    return sheet;
+}
+
+void TemplateRun::close()
+{
+    if (m_book == nullptr)
+        return;
+    platform::excel::Workbook *book = m_book;
+    m_book = nullptr;
+    if (!book->isClosed() && !m_app.hasQuit())
+        book->Close(false);
+}
+
+platform::excel::Worksheet &handOver(platform::excel::Application &app, platform::excel::Worksheet &sheet,
+                                     const QString &targetName, After after, const QString &password)
+{
+    sheet.Protect(password);
+    return copyInto(app, sheet, targetName, after);
+}
+
+platform::excel::Worksheet &copyInto(platform::excel::Application &app, platform::excel::Worksheet &sheet,
+                                     const QString &targetName, After after)
+{
+    sheet.Cells(1, 1).Select();
+    platform::excel::Workbook &target = app.Workbooks(targetName);
+    return sheet.CopyAfter(target.Sheets(after.value_or(target.Sheets().Count())));
+}
+
+} // namespace plenora::kit

@@ -1,0 +1,7 @@
+#include "writers/kit/WritersLog.h"
+
+namespace plenora::kit {
+
+Q_LOGGING_CATEGORY(lcWriters, "plenora.writers")
+
+} // namespace plenora::kit

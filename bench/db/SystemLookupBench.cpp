@@ -1,9 +1,11 @@
 // One look-up of the path resolver: open the keyed System.mdb, read one row of
 // T_SYSTEM by its category, close. The target is well under 1 ms once the
 // process has opened a keyed file the first time (the key is derived once).
+// And the derivation of one key, which the start of a program waits for.
 
 #include "install/builder/InstallationBuilder.h"
 #include "platform/db/Database.h"
+#include "platform/db/KeyDerivation.h"
 #include "platform/settings/Settings.h"
 
 #include <QTemporaryDir>
@@ -32,6 +34,16 @@ void BM_SystemMdbLookup(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SystemMdbLookup)->Unit(benchmark::kMicrosecond);
+
+// The key of a password not derived before in the process (wall time: the
+// blocks of a key are derived side by side).
+void BM_DerivingAKey(benchmark::State &state)
+{
+    static int n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::db::KeyDerivation::hexKey(QStringLiteral("bench password %1").arg(++n)));
+}
+BENCHMARK(BM_DerivingAKey)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

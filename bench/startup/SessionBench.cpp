@@ -1,5 +1,6 @@
 // The waits of a user's first minute with the main program, each in a new
-// process (so that no database key is derived yet), offscreen, on the demo
+// process (so that no database key is derived yet) that starts as the
+// program does (its start, programs/Plenora2012/start), offscreen, on the demo
 // installation: the start to the main menu shown, "保障内容入力画面" to the
 // coverage screen shown, "データ読込" to the storage dialog shown with its
 // list, "読込" of the saved design "見本 セットプラン" to the dialog closed with
@@ -7,16 +8,16 @@
 // eleven-line design. Targets: the menu < 200 ms, each of the others < 100 ms.
 //
 // The benchmark starts this program again with "--session <installation>"
-// for each run; that process goes through the screens as a user does, by
-// their buttons and keys, and prints one line per wait ("menu 153.2").
-// Reported as counters in milliseconds (the mean of the runs; use
-// --benchmark_repetitions for medians).
-#include "plan/screen/CoverageScreenDoor.h"
+// for each run (the start timed from before the new process exists); that
+// process goes through the screens as a user does, by their buttons and keys,
+// and prints one line per wait ("menu 153.2"). Reported as counters in
+// milliseconds (the mean of the runs; use --benchmark_repetitions for
+// medians).
+#include "programs/Plenora2012/start/ProgramStart.h"
+
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
 #include "plan/screen/frmHosyou_DBAccess.h"
-#include "shell/KeysAhead.h"
-#include "shell/StartupSettings.h"
 #include "shell/frmMain.h"
 
 #include "install/builder/InstallationBuilder.h"
@@ -24,6 +25,8 @@
 #include "install/generator/DemoDesigns.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/SingleInstance.h"
 #include "platform/ui/TextBox.h"
 
 #include <QApplication>
@@ -128,13 +131,20 @@ void typeElevenLines(plenora::frmHosyou &screen)
 // screens one after the other.
 int session(int argc, char **argv, const QString &root)
 {
-    const double start = nowMs();
+    // The start counts from the moment the benchmark started this process
+    // (its loading and the libraries' own start included), as a user's does.
+    bool started = false;
+    const double start = qEnvironmentVariable("PLENORA_BENCH_STARTED_MS").toDouble(&started);
+    if (!started)
+        fail("no start time");
+    // What main() of the program does, on the installation at `root`.
     QApplication app(argc, argv);
-    if (!plenora::loadStartupSettings(root))
-        fail("settings");
-    plenora::deriveDatabaseKeysAhead(root, {QStringLiteral("Hukusu"), QStringLiteral("UserData")});
-    plenora::registerCoverageScreen();
-    plenora::registerDesignStorage();
+    app.setApplicationName(QStringLiteral("Plenora2012"));
+    const auto lock = platform::ui::seams().singleInstance().tryAcquire(root, QStringLiteral("Plenora2012"));
+    if (!lock)
+        fail("another instance");
+    if (!plenora::startMainProgram(app, root))
+        fail("the start");
 
     auto &menu = platform::ui::Forms::instance<plenora::frmMain>();
     menu.setProgramFolder(root);
@@ -208,6 +218,7 @@ void BM_FirstMinute(benchmark::State &state)
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("PLENORA_BENCH_STARTED_MS"), QString::number(nowMs(), 'f', 3));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), installation.dir.path()});
         if (!child.waitForFinished(60000) || child.exitCode() != 0) {

@@ -1,7 +1,7 @@
 // The saved-design store on a minimal installation: the listing the design
 // storage dialog shows when it opens, over 1,000 and 10,000 stored designs of
-// which half have set plans (target: < 100 ms), and the overwrite of a design
-// with three set plans.
+// which half have set plans (target: < 100 ms), the first of a run and one
+// after it, and the overwrite of a design with three set plans.
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -10,6 +10,7 @@
 
 #include "install/builder/InstallationBuilder.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabasePool.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
@@ -89,8 +90,11 @@ bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
 }
 
 // The listing the design storage dialog shows when it opens, of 1,000 and
-// of 10,000 designs (half with set plans).
-void BM_ListingOfDesigns(benchmark::State &state)
+// of 10,000 designs (half with set plans): `first` is the first opening of
+// the dialog in a run (a new connection, every page read and decrypted), the
+// other the dialog opened again (the store's kept connection, its pages in
+// the cache).
+void listDesigns(benchmark::State &state, bool first)
 {
     Fixture f;
     const plenora::DesignStore store;
@@ -100,6 +104,11 @@ void BM_ListingOfDesigns(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            platform::db::DatabasePool::clear();
+            state.ResumeTiming();
+        }
         QStringList lines, ids, names;
         if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count) {
             state.SkipWithError("listing failed");
@@ -109,6 +118,11 @@ void BM_ListingOfDesigns(benchmark::State &state)
     }
     plenora::resetSession();
 }
+
+void BM_FirstListingOfDesigns(benchmark::State &state) { listDesigns(state, true); }
+BENCHMARK(BM_FirstListingOfDesigns)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ListingOfDesigns(benchmark::State &state) { listDesigns(state, false); }
 BENCHMARK(BM_ListingOfDesigns)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)

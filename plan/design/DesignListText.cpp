@@ -41,20 +41,35 @@ QString F_FitWidth(const QString &text, int width, const QString &pad)
     QString out = platform::text::cutToLegacyBytes(text, width);
     if (pad.isEmpty())
         return out;
-    while (legacyByteLength(out) < width)
-        out += pad;
+    // As many pads after it as it takes to reach `width` bytes.
+    const int missing = width - legacyByteLength(out);
+    if (missing > 0) {
+        const int padBytes = legacyByteLength(pad);
+        out += pad.repeated((missing + padBytes - 1) / padBytes);
+    }
     return out;
 }
 
 QString F_PadLeft(const QString &text, int count, const QString &pad)
 {
-    QString out = text;
-    if (!pad.isEmpty()) {
-        while (out.size() < count)
-            out = pad + out;
-    }
-    return out.left(count);
+    if (pad.isEmpty() || text.size() >= count)
+        return text.left(count);
+    // As many pads in front as it takes to reach `count` characters.
+    const qsizetype pads = (count - text.size() + pad.size() - 1) / pad.size();
+    return (pad.repeated(pads) + text).left(count);
 }
+
+namespace {
+
+// A number of at least two digits ("08", "64", "101").
+void appendTwoDigits(QString &out, int n)
+{
+    if (n >= 0 && n < 10)
+        out += u'0';
+    out += QString::number(n);
+}
+
+} // namespace
 
 QString eraShortDate(const QString &text)
 {
@@ -64,27 +79,47 @@ QString eraShortDate(const QString &text)
     const auto eraYear = date.isValid() ? platform::text::toEraYear(date) : std::nullopt;
     if (!eraYear)
         return text;
-    return QStringLiteral("%1%2/%3/%4")
-        .arg(eraYear->era->initial)
-        .arg(eraYear->year, 2, 10, QLatin1Char('0'))
-        .arg(date.month(), 2, 10, QLatin1Char('0'))
-        .arg(date.day(), 2, 10, QLatin1Char('0'));
+    QString out;
+    out.reserve(9);
+    out += eraYear->era->initial;
+    appendTwoDigits(out, eraYear->year);
+    out += u'/';
+    appendTwoDigits(out, date.month());
+    out += u'/';
+    appendTwoDigits(out, date.day());
+    return out;
 }
+
+namespace {
+
+// `text` at exactly `width` bytes, as F_FitWidth with a space, then `gap` spaces.
+void appendColumn(QString &out, const QString &text, int width, int gap)
+{
+    const QString cut = platform::text::cutToLegacyBytes(text, width);
+    out += cut;
+    out.resize(out.size() + (width - legacyByteLength(cut)) + gap, u' ');
+}
+
+} // namespace
 
 QString listLine(const ListLine &line)
 {
-    const QString sp = QStringLiteral(" ");
     QString out;
-    out += F_FitWidth(line.id, 16) + sp.repeated(2);
-    out += F_FitWidth(eraShortDate(line.updateDate.left(10)), 12) + sp;
-    out += (line.hasSetPlans ? QStringLiteral("＊") : QStringLiteral("　")) + sp.repeated(4);
-    out += F_FitWidth(line.hihoName, 12) + sp.repeated(3);
-    out += (line.sex == 1 ? QStringLiteral("男性") : QStringLiteral("女性")) + sp.repeated(3);
-    out += F_FitWidth(eraShortDate(line.birthday), 9) + sp;
-    out += F_PadLeft(line.yearsOld, 4) + QStringLiteral("歳") + sp.repeated(4);
-    out += F_FitWidth(eraShortDate(line.calDate), 9) + sp.repeated(4);
-    out += F_FitWidth(line.mainProduct, 22) + sp.repeated(2);
-    out += F_FitWidth(line.haraikomihouhou, 18);
+    out.reserve(160);
+    appendColumn(out, line.id, 16, 2);
+    appendColumn(out, eraShortDate(line.updateDate.left(10)), 12, 1);
+    out += line.hasSetPlans ? u'＊' : u'　';
+    out.resize(out.size() + 4, u' ');
+    appendColumn(out, line.hihoName, 12, 3);
+    out += line.sex == 1 ? QStringLiteral("男性") : QStringLiteral("女性");
+    out.resize(out.size() + 3, u' ');
+    appendColumn(out, eraShortDate(line.birthday), 9, 1);
+    out += F_PadLeft(line.yearsOld, 4);
+    out += u'歳';
+    out.resize(out.size() + 4, u' ');
+    appendColumn(out, eraShortDate(line.calDate), 9, 4);
+    appendColumn(out, line.mainProduct, 22, 2);
+    appendColumn(out, line.haraikomihouhou, 18, 0);
     out += F_PadLeft(platform::text::Format(line.total, QStringLiteral("#,##0")), 11);
     return out;
 }

@@ -32,18 +32,19 @@ using platform::db::Recordset;
 const QString SetPlanAlias = QStringLiteral("setplan");
 
 // The listing with the set plans of each design in the same statement (their
-// count and their totals joined by the separator bound first), so that the
-// list is one read of both files however many designs it holds.
+// totals joined by the separator bound first; no set plan gives NULL), so that
+// the list is one read of both files however many designs it holds. Row 0 of
+// set plan 1 names the main product: joined on its key, a design without any
+// row listed with none, one whose rows lack row 0 not listed.
 const QString SelectListing =
     QStringLiteral("SELECT b.ID, b.UPDATEDATE, b.HIHOKENSHANAME, b.SEX, b.BIRTHDAY, b.YEARSOLD, b.CALDATE, "
                    "d.HOKENKIND, b.HARAIKOMIHOUHOU, b.HOKENTOT, "
-                   "(SELECT COUNT(*) FROM setplan.T_HokenInfoSetPlanBase AS s "
-                   "WHERE s.ID = b.ID AND s.UPDATEID = b.UPDATEID), "
                    "(SELECT group_concat(COALESCE(s.HOKENTOT, ''), ?) FROM setplan.T_HokenInfoSetPlanBase AS s "
                    "WHERE s.ID = b.ID AND s.UPDATEID = b.UPDATEID) "
                    "FROM T_HokenInfoBase AS b LEFT JOIN T_HokenInfoDetail AS d "
-                   "ON b.ID = d.ID AND b.UPDATEID = d.UPDATEID "
-                   "WHERE b.UPDATEID = ? AND (d.IDXNO = 0 OR d.IDXNO IS NULL) "
+                   "ON b.ID = d.ID AND b.UPDATEID = d.UPDATEID AND d.IDXNO = 0 "
+                   "WHERE b.UPDATEID = ? AND (d.ID IS NOT NULL OR NOT EXISTS (SELECT 1 FROM T_HokenInfoDetail AS x "
+                   "WHERE x.ID = b.ID AND x.UPDATEID = b.UPDATEID)) "
                    "ORDER BY b.UPDATEDATE DESC");
 // Between the set-plan totals of a listing row: a control character that no
 // formatted amount holds.
@@ -92,16 +93,29 @@ const QString SelectSetPlanDetails =
     QStringLiteral("SELECT SETPLAN, IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, HARAITERM, HOKENSUM, KINGAKU "
                    "FROM setplan.T_HokenInfoSetPlanDetail WHERE ID = ? AND UPDATEID = ? ORDER BY SETPLAN, IDXNO");
 
-// InsurancePlan.mdb with InsuranceSetPlan.mdb attached.
-Database openStore()
+// The pages a listing reads stay decrypted in the connection's cache for the
+// next listing: up to 16 MiB a file (about 10,000 designs).
+const QString CacheSize = QStringLiteral("PRAGMA cache_size = -16384");
+const QString SetPlanCacheSize = QStringLiteral("PRAGMA setplan.cache_size = -16384");
+
+// InsurancePlan.mdb with InsuranceSetPlan.mdb attached: the connection kept
+// for the file for the whole run. The set-plan file is attached to it once,
+// and again when the file was deleted or replaced meanwhile.
+std::shared_ptr<Database> openStore()
 {
     const CLS_SYSTEM system;
-    std::optional<Database> db;
-    if (!system.ZOVFunc_SetDatabase(db, QStringLiteral("InsurancePlan"), QStringLiteral(" ")))
+    std::shared_ptr<Database> db;
+    if (!system.setKeptDatabase(db, QStringLiteral("InsurancePlan"), QStringLiteral(" ")))
         throw std::runtime_error("InsurancePlan cannot be opened");
+    if (db->isAttached(SetPlanAlias) && !db->fileHasMoved(SetPlanAlias))
+        return db;
+    if (db->isAttached(SetPlanAlias))
+        db->detach(SetPlanAlias);
     if (!system.attachDatabase(*db, SetPlanAlias, QStringLiteral("InsuranceSetPlan")))
         throw std::runtime_error("InsuranceSetPlan cannot be attached");
-    return std::move(*db);
+    db->execute(CacheSize);
+    db->execute(SetPlanCacheSize);
+    return db;
 }
 
 // One stamp for every date column of an operation.
@@ -215,8 +229,8 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
                                    QStringList &strHihoNameList) const
 {
     try {
-        Database db = openStore();
-        Recordset rows = db.openRecordset(SelectListing, {TotalSeparator, ownerId});
+        const std::shared_ptr<Database> db = openStore();
+        Recordset rows = db->openRecordset(SelectListing, {TotalSeparator, ownerId});
         // No design: the arrays keep what they held.
         if (rows.eof())
             return true;
@@ -234,9 +248,10 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
             line.mainProduct = rows.field(7).toString();
             line.haraikomihouhou = rows.field(8).toString();
             line.total = totalOf(rows.field(9));
-            line.hasSetPlans = rows.field(10).toInt() > 0;
+            const QVariant setPlanTotals = rows.field(10);
+            line.hasSetPlans = setPlanTotals.isValid();
             if (line.hasSetPlans) {
-                for (const QString &total : rows.field(11).toString().split(TotalSeparator))
+                for (const QString &total : setPlanTotals.toString().split(TotalSeparator))
                     line.total += totalOf(total);
             }
             lines << design_text::listLine(line);
@@ -256,8 +271,8 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
 std::optional<bool> DesignStore::existsDesign(const QString &name, const QString &ownerId) const
 {
     try {
-        std::optional<Database> db;
-        if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("InsurancePlan"), QStringLiteral(" ")))
+        std::shared_ptr<Database> db;
+        if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("InsurancePlan"), QStringLiteral(" ")))
             throw std::runtime_error("InsurancePlan cannot be opened");
         return !db->openRecordset(SelectExists, {name, ownerId}).eof();
     } catch (const std::exception &e) {
@@ -288,7 +303,8 @@ bool DesignStore::write(Write kind, const QString &name, const QString &ownerId,
 {
     try {
         const QString stamp = timeStamp();
-        Database db = openStore();
+        const std::shared_ptr<Database> kept = openStore();
+        Database &db = *kept;
         platform::db::Transaction transaction(db);
         QVariantList values = baseValues(record, setPlans[0]);
         if (kind == Write::Insert) {
@@ -315,7 +331,8 @@ bool DesignStore::write(Write kind, const QString &name, const QString &ownerId,
 bool DesignStore::F_DeleteDesign(const QString &name, const QString &ownerId) const
 {
     try {
-        Database db = openStore();
+        const std::shared_ptr<Database> kept = openStore();
+        Database &db = *kept;
         platform::db::Transaction transaction(db);
         for (const QString &sql : {DeleteBase, DeleteDetail, DeleteSetPlanBase, DeleteSetPlanDetail})
             db.execute(sql, {name, ownerId});
@@ -364,7 +381,8 @@ bool DesignStore::F_LoadDesign(const QString &name, const QString &ownerId, CLS_
                                SetPlanRecords &setPlans) const
 {
     try {
-        Database db = openStore();
+        const std::shared_ptr<Database> kept = openStore();
+        Database &db = *kept;
         ClearHosyouInfo(record);
         Recordset base = db.openRecordset(SelectBase, {name, ownerId});
         if (base.eof())

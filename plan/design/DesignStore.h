@@ -24,10 +24,11 @@ class CLS_HOSYOU_INFO;
 //   if (store.F_ExistsDesign(name, owner) ...)
 //       store.F_UpdateDesign(name, owner, record, setPlans, calculated);
 //
-// Each operation opens the databases through CLS_SYSTEM and closes them
-// before it returns; an insert, an overwrite and a delete run in one
-// transaction over both files, so a failure leaves the stored design as it
-// was. One clock stamp ("yyyy/MM/dd hh:mm:ss", from the clock seam) serves
+// The operations use the connection CLS_SYSTEM keeps for InsurancePlan.mdb
+// for the whole run (InsuranceSetPlan.mdb attached to it), so that a listing
+// reads again from the pages the last one decrypted; an insert, an overwrite
+// and a delete run in one transaction over both files, so a failure leaves
+// the stored design as it was. One clock stamp ("yyyy/MM/dd hh:mm:ss", from the clock seam) serves
 // every date column an operation writes. Values are always bound. Failures
 // are logged (never a name) and answered false; only the listing shows a box.
 class DesignStore

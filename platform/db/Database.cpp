@@ -308,9 +308,15 @@ QVariant columnValue(sqlite3_stmt *stmt, int col)
     case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, col)));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, col));
     case SQLITE_TEXT: {
-        const auto *p = static_cast<const char16_t *>(sqlite3_column_text16(stmt, col));
-        const int bytes = sqlite3_column_bytes16(stmt, col);
-        return QVariant(QString::fromUtf16(p, bytes / 2));
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
+        const int bytes = sqlite3_column_bytes(stmt, col);
+        QString text = QString::fromUtf8(p, bytes);
+        if (!text.contains(QChar::ReplacementCharacter))
+            return QVariant(text);
+        // Not UTF-8 throughout (a lone surrogate stored from a QString, a
+        // replacement character of its own): the engine's own conversion.
+        const auto *p16 = static_cast<const char16_t *>(sqlite3_column_text16(stmt, col));
+        return QVariant(QString::fromUtf16(p16, sqlite3_column_bytes16(stmt, col) / 2));
     }
     case SQLITE_BLOB: {
         const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, col));
@@ -741,10 +747,19 @@ qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(handle(
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(handle()) == 0; }
 
-bool Database::fileHasMoved() const
+bool Database::isAttached(const QString &alias) const
 {
+    return Identifier::isValid(alias) && sqlite3_db_filename(handle(), alias.toUtf8().constData()) != nullptr;
+}
+
+bool Database::fileHasMoved() const { return fileHasMoved(QStringLiteral("main")); }
+
+bool Database::fileHasMoved(const QString &alias) const
+{
+    if (!isAttached(alias))
+        return true;
     int moved = 0;
-    const int rc = sqlite3_file_control(handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    const int rc = sqlite3_file_control(handle(), alias.toUtf8().constData(), SQLITE_FCNTL_HAS_MOVED, &moved);
     // A file the engine cannot ask counts as moved: the caller opens it anew.
     return rc != SQLITE_OK || moved != 0;
 }

@@ -75,6 +75,9 @@ public:
     // is attached under it.
     void detach(const QString &alias);
 
+    // True when a file is attached under `alias`.
+    bool isAttached(const QString &alias) const;
+
     // Linked tables: names of this database that stand for a table of another
     // database file, kept in the file itself (table plenora_links: name, file,
     // table, password) like the connection text of a linked table.
@@ -124,8 +127,10 @@ public:
     bool inTransaction() const;
 
     // True when the file at path() is no longer the file this connection has
-    // open: it was deleted, renamed away or replaced by another file.
+    // open: it was deleted, renamed away or replaced by another file. With an
+    // alias: the same for the file attached under it (true when none is).
     bool fileHasMoved() const;
+    bool fileHasMoved(const QString &alias) const;
 
     const QString &path() const;
     bool isOpen() const;

@@ -70,15 +70,19 @@ AheadRuns &aheadRuns()
     return instance;
 }
 
-// At most this many keys are derived at once ahead (never more than the
-// machine has processors): the keys of an installation (a dozen passwords)
-// in about the time of two.
+// At most this many keys are derived at once ahead, and never more than the
+// machine's processors can take with every block of a key on a thread of its
+// own (see derive): the keys of an installation (a dozen passwords) in about
+// the time of three, the first of the list (those a screen waits for) first,
+// each at the speed of a key derived alone.
 constexpr unsigned AheadThreads = 8;
+constexpr unsigned BlocksOfAKey = (KeyDerivation::KeyBytes + SHA_DIGEST_LENGTH - 1) / SHA_DIGEST_LENGTH;
 
 void deriveAll(const QStringList &passwords, const std::atomic<bool> &stopping)
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned threads = std::min({AheadThreads, cores, unsigned(std::max<qsizetype>(1, passwords.size()))});
+    const unsigned threads = std::min(
+        {AheadThreads, std::max(1u, cores / BlocksOfAKey), unsigned(std::max<qsizetype>(1, passwords.size()))});
     std::atomic<qsizetype> next{0};
     const auto work = [&] {
         for (qsizetype i = next++; i < passwords.size() && !stopping; i = next++) {
@@ -151,34 +155,48 @@ private:
     SHA_CTX m_outer{};
 };
 
-// PBKDF2 (RFC 8018) with HMAC-SHA1 of the password over the salt.
+// Block `index` (from 1) of PBKDF2 (RFC 8018): the XOR of the iterations of
+// HMAC-SHA1 over the salt and the block's number.
+void deriveBlock(const HmacSha1 &hmac, int index, unsigned char t[HmacSha1::Size])
+{
+    QByteArray first = KeyDerivation::salt() + QByteArray(4, '\0');
+    first[first.size() - 4] = char((index >> 24) & 0xff);
+    first[first.size() - 3] = char((index >> 16) & 0xff);
+    first[first.size() - 2] = char((index >> 8) & 0xff);
+    first[first.size() - 1] = char(index & 0xff);
+    unsigned char u[HmacSha1::Size];
+    hmac.mac(reinterpret_cast<const unsigned char *>(first.constData()), size_t(first.size()), u);
+    std::memcpy(t, u, HmacSha1::Size);
+    for (int i = 1; i < KeyDerivation::Iterations; ++i) {
+        hmac.mac(u, sizeof u, u);
+        for (int k = 0; k < HmacSha1::Size; ++k)
+            t[k] ^= u[k];
+    }
+    OPENSSL_cleanse(u, sizeof u);
+}
+
+// PBKDF2 with HMAC-SHA1 of the password over the salt. The blocks of the key
+// do not depend on each other: all but the first are derived on threads of
+// their own, so that a key takes the time of one block.
 QByteArray derive(const QByteArray &password)
 {
-    const QByteArray &s = KeyDerivation::salt();
     const HmacSha1 hmac(password);
+    constexpr int blocks = int(BlocksOfAKey);
+    unsigned char t[blocks][HmacSha1::Size];
+    std::vector<std::thread> others;
+    for (int b = 1; b < blocks; ++b)
+        others.emplace_back([&hmac, &t, b] { deriveBlock(hmac, b + 1, t[b]); });
+    deriveBlock(hmac, 1, t[0]);
+    for (std::thread &other : others)
+        other.join();
     unsigned char out[KeyDerivation::KeyBytes];
-    unsigned char u[HmacSha1::Size];
-    unsigned char t[HmacSha1::Size];
-    QByteArray first = s + QByteArray(4, '\0');
-    for (int block = 1, done = 0; done < KeyDerivation::KeyBytes; ++block) {
-        first[first.size() - 4] = char((block >> 24) & 0xff);
-        first[first.size() - 3] = char((block >> 16) & 0xff);
-        first[first.size() - 2] = char((block >> 8) & 0xff);
-        first[first.size() - 1] = char(block & 0xff);
-        hmac.mac(reinterpret_cast<const unsigned char *>(first.constData()), size_t(first.size()), u);
-        std::memcpy(t, u, sizeof t);
-        for (int i = 1; i < KeyDerivation::Iterations; ++i) {
-            hmac.mac(u, sizeof u, u);
-            for (int k = 0; k < HmacSha1::Size; ++k)
-                t[k] ^= u[k];
-        }
+    for (int b = 0, done = 0; b < blocks; ++b) {
         const int take = std::min(HmacSha1::Size, KeyDerivation::KeyBytes - done);
-        std::memcpy(out + done, t, size_t(take));
+        std::memcpy(out + done, t[b], size_t(take));
         done += take;
     }
     QByteArray hex = QByteArray(reinterpret_cast<const char *>(out), sizeof out).toHex();
     OPENSSL_cleanse(out, sizeof out);
-    OPENSSL_cleanse(u, sizeof u);
     OPENSSL_cleanse(t, sizeof t);
     return hex;
 }

@@ -69,8 +69,51 @@ QDate eraToDate(const QString &eraName, int eraYear, int month, int day)
     return era->contains(date) ? date : QDate();
 }
 
+namespace {
+
+// The form dates are stored in ("2026/07/01", "1996-1-1"): four digits, then
+// one or two, then one or two, between "/" or "-", nothing around them. Read
+// here without the general patterns below, which match it the same way; the
+// saved-design list reads three such dates a line. Anything else: no value.
+std::optional<QDate> plainStoredDate(const QString &text)
+{
+    const qsizetype n = text.size();
+    if (n < 8 || n > 10)
+        return std::nullopt;
+    const auto digit = [&](qsizetype i) {
+        return text[i].unicode() >= u'0' && text[i].unicode() <= u'9' ? int(text[i].unicode() - u'0') : -1;
+    };
+    const auto separator = [&](qsizetype i) { return text[i] == u'/' || text[i] == u'-'; };
+    int year = 0;
+    for (qsizetype i = 0; i < 4; ++i) {
+        const int d = digit(i);
+        if (d < 0)
+            return std::nullopt;
+        year = year * 10 + d;
+    }
+    qsizetype i = 4;
+    int parts[2] = {0, 0};
+    for (int &part : parts) {
+        if (i >= n || !separator(i))
+            return std::nullopt;
+        ++i;
+        int digits = 0;
+        for (; i < n && digits < 2 && digit(i) >= 0; ++i, ++digits)
+            part = part * 10 + digit(i);
+        if (digits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    return QDate(year, parts[0], parts[1]);
+}
+
+} // namespace
+
 QDate parseDate(const QString &text)
 {
+    if (const auto plain = plainStoredDate(text))
+        return *plain;
     static const QRegularExpression western(
         QStringLiteral(R"(^([0-9]{4})[/-]([0-9]{1,2})[/-]([0-9]{1,2})(?:\s+[0-9]{1,2}:[0-9]{2}(?::[0-9]{2})?)?$)"));
     static const QRegularExpression japanese(

@@ -1,30 +1,12 @@
 // Plenora2012: the main program. One instance per installation; everything
 // happens inside the main menu, and every way out of it ends the process.
-#include "shell/KeysAhead.h"
-#include "shell/StartupSettings.h"
+#include "programs/Plenora2012/start/ProgramStart.h"
+
 #include "shell/frmMain.h"
 
-#include "plan/screen/CoverageScreenDoor.h"
-#include "plan/screen/frmHosyou_DBAccess.h"
-#include "reports/selection/frmHosyou_PrintCtrl.h"
-#include "applications/DI/frmMousikomi_DI.h"
-#include "applications/wlm12/frmMousikomi_WLM12.h"
-#include "applications/suw/frmMousikomi_SUW.h"
-#include "applications/lttp/frmMousikomi_LTTP.h"
-#include "applications/09a/frmMousikomi_IRyouA1.h"
-#include "applications/09b/frmMousikomi_IRyouB.h"
-#include "applications/0cv/frmMousikomi_0CV.h"
-#include "applications/sulttp/frmMousikomi_SULTTP.h"
-#include "applications/cis/frmMousikomi_CIS.h"
-#include "applications/gan/frmMousikomi_Gan.h"
-#include "applications/itp/frmMousikomi_ITP.h"
-#include "applications/frame/ApplicationRegistration.h"
-
-#include "platform/excel/PrintFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
-#include "platform/ui/Translations.h"
 
 #include <QApplication>
 
@@ -37,43 +19,8 @@ int main(int argc, char *argv[])
                                                                         QStringLiteral("Plenora2012"));
     if (!lock)
         return 0;
-    // Qt's standard dialogs and texts in Japanese, like the rest of the system.
-    platform::ui::installQtTranslations(app);
-    // What a print of an earlier, killed run left behind goes first.
-    platform::excel::removeStalePrintFolders();
-    // The installation's secrets (database and workbook passwords, the COM-mode
-    // code) hold for everything that follows; a secrets file that is not
-    // private, or malformed, stops the start with its message.
-    if (!plenora::loadStartupSettings(QCoreApplication::applicationDirPath()))
-        return 1;
-    // The database keys are derived beside the start-up: the menu's own
-    // databases first, the rest while the user looks at the menu.
-    plenora::deriveDatabaseKeysAhead(QCoreApplication::applicationDirPath(),
-                                     {QStringLiteral("Hukusu"), QStringLiteral("UserData")});
-    // The menu's button "保障内容入力画面" opens the coverage screen.
-    plenora::registerCoverageScreen();
-    // Its "設計書印刷" opens the report selection.
-    plenora::registerReportSelection();
-    // Its "データ保存" and "データ読込" open the design storage.
-    plenora::registerDesignStorage();
-    // The coverage screen's "申込書作成" opens the application form of the design's main product.
-    plenora::registerDI();
-    plenora::registerWLM12();
-    plenora::registerSUW();
-    plenora::registerLTTP();
-    plenora::registerIRyouA1();
-    plenora::registerIRyouB();
-    plenora::register0CV();
-    plenora::registerSULTTP();
-    plenora::registerCIS();
-    plenora::registerGan();
-    // ITP's form is dormant: no door opens it, but the print control writes the
-    // product and the handling report hands its report back to the form.
-    plenora::registerITP();
-    // Every application form of the product catalogue has its door, slot,
-    // hand-back and writer; a form left unregistered stops the start with its
-    // message, as a bad settings file does.
-    if (!plenora::checkApplicationRegistrations())
+    // Settings, keys, and every door of the menu with its forms.
+    if (!plenora::startMainProgram(app, QCoreApplication::applicationDirPath()))
         return 1;
     // The menu exists once in the program: the confirmation sheets read its
     // agency entry and handling agent through this same instance.

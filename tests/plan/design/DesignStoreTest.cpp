@@ -253,7 +253,8 @@ TEST_F(Store, overwriteRenewsTheDesignAndStoresOnlyCalculatedSetPlansInOrder)
 }
 
 // Rows written by hand: twelve product rows, a null TEMP2, a sex of 0, an
-// empty total and no detail row.
+// empty total, no detail row, rows without row 0 and a set plan without a
+// total.
 TEST_F(Store, storedEdgeCasesLoadAndListAsTheRulesSay)
 {
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
@@ -277,6 +278,18 @@ TEST_F(Store, storedEdgeCasesLoadAndListAsTheRulesSay)
             QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, HOKENTYPE, HOKENTERM, "
                            "HARAITERM, HOKENSUM, KINGAKU, UPDATEID) VALUES ('十二行', ?, ?, '', '', '', '', '', ?)"),
             {i, QStringLiteral("商品%1").arg(i), Owner});
+    // A design whose rows begin at row 1 has no main product and is not listed.
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
+                                "VALUES ('一行目から', 'z', 1, ?, '2027/01/01 00:00:00')"),
+                 {Owner});
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
+                                "VALUES ('一行目から', 1, '商品', ?)"),
+                 {Owner});
+    // A set plan stored without a total still marks its design and adds 0.
+    open(QStringLiteral("InsuranceSetPlan"))
+        .execute(QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, HOKENTOT, UPDATEID) "
+                                "VALUES ('行なし', 2, NULL, ?)"),
+                 {Owner});
 
     CLS_HOSYOU_INFO loaded;
     SetPlanRecords plans{};
@@ -293,6 +306,8 @@ TEST_F(Store, storedEdgeCasesLoadAndListAsTheRulesSay)
     // No detail row: an empty product column, 22 blanks wide.
     EXPECT_TRUE(lines[1].contains(QStringLiteral("男性")));
     EXPECT_TRUE(lines[1].contains(QString(22 + 2, u' ')));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(" ＊    ")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("          0")));
 }
 
 // A failure half-way through an overwrite leaves the design as stored before.
@@ -318,6 +333,31 @@ TEST_F(Store, failedOverwriteKeepsTheEarlierSave)
     EXPECT_EQ(loaded.hokenKind(1), QStringLiteral("災害割増特約"));
     EXPECT_EQ(plans[2].hokenKind[1], setPlans[2].hokenKind[1]);
     EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The store keeps its connection for the run: a set-plan file deleted
+// meanwhile is never written again, and one put back in its place is used.
+TEST_F(Store, aSetPlanFileDeletedOrReplacedDuringTheRunIsNotWrittenThroughTheOldOne)
+{
+    const QString setPlanFile = plenora::session().folders.g_SystemDir + QStringLiteral("/InsuranceSetPlan.mdb");
+    const QString copy = m_dir.filePath(QStringLiteral("InsuranceSetPlan.empty"));
+    ASSERT_TRUE(QFile::copy(setPlanFile, copy));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("A"), Owner, record, setPlans, calculated));
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_TRUE(lines.value(0).contains(QStringLiteral("＊")));
+
+    ASSERT_TRUE(QFile::remove(setPlanFile));
+    EXPECT_FALSE(store.F_InsertDesign(QStringLiteral("B"), Owner, record, setPlans, calculated));
+    lines.clear();
+    EXPECT_FALSE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(boxes.count(), 1u);
+
+    ASSERT_TRUE(QFile::copy(copy, setPlanFile));
+    lines.clear();
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(ids, QStringList{QStringLiteral("A")});
+    EXPECT_FALSE(lines.value(0).contains(QStringLiteral("＊")));
 }
 
 // Without its databases the store answers false; only the listing says so.

@@ -242,6 +242,25 @@ TEST_F(DatabaseTest, aTextWithHalfASurrogatePairIsRefusedAndNothingStoredChanges
     EXPECT_EQ(rows.field(0).toString(), pair);
 }
 
+// Texts come back as the engine decodes them: stored ones as given, and bytes
+// that are no UTF-8 (written by another program) as the engine's own decoding,
+// one replacement character for an overlong pair.
+TEST_F(DatabaseTest, textsReadBackAsTheEngineDecodesThem)
+{
+    Database db = Database::create(file(QStringLiteral("u.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (n INTEGER, s TEXT)"));
+    const QString stored = QStringLiteral("abc 平成 ﾊﾝｶｸ \U00020BB7野家 \uFFFD end");
+    db.execute(QStringLiteral("INSERT INTO t VALUES (1, ?)"), {stored});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (2, CAST(x'61C08062' AS TEXT))"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (3, CAST(x'E5B9B3FF' AS TEXT))"));
+    Recordset rows = db.openRecordset(QStringLiteral("SELECT s FROM t ORDER BY n"));
+    EXPECT_EQ(rows.field(0).toString(), stored);
+    rows.moveNext();
+    EXPECT_EQ(rows.field(0).toString(), QStringLiteral("a\uFFFDb"));
+    rows.moveNext();
+    EXPECT_EQ(rows.field(0).toString(), QStringLiteral("平\uFFFD"));
+}
+
 // A database holds customer data: a new one is its owner's alone, and a link in
 // the place of one is never opened.
 TEST_F(DatabaseTest, newDatabasesAreTheOwnersAloneAndALinkIsNeverOpened)
@@ -354,6 +373,29 @@ TEST_F(DatabaseTest, attachedFileSharesTheTransactionOfTheConnection)
     // Each file keeps its own key and its own rows.
     Database reopened = Database::open(second, QStringLiteral("Pw-B"));
     EXPECT_EQ(reopened.openRecordset(QStringLiteral("SELECT v FROM t WHERE id = 3")).field(0).toString(), "drei");
+}
+
+// A connection kept for a run tells whether an attached file is still the one
+// at its path: a file put in its place counts as moved, as does an alias with
+// nothing attached.
+TEST_F(DatabaseTest, anAttachedFileReplacedAtItsPathCountsAsMoved)
+{
+    const QString first = makeKeyed(QStringLiteral("a.mdb"), QStringLiteral("Pw-A"));
+    const QString second = makeKeyed(QStringLiteral("b.mdb"), QStringLiteral("Pw-B"));
+    const QString replacement = makeKeyed(QStringLiteral("c.mdb"), QStringLiteral("Pw-B"));
+    Database db = Database::open(first, QStringLiteral("Pw-A"));
+    EXPECT_FALSE(db.isAttached(QStringLiteral("other")));
+    EXPECT_TRUE(db.fileHasMoved(QStringLiteral("other")));
+    db.attach(QStringLiteral("other"), second, QStringLiteral("Pw-B"));
+    EXPECT_TRUE(db.isAttached(QStringLiteral("other")));
+    EXPECT_TRUE(db.isAttached(QStringLiteral("main")));
+    EXPECT_FALSE(db.fileHasMoved(QStringLiteral("other")));
+    ASSERT_TRUE(QFile::remove(second));
+    ASSERT_TRUE(QFile::rename(replacement, second));
+    EXPECT_TRUE(db.fileHasMoved(QStringLiteral("other")));
+    EXPECT_FALSE(db.fileHasMoved());
+    db.detach(QStringLiteral("other"));
+    EXPECT_FALSE(db.isAttached(QStringLiteral("other")));
 }
 
 TEST_F(DatabaseTest, attachRefusesABadAliasAMissingFileAndAWrongPassword)
@@ -489,6 +531,12 @@ TEST(KeyDerivation, isStablePerPasswordAndDiffersBetweenPasswords)
     // The keys of existing installations depend on these exact settings.
     const QByteArray a = KeyDerivation::hexKey(QStringLiteral("QIRUM"));
     EXPECT_EQ(a, QByteArray("272cfe2693f589f563b09f73e4a052a2f88989ab2bfd8f632f543e6b5f83973f"));
+    // A password in UTF-8 of several bytes a character, and one longer than a
+    // digest block (hashed first), against an independent PBKDF2.
+    EXPECT_EQ(KeyDerivation::hexKey(QStringLiteral("平成のパスワード")),
+              QByteArray("f8c4642b66ffbfc0f6d1e6bc601415ca19ffcf4629445e07e3f1cbbd66abd587"));
+    EXPECT_EQ(KeyDerivation::hexKey(QString(70, u'x')),
+              QByteArray("f6e00ca1864f58cac41c6db08ae3ee82783b06f2ff80a3b627c0018f5bfaad7b"));
     EXPECT_EQ(KeyDerivation::hexKey(QStringLiteral("QIRUM")), a);
     EXPECT_NE(KeyDerivation::hexKey(QStringLiteral("QIRUN")), a);
     EXPECT_EQ(KeyDerivation::keyLiteral(QStringLiteral("QIRUM")), "x'" + a + "'");

@@ -1,5 +1,5 @@
 // The main program's registrations held against the product catalogue: every
-// registerXxx() line of its main.cpp is known here, and the application forms
+// registerXxx() line of its start is known here, and the application forms
 // it registers leave no catalogue row without its door, slot, hand-back or
 // writer.
 #include "applications/09a/frmMousikomi_IRyouA1.h"
@@ -31,7 +31,7 @@ using namespace plenora;
 
 namespace {
 
-// The registrations of main.cpp that join an application form to the program.
+// The registrations of the start that join an application form to the program.
 const QList<std::pair<QString, void (*)()>> ApplicationRegistrations = {
     {QStringLiteral("registerDI"), registerDI},           {QStringLiteral("registerWLM12"), registerWLM12},
     {QStringLiteral("registerSUW"), registerSUW},         {QStringLiteral("registerLTTP"), registerLTTP},
@@ -41,36 +41,40 @@ const QList<std::pair<QString, void (*)()>> ApplicationRegistrations = {
     {QStringLiteral("registerITP"), registerITP},
 };
 
-// The other doors of main.cpp: the menu's and the report selection's.
+// The other doors of the start: the menu's and the report selection's.
 const QStringList OtherRegistrations = {
     QStringLiteral("registerCoverageScreen"),
     QStringLiteral("registerReportSelection"),
     QStringLiteral("registerDesignStorage"),
 };
 
-QString mainSource()
+QString source(const char *path)
 {
-    QFile file(QStringLiteral(PLENORA_SOURCE_DIR "/programs/Plenora2012/main.cpp"));
+    QFile file(QStringLiteral(PLENORA_SOURCE_DIR "/programs/Plenora2012/") + QLatin1String(path));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-TEST(Plenora2012Registrations, mainRegistersExactlyTheFormsThisTestKnows)
+TEST(Plenora2012Registrations, theStartRegistersExactlyTheFormsThisTestKnows)
 {
-    const QString source = mainSource();
-    ASSERT_FALSE(source.isEmpty());
+    const QString start = source("start/ProgramStart.cpp");
+    ASSERT_FALSE(start.isEmpty());
     QSet<QString> called;
     const QRegularExpression call(QStringLiteral(R"(plenora::(?:\w+::)?(register\w+)\(\);)"));
-    for (auto it = call.globalMatch(source); it.hasNext();)
+    for (auto it = call.globalMatch(start); it.hasNext();)
         called.insert(it.next().captured(1));
     QSet<QString> known(OtherRegistrations.begin(), OtherRegistrations.end());
     for (const auto &[name, function] : ApplicationRegistrations)
         known.insert(name);
     EXPECT_EQ(called, known);
-    // The check comes after the last registration, before the menu opens.
-    const qsizetype check = source.indexOf(QStringLiteral("checkApplicationRegistrations()"));
+    // The check comes after the last registration and answers the start;
+    // main opens the menu only after the start.
+    const qsizetype check = start.indexOf(QStringLiteral("return plenora::checkApplicationRegistrations();"));
     ASSERT_GE(check, 0);
-    EXPECT_GT(check, source.lastIndexOf(QStringLiteral("plenora::registerITP();")));
-    EXPECT_LT(check, source.indexOf(QStringLiteral("Forms::instance<plenora::frmMain>()")));
+    EXPECT_GT(check, start.lastIndexOf(QStringLiteral("plenora::registerITP();")));
+    const QString main = source("main.cpp");
+    const qsizetype started = main.indexOf(QStringLiteral("if (!plenora::startMainProgram("));
+    ASSERT_GE(started, 0);
+    EXPECT_LT(started, main.indexOf(QStringLiteral("Forms::instance<plenora::frmMain>()")));
 }
 
 TEST(Plenora2012Registrations, theFormsOfMainLeaveNoCatalogueRowUnregistered)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+
+namespace plenora {
+
+// The main program's start, from its application object to the menu about to
+// open, for main() and for the start-up bench (which times the very start a
+// user waits for):
+//
+//   QApplication app(argc, argv);
+//   ... one instance per installation ...
+//   if (!plenora::startMainProgram(app, QCoreApplication::applicationDirPath()))
+//       return 1;
+//   platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);
+//
+// In order: Qt's texts in Japanese, the print folders of an earlier killed run
+// removed, the installation's settings at `root` loaded, its database keys
+// derived beside the start, every door of the menu and its forms registered
+// and the application forms checked against the product catalogue. False when
+// the start must stop (a bad settings file or an application form left
+// unregistered, each after its message).
+bool startMainProgram(QCoreApplication &app, const QString &root);
+
+} // namespace plenora

@@ -10,6 +10,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowWriter.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Values.h"
 
@@ -32,6 +33,7 @@ namespace plenora {
 
 using platform::db::Database;
 using platform::db::Recordset;
+using platform::db::RowWriter;
 using platform::db::Transaction;
 using platform::text::Money;
 
@@ -76,8 +78,6 @@ const QString WholeLifeType = QStringLiteral("99-AGE");
 
 // Contracts calculated from this day on refund the unearned part of a payment.
 const QDate UnearnedRefundFrom(2010, 3, 2);
-
-QVariant money(Money amount) { return QVariant::fromValue(amount); }
 
 // A work-table amount; an empty cell counts as 0.
 Money amountOf(const QVariant &value)
@@ -209,6 +209,7 @@ public:
         , m_monthly(calcType == MonthRun)
         , m_henko(henko)
         , m_henkoNendo(henkoNendo)
+        , m_lineRows(work, InsertTemp)
     {
     }
 
@@ -237,7 +238,8 @@ private:
     // The last year of a prepaid period, as the accounting rules last set it.
     // It is kept from line to line and from insured to insured.
     qint16 m_maeYearEnd = 0;
-    QList<QVariantList> m_rows;
+    // Each line row goes into T_SuiiJyohoTemp as it is made, in the order made.
+    RowWriter m_lineRows;
     LineSums m_sums;
 };
 
@@ -260,7 +262,6 @@ bool ProjectionRun::project(Money &curtax)
         if (!projectInsured(readInsured(insured)))
             return false;
     }
-    m_work.executeMany(InsertTemp, m_rows);
     return true;
 }
 
@@ -401,27 +402,9 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
                         {Money(), Money(), hokenryoRuikei, Money(), Money(), sonkinRuikei, Money(), shisanRuikei,
                          Money(), Money(), Money(), Money(), Money(), Money(), Money()},
                         0.0);
-                m_rows.append({m_outToolId,
-                               insured.id,
-                               idShohin,
-                               i,
-                               m,
-                               money(Money()),
-                               money(Money()),
-                               money(hokenryoRuikei),
-                               money(Money()),
-                               money(Money()),
-                               money(sonkinRuikei),
-                               money(Money()),
-                               money(shisanRuikei),
-                               money(Money()),
-                               0.0,
-                               money(Money()),
-                               money(Money()),
-                               money(Money()),
-                               money(Money()),
-                               money(Money()),
-                               money(Money())});
+                m_lineRows.write(m_outToolId, insured.id, idShohin, i, m, Money(), Money(), hokenryoRuikei, Money(),
+                                 Money(), sonkinRuikei, Money(), shisanRuikei, Money(), 0.0, Money(), Money(), Money(),
+                                 Money(), Money(), Money());
                 continue;
             }
 
@@ -503,27 +486,9 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
                     {monthSum, premiums.hokenryo, hokenryoRuikei, cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei,
                      maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
                     zennoritsu);
-            m_rows.append({m_outToolId,
-                           insured.id,
-                           idShohin,
-                           i,
-                           m,
-                           money(monthSum),
-                           money(premiums.hokenryo),
-                           money(hokenryoRuikei),
-                           money(cashValue),
-                           money(sonkin),
-                           money(sonkinRuikei),
-                           money(shisan),
-                           money(shisanRuikei),
-                           money(maebaraiRuikei),
-                           zennoritsu,
-                           money(p),
-                           money(hozumi),
-                           money(maebarai),
-                           money(shiharai),
-                           money(fukuri),
-                           money(premiums.kabun)});
+            m_lineRows.write(m_outToolId, insured.id, idShohin, i, m, monthSum, premiums.hokenryo, hokenryoRuikei,
+                             cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei, maebaraiRuikei, zennoritsu, p,
+                             hozumi, maebarai, shiharai, fukuri, premiums.kabun);
         }
 
         // At the end of the prepaid period the rules release, in the later
@@ -640,14 +605,16 @@ Money wholeYenOfProduct(Money amount, Money rate)
     return Money::fromInteger(product / (Money::Scale * Money::Scale));
 }
 
-QVariantList totalRowValues(const QString &toolId, qint64 idHihokensha, qint64 year, qint64 month, const TotalRow &row)
+// One T_SuiiJyoho row, in the column order of insertTotals().
+void writeTotalRow(RowWriter &totals, const QString &toolId, qint64 idHihokensha, qint64 year, qint64 month,
+                   const TotalRow &row)
 {
-    QVariantList values = {toolId, idHihokensha, year, month};
-    for (const Money amount : row.sums)
-        values << money(amount);
-    values << row.zennoritsu << money(row.mikeika) << money(row.kaiyaku) << row.henrei << money(row.zeikei)
-           << money(row.jisshitsu) << row.jisshitsuHenrei;
-    return values;
+    std::apply(
+        [&](const auto &...sums) {
+            totals.write(toolId, idHihokensha, year, month, sums..., row.zennoritsu, row.mikeika, row.kaiyaku,
+                         row.henrei, row.zeikei, row.jisshitsu, row.jisshitsuHenrei);
+        },
+        row.sums);
 }
 
 // The line sums of the T_SuiiJyohoTemp rows of `toolId`, read back from the
@@ -679,7 +646,7 @@ void writeTotals(Database &work, const QString &toolId, Money curtax, const Line
             count += wholeNumber(ninzu.field(1), "Ninzu");
     }
 
-    QList<QVariantList> rows;
+    RowWriter rows(work, insertTotals());
     std::map<std::pair<qint64, qint64>, TotalRow> allInsured;
     for (const auto &[key, sum] : lineSums) {
         const auto [id, year, month] = key;
@@ -695,7 +662,7 @@ void writeTotals(Database &work, const QString &toolId, Money curtax, const Line
         row.jisshitsu = row.sums[ColHokenryoruikei] - row.zeikei;
         row.henrei = returnRate(row.kaiyaku, row.sums[ColHokenryoruikei]);
         row.jisshitsuHenrei = returnRate(row.kaiyaku, row.jisshitsu);
-        rows.append(totalRowValues(toolId, id, year, month, row));
+        writeTotalRow(rows, toolId, id, year, month, row);
 
         const auto weight = persons.find(id);
         if (weight == persons.end())
@@ -715,9 +682,8 @@ void writeTotals(Database &work, const QString &toolId, Money curtax, const Line
     for (auto &[key, total] : allInsured) {
         total.henrei = returnRate(total.kaiyaku, total.sums[ColHokenryoruikei]);
         total.jisshitsuHenrei = returnRate(total.kaiyaku, total.jisshitsu);
-        rows.append(totalRowValues(toolId, 0, key.first, key.second, total));
+        writeTotalRow(rows, toolId, 0, key.first, key.second, total);
     }
-    work.executeMany(insertTotals(), rows);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -19,9 +20,10 @@ struct CLS_CALCSUII::Kept
 {
     // KeirishoriType by rate database file and kata code.
     QHash<QString, QString> rules;
-    // The rate database of WM1, opened at the first need; `wm1Tried` once
-    // an opening was tried (a failed one is not tried again).
-    std::optional<platform::db::Database> wm1;
+    // The rate database of WM1 (the connection the run keeps for it), had at
+    // the first need; `wm1Tried` once it was asked for (a failed one is not
+    // asked for again).
+    std::shared_ptr<platform::db::Database> wm1;
     bool wm1Tried = false;
     // Its rates, read once per key (set once `wm1Tried`).
     std::optional<SonkinRates> wm1Rates;

@@ -100,10 +100,10 @@ bool CLS_CALCSUII::ZOVFunc_GetSonkin(const QString &strSyouhinCode, Database &My
         // for the rest of the run.
         if (!m_kept->wm1Tried) {
             m_kept->wm1Tried = true;
-            std::optional<Database> wm1;
-            if (CLS_SYSTEM().ZOVFunc_SetDatabase(wm1, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
+            std::shared_ptr<Database> wm1;
+            if (CLS_SYSTEM().setKeptDatabase(wm1, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
                 m_kept->wm1 = std::move(wm1);
-            m_kept->wm1Rates.emplace(m_kept->wm1 ? &*m_kept->wm1 : nullptr);
+            m_kept->wm1Rates.emplace(m_kept->wm1.get());
         }
         CLS_KEIRISHORI(*m_kept->wm1Rates)
             .ZOVFunc_CalcZeimu_Wlm03_3(strHaraikata, strSexCode, curHokenkingaku, hc, y, curNyukinP, curHeijyunP,

@@ -279,13 +279,14 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Wlm03_3(const QString &strHaraikata, cons
                                                Money &curFukurikoseihi, qint16 &intMaeYearEnd,
                                                Money /*curKijyunShisan*/, qint32 lZennokaisu, double dblZennoRate) const
 {
-    // Without a reader of its own the rule opens the rates of WM1 itself.
-    std::optional<Database> own;
+    // Without a reader of its own the rule reads the rates of WM1 through the
+    // connection the run keeps for that file.
+    std::shared_ptr<Database> own;
     std::optional<SonkinRates> ownRates;
     SonkinRates *rates = m_wm1Rates;
     if (!rates) {
-        if (CLS_SYSTEM().ZOVFunc_SetDatabase(own, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
-            ownRates.emplace(&*own);
+        if (CLS_SYSTEM().setKeptDatabase(own, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
+            ownRates.emplace(own.get());
         else
             ownRates.emplace(nullptr);
         rates = &*ownRates;

@@ -103,8 +103,8 @@ void F_DelTempMultiple()
     // The multi-person workbooks fill these tables; a new design starts empty.
     try {
         CLS_SYSTEM system;
-        std::optional<platform::db::Database> database;
-        if (!system.ZOVFunc_SetDatabase(database, QStringLiteral("TempMultiple"), QString()))
+        std::shared_ptr<platform::db::Database> database;
+        if (!system.setKeptDatabase(database, QStringLiteral("TempMultiple"), QString()))
             return;
         database->execute(QStringLiteral("DELETE FROM T_MultipleTempBase"));
         database->execute(QStringLiteral("DELETE FROM T_MultipleTempDetail"));

@@ -28,12 +28,6 @@ const QString UpdateFile = QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHER
 const QString UpdateDatabase = QStringLiteral("UPDATE T_SYSTEM SET FilePath = ? WHERE Category = ?");
 
 // System.mdb lies at a fixed place of the installation; it is never looked up.
-Database openSystemMdb()
-{
-    return Database::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
-                          platform::settings::Settings::current().systemMdbPassword());
-}
-
 // The look-ups read System.mdb at every call through a connection kept open
 // between calls (opening a keyed file and reading its schema costs more than
 // the look-up); a row changed by any connection counts at the next call.
@@ -286,7 +280,8 @@ bool CLS_SYSTEM::ZOVFunc_SetFilePath() const
 {
     bool done = false;
     try {
-        Database system = openSystemMdb();
+        const std::shared_ptr<Database> kept = keptSystemMdb();
+        Database &system = *kept;
         const auto rebaseDir = [this](const QString &category, const QString &path) {
             return RebaseFileDir(category, path);
         };
@@ -301,8 +296,8 @@ bool CLS_SYSTEM::ZOVFunc_SetFilePath() const
         done = false;
     }
     if (!done) {
-        // Shown after System.mdb is closed again; the start goes on with the
-        // paths as they were.
+        // Shown after the rows are written; the start goes on with the paths as
+        // they were.
         platform::ui::msgBox(QStringLiteral("データ接続に失敗しました。\nDBの設定を確認してください。"),
                              platform::ui::MsgButtons::OK, platform::ui::MsgIcon::Critical,
                              QStringLiteral("DB接続エラー"));

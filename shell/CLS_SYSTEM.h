@@ -15,9 +15,15 @@ namespace plenora {
 // reads System.mdb anew (through a connection of platform::db::DatabasePool,
 // kept open between calls), so a changed row counts from the next call on.
 //
-//   std::optional<platform::db::Database> db;
-//   if (CLS_SYSTEM().ZOVFunc_SetDatabase(db, "WorkTable", ""))
+//   std::shared_ptr<platform::db::Database> db;
+//   if (CLS_SYSTEM().setKeptDatabase(db, "WorkTable", ""))
 //       db->execute(...);
+//
+// A program uses one connection per database file for its whole run: the
+// calculation, the writers, the options and the rules all take the kept one
+// (setKeptDatabase). ZOVFunc_SetDatabase opens a connection of the caller's
+// own, for what must not touch a shared one (a file attached for the length
+// of one operation, an exclusive hold).
 //
 // The look-ups never show a message and never throw: every failure is false,
 // with the out argument left as it was.

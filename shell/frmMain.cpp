@@ -250,8 +250,8 @@ void frmMain::setUpChannel(const QString &chanel, const QString &agentNo)
 
 bool frmMain::fillAgencyList(const QString &agentNo)
 {
-    std::optional<platform::db::Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("UserData"), QString())) {
+    std::shared_ptr<platform::db::Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("UserData"), QString())) {
         msgBox(QStringLiteral("ユーザー情報テーブルが見つかりません。\nアプリケーションを終了します。"), MsgButtons::OK,
                MsgIcon::Critical, QStringLiteral("アプリケーションエラー"));
         F_EndAction();
@@ -274,7 +274,6 @@ bool frmMain::fillAgencyList(const QString &agentNo)
     } catch (const std::exception &error) {
         return failedOperation("frmMain::fillAgencyList", error);
     }
-    db->close();
     db.reset();
     if (current >= 0)
         ui.cmb_AgName->setListIndex(current);
@@ -313,8 +312,8 @@ void frmMain::F_SetAgData(int agencyId)
     ui.txt_AgAddress->clear();
     ui.txt_AgTel->clear();
     ui.txt_AgToriatsukaisha->clear();
-    std::optional<platform::db::Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("UserData"), QString()))
+    std::shared_ptr<platform::db::Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("UserData"), QString()))
         return;
     try {
         auto rows =
@@ -417,8 +416,8 @@ void frmMain::imgSetup_Click()
 void frmMain::F_SetHukusuSekei()
 {
     ui.cbHukusuSekei->clear();
-    std::optional<platform::db::Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("Hukusu"), QString()))
+    std::shared_ptr<platform::db::Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("Hukusu"), QString()))
         return;
     try {
         auto rows = db->openRecordset(
@@ -438,7 +437,7 @@ void frmMain::F_SetHukusuSekei()
         failedOperation("frmMain::F_SetHukusuSekei", error);
         return;
     }
-    db->close();
+    db.reset();
     ui.cbHukusuSekei->setListIndex(0);
 }
 
@@ -451,8 +450,8 @@ bool frmMain::startExcel(const QString &excel, const QString &workbook) const
 
 void frmMain::btnHukusunin_Click()
 {
-    std::optional<platform::db::Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("Hukusu"), QString()))
+    std::shared_ptr<platform::db::Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("Hukusu"), QString()))
         return;
     QString hosyoCode;
     try {
@@ -465,7 +464,6 @@ void frmMain::btnHukusunin_Click()
         failedOperation("frmMain::btnHukusunin_Click", error);
         return;
     }
-    db->close();
     db.reset();
     const auto tool = filePath(QStringLiteral("Tool"));
     if (!tool)

@@ -6,6 +6,7 @@
 #include "shell/SpreadsheetLocator.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabasePool.h"
 #include "platform/db/DbError.h"
 #include "platform/ini/Profile.h"
 #include "platform/settings/Settings.h"
@@ -48,9 +49,10 @@ bool frmSetup::storeExcelRow(const QString &path, bool *busy)
     if (busy)
         *busy = false;
     try {
-        auto db = platform::db::Database::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
-                                               platform::settings::Settings::current().systemMdbPassword());
-        db.execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = 'Excel'"), {path});
+        // The connection the program keeps for System.mdb.
+        const auto db = platform::db::DatabasePool::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
+                                                         platform::settings::Settings::current().systemMdbPassword());
+        db->execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = 'Excel'"), {path});
         return true;
     } catch (const platform::db::DbError &error) {
         if (busy)

@@ -14,16 +14,6 @@ namespace plenora::options {
 
 Q_LOGGING_CATEGORY(lcOptions, "plenora.calc.options")
 
-std::optional<Database> openDatabase(const QString &category, const QString &productCode)
-{
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, productCode)) {
-        qCWarning(lcOptions) << "database of category" << category << productCode << "cannot be opened";
-        return std::nullopt;
-    }
-    return db;
-}
-
 std::shared_ptr<Database> keptDatabase(const QString &category, const QString &productCode)
 {
     std::shared_ptr<Database> db;

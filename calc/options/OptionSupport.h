@@ -17,10 +17,6 @@ namespace plenora::options {
 // False (never a password or a key: the layers below name files, not secrets).
 Q_DECLARE_LOGGING_CATEGORY(lcOptions)
 
-// The database of a category (and product code) as CLS_SYSTEM resolves it, on a
-// connection of its own, or nothing when it cannot be opened.
-std::optional<platform::db::Database> openDatabase(const QString &category, const QString &productCode = QString());
-
 // The database of a category (and product code) as CLS_SYSTEM resolves it, from
 // this thread's pool of kept connections: the connection the calculation and the
 // reports use for the same file, so that a trial opens no file the run has open

@@ -104,7 +104,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoHyoshiT(Application &objExcel, c
     const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
 
     {
-        std::optional<platform::db::Database> work = toshisei::workTables(m_system);
+        std::shared_ptr<platform::db::Database> work = toshisei::workTables(m_system);
         if (!work)
             return failure();
         const Recordset contractor = work->openRecordset(SelectContractor, {strToolId});
@@ -171,7 +171,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKinshohoT(Application &objExcel,
     const std::optional<QString> folder = kit::templateFolder();
     if (!folder)
         return false;
-    std::optional<platform::db::Database> work = toshisei::workTables(m_system);
+    std::shared_ptr<platform::db::Database> work = toshisei::workTables(m_system);
     if (!work)
         return false;
     const Recordset product = work->openRecordset(SelectMainProduct, {strToolId});

@@ -35,11 +35,11 @@ const QString DeleteReturns = QStringLiteral("DELETE FROM T_Unyoritsu WHERE Id_T
 const QString InsertReturn = QStringLiteral(
     "INSERT INTO T_Unyoritsu (Id_Tool, Id_Hihokensha, Id_Unyoritsu, Year1, Unyoritsu) VALUES (?, ?, ?, ?, ?)");
 
-std::optional<Database> openWorkTable()
+std::shared_ptr<Database> openWorkTable()
 {
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
-        return std::nullopt;
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
+        return nullptr;
     return db;
 }
 
@@ -82,8 +82,8 @@ bool CLS_TOSHISEI::ZOVFunc_SetWT_SekkeiJyohoT(const QString &strToolId, qint32 l
         // The sum is entered in the product's display unit (万円 for UL1).
         Money sum;
         {
-            std::optional<Database> rate;
-            if (!CLS_SYSTEM().ZOVFunc_SetDatabase(rate, QStringLiteral("ShohinJyoho"), strHoken_ShohinCode))
+            std::shared_ptr<Database> rate;
+            if (!CLS_SYSTEM().setKeptDatabase(rate, QStringLiteral("ShohinJyoho"), strHoken_ShohinCode))
                 return false;
             const Recordset unit = rate->openRecordset(SelectDisplayUnit, {strHoken_ShohinCode});
             if (unit.eof())
@@ -92,7 +92,7 @@ bool CLS_TOSHISEI::ZOVFunc_SetWT_SekkeiJyohoT(const QString &strToolId, qint32 l
             sum = curHoken_Hokenkingaku * hyojiTani.toDouble();
         }
 
-        std::optional<Database> work = openWorkTable();
+        std::shared_ptr<Database> work = openWorkTable();
         if (!work)
             return false;
         // The count of returns is kept as a whole number, as its readers take it.
@@ -110,7 +110,7 @@ bool CLS_TOSHISEI::ZOVFunc_SetWT_SekkeiJyohoT(const QString &strToolId, qint32 l
 void CLS_TOSHISEI::ZOVFunc_ResetWT_Unyoritsu(const QString &strToolId) const
 {
     try {
-        std::optional<Database> work = openWorkTable();
+        std::shared_ptr<Database> work = openWorkTable();
         if (work)
             work->execute(DeleteReturns, {strToolId});
     } catch (const std::exception &error) {
@@ -123,7 +123,7 @@ bool CLS_TOSHISEI::ZOVFunc_SetWT_Unyoritsu(const QString &strToolId, qint32 lHih
                                            const YearValues &curUnyoritsu) const
 {
     try {
-        std::optional<Database> work = openWorkTable();
+        std::shared_ptr<Database> work = openWorkTable();
         if (!work)
             return false;
         for (qint32 year = 1; year <= 99; ++year) {

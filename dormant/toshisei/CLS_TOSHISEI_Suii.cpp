@@ -77,10 +77,10 @@ void fail(const QString &why) { throw CalcError(CalcError::Code::MissingRow, why
 bool CLS_TOSHISEI::ZOVFunc_SetSuiiT(const QString &strToolId) const
 {
     try {
-        std::optional<Database> work = options::openDatabase(QStringLiteral("WorkTable"));
+        std::shared_ptr<Database> work = options::keptDatabase(QStringLiteral("WorkTable"));
         if (!work)
             return false;
-        if (!options::openDatabase(QStringLiteral("Kyotsu")))
+        if (!options::keptDatabase(QStringLiteral("Kyotsu")))
             return false;
 
         // The earlier rows go whatever the outcome; the new ones only come

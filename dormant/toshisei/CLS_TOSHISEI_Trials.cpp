@@ -123,7 +123,7 @@ void insertPaidUpRows(Database &work, const QString &tool, int idHaraizumi, qint
 
 bool CLS_TOSHISEI::ZOVFunc_SetHaraizumi(const QString &strToolId, qint16 intHenkoNendo) const
 {
-    std::optional<Database> work = options::openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> work = options::keptDatabase(QStringLiteral("WorkTable"));
     if (!work)
         return false;
     // The earlier paid-up rows go whatever the outcome; the conversion rows
@@ -244,7 +244,7 @@ bool CLS_TOSHISEI::ZOVFunc_GetUnitlinkHaraizumiUL1(const QString &strKijyunbi, q
 
 bool CLS_TOSHISEI::ZOVFunc_SetShushinHenko(const QString &strToolId) const
 {
-    std::optional<Database> work = options::openDatabase(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> work = options::keptDatabase(QStringLiteral("WorkTable"));
     if (!work)
         return false;
     // The paid-up rows (below 30) stay; the new conversion rows only come

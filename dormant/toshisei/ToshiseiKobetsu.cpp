@@ -159,7 +159,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
     std::optional<toshisei::InsuredSheets> start = toshisei::startInsuredSheets(m_system, strToolId);
     if (!start)
         return false;
-    Database *work = &start->work;
+    Database *work = start->work.get();
     const QString *folder = &start->templateFolder;
     Recordset &insured = start->insured;
     const QString footer = reports::identificationLine(strVersion, strBobunbango, strSosasha);
@@ -235,8 +235,8 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
             int noteRow = 20;
             const int kijyunbiNumber = kijyunbi.toInt();
             for (; !lines.eof(); lines.moveNext()) {
-                std::optional<Database> rate;
-                if (!m_system.ZOVFunc_SetDatabase(rate, QStringLiteral("ShohinJyoho"), lines.field(0).toString()))
+                std::shared_ptr<Database> rate;
+                if (!m_system.setKeptDatabase(rate, QStringLiteral("ShohinJyoho"), lines.field(0).toString()))
                     return failure();
                 const QString kata = lines.field(2).toString();
                 for (Recordset notes = rate->openRecordset(
@@ -271,8 +271,8 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
             sheet.Range(QStringLiteral("J18")).setValue(yen(insured.field(QStringLiteral("Hokenryo_Shokai"))));
 
             if (yuryotaiMark) {
-                std::optional<Database> screen;
-                if (!m_system.ZOVFunc_SetDatabase(screen, QStringLiteral("GamenCtrl"), QStringLiteral(" ")))
+                std::shared_ptr<Database> screen;
+                if (!m_system.setKeptDatabase(screen, QStringLiteral("GamenCtrl"), QStringLiteral(" ")))
                     return failure();
                 const Recordset className =
                     screen->openRecordset(SelectYuryotaiName, {insured.field(QStringLiteral("Yuryotai"))});
@@ -280,8 +280,8 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
                     sheet.Range(QStringLiteral("A16"))
                         .setValue(QStringLiteral("優良体料率特約付加：  ") + className.field(0).toString());
                 if (yuryotaiNotes[0]) {
-                    std::optional<Database> common;
-                    if (!m_system.ZOVFunc_SetDatabase(common, QStringLiteral("Kyotsu"), QStringLiteral(" ")))
+                    std::shared_ptr<Database> common;
+                    if (!m_system.setKeptDatabase(common, QStringLiteral("Kyotsu"), QStringLiteral(" ")))
                         return failure();
                     for (int group = 1; group <= 10; ++group) {
                         if (!yuryotaiNotes[size_t(group)])

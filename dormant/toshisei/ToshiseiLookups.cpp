@@ -32,8 +32,8 @@ bool lookUpProductListValue(const char *operation, const QString &column, const 
 {
     value = 1;
     try {
-        std::optional<Database> db;
-        if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("Toshisei"), QStringLiteral(" ")))
+        std::shared_ptr<Database> db;
+        if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("Toshisei"), QStringLiteral(" ")))
             return false;
         const QString channelColumn = Identifier::checkedIn(channel, channelColumns());
         const QString sql = QStringLiteral("SELECT %1 FROM T_Hyoji WHERE ShuShohinCode = ? AND %2 <> 0")

@@ -162,7 +162,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransHaraizumiT(Application &objExcel, const Q
     std::optional<toshisei::InsuredSheets> start = toshisei::startInsuredSheets(m_system, strToolId);
     if (!start)
         return false;
-    Database *work = &start->work;
+    Database *work = start->work.get();
     const QString *folder = &start->templateFolder;
     for (Recordset &insured = start->insured; !insured.eof(); insured.moveNext()) {
         const Person person = personOf(insured);
@@ -247,7 +247,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransShushinhenkoT(Application &objExcel, cons
     std::optional<toshisei::InsuredSheets> start = toshisei::startInsuredSheets(m_system, strToolId);
     if (!start)
         return false;
-    Database *work = &start->work;
+    Database *work = start->work.get();
     const QString *folder = &start->templateFolder;
     for (Recordset &insured = start->insured; !insured.eof(); insured.moveNext()) {
         const Person person = personOf(insured);
@@ -309,7 +309,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransNenkinbaraiT(Application &objExcel, const
     std::optional<toshisei::InsuredSheets> start = toshisei::startInsuredSheets(m_system, strToolId);
     if (!start)
         return false;
-    Database *work = &start->work;
+    Database *work = start->work.get();
     const QString *folder = &start->templateFolder;
     for (Recordset &insured = start->insured; !insured.eof(); insured.moveNext()) {
         const Person person = personOf(insured);

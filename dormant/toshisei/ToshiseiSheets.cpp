@@ -15,11 +15,11 @@ namespace plenora::toshisei {
 
 using platform::text::Money;
 
-std::optional<platform::db::Database> workTables(const CLS_SYSTEM &system)
+std::shared_ptr<platform::db::Database> workTables(const CLS_SYSTEM &system)
 {
-    std::optional<platform::db::Database> db;
-    if (!system.ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
-        return std::nullopt;
+    std::shared_ptr<platform::db::Database> db;
+    if (!system.setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
+        return nullptr;
     return db;
 }
 
@@ -28,14 +28,14 @@ std::optional<InsuredSheets> startInsuredSheets(const CLS_SYSTEM &system, const 
     std::optional<QString> folder = kit::templateFolder();
     if (!folder)
         return std::nullopt;
-    std::optional<platform::db::Database> work = workTables(system);
+    std::shared_ptr<platform::db::Database> work = workTables(system);
     if (!work)
         return std::nullopt;
     platform::db::Recordset insured = work->openRecordset(
         QStringLiteral("SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"), {toolId});
     if (insured.eof())
         return std::nullopt;
-    return InsuredSheets{*folder, std::move(*work), insured};
+    return InsuredSheets{*folder, work, insured};
 }
 
 platform::excel::Worksheet &copyAfterFirstSheet(platform::excel::Application &app, platform::excel::Worksheet &sheet,

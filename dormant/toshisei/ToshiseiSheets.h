@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace platform::excel {
@@ -27,8 +28,8 @@ namespace plenora::toshisei {
 // What the sheet writers of the investment-type illustration share, over
 // the writers' kit (kit::templateFolder, kit::TemplateRun, kit::copyInto).
 
-// The work tables, or no value.
-std::optional<platform::db::Database> workTables(const CLS_SYSTEM &system);
+// The connection the run keeps for the work tables, or null.
+std::shared_ptr<platform::db::Database> workTables(const CLS_SYSTEM &system);
 
 // What every per-insured writer starts from: the template folder, the work
 // tables and the insured rows of the tool id, highest number first (each copy
@@ -38,7 +39,8 @@ std::optional<platform::db::Database> workTables(const CLS_SYSTEM &system);
 struct InsuredSheets
 {
     QString templateFolder;
-    platform::db::Database work;
+    // The connection the run keeps for the work tables.
+    std::shared_ptr<platform::db::Database> work;
     platform::db::Recordset insured;
 };
 std::optional<InsuredSheets> startInsuredSheets(const CLS_SYSTEM &system, const QString &toolId);

@@ -1149,8 +1149,8 @@ void switchToolIds(const QString &strToolId, bool perPerson)
     // An empty run id would be the prefix of every tool id.
     if (strToolId.isEmpty())
         return;
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
         return;
     try {
         // All five tables or none, so that no design is left half switched.

@@ -5,23 +5,18 @@
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/KeyDerivation.h"
+#include "platform/db/EngineCalls.h"
 #include "platform/fs/SafeFile.h"
-#include "platform/text/Money.h"
-#include "platform/text/StringRules.h"
 
-#include <QDate>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QTime>
 
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <fcntl.h>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,27 +28,9 @@ namespace {
 // program, or a second open of the same file) before it fails.
 constexpr int BusyTimeoutMs = 5000;
 
-QString engineMessage(sqlite3 *db)
-{
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
-}
-
-QString shortSql(const QString &sql)
-{
-    const QString s = sql.simplified();
-    return s.size() > 160 ? s.left(160) + QStringLiteral("…") : s;
-}
-
-[[noreturn]] void throwFor(int rc, sqlite3 *db, const QString &what)
-{
-    const int primary = rc & 0xff;
-    const QString context = what + QStringLiteral(" (") + engineMessage(db) + u')';
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        throw DbError(DbError::Code::Busy, context);
-    if (primary == SQLITE_NOTADB)
-        throw DbError(DbError::Code::NotADatabase, what);
-    throw DbError(DbError::Code::Sql, context);
-}
+using engine::engineMessage;
+using engine::shortSql;
+using engine::throwFor;
 
 // Prepared statements a connection keeps for the next run of the same text:
 // the projections and trials run the same few queries thousands of times, and
@@ -150,6 +127,30 @@ QString resolveLinks(const QString &sql, const LinkNames &links)
 
 // RAII for one prepared statement, taken from and given back to its
 // connection's cache.
+// One Jet statement translated and prepared on `db` (the caller finalizes it).
+sqlite3_stmt *prepareOne(sqlite3 *db, const QString &jetSql, const LinkNames &links)
+{
+    const QString sql = links.isEmpty() ? translateJetSql(jetSql) : resolveLinks(translateJetSql(jetSql), links);
+    sqlite3_stmt *stmt = nullptr;
+    const void *tail = nullptr;
+    const int rc = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &stmt, &tail);
+    if (rc != SQLITE_OK)
+        throwFor(rc, db, QStringLiteral("cannot prepare: ") + shortSql(jetSql));
+    if (!stmt)
+        throw DbError(DbError::Code::Sql, QStringLiteral("empty statement"));
+    // One statement per call: a second one behind a ";" is refused rather
+    // than silently ignored.
+    const auto *rest = static_cast<const char16_t *>(tail);
+    const auto *end = reinterpret_cast<const char16_t *>(sql.utf16()) + sql.size();
+    for (; rest && rest < end; ++rest) {
+        if (*rest != u' ' && *rest != u'\t' && *rest != u'\r' && *rest != u'\n' && *rest != u';') {
+            sqlite3_finalize(stmt);
+            throw DbError(DbError::Code::Sql, QStringLiteral("more than one statement: ") + shortSql(jetSql));
+        }
+    }
+    return stmt;
+}
+
 class Statement
 {
 public:
@@ -164,23 +165,7 @@ public:
             m_cache.erase(kept);
             return;
         }
-        const QString sql = links.isEmpty() ? translateJetSql(jetSql) : resolveLinks(translateJetSql(jetSql), links);
-        const void *tail = nullptr;
-        const int rc = sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * 2), &m_stmt, &tail);
-        if (rc != SQLITE_OK)
-            throwFor(rc, db, QStringLiteral("cannot prepare: ") + shortSql(jetSql));
-        if (!m_stmt)
-            throw DbError(DbError::Code::Sql, QStringLiteral("empty statement"));
-        // One statement per call: a second one behind a ";" is refused rather
-        // than silently ignored.
-        const auto *rest = static_cast<const char16_t *>(tail);
-        const auto *end = reinterpret_cast<const char16_t *>(sql.utf16()) + sql.size();
-        for (; rest && rest < end; ++rest) {
-            if (*rest != u' ' && *rest != u'\t' && *rest != u'\r' && *rest != u'\n' && *rest != u';') {
-                sqlite3_finalize(m_stmt);
-                throw DbError(DbError::Code::Sql, QStringLiteral("more than one statement: ") + shortSql(jetSql));
-            }
-        }
+        m_stmt = prepareOne(db, jetSql, links);
     }
     ~Statement()
     {
@@ -205,7 +190,7 @@ public:
                                                                .arg(expected)
                                                                .arg(shortSql(m_sql)));
         for (int k = 0; k < expected; ++k)
-            bindOne(k + 1, params[k]);
+            engine::bindValue(m_stmt, k + 1, params[k], m_sql);
     }
 
     // Steps once; true while there is a row.
@@ -229,73 +214,6 @@ public:
     sqlite3_stmt *get() const { return m_stmt; }
 
 private:
-    void bindText(int index, const QString &text)
-    {
-        // The engine would pair an unpaired surrogate with the next unit and
-        // store another text than the one given (a design saved under such a
-        // name could never be found, overwritten or deleted by it again): the
-        // statement is refused before anything is stored.
-        if (platform::text::hasUnpairedSurrogate(text))
-            throw DbError(DbError::Code::InvalidParameter,
-                          QStringLiteral("text parameter %1 holds an unpaired surrogate").arg(index));
-        check(sqlite3_bind_text16(m_stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT));
-    }
-
-    void bindOne(int index, const QVariant &v)
-    {
-        if (!v.isValid() || v.isNull()) {
-            check(sqlite3_bind_null(m_stmt, index));
-            return;
-        }
-        switch (v.typeId()) {
-        case QMetaType::Bool: check(sqlite3_bind_int(m_stmt, index, v.toBool() ? 1 : 0)); return;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar: check(sqlite3_bind_int64(m_stmt, index, v.toLongLong())); return;
-        case QMetaType::ULong:
-        case QMetaType::ULongLong: {
-            const qulonglong u = v.toULongLong();
-            if (u > qulonglong(std::numeric_limits<qint64>::max()))
-                throw DbError(DbError::Code::InvalidParameter, QStringLiteral("parameter %1 out of range").arg(index));
-            check(sqlite3_bind_int64(m_stmt, index, qint64(u)));
-            return;
-        }
-        case QMetaType::Double:
-        case QMetaType::Float: check(sqlite3_bind_double(m_stmt, index, v.toDouble())); return;
-        case QMetaType::QString:
-        case QMetaType::QChar: bindText(index, v.toString()); return;
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            check(sqlite3_bind_blob(m_stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT));
-            return;
-        }
-        case QMetaType::QDate: bindText(index, v.toDate().toString(QStringLiteral("yyyy-MM-dd"))); return;
-        case QMetaType::QDateTime:
-            bindText(index, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-            return;
-        case QMetaType::QTime: bindText(index, v.toTime().toString(QStringLiteral("HH:mm:ss"))); return;
-        default:
-            if (v.metaType() == QMetaType::fromType<platform::text::Money>()) {
-                check(sqlite3_bind_int64(m_stmt, index, v.value<platform::text::Money>().raw()));
-                return;
-            }
-            throw DbError(DbError::Code::InvalidParameter,
-                          QStringLiteral("parameter %1 of type %2").arg(index).arg(QLatin1String(v.typeName())));
-        }
-    }
-
-    void check(int rc)
-    {
-        if (rc != SQLITE_OK)
-            throwFor(rc, m_db, QStringLiteral("cannot bind a parameter: ") + shortSql(m_sql));
-    }
-
     sqlite3 *m_db;
     StatementCache &m_cache;
     QString m_sql;
@@ -472,6 +390,8 @@ int Database::execute(const QString &sql, const QVariantList &params)
     }
     return sqlite3_changes(db);
 }
+
+sqlite3_stmt *Database::prepare(const QString &jetSql) { return prepareOne(handle(), jetSql, m_connection->linkNames); }
 
 int Database::executeMany(const QString &sql, const QList<QVariantList> &paramLists)
 {

@@ -8,8 +8,11 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform::db {
+
+class RowWriter;
 
 // One open database file (a keyed SQLCipher file, or a plain one for an empty
 // password). Move-only; closing happens in the destructor on every path.
@@ -53,6 +56,9 @@ public:
     // Runs one statement once for each parameter list, prepared once (bulk
     // inserts of the installation builder); returns the rows changed in all.
     int executeMany(const QString &sql, const QList<QVariantList> &paramLists);
+
+    // Many rows through one statement without a list of variants in between:
+    // see RowWriter.
 
     // Runs one query and returns all its rows (see Recordset).
     Recordset openRecordset(const QString &sql, const QVariantList &params = {});
@@ -138,6 +144,7 @@ public:
     void close();
 
 private:
+    friend class RowWriter;
     struct Connection;
     struct Link;
     explicit Database(std::unique_ptr<Connection> connection);
@@ -147,6 +154,8 @@ private:
     void clearStatementCache();
     static Database connect(const QString &path, const QString &password, bool create, int busyTimeoutMs);
     sqlite3 *handle() const;
+    // A statement of its own (not from the cache), for RowWriter to finalize.
+    sqlite3_stmt *prepare(const QString &jetSql);
 
     std::unique_ptr<Connection> m_connection;
     QString m_path;

@@ -117,8 +117,8 @@ bool CLS_CHOHYO_YOKO::KozinSekkeisho_0CV(platform::excel::Application &objExcel,
             objExcel.Rows(u"31:51"_s).EntireRow().setHidden(true);
             return true;
         }
-        std::optional<platform::db::Database> work;
-        if (!m_system.ZOVFunc_SetDatabase(work, u"WorkTable"_s, u" "_s))
+        std::shared_ptr<platform::db::Database> work;
+        if (!m_system.setKeptDatabase(work, u"WorkTable"_s, u" "_s))
             throw ReportError(ReportError::Code::Database, u"the work tables do not open"_s);
         platform::db::Recordset rs = work->openRecordset(
             u"SELECT Hokenryo, Shiharaihokenryo FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 0 "

@@ -102,8 +102,8 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoHyoshi(platform::excel::Application 
     };
 
     // Names and the planned contract date from the customer row.
-    std::optional<platform::db::Database> work;
-    if (!m_system.ZOVFunc_SetDatabase(work, u"WorkTable"_s, u" "_s))
+    std::shared_ptr<platform::db::Database> work;
+    if (!m_system.setKeptDatabase(work, u"WorkTable"_s, u" "_s))
         return fail("the work tables do not open");
     {
         platform::db::Recordset rs = work->openRecordset(

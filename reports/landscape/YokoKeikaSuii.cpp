@@ -78,7 +78,7 @@ std::optional<PageStart> startPage(const CLS_SYSTEM &system, const QString &tool
     const std::optional<QString> templates = kit::templateFolder();
     if (templates)
         start.folder = *templates;
-    if (!templates || !system.ZOVFunc_SetDatabase(start.work, u"WorkTable"_s, u" "_s)) {
+    if (!templates || !system.setKeptDatabase(start.work, u"WorkTable"_s, u" "_s)) {
         qCWarning(lcReportsLandscape) << page << "the template folder or the work tables cannot be had";
         return std::nullopt;
     }
@@ -386,7 +386,7 @@ bool CLS_CHOHYO_YOKO::writeValuePage(platform::excel::Application &objExcel, con
         if (!start)
             return false;
         const QString &folder = start->folder;
-        std::optional<platform::db::Database> &work = start->work;
+        std::shared_ptr<platform::db::Database> &work = start->work;
         const std::optional<InsuredRow> insured = start->insured;
         const QString file = withTax                   ? u"横設計書_推移税あり.xls"_s
                              : strSyohinCode == u"TF1" ? u"横設計書_推移税なし(0CV).xls"_s
@@ -462,7 +462,7 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_0CVTransKeikaSuii(platform::excel::Application &ob
         if (!start)
             return false;
         const QString &folder = start->folder;
-        std::optional<platform::db::Database> &work = start->work;
+        std::shared_ptr<platform::db::Database> &work = start->work;
         const std::optional<InsuredRow> insured = start->insured;
         kit::TemplateRun tpl(objExcel, folder, u"横設計書_推移税あり(0CV).xls"_s);
         platform::excel::Workbook &book = tpl.book();

@@ -135,8 +135,8 @@ bool CLS_CHOHYO_YOKO::ZOVFunc_TransSekkeishoKobetsusekkeisho(
             return false;
         }
         const QString &folder = *templates;
-        std::optional<platform::db::Database> work;
-        if (!m_system.ZOVFunc_SetDatabase(work, u"WorkTable"_s, u" "_s)) {
+        std::shared_ptr<platform::db::Database> work;
+        if (!m_system.setKeptDatabase(work, u"WorkTable"_s, u" "_s)) {
             qCWarning(lcReportsLandscape) << "page 1: the work tables do not open";
             return false;
         }

@@ -473,8 +473,8 @@ bool runFamily(CLS_CHOHYO_YOKO &yoko, platform::excel::Application &app, const F
 
 double CLS_CHOHYO_YOKO::renewalTotal(const QString &strToolId, const QString &strHohokensya) const
 {
-    std::optional<platform::db::Database> work;
-    if (!m_system.ZOVFunc_SetDatabase(work, u"WorkTable"_s, u" "_s))
+    std::shared_ptr<platform::db::Database> work;
+    if (!m_system.setKeptDatabase(work, u"WorkTable"_s, u" "_s))
         throw ReportError(ReportError::Code::Database, u"the work tables do not open"_s);
     platform::db::Recordset rs = work->openRecordset(
         u"SELECT SUM(Hoken_KoshingoHokenryo) AS KOSHINP FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ?"_s,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace plenora {
@@ -34,7 +35,8 @@ struct InsuredRow
 struct PageStart
 {
     QString folder;
-    std::optional<platform::db::Database> work;
+    // The connection the run keeps for the work tables.
+    std::shared_ptr<platform::db::Database> work;
     InsuredRow insured;
 };
 // No value when one of them cannot be had (logged under `page`): the page

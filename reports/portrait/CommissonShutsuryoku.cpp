@@ -25,7 +25,7 @@
 #include <QFileInfo>
 
 #include <cmath>
-#include <optional>
+#include <memory>
 
 using platform::db::Database;
 using platform::db::Recordset;
@@ -72,11 +72,13 @@ const QString SelectLines =
                    "AND s.Id_Hihokensha = c.Id_Hihokensha "
                    "WHERE s.Id_Tool = ? ORDER BY s.Id_Hihokensha, s.Id_Shohin");
 
-std::optional<Database> open(const QString &category)
+// The connection the run keeps for the file of `category`; null when it
+// cannot be had.
+std::shared_ptr<Database> open(const QString &category)
 {
-    std::optional<Database> db;
-    if (!CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, QStringLiteral(" ")))
-        return std::nullopt;
+    std::shared_ptr<Database> db;
+    if (!CLS_SYSTEM().setKeptDatabase(db, category, QStringLiteral(" ")))
+        return nullptr;
     return db;
 }
 
@@ -125,7 +127,7 @@ bool fill(excel::Application &app, const QString &templateFolder, const QString 
         .setValue(QStringLiteral("1：") + strRyohyo01 + QStringLiteral("  3：") + strRyohyo03 + QStringLiteral("  ")
                   + curShikyujikeisu.toString());
 
-    std::optional<Database> work = open(QStringLiteral("WorkTable"));
+    std::shared_ptr<Database> work = open(QStringLiteral("WorkTable"));
     if (!work)
         return false;
     Recordset contractor = work->openRecordset(SelectContractor, {strToolId});
@@ -203,7 +205,7 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
 
     QString agencyName;
     {
-        std::optional<Database> users = open(QStringLiteral("UserData"));
+        std::shared_ptr<Database> users = open(QStringLiteral("UserData"));
         if (!users) {
             qCWarning(lcReportsPortrait) << "the agency list cannot be opened";
             return false;

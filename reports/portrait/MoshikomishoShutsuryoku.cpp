@@ -245,8 +245,8 @@ bool fillPerson(excel::Worksheet &sheet, Database &work, const QString &toolId, 
         sheet.Cells(row, 12).setValue(yenValue(line.sum));
         ++row;
 
-        std::optional<Database> rates;
-        if (!CLS_SYSTEM().ZOVFunc_SetDatabase(rates, u"ShohinJyoho"_s, line.code)) {
+        std::shared_ptr<Database> rates;
+        if (!CLS_SYSTEM().setKeptDatabase(rates, u"ShohinJyoho"_s, line.code)) {
             qCWarning(lcReportsPortrait) << "batch application: no rate database of" << line.code;
             return false;
         }

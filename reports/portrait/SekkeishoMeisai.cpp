@@ -58,14 +58,14 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakumeisai(platform::excel::Applicatio
     Worksheet &sheet = tpl.selectSheet(u"ご契約明細"_s);
     sheet.Range(u"K2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
 
-    std::optional<Database> workDb;
+    std::shared_ptr<Database> workDb;
     const auto failureEnd = [&](const char *why) {
         qCWarning(lcReportsPortrait) << "contract details:" << why;
         tpl.close();
         objExcel.Quit();
         return false;
     };
-    if (!m_system.ZOVFunc_SetDatabase(workDb, u"WorkTable"_s, u" "_s))
+    if (!m_system.setKeptDatabase(workDb, u"WorkTable"_s, u" "_s))
         return failureEnd("the work tables do not open");
     Database &work = *workDb;
     {
@@ -158,8 +158,8 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKeiyakugaiyo(platform::excel::Application
     Q_UNUSED(strVersion)
     Q_UNUSED(strBobunbango)
     const std::optional<QString> templates = kit::templateFolder();
-    std::optional<Database> workDb;
-    if (!templates || !m_system.ZOVFunc_SetDatabase(workDb, u"WorkTable"_s, u" "_s)) {
+    std::shared_ptr<Database> workDb;
+    if (!templates || !m_system.setKeptDatabase(workDb, u"WorkTable"_s, u" "_s)) {
         qCWarning(lcReportsPortrait) << "contract overview: the template folder or work tables fail";
         return false;
     }

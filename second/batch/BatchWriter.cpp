@@ -360,8 +360,9 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
         const std::optional<QString> folder = plenora::kit::templateFolder();
         if (!folder)
             throw QuorinError(QuorinError::Code::MissingPath, QStringLiteral("Template"));
-        std::optional<platform::db::Database> db;
-        if (!plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
+        // The connection the program keeps for the work tables.
+        std::shared_ptr<platform::db::Database> db;
+        if (!plenora::CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" ")))
             throw QuorinError(QuorinError::Code::MissingPath, QStringLiteral("WorkTable"));
         platform::db::Recordset insured = db->openRecordset(
             QStringLiteral("SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"),

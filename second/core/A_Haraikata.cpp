@@ -40,8 +40,8 @@ bool F_SplitHaraikata(QString &strHaraikata, QString &strKeiro, const QString &s
 
 void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
 {
-    std::optional<platform::db::Database> db;
-    if (!plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" "))) {
+    std::shared_ptr<platform::db::Database> db;
+    if (!plenora::CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" "))) {
         qCWarning(lcQuorinCore) << "the work tables do not open";
         return;
     }

@@ -124,8 +124,8 @@ void F_GetAgencyInfo(qint32 agencyNo)
     s.g_AgencyHandler.clear();
     if (agencyNo < -32768 || agencyNo > 32767)
         return;
-    std::optional<platform::db::Database> db;
-    if (!plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("UserData"), QStringLiteral(" ")))
+    std::shared_ptr<platform::db::Database> db;
+    if (!plenora::CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("UserData"), QStringLiteral(" ")))
         return;
     try {
         const auto rows = db->openRecordset(kAgencySql, {static_cast<int>(agencyNo)});

@@ -60,8 +60,8 @@ const std::vector<IntentionRule> &intentionRules()
 QString CLS_KAKUNINNSYO_IKOU::ZOVFunc_GetShohinMeisho(const QString &strShohinCode)
 {
     try {
-        std::optional<platform::db::Database> db;
-        if (!plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("ShohinJyoho"), strShohinCode))
+        std::shared_ptr<platform::db::Database> db;
+        if (!plenora::CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("ShohinJyoho"), strShohinCode))
             return FullWidthSpace;
         const QString code = strShohinCode.isEmpty() ? FullWidthSpace : strShohinCode;
         const platform::db::Recordset rs = db->openRecordset(

@@ -1,6 +1,7 @@
 #include "calc/CLS_CALCP.h"
 
 #include "tests/calc/CalcFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ using plenora::CLS_CALCP;
 using plenora::testing::CalcFixture;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString Accepted = QStringLiteral("　");
 const QString PriceFailed = QStringLiteral("保険料の計算に失敗しました。");

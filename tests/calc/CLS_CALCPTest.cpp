@@ -5,6 +5,7 @@
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Database.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +21,8 @@ using plenora::HosyouControl;
 using plenora::testing::CalcFixture;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString Yearly = QStringLiteral("年払（口座振替）");
 const QString Monthly = QStringLiteral("月払（口座振替）");

@@ -6,6 +6,7 @@
 #include "shell/CLS_SYSTEM.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 
 namespace plenora {
 namespace {
+
+using plenora::testing::PrintTo;
 
 using platform::text::Money;
 using testing::ProjectionFixture;

@@ -1,6 +1,7 @@
 #include "calc/CLS_CALCSUII.h"
 
 #include "tests/calc/ValuesFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ using plenora::RateTable;
 using plenora::testing::ValuesFixture;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString Shohin = QStringLiteral("ShohinJyoho");
 const QString Kyotsu = QStringLiteral("Kyotsu");

@@ -4,6 +4,7 @@
 #include "calc/SonkinRates.h"
 
 #include "tests/calc/ValuesFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ using plenora::CLS_KEIRISHORI;
 using plenora::testing::ValuesFixture;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 Money yen(qint64 amount) { return Money::fromInteger(amount); }
 

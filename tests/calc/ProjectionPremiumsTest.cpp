@@ -1,6 +1,7 @@
 #include "calc/ProjectionPremiums.h"
 
 #include "calc/CalcError.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace plenora {
 namespace {
+
+using plenora::testing::PrintTo;
 
 using platform::text::Money;
 

@@ -20,10 +20,7 @@ using plenora::PropertyKind;
 
 namespace {
 
-// A case of the tables below prints as its name.
-template <class Case>
-requires requires(const Case &c) { c.name; }
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+using plenora::testing::PrintTo;
 
 using Bag = CLS_MOUSIKOMIITPHENSYU;
 

@@ -54,10 +54,7 @@ using platform::ui::TextBox;
 
 namespace {
 
-// A case of the tables below prints as its name.
-template <class Case>
-requires requires(const Case &c) { c.name; }
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+using plenora::testing::PrintTo;
 
 const QString kProduct = QString::fromUtf16(ITPProductName);
 

@@ -5,6 +5,7 @@
 #include "tests/calc/options/OptionFixture.h"
 
 #include "platform/db/Values.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ using plenora::testing::OptionFixture;
 using plenora::testing::yen;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct Figures
 {

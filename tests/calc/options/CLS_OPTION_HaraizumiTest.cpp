@@ -3,6 +3,7 @@
 #include "calc/options/CLS_OPTION.h"
 
 #include "tests/calc/options/OptionFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <QList>
 
@@ -14,6 +15,7 @@
 using platform::text::Money;
 using plenora::CLS_OPTION;
 using plenora::testing::OptionFixture;
+using plenora::testing::PrintTo;
 
 namespace {
 

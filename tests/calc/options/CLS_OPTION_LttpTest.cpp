@@ -4,6 +4,7 @@
 
 #include "calc/CalcError.h"
 #include "tests/calc/options/OptionFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ using plenora::CLS_OPTION;
 using plenora::testing::OptionFixture;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct CheckCase
 {

@@ -5,6 +5,7 @@
 #include "tests/calc/options/OptionFixture.h"
 
 #include "platform/db/Values.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ using plenora::CLS_OPTION;
 using plenora::testing::OptionFixture;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 // A projection of `years` years by month (or only month 12): premiums of
 // 30,000 yen a month, so the first step holds 30,000 (by year 360,000).

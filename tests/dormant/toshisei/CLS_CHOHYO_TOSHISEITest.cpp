@@ -22,6 +22,8 @@
 namespace plenora::testing {
 namespace {
 
+using plenora::testing::PrintTo;
+
 using platform::excel::Application;
 using platform::excel::Workbook;
 using platform::excel::Worksheet;

@@ -17,6 +17,8 @@
 namespace plenora::testing {
 namespace {
 
+using plenora::testing::PrintTo;
+
 using platform::text::Money;
 
 // Rates 1000, 2000, … per 10 000 yen for years 1 … `years`: year i is worth

@@ -14,6 +14,8 @@
 namespace plenora::testing {
 namespace {
 
+using plenora::testing::PrintTo;
+
 using platform::text::Money;
 
 struct LookupCase

@@ -14,6 +14,8 @@
 namespace plenora::testing {
 namespace {
 
+using plenora::testing::PrintTo;
+
 using platform::db::asMoney;
 
 double money(const QVariant &v) { return v.isNull() ? 0.0 : asMoney(v).toDouble(); }

@@ -17,6 +17,8 @@
 namespace plenora::testing {
 namespace {
 
+using plenora::testing::PrintTo;
+
 using platform::db::asMoney;
 using platform::text::Money;
 

@@ -9,6 +9,8 @@
 namespace plenora::testing {
 namespace {
 
+using plenora::testing::PrintTo;
+
 struct MethodCase
 {
     const char *name;

@@ -14,6 +14,7 @@
 #include "platform/db/Values.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,8 @@ using platform::db::Recordset;
 using plenora::UpsellFilter;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString Demo = plenora::DemoStartPassword;
 

@@ -1,5 +1,7 @@
 #include "install/generator/DemoData.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -9,6 +11,7 @@
 #include <stdexcept>
 
 using namespace install;
+using plenora::testing::PrintTo;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "plan/design/CLS_HOSYOU_INFO.h"
 
 #include "plan/design/DesignError.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ using plenora::CLS_HOSYOU_INFO;
 using plenora::DesignError;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 // The six row arrays by name, each as its write and read operation.
 struct RowArray

@@ -5,6 +5,7 @@
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedShellOpen.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ using platform::ui::doubles::ScriptedMessageBox;
 using platform::ui::doubles::ScriptedShellOpen;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct ResultCase
 {

@@ -1,11 +1,15 @@
 #include "plan/design/SetPlanValues.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using platform::text::Money;
 using plenora::SetPlanRecords;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct TotalCase
 {

@@ -13,6 +13,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/RecordingCursors.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,6 +35,8 @@ using platform::ui::doubles::ScriptedMessageBox;
 using plenora::testing::FakeHosyouScreen;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString MainName = QStringLiteral("定期保険（10年）");
 const QString RiderName = QStringLiteral("定期保険特約");

@@ -10,6 +10,7 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,6 +27,8 @@ using platform::ui::doubles::ScriptedMessageBox;
 using plenora::testing::FakeHosyouScreen;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString TitleDI2 =
     QStringLiteral("初期低払いもどし金型逓増定期保険・生活障害保障定期保険の最適な型と保険期間を設定します");

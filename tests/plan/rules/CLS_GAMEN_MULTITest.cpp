@@ -5,6 +5,7 @@
 #include "plan/testing/FakeHosyouScreen.h"
 
 #include "platform/db/Values.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ using platform::text::Money;
 using plenora::CLS_GAMEN_MULTI;
 using plenora::HosyouControl;
 using plenora::testing::FakeHosyouScreen;
+using plenora::testing::PrintTo;
 
 namespace {
 

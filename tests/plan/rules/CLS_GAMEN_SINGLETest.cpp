@@ -1,11 +1,13 @@
 #include "tests/support/PlanFixture.h"
 
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 using platform::text::Money;
 using plenora::CLS_GAMEN_SINGLE;
+using plenora::testing::PrintTo;
 
 namespace {
 

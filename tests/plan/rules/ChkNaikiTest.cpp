@@ -4,6 +4,7 @@
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 
 #include "platform/text/Money.h"
+#include "tests/support/CaseName.h"
 
 #include <QVariantMap>
 
@@ -12,6 +13,8 @@ using platform::text::Money;
 using C = HosyouControl;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString Name = QStringLiteral("テスト保険");
 

@@ -2,6 +2,7 @@
 #include "RulesFixture.h"
 
 #include "plan/rules/ScreenRules.h"
+#include "tests/support/CaseName.h"
 
 #include <functional>
 
@@ -9,6 +10,8 @@ using namespace rulestest;
 using C = HosyouControl;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 // A design that card payment accepts: the insured contracts himself, no
 // advance payments, a first payment of 5,000 yen on the first of a month.

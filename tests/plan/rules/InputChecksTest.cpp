@@ -3,12 +3,15 @@
 
 #include "plan/rules/ScreenRules.h"
 #include "plan/rules/CLS_GAMEN_MULTI.h"
+#include "tests/support/CaseName.h"
 
 #include <functional>
 
 using namespace rulestest;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString Accepted = QStringLiteral("\u3000");
 

@@ -2,14 +2,17 @@
 
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "plan/rules/PlanError.h"
+#include "tests/support/CaseName.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
 using plenora::CLS_GAMEN_MULTI;
+using plenora::testing::PrintTo;
 
 namespace {
+
 const QString FullBlank = QStringLiteral("\u3000");
 }
 

@@ -3,12 +3,15 @@
 #include "RulesFixture.h"
 
 #include "plan/rules/ScreenRules.h"
+#include "tests/support/CaseName.h"
 
 using namespace rulestest;
 using C = HosyouControl;
 using platform::ui::MsgIcon;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString WarningA = QStringLiteral(
     "保険料が1,000円未満です。\n"

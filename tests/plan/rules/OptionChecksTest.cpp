@@ -8,6 +8,7 @@
 #include "plan/testing/FakeHosyouScreen.h"
 
 #include "platform/text/Money.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@ using platform::text::Money;
 using plenora::testing::FakeHosyouScreen;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 QVariant yen(qint64 amount) { return QVariant::fromValue(Money::fromInteger(amount)); }
 

@@ -2,6 +2,7 @@
 
 #include "plan/screenstate/HosyouScreenState.h"
 #include "plan/testing/FakeHosyouScreen.h"
+#include "tests/support/CaseName.h"
 
 #include "install/builder/InstallationBuilder.h"
 
@@ -24,6 +25,8 @@
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace rulestest {
+
+using plenora::testing::PrintTo;
 
 using plenora::HosyouControl;
 

@@ -7,6 +7,7 @@
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +21,8 @@ using plenora::frmHosyou;
 using plenora::hosyouGlobals;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString WU1 = QStringLiteral("入院保障保険（終身型 09）");
 const QString WQ2 = QStringLiteral("限定告知型終身医療 <ピオニア(60日)>");

@@ -5,6 +5,7 @@
 
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextBox.h"
+#include "tests/support/CaseName.h"
 
 #include <QFile>
 
@@ -13,6 +14,8 @@
 using plenora::frmHosyou;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 #define H72_NAME u"先進医療給付特約(12)"
 #define DH3_NAME u"3大疾病保障終身保険特約(12)"

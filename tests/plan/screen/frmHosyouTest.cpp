@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/ControlTableCheck.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QFile>
@@ -125,6 +126,8 @@ TEST(frmHosyou, startsWithItsDefaults)
 } // namespace
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 using platform::ui::ComboBox;
 

@@ -19,6 +19,7 @@
 namespace {
 
 using platform::boundary::LayerError;
+using plenora::testing::PrintTo;
 
 // One error of each platform layer, as its layer raises it, and what every
 // handler may read of it: the message the logs write, the code's reason and

@@ -1,5 +1,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@ using platform::db::DbError;
 using platform::db::Identifier;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct NameCase
 {

@@ -1,10 +1,14 @@
 #include "platform/excel/CellAddress.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform::excel;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct AddressCase
 {

@@ -22,6 +22,8 @@ struct DigitCase
     int twips; // LibreOffice 7.4: the width of a 100-character column, divided by 100
 };
 
+void PrintTo(const DigitCase &c, std::ostream *os) { *os << c.family << ' ' << c.points << "pt"; }
+
 std::string digitCaseName(const ::testing::TestParamInfo<DigitCase> &info)
 {
     std::string name = std::string(info.param.family) + "_" + std::to_string(int(info.param.points * 10));

@@ -1,10 +1,14 @@
 #include "platform/excel/Like.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using platform::excel::like;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct LikeCase
 {

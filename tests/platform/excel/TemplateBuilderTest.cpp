@@ -6,6 +6,7 @@
 #include "platform/excel/TemplateBuilder.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 using namespace platform::excel;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString kSource = QStringLiteral(PLENORA_TEST_DATA_DIR "/test-form.xltx.json");
 

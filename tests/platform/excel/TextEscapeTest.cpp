@@ -8,12 +8,15 @@
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/XmlUtil.h"
 #include "platform/excel/ZipArchive.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform::excel;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct TextCase
 {

@@ -5,6 +5,7 @@
 #include "platform/excel/StyleTable.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+#include "tests/support/CaseName.h"
 
 #include <QTemporaryDir>
 
@@ -15,6 +16,8 @@
 using namespace platform::excel;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 QStringList sheetNames(Workbook &wb)
 {

@@ -1,5 +1,6 @@
 #include "platform/ini/Profile.h"
 #include "platform/ini/IniFile.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@ using platform::ini::GetPrivateProfileString;
 using platform::ini::WritePrivateProfileString;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 QByteArray readBytes(const QString &path)
 {

@@ -1,5 +1,6 @@
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
+#include "tests/support/CaseName.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@ using platform::settings::Settings;
 using platform::settings::SettingsError;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 class SettingsTest : public ::testing::Test
 {

@@ -1,11 +1,14 @@
 #include "platform/text/Era.h"
 #include "platform/text/Format.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform::text;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct EdgeCase
 {

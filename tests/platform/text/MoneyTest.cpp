@@ -3,6 +3,7 @@
 #include "platform/text/Decimal.h"
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ using platform::text::Money;
 using platform::text::TextError;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 constexpr qint64 MaxRaw = std::numeric_limits<qint64>::max();
 constexpr qint64 MinRaw = std::numeric_limits<qint64>::min();

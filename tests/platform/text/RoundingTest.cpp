@@ -2,6 +2,7 @@
 #include "platform/text/Money.h"
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 using namespace platform::text;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct HalfCase
 {

@@ -3,6 +3,7 @@
 // number.
 #include "platform/text/StringRules.h"
 #include "platform/text/TextError.h"
+#include "tests/support/CaseName.h"
 
 #include <QDate>
 
@@ -13,6 +14,8 @@
 using namespace platform::text;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct TrimCase
 {

@@ -1,10 +1,14 @@
 #include "platform/text/Width.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform::text;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct WidthCase
 {

@@ -14,6 +14,7 @@
 #include "platform/ui/UiError.h"
 #include "platform/ui/testing/ControlTableCheck.h"
 #include "platform/ui/testing/RecordingCursors.h"
+#include "tests/support/CaseName.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -155,6 +156,8 @@ TEST_F(ControlTable, buildingAgainStartsFromEmptyControls)
 }
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct BadTable
 {

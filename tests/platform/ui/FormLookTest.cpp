@@ -118,6 +118,7 @@ struct TwipsCase
 {
     int twips;
     int pixels;
+    friend void PrintTo(const TwipsCase &c, std::ostream *os) { *os << c.twips << " twips"; }
 };
 
 class TwipsToPixels : public ::testing::TestWithParam<TwipsCase>

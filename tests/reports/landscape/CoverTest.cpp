@@ -14,6 +14,8 @@ using plenora::testing::lastAgBrFor;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 class Cover : public LandscapeTest
 {
 protected:

@@ -15,6 +15,8 @@ using plenora::testing::LandscapeTest;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 class Driver : public LandscapeTest
 {
 protected:

@@ -9,6 +9,8 @@ using plenora::testing::LandscapeTest;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 class FixedPage : public LandscapeTest
 {
 protected:

@@ -13,6 +13,8 @@ using plenora::testing::LandscapeTest;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 const QString kSheet = u"保険設計書P2税あり"_s;
 
 class OneSheet : public LandscapeTest

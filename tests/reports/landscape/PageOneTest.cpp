@@ -11,6 +11,8 @@ using plenora::testing::LandscapeTest;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 class PageOne : public LandscapeTest
 {
 protected:

@@ -10,6 +10,8 @@ using plenora::testing::LandscapeTest;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 class ValuePage : public LandscapeTest
 {
 protected:

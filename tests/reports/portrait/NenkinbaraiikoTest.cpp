@@ -27,6 +27,8 @@ using plenora::testing::SectionTest;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 struct TransitionRow
 {
     int insured = 1;

@@ -8,6 +8,7 @@
 #include "tests/reports/portrait/PortraitTest.h"
 
 #include "platform/excel/PageSetup.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ using platform::text::Money;
 namespace plenora::testing {
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 QVariant money(double value) { return QVariant::fromValue(Money::fromDouble(value)); }
 qint64 raw(double yen) { return Money::fromDouble(yen).raw(); }
@@ -252,6 +255,8 @@ struct ChangeYearCase
     const char *before, *after, *firstMonth, *lastMonth;
 };
 
+void PrintTo(const ChangeYearCase &c, std::ostream *os) { *os << "year " << c.year; }
+
 class PaymentChangeYears : public PaymentChangeSheet, public ::testing::WithParamInterface<ChangeYearCase>
 {
 };
@@ -433,6 +438,8 @@ struct RiskCase
     int lastRow; // last filled table row
     int footer;  // row of the last identification line
 };
+
+void PrintTo(const RiskCase &c, std::ostream *os) { *os << c.months << " months"; }
 
 class InitialRiskSheet : public SectionTest, public ::testing::WithParamInterface<RiskCase>
 {

@@ -25,6 +25,8 @@ using plenora::reports::RunKind;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 // A design of a 30-year-old with a payment term of 20 years and two
 // advance payments, as the coverage screen shows it.
 struct Design

@@ -31,6 +31,8 @@ struct Kind
     const char *premium;
 };
 
+void PrintTo(const Kind &k, std::ostream *os) { *os << k.code; }
+
 // clang-format off
 const Kind Kinds[] = {
     {"CS3", "MKT3101", "主契約に上皮内新生物治療給付特約が付加されている場合の特則付加あり", "2,900"},

@@ -31,6 +31,8 @@ using plenora::testing::LoggedWarnings;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 const QString Tool = QStringLiteral("MKT9001");
 const QString Mark = QStringLiteral("●");
 

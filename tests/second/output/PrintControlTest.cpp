@@ -51,6 +51,8 @@ using namespace platform::ui;
 
 namespace {
 
+using plenora::testing::PrintTo;
+
 // --- the digit limits -----------------------------------------------------------------
 
 struct DigitCase

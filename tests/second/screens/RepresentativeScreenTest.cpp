@@ -14,6 +14,7 @@
 #include "platform/ui/testing/RecordingProcessExit.h"
 #include "platform/ui/testing/RecordingProcessLauncher.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ using namespace quorin;
 using platform::ui::MsgAnswer;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 // A writer that records its calls and answers as told.
 struct WriterLog

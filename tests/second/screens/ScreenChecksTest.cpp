@@ -6,6 +6,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct LeaveCase
 {

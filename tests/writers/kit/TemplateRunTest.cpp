@@ -10,6 +10,7 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
+#include "tests/support/CaseName.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -23,6 +24,8 @@ namespace excel = platform::excel;
 namespace kit = plenora::kit;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 const QString Folder = QStringLiteral(PLENORA_KIT_TEMPLATE_DIR);
 const QString Notice = QStringLiteral("kit-notice.xlt");

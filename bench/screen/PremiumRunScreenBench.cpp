@@ -1,6 +1,8 @@
 // "保険料計算 (F8)" on the coverage screen: a man of 30 with the demo's
 // eleven-line design (whole life and ten riders), chosen through the screen's
 // lists, from the key press to the premiums shown.
+#include "bench/screen/ElevenLineEntry.h"
+
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
 #include "shell/Session.h"
@@ -25,18 +27,6 @@
 
 namespace {
 
-// Chooses an entry as the operator does: the list must offer it, so the
-// product-line cascade decides what each row may hold.
-bool choose(platform::ui::ComboBox *list, const QString &text)
-{
-    if (list->text() == text)
-        return true;
-    if (list->findText(text) < 0)
-        return false;
-    list->setText(text);
-    return true;
-}
-
 void BM_F8OnElevenLines(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -59,28 +49,11 @@ void BM_F8OnElevenLines(benchmark::State &state)
     waited.start();
     while (QApplication::activeWindow() != &screen && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
-    screen.controls().txtOkyakuName->setText(QStringLiteral("山田太郎"));
-    screen.controls().cbYear->setText(QStringLiteral("平成"));
-    screen.controls().txtYear->setText(QStringLiteral("8"));
-    screen.controls().txtMonth->setText(QStringLiteral("1"));
-    screen.controls().txtDay->setText(QStringLiteral("1"));
-    screen.controls().txtYears->setText(QStringLiteral("30"));
-    auto &g = plenora::hosyouGlobals();
-    g.g_HihoBirthday = QStringLiteral("平成08年1月1日");
-    const QList<install::DesignLine> &design = install::elevenLineDesign();
-    for (int row = 0; row < design.size(); ++row) {
-        const install::DesignLine &line = design.at(row);
-        if (!choose(screen.controls().cbHokenSyu(row), line.product) || !choose(screen.controls().cbKei(row), line.kata)
-            || !choose(screen.controls().cbHokenTerm(row), line.hokenTerm)
-            || !choose(screen.controls().cbHaraiTerm(row), line.haraiTerm)) {
-            state.SkipWithError(QStringLiteral("row %1 does not offer its choice").arg(row).toStdString().c_str());
-            platform::ui::Forms::destroyAll();
-            return;
-        }
-        if (!line.sum.isEmpty())
-            screen.controls().txtHokenSum(row)->setText(line.sum);
+    if (const QString why = plenora::bench::typeElevenLines(screen); !why.isEmpty()) {
+        state.SkipWithError(why.toStdString().c_str());
+        platform::ui::Forms::destroyAll();
+        return;
     }
-    screen.controls().txtHokenSum(0)->setFocus();
     if (!QApplication::focusWidget()) {
         state.SkipWithError("the coverage screen did not get the focus");
         platform::ui::Forms::destroyAll();
@@ -93,7 +66,7 @@ void BM_F8OnElevenLines(benchmark::State &state)
     };
     pressF8();
     if (screen.controls().lbHokenSum->text() == QStringLiteral("0")
-        || screen.controls().lbKingaku(int(design.size()) - 1)->text() == QStringLiteral("0")) {
+        || screen.controls().lbKingaku(int(install::elevenLineDesign().size()) - 1)->text() == QStringLiteral("0")) {
         const QString why = messages.count() ? messages.last().text : QStringLiteral("no premium");
         state.SkipWithError(why.toStdString().c_str());
         platform::ui::Forms::destroyAll();

@@ -3,6 +3,8 @@
 // and payment-change trials, the portrait illustration saved with the
 // workbook password, and its copy to a file (no printing). Beside it, the
 // time LibreOffice itself takes to load and convert the saved file.
+#include "bench/screen/ElevenLineEntry.h"
+
 #include "reports/portrait/PortraitSections.h"
 #include "reports/selection/ReportRun.h"
 
@@ -37,16 +39,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool choose(platform::ui::ComboBox *list, const QString &text)
-{
-    if (list->text() == text)
-        return true;
-    if (list->findText(text) < 0)
-        return false;
-    list->setText(text);
-    return true;
-}
 
 // The demo installation with the built templates and the priced design on the screen.
 class PricedScreen
@@ -84,25 +76,8 @@ public:
         waited.start();
         while (QApplication::activeWindow() != &screen && waited.elapsed() < 5000)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
-        screen.controls().txtOkyakuName->setText(u"山田太郎"_s);
-        screen.controls().cbYear->setText(u"平成"_s);
-        screen.controls().txtYear->setText(u"8"_s);
-        screen.controls().txtMonth->setText(u"1"_s);
-        screen.controls().txtDay->setText(u"1"_s);
-        screen.controls().txtYears->setText(u"30"_s);
-        plenora::hosyouGlobals().g_HihoBirthday = u"平成08年1月1日"_s;
-        const QList<install::DesignLine> &design = install::elevenLineDesign();
-        for (int row = 0; row < design.size(); ++row) {
-            const install::DesignLine &line = design.at(row);
-            if (!choose(screen.controls().cbHokenSyu(row), line.product)
-                || !choose(screen.controls().cbKei(row), line.kata)
-                || !choose(screen.controls().cbHokenTerm(row), line.hokenTerm)
-                || !choose(screen.controls().cbHaraiTerm(row), line.haraiTerm))
-                return u"row %1 does not offer its choice"_s.arg(row);
-            if (!line.sum.isEmpty())
-                screen.controls().txtHokenSum(row)->setText(line.sum);
-        }
-        screen.controls().txtHokenSum(0)->setFocus();
+        if (const QString why = plenora::bench::typeElevenLines(screen); !why.isEmpty())
+            return why;
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
         QApplication::sendEvent(QApplication::focusWidget(), &press);
         if (screen.controls().lbHokenSum->text() == u"0")

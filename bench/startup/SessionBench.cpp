@@ -15,6 +15,8 @@
 // medians).
 #include "programs/Plenora2012/start/ProgramStart.h"
 
+#include "bench/screen/ElevenLineEntry.h"
+
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
 #include "plan/screen/frmHosyou_DBAccess.h"
@@ -94,39 +96,6 @@ void when(std::function<bool()> ready, std::function<void()> step, double since 
     });
 }
 
-bool choose(platform::ui::ComboBox *list, const QString &text)
-{
-    if (list->text() == text)
-        return true;
-    if (list->findText(text) < 0)
-        return false;
-    list->setText(text);
-    return true;
-}
-
-// The demo's eleven-line design typed into the coverage screen.
-void typeElevenLines(plenora::frmHosyou &screen)
-{
-    const auto &c = screen.controls();
-    c.txtOkyakuName->setText(QStringLiteral("山田太郎"));
-    c.cbYear->setText(QStringLiteral("平成"));
-    c.txtYear->setText(QStringLiteral("8"));
-    c.txtMonth->setText(QStringLiteral("1"));
-    c.txtDay->setText(QStringLiteral("1"));
-    c.txtYears->setText(QStringLiteral("30"));
-    plenora::hosyouGlobals().g_HihoBirthday = QStringLiteral("平成08年1月1日");
-    const QList<install::DesignLine> &design = install::elevenLineDesign();
-    for (int row = 0; row < design.size(); ++row) {
-        const install::DesignLine &line = design.at(row);
-        if (!choose(c.cbHokenSyu(row), line.product) || !choose(c.cbKei(row), line.kata)
-            || !choose(c.cbHokenTerm(row), line.hokenTerm) || !choose(c.cbHaraiTerm(row), line.haraiTerm))
-            fail("a row does not offer its choice");
-        if (!line.sum.isEmpty())
-            c.txtHokenSum(row)->setText(line.sum);
-    }
-    c.txtHokenSum(0)->setFocus();
-}
-
 // The session of one process: as main() of the program starts, then the
 // screens one after the other.
 int session(int argc, char **argv, const QString &root)
@@ -169,7 +138,9 @@ int session(int argc, char **argv, const QString &root)
                                when([] { return shownForm<plenora::frmHosyou_DBAccess>() == nullptr; },
                                     [&, screen] {
                                         report("design", nowMs() - since);
-                                        typeElevenLines(*screen);
+                                        if (const QString why = plenora::bench::typeElevenLines(*screen);
+                                            !why.isEmpty())
+                                            fail(qPrintable(why));
                                         QTimer::singleShot(0, [&, screen] {
                                             since = nowMs();
                                             // The key goes where the user's key would: the focused

@@ -7,28 +7,52 @@ namespace platform::print {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct Description
+{
+    OutputFailure failure;
+    const char16_t *text;
+};
+
+// What the user is told for each failure: what happened, then what to do.
+// One row a failure; a new failure adds its row at the end.
+constexpr Description kDescriptions[] = {
+    {OutputFailure::NoPrinter,
+     u"使用できるプリンタがありません。プリンタを追加するか、通常使うプリンタを設定してから、もう一度印刷してください。"},
+    {OutputFailure::PrinterUnavailable,
+     u"指定されたプリンタが見つからないか、使用できません。印刷ダイアログでプリンタを選び直してから、もう一度印刷してください。"},
+    {OutputFailure::PrintServiceDown,
+     u"印刷サービスが応答しません。印刷サービスが動いているか確認してから、もう一度印刷してください。"},
+    {OutputFailure::JobRejected,
+     u"プリンタが印刷を受け付けませんでした。プリンタの状態を確認してから、もう一度印刷してください。"},
+    {OutputFailure::SpreadsheetMissing,
+     u"帳票を作成する表計算ソフト（LibreOffice）が見つかりません。インストールされているか確認してください。"},
+    {OutputFailure::SpreadsheetTimedOut,
+     u"表計算ソフトが時間内に帳票の作成を終えませんでした。しばらく待ってから、もう一度実行してください。"},
+    {OutputFailure::SpreadsheetFailed, u"表計算ソフトが帳票を作成できませんでした。もう一度実行してください。"},
+    {OutputFailure::DiskFull,
+     u"ディスクの空き容量が足りません。不要なファイルを削除してから、もう一度実行してください。"},
+    {OutputFailure::FileLocked,
+     u"出力先のファイルが他のプログラムで開かれているか、読み取り専用です。ファイルを閉じるか、別の名前で保存してください。"},
+    {OutputFailure::Cancelled, u"印刷を中止しました。"},
+    {OutputFailure::InvalidInput,
+     u"入力された値に、数値でないものか範囲を超えるものがあります。入力内容を確認してから、もう一度実行してください。"},
+    {OutputFailure::DataUnavailable,
+     u"帳票に必要なデータを読み込めませんでした。しばらく待ってから、もう一度実行してください。解決しない場合は、システム管理者に連絡してください。"},
+    {OutputFailure::BuildFailed,
+     u"帳票を作成できませんでした。入力内容を確認してから、もう一度実行してください。解決しない場合は、システム管理者に連絡してください。"},
+    {OutputFailure::WriteFailed,
+     u"ファイルを保存できませんでした。保存先のフォルダがあるか確認してから、もう一度実行してください。"},
+};
+
+} // namespace
+
 QString describe(OutputFailure failure)
 {
-    switch (failure) {
-    case OutputFailure::NoPrinter:
-        return u"使用できるプリンタがありません。プリンタを追加するか、通常使うプリンタを設定してから、もう一度印刷してください。"_s;
-    case OutputFailure::PrinterUnavailable:
-        return u"指定されたプリンタが見つからないか、使用できません。印刷ダイアログでプリンタを選び直してから、もう一度印刷してください。"_s;
-    case OutputFailure::PrintServiceDown:
-        return u"印刷サービスが応答しません。印刷サービスが動いているか確認してから、もう一度印刷してください。"_s;
-    case OutputFailure::JobRejected:
-        return u"プリンタが印刷を受け付けませんでした。プリンタの状態を確認してから、もう一度印刷してください。"_s;
-    case OutputFailure::SpreadsheetMissing:
-        return u"帳票を作成する表計算ソフト（LibreOffice）が見つかりません。インストールされているか確認してください。"_s;
-    case OutputFailure::SpreadsheetTimedOut:
-        return u"表計算ソフトが時間内に帳票の作成を終えませんでした。しばらく待ってから、もう一度実行してください。"_s;
-    case OutputFailure::SpreadsheetFailed:
-        return u"表計算ソフトが帳票を作成できませんでした。もう一度実行してください。"_s;
-    case OutputFailure::DiskFull:
-        return u"ディスクの空き容量が足りません。不要なファイルを削除してから、もう一度実行してください。"_s;
-    case OutputFailure::FileLocked:
-        return u"出力先のファイルが他のプログラムで開かれているか、読み取り専用です。ファイルを閉じるか、別の名前で保存してください。"_s;
-    case OutputFailure::Cancelled: return u"印刷を中止しました。"_s;
+    for (const Description &row : kDescriptions) {
+        if (row.failure == failure)
+            return QString::fromUtf16(row.text);
     }
     return {};
 }

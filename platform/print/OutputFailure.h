@@ -7,15 +7,16 @@
 
 namespace platform::print {
 
-// Why a print or a copy of a workbook to a file did not reach its end, in the
+// Why an output (a print, or a copy of a workbook to a file) did not reach its end, in the
 // terms a user can act on. Each failure has one Japanese description that
 // says what happened and what to do; the error codes, file names and the
-// libraries that raised them go to the log only.
+// libraries that raised them go to the log only. A screen shows its own
+// failure message and, on the next line, the description.
 //
 //   catch (const std::exception &e) {
 //       qCWarning(lc) << e.what();                          // codes for the log
-//       if (const auto why = excel::outputFailureOf(e))    // the text for the box
-//           show(u"帳票の出力に失敗しました。\n"_s + describe(*why));
+//       const auto why = excel::outputFailureOf(e).value_or(OutputFailure::BuildFailed);
+//       show(u"帳票の出力に失敗しました。\n"_s + describe(why));   // the text for the box
 //   }
 enum class OutputFailure {
     NoPrinter,           // no printer is installed, or none is the default one
@@ -28,9 +29,15 @@ enum class OutputFailure {
     DiskFull,            // no room left for the work file, the print copy or the output file
     FileLocked,          // the output file is open in another program or read-only
     Cancelled,           // the user stopped the wait (no message follows)
+    InvalidInput,        // a value typed in a box is no number, or out of range
+    DataUnavailable,     // the data the output needs could not be read
+    BuildFailed,         // the output could not be made for any other reason
+    WriteFailed,         // the output file could not be written for any other reason
 };
 
-// The description shown in the failure box after the screen's own first line.
+// The description shown in the failure box after the screen's own first
+// line: one sentence of what happened and one of what to do. The
+// descriptions are one table in OutputFailure.cpp, a row a failure.
 QString describe(OutputFailure failure);
 
 // Why writing `bytes` bytes to `path` may have failed: DiskFull when the

@@ -9,7 +9,6 @@
 #include "writers/output/WorkFileOutput.h"
 
 #include "calc/CLS_CALCSUII.h"
-#include "calc/CalcError.h"
 #include "calc/options/CLS_COMMISSION.h"
 #include "calc/options/CLS_OPTION.h"
 
@@ -113,30 +112,9 @@ void require(bool ok, const char *where)
         throw PlainFalse{where};
 }
 
-// The failure message of an error: its text, its code and the library that
-// raised it; after a plain False the empty description, 0 and no source. A
-// failure of printing or of a file is told by its description alone: the
-// codes behind it are in the log.
-QString failureText(const std::exception *error)
-{
-    if (error == nullptr)
-        return runFailureText({}, 0, {});
-    if (const std::optional<platform::print::OutputFailure> why = platform::excel::outputFailureOf(*error))
-        return u"帳票の出力に失敗しました。\n"_s + platform::print::describe(*why);
-    if (const auto *e = dynamic_cast<const ReportError *>(error))
-        return runFailureText(e->description(), int(e->code()) + 1, u"reports"_s);
-    if (const auto *e = dynamic_cast<const CalcError *>(error))
-        return runFailureText(QString::fromUtf8(e->what()), int(e->code()) + 1, u"calc"_s);
-    if (const auto *e = dynamic_cast<const platform::excel::ExcelError *>(error))
-        return runFailureText(QString::fromUtf8(e->what()), int(e->code()) + 1, u"platform.excel"_s);
-    if (const auto *e = dynamic_cast<const platform::db::DbError *>(error))
-        return runFailureText(QString::fromUtf8(e->what()), int(e->code()) + 1, u"platform.db"_s);
-    return runFailureText(QString::fromUtf8(error->what()), 1, u"reports.selection"_s);
-}
-
 void showFailure(const std::exception *error)
 {
-    platform::ui::msgBox(failureText(error), MsgButtons::OK, MsgIcon::Critical, u"帳票出力エラー"_s);
+    platform::ui::msgBox(runFailureText(runFailureOf(error)), MsgButtons::OK, MsgIcon::Critical, u"帳票出力エラー"_s);
 }
 
 class Run
@@ -291,9 +269,27 @@ QString numberBoxText(const QString &text, NumberBox kind)
     return QString::number(qint64(whole));
 }
 
-QString runFailureText(const QString &description, int number, const QString &source)
+QString runFailureText(platform::print::OutputFailure why)
 {
-    return u"帳票の出力に失敗しました。\n"_s + description + u'\n' + QString::number(number) + u'\n' + source;
+    return u"帳票の出力に失敗しました。\n"_s + platform::print::describe(why);
+}
+
+platform::print::OutputFailure runFailureOf(const std::exception *error)
+{
+    using platform::print::OutputFailure;
+    if (error == nullptr)
+        return OutputFailure::BuildFailed;
+    if (const std::optional<OutputFailure> why = platform::excel::outputFailureOf(*error))
+        return *why;
+    if (const auto *e = dynamic_cast<const ReportError *>(error)) {
+        if (e->code() == ReportError::Code::Input)
+            return OutputFailure::InvalidInput;
+        if (e->code() == ReportError::Code::Database)
+            return OutputFailure::DataUnavailable;
+    }
+    if (dynamic_cast<const platform::db::DbError *>(error))
+        return OutputFailure::DataUnavailable;
+    return OutputFailure::BuildFailed;
 }
 
 std::optional<ChoiceFault> checkReportChoice(const ReportChoice &c, const HosyouScreenState &screen, RunKind kind,
@@ -428,9 +424,9 @@ void runReports(const ReportChoice &choice, const HosyouScreenState &screen, QWi
     kit::OutputTexts texts;
     texts.done = u"帳票を出力しました。"_s;
     texts.doneTitle = u"帳票出力完了"_s;
-    texts.failed = failureText(nullptr);
+    texts.failed = u"帳票の出力に失敗しました。"_s;
     texts.failedTitle = u"帳票出力エラー"_s;
-    texts.failedText = [](const std::exception *error) { return failureText(error); };
+    texts.failureOf = [](const std::exception *error) { return runFailureOf(error); };
     if (kind == RunKind::Print)
         kit::printWorkFiles(owner, steps, texts, session().g_PrintDlg);
     else

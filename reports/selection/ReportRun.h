@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/print/OutputFailure.h"
+
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -84,11 +87,15 @@ void runReports(const ReportChoice &choice, const HosyouScreenState &screen, QWi
 enum class NumberBox { Year, Month, Count, Rate };
 QString numberBoxText(const QString &text, NumberBox kind);
 
-// The texts of the run's failure message: "帳票の出力に失敗しました。", the
-// description, the number and the source, one a line ("…\n\n0\n" after an
-// operation that merely answered False). A failure of printing or of a file
-// shows "帳票の出力に失敗しました。" and its description only
-// (print::describe); its codes go to the log.
-QString runFailureText(const QString &description, int number, const QString &source);
+// The run's failure message: "帳票の出力に失敗しました。" and, on the next
+// line, the description of what stopped the run (print::describe). The
+// error's own text, code and library go to the log only.
+QString runFailureText(platform::print::OutputFailure why);
+
+// What stopped a run, for the error that ended it (nullptr: an operation
+// answered False): a failure of printing or of a file as such, a box's text
+// that is no number (ReportError Input), data that could not be read
+// (ReportError Database, a database error); anything else BuildFailed.
+platform::print::OutputFailure runFailureOf(const std::exception *error);
 
 } // namespace plenora::reports

@@ -32,18 +32,19 @@ using platform::ui::MsgIcon;
 
 namespace {
 
-// The screen's failure message; a failure of printing or of a file the user
-// can act on follows it on the next line (its codes went to the log).
+// The screen's failure message and, on the next line, what stopped the
+// output and what to do (its codes went to the log): the failure that was
+// found, else the one the error stands for, else the screen's reading of an
+// error of its own layers; an output that merely failed was not made.
 void showFailed(const OutputTexts &texts, const std::exception *error = nullptr,
                 std::optional<platform::print::OutputFailure> why = std::nullopt)
 {
     if (error && !why)
         why = platform::excel::outputFailureOf(*error);
-    QString text = texts.failed;
-    if (texts.failedText)
-        text = texts.failedText(error);
-    else if (why)
-        text += u'\n' + platform::print::describe(*why);
+    if (!why && texts.failureOf)
+        why = texts.failureOf(error);
+    const QString text =
+        texts.failed + u'\n' + platform::print::describe(why.value_or(platform::print::OutputFailure::BuildFailed));
     platform::ui::msgBox(text, MsgButtons::OK, texts.failedIsCritical ? MsgIcon::Critical : MsgIcon::Exclamation,
                          texts.failedTitle);
 }
@@ -169,7 +170,8 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
             }
             if (!copyReplacing(step.workFile, target)) {
                 // A full disk or a file that is open or read-only is said so.
-                why = platform::print::fileWriteFailure(target, QFileInfo(step.workFile).size());
+                why = platform::print::fileWriteFailure(target, QFileInfo(step.workFile).size())
+                          .value_or(platform::print::OutputFailure::WriteFailed);
                 ok = false;
                 break;
             }

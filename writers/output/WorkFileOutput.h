@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/print/OutputFailure.h"
+
 #include <QString>
 #include <Qt>
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -30,12 +33,13 @@ struct OutputTexts
     QString questionTitle;
     QString done; // after a print or an export (information icon)
     QString doneTitle;
-    QString failed; // every failure (icon `failedIcon`)
+    QString failed; // the first line of every failure (icon `failedIsCritical`)
     QString failedTitle;
     bool failedIsCritical = true; // critical (stop) icon, else the exclamation icon
-    // When set, the failure's text made from the error that ended the output
-    // (nullptr when a step merely answered False) in place of `failed`.
-    std::function<QString(const std::exception *error)> failedText;
+    // When set, what the screen makes of an error of its own layers that
+    // ended the output (nullptr when a step merely answered False); unset or
+    // without an answer, print::OutputFailure::BuildFailed.
+    std::function<std::optional<platform::print::OutputFailure>(const std::exception *error)> failureOf;
 };
 
 // The print: the question; the print dialog when the program's option is on
@@ -47,8 +51,10 @@ struct OutputTexts
 // unsaved. The render shows the progress dialog (print::ProgressPrintWait);
 // its キャンセル ends the print without a message. The printer's job settings
 // are restored on every way out once the dialog changed them. A failure
-// shows `texts.failed`, followed on its next line by the description of a
-// failure of printing or of a file (print::describe), its codes only logged.
+// shows `texts.failed`, followed on its next line by the description of what
+// stopped it (print::describe: the printer, the print service, the
+// spreadsheet program, a full disk, a locked file, or an output that could
+// not be made); its codes are only logged.
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild = {});
 
@@ -78,7 +84,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
 // The export: the save dialog with `filter` and `defaultName` (cancelled:
 // nothing else happens); under the wait cursor `build` and the work file
 // copied to the chosen path (copyReplacing). Shows `texts.done` or
-// `texts.failed` (with the description of a full disk, or of a target that is
+// `texts.failed` and its description (that of a full disk, or of a target that is
 // open elsewhere or read-only).
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
                     const QString &defaultName, const std::function<bool()> &build);

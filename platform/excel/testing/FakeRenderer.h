@@ -73,10 +73,14 @@ public:
         }
         return pids;
     }
-    // Whether every one of them has ended (a zombie left to its parent counts
-    // as ended), waiting up to 3 s for a killed one to finish dying.
+    // Whether it ran (both ids written) and every one of them has ended (a
+    // zombie left to its parent counts as ended), waiting up to 3 s for a
+    // killed one to finish dying. A stand-in that never ran has nothing to
+    // show and answers false.
     bool allEnded() const
     {
+        if (processes().size() != 2)
+            return false;
         QDeadlineTimer deadline(3000);
         while (!ended()) {
             if (deadline.hasExpired())

@@ -138,6 +138,7 @@ bool PrivateCups::start()
         m_process.reset();
         return false;
     }
+    m_group = m_process->processId();
     pointClientsAt(QFile::encodeName(socketPath()));
     // Up once it lists its queues on the socket.
     const QDeadlineTimer deadline(10000);

@@ -61,6 +61,9 @@ public:
     // nothing answers any more.
     void stop();
     bool isRunning() const;
+    // The scheduler's process group (its process id), kept after stop() so
+    // that a test can check that nothing of it lives on; 0 before start().
+    qint64 processGroup() const { return m_group; }
     QString error() const { return m_error; }
     QString socketPath() const;
 
@@ -85,6 +88,7 @@ private:
     QString m_socketDir;
     bool m_ownSocketDir = false;
     std::unique_ptr<QProcess> m_process;
+    qint64 m_group = 0;
     QString m_error;
     QByteArray m_previousServer;
     bool m_hadServer = false;

@@ -1,4 +1,5 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
+#include "platform/print/OutputFailure.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "applications/09a/frmMousikomi_IRyouA1.h"
 
@@ -356,7 +357,9 @@ TEST_F(IRyouA1Output, aWriterFailureLeavesThePreviousWorkFileAsItWas)
     messages.addAnswer(MsgAnswer::OK);
     printThroughPrintControl();
     EXPECT_EQ(sink.jobs().size(), 1u);
-    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票の出力に失敗しました。"));
+    EXPECT_EQ(messages.shown().back().text,
+              QStringLiteral("帳票の出力に失敗しました。\n")
+                  + platform::print::describe(platform::print::OutputFailure::BuildFailed));
     EXPECT_EQ(workFile(), before);
 }
 

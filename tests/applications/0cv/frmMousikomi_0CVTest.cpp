@@ -1,4 +1,5 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
+#include "platform/print/OutputFailure.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "tests/support/WindowMouse.h"
 #include "applications/0cv/frmMousikomi_0CV.h"
@@ -372,7 +373,9 @@ TEST_F(ZeroCvOutput, aTemplateMissingAShapeFailsTheExportAndLeavesTheEarlierFile
     throughPrintControl([](frmMousikomi_PrintCtrl &control) {
         QTest::keyClick(control.controls().cmdPrint, Qt::Key_E, Qt::ControlModifier);
     });
-    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票の出力に失敗しました。"));
+    EXPECT_EQ(messages.shown().back().text,
+              QStringLiteral("帳票の出力に失敗しました。\n")
+                  + platform::print::describe(platform::print::OutputFailure::BuildFailed));
     QFile earlier(target);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier output"));

@@ -50,6 +50,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include <ostream>
 
 using namespace platform::ui;
@@ -506,10 +509,41 @@ TEST_F(DIRealClient, corporateApplicationWithBothConfirmationsIsCopiedAndReadByT
     EXPECT_TRUE(out.contains(QStringLiteral("●")));
 }
 
+// The titles of the sheets a job printed, in the order they come in its
+// text; the sheets are told apart by their titles.
+QStringList printedTitles(const QString &printed)
+{
+    static const QStringList titles = {
+        QStringLiteral("申込書（生活障害保障型定期保険）"),
+        QStringLiteral("申込書（保険契約者控）"),
+        QStringLiteral("申込書（被保険者控）"),
+        QStringLiteral("意向確認書（保険会社用）"),
+        QStringLiteral("意向確認書（ご契約者控）"),
+        QStringLiteral("保険商品ご説明（保険会社用）"),
+        QStringLiteral("保険商品ご説明（ご契約者控）"),
+        QStringLiteral("税務確認書（法人）"),
+        QStringLiteral("税務確認書（法人・ご署名）"),
+        QStringLiteral("税務確認書（個人事業主）"),
+        QStringLiteral("税務確認書（個人事業主・ご署名）"),
+    };
+    const QString text = QString(printed).remove(u' ');
+    std::vector<std::pair<qsizetype, QString>> found;
+    for (const QString &title : titles) {
+        if (const qsizetype at = text.indexOf(title); at >= 0)
+            found.emplace_back(at, title);
+    }
+    std::sort(found.begin(), found.end());
+    QStringList order;
+    for (const auto &[at, title] : found)
+        order << title;
+    return order;
+}
+
 // Printed through a print system of the test's own by the real spreadsheet
-// application: one job holding the application and both confirmation
-// sheets, as LibreOffice renders the work file, sheet for sheet in order.
-TEST_F(DIRealClient, theApplicationWithBothConfirmationsReachesTheQueueAsOneJob)
+// application: one job a print, holding the application and the ticked
+// confirmation sheets only, sheet for sheet in the workbook's order, as
+// LibreOffice renders the work file.
+TEST_F(DIRealClient, theApplicationWithItsTickedConfirmationsReachesTheQueueAsOneJob)
 {
     if (!platform::print::testing::PrivateCups::installed())
         GTEST_SKIP() << "cupsd missing (./go setup installs it)";
@@ -521,23 +555,40 @@ TEST_F(DIRealClient, theApplicationWithBothConfirmationsReachesTheQueueAsOneJob)
     ui.txtYubin1->setText(QStringLiteral("100"));
     ui.txtYubin2->setText(QStringLiteral("0005"));
     ui.txtName->setText(QStringLiteral("代表 一郎"));
-    messages.addAnswer(MsgAnswer::OK);
-    throughPrintControl([](frmMousikomi_PrintCtrl &control) {
-        const auto &c = control.controls();
-        c.chkIkou->setValue(1);
-        c.optKeiyaku70Up->setChecked(true);
-        c.chkZeimu->setValue(1);
-        c.cmdPrint->click();
-    });
-    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
+    const auto print = [&](bool zeimu) {
+        messages.addAnswer(MsgAnswer::OK);
+        throughPrintControl([zeimu](frmMousikomi_PrintCtrl &control) {
+            const auto &c = control.controls();
+            c.chkIkou->setValue(1);
+            c.optKeiyaku70Up->setChecked(true);
+            c.chkZeimu->setValue(zeimu ? 1 : 0);
+            c.cmdPrint->click();
+        });
+        EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
+    };
+    const QStringList application = {QStringLiteral("申込書（生活障害保障型定期保険）"),
+                                     QStringLiteral("申込書（保険契約者控）"), QStringLiteral("申込書（被保険者控）")};
+    const QStringList intention = {
+        QStringLiteral("意向確認書（保険会社用）"), QStringLiteral("意向確認書（ご契約者控）"),
+        QStringLiteral("保険商品ご説明（保険会社用）"), QStringLiteral("保険商品ご説明（ご契約者控）")};
+    // A corporate contract: the corporate tax sheets, not those of a sole proprietor.
+    const QStringList tax = {QStringLiteral("税務確認書（法人）"), QStringLiteral("税務確認書（法人・ご署名）")};
+
+    print(true);
     ASSERT_TRUE(cups.waitForJobs(1)) << cups.log().toStdString();
-    const auto job = cups.jobs().front();
-    EXPECT_EQ(job.printer, QStringLiteral("Office-A4"));
-    const QString printed = cups.documentText(job);
+    const auto both = cups.jobs().back();
+    EXPECT_EQ(both.printer, QStringLiteral("Office-A4"));
+    const QString printed = cups.documentText(both);
     EXPECT_TRUE(printed.contains(QStringLiteral("代表 一郎")));
-    EXPECT_TRUE(printed.contains(QStringLiteral("意向確認書")));
+    EXPECT_EQ(printedTitles(printed), application + intention + tax);
     EXPECT_EQ(printed,
               platform::excel::testing::renderedText(mousikomiWorkFile(), platform::settings::workbookPassword()));
+
+    // 税務確認書 unticked: its sheets are not printed, the others keep their order.
+    print(false);
+    ASSERT_TRUE(cups.waitForJobs(2)) << cups.log().toStdString();
+    ASSERT_EQ(cups.jobs().size(), 2u);
+    EXPECT_EQ(printedTitles(cups.documentText(cups.jobs().back())), application + intention);
     platform::print::PrintSession::instance().reset();
 }
 

@@ -1,4 +1,5 @@
 // Mouse clicks reach the window first, as the operator's do, so that a box's check runs.
+#include "platform/print/OutputFailure.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "tests/support/WindowMouse.h"
 #include "applications/lttp/frmMousikomi_LTTP.h"
@@ -383,7 +384,9 @@ TEST_F(LTTPOutput, aPrintIsOneJob_andAWriterFailureLeavesThePreviousWorkFileAsIt
     messages.addAnswer(MsgAnswer::OK);
     printThroughPrintControl();
     EXPECT_EQ(sink.jobs().size(), 1u);
-    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票の出力に失敗しました。"));
+    EXPECT_EQ(messages.shown().back().text,
+              QStringLiteral("帳票の出力に失敗しました。\n")
+                  + platform::print::describe(platform::print::OutputFailure::BuildFailed));
     EXPECT_EQ(workFile(), before);
 }
 

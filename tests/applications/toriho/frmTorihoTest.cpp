@@ -531,7 +531,9 @@ TEST_F(TorihoOutput, failedBuildShowsTheOneFailureMessage)
     messages.addAnswer(MsgAnswer::OK);
     click(form().controls().btnPrint);
     EXPECT_TRUE(sink.jobs().empty());
-    EXPECT_EQ(messages.shown().back().text, QStringLiteral("取扱者報告書の出力に失敗しました。"));
+    EXPECT_EQ(messages.shown().back().text,
+              QStringLiteral("取扱者報告書の出力に失敗しました。\n")
+                  + platform::print::describe(platform::print::OutputFailure::BuildFailed));
     EXPECT_EQ(messages.shown().back().title, QStringLiteral("報告書出力エラー"));
     EXPECT_EQ(messages.shown().back().icon, MsgIcon::Critical);
 }

@@ -5,16 +5,26 @@
 
 #include "reports/texts/ReportError.h"
 
+#include "calc/CalcError.h"
+
+#include "platform/db/DbError.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/print/OutputFailure.h"
+#include "platform/print/PrintError.h"
+
 #include "plan/testing/FakeHosyouScreen.h"
 
 #include "tests/support/CaseName.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using plenora::HosyouControl;
@@ -303,11 +313,52 @@ TEST(CommissionModeFile, missingFileIsNoComMode)
     EXPECT_FALSE(plenora::reports::readCommissionMode(dir.filePath(u"LASTAGBR.ini"_s)));
 }
 
-TEST(RunFailureText, aPlainFalseEndsWithAnEmptyDescriptionZeroAndNoSource)
+// The run's failure box says what stopped it and what to do, in Japanese:
+// the error's own words, code and library stay in the log.
+TEST(RunFailureText, everyErrorIsToldByItsJapaneseDescriptionAlone)
 {
-    EXPECT_EQ(plenora::reports::runFailureText({}, 0, {}), u"帳票の出力に失敗しました。\n\n0\n"_s);
-    EXPECT_EQ(plenora::reports::runFailureText(u"input: x"_s, 6, u"reports"_s),
-              u"帳票の出力に失敗しました。\ninput: x\n6\nreports"_s);
+    using platform::print::OutputFailure;
+    const plenora::CalcError calc(plenora::CalcError::Code::MissingRow, u"rate table"_s);
+    const struct
+    {
+        const char *name;
+        std::shared_ptr<std::exception> error; // none: an operation answered False
+        OutputFailure told;
+    } cases[] = {
+        {"plain False", nullptr, OutputFailure::BuildFailed},
+        {"a box that is no number",
+         std::make_shared<plenora::reports::ReportError>(plenora::reports::ReportError::Code::Input, u"x"_s),
+         OutputFailure::InvalidInput},
+        {"a writer's database",
+         std::make_shared<plenora::reports::ReportError>(plenora::reports::ReportError::Code::Database, u"db"_s),
+         OutputFailure::DataUnavailable},
+        {"a missing template",
+         std::make_shared<plenora::reports::ReportError>(plenora::reports::ReportError::Code::Template, u"t"_s),
+         OutputFailure::BuildFailed},
+        {"the database engine",
+         std::make_shared<platform::db::DbError>(platform::db::DbError::Code::Busy, u"T_HOSYOU"_s),
+         OutputFailure::DataUnavailable},
+        {"the calculation", std::make_shared<plenora::CalcError>(calc), OutputFailure::BuildFailed},
+        {"the workbook engine",
+         std::make_shared<platform::excel::ExcelError>(platform::excel::ExcelErrorCode::ShapeNotFound, u"s"_s),
+         OutputFailure::BuildFailed},
+        {"no printer",
+         std::make_shared<platform::excel::ExcelError>(platform::excel::ExcelErrorCode::PrintFailed, u"p"_s,
+                                                       OutputFailure::NoPrinter),
+         OutputFailure::NoPrinter},
+        {"a print dialog without printers",
+         std::make_shared<platform::print::PrintError>(platform::print::PrintError::Code::NoCurrentPrinter, u"d"_s),
+         OutputFailure::NoPrinter},
+        {"anything else", std::make_shared<std::runtime_error>("boom"), OutputFailure::BuildFailed},
+    };
+    static const QRegularExpression latin(u"[A-Za-z0-9_]"_s);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(plenora::reports::runFailureOf(c.error.get()), c.told);
+        const QString text = plenora::reports::runFailureText(plenora::reports::runFailureOf(c.error.get()));
+        EXPECT_EQ(text, u"帳票の出力に失敗しました。\n"_s + platform::print::describe(c.told));
+        EXPECT_FALSE(QString(text).remove(u"LibreOffice"_s).contains(latin)) << text.toStdString();
+    }
 }
 
 } // namespace

@@ -18,14 +18,18 @@
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedProgressDialog.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using platform::print::OutputFailure;
@@ -109,6 +113,41 @@ TEST_F(ReportPrintClient, theIllustrationAndTheCommissionEstimateReachTheQueueWi
     EXPECT_EQ(platform::excel::stalePrintFolders(), m_foldersBefore);
 }
 
+// The processes this test started that still live (zombies aside), waiting
+// up to 3 s for dying ones: its own children and the members of the print
+// system's process group, the running scheduler itself excepted.
+std::vector<qint64> leftBehind(const std::optional<PrivateCups> &cups)
+{
+    const qint64 self = QCoreApplication::applicationPid();
+    const qint64 group = cups ? cups->processGroup() : 0;
+    const qint64 scheduler = cups && cups->isRunning() ? group : 0;
+    const auto living = [&] {
+        std::vector<qint64> left;
+        for (const QString &entry : QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool number = false;
+            const qint64 pid = entry.toLongLong(&number);
+            QFile stat(u"/proc/"_s + entry + u"/stat"_s);
+            if (!number || pid == scheduler || !stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            // After the name in parentheses: state, parent, process group.
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() < 3 || fields[0] == "Z")
+                continue;
+            if (fields[1].toLongLong() == self || (group > 0 && fields[2].toLongLong() == group))
+                left.push_back(pid);
+        }
+        return left;
+    };
+    QDeadlineTimer deadline(3000);
+    std::vector<qint64> left = living();
+    while (!left.empty() && !deadline.hasExpired()) {
+        QThread::msleep(20);
+        left = living();
+    }
+    return left;
+}
+
 struct FailureCase
 {
     const char *name;
@@ -150,6 +189,7 @@ TEST_P(ReportPrintFailureClient, showsTheJapaneseDescriptionSoonAndLeavesNothing
     EXPECT_EQ(platform::excel::stalePrintFolders(), m_foldersBefore);
     if (renderer)
         EXPECT_TRUE(renderer->allEnded()) << "a process of the spreadsheet application still runs";
+    EXPECT_EQ(leftBehind(cups), std::vector<qint64>{}) << "a process started by the print still runs";
     EXPECT_FALSE(progress.isOpen());
     if (cups && cups->isRunning())
         EXPECT_TRUE(cups->jobs().empty());

@@ -3,16 +3,22 @@
 // and, with the real clients, what the copies hold.
 #include "tests/reports/selection/SelectionFixture.h"
 
+#include "reports/selection/ReportRun.h"
+
 #include "shell/Session.h"
 
+#include "platform/print/OutputFailure.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "platform/excel/testing/RealClient.h"
+#include "platform/fs/SafeFile.h"
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrinterQuery.h"
+#include "platform/print/testing/FullFolder.h"
+#include "platform/print/testing/ReadOnlyFile.h"
 #include "platform/print/testing/RecordingPrintSink.h"
 #include "platform/print/testing/ScriptedPrinterQuery.h"
 #include "platform/settings/Settings.h"
@@ -31,6 +37,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 using platform::ui::MsgIcon;
@@ -212,7 +220,8 @@ TEST_F(ReportRun, aWriterAnsweringFalseShowsThePlainFailureAndRestoresTheJobSett
     EXPECT_EQ(waitDepthAtMessage, 0);
     EXPECT_TRUE(sink.jobs().empty());
     ASSERT_EQ(messages.count(), 1u);
-    EXPECT_EQ(messages.last().text, u"帳票の出力に失敗しました。\n\n0\n"_s);
+    EXPECT_EQ(messages.last().text, u"帳票の出力に失敗しました。\n"_s
+                                        + platform::print::describe(platform::print::OutputFailure::BuildFailed));
     EXPECT_EQ(messages.last().title, u"帳票出力エラー"_s);
     EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
     EXPECT_EQ(jobCopies(), copiesBefore);
@@ -259,6 +268,73 @@ TEST_F(ReportRun, theCopyAsksForEachFileByTodaysName_andACancelEndsItQuietly)
     EXPECT_FALSE(QFileInfo::exists(workFile(u"設計書.xlsx"_s)));
     EXPECT_EQ(messages.count(), 0u);
 }
+
+// A copy that cannot be written says why and what to do, in Japanese, and
+// leaves an earlier file where it was.
+struct CopyFailureCase
+{
+    const char *name;
+    // Makes the place the copy goes to; what it returns lives until the end.
+    std::function<std::shared_ptr<void>(const QString &folder, QString &target, QString &skip)> arrange;
+    platform::print::OutputFailure told;
+};
+
+void PrintTo(const CopyFailureCase &c, std::ostream *os) { *os << c.name; }
+
+class ReportCopyFailure : public ReportRun, public ::testing::WithParamInterface<CopyFailureCase>
+{
+};
+
+TEST_P(ReportCopyFailure, showsTheJapaneseDescriptionUnderTheRunsMessage)
+{
+    price(u"本人"_s, wholeLife());
+    QString target;
+    QString skip;
+    const std::shared_ptr<void> place = GetParam().arrange(root() + u"/copies"_s, target, skip);
+    if (!skip.isEmpty())
+        GTEST_SKIP() << skip.toStdString();
+    const QByteArray before = QFileInfo::exists(target) ? platform::fs::readRegularFile(target).value() : QByteArray();
+    saveDialog.addAnswer(target);
+    withDialog([&](frmHosyou_PrintCtrl &d) { copyKey(d); });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, plenora::reports::runFailureText(GetParam().told));
+    EXPECT_EQ(messages.last().title, u"帳票出力エラー"_s);
+    EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
+    if (!before.isEmpty())
+        EXPECT_EQ(platform::fs::readRegularFile(target).value(), before);
+    // The work file itself was made: only the copy failed.
+    EXPECT_TRUE(QFileInfo::exists(workFile(u"設計書.xlsx"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportCopyFailure,
+    ::testing::Values(CopyFailureCase{"readOnlyFile",
+                                      [](const QString &folder, QString &target, QString &skip) {
+                                          QDir().mkpath(folder);
+                                          auto file = std::make_shared<platform::print::testing::ReadOnlyFile>(
+                                              folder + u"/設計書.xlsx"_s);
+                                          target = file->path();
+                                          if (!file->isReady())
+                                              skip = u"the file system cannot mark a file immutable"_s;
+                                          return std::shared_ptr<void>(file);
+                                      },
+                                      platform::print::OutputFailure::FileLocked},
+                      CopyFailureCase{"fullDisk",
+                                      [](const QString &folder, QString &target, QString &skip) {
+                                          auto full = std::make_shared<platform::print::testing::FullFolder>(folder);
+                                          target = folder + u"/設計書.xlsx"_s;
+                                          if (!full->isReady())
+                                              skip = full->error();
+                                          return std::shared_ptr<void>(full);
+                                      },
+                                      platform::print::OutputFailure::DiskFull},
+                      CopyFailureCase{"missingFolder",
+                                      [](const QString &folder, QString &target, QString &) {
+                                          target = folder + u"/no-such-folder/設計書.xlsx"_s;
+                                          return std::shared_ptr<void>();
+                                      },
+                                      platform::print::OutputFailure::WriteFailed}),
+    [](const auto &c) { return std::string(c.param.name); });
 
 class ReportRunRealClient : public ReportRun
 {

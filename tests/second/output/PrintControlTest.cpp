@@ -17,6 +17,7 @@
 
 #include "tests/support/CaseName.h"
 
+#include "platform/print/OutputFailure.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "platform/excel/Workbook.h"
@@ -458,7 +459,8 @@ TEST_F(PrintControl, aBatchWriterFailingAfterTwoPrintedOutputsReportsTheFailure)
         control.controls().cmdPrint->click();
     });
     EXPECT_EQ(m_sink.jobs().size(), 2u);
-    EXPECT_EQ(m_messages.last().text, QStringLiteral("帳票の出力に失敗しました。"));
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("帳票の出力に失敗しました。\n")
+                                          + platform::print::describe(platform::print::OutputFailure::BuildFailed));
     EXPECT_EQ(m_messages.last().title, QStringLiteral("帳票出力エラー"));
 }
 

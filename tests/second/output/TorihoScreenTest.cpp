@@ -544,7 +544,8 @@ TEST_F(TorihoScreen, ctrlEOnPageTwoCopiesTheReportAndShiftETypes)
     QFile::remove(torihoWorkFile());
     m_save.addAnswer(m_out.filePath(u"no-such-folder/report.xlsx"_s));
     QTest::keyClick(name, Qt::Key_E, Qt::AltModifier);
-    EXPECT_EQ(m_messages.last().text, u"一括契約取扱者報告書の出力に失敗しました。"_s);
+    EXPECT_EQ(m_messages.last().text, u"一括契約取扱者報告書の出力に失敗しました。\n"_s
+                                          + platform::print::describe(platform::print::OutputFailure::WriteFailed));
     EXPECT_EQ(m_messages.last().title, u"一括契約取扱者報告書出力エラー"_s);
     EXPECT_TRUE(QFileInfo::exists(torihoWorkFile()));
     // A cancelled save dialog ends silently.

@@ -259,6 +259,10 @@ TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
         {OutputFailure::SpreadsheetFailed, "spreadsheet-failed"},
         {OutputFailure::DiskFull, "disk-full"},
         {OutputFailure::FileLocked, "file-locked"},
+        {OutputFailure::WriteFailed, "write-failed"},
+        {OutputFailure::InvalidInput, "invalid-input"},
+        {OutputFailure::DataUnavailable, "data-unavailable"},
+        {OutputFailure::BuildFailed, "build-failed"},
     };
     for (const auto &[failure, name] : failures) {
         QMessageBox box(QMessageBox::Critical, u"帳票出力エラー"_s,

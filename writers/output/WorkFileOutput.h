@@ -70,7 +70,7 @@ struct WorkFileStep
 
 // The print of several outputs as printWorkFile does it for one, with the
 // print dialog when `withDialog`: each step built and its work file printed
-// as one job in turn. A failing step shows `texts.failed`; what was printed
+// as one job in turn. A failing step shows `texts.failed` and its description; what was printed
 // before it stays printed and the job settings are restored.
 void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts, bool withDialog,
                     const std::function<void()> &beforeBuild = {});

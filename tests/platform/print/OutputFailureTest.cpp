@@ -17,7 +17,8 @@ const OutputFailure kAll[] = {
     OutputFailure::NoPrinter,         OutputFailure::PrinterUnavailable, OutputFailure::PrintServiceDown,
     OutputFailure::JobRejected,       OutputFailure::SpreadsheetMissing, OutputFailure::SpreadsheetTimedOut,
     OutputFailure::SpreadsheetFailed, OutputFailure::DiskFull,           OutputFailure::FileLocked,
-    OutputFailure::Cancelled,
+    OutputFailure::Cancelled,         OutputFailure::InvalidInput,       OutputFailure::DataUnavailable,
+    OutputFailure::BuildFailed,       OutputFailure::WriteFailed,
 };
 
 } // namespace
@@ -43,6 +44,11 @@ TEST(OutputFailureTexts, everyFailureHasItsOwnJapaneseDescription)
     EXPECT_TRUE(describe(OutputFailure::PrintServiceDown).contains(QStringLiteral("印刷サービス")));
     EXPECT_TRUE(describe(OutputFailure::DiskFull).contains(QStringLiteral("空き容量")));
     EXPECT_TRUE(describe(OutputFailure::FileLocked).contains(QStringLiteral("読み取り専用")));
+    EXPECT_TRUE(describe(OutputFailure::InvalidInput).contains(QStringLiteral("入力内容を確認")));
+    EXPECT_TRUE(describe(OutputFailure::WriteFailed).contains(QStringLiteral("保存先のフォルダ")));
+    // Where the user can do nothing more, whom to turn to.
+    EXPECT_TRUE(describe(OutputFailure::BuildFailed).contains(QStringLiteral("システム管理者")));
+    EXPECT_TRUE(describe(OutputFailure::DataUnavailable).contains(QStringLiteral("システム管理者")));
 }
 
 TEST(OutputFailureTexts, printErrorsAreToldAsTheFailureTheyStandFor)

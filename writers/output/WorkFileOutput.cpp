@@ -49,6 +49,18 @@ void showFailed(const OutputTexts &texts, const std::exception *error = nullptr,
                          texts.failedTitle);
 }
 
+// Why a build that answered False failed, where the user can be told: the
+// writers log their errors and answer False, so a work file that did not fit
+// on the disk is found by the room left in its folder (less than its last
+// version took, or none at all).
+std::optional<platform::print::OutputFailure> buildFailure(const QString &workFile)
+{
+    const qint64 last = QFileInfo(workFile).size();
+    if (platform::print::fileWriteFailure(workFile, qMax<qint64>(last, 1)) == platform::print::OutputFailure::DiskFull)
+        return platform::print::OutputFailure::DiskFull;
+    return std::nullopt;
+}
+
 bool cancelledByUser(const std::exception &error)
 {
     return platform::excel::outputFailureOf(error) == platform::print::OutputFailure::Cancelled;
@@ -123,7 +135,7 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
             if (!step.build()) {
                 restore();
                 wait.reset();
-                showFailed(texts);
+                showFailed(texts, nullptr, buildFailure(step.workFile));
                 return;
             }
             printSheets(step.workFile, withDialog ? &devMode : nullptr);
@@ -165,6 +177,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
             // The hourglass while the output is built and copied.
             platform::ui::WaitCursor wait;
             if (!step.build()) {
+                why = buildFailure(step.workFile);
                 ok = false;
                 break;
             }

@@ -54,7 +54,8 @@ struct OutputTexts
 // shows `texts.failed`, followed on its next line by the description of what
 // stopped it (print::describe: the printer, the print service, the
 // spreadsheet program, a full disk, a locked file, or an output that could
-// not be made); its codes are only logged.
+// not be made); its codes are only logged. A build that answers False on a
+// disk without room for its work file is told as a full disk.
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild = {});
 

@@ -336,6 +336,21 @@ INSTANTIATE_TEST_SUITE_P(
                                       platform::print::OutputFailure::WriteFailed}),
     [](const auto &c) { return std::string(c.param.name); });
 
+// The work files do not fit on the disk: the print says so, and nothing is
+// printed.
+TEST_F(ReportRun, aPrintWhoseWorkFileFindsTheDiskFullSaysSo)
+{
+    price(u"本人"_s, wholeLife());
+    QFile::remove(workFile(u"設計書.xlsx"_s));
+    const platform::print::testing::FullFolder full(root() + u"/OTHER"_s);
+    if (!full.isReady())
+        GTEST_SKIP() << full.error().toStdString();
+    withDialog([&](frmHosyou_PrintCtrl &d) { QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton); });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, plenora::reports::runFailureText(platform::print::OutputFailure::DiskFull));
+    EXPECT_TRUE(sink.jobs().empty());
+}
+
 class ReportRunRealClient : public ReportRun
 {
 };

@@ -9,8 +9,7 @@ namespace plenora::reports {
 // The one exception type of the illustration writers. A section throws it
 // where its procedure cannot go on (a template or sheet missing, a database
 // that does not open, a row that does not fit its page); the drivers catch it,
-// log it and answer False, keeping the description for the report selection's
-// "帳票の出力に失敗しました。".
+// log it and answer False, keeping the description for the log.
 class ReportError : public platform::boundary::LayerError
 {
 public:
@@ -26,7 +25,8 @@ public:
     ReportError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    // The text shown after "帳票の出力に失敗しました。".
+    // The error's text, for the log: the report selection tells the user
+    // what stopped the run in its own words (reports::runFailureOf).
     QString description() const;
 
 private:

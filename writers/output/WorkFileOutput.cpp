@@ -35,7 +35,7 @@ namespace {
 // The screen's failure message and, on the next line, what stopped the
 // output and what to do (its codes went to the log): the failure that was
 // found, else the one the error stands for, else the screen's reading of an
-// error of its own layers; an output that merely failed was not made.
+// error of its own layers, else an output that could not be made.
 void showFailed(const OutputTexts &texts, const std::exception *error = nullptr,
                 std::optional<platform::print::OutputFailure> why = std::nullopt)
 {

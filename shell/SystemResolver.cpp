@@ -150,7 +150,7 @@ std::shared_ptr<Database> SystemResolver::keptSystemMdb()
 }
 
 bool SystemResolver::resolveDatabase(const QString &strDBType, const QString &strShohinCode, QString &path,
-                                 QString &password) const
+                                     QString &password) const
 {
     const std::shared_ptr<Database> system = keptSystemMdb();
     const Recordset row = system->openRecordset(SelectDatabase, {strDBType});
@@ -174,7 +174,7 @@ bool SystemResolver::resolveDatabase(const QString &strDBType, const QString &st
 }
 
 bool SystemResolver::ZOVFunc_SetDatabase(std::optional<Database> &dbDataBase, const QString &strDBType,
-                                     const QString &strShohinCode) const
+                                         const QString &strShohinCode) const
 {
     try {
         QString path;
@@ -205,7 +205,7 @@ bool SystemResolver::attachDatabase(Database &db, const QString &alias, const QS
 }
 
 bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, const QString &strDBType,
-                                 const QString &strShohinCode) const
+                                     const QString &strShohinCode) const
 {
     try {
         QString path;

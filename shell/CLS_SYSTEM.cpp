@@ -1,16 +1,12 @@
 #include "shell/CLS_SYSTEM.h"
 
 #include "shell/Boundary.h"
-#include "shell/Session.h"
-#include "shell/SpreadsheetLocator.h"
 
-#include "platform/db/DatabasePool.h"
 #include "platform/db/Recordset.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/MessageBox.h"
 
 #include <exception>
-#include <utility>
+#include <stdexcept>
 #include <vector>
 
 namespace plenora {
@@ -20,137 +16,10 @@ using platform::db::Recordset;
 
 namespace {
 
-const QString SelectDatabase = QStringLiteral("SELECT FilePath, Password FROM T_SYSTEM WHERE Category = ?");
-const QString SelectFile = QStringLiteral("SELECT FileDir FROM T_FILEDIR WHERE Category = ?");
 const QString SelectAllFiles = QStringLiteral("SELECT Category, FileDir, Remark FROM T_FILEDIR");
 const QString SelectAllDatabases = QStringLiteral("SELECT Category, FilePath, Remark FROM T_SYSTEM");
 const QString UpdateFile = QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = ?");
 const QString UpdateDatabase = QStringLiteral("UPDATE T_SYSTEM SET FilePath = ? WHERE Category = ?");
-
-// System.mdb lies at a fixed place of the installation; it is never looked up.
-// The look-ups read System.mdb at every call through a connection kept open
-// between calls (opening a keyed file and reading its schema costs more than
-// the look-up); a row changed by any connection counts at the next call.
-std::shared_ptr<Database> keptSystemMdb()
-{
-    return platform::db::DatabasePool::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
-                                            platform::settings::Settings::current().systemMdbPassword());
-}
-
-// A product code names a file inside the rate folder and nothing else.
-bool isPlainFileName(const QString &code)
-{
-    return !code.contains(u'/') && !code.contains(u'\\') && !code.contains(QChar(u'\0'));
-}
-
-// Where a category with a fixed place goes: a folder of the installation and
-// the file name below it (none: the folder itself).
-enum class Base { Root, Excel, Rate, System, Other, Template };
-
-struct FixedPlace
-{
-    const char16_t *category;
-    Base base;
-    const char16_t *fileName;
-};
-
-QString folderOf(const InstallFolders &folders, Base base)
-{
-    switch (base) {
-    case Base::Root: return folders.g_RootDir;
-    case Base::Excel: return folders.g_ExcelDir;
-    case Base::Rate: return folders.g_RateDir;
-    case Base::System: return folders.g_SystemDir;
-    case Base::Other: return folders.g_OtherDir;
-    case Base::Template: return folders.g_TemplateDir;
-    }
-    return {};
-}
-
-// The file categories with a fixed place in the installation. The work files
-// this system writes are Office Open XML workbooks (".xlsx", also for a row an
-// old installation stored as ".xls"); the agency registration workbook is only
-// opened by the spreadsheet application and keeps its name. ZovUser and
-// Kestrano keep what the installation stored; Excel follows the spreadsheet
-// application; every other category moves by the folder rule.
-// clang-format off
-constexpr FixedPlace FilePlaces[] = {
-    {u"PlenoraMenu", Base::Root, u"Plenora2012"},
-    {u"AgJyoho", Base::Other, u"代理店情報登録変更.xls"},
-    {u"IniFile", Base::Other, u"LASTAGBR.ini"},
-    {u"Tool", Base::Excel, nullptr},
-    {u"Template", Base::Template, nullptr},
-    {u"PreSekkeisho", Base::Other, u"設計書.xlsx"},
-    {u"BobunBango", Base::Other, u"BOBUNBANGO.ini"},
-    {u"PreMoshikomisho", Base::Other, u"一括申込書.xlsx"},
-    {u"PreCommisson", Base::Other, u"手数料試算書.xlsx"},
-    {u"Tabrino", Base::Other, u"Tabrino.exe"},
-    {u"BobunBangoUl1", Base::Other, u"BOBUNBANGO_UL1.ini"},
-    {u"PreMoshikomishoHikae", Base::Other, u"一括申込書控.xlsx"},
-    {u"ChanelCorp", Base::Other, u"Corp.ini"},
-    {u"PlenoraInfoINIFile", Base::Other, u"PLENORAINFO.ini"},
-    {u"PlenoraSetupINIFile", Base::Other, u"PlenoraSetupINIFile.ini"},
-    {u"AppMultipleINIFile", Base::Other, u"APPMULTIPLE.ini"},
-    {u"QuorinINIFile", Base::Other, u"QUORINWORK.ini"},
-};
-// clang-format on
-
-// The database categories with a fixed place. ShohinJyoho is the rate folder
-// itself with its closing "/": one database per product lies there.
-// clang-format off
-constexpr FixedPlace DatabasePlaces[] = {
-    {u"ShohinJyoho", Base::Rate, u""},
-    {u"Kyotsu", Base::Rate, u"Common.mdb"},
-    {u"WorkTable", Base::System, u"WorkTable.mdb"},
-    {u"UserData", Base::System, u"UserData.mdb"},
-    {u"GamenCtrl", Base::System, u"GamenCtrl.mdb"},
-    {u"Tansu1st", Base::System, u"Tansu1st.mdb"},
-    {u"Tansu3rd", Base::System, u"Tansu3rd.mdb"},
-    {u"Toshisei", Base::System, u"Toshisei.mdb"},
-    {u"InsurancePlan", Base::System, u"InsurancePlan.mdb"},
-    {u"InsuranceMultiplePlan", Base::System, u"InsuranceMultiplePlan.mdb"},
-    {u"TempMultiple", Base::System, u"TempMultiple.mdb"},
-    {u"InsuranceULPlan", Base::System, u"InsuranceULPlan.mdb"},
-    {u"Hukusu", Base::System, u"Hukusu.mdb"},
-};
-// clang-format on
-
-template <std::size_t N>
-const FixedPlace *findPlace(const FixedPlace (&places)[N], const QString &category)
-{
-    // Categories are compared exactly: "template" is not "Template".
-    for (const FixedPlace &place : places) {
-        if (category == QStringView(place.category))
-            return &place;
-    }
-    return nullptr;
-}
-
-QString placePath(const InstallFolders &folders, const FixedPlace &place)
-{
-    const QString folder = folderOf(folders, place.base);
-    if (!place.fileName)
-        return folder;
-    return folder + u'/' + QString::fromUtf16(place.fileName);
-}
-
-// The folder rule: a stored path whose parent folder is named like one of the
-// installation's folders (exactly, case included) moves into that folder of
-// this installation; any other path, and a bare file name, stays.
-QString moveByFolder(const QString &path, const std::vector<std::pair<QString, QString>> &known)
-{
-    const qsizetype lastSlash = path.lastIndexOf(u'/');
-    if (lastSlash < 0)
-        return path;
-    const QString tail = path.mid(lastSlash);
-    const QString parent = path.left(lastSlash);
-    const QString folderName = parent.mid(parent.lastIndexOf(u'/') + 1);
-    for (const auto &[name, folder] : known) {
-        if (folderName == name)
-            return folder + tail;
-    }
-    return path;
-}
 
 struct MappedRow
 {
@@ -187,95 +56,6 @@ void writeRows(Database &system, const QString &update, const std::vector<Mapped
 
 } // namespace
 
-bool CLS_SYSTEM::resolveDatabase(const QString &strDBType, const QString &strShohinCode, QString &path,
-                                 QString &password) const
-{
-    const std::shared_ptr<Database> system = keptSystemMdb();
-    const Recordset row = system->openRecordset(SelectDatabase, {strDBType});
-    if (row.eof())
-        return false;
-    const QVariant filePath = row.field(QStringLiteral("FilePath"));
-    if (!filePath.isValid())
-        return false;
-    path = filePath.toString();
-    if (session().rebaseStoredPaths)
-        path = RebaseFilePath(strDBType, path);
-    // A folder row: one database per product, named by its code.
-    if (path.endsWith(u'/')) {
-        if (!isPlainFileName(strShohinCode))
-            return false;
-        path += strShohinCode + QStringLiteral(".mdb");
-    }
-    const QVariant storedPassword = row.field(QStringLiteral("Password"));
-    password = storedPassword.isValid() ? storedPassword.toString() : QString();
-    return true;
-}
-
-bool CLS_SYSTEM::ZOVFunc_SetDatabase(std::optional<Database> &dbDataBase, const QString &strDBType,
-                                     const QString &strShohinCode) const
-{
-    try {
-        QString path;
-        QString password;
-        if (!resolveDatabase(strDBType, strShohinCode, path, password))
-            return false;
-        Database opened = Database::open(path, password);
-        dbDataBase = std::move(opened);
-        return true;
-    } catch (const std::exception &error) {
-        return failedOperation("CLS_SYSTEM::ZOVFunc_SetDatabase", error);
-    }
-}
-
-bool CLS_SYSTEM::attachDatabase(Database &db, const QString &alias, const QString &strDBType) const
-{
-    try {
-        QString path;
-        QString password;
-        // A category of per-product files names no single file to attach.
-        if (!resolveDatabase(strDBType, QStringLiteral(" "), path, password) || path.endsWith(QStringLiteral("/ .mdb")))
-            return false;
-        db.attach(alias, path, password);
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
-bool CLS_SYSTEM::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, const QString &strDBType,
-                                 const QString &strShohinCode) const
-{
-    try {
-        QString path;
-        QString password;
-        if (!resolveDatabase(strDBType, strShohinCode, path, password))
-            return false;
-        dbDataBase = platform::db::DatabasePool::open(path, password);
-        return true;
-    } catch (const std::exception &error) {
-        return failedOperation("CLS_SYSTEM::setKeptDatabase", error);
-    }
-}
-
-bool CLS_SYSTEM::ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const
-{
-    try {
-        const std::shared_ptr<Database> system = keptSystemMdb();
-        const Recordset row = system->openRecordset(SelectFile, {strCategory});
-        if (row.eof())
-            return false;
-        const QVariant fileDir = row.field(QStringLiteral("FileDir"));
-        if (!fileDir.isValid())
-            return false;
-        strDir = fileDir.toString();
-        if (session().rebaseStoredPaths && strCategory != u"Excel")
-            strDir = RebaseFileDir(strCategory, strDir);
-        return true;
-    } catch (const std::exception &error) {
-        return failedOperation("CLS_SYSTEM::ZOVFunc_GetFilePath", error);
-    }
-}
-
 bool CLS_SYSTEM::ZOVFunc_SetFilePath() const
 {
     bool done = false;
@@ -303,35 +83,6 @@ bool CLS_SYSTEM::ZOVFunc_SetFilePath() const
                              QStringLiteral("DB接続エラー"));
     }
     return done;
-}
-
-QString CLS_SYSTEM::RebaseFileDir(const QString &category, const QString &fileDir) const
-{
-    const InstallFolders &folders = session().folders;
-    if (category == u"ZovUser" || category == u"Kestrano")
-        return fileDir;
-    if (category == u"Excel")
-        return spreadsheetProgramFolder() + u'/' + QString::fromUtf16(SpreadsheetExecutableName);
-    if (const FixedPlace *place = findPlace(FilePlaces, category))
-        return placePath(folders, *place);
-    return moveByFolder(fileDir, {
-                                     {QStringLiteral("DLL"), folders.g_RootDir + QStringLiteral("/DLL")},
-                                     {QStringLiteral("EXCEL"), folders.g_ExcelDir},
-                                     {QStringLiteral("MDB"), folders.g_MdbDir},
-                                     {QStringLiteral("OTHER"), folders.g_OtherDir},
-                                     {QStringLiteral("TEMPLATE"), folders.g_TemplateDir},
-                                 });
-}
-
-QString CLS_SYSTEM::RebaseFilePath(const QString &category, const QString &filePath) const
-{
-    const InstallFolders &folders = session().folders;
-    if (const FixedPlace *place = findPlace(DatabasePlaces, category))
-        return placePath(folders, *place);
-    return moveByFolder(filePath, {
-                                      {QStringLiteral("Rate"), folders.g_RateDir},
-                                      {QStringLiteral("System"), folders.g_SystemDir},
-                                  });
 }
 
 } // namespace plenora

@@ -1,72 +1,21 @@
 #pragma once
 
-#include "platform/db/Database.h"
-
-#include <QString>
-
-#include <memory>
-#include <optional>
+#include "shell/SystemResolver.h"
 
 namespace plenora {
 
-// Resolves databases and files by category through System.mdb, which lies in
-// the System folder of the installation named by the session object
-// (session().folders.g_SystemDir). Keeps no state of its own: every look-up
-// reads System.mdb anew (through a connection of platform::db::DatabasePool,
-// kept open between calls), so a changed row counts from the next call on.
-//
-//   std::shared_ptr<platform::db::Database> db;
-//   if (CLS_SYSTEM().setKeptDatabase(db, "WorkTable", ""))
-//       db->execute(...);
-//
-// A program uses one connection per database file for its whole run: the
-// calculation, the writers, the options and the rules all take the kept one
-// (setKeptDatabase). ZOVFunc_SetDatabase opens a connection of the caller's
-// own, for what must not touch a shared one (a file attached for the length
-// of one operation, an exclusive hold).
-//
-// The look-ups never show a message and never throw: every failure is false,
-// with the out argument left as it was.
-class CLS_SYSTEM
+// Resolves databases and files by category through System.mdb (the look-ups
+// of SystemResolver) and, once at the main program's start, rewrites the
+// stored path rows to the installation. The rewrite shows a message, so
+// CLS_SYSTEM is the shell's; the look-ups alone link no widgets.
+class CLS_SYSTEM : public SystemResolver
 {
 public:
-    // Opens the database of category `strDBType` for reading and writing into
-    // `dbDataBase` (the caller owns it). A stored path ending in "/" is a folder
-    // of per-product databases: the file is `strShohinCode` + ".mdb" there.
-    // False when System.mdb, the row or the database cannot be read or opened
-    // (a missing database is never created), or the product code holds a path
-    // separator.
-    bool ZOVFunc_SetDatabase(std::optional<platform::db::Database> &dbDataBase, const QString &strDBType,
-                             const QString &strShohinCode) const;
-
-    // The same look-up, but the connection comes from this thread's pool of
-    // kept connections (platform::db::DatabasePool) and is shared: for the
-    // databases that are read again and again, such as the rate databases.
-    // System.mdb is still read at every call, so a changed row counts at once.
-    bool setKeptDatabase(std::shared_ptr<platform::db::Database> &dbDataBase, const QString &strDBType,
-                         const QString &strShohinCode) const;
-
-    // Attaches the database of category `strDBType` (a category that names one
-    // file) to the open connection `db` under `alias`, so that one transaction
-    // spans both files. False, with nothing attached, on the same failures as
-    // ZOVFunc_SetDatabase.
-    bool attachDatabase(platform::db::Database &db, const QString &alias, const QString &strDBType) const;
-
-    // Puts the stored path of file category `strCategory` into `strDir`. The
-    // path is not checked. False when System.mdb or the row cannot be read.
-    bool ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const;
-
     // Rewrites the path rows of T_FILEDIR and T_SYSTEM to the installation of
     // the session's folders (the main program calls it once at start-up). On
     // failure shows "データ接続に失敗しました。" titled "DB接続エラー" through the
     // message-box seam and answers false; rows written before the failure stay.
     bool ZOVFunc_SetFilePath() const;
-
-private:
-    bool resolveDatabase(const QString &strDBType, const QString &strShohinCode, QString &path,
-                         QString &password) const;
-    QString RebaseFileDir(const QString &category, const QString &fileDir) const;
-    QString RebaseFilePath(const QString &category, const QString &filePath) const;
 };
 
 } // namespace plenora

@@ -148,9 +148,7 @@ frmMousikomi_CIS::~frmMousikomi_CIS() = default;
 void frmMousikomi_CIS::createProductControls()
 {
     buildControls(*this, Page2, w);
-    placeProductPanel(w.pnlPage2, Page2);
-    auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
-    picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
+    placeProductPanel(w.pnlPage2, Page2, Paper2);
     w.picUketori->setPixmap(kit::paperPicture(Uketori, w.picUketori->size()));
     const QFont small = platform::ui::formFont(8.25);
     findChild<QWidget *>(QStringLiteral("txtSubstituteRelationship"))->setFont(small);

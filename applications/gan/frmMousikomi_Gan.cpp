@@ -17,8 +17,6 @@
 #include "platform/ui/TextBox.h"
 #include "platform/text/StringRules.h"
 
-#include <QLabel>
-
 namespace plenora {
 
 using namespace platform::ui;
@@ -124,9 +122,7 @@ frmMousikomi_Gan::~frmMousikomi_Gan() = default;
 void frmMousikomi_Gan::createProductControls()
 {
     buildControls(*this, Page2, w);
-    placeProductPanel(w.pnlPage2, Page2);
-    auto *picture = findChild<QLabel *>(QStringLiteral("imgPage2"));
-    picture->setPixmap(kit::paperPicture(Paper2, picture->size()));
+    placeProductPanel(w.pnlPage2, Page2, Paper2);
     const QFont bold = platform::ui::formFont(9.75, true);
     w.txtGoukeihoukenryou->setFont(bold);
     w.txtMaegarahoukenryou->setFont(bold);

@@ -6,8 +6,6 @@
 
 #include "dormant/toshisei/ToshiseiSheets.h"
 
-#include "writers/kit/TemplateRun.h"
-
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/CellAddress.h"
@@ -156,17 +154,14 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
     const QString &strSaveFileName, const QString &strSheetPassword, const QString &strNensuType,
     const QString & /*strHyojiType*/, bool /*bTaxHyoji*/, const QString &strSosasha)
 {
-    std::optional<toshisei::InsuredSheets> start = toshisei::startInsuredSheets(m_system, strToolId);
-    if (!start)
-        return false;
-    Database *work = start->work.get();
-    const QString *folder = &start->templateFolder;
-    Recordset &insured = start->insured;
     const QString footer = reports::identificationLine(strVersion, strBobunbango, strSosasha);
 
+    // The table period and the count of returns carry over to an insured
+    // whose design has no product line.
     int tablePeriod = 0;
     int returnCount = 0;
-    for (; !insured.eof(); insured.moveNext()) {
+    toshisei::InsuredSheetRun run{QStringLiteral("投資設計書_個別設計書.xlt"), QStringLiteral("個別設計書"), {}, {}};
+    run.fill = [&](Database &work, const Recordset &insured, Worksheet &sheet) -> std::optional<QString> {
         const qint32 id = insured.field(QStringLiteral("Id_Hihokensha")).toInt();
         const int age = insured.field(QStringLiteral("Hihokensha_Age")).toInt();
         const QString sex = toshisei::trimmed(insured.field(QStringLiteral("Hihokensha_SeibetsuCode")));
@@ -175,14 +170,10 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
         std::array<bool, 11> yuryotaiNotes{};
         bool yuryotaiMark = false;
 
-        kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("投資設計書_個別設計書.xlt"));
-        Worksheet &sheet = tpl.selectSheet(QStringLiteral("個別設計書"));
-        const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
-
         // The intention-confirmation items that any line brings.
         QString intention = QStringLiteral("意向確認書：");
         {
-            const Recordset sums = work->openRecordset(SelectIntention, {strToolId, id});
+            const Recordset sums = work.openRecordset(SelectIntention, {strToolId, id});
             if (!sums.eof())
                 for (int n = 1; n <= 9; ++n)
                     if (!sums.field(n - 1).isNull() && sums.field(n - 1).toDouble() > 0)
@@ -213,7 +204,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
         // The product table from A13 and the notes from row 20.
         bool highAmount = false;
         {
-            Recordset lines = work->openRecordset(SelectLines, {strToolId, id});
+            Recordset lines = work.openRecordset(SelectLines, {strToolId, id});
             if (!lines.eof()) {
                 RowTable table(11);
                 for (Recordset rs = lines; !rs.eof(); rs.moveNext()) {
@@ -237,7 +228,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
             for (; !lines.eof(); lines.moveNext()) {
                 std::shared_ptr<Database> rate;
                 if (!m_system.setKeptDatabase(rate, QStringLiteral("ShohinJyoho"), lines.field(0).toString()))
-                    return failure();
+                    return std::nullopt;
                 const QString kata = lines.field(2).toString();
                 for (Recordset notes = rate->openRecordset(
                          SelectNotes, {kata, QStringLiteral("Sekkeisho"), kijyunbiNumber, kijyunbiNumber});
@@ -273,7 +264,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
             if (yuryotaiMark) {
                 std::shared_ptr<Database> screen;
                 if (!m_system.setKeptDatabase(screen, QStringLiteral("GamenCtrl"), QStringLiteral(" ")))
-                    return failure();
+                    return std::nullopt;
                 const Recordset className =
                     screen->openRecordset(SelectYuryotaiName, {insured.field(QStringLiteral("Yuryotai"))});
                 if (!className.eof())
@@ -282,7 +273,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
                 if (yuryotaiNotes[0]) {
                     std::shared_ptr<Database> common;
                     if (!m_system.setKeptDatabase(common, QStringLiteral("Kyotsu"), QStringLiteral(" ")))
-                        return failure();
+                        return std::nullopt;
                     for (int group = 1; group <= 10; ++group) {
                         if (!yuryotaiNotes[size_t(group)])
                             continue;
@@ -304,7 +295,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
         // The headings name the returns of year 1.
         std::array<QVariant, kReturns> returns;
         {
-            const Recordset first = work->openRecordset(SelectFirstYear, {strToolId, id});
+            const Recordset first = work.openRecordset(SelectFirstYear, {strToolId, id});
             if (first.eof())
                 throw reports::ReportError(reports::ReportError::Code::MissingData,
                                            QStringLiteral("no projection of year 1 for insured %1").arg(id));
@@ -325,7 +316,7 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
                     sheet.Cells(top + 1, 10).setValue(sheet.Range(QStringLiteral("J2")).Value());
                     sheet.Cells(top + 2, 10).setValue(sheet.Range(QStringLiteral("J3")).Value());
                 }
-                Recordset rows = work->openRecordset(SelectPage, {strToolId, id, firstYear, firstYear + years - 1});
+                Recordset rows = work.openRecordset(SelectPage, {strToolId, id, firstYear, firstYear + years - 1});
                 if (rows.eof())
                     break;
                 sheet.Cells(block.last, 11).setValue(footer);
@@ -337,9 +328,9 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
                 firstYear += years;
             }
         } else if (strNensuType == QLatin1String("ICHIMAI")) {
-            Recordset rows = work->openRecordset(SelectOnePage, {tablePeriod, strToolId, id});
+            Recordset rows = work.openRecordset(SelectOnePage, {tablePeriod, strToolId, id});
             if (rows.eof())
-                return failure();
+                return std::nullopt;
             sheet.Range(QStringLiteral("K58")).setValue(footer);
             sheet.Range(QStringLiteral("A58")).setValue(intentionLine);
             RowTable table = projectionBlock(rows, returnCount, advance);
@@ -355,9 +346,9 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransSekkeishoKobetsusekkeishoT(
                 ? reports::safeSheetName(prefix, name)
                 : reports::safeSheetName(prefix, QString::number(age) + QStringLiteral("歳")
                                                      + sheet.Range(QStringLiteral("J8")).Value().toString());
-        toshisei::finishSheet(objExcel, tpl, sheet, strSaveFileName, sheetName, strSheetPassword);
-    }
-    return true;
+        return sheetName;
+    };
+    return toshisei::writeInsuredSheets(m_system, objExcel, strToolId, strSaveFileName, strSheetPassword, run);
 }
 
 } // namespace plenora

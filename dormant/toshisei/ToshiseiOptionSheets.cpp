@@ -6,8 +6,6 @@
 
 #include "dormant/toshisei/ToshiseiSheets.h"
 
-#include "writers/kit/TemplateRun.h"
-
 #include "platform/db/Recordset.h"
 #include "platform/db/Values.h"
 #include "platform/excel/Application.h"
@@ -159,34 +157,31 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransHaraizumiT(Application &objExcel, const Q
                                                   const QString &strSaveFileName, const QString &strSheetPassword,
                                                   const QString &strSosasha)
 {
-    std::optional<toshisei::InsuredSheets> start = toshisei::startInsuredSheets(m_system, strToolId);
-    if (!start)
-        return false;
-    Database *work = start->work.get();
-    const QString *folder = &start->templateFolder;
-    for (Recordset &insured = start->insured; !insured.eof(); insured.moveNext()) {
-        const Person person = personOf(insured);
-        const Recordset marker = work->openRecordset(SelectMarker, {strToolId, person.id});
+    // The year of the change, read with the insured's marker before the template opens.
+    int change = 0;
+    toshisei::InsuredSheetRun run{QStringLiteral("投資設計書_払済試算書.xlt"), QStringLiteral("払済試算書"), {}, {}};
+    run.wanted = [&](Database &work, const Recordset &insured) {
+        const Recordset marker = work.openRecordset(SelectMarker, {strToolId, personOf(insured).id});
         if (marker.eof())
-            continue;
-        const int change = int(reports::moneyValue(marker.field(0)).toDouble());
-
-        kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("投資設計書_払済試算書.xlt"));
-        Worksheet &sheet = tpl.selectSheet(QStringLiteral("払済試算書"));
-        const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
+            return false;
+        change = int(reports::moneyValue(marker.field(0)).toDouble());
+        return true;
+    };
+    run.fill = [&](Database &work, const Recordset &insured, Worksheet &sheet) -> std::optional<QString> {
+        const Person person = personOf(insured);
         sheet.Cells(2, 18).setValue(today());
         sheet.Cells(3, 18).setValue(baseDate(insured));
         sheet.Cells(59, 18).setValue(reports::identificationLine(strVersion, strBobunbango, strSosasha));
 
-        const Recordset before = work->openRecordset(SelectYear, {strToolId, person.id, change - 1});
+        const Recordset before = work.openRecordset(SelectYear, {strToolId, person.id, change - 1});
         if (before.eof())
-            return failure();
+            return std::nullopt;
         sheet.Cells(7, 3).setValue(
             QStringLiteral("【 ") + QString::number(change - 1)
             + QStringLiteral("年後にユニット・リンク払済保険もしくは定額払済養老保険に変更された場合 】"));
         // Both blocks show the premiums paid and the returns computed with
         // their values at the change.
-        const int shown = shownReturns(*work, strToolId, person.id);
+        const int shown = shownReturns(work, strToolId, person.id);
         for (int block : {0, 8}) {
             sheet.Cells(18, 7 + block).setValue(reports::yenValue(before.field(0)));
             for (int k = 0; k < shown; ++k) {
@@ -196,15 +191,15 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransHaraizumiT(Application &objExcel, const Q
             }
         }
 
-        const Recordset last = work->openRecordset(SelectLastYear, {strToolId, person.id});
+        const Recordset last = work.openRecordset(SelectLastYear, {strToolId, person.id});
         const int lastYear = last.eof() || last.field(0).isNull() ? 0 : last.field(0).toInt();
-        Recordset results = work->openRecordset(SelectPaidUpResults, {strToolId, person.id});
+        Recordset results = work.openRecordset(SelectPaidUpResults, {strToolId, person.id});
         if (results.eof())
-            return failure();
+            return std::nullopt;
 
         // The years after the change and the policy years they are.
         {
-            Recordset years = work->openRecordset(SelectYearList, {strToolId, person.id, results.field(0), lastYear});
+            Recordset years = work.openRecordset(SelectYearList, {strToolId, person.id, results.field(0), lastYear});
             RowTable list(2);
             for (; !years.eof(); years.moveNext())
                 list.addRow({years.field(0).toInt(), years.field(0).toInt() + change - 1});
@@ -218,12 +213,12 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransHaraizumiT(Application &objExcel, const Q
             const int id = results.field(0).toInt();
             // Column: unit-linked results 11… in F, G, H…, endowment results 21… in N, O, P….
             const int column = (id / 10 - 1) * 8 + 5 + id % 10;
-            const Recordset sum = work->openRecordset(SelectResultSum, {strToolId, person.id, id});
+            const Recordset sum = work.openRecordset(SelectResultSum, {strToolId, person.id, id});
             if (sum.eof())
-                return failure();
+                return std::nullopt;
             sheet.Cells(23, column).setValue(double(toshisei::manYen(sum.field(0))));
             sheet.Cells(24, column).setValue(double(toshisei::manYen(sum.field(1))));
-            Recordset values = work->openRecordset(SelectResultValues, {strToolId, person.id, id, lastYear});
+            Recordset values = work.openRecordset(SelectResultValues, {strToolId, person.id, id, lastYear});
             RowTable cv(1);
             for (; !values.eof(); values.moveNext())
                 cv.addRow({toshisei::manYen(values.field(0))});
@@ -231,12 +226,9 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransHaraizumiT(Application &objExcel, const Q
                 sheet.Cells(27, column).CopyFromRecordset(cv);
         }
 
-        toshisei::finishSheet(
-            objExcel, tpl, sheet, strSaveFileName,
-            reports::insuredSheetName(person.id, person.name, person.sex, person.age, QStringLiteral("払済")),
-            strSheetPassword);
-    }
-    return true;
+        return reports::insuredSheetName(person.id, person.name, person.sex, person.age, QStringLiteral("払済"));
+    };
+    return toshisei::writeInsuredSheets(m_system, objExcel, strToolId, strSaveFileName, strSheetPassword, run);
 }
 
 bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransShushinhenkoT(Application &objExcel, const QString &strToolId,
@@ -244,22 +236,16 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransShushinhenkoT(Application &objExcel, cons
                                                      const QString &strSaveFileName, const QString &strSheetPassword,
                                                      const QString &strSosasha)
 {
-    std::optional<toshisei::InsuredSheets> start = toshisei::startInsuredSheets(m_system, strToolId);
-    if (!start)
-        return false;
-    Database *work = start->work.get();
-    const QString *folder = &start->templateFolder;
-    for (Recordset &insured = start->insured; !insured.eof(); insured.moveNext()) {
+    toshisei::InsuredSheetRun run{
+        QStringLiteral("投資設計書_終身保険へ変更.xlt"), QStringLiteral("終身保険への変更プラン"), {}, {}};
+    run.wanted = [&](Database &work, const Recordset &insured) {
+        return !work.openRecordset(SelectAnyConversion, {strToolId, personOf(insured).id}).eof();
+    };
+    run.fill = [&](Database &work, const Recordset &insured, Worksheet &sheet) -> std::optional<QString> {
         const Person person = personOf(insured);
-        if (work->openRecordset(SelectAnyConversion, {strToolId, person.id}).eof())
-            continue;
-
-        kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("投資設計書_終身保険へ変更.xlt"));
-        Worksheet &sheet = tpl.selectSheet(QStringLiteral("終身保険への変更プラン"));
-        const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
-        const Recordset line = work->openRecordset(SelectMainLine, {strToolId, person.id});
+        const Recordset line = work.openRecordset(SelectMainLine, {strToolId, person.id});
         if (line.eof())
-            return failure();
+            return std::nullopt;
         sheet.Cells(64, 18).setValue(reports::identificationLine(strVersion, strBobunbango, strSosasha));
         sheet.Cells(2, 17).setValue(today());
         sheet.Cells(3, 17).setValue(baseDate(insured));
@@ -267,10 +253,10 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransShushinhenkoT(Application &objExcel, cons
         const int hoki = line.field(QStringLiteral("Hoken_Hokenkikan_Year")).toInt();
         sheet.Cells(42, 10).setValue(Format(qint64(person.age + hoki), QStringLiteral("0歳")));
 
-        const Recordset end = work->openRecordset(SelectYear, {strToolId, person.id, hoki});
+        const Recordset end = work.openRecordset(SelectYear, {strToolId, person.id, hoki});
         if (end.eof())
-            return failure();
-        const int shown = shownReturns(*work, strToolId, person.id);
+            return std::nullopt;
+        const int shown = shownReturns(work, strToolId, person.id);
         for (int k = 1; k <= shown; ++k)
             setShapeText(sheet, QStringLiteral("txtUlRitsu") + two(k),
                          toshisei::returnText(end.field(3 + k)) + QStringLiteral("％の場合"));
@@ -280,9 +266,9 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransShushinhenkoT(Application &objExcel, cons
             setShapeText(sheet, QStringLiteral("txtWlRitsu") + two(k),
                          toshisei::returnText(end.field(3 + k)) + QStringLiteral("％で変更した場合"));
 
-        Recordset rows = work->openRecordset(SelectConversions, {strToolId, person.id});
+        Recordset rows = work.openRecordset(SelectConversions, {strToolId, person.id});
         if (rows.eof())
-            return failure();
+            return std::nullopt;
         for (; !rows.eof(); rows.moveNext()) {
             const QString number = two(rows.field(0).toInt() % 10);
             setShapeText(sheet, QStringLiteral("txtWlHokenkin") + number, toshisei::approxManYen(rows.field(1)));
@@ -293,12 +279,9 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransShushinhenkoT(Application &objExcel, cons
                                  + QStringLiteral("）"));
         }
 
-        toshisei::finishSheet(
-            objExcel, tpl, sheet, strSaveFileName,
-            reports::insuredSheetName(person.id, person.name, person.sex, person.age, QStringLiteral("終身変更")),
-            strSheetPassword);
-    }
-    return true;
+        return reports::insuredSheetName(person.id, person.name, person.sex, person.age, QStringLiteral("終身変更"));
+    };
+    return toshisei::writeInsuredSheets(m_system, objExcel, strToolId, strSaveFileName, strSheetPassword, run);
 }
 
 bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransNenkinbaraiT(Application &objExcel, const QString &strToolId,
@@ -306,33 +289,27 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransNenkinbaraiT(Application &objExcel, const
                                                     const QString &strSaveFileName, const QString &strSheetPassword,
                                                     const QString &strSosasha)
 {
-    std::optional<toshisei::InsuredSheets> start = toshisei::startInsuredSheets(m_system, strToolId);
-    if (!start)
-        return false;
-    Database *work = start->work.get();
-    const QString *folder = &start->templateFolder;
-    for (Recordset &insured = start->insured; !insured.eof(); insured.moveNext()) {
+    toshisei::InsuredSheetRun run{
+        QStringLiteral("投資設計書_年金払プラン.xlt"), QStringLiteral("満期保険金の年金払変更プラン"), {}, {}};
+    run.fill = [&](Database &work, const Recordset &insured, Worksheet &sheet) -> std::optional<QString> {
         const Person person = personOf(insured);
-        kit::TemplateRun tpl(objExcel, *folder, QStringLiteral("投資設計書_年金払プラン.xlt"));
-        Worksheet &sheet = tpl.selectSheet(QStringLiteral("満期保険金の年金払変更プラン"));
-        const auto failure = [&]() { return toshisei::failureExit(objExcel, tpl); };
-        const Recordset line = work->openRecordset(SelectMainLine, {strToolId, person.id});
+        const Recordset line = work.openRecordset(SelectMainLine, {strToolId, person.id});
         if (line.eof())
-            return failure();
+            return std::nullopt;
         sheet.Cells(63, 20).setValue(reports::identificationLine(strVersion, strBobunbango, strSosasha));
         sheet.Cells(2, 19).setValue(today());
         sheet.Cells(3, 19).setValue(baseDate(insured));
         writeContract(sheet, insured, line, 8, 9, 17);
 
-        const Recordset end = work->openRecordset(
+        const Recordset end = work.openRecordset(
             SelectYear, {strToolId, person.id, line.field(QStringLiteral("Hoken_Hokenkikan_Year")).toInt()});
         if (end.eof())
-            return failure();
+            return std::nullopt;
         // Returns 1, 2 and 3 in columns K, O and Q; a return the design did
         // not compute leaves its column empty.
         static const int columns[] = {11, 15, 17};
         std::array<double, 3> returns{};
-        const int shown = shownReturns(*work, strToolId, person.id);
+        const int shown = shownReturns(work, strToolId, person.id);
         for (int k = 0; k < shown; ++k) {
             const QString text = toshisei::returnText(end.field(4 + k)) + QStringLiteral("％の場合");
             sheet.Cells(20, columns[k]).setValue(text);
@@ -342,9 +319,9 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransNenkinbaraiT(Application &objExcel, const
             returns[size_t(k)] = end.field(4 + k).isNull() ? 0.0 : end.field(4 + k).toDouble();
         }
 
-        Recordset annuities = work->openRecordset(SelectAnnuities, {strToolId, person.id});
+        Recordset annuities = work.openRecordset(SelectAnnuities, {strToolId, person.id});
         if (annuities.eof())
-            return failure();
+            return std::nullopt;
         for (; !annuities.eof(); annuities.moveNext()) {
             const double rate = annuities.field(0).isNull() ? 0.0 : annuities.field(0).toDouble();
             for (int k = 0; k < shown; ++k) {
@@ -361,12 +338,9 @@ bool CLS_CHOHYO_TOSHISEI::ZOVFunc_TransNenkinbaraiT(Application &objExcel, const
             }
         }
 
-        toshisei::finishSheet(
-            objExcel, tpl, sheet, strSaveFileName,
-            reports::insuredSheetName(person.id, person.name, person.sex, person.age, QStringLiteral("年金払")),
-            strSheetPassword);
-    }
-    return true;
+        return reports::insuredSheetName(person.id, person.name, person.sex, person.age, QStringLiteral("年金払"));
+    };
+    return toshisei::writeInsuredSheets(m_system, objExcel, strToolId, strSaveFileName, strSheetPassword, run);
 }
 
 } // namespace plenora

@@ -23,21 +23,6 @@ std::shared_ptr<platform::db::Database> workTables(const CLS_SYSTEM &system)
     return db;
 }
 
-std::optional<InsuredSheets> startInsuredSheets(const CLS_SYSTEM &system, const QString &toolId)
-{
-    std::optional<QString> folder = kit::templateFolder();
-    if (!folder)
-        return std::nullopt;
-    std::shared_ptr<platform::db::Database> work = workTables(system);
-    if (!work)
-        return std::nullopt;
-    platform::db::Recordset insured = work->openRecordset(
-        QStringLiteral("SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"), {toolId});
-    if (insured.eof())
-        return std::nullopt;
-    return InsuredSheets{*folder, work, insured};
-}
-
 platform::excel::Worksheet &copyAfterFirstSheet(platform::excel::Application &app, platform::excel::Worksheet &sheet,
                                                 const QString &saveFileName)
 {
@@ -45,13 +30,33 @@ platform::excel::Worksheet &copyAfterFirstSheet(platform::excel::Application &ap
     return kit::copyInto(app, sheet, saveFileName, kit::AfterFirst);
 }
 
-void finishSheet(platform::excel::Application &app, kit::TemplateRun &tpl, platform::excel::Worksheet &sheet,
-                 const QString &saveFileName, const QString &name, const QString &sheetPassword)
+bool writeInsuredSheets(const CLS_SYSTEM &system, platform::excel::Application &app, const QString &toolId,
+                        const QString &saveFileName, const QString &sheetPassword, const InsuredSheetRun &run)
 {
-    platform::excel::Worksheet &copy = copyAfterFirstSheet(app, sheet, saveFileName);
-    renameCopy(copy, name);
-    copy.Protect(sheetPassword);
-    tpl.close();
+    const std::optional<QString> folder = kit::templateFolder();
+    if (!folder)
+        return false;
+    const std::shared_ptr<platform::db::Database> work = workTables(system);
+    if (!work)
+        return false;
+    platform::db::Recordset insured = work->openRecordset(
+        QStringLiteral("SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"), {toolId});
+    if (insured.eof())
+        return false;
+    for (; !insured.eof(); insured.moveNext()) {
+        if (run.wanted && !run.wanted(*work, insured))
+            continue;
+        kit::TemplateRun tpl(app, *folder, run.templateFile);
+        platform::excel::Worksheet &sheet = tpl.selectSheet(run.sheetName);
+        const std::optional<QString> name = run.fill(*work, insured, sheet);
+        if (!name)
+            return failureExit(app, tpl);
+        platform::excel::Worksheet &copy = copyAfterFirstSheet(app, sheet, saveFileName);
+        renameCopy(copy, *name);
+        copy.Protect(sheetPassword);
+        tpl.close();
+    }
+    return true;
 }
 
 bool failureExit(platform::excel::Application &app, kit::TemplateRun &tpl)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,19 +32,33 @@ namespace plenora::toshisei {
 // The connection the run keeps for the work tables, or null.
 std::shared_ptr<platform::db::Database> workTables(const CLS_SYSTEM &system);
 
-// What every per-insured writer starts from: the template folder, the work
-// tables and the insured rows of the tool id, highest number first (each copy
-// goes directly after the first sheet, so the workbook reads in ascending
-// order). No value when the folder, the tables or any insured row is missing:
-// the writer answers False before it opens anything.
-struct InsuredSheets
+// One sheet per insured person of the tool id, each from its own opening of
+// the template: the insured rows highest number first (each copy goes
+// directly after the first sheet, so the workbook reads in ascending order);
+// for every insured that `wanted` takes (every one without it), the template
+// `templateFile` opened from the template folder, its sheet `sheetName`
+// filled by `fill`, copied after the output's first sheet, the copy named
+// (see renameCopy) and protected, and the template closed unsaved.
+struct InsuredSheetRun
 {
-    QString templateFolder;
-    // The connection the run keeps for the work tables.
-    std::shared_ptr<platform::db::Database> work;
-    platform::db::Recordset insured;
+    QString templateFile;
+    QString sheetName;
+    // Asked before the template opens: does the insured of the current row get a sheet?
+    std::function<bool(platform::db::Database &work, const platform::db::Recordset &insured)> wanted;
+    // Fills the sheet of the insured of the current row and answers the name
+    // of its copy; no value when a row the sheet needs is missing.
+    std::function<std::optional<QString>(platform::db::Database &work, const platform::db::Recordset &insured,
+                                         platform::excel::Worksheet &sheet)>
+        fill;
 };
-std::optional<InsuredSheets> startInsuredSheets(const CLS_SYSTEM &system, const QString &toolId);
+
+// Runs `run` over the work tables of `toolId` into the output workbook
+// `saveFileName`. False before anything opens when the template folder, the
+// work tables or the insured rows are missing; false, with the template
+// closed and the engine instance quit, when a fill answers no value. True
+// when every sheet was written (also when `wanted` took none).
+bool writeInsuredSheets(const CLS_SYSTEM &system, platform::excel::Application &app, const QString &toolId,
+                        const QString &saveFileName, const QString &sheetPassword, const InsuredSheetRun &run);
 
 // The end of every sheet of this workbook: the filled sheet selected, its
 // cell A1 selected and the sheet copied directly after the first sheet of
@@ -51,12 +66,6 @@ std::optional<InsuredSheets> startInsuredSheets(const CLS_SYSTEM &system, const 
 // afterwards), which the writer names and protects.
 platform::excel::Worksheet &copyAfterFirstSheet(platform::excel::Application &app, platform::excel::Worksheet &sheet,
                                                 const QString &saveFileName);
-
-// The end of a sheet of an insured person: the filled sheet copied after the
-// output's first sheet, the copy named (see renameCopy) and protected, the
-// template closed unsaved.
-void finishSheet(platform::excel::Application &app, kit::TemplateRun &tpl, platform::excel::Worksheet &sheet,
-                 const QString &saveFileName, const QString &name, const QString &sheetPassword);
 
 // The failure exit of a sheet writer once its template is open: the template
 // closed unsaved and the engine instance quit. Answers false.

@@ -63,7 +63,8 @@ QString trimBlanks(const QString &text)
 QString &slot(QStringList &array, qint64 index)
 {
     if (index < 0 || index >= array.size())
-        throw UpsellError(QStringLiteral("array of %1 slots too small for entry %2").arg(array.size()).arg(index));
+        throw UpsellError(UpsellError::Code::ArrayTooSmall,
+                          QStringLiteral("array of %1 slots too small for entry %2").arg(array.size()).arg(index));
     return array[index];
 }
 
@@ -154,7 +155,7 @@ qint64 numberBound(const QVariant &stored, const QString &fallback, const QStrin
     try {
         return platform::text::cLng(trimBlanks(stored.toString()));
     } catch (const platform::text::TextError &) {
-        throw UpsellError(QStringLiteral("filter bound %1 is no number").arg(what));
+        throw UpsellError(UpsellError::Code::BadFilterBound, QStringLiteral("filter bound %1 is no number").arg(what));
     }
 }
 
@@ -166,18 +167,19 @@ QDate dateBound(const QVariant &year, const QVariant &month, const QString &fall
     if (!year.isValid() && !month.isValid())
         return QDate::fromString(fallback, Qt::ISODate);
     if (!year.isValid() || !month.isValid())
-        throw UpsellError(QStringLiteral("filter bound %1 has a year or a month only").arg(what));
+        throw UpsellError(UpsellError::Code::BadFilterBound,
+                          QStringLiteral("filter bound %1 has a year or a month only").arg(what));
     qint16 y = 0, m = 0;
     try {
         y = platform::text::cInt(trimBlanks(year.toString()));
         m = platform::text::cInt(trimBlanks(month.toString()));
     } catch (const platform::text::TextError &) {
-        throw UpsellError(QStringLiteral("filter bound %1 is no number").arg(what));
+        throw UpsellError(UpsellError::Code::BadFilterBound, QStringLiteral("filter bound %1 is no number").arg(what));
     }
     const QDate first = QDate(y, 1, 1).addMonths(m - 1);
     const QDate bound = upper ? first.addMonths(1).addDays(-1) : first;
     if (!bound.isValid())
-        throw UpsellError(QStringLiteral("filter bound %1 is no date").arg(what));
+        throw UpsellError(UpsellError::Code::BadFilterBound, QStringLiteral("filter bound %1 is no date").arg(what));
     return bound;
 }
 
@@ -186,10 +188,11 @@ qint64 periodBound(const QVariant &year, const QVariant &month, const QString &f
     if (!year.isValid() && !month.isValid())
         return fallback.toLongLong();
     if (!year.isValid() || !month.isValid())
-        throw UpsellError(QStringLiteral("filter bound %1 has a year or a month only").arg(what));
+        throw UpsellError(UpsellError::Code::BadFilterBound,
+                          QStringLiteral("filter bound %1 has a year or a month only").arg(what));
     const qint64 value = numberBound(year, QString(), what) * 100 + numberBound(month, QString(), what);
     if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
-        throw UpsellError(QStringLiteral("filter bound %1 out of range").arg(what));
+        throw UpsellError(UpsellError::Code::BadFilterBound, QStringLiteral("filter bound %1 out of range").arg(what));
     return value;
 }
 
@@ -197,8 +200,26 @@ QString boolText(bool value) { return value ? QStringLiteral("True") : QStringLi
 
 } // namespace
 
-UpsellError::UpsellError(const QString &context)
-    : std::runtime_error(context.toStdString())
+namespace {
+
+QString reasonOf(UpsellError::Code code)
+{
+    switch (code) {
+    case UpsellError::Code::ArrayTooSmall: return QStringLiteral("array too small");
+    case UpsellError::Code::BadFilterBound: return QStringLiteral("bad filter bound");
+    case UpsellError::Code::MissingValue: return QStringLiteral("missing value");
+    case UpsellError::Code::UnknownHeading: return QStringLiteral("unknown sort heading");
+    case UpsellError::Code::NoListNumberLeft: return QStringLiteral("no list number left");
+    case UpsellError::Code::NoFolder: return QStringLiteral("no upsell folder");
+    }
+    return QStringLiteral("error");
+}
+
+} // namespace
+
+UpsellError::UpsellError(Code code, const QString &context)
+    : LayerError(reasonOf(code), context, context.toStdString())
+    , m_code(code)
 {
 }
 
@@ -207,7 +228,8 @@ Database openUpsellDatabase()
     const QString password = platform::settings::Settings::current().upsellMdbPassword();
     const QString folder = upsellFolder();
     if (folder.isEmpty())
-        throw UpsellError(QStringLiteral("the upsell folder (category UpsellData) is not known"));
+        throw UpsellError(UpsellError::Code::NoFolder,
+                          QStringLiteral("the upsell folder (category UpsellData) is not known"));
     Database db = Database::open(folder + QStringLiteral("/System.mdb"), password);
     // The list, the sort buffer and the sorts of their copies run through
     // thousands of rows: a larger page cache and sorts in memory keep a
@@ -240,7 +262,7 @@ void CLS_UPSELL::ZOVFunc_ChkKidoPassword(Database &Mydb, const QString &strPassw
     if (upsell::StartPassword::matches(stored, strPassword)) {
         const QDate setOn = platform::db::asDate(rs.field(1));
         if (!setOn.isValid())
-            throw UpsellError(QStringLiteral("the start password has no date"));
+            throw UpsellError(UpsellError::Code::MissingValue, QStringLiteral("the start password has no date"));
         if (QDateTime(setOn.addDays(PasswordLifeDays), QTime(0, 0)) < dtDate) {
             intFlag = 1;
             return;
@@ -473,6 +495,7 @@ void CLS_UPSELL::ZOVFunc_Saikeisan(Database &Mydb, const QDate &dtDate, qint32 l
                 const QDate expiry = platform::db::asDate(rs.field(QStringLiteral("T1001_KEIYAKU_MANKIBI")));
                 if (!birth.isValid() || !contract.isValid() || !expiry.isValid())
                     throw UpsellError(
+                        UpsellError::Code::MissingValue,
                         QStringLiteral("customer %1 lacks a birth, contract or expiry date").arg(customer.toString()));
                 const qint16 age = multi.ZOVFunc_CalcInsage(birth, dtDate);
                 const qint32 elapsed = periodForm(monthsBetween(contract, dtDate));
@@ -607,7 +630,8 @@ void CLS_UPSELL::ZOVFunc_SetNarabikae(Database &Mydb) const
             continue;
         const QString column = ZOVFunc_ChgSheetKomokuToTableKomoku(heading);
         if (column.isEmpty())
-            throw UpsellError(QStringLiteral("no list column for the sort heading ") + heading.left(40));
+            throw UpsellError(UpsellError::Code::UnknownHeading,
+                              QStringLiteral("no list column for the sort heading ") + heading.left(40));
         order.append(column + (rs.field(1).toString() == u"降順" ? QStringLiteral(" DESC") : QString()));
     }
     // Rows equal in every key keep their order.
@@ -736,7 +760,7 @@ void CLS_UPSELL::ZOVFunc_GetShohinMeisho(Database &Mydb, qint32 &lInsCnt, QStrin
     for (; !rs.eof(); rs.moveNext()) {
         ++lInsCnt;
         if (!rs.field(0).isValid())
-            throw UpsellError(QStringLiteral("an insurance type without a value"));
+            throw UpsellError(UpsellError::Code::MissingValue, QStringLiteral("an insurance type without a value"));
         slot(strInsName, lInsCnt) = trimBlanks(rs.field(0).toString());
     }
 }
@@ -748,7 +772,7 @@ void CLS_UPSELL::ZOVFunc_GetNarabikaeList(Database &Mydb, QStringList &strNarabi
         "SELECT W0003_NARABIKAE_KOMOKU, W0003_NARABIKAE_JYUNBAN FROM W0003 ORDER BY W0003_NARABIKAE_ID"));
     for (qint64 n = 1; !rs.eof(); rs.moveNext(), ++n) {
         if (!rs.field(0).isValid() || !rs.field(1).isValid())
-            throw UpsellError(QStringLiteral("a sort key without a value"));
+            throw UpsellError(UpsellError::Code::MissingValue, QStringLiteral("a sort key without a value"));
         slot(strNarabikaeKomoku, n) = rs.field(0).toString();
         slot(strNarabikaeJyun, n) = rs.field(1).toString();
     }
@@ -835,7 +859,7 @@ void CLS_UPSELL::ZOVFunc_GetPlanHokenshurui(Database &Mydb, QString &strHokenshu
     if (rs.eof())
         return;
     if (!rs.field(0).isValid())
-        throw UpsellError(QStringLiteral("the plan has no insurance type"));
+        throw UpsellError(UpsellError::Code::MissingValue, QStringLiteral("the plan has no insurance type"));
     strHokenshurui = trimBlanks(rs.field(0).toString());
 }
 
@@ -847,7 +871,7 @@ bool CLS_UPSELL::ZOVFunc_SaveList(Database &Mydb, const QString &strHozonmeisho,
     try {
         const QVariant highest = Mydb.openRecordset(QStringLiteral("SELECT Max(T1002_HOZON_ID) FROM L1002")).field(0);
         if (highest.isValid() && highest.toLongLong() >= std::numeric_limits<qint32>::max())
-            throw UpsellError(QStringLiteral("no list number left"));
+            throw UpsellError(UpsellError::Code::NoListNumberLeft, QStringLiteral("no list number left"));
         lID = highest.isValid() ? qint32(highest.toLongLong() + 1) : 1;
         bool empty = false;
         const qint32 count = highestListId(Mydb, empty);
@@ -1005,7 +1029,7 @@ QString CLS_UPSELL::ZOVFunc_ChkSekkeishoDir(Database &Mydb) const
     if (rs.eof())
         return QStringLiteral("FALSE");
     if (!rs.field(0).isValid())
-        throw UpsellError(QStringLiteral("the plan names no illustration tool"));
+        throw UpsellError(UpsellError::Code::MissingValue, QStringLiteral("the plan names no illustration tool"));
     return rs.field(0).toString();
 }
 

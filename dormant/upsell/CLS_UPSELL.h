@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/boundary/LayerError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,10 +17,25 @@ namespace plenora {
 // The error of the upsell list tool's own checks (a caller's array too small
 // for the rows, a stored value that is no number). Database errors pass as
 // platform::db::DbError, a missing setting as platform::settings::SettingsError.
-class UpsellError : public std::runtime_error
+class UpsellError : public platform::boundary::LayerError
 {
 public:
-    explicit UpsellError(const QString &context);
+    enum class Code {
+        ArrayTooSmall,    // a caller's array has no slot for a row
+        BadFilterBound,   // a filter bound that is no number or no date, half given or out of range
+        MissingValue,     // a stored row lacks a value the operation needs
+        UnknownHeading,   // a sort heading that names no list column
+        NoListNumberLeft, // the saved lists' numbers are used up
+        NoFolder,         // the upsell folder is not known or cannot be made
+    };
+
+    // The message is the context, which says what failed.
+    UpsellError(Code code, const QString &context);
+
+    Code code() const { return m_code; }
+
+private:
+    Code m_code;
 };
 
 // Opens the upsell database (the upsell folder's System.mdb, category

@@ -9,6 +9,8 @@
 #include "shell/A_CommonFunction.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/PaymentMethods.h"
+#include "shell/ProductCatalogue.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -189,7 +191,7 @@ void F_ChkHosyouInput(HosyouScreenState &screen, QString &strNgFlag, QString &st
     //    a sole proprietor insuring an employee.
     const QString mainKata = textOf(screen, C::cbKei, 0);
     const QString zokugara = textOf(screen, C::cbZokugara);
-    if (textOf(screen, C::cbHokenSyu, 0) == QStringLiteral("ガン収入保障保険")
+    if (textOf(screen, C::cbHokenSyu, 0) == catalogue::CancerIncome.name
         && (mainKata == QStringLiteral("Ⅱ型") || mainKata == QStringLiteral("Ⅱ型-第1回倍額"))
         && (zokugara == QStringLiteral("法人") || zokugara == QStringLiteral("雇用主（個人事業主）"))) {
         reject(strNgFlag, strNgTxt,
@@ -203,14 +205,8 @@ void F_ChkHosyouInput(HosyouScreenState &screen, QString &strNgFlag, QString &st
     const qint32 zennokaisu =
         platform::text::cLng(common.ZOVFunc_ChgNull(textOf(screen, C::txtBeforeCnt), QStringLiteral("ZERO")));
     if (zennokaisu != 0) {
-        // clang-format off
-        static const QStringList annual = {
-            QStringLiteral("年払（口座振替）"), QStringLiteral("年払（団体Ａ扱）"),
-            QStringLiteral("年払（団体Ｂ扱）"), QStringLiteral("年払（集団扱）"),
-            QStringLiteral("年払（振込）"),     QStringLiteral("年払（前納）"),
-        };
-        // clang-format on
-        if (!annual.contains(trimmed(textOf(screen, C::cbHaraikomihouhou)))) {
+        const PaymentMethod *method = findPaymentMethod(trimmed(textOf(screen, C::cbHaraikomihouhou)));
+        if (!method || method->cycle != PaymentCycle::Yearly) {
             reject(strNgFlag, strNgTxt, QStringLiteral("年払以外では前納は設定できません。"));
             screen.setFocus(C::cbHaraikomihouhou);
             return;

@@ -86,9 +86,6 @@ const QStringList AnnuityRiders = {QStringLiteral("なし"), QStringLiteral("3�
 const QStringList BirthEras = {QStringLiteral("大正"), QStringLiteral("昭和"), QStringLiteral("平成"),
                                QStringLiteral("令和"), QStringLiteral("西暦")};
 
-const QStringList ThirdSectorProducts = catalogue::thirdSectorProducts();
-const QStringList LifeProducts = catalogue::lifeProducts();
-
 // ---- the design of the screen, in twips ----
 
 using C = frmHosyou::Controls;
@@ -576,12 +573,11 @@ void frmHosyou::F_ClearKingaku()
 
 QString frmHosyou::F_GetBunya(const QString &productName)
 {
-    const QString name = platform::text::Trim(productName);
-    if (ThirdSectorProducts.contains(name))
-        return QStringLiteral("3");
-    if (LifeProducts.contains(name))
-        return QStringLiteral("1");
-    return QStringLiteral("0");
+    // The catalogue is read at each call, so that a row added later counts.
+    const catalogue::Product *product = catalogue::find(platform::text::Trim(productName));
+    if (!product)
+        return QStringLiteral("0");
+    return product->list == catalogue::ProductList::ThirdSector ? QStringLiteral("3") : QStringLiteral("1");
 }
 
 QString frmHosyou::F_GetToolId()
@@ -687,11 +683,11 @@ const QString ContentCalDate = QStringLiteral("計算基準日");
 const QString ContentZeiRitu = QStringLiteral("実効税率");
 const QString ContentBeforeCnt = QStringLiteral("前納回数");
 
-const QString VernaName = QStringLiteral("無解約終身医療(12) <ヴェルナ>");
+constexpr QStringView VernaName = catalogue::MedicalWholeLife12.name;
 const QString Ichijibarai = QStringLiteral("一時払");
 // Main products that cannot be paid by a single premium.
 const QStringList NoSinglePremium = {ForteName.toString(), products::WholeLife.toString()};
-const QString GanIncomeName = QStringLiteral("ガン収入保障保険");
+constexpr QStringView GanIncomeName = catalogue::CancerIncome.name;
 const QStringList GanIncomeKata2 = {QStringLiteral("Ⅱ型"), QStringLiteral("Ⅱ型-第1回倍額")};
 
 // Riders whose amount is fixed or follows another row.

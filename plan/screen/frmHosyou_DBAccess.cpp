@@ -7,6 +7,7 @@
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
 #include "shell/Boundary.h"
+#include "shell/ProductCatalogue.h"
 
 #include "platform/text/Format.h"
 #include "platform/ui/CheckBox.h"
@@ -51,19 +52,21 @@ struct NameMapping
 };
 // clang-format off
 constexpr NameMapping ProductNames[] = {
-    {u"ガン治療保険（無解約払いもどし金型）",   u"ガン治療保険"},
-    {u"無解約払いもどし金型終身医療保険（09）", u"無解約終身医療(09)(CV無) <ルミエル>"},
-    {u"ガン収入保障保険(無解約払いもどし金型)", u"ガン収入保障保険"},
-    {u"終身医療保険(09)",                       u"終身医療(09)(CV有) <ルミエルプラス>"},
-    {u"無解約終身医療保険（12）",               u"無解約終身医療(12) <ヴェルナ>"},
-    {u"無解約終身医療保険（09）",               u"無解約終身医療(09)(CV無) <ルミエル>"},
-    {u"無配当終身保険 （低CV型)",               u"終身保険 (低CV型付)"},
-    {u"無配当終身保険",                         u"終身保険"},
-    {u"低払いもどし金型定期保険",               u"低払いもどし金型定期保険<LTTP>"},
-    {u"限定告知型終身医療保険（CV無）",         u"限定告知型終身医療 <ピオニア(60日)>"},
+    {u"ガン治療保険（無解約払いもどし金型）",   catalogue::CancerTreatment.name},
+    {u"無解約払いもどし金型終身医療保険（09）", catalogue::MedicalWholeLife09NoCv.name},
+    {u"ガン収入保障保険(無解約払いもどし金型)", catalogue::CancerIncome.name},
+    {u"終身医療保険(09)",                       catalogue::MedicalWholeLife09Cv.name},
+    {u"無解約終身医療保険（12）",               catalogue::MedicalWholeLife12.name},
+    {u"無解約終身医療保険（09）",               catalogue::MedicalWholeLife09NoCv.name},
+    {u"無配当終身保険 （低CV型)",               catalogue::WholeLifeLowCv.name},
+    {u"無配当終身保険",                         catalogue::WholeLife.name},
+    {u"低払いもどし金型定期保険",               catalogue::LowSurrenderTerm.name},
+    {u"限定告知型終身医療保険（CV無）",         catalogue::LimitedMedicalWholeLife.name},
 };
 // Products no longer sold: a stored design that holds one (by its stored
-// name) cannot be opened.
+// name) cannot be opened. These are names of the stored files, not the
+// catalogue's: the plain "ガン収入保障保険" is the discontinued product, while
+// the catalogue shows the current one under that name.
 constexpr QStringView Discontinued[] = {
     u"初期低払いもどし金型逓増定期保険",
     u"ガン収入保障保険",

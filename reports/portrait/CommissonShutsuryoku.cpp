@@ -1,6 +1,7 @@
 #include "reports/portrait/CommissonShutsuryoku.h"
 
 #include "writers/kit/TemplateFolder.h"
+#include "writers/kit/TemplateRun.h"
 
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
@@ -37,7 +38,7 @@ namespace plenora::reports {
 namespace {
 
 const QString SheetName = QStringLiteral("手数料試算書");
-const QString TemplateName = QStringLiteral("/手数料試算書.xlt");
+const QString TemplateName = QStringLiteral("手数料試算書.xlt");
 
 const QString SelectAgency =
     QStringLiteral("SELECT Dairitenmei, Dairitenjyusho, Dairitendenwabango, Dairitentoriatsukaisha "
@@ -106,21 +107,9 @@ bool fill(excel::Application &app, const QString &templateFolder, const QString 
     const QString outName = out.Name();
     app.setDisplayAlerts(false);
 
-    app.Workbooks().Open(templateFolder + TemplateName);
-    excel::Workbook &book = app.ActiveWorkbook();
-    struct CloseTemplate
-    {
-        excel::Workbook &book;
-        ~CloseTemplate()
-        {
-            try {
-                book.Close(false);
-            } catch (...) {
-            }
-        }
-    } closer{book};
-    app.Sheets(SheetName).Select();
-    excel::Worksheet &sheet = app.ActiveSheet();
+    // The template stays open until the file is saved and closes unsaved on every path.
+    kit::TemplateRun tpl(app, templateFolder, TemplateName);
+    excel::Worksheet &sheet = tpl.selectSheet(SheetName);
 
     sheet.Range(QStringLiteral("C2")).setValue(common.ZOVFunc_ChgNull(agencyName, QStringLiteral("BLANK")));
     sheet.Range(QStringLiteral("C3"))
@@ -171,10 +160,7 @@ bool fill(excel::Application &app, const QString &templateFolder, const QString 
     sheet.PageSetup().setPrintArea(QStringLiteral("$A$1:$N$%1").arg(lastRow));
     sheet.PageSetup().setRightFooter(QStringLiteral("&\"Arial,標準\"&8MKT3001/") + strVersion);
 
-    sheet.Range(QStringLiteral("A1")).Select();
-    sheet.Protect(strSheetPassword);
-    excel::Workbook &target = app.Workbooks(outName);
-    sheet.CopyAfter(target.Sheets(target.Sheets().Count()));
+    kit::handOver(app, sheet, outName, kit::AfterLast, strSheetPassword);
     excel::Workbook &active = app.ActiveWorkbook();
     active.deleteSheetsLike(QStringLiteral("Sheet*"));
     active.Sheets(1).Select();

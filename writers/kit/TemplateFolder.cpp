@@ -2,14 +2,14 @@
 
 #include "writers/kit/WritersLog.h"
 
-#include "shell/CLS_SYSTEM.h"
+#include "shell/SystemResolver.h"
 
 namespace plenora::kit {
 
 std::optional<QString> templateFolder()
 {
     QString folder;
-    if (CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("Template"), folder))
+    if (SystemResolver().ZOVFunc_GetFilePath(QStringLiteral("Template"), folder))
         return folder;
     qCWarning(lcWriters) << "the file category Template does not resolve";
     return std::nullopt;

@@ -144,7 +144,8 @@ void writeUpsellDemo(const QString &upsellFolder, const QString &upsellPassword,
     const QDir root(upsellFolder);
     for (const char *sub : {"Data", "Plan", "OUTPUT"}) {
         if (!root.mkpath(QString::fromLatin1(sub)))
-            throw UpsellError(QStringLiteral("cannot create ") + root.filePath(QString::fromLatin1(sub)));
+            throw UpsellError(UpsellError::Code::NoFolder,
+                              QStringLiteral("cannot create ") + root.filePath(QString::fromLatin1(sub)));
     }
     const QString dataSetPassword = CLS_UPSELL().ZOVFunc_GetRandom(8);
     const QString mainFile =

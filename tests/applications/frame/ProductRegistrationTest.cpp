@@ -13,6 +13,7 @@
 #include "tests/shell/TestInstallation.h"
 
 #include "plan/design/HosyouForms.h"
+#include "plan/screen/frmHosyou.h"
 
 #include "shell/ProductCatalogue.h"
 
@@ -136,6 +137,9 @@ TEST_F(ProductRegistration, aCatalogueRowAndOneRegistrationReachDoorSlotHandBack
     EXPECT_TRUE(TorihoHandBack::productNames().contains(TestProduct.name.toString()));
     ASSERT_EQ(MousikomiWriters::table().back().productName, TestProduct.name.toString());
     EXPECT_TRUE(HensyuSlots::names().contains(TestProduct.slot.toString()));
+    // The coverage screen reads the product lists when it asks, not at its
+    // start: a design of the row is a life design (分野 "1").
+    EXPECT_EQ(frmHosyou::F_GetBunya(TestProduct.name.toString()), QStringLiteral("1"));
 
     registerTST();
     EXPECT_TRUE(problemsOfTheTestProduct().isEmpty()) << problemsOfTheTestProduct().join(u'\n').toStdString();

@@ -476,6 +476,18 @@ TEST_F(UpsellFixture, filterRowKeepsWhatWasTypedAndRefusesBadBounds)
     QVariantList params;
     db->execute(QStringLiteral("UPDATE W0002 SET W0002_MANNENREI_FLAG = 1, W0002_MANNENREI_FROM = 'abc'"));
     EXPECT_THROW(upsell.ZOVFunc_GetKensakuJyoken(*db, sql, params), plenora::UpsellError);
+    // A layer error of its kind, whose message is what failed.
+    try {
+        upsell.ZOVFunc_GetKensakuJyoken(*db, sql, params);
+        ADD_FAILURE() << "no UpsellError";
+    } catch (const platform::boundary::LayerError &error) {
+        const auto *upsellError = dynamic_cast<const plenora::UpsellError *>(&error);
+        ASSERT_NE(upsellError, nullptr);
+        EXPECT_EQ(upsellError->code(), plenora::UpsellError::Code::BadFilterBound);
+        EXPECT_EQ(error.reason(), QStringLiteral("bad filter bound"));
+        EXPECT_TRUE(error.context().startsWith(QStringLiteral("filter bound "))) << error.what();
+        EXPECT_EQ(QString::fromUtf8(error.what()), error.context());
+    }
     db->execute(QStringLiteral("UPDATE W0002 SET W0002_MANNENREI_FLAG = 0, W0002_KEIYAKUBI_FLAG = 1, "
                                "W0002_KEIYAKUBI_FROM_NEN = '2010'"));
     EXPECT_THROW(upsell.ZOVFunc_GetKensakuJyoken(*db, sql, params), plenora::UpsellError);

@@ -77,7 +77,9 @@ TEST_F(ValueWorkbooksTest, writesTheInfoFileInTheWorkbooksCodePage)
     };
     const QByteArray before("TOOLID   :OLD\r\nBUNYA    :9\r\n");
     const Case cases[] = {
-        {"japaneseToolId", u"見本1", u"3", QByteArray("TOOLID   :\x8c\xa9\x96\x7b" "1\r\nBUNYA    :3\r\n")},
+        {"japaneseToolId", u"見本1", u"3",
+         QByteArray("TOOLID   :\x8c\xa9\x96\x7b"
+                    "1\r\nBUNYA    :3\r\n")},
         {"japaneseBunya", u"MKT1102", u"推移", QByteArray("TOOLID   :MKT1102\r\nBUNYA    :\x90\x84\x88\xda\r\n")},
         {"notInTheCodePage", u"見本\U0001F600", u"3", before},
     };

@@ -139,6 +139,65 @@ TEST(CommissonShutsuryoku, cutRatesEmptyCommissionAndMissingAgency)
                  && !sheet.Range(QStringLiteral("K10")).Value().toString().isEmpty());
 }
 
+// The agency name and the contractor's name lose their half-width blanks
+// around them only: a full-width blank or a line break stays part of the
+// name. The agency number is read as a number, blanks around it and all.
+TEST(CommissonShutsuryoku, trimsNamesAndTheAgencyNumberOfHalfWidthBlanksOnly)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *agency;
+        const char16_t *contractor;
+        const char16_t *lastAgBr;
+        const char16_t *c2;
+        const char16_t *c5;
+    };
+    const Case cases[] = {
+        {"halfWidthBlanks", u" さくら保険事務所 ", u" 株式会社さくら ", u"AGENTNO  : 12 \n", u"さくら保険事務所",
+         u"株式会社さくら"},
+        {"fullWidthBlanks", u"　さくら保険事務所　", u"　株式会社さくら　", u"AGENTNO  :12\n", u"　さくら保険事務所　",
+         u"　株式会社さくら　"},
+        {"lineBreaks", u"さくら保険事務所\r\n", u"株式会社さくら\r\n", u"AGENTNO  :12\n", u"さくら保険事務所\r\n",
+         u"株式会社さくら\r\n"},
+        {"fullWidthBlankAfterTheNumber", u"さくら保険事務所", u"株式会社さくら", u"AGENTNO  :12　\n",
+         u"さくら保険事務所", u"株式会社さくら"},
+    };
+    for (const Case &c : cases) {
+        CommissionFixture fx;
+        fx.rows(QStringLiteral("UserData"), QStringLiteral("T_DairitenJyoho"),
+                {{"ID", 12}, {"Dairitenmei", QString::fromUtf16(c.agency)}});
+        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_HihokenshaJyoho"),
+                {{"Id_Tool", QStringLiteral("MKT1101")},
+                 {"Id_Hihokensha", 1},
+                 {"Ninzu", 1},
+                 {"Keiyakusha_Shimei", QString::fromUtf16(c.contractor)}});
+        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_SekkeiJyoho"),
+                {{"Id_Tool", QStringLiteral("MKT1101")},
+                 {"Id_Hihokensha", 1},
+                 {"Id_Shohin", 1},
+                 {"Hoken_ShohinCode", QStringLiteral("TN1")},
+                 {"Hoken_ShohinMeisho", QStringLiteral("定期")},
+                 {"Hoken_Hokenkingaku", QVariant::fromValue(Money::fromInteger(5000000))},
+                 {"Hoken_Hokenryo", QVariant::fromValue(Money::fromInteger(50000))}});
+        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_Commission"),
+                {{"Id_Tool", QStringLiteral("MKT1101")},
+                 {"Id_Hihokensha", 1},
+                 {"Id_Shohin", 1},
+                 {"Ninzu", 1},
+                 {"Hokenryo_Gokei", QVariant::fromValue(Money::fromInteger(50000))},
+                 {"First_Tekiyo_Gaku", QVariant::fromValue(Money::fromInteger(20000))},
+                 {"Next_Tekiyo_Gaku", QVariant::fromValue(Money::fromInteger(2500))},
+                 {"Total_Gaku", QVariant::fromValue(Money::fromInteger(20000))}});
+        fx.build(QString::fromUtf16(c.lastAgBr));
+        ASSERT_TRUE(write()) << c.name;
+        excel::Application app;
+        excel::Worksheet &sheet = app.Workbooks().Open(fx.workFile(), Password).Sheets(1);
+        EXPECT_EQ(text(sheet, "C2"), QString::fromUtf16(c.c2)) << c.name;
+        EXPECT_EQ(text(sheet, "C5"), QString::fromUtf16(c.c5)) << c.name;
+    }
+}
+
 // Whatever fails, the earlier work file stays byte for byte.
 TEST(CommissonShutsuryoku, failureLeavesTheEarlierWorkFile)
 {

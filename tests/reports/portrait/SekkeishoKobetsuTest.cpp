@@ -238,6 +238,36 @@ TEST_F(Kobetsu, layoutFollowsTheRowsTheLinesNeed)
     }
 }
 
+// The main product's label picks the limited-term template by its plan code
+// once its half-width blanks are trimmed; a full-width blank or a line break
+// is part of the label, which then names no product of its own template.
+TEST_F(Kobetsu, theMainLabelIsTrimmedOfHalfWidthBlanksOnly)
+{
+    struct Case
+    {
+        const char16_t *label;
+        int premiumRow; // 15: the limited-term template, 19: the plain one
+    };
+    for (const Case c : {Case{u" 限定告知型定期保険<ｸﾚｱﾄ> ", 15}, Case{u"限定告知型定期保険<ｸﾚｱﾄ>　", 19},
+                         Case{u"限定告知型定期保険<ｸﾚｱﾄ>\n", 19}}) {
+        const QString label = QString::fromUtf16(c.label);
+        SCOPED_TRACE(label.toStdString());
+        ReportFixture local;
+        local.line({.product = u"WL6"_s, .name = u"終身保険"_s});
+        local.insured({});
+        local.yearly(1, 5);
+        local.screen.setText(HosyouControl::cbHokenSyu, 0, label);
+        local.build();
+        platform::excel::Application engine;
+        const QString out = engine.Workbooks().Add().Name();
+        ASSERT_TRUE(CLS_CHOHYO(local.screen)
+                        .ZOVFunc_TransSekkeishoKobetsusekkeisho(engine, u"MKT1101"_s, u"V"_s, u"B"_s, out, u"pw"_s,
+                                                                u"ALL"_s, u"YEAR"_s, true, u"S"_s));
+        platform::excel::Worksheet &page = engine.Workbooks(out).Sheets(u"1_山田太郎_(1)"_s);
+        EXPECT_EQ(page.Cells(c.premiumRow, 10).Value().toDouble(), 12345.0);
+    }
+}
+
 TEST_F(Kobetsu, wv2ExclusionAndClausesAndItsDeathBenefit)
 {
     fx.line({.product = u"WV2"_s, .name = u"無解約終身医療(12)"_s, .haraYear = 99, .sum = 10000});

@@ -52,8 +52,7 @@ TEST_F(HandOverFile, readsTheDemoHandOverWrittenInTheWorkbooksCodePage)
 {
     const QByteArray bytes = readAll(appMultiple());
     EXPECT_TRUE(bytes.contains(platform::text::toCp932(QStringLiteral("KEIYAKUSYA=有限会社さくら食品\r\n"))));
-    EXPECT_TRUE(bytes.contains(QByteArray("KEIYAKUSYA=\x97\x4c\x8c\xc0\x89\xef\x8e\xd0")))
-        << "有限会社 in CP932";
+    EXPECT_TRUE(bytes.contains(QByteArray("KEIYAKUSYA=\x97\x4c\x8c\xc0\x89\xef\x8e\xd0"))) << "有限会社 in CP932";
     EXPECT_FALSE(bytes.contains(QStringLiteral("有限会社").toUtf8()));
     ASSERT_TRUE(F_GetAppMultipleIni());
     EXPECT_EQ(session().g_GetFromIni->keyKeiyakusya, QStringLiteral("有限会社さくら食品"));

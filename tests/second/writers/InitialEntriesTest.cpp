@@ -227,24 +227,18 @@ TEST_F(StartedEntries, refusesATwoBoxRiderAmountThatDoesNotFit)
         const char16_t *shown; // nullptr: refused
     };
     const Case cases[] = {
-        {u"WU1", u"DG4", u"110", b09Dg4, u"105", nullptr},
-        {u"WU1", u"DG4", u"110", b09Dg4, u"1,000", nullptr},
-        {u"WU1", u"DG4", u"110", b09Dg4, u"55", nullptr},
-        {u"WU1", u"DG4", u"110", b09Dg4, u"990", u"99"},
-        {u"WU1", u"DG4", u"110", b09Dg4, u"10", u"1"},
-        {u"WT2", u"DG4", u"100", wlm09aDg4, u"105", nullptr},
-        {u"WT2", u"DG4", u"100", wlm09aDg4, u"1,000", nullptr},
-        {u"WT2", u"DG4", u"100", wlm09aDg4, u"990", u"99"},
-        {u"WT2", u"CF4", u"200", wlm09aCf4, u"105", nullptr},
-        {u"WT2", u"CF4", u"200", wlm09aCf4, u"5", nullptr},
-        {u"WT2", u"CF4", u"200", wlm09aCf4, u"1,000", nullptr},
-        {u"WT2", u"CF4", u"200", wlm09aCf4, u"10", u"1"},
+        {u"WU1", u"DG4", u"110", b09Dg4, u"105", nullptr},      {u"WU1", u"DG4", u"110", b09Dg4, u"1,000", nullptr},
+        {u"WU1", u"DG4", u"110", b09Dg4, u"55", nullptr},       {u"WU1", u"DG4", u"110", b09Dg4, u"990", u"99"},
+        {u"WU1", u"DG4", u"110", b09Dg4, u"10", u"1"},          {u"WT2", u"DG4", u"100", wlm09aDg4, u"105", nullptr},
+        {u"WT2", u"DG4", u"100", wlm09aDg4, u"1,000", nullptr}, {u"WT2", u"DG4", u"100", wlm09aDg4, u"990", u"99"},
+        {u"WT2", u"CF4", u"200", wlm09aCf4, u"105", nullptr},   {u"WT2", u"CF4", u"200", wlm09aCf4, u"5", nullptr},
+        {u"WT2", u"CF4", u"200", wlm09aCf4, u"1,000", nullptr}, {u"WT2", u"CF4", u"200", wlm09aCf4, u"10", u"1"},
     };
     for (const Case &c : cases) {
         const QString kind = QString::fromUtf16(c.kind);
         const QString amount = QString::fromUtf16(c.amount);
-        const std::string name = kind.toStdString() + " " + QString::fromUtf16(c.rider).toStdString() + " "
-                                 + amount.toStdString();
+        const std::string name =
+            kind.toStdString() + " " + QString::fromUtf16(c.rider).toStdString() + " " + amount.toStdString();
         const auto edit = [&](QString &t) {
             const QString line = QStringLiteral("HOKENKINGAKU=%1\r\n");
             ASSERT_EQ(t.count(line.arg(QString::fromUtf16(c.demoAmount))), 1) << name;

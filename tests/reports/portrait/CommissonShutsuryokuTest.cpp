@@ -42,6 +42,35 @@ double number(excel::Worksheet &sheet, const char *cell)
     return sheet.Range(QString::fromLatin1(cell)).Value().toDouble();
 }
 
+// One insured of `contractor` with two term lines, and the commission row of
+// the first only: 12,345 yen on premiums of 100,000.
+void termDesign(CommissionFixture &fx, const QString &contractor)
+{
+    fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_HihokenshaJyoho"),
+            {{"Id_Tool", QStringLiteral("MKT1101")},
+             {"Id_Hihokensha", 1},
+             {"Ninzu", 1},
+             {"Keiyakusha_Shimei", contractor}});
+    for (int shohin : {1, 2})
+        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_SekkeiJyoho"),
+                {{"Id_Tool", QStringLiteral("MKT1101")},
+                 {"Id_Hihokensha", 1},
+                 {"Id_Shohin", shohin},
+                 {"Hoken_ShohinCode", QStringLiteral("TN1")},
+                 {"Hoken_ShohinMeisho", QStringLiteral("定期")},
+                 {"Hoken_Hokenkingaku", QVariant::fromValue(Money::fromInteger(5000000))},
+                 {"Hoken_Hokenryo", QVariant::fromValue(Money::fromInteger(50000))}});
+    fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_Commission"),
+            {{"Id_Tool", QStringLiteral("MKT1101")},
+             {"Id_Hihokensha", 1},
+             {"Id_Shohin", 1},
+             {"Ninzu", 1},
+             {"Hokenryo_Gokei", QVariant::fromValue(Money::fromInteger(100000))},
+             {"First_Tekiyo_Gaku", QVariant::fromValue(Money::fromInteger(12345))},
+             {"Next_Tekiyo_Gaku", QVariant::fromValue(Money())},
+             {"Total_Gaku", QVariant::fromValue(Money::fromInteger(12345))}});
+}
+
 } // namespace
 
 // Two insured with two lines each: lines 9 to 12, the insured on the main
@@ -103,29 +132,7 @@ TEST(CommissonShutsuryoku, writesTheDesignsLinesAndTotals)
 TEST(CommissonShutsuryoku, cutRatesEmptyCommissionAndMissingAgency)
 {
     CommissionFixture fx;
-    fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_HihokenshaJyoho"),
-            {{"Id_Tool", QStringLiteral("MKT1101")},
-             {"Id_Hihokensha", 1},
-             {"Ninzu", 1},
-             {"Keiyakusha_Shimei", QStringLiteral("   ")}});
-    for (int shohin : {1, 2})
-        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_SekkeiJyoho"),
-                {{"Id_Tool", QStringLiteral("MKT1101")},
-                 {"Id_Hihokensha", 1},
-                 {"Id_Shohin", shohin},
-                 {"Hoken_ShohinCode", QStringLiteral("TN1")},
-                 {"Hoken_ShohinMeisho", QStringLiteral("定期")},
-                 {"Hoken_Hokenkingaku", QVariant::fromValue(Money::fromInteger(5000000))},
-                 {"Hoken_Hokenryo", QVariant::fromValue(Money::fromInteger(50000))}});
-    fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_Commission"),
-            {{"Id_Tool", QStringLiteral("MKT1101")},
-             {"Id_Hihokensha", 1},
-             {"Id_Shohin", 1},
-             {"Ninzu", 1},
-             {"Hokenryo_Gokei", QVariant::fromValue(Money::fromInteger(100000))},
-             {"First_Tekiyo_Gaku", QVariant::fromValue(Money::fromInteger(12345))},
-             {"Next_Tekiyo_Gaku", QVariant::fromValue(Money())},
-             {"Total_Gaku", QVariant::fromValue(Money::fromInteger(12345))}});
+    termDesign(fx, QStringLiteral("   "));
     fx.build(QStringLiteral("BRNAME   :本店\n"));
     ASSERT_TRUE(write());
 
@@ -167,28 +174,7 @@ TEST(CommissonShutsuryoku, trimsNamesAndTheAgencyNumberOfHalfWidthBlanksOnly)
         CommissionFixture fx;
         fx.rows(QStringLiteral("UserData"), QStringLiteral("T_DairitenJyoho"),
                 {{"ID", 12}, {"Dairitenmei", QString::fromUtf16(c.agency)}});
-        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_HihokenshaJyoho"),
-                {{"Id_Tool", QStringLiteral("MKT1101")},
-                 {"Id_Hihokensha", 1},
-                 {"Ninzu", 1},
-                 {"Keiyakusha_Shimei", QString::fromUtf16(c.contractor)}});
-        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_SekkeiJyoho"),
-                {{"Id_Tool", QStringLiteral("MKT1101")},
-                 {"Id_Hihokensha", 1},
-                 {"Id_Shohin", 1},
-                 {"Hoken_ShohinCode", QStringLiteral("TN1")},
-                 {"Hoken_ShohinMeisho", QStringLiteral("定期")},
-                 {"Hoken_Hokenkingaku", QVariant::fromValue(Money::fromInteger(5000000))},
-                 {"Hoken_Hokenryo", QVariant::fromValue(Money::fromInteger(50000))}});
-        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_Commission"),
-                {{"Id_Tool", QStringLiteral("MKT1101")},
-                 {"Id_Hihokensha", 1},
-                 {"Id_Shohin", 1},
-                 {"Ninzu", 1},
-                 {"Hokenryo_Gokei", QVariant::fromValue(Money::fromInteger(50000))},
-                 {"First_Tekiyo_Gaku", QVariant::fromValue(Money::fromInteger(20000))},
-                 {"Next_Tekiyo_Gaku", QVariant::fromValue(Money::fromInteger(2500))},
-                 {"Total_Gaku", QVariant::fromValue(Money::fromInteger(20000))}});
+        termDesign(fx, QString::fromUtf16(c.contractor));
         fx.build(QString::fromUtf16(c.lastAgBr));
         ASSERT_TRUE(write()) << c.name;
         excel::Application app;

@@ -2,6 +2,8 @@
 
 #include "install/builder/InstallError.h"
 #include "platform/fs/SafeFile.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/TextError.h"
 
 #include "platform/db/Recordset.h"
 
@@ -371,13 +373,16 @@ void writeGroupDesigns(InstallationWriter &writer)
     if (!matrix.rows.isEmpty())
         writer.insert(matrix);
 
-    // The multi-person workbook of WU1 has just handed its design over.
+    // The multi-person workbook of WU1 has just handed its design over, in the
+    // system code page that the workbook writes and reads the file in.
     try {
-        platform::fs::replaceFile(
-            writer.folders().other + QStringLiteral("/APPMULTIPLE.ini"),
-            handOverText(groupDesign(QStringLiteral("WU1")), writer.folders(), QStringLiteral("TRUE")).toUtf8());
+        platform::fs::replaceFile(writer.folders().other + QStringLiteral("/APPMULTIPLE.ini"),
+                                  platform::text::toCp932(handOverText(groupDesign(QStringLiteral("WU1")),
+                                                                       writer.folders(), QStringLiteral("TRUE"))));
     } catch (const platform::fs::FsError &error) {
         throw InstallError(InstallError::Code::Target, QString::fromLocal8Bit(error.what()));
+    } catch (const platform::text::TextError &error) {
+        throw InstallError(InstallError::Code::Source, QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -69,7 +69,8 @@ QString handOverText(const GroupDesign &design, const Folders &folders, const QS
                      const QString &tcount = QString());
 
 // Writes the group designs' rows into the work tables and the hand-over of
-// the WU1 design (CHANGEFLAG "TRUE") into OTHER/APPMULTIPLE.ini.
+// the WU1 design (CHANGEFLAG "TRUE") into OTHER/APPMULTIPLE.ini, in CP932
+// as the multi-person workbook writes it.
 void writeGroupDesigns(InstallationWriter &writer);
 
 // Registers writeGroupDesigns as the builder's data source "groupdesigns"

@@ -10,6 +10,7 @@
 #include "shell/ProductCatalogue.h"
 
 #include "platform/text/Format.h"
+#include "platform/text/StringRules.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Cursors.h"
@@ -543,9 +544,9 @@ void frmHosyou_DBAccess::btnReadClipboard_Click()
         return;
     CLS_HOSYOU_INFO &record = *m_record;
     record.setZokugara(clipboard.keiyakushaHihokenshaZokugara());
-    // Blanks around the relationship, half-width or full-width (trimmed()
-    // takes both), are no part of it.
-    const bool corporate = clipboard.keiyakushaHihokenshaZokugara().trimmed() == u"法人";
+    // Half-width blanks around the relationship are no part of it; a
+    // full-width blank or a line break is, as everywhere a text is trimmed.
+    const bool corporate = platform::text::Trim(clipboard.keiyakushaHihokenshaZokugara()) == u"法人";
     record.setKeiyakushaName(corporate ? clipboard.keiyakushaNameKanji() : clipboard.keiyakushaNameKanji2());
     record.setKeiyakushaNameKana(clipboard.keiyakushaNameKana());
     record.setHihokenshaName(clipboard.hihokenshaNameKanji());

@@ -7,6 +7,7 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/StringRules.h"
 
 namespace plenora::confirmation {
 
@@ -41,7 +42,7 @@ const kit::Rows<I> &ikouBody()
         r.push_back(
             whole<I>(QStringLiteral("txtEigyoTenName"), [](const I &in) { return unlessPrompt(in.agencyName); }));
         r.push_back(whole<I>(QStringLiteral("txtManagerName"),
-                             [](const I &in) { return unlessPrompt(in.managerName.trimmed()); }));
+                             [](const I &in) { return unlessPrompt(platform::text::Trim(in.managerName)); }));
         r.push_back(whole<I>(QStringLiteral("txtplenoraver"), [](const I &) { return kVersion; }));
         return r;
     }();

@@ -19,6 +19,7 @@
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/text/Rounding.h"
+#include "platform/text/StringRules.h"
 
 #include "reports/portrait/PortraitLog.h"
 
@@ -121,7 +122,8 @@ bool fill(excel::Application &app, const QString &templateFolder, const QString 
         return false;
     Recordset contractor = work->openRecordset(SelectContractor, {strToolId});
     if (!contractor.eof()) {
-        const QString name = common.ZOVFunc_ChgNull(contractor.field(0), QStringLiteral("SSPACE")).trimmed();
+        const QString name =
+            platform::text::Trim(common.ZOVFunc_ChgNull(contractor.field(0), QStringLiteral("SSPACE")));
         if (!name.isEmpty())
             sheet.Range(QStringLiteral("C5")).setValue(name);
     }
@@ -186,7 +188,7 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
         return false;
     }
     const QString agentNo =
-        CLS_COMMON().ZOVFunc_ChgNull(LastAgBr::read(iniPath).AGENTNO.trimmed(), QStringLiteral("ZERO"));
+        CLS_COMMON().ZOVFunc_ChgNull(platform::text::Trim(LastAgBr::read(iniPath).AGENTNO), QStringLiteral("ZERO"));
     const qint32 agency = platform::text::cLng(agentNo);
 
     QString agencyName;
@@ -198,7 +200,7 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
         }
         Recordset row = users->openRecordset(SelectAgency, {agency});
         if (!row.eof())
-            agencyName = row.field(0).toString().trimmed();
+            agencyName = platform::text::Trim(row.field(0).toString());
     }
 
     excel::Application app;

@@ -21,6 +21,7 @@
 #include "platform/excel/Worksheet.h"
 #include "platform/text/Format.h"
 #include "platform/text/Money.h"
+#include "platform/text/StringRules.h"
 #include "platform/ui/Seams.h"
 
 #include <QDate>
@@ -694,7 +695,7 @@ bool CLS_CHOHYO::ZOVFunc_TransSekkeishoKobetsusekkeisho(platform::excel::Applica
         qCWarning(lcReportsPortrait) << "individual illustration: the design has no insured";
         return false;
     }
-    const QString planCode = F_GetShohinCode(m_screen.text(HosyouControl::cbHokenSyu, 0).trimmed());
+    const QString planCode = F_GetShohinCode(platform::text::Trim(m_screen.text(HosyouControl::cbHokenSyu, 0)));
     const bool monthly = strHyojiType == u"MONTH";
 
     for (const Insured &in : insured) {

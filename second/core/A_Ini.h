@@ -9,8 +9,11 @@ class IniFile;
 }
 
 // INI access of the second program: the hand-over file APPMULTIPLE.ini and
-// the saved entries QUORINWORK.ini. Both are written in UTF-8 and read as
-// UTF-8, or as CP932 when copied from an old installation (platform/ini).
+// the saved entries QUORINWORK.ini. Both are read as UTF-8, or as CP932 when
+// their bytes are not UTF-8 (the multi-person workbook writes APPMULTIPLE.ini
+// in CP932; a copy from an old installation). QUORINWORK.ini, the program's
+// own, is written in UTF-8; the write-back into APPMULTIPLE.ini is written in
+// CP932 for the workbook (second/writers/RepresentativeEntries).
 namespace quorin {
 
 // Longest value, in legacy bytes, that the original's 255-byte buffer handed

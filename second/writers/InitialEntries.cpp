@@ -40,6 +40,19 @@ QString keta(const QString &amount, qint16 boxes, qint16 position, qint16 unit)
     return plenora::F_GetKetaMoji(amount, boxes, position, unit);
 }
 
+// A rider's amount in units of ten for the application's two digit boxes. An
+// amount that does not divide ("105" gives "10.5") or needs a third digit
+// would leave the boxes empty on the printed application, the amount silently
+// missing: it is refused, naming the rider and the amount as handed over.
+QString tensInTwoBoxes(const CLS_INITOKUYAKU &rider, qint16 boxes, qint16 position)
+{
+    const QString amount = keta(rider.tPay, boxes, position, 10);
+    if (amount.size() > 2)
+        throw EntryRefused(
+            QStringLiteral("特約[%1]の保険金額「%2」は申込書の2桁の欄に記入できません。").arg(rider.tKind, rider.tPay));
+    return amount;
+}
+
 // The contractor's names, the base dates and the version, common to every kind.
 template <class Bag>
 void initCommon(Bag &bag)
@@ -119,14 +132,7 @@ void init09B(CLS_MOUSIKOMI09BHENSYU &bag)
         } else if (code == QLatin1String("HZ1")) {
             bag.setContract05payMon(keta(r.tPay, 5, 3, 1));
         } else if (code == QLatin1String("DG4")) {
-            // The amount in units of ten goes into two digit boxes: an amount
-            // that does not divide ("105" → "10.5") or needs a third digit
-            // would leave the boxes empty on the printed application.
-            const QString amount = keta(r.tPay, 3, 3, 10);
-            if (amount.size() > 2)
-                throw EntryRefused(
-                    QStringLiteral("特約[DG4]の保険金額「%1」は申込書の2桁の欄に記入できません。").arg(r.tPay));
-            bag.setContract06paymon(amount);
+            bag.setContract06paymon(tensInTwoBoxes(r, 3, 3));
         } else if (code == QLatin1String("H13")) {
             bag.setSpecialcontract01yes(1);
         } else if (code == QLatin1String("H72")) {
@@ -160,7 +166,7 @@ void initWLM09A(CLS_MOUSIKOMIWLM09AHENSYU &bag)
         } else if (code == QLatin1String("HU3")) {
             bag.setContract03payMon(keta(r.tPay, 5, 3, 1));
         } else if (code == QLatin1String("DG4")) {
-            bag.setContract04paymon(keta(r.tPay, 2, 2, 10));
+            bag.setContract04paymon(tensInTwoBoxes(r, 2, 2));
         } else if (code == QLatin1String("CB4") || code == QLatin1String("CC4")) {
             if (code == QLatin1String("CC4"))
                 bag.setContract05typechk(1);
@@ -174,7 +180,7 @@ void initWLM09A(CLS_MOUSIKOMIWLM09AHENSYU &bag)
                 bag.setContract06termchk(1);
             else
                 bag.setContract06term(r.tTerm.left(2));
-            bag.setContract06paymon(keta(r.tPay, 2, 2, 10));
+            bag.setContract06paymon(tensInTwoBoxes(r, 2, 2));
         } else if (code == QLatin1String("DR2")) {
             bag.setContract08paymon(keta(r.tPay, 3, 3, 1));
             bag.setContract08age(r.tAge.left(2));

@@ -14,7 +14,10 @@
 // payment frequency and route, the premium total, the two base dates and the
 // version; the rest is each product's rule. Amounts are cut for the sheet's
 // digit boxes by F_GetKetaMoji. Throws (platform::text::TextError) for an
-// amount that is no number; the bag then holds what was set before.
+// amount that is no number, and EntryRefused, its message naming the rider
+// and the amount, for a rider amount in tens that its two digit boxes cannot
+// carry (09B's DG4, WLM09A's DG4 and CF4: "105", "1,000"); the bag then holds
+// what was set before.
 namespace quorin {
 
 // (frequency, route) of a payment label: "月払（口座振替）" (3, 3) …

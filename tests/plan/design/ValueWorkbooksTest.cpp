@@ -63,6 +63,38 @@ TEST_F(ValueWorkbooksTest, rewritesAnExistingInfoFileWithExactlyTwoCrLfLines)
     EXPECT_EQ(readAll(iniPath()), QByteArray("TOOLID   :MKT1102\r\nBUNYA    :3\r\n"));
 }
 
+// The workbooks read the file in the system code page: a Japanese text is
+// written in CP932, and one that CP932 cannot carry leaves the previous file
+// rather than a "?" in its place.
+TEST_F(ValueWorkbooksTest, writesTheInfoFileInTheWorkbooksCodePage)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *toolId;
+        const char16_t *bunya;
+        QByteArray expected;
+    };
+    const QByteArray before("TOOLID   :OLD\r\nBUNYA    :9\r\n");
+    const Case cases[] = {
+        {"japaneseToolId", u"見本1", u"3",
+         QByteArray("TOOLID   :\x8c\xa9\x96\x7b"
+                    "1\r\nBUNYA    :3\r\n")},
+        {"japaneseBunya", u"MKT1102", u"推移", QByteArray("TOOLID   :MKT1102\r\nBUNYA    :\x90\x84\x88\xda\r\n")},
+        {"notInTheCodePage", u"見本\U0001F600", u"3", before},
+    };
+    for (const Case &c : cases) {
+        QFile file(iniPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(before);
+        file.close();
+
+        ValueWorkbooks::F_SetPlenoraInfoINIFile(QString::fromUtf16(c.toolId), QString::fromUtf16(c.bunya));
+
+        EXPECT_EQ(readAll(iniPath()), c.expected) << c.name;
+    }
+}
+
 TEST_F(ValueWorkbooksTest, neverCreatesTheInfoFile)
 {
     ASSERT_TRUE(QFile::remove(iniPath()));

@@ -513,7 +513,11 @@ TEST_F(Storage, pasteFillsTheCustomerOfTheDialogsRecord)
     };
     // clang-format off
     const Case cases[] = {
-        {QStringLiteral(" 法人　"), QStringLiteral("男"), QStringLiteral("株式会社見本"), 1},
+        {QStringLiteral(" 法人 "),  QStringLiteral("男"), QStringLiteral("株式会社見本"), 1},
+        // Only half-width blanks are trimmed: a full-width one or a tab
+        // makes another relationship.
+        {QStringLiteral(" 法人　"), QStringLiteral("男"), QStringLiteral("見本太郎"),     1},
+        {QStringLiteral("法人\t"),  QStringLiteral("男"), QStringLiteral("見本太郎"),     1},
         {QStringLiteral("本人"),    QStringLiteral("女"), QStringLiteral("見本太郎"),     2},
         {QStringLiteral("配偶者"),  QStringLiteral("?"),  QStringLiteral("見本太郎"),     0},
     };

@@ -102,6 +102,26 @@ TEST_F(ConfirmationSheets, individualSignsWithTheDesignName_seventyAndOverAddsTh
               QStringLiteral("山田太郎"));
 }
 
+// The handling agent's name loses its half-width blanks around it only: a
+// full-width blank or a tab is part of what was entered.
+TEST_F(ConfirmationSheets, managerNameIsTrimmedOfHalfWidthBlanksOnly)
+{
+    struct Case
+    {
+        const char16_t *entered;
+        const char16_t *shown;
+    };
+    for (const Case &c : {Case{u" 担当 花子 ", u"担当 花子"}, Case{u"　担当 花子　", u"　担当 花子　"},
+                          Case{u" \t担当 花子", u"\t担当 花子"}, Case{u" 担当者を入力 ", u""}}) {
+        confirmation::IkouInputs in = ikou(QStringLiteral("法人"));
+        in.managerName = QString::fromUtf16(c.entered);
+        out = &app.Workbooks().Add();
+        ASSERT_TRUE(confirmation::writeIkouSheets(app, out->Name(), in));
+        EXPECT_EQ(text(kInsurer, QStringLiteral("txtManagerName")), QString::fromUtf16(c.shown))
+            << QString::fromUtf16(c.entered).toStdString();
+    }
+}
+
 TEST_F(ConfirmationSheets, taxSheetsFollowTheRelationship)
 {
     confirmation::ZeimuInputs in{QStringLiteral("法人"), QStringLiteral("ゾヴ商事株式会社"),

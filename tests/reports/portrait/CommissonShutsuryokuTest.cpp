@@ -42,6 +42,35 @@ double number(excel::Worksheet &sheet, const char *cell)
     return sheet.Range(QString::fromLatin1(cell)).Value().toDouble();
 }
 
+// One insured of `contractor` with two term lines, and the commission row of
+// the first only: 12,345 yen on premiums of 100,000.
+void termDesign(CommissionFixture &fx, const QString &contractor)
+{
+    fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_HihokenshaJyoho"),
+            {{"Id_Tool", QStringLiteral("MKT1101")},
+             {"Id_Hihokensha", 1},
+             {"Ninzu", 1},
+             {"Keiyakusha_Shimei", contractor}});
+    for (int shohin : {1, 2})
+        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_SekkeiJyoho"),
+                {{"Id_Tool", QStringLiteral("MKT1101")},
+                 {"Id_Hihokensha", 1},
+                 {"Id_Shohin", shohin},
+                 {"Hoken_ShohinCode", QStringLiteral("TN1")},
+                 {"Hoken_ShohinMeisho", QStringLiteral("定期")},
+                 {"Hoken_Hokenkingaku", QVariant::fromValue(Money::fromInteger(5000000))},
+                 {"Hoken_Hokenryo", QVariant::fromValue(Money::fromInteger(50000))}});
+    fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_Commission"),
+            {{"Id_Tool", QStringLiteral("MKT1101")},
+             {"Id_Hihokensha", 1},
+             {"Id_Shohin", 1},
+             {"Ninzu", 1},
+             {"Hokenryo_Gokei", QVariant::fromValue(Money::fromInteger(100000))},
+             {"First_Tekiyo_Gaku", QVariant::fromValue(Money::fromInteger(12345))},
+             {"Next_Tekiyo_Gaku", QVariant::fromValue(Money())},
+             {"Total_Gaku", QVariant::fromValue(Money::fromInteger(12345))}});
+}
+
 } // namespace
 
 // Two insured with two lines each: lines 9 to 12, the insured on the main
@@ -103,29 +132,7 @@ TEST(CommissonShutsuryoku, writesTheDesignsLinesAndTotals)
 TEST(CommissonShutsuryoku, cutRatesEmptyCommissionAndMissingAgency)
 {
     CommissionFixture fx;
-    fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_HihokenshaJyoho"),
-            {{"Id_Tool", QStringLiteral("MKT1101")},
-             {"Id_Hihokensha", 1},
-             {"Ninzu", 1},
-             {"Keiyakusha_Shimei", QStringLiteral("   ")}});
-    for (int shohin : {1, 2})
-        fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_SekkeiJyoho"),
-                {{"Id_Tool", QStringLiteral("MKT1101")},
-                 {"Id_Hihokensha", 1},
-                 {"Id_Shohin", shohin},
-                 {"Hoken_ShohinCode", QStringLiteral("TN1")},
-                 {"Hoken_ShohinMeisho", QStringLiteral("定期")},
-                 {"Hoken_Hokenkingaku", QVariant::fromValue(Money::fromInteger(5000000))},
-                 {"Hoken_Hokenryo", QVariant::fromValue(Money::fromInteger(50000))}});
-    fx.rows(QStringLiteral("WorkTable"), QStringLiteral("T_Commission"),
-            {{"Id_Tool", QStringLiteral("MKT1101")},
-             {"Id_Hihokensha", 1},
-             {"Id_Shohin", 1},
-             {"Ninzu", 1},
-             {"Hokenryo_Gokei", QVariant::fromValue(Money::fromInteger(100000))},
-             {"First_Tekiyo_Gaku", QVariant::fromValue(Money::fromInteger(12345))},
-             {"Next_Tekiyo_Gaku", QVariant::fromValue(Money())},
-             {"Total_Gaku", QVariant::fromValue(Money::fromInteger(12345))}});
+    termDesign(fx, QStringLiteral("   "));
     fx.build(QStringLiteral("BRNAME   :本店\n"));
     ASSERT_TRUE(write());
 
@@ -137,6 +144,44 @@ TEST(CommissonShutsuryoku, cutRatesEmptyCommissionAndMissingAgency)
     EXPECT_EQ(text(sheet, "G9"), QStringLiteral("5,000,000円"));
     EXPECT_FALSE(sheet.Range(QStringLiteral("K10")).Value().isValid()
                  && !sheet.Range(QStringLiteral("K10")).Value().toString().isEmpty());
+}
+
+// The agency name and the contractor's name lose their half-width blanks
+// around them only: a full-width blank or a line break stays part of the
+// name. The agency number is read as a number, blanks around it and all.
+TEST(CommissonShutsuryoku, trimsNamesAndTheAgencyNumberOfHalfWidthBlanksOnly)
+{
+    struct Case
+    {
+        const char *name;
+        const char16_t *agency;
+        const char16_t *contractor;
+        const char16_t *lastAgBr;
+        const char16_t *c2;
+        const char16_t *c5;
+    };
+    const Case cases[] = {
+        {"halfWidthBlanks", u" さくら保険事務所 ", u" 株式会社さくら ", u"AGENTNO  : 12 \n", u"さくら保険事務所",
+         u"株式会社さくら"},
+        {"fullWidthBlanks", u"　さくら保険事務所　", u"　株式会社さくら　", u"AGENTNO  :12\n", u"　さくら保険事務所　",
+         u"　株式会社さくら　"},
+        {"lineBreaks", u"さくら保険事務所\r\n", u"株式会社さくら\r\n", u"AGENTNO  :12\n", u"さくら保険事務所\r\n",
+         u"株式会社さくら\r\n"},
+        {"fullWidthBlankAfterTheNumber", u"さくら保険事務所", u"株式会社さくら", u"AGENTNO  :12　\n",
+         u"さくら保険事務所", u"株式会社さくら"},
+    };
+    for (const Case &c : cases) {
+        CommissionFixture fx;
+        fx.rows(QStringLiteral("UserData"), QStringLiteral("T_DairitenJyoho"),
+                {{"ID", 12}, {"Dairitenmei", QString::fromUtf16(c.agency)}});
+        termDesign(fx, QString::fromUtf16(c.contractor));
+        fx.build(QString::fromUtf16(c.lastAgBr));
+        ASSERT_TRUE(write()) << c.name;
+        excel::Application app;
+        excel::Worksheet &sheet = app.Workbooks().Open(fx.workFile(), Password).Sheets(1);
+        EXPECT_EQ(text(sheet, "C2"), QString::fromUtf16(c.c2)) << c.name;
+        EXPECT_EQ(text(sheet, "C5"), QString::fromUtf16(c.c5)) << c.name;
+    }
 }
 
 // Whatever fails, the earlier work file stays byte for byte.

@@ -7,6 +7,7 @@
 #include "platform/excel/PageSetup.h"
 #include "platform/excel/Range.h"
 
+#include <functional>
 #include <tuple>
 
 #include <ostream>
@@ -18,6 +19,19 @@ using plenora::testing::PortraitTest;
 using plenora::testing::ReportFixture;
 
 namespace {
+
+// Builds `local`, writes its yearly illustration in an engine of its own and
+// hands the first page of the first insured to `check`.
+void checkFirstPage(ReportFixture &local, const std::function<void(platform::excel::Worksheet &)> &check)
+{
+    local.build();
+    platform::excel::Application engine;
+    const QString out = engine.Workbooks().Add().Name();
+    ASSERT_TRUE(CLS_CHOHYO(local.screen)
+                    .ZOVFunc_TransSekkeishoKobetsusekkeisho(engine, u"MKT1101"_s, u"V"_s, u"B"_s, out, u"pw"_s,
+                                                            u"ALL"_s, u"YEAR"_s, true, u"S"_s));
+    check(engine.Workbooks(out).Sheets(u"1_山田太郎_(1)"_s));
+}
 
 class Kobetsu : public PortraitTest
 {
@@ -223,18 +237,38 @@ TEST_F(Kobetsu, layoutFollowsTheRowsTheLinesNeed)
         local.insured({.zennokaisu = c.zennokaisu});
         local.yearly(1, 5);
         local.screen.setText(HosyouControl::cbHokenSyu, 0, u"終身保険"_s);
-        local.build();
-        platform::excel::Application engine;
-        const QString out = engine.Workbooks().Add().Name();
-        ASSERT_TRUE(CLS_CHOHYO(local.screen)
-                        .ZOVFunc_TransSekkeishoKobetsusekkeisho(engine, u"MKT1101"_s, u"V"_s, u"B"_s, out, u"pw"_s,
-                                                                u"ALL"_s, u"YEAR"_s, true, u"S"_s));
-        platform::excel::Worksheet &page = engine.Workbooks(out).Sheets(u"1_山田太郎_(1)"_s);
-        EXPECT_EQ(page.Cells(c.premiumRow, 10).Value().toDouble(), 12345.0);
-        EXPECT_EQ(page.Cells(13 + c.riders, 1).Value().toString(), u"特約  "_s);
-        EXPECT_EQ(page.Cells(c.premiumRow + 10, 2).Value().toString(), u"1"_s);
-        // Prepaid designs take the prepayment column set: C is the premium total.
-        EXPECT_EQ(page.Cells(c.premiumRow + 10, 3).Value().toDouble(), c.zennokaisu > 0 ? 100000.0 : 10000000.0);
+        checkFirstPage(local, [&](platform::excel::Worksheet &page) {
+            EXPECT_EQ(page.Cells(c.premiumRow, 10).Value().toDouble(), 12345.0);
+            EXPECT_EQ(page.Cells(13 + c.riders, 1).Value().toString(), u"特約  "_s);
+            EXPECT_EQ(page.Cells(c.premiumRow + 10, 2).Value().toString(), u"1"_s);
+            // Prepaid designs take the prepayment column set: C is the premium total.
+            EXPECT_EQ(page.Cells(c.premiumRow + 10, 3).Value().toDouble(), c.zennokaisu > 0 ? 100000.0 : 10000000.0);
+        });
+    }
+}
+
+// The main product's label picks the limited-term template by its plan code
+// once its half-width blanks are trimmed; a full-width blank or a line break
+// is part of the label, which then names no product of its own template.
+TEST_F(Kobetsu, theMainLabelIsTrimmedOfHalfWidthBlanksOnly)
+{
+    struct Case
+    {
+        const char16_t *label;
+        int premiumRow; // 15: the limited-term template, 19: the plain one
+    };
+    for (const Case c : {Case{u" 限定告知型定期保険<ｸﾚｱﾄ> ", 15}, Case{u"限定告知型定期保険<ｸﾚｱﾄ>　", 19},
+                         Case{u"限定告知型定期保険<ｸﾚｱﾄ>\n", 19}}) {
+        const QString label = QString::fromUtf16(c.label);
+        SCOPED_TRACE(label.toStdString());
+        ReportFixture local;
+        local.line({.product = u"WL6"_s, .name = u"終身保険"_s});
+        local.insured({});
+        local.yearly(1, 5);
+        local.screen.setText(HosyouControl::cbHokenSyu, 0, label);
+        checkFirstPage(local, [&](platform::excel::Worksheet &page) {
+            EXPECT_EQ(page.Cells(c.premiumRow, 10).Value().toDouble(), 12345.0);
+        });
     }
 }
 

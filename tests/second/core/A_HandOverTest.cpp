@@ -3,6 +3,8 @@
 
 #include "second/testing/HandOver.h"
 
+#include "platform/text/CodePage.h"
+
 #include "QuorinFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,19 @@ TEST_F(HandOverFile, readsTheMainValuesAndTheCountedRiders)
     EXPECT_EQ(session().g_Tokuyaku[3].tPay, QStringLiteral("110"));
     EXPECT_EQ(session().g_Tokuyaku[6].tKind, QStringLiteral("HR1"));
     EXPECT_EQ(session().g_Tokuyaku[7].tKind, QString());
+}
+
+// The demo installation's hand-over is the multi-person workbook's: the
+// bytes of the system code page, read back with every name whole.
+TEST_F(HandOverFile, readsTheDemoHandOverWrittenInTheWorkbooksCodePage)
+{
+    const QByteArray bytes = readAll(appMultiple());
+    EXPECT_TRUE(bytes.contains(platform::text::toCp932(QStringLiteral("KEIYAKUSYA=有限会社さくら食品\r\n"))));
+    EXPECT_TRUE(bytes.contains(QByteArray("KEIYAKUSYA=\x97\x4c\x8c\xc0\x89\xef\x8e\xd0"))) << "有限会社 in CP932";
+    EXPECT_FALSE(bytes.contains(QStringLiteral("有限会社").toUtf8()));
+    ASSERT_TRUE(F_GetAppMultipleIni());
+    EXPECT_EQ(session().g_GetFromIni->keyKeiyakusya, QStringLiteral("有限会社さくら食品"));
+    EXPECT_EQ(session().g_Tokuyaku[1].tType, QStringLiteral("180日型"));
 }
 
 struct CountCase

@@ -202,34 +202,62 @@ TEST_F(StartedEntries, failsOnAnAmountThatIsNoNumberKeepingThePartlyFilledBag)
     EXPECT_EQ(bag->contract03payMon(), QStringLiteral("50")); // the riders before DG4
 }
 
-// A DG4 amount that its two boxes cannot carry is refused with a message
-// naming the rider and the amount; one that fits starts as before.
-TEST_F(StartedEntries, b09RefusesADg4AmountThatDoesNotFitItsTwoBoxes)
+// A rider amount in tens that its two digit boxes cannot carry is refused
+// with a message naming the rider and the amount; one that fits starts as
+// before. The same rule holds for 09B's DG4 and WLM09A's DG4 and CF4.
+TEST_F(StartedEntries, refusesATwoBoxRiderAmountThatDoesNotFit)
 {
+    using Box = QString (*)(const RepresentativeBag &);
+    const Box b09Dg4 = [](const RepresentativeBag &b) {
+        return dynamic_cast<const CLS_MOUSIKOMI09BHENSYU &>(b).contract06paymon();
+    };
+    const Box wlm09aDg4 = [](const RepresentativeBag &b) {
+        return dynamic_cast<const CLS_MOUSIKOMIWLM09AHENSYU &>(b).contract04paymon();
+    };
+    const Box wlm09aCf4 = [](const RepresentativeBag &b) {
+        return dynamic_cast<const CLS_MOUSIKOMIWLM09AHENSYU &>(b).contract06paymon();
+    };
     struct Case
     {
+        const char16_t *kind;
+        const char16_t *rider;
+        const char16_t *demoAmount; // the rider's amount in the demo hand-over
+        Box box;
         const char16_t *amount;
         const char16_t *shown; // nullptr: refused
     };
-    for (const Case &c : {Case{u"105", nullptr}, Case{u"1,000", nullptr}, Case{u"55", nullptr}, Case{u"990", u"99"},
-                          Case{u"10", u"1"}}) {
+    const Case cases[] = {
+        {u"WU1", u"DG4", u"110", b09Dg4, u"105", nullptr},      {u"WU1", u"DG4", u"110", b09Dg4, u"1,000", nullptr},
+        {u"WU1", u"DG4", u"110", b09Dg4, u"55", nullptr},       {u"WU1", u"DG4", u"110", b09Dg4, u"990", u"99"},
+        {u"WU1", u"DG4", u"110", b09Dg4, u"10", u"1"},          {u"WT2", u"DG4", u"100", wlm09aDg4, u"105", nullptr},
+        {u"WT2", u"DG4", u"100", wlm09aDg4, u"1,000", nullptr}, {u"WT2", u"DG4", u"100", wlm09aDg4, u"990", u"99"},
+        {u"WT2", u"CF4", u"200", wlm09aCf4, u"105", nullptr},   {u"WT2", u"CF4", u"200", wlm09aCf4, u"5", nullptr},
+        {u"WT2", u"CF4", u"200", wlm09aCf4, u"1,000", nullptr}, {u"WT2", u"CF4", u"200", wlm09aCf4, u"10", u"1"},
+    };
+    for (const Case &c : cases) {
+        const QString kind = QString::fromUtf16(c.kind);
         const QString amount = QString::fromUtf16(c.amount);
+        const std::string name =
+            kind.toStdString() + " " + QString::fromUtf16(c.rider).toStdString() + " " + amount.toStdString();
         const auto edit = [&](QString &t) {
-            t.replace(QStringLiteral("HOKENKINGAKU=110"), QStringLiteral("HOKENKINGAKU=") + amount);
+            const QString line = QStringLiteral("HOKENKINGAKU=%1\r\n");
+            ASSERT_EQ(t.count(line.arg(QString::fromUtf16(c.demoAmount))), 1) << name;
+            t.replace(line.arg(QString::fromUtf16(c.demoAmount)), line.arg(amount));
         };
         if (c.shown) {
-            const auto bag = start<CLS_MOUSIKOMI09BHENSYU>(QStringLiteral("WU1"), edit);
-            EXPECT_TRUE(m_ok) << amount.toStdString();
-            ASSERT_NE(bag, nullptr);
-            EXPECT_EQ(bag->contract06paymon(), QString::fromUtf16(c.shown));
+            const auto bag = start<RepresentativeBag>(kind, edit);
+            EXPECT_TRUE(m_ok) << name;
+            ASSERT_NE(bag, nullptr) << name;
+            EXPECT_EQ(c.box(*bag), QString::fromUtf16(c.shown)) << name;
             continue;
         }
         try {
-            start<CLS_MOUSIKOMI09BHENSYU>(QStringLiteral("WU1"), edit);
-            ADD_FAILURE() << amount.toStdString() << " was not refused";
+            start<RepresentativeBag>(kind, edit);
+            ADD_FAILURE() << name << " was not refused";
         } catch (const EntryRefused &refused) {
-            EXPECT_EQ(refused.message(),
-                      QStringLiteral("特約[DG4]の保険金額「%1」は申込書の2桁の欄に記入できません。").arg(amount));
+            EXPECT_EQ(refused.message(), QStringLiteral("特約[%1]の保険金額「%2」は申込書の2桁の欄に記入できません。")
+                                             .arg(QString::fromUtf16(c.rider), amount))
+                << name;
         }
     }
 }

@@ -29,6 +29,8 @@ QString describe(OutputFailure failure)
     case OutputFailure::FileLocked:
         return u"出力先のファイルが他のプログラムで開かれているか、読み取り専用です。ファイルを閉じるか、別の名前で保存してください。"_s;
     case OutputFailure::Cancelled: return u"印刷を中止しました。"_s;
+    case OutputFailure::NotRegularFile:
+        return u"出力先のファイルはシンボリックリンクか通常のファイルでないため、書き込んでいません。リンクを取り除くか、別の名前で保存してください。"_s;
     }
     return {};
 }

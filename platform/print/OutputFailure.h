@@ -28,6 +28,7 @@ enum class OutputFailure {
     DiskFull,            // no room left for the work file, the print copy or the output file
     FileLocked,          // the output file is open in another program or read-only
     Cancelled,           // the user stopped the wait (no message follows)
+    NotRegularFile,      // a symbolic link or another non-regular file is in the output file's place (never followed)
 };
 
 // The description shown in the failure box after the screen's own first line.

@@ -121,8 +121,10 @@ QString failureText(const std::exception *error)
 {
     if (error == nullptr)
         return runFailureText({}, 0, {});
-    if (const std::optional<platform::print::OutputFailure> why = platform::excel::outputFailureOf(*error))
-        return u"帳票の出力に失敗しました。\n"_s + platform::print::describe(*why);
+    if (const std::optional<platform::print::OutputFailure> why = platform::excel::outputFailureOf(*error)) {
+        const auto *e = dynamic_cast<const platform::excel::ExcelError *>(error);
+        return u"帳票の出力に失敗しました。\n"_s + kit::describeFailure(*why, e ? e->context() : QString());
+    }
     if (const auto *e = dynamic_cast<const ReportError *>(error))
         return runFailureText(e->description(), int(e->code()) + 1, u"reports"_s);
     if (const auto *e = dynamic_cast<const CalcError *>(error))

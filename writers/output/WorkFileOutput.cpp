@@ -33,19 +33,50 @@ using platform::ui::MsgIcon;
 namespace {
 
 // The screen's failure message; a failure of printing or of a file the user
-// can act on follows it on the next line (its codes went to the log).
-void showFailed(const OutputTexts &texts, const std::exception *error = nullptr,
-                std::optional<platform::print::OutputFailure> why = std::nullopt)
+// can act on follows it on the next line (its codes went to the log), and a
+// file that was left alone because of what is in its place is named.
+void showFailed(const OutputTexts &texts, const std::exception *error = nullptr)
 {
-    if (error && !why)
+    std::optional<platform::print::OutputFailure> why;
+    QString named;
+    if (error) {
         why = platform::excel::outputFailureOf(*error);
+        if (const auto *e = dynamic_cast<const platform::excel::ExcelError *>(error))
+            named = e->context();
+    }
     QString text = texts.failed;
     if (texts.failedText)
         text = texts.failedText(error);
     else if (why)
-        text += u'\n' + platform::print::describe(*why);
+        text += u'\n' + describeFailure(*why, named);
     platform::ui::msgBox(text, MsgButtons::OK, texts.failedIsCritical ? MsgIcon::Critical : MsgIcon::Exclamation,
                          texts.failedTitle);
+}
+
+// A copy that could not be written: told as the error of that file would be,
+// when what went wrong is known.
+void showCopyFailed(const OutputTexts &texts, std::optional<platform::print::OutputFailure> why, const QString &file)
+{
+    if (!why) {
+        showFailed(texts);
+        return;
+    }
+    const platform::excel::ExcelError failed(platform::excel::ExcelErrorCode::FileWrite, file, *why);
+    showFailed(texts, &failed);
+}
+
+// A step that answered False: when its work file's place holds a link or
+// another non-regular file, which the save refused, told as that failure, as
+// if the save's own error had reached here.
+void showStepFailed(const OutputTexts &texts, const QString &workFile)
+{
+    if (!platform::fs::notRegularFileInPlace(workFile)) {
+        showFailed(texts);
+        return;
+    }
+    const platform::excel::ExcelError refused(platform::excel::ExcelErrorCode::FileWrite, workFile,
+                                              platform::print::OutputFailure::NotRegularFile);
+    showFailed(texts, &refused);
 }
 
 bool cancelledByUser(const std::exception &error)
@@ -122,7 +153,7 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
             if (!step.build()) {
                 restore();
                 wait.reset();
-                showFailed(texts);
+                showStepFailed(texts, step.workFile);
                 return;
             }
             printSheets(step.workFile, withDialog ? &devMode : nullptr);
@@ -154,6 +185,8 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
 {
     bool ok = true;
     std::optional<platform::print::OutputFailure> why;
+    QString refused;
+    QString failedStep;
     QString current;
     try {
         for (const WorkFileStep &step : steps) {
@@ -164,12 +197,21 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
             // The hourglass while the output is built and copied.
             platform::ui::WaitCursor wait;
             if (!step.build()) {
+                failedStep = step.workFile;
                 ok = false;
                 break;
             }
             if (!copyReplacing(step.workFile, target)) {
-                // A full disk or a file that is open or read-only is said so.
-                why = platform::print::fileWriteFailure(target, QFileInfo(step.workFile).size());
+                // A link in the place of the copy (or of the work file) is named;
+                // a full disk or a file that is open or read-only is said so.
+                for (const QString &file : {target, step.workFile}) {
+                    if (refused.isEmpty() && platform::fs::notRegularFileInPlace(file))
+                        refused = file;
+                }
+                why = refused.isEmpty() ? platform::print::fileWriteFailure(target, QFileInfo(step.workFile).size())
+                                        : platform::print::OutputFailure::NotRegularFile;
+                if (refused.isEmpty())
+                    refused = target;
                 ok = false;
                 break;
             }
@@ -181,8 +223,10 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
     }
     if (ok)
         showDone(texts);
+    else if (!failedStep.isEmpty())
+        showStepFailed(texts, failedStep);
     else
-        showFailed(texts, nullptr, why);
+        showCopyFailed(texts, why, refused);
 }
 
 bool copyReplacing(const QString &from, const QString &to)
@@ -205,6 +249,14 @@ bool copyReplacing(const QString &from, const QString &to)
         return false;
     }
     return true;
+}
+
+QString describeFailure(platform::print::OutputFailure why, const QString &file)
+{
+    QString text = platform::print::describe(why);
+    if (why == platform::print::OutputFailure::NotRegularFile && !file.isEmpty())
+        text += u'\n' + file;
+    return text;
 }
 
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers)

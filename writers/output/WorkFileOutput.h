@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/print/OutputFailure.h"
+
 #include <QString>
 #include <Qt>
 
@@ -89,6 +91,11 @@ void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &
 // owner, group, mode and access list and a new one is its owner's alone. False
 // on any failure (logged).
 bool copyReplacing(const QString &from, const QString &to);
+
+// The description of an output failure that follows a screen's failure
+// message (print::describe); for NotRegularFile, the file left alone (its
+// full path) on the line after it.
+QString describeFailure(platform::print::OutputFailure why, const QString &file);
 
 // True for the export key: E with Ctrl or Alt held (Shift allowed).
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers);

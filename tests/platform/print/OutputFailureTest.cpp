@@ -17,7 +17,7 @@ const OutputFailure kAll[] = {
     OutputFailure::NoPrinter,         OutputFailure::PrinterUnavailable, OutputFailure::PrintServiceDown,
     OutputFailure::JobRejected,       OutputFailure::SpreadsheetMissing, OutputFailure::SpreadsheetTimedOut,
     OutputFailure::SpreadsheetFailed, OutputFailure::DiskFull,           OutputFailure::FileLocked,
-    OutputFailure::Cancelled,
+    OutputFailure::Cancelled,         OutputFailure::NotRegularFile,
 };
 
 } // namespace

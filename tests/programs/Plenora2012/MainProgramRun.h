@@ -52,4 +52,3 @@ protected:
     platform::ui::doubles::ScriptedSaveFileDialog saveDialog;
     platform::ui::ScopedSeam<platform::ui::SaveFileDialog> saveSeam{saveDialog};
 };
-

@@ -44,8 +44,7 @@ protected:
 const QStringList DesignEntries = {u"山田"_s, u"太郎"_s, u"ﾔﾏﾀﾞ"_s, u"1996"_s, u"平成8"_s};
 // The application's entries: the corporation, its representative and his
 // birth date (昭和58年7月23日).
-const QStringList ApplicationEntries = {u"みなと"_s, u"湊"_s, u"1983"_s, u"昭和58"_s, u"58年"_s, u"0723"_s,
-                                        u"07/23"_s};
+const QStringList ApplicationEntries = {u"みなと"_s, u"湊"_s, u"1983"_s, u"昭和58"_s, u"58年"_s, u"0723"_s, u"07/23"_s};
 
 TEST_F(PersonalDataInLogs, aFailedReportRunLogsNoNameNorBirthDate)
 {

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 using install::Folders;
 using install::InstallationBuilder;
@@ -256,26 +258,34 @@ TEST_F(CategoryRow, foldersAndTheFilesTheSystemOnlyRewritesExist)
     EXPECT_TRUE(leftovers(root).isEmpty());
 }
 
-// Every file the builder writes holds or will hold customer data (agency
-// entries, saved designs, passwords): its owner's alone.
-TEST_F(CategoryRow, everyFileTheBuilderWritesIsTheOwnersAlone)
+// The files the builder wrote below `root`, each with what lstat says of it;
+// the build writes its templates into its own installation itself, and those
+// are left out.
+std::vector<std::pair<QString, struct stat>> builtFiles(const QString &root)
 {
-    const QString root = Folders::of(s_root->path()).root;
+    std::vector<std::pair<QString, struct stat>> files;
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    int files = 0;
     while (it.hasNext()) {
         const QString path = it.next();
-        // The build writes its templates into its own installation itself.
         if (path.contains(QStringLiteral("/TEMPLATE/")))
             continue;
         struct stat st
         {
         };
-        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, 0600u) << path.toStdString();
-        ++files;
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        files.emplace_back(path, st);
     }
-    EXPECT_GT(files, 13);
+    return files;
+}
+
+// Every file the builder writes holds or will hold customer data (agency
+// entries, saved designs, passwords): its owner's alone.
+TEST_F(CategoryRow, everyFileTheBuilderWritesIsTheOwnersAlone)
+{
+    const auto files = builtFiles(Folders::of(s_root->path()).root);
+    for (const auto &[path, st] : files)
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << path.toStdString();
+    EXPECT_GT(files.size(), 13u);
 }
 
 class BuilderTest : public ::testing::Test
@@ -439,21 +449,12 @@ TEST_F(BuilderTest, aGroupSharedInstallationGetsFilesForOwnerAndGroup)
     const mode_t previous = ::umask(077);
     install::makeMinimalInstallation(m_dir.path());
     ::umask(previous);
-    QDirIterator it(root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    int files = 0;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.contains(QStringLiteral("/TEMPLATE/")))
-            continue;
-        struct stat st
-        {
-        };
-        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    const auto files = builtFiles(root());
+    for (const auto &[path, st] : files) {
         EXPECT_EQ(st.st_mode & 07777, 0660u) << path.toStdString();
         EXPECT_EQ(st.st_gid, folder.st_gid) << path.toStdString();
-        ++files;
     }
-    EXPECT_GT(files, 13);
+    EXPECT_GT(files.size(), 13u);
 }
 
 TEST_F(BuilderTest, folderNamesWithApostrophesOrWhatLooksLikeSqlAreWrittenExactly)

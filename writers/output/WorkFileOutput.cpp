@@ -185,7 +185,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
 {
     bool ok = true;
     std::optional<platform::print::OutputFailure> why;
-    QString refused;
+    QString failedFile;
     QString failedStep;
     QString current;
     try {
@@ -204,14 +204,14 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
             if (!copyReplacing(step.workFile, target)) {
                 // A link in the place of the copy (or of the work file) is named;
                 // a full disk or a file that is open or read-only is said so.
-                for (const QString &file : {target, step.workFile}) {
-                    if (refused.isEmpty() && platform::fs::notRegularFileInPlace(file))
-                        refused = file;
+                failedFile = target;
+                why = platform::print::fileWriteFailure(target, QFileInfo(step.workFile).size());
+                for (const QString &file : {step.workFile, target}) {
+                    if (platform::fs::notRegularFileInPlace(file)) {
+                        failedFile = file;
+                        why = platform::print::OutputFailure::NotRegularFile;
+                    }
                 }
-                why = refused.isEmpty() ? platform::print::fileWriteFailure(target, QFileInfo(step.workFile).size())
-                                        : platform::print::OutputFailure::NotRegularFile;
-                if (refused.isEmpty())
-                    refused = target;
                 ok = false;
                 break;
             }
@@ -226,7 +226,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
     else if (!failedStep.isEmpty())
         showStepFailed(texts, failedStep);
     else
-        showCopyFailed(texts, why, refused);
+        showCopyFailed(texts, why, failedFile);
 }
 
 bool copyReplacing(const QString &from, const QString &to)

@@ -50,7 +50,9 @@ struct OutputTexts
 // its キャンセル ends the print without a message. The printer's job settings
 // are restored on every way out once the dialog changed them. A failure
 // shows `texts.failed`, followed on its next line by the description of a
-// failure of printing or of a file (print::describe), its codes only logged.
+// failure of printing or of a file (describeFailure), its codes only logged; a
+// build that answered False because a link or another non-regular file is in
+// the work file's place is told as that failure, naming the work file.
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild = {});
 
@@ -80,8 +82,9 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
 // The export: the save dialog with `filter` and `defaultName` (cancelled:
 // nothing else happens); under the wait cursor `build` and the work file
 // copied to the chosen path (copyReplacing). Shows `texts.done` or
-// `texts.failed` (with the description of a full disk, or of a target that is
-// open elsewhere or read-only).
+// `texts.failed` (with the description of a full disk, of a target that is
+// open elsewhere or read-only, or of a link or another non-regular file in the
+// place of the copy or of the work file, which is then named).
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
                     const QString &defaultName, const std::function<bool()> &build);
 

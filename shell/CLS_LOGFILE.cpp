@@ -2,10 +2,10 @@
 
 #include "shell/ShellError.h"
 
+#include "platform/fs/SafeFile.h"
 #include "platform/ui/Seams.h"
 
 #include <QDateTime>
-#include <QFile>
 
 namespace plenora {
 
@@ -16,10 +16,16 @@ constexpr int OpenLogNumber = 9;
 
 const QString Header = QStringLiteral("■□■□■□") + QStringLiteral(" Plenora2012 実行ログ出力") + QStringLiteral("■□■□■");
 
-bool writeAll(QFile &file, const QString &line)
+// Adds one line to the log; a link in the log's place is never followed (the
+// log could otherwise be made to overwrite any file the user may write).
+bool writeLine(const QString &path, const QString &line, bool emptyFirst)
 {
-    const QByteArray bytes = (line + QStringLiteral("\r\n")).toUtf8();
-    return file.write(bytes) == bytes.size() && file.flush();
+    try {
+        platform::fs::appendToFile(path, (line + QStringLiteral("\r\n")).toUtf8(), emptyFirst);
+        return true;
+    } catch (const platform::fs::FsError &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -29,8 +35,7 @@ void CLS_LOGFILE::OpenLogFile(const QString &strLogFilePath)
     m_logFilePath = strLogFilePath;
     m_logFileNo = OpenLogNumber;
 
-    QFile file(strLogFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeAll(file, Header))
+    if (!writeLine(strLogFilePath, Header, true))
         m_logFileNo = 0;
 }
 
@@ -53,8 +58,7 @@ void CLS_LOGFILE::LogOut(const QString &strMsg)
     const QDateTime now = platform::ui::seams().clock().now();
     const QString line = u'【' + now.toString(QStringLiteral("yyyy/MM/dd H:mm:ss")) + u'】' + message;
 
-    QFile file(m_logFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || !writeAll(file, line))
+    if (!writeLine(m_logFilePath, line, false))
         throw ShellError(ShellError::Code::WriteFailed, m_logFilePath);
 }
 

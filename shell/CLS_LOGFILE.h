@@ -7,6 +7,9 @@ namespace plenora {
 // A writer of an execution log: OpenLogFile starts the file with its header
 // line, LogOut appends one time-stamped line per call. The file is opened
 // and closed at every call and never held open. UTF-8 text, CR LF line ends.
+// A symbolic link or anything but a regular file in the log's place is never
+// written through (platform::fs::appendToFile): the open fails, or LogOut
+// throws.
 class CLS_LOGFILE
 {
 public:

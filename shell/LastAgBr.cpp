@@ -5,6 +5,7 @@
 #include "shell/CLS_SYSTEM.h"
 #include "shell/LegacyCodePage.h"
 #include "shell/MC_COMMON.h"
+#include "shell/RefusedFile.h"
 
 #include "platform/fs/SafeFile.h"
 #include "platform/ini/IniFile.h"
@@ -155,8 +156,10 @@ bool write(const QString &path, const LastAgBrInput &input)
     // rather than writing it with a replacement character.
     const std::optional<QByteArray> bytes = legacy::encode(content);
     if (!bytes) {
-        qWarning("LASTAGBR: not written, the system code page cannot carry: %s",
-                 qUtf8Printable(platform::text::notInCp932(content)));
+        // What cannot be carried is part of a name or an address: the log
+        // gets how many characters, never which.
+        qWarning("LASTAGBR: not written, the system code page cannot carry %lld characters",
+                 static_cast<long long>(platform::text::notInCp932(content).toUcs4().size()));
         return false;
     }
     try {
@@ -171,7 +174,10 @@ bool write(const QString &path, const LastAgBrInput &input)
 LastAgBrValues readInstalled()
 {
     const auto path = resolvePath();
-    return path ? read(*path) : LastAgBrValues{};
+    if (!path)
+        return {};
+    tellRefusedFile(*path, FileUse::Read);
+    return read(*path);
 }
 
 QString readInstalledTreatment()
@@ -189,7 +195,12 @@ bool readInstalledComMode()
 bool writeInstalled(const LastAgBrInput &input)
 {
     const auto path = resolvePath();
-    return path && write(*path, input);
+    if (!path)
+        return false;
+    if (write(*path, input))
+        return true;
+    tellRefusedFile(*path, FileUse::Write);
+    return false;
 }
 
 } // namespace plenora::LastAgBr

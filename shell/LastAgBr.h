@@ -70,12 +70,17 @@ QStringList lines(const LastAgBrInput &input);
 bool write(const QString &path, const LastAgBrInput &input);
 
 // resolvePath() then read(); empty values when the path does not resolve.
+// A link or another non-regular file in the file's place is not read and the
+// user is told so, naming the file (tellRefusedFile).
 LastAgBrValues readInstalled();
 // resolvePath() then readTreatment() / readComMode(); empty or False when
 // the path does not resolve.
 QString readInstalledTreatment();
 bool readInstalledComMode();
-// resolvePath() then write(); false when the path does not resolve.
+// resolvePath() then write(); false when the path does not resolve. A write
+// refused because a link or another non-regular file is in the file's place
+// is told to the user, naming the file (tellRefusedFile); other failures stay
+// silent.
 bool writeInstalled(const LastAgBrInput &input);
 
 // The agency list entry of an agency: " " + ID as three digits + "_" +

@@ -5,6 +5,7 @@
 #include "shell/SpreadsheetLocator.h"
 
 #include "platform/db/DatabasePool.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/settings/Settings.h"
 
@@ -219,8 +220,23 @@ bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, cons
     }
 }
 
+namespace {
+
+// Whether the last look-up of the thread found System.mdb busy.
+thread_local bool t_systemMdbBusy = false;
+
+} // namespace
+
+QString systemMdbBusyText()
+{
+    return QStringLiteral("System.mdbは他のプログラムが使用中です。\nしばらくしてからもう一度起動してください。");
+}
+
+bool SystemResolver::systemMdbWasBusy() { return t_systemMdbBusy; }
+
 bool SystemResolver::ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const
 {
+    t_systemMdbBusy = false;
     try {
         const std::shared_ptr<Database> system = keptSystemMdb();
         const Recordset row = system->openRecordset(SelectFile, {strCategory});
@@ -234,6 +250,8 @@ bool SystemResolver::ZOVFunc_GetFilePath(const QString &strCategory, QString &st
             strDir = RebaseFileDir(strCategory, strDir);
         return true;
     } catch (const std::exception &error) {
+        const auto *db = dynamic_cast<const platform::db::DbError *>(&error);
+        t_systemMdbBusy = db && db->code() == platform::db::DbError::Code::Busy;
         return failedOperation("CLS_SYSTEM::ZOVFunc_GetFilePath", error);
     }
 }

@@ -9,6 +9,9 @@
 
 namespace plenora {
 
+// The message of a start that found System.mdb locked by another program.
+QString systemMdbBusyText();
+
 // The look-ups of databases and files by category through System.mdb, which
 // lies in the System folder of the installation named by the session object
 // (session().folders.g_SystemDir): CLS_SYSTEM without the start-up rewrite of
@@ -60,6 +63,12 @@ public:
     // Puts the stored path of file category `strCategory` into `strDir`. The
     // path is not checked. False when System.mdb or the row cannot be read.
     bool ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const;
+
+    // True when the last look-up of this thread (ZOVFunc_GetFilePath) failed
+    // because another program kept System.mdb locked for the whole of the
+    // database layer's wait: a start that fails so says that System.mdb is busy
+    // (systemMdbBusyText), not that a file is missing.
+    static bool systemMdbWasBusy();
 
 protected:
     // The connection kept for System.mdb.

@@ -46,10 +46,6 @@ namespace {
 const QString VersionLabel = QStringLiteral("MKT3001");
 const QString Version = QStringLiteral("Ver3.00.00");
 const QString FirstHukusuEntry = QStringLiteral("保険種類を選択してください");
-// System.mdb stayed locked by another program for the whole of the database
-// layer's wait (5 seconds).
-const QString DatabaseBusyText =
-    QStringLiteral("System.mdbは他のプログラムが使用中です。\nしばらくしてからもう一度起動してください。");
 
 std::optional<QString> filePath(const QString &category)
 {
@@ -588,7 +584,7 @@ void frmMain::InitExcelPath()
     // Another program holding System.mdb (after the database layer's wait)
     // is no wrong path: the user is told to try again.
     if (busy) {
-        msgBox(DatabaseBusyText, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("DB接続エラー"));
+        msgBox(systemMdbBusyText(), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("DB接続エラー"));
         return;
     }
     msgBox(QStringLiteral("Excelファイルパスが正しくないかファイルが存在しません。"), MsgButtons::OK, MsgIcon::None);

@@ -2,12 +2,14 @@
 
 #include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/RefusedFile.h"
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabasePool.h"
 #include "platform/db/DbError.h"
+#include "platform/fs/SafeFile.h"
 #include "platform/ini/Profile.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/CheckBox.h"
@@ -140,7 +142,11 @@ void frmSetup::F_PlenoraSetup()
         || !storeExcelRow(path)
         || !platform::ini::WritePrivateProfileString(Section, QStringLiteral("PRINTDLG"),
                                                      printDlg ? QStringLiteral("1") : QStringLiteral("0"), *file)) {
-        msgBox(failed, MsgButtons::OK, MsgIcon::None);
+        // A link or another non-regular file in the settings file's place is
+        // never written through; the message names it on its next line.
+        const bool refused = platform::fs::notRegularFileInPlace(*file);
+        msgBox(refused ? failed + u'\n' + refusedFileText(*file, FileUse::Write) : failed, MsgButtons::OK,
+               MsgIcon::None);
         return;
     }
     session().g_PrintDlg = printDlg;

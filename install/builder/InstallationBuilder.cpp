@@ -232,14 +232,19 @@ public:
         if (!in.open(QIODevice::ReadOnly))
             throw InstallError(InstallError::Code::Source, QStringLiteral("cannot read ") + from);
         const QString temp = to + BuildingSuffix;
-        QFile out(temp);
+        // A staged file left by a build that stopped is this build's to
+        // remove; whatever is at the name then (a link planted meanwhile)
+        // makes the new file's exclusive creation fail, never followed.
+        QFile::remove(temp);
         // Owner-only (owner and group in a group-shared folder) before any byte
         // is in it: the INI files of OTHER hold the agency's entries.
         const mode_t mode = platform::fs::customerDataMode(QFileInfo(to).absolutePath());
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || ::fchmod(out.handle(), mode) != 0
-            || out.write(in.readAll()) < 0 || !out.flush())
-            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + to);
-        out.close();
+        try {
+            platform::fs::writeNewFile(temp, in.readAll(), mode);
+        } catch (const platform::fs::FsError &error) {
+            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + to + QStringLiteral(": ")
+                                                               + QString::fromLocal8Bit(error.what()));
+        }
         m_files.push_back({temp, to});
     }
 

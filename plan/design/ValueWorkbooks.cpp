@@ -1,6 +1,7 @@
 #include "plan/design/ValueWorkbooks.h"
 
 #include "shell/MC_SYSTEM.h"
+#include "shell/RefusedFile.h"
 
 #include "platform/fs/SafeFile.h"
 #include "platform/text/CodePage.h"
@@ -85,6 +86,11 @@ void ValueWorkbooks::F_SetPlenoraInfoINIFile(const QString &toolId, const QStrin
 {
     QString path;
     if (!F_GetFilePath(QStringLiteral("PlenoraInfoINIFile"), path))
+        return;
+    // A link or anything but a regular file in its place is left alone and
+    // the user told; the value workbook starts all the same, as for a
+    // missing file.
+    if (tellRefusedFile(path, FileUse::Write))
         return;
     // The file belongs to the workbooks' installation: it is rewritten, never
     // created.

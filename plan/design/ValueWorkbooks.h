@@ -44,8 +44,9 @@ public:
     // exactly two lines, each ended by CR LF: "TOOLID   :" + tool id and
     // "BUNYA    :" + product group, in CP932. Only when the path is known and the file
     // exists; the old content is replaced as a whole (the file is never left
-    // half written) and the file keeps its owner, group and mode. Failures are
-    // silent to the user.
+    // half written) and the file keeps its owner, group and mode. A link or
+    // another non-regular file in its place is not written through: the user
+    // is told, naming the file. Other failures are silent to the user.
     static void F_SetPlenoraInfoINIFile(const QString &toolId, const QString &bunya);
 
     // The two lines of PLENORAINFO.ini as bytes of the system code page

@@ -454,7 +454,11 @@ void Database::attach(const QString &alias, const QString &path, const QString &
         throw DbError(DbError::Code::InvalidParameter, QStringLiteral("attach alias ") + alias.left(64));
     // ATTACH would create a missing file; the system's databases are never
     // created by a connection.
+    // As for open: a link in the file's place is never followed, it could
+    // make the program work on a database outside its installation.
     const QFileInfo info(path);
+    if (info.isSymLink())
+        throw DbError(DbError::Code::NotADatabase, path + QStringLiteral(" is a symbolic link"));
     if (!info.exists())
         throw DbError(DbError::Code::NotFound, path);
     if (!info.isFile() || info.size() == 0)

@@ -74,7 +74,8 @@ public:
     // digits, "_", not starting with a digit); the file must exist (it is never
     // created) and open with `password` (empty: an unencrypted file). Throws
     // DbError(InvalidParameter) for a bad alias, DbError(NotFound) for a missing
-    // file, DbError(NotADatabase) for a wrong password or a damaged file.
+    // file, DbError(NotADatabase) for a wrong password or a damaged file and
+    // for a symbolic link in the file's place (never followed, as by open).
     void attach(const QString &alias, const QString &path, const QString &password);
 
     // Detaches a file attached under `alias`. Throws DbError(Sql) when nothing

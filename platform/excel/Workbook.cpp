@@ -133,7 +133,7 @@ void Workbook::writeFile(const QString &fileName, const QByteArray &bytes, FileA
     } catch (const platform::fs::FsError &error) {
         if (error.code() == platform::fs::FsError::Code::SymbolicLink
             || error.code() == platform::fs::FsError::Code::NotRegularFile)
-            throw ExcelError(ExcelErrorCode::FileWrite, QString::fromLocal8Bit(error.what()));
+            throw ExcelError(ExcelErrorCode::FileWrite, fileName, print::OutputFailure::NotRegularFile);
         throw ExcelError(ExcelErrorCode::FileWrite, fileName, print::fileWriteFailure(fileName, bytes.size()));
     }
 }

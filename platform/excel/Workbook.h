@@ -69,7 +69,8 @@ public:
     void SaveAs(const QString &fileName, const QString &password);
     // Both at once, as the automation's SaveAs FileName, FileFormat, Password. The file is
     // saved by platform::fs::replaceFile: a link or anything but a regular file in its
-    // place is refused (FileWrite naming it, nothing touched), a replaced file keeps its
+    // place is refused (FileWrite naming it, with the failure NotRegularFile that the
+    // user is told; nothing touched), a replaced file keeps its
     // owner, group, mode and access list, and a new file is readable and writable by its
     // owner only (0600; 0660 in a group-shared, set-group-ID folder) with either access
     // (OwnerOnly, which Save keeps, states the intent at the call).

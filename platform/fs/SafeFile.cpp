@@ -312,6 +312,61 @@ void rewriteInPlace(const Target &target, const QByteArray &bytes, std::optional
 
 QString helperFilePrefix(const QString &fileName) { return u'.' + fileName + QStringLiteral(".~"); }
 
+void writeNewFile(const QString &path, const QByteArray &bytes, mode_t mode)
+{
+    const QByteArray file = resolve(path).file;
+    Fd fd(::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!fd)
+        throw FsError(FsError::Code::WriteFailed, path, errno);
+    // The umask may have taken from the mode what the caller asked for.
+    if (::fchmod(fd.get(), mode) != 0 || !writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+        const int error = errno;
+        ::unlink(file.constData());
+        throw FsError(FsError::Code::WriteFailed, path, error);
+    }
+}
+
+void appendToFile(const QString &path, const QByteArray &bytes, bool emptyFirst)
+{
+    // Without blocking, so that a FIFO in the file's place never hangs the
+    // caller; without following a link, which could name any file.
+    Fd fd(::open(resolve(path).file.constData(),
+                 O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!fd) {
+        const int error = errno;
+        if (error == ELOOP)
+            throw FsError(FsError::Code::SymbolicLink, path, 0);
+        throw FsError(error == ENXIO || error == EISDIR ? FsError::Code::NotRegularFile : FsError::Code::WriteFailed,
+                      path, error);
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd.get(), &st) != 0)
+        throw FsError(FsError::Code::WriteFailed, path, errno);
+    if (!S_ISREG(st.st_mode))
+        throw FsError(FsError::Code::NotRegularFile, path, 0);
+    if (emptyFirst && ::ftruncate(fd.get(), 0) != 0)
+        throw FsError(FsError::Code::WriteFailed, path, errno);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd.get(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            throw FsError(FsError::Code::WriteFailed, path, errno);
+        done += n;
+    }
+}
+
+bool notRegularFileInPlace(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return !path.isEmpty() && ::lstat(resolve(path).file.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 mode_t customerDataMode(const QString &folder)
 {
     return groupShared(QFile::encodeName(QFileInfo(folder).absoluteFilePath())) ? 0660 : 0600;

@@ -73,6 +73,28 @@ void replaceFile(const QString &path, const QByteArray &bytes, const ReplaceOpti
 // a regular file exists but cannot be opened or read.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes = -1);
 
+// Creates the file at `path`, which must not exist yet (a link in its place
+// counts as existing and is never followed), with exactly `mode`, and writes
+// and flushes `bytes` into it. For files that a caller moves into place
+// itself (a build's staged files). Throws FsError(WriteFailed) with the
+// operating system's answer (EEXIST for anything already there); a file
+// created before the failure is removed again.
+void writeNewFile(const QString &path, const QByteArray &bytes, mode_t mode);
+
+// Adds `bytes` at the end of the regular file at `path`, created when missing
+// (mode 0666 less the umask, as any program's new file), never through a
+// symbolic link in its place and never on a folder, FIFO or device. With
+// `emptyFirst` the file is emptied before. Not all-or-nothing like
+// replaceFile(): for logs, which grow a line at a time. Throws
+// FsError(SymbolicLink), FsError(NotRegularFile) or FsError(WriteFailed).
+void appendToFile(const QString &path, const QByteArray &bytes, bool emptyFirst = false);
+
+// True when something that a save or a read refuses is in the place of
+// `path`: a symbolic link (whatever it names, dangling too), a folder, FIFO,
+// device or socket. False for a regular file and for nothing at all. Callers
+// use it to tell the user why a file was left alone.
+bool notRegularFileInPlace(const QString &path);
+
 // The name prefix of the temporary and redo files beside `fileName`
 // (".LASTAGBR.ini.~"): such files are the file layer's own.
 QString helperFilePrefix(const QString &fileName);

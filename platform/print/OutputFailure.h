@@ -33,6 +33,7 @@ enum class OutputFailure {
     DataUnavailable,     // the data the output needs could not be read
     BuildFailed,         // the output could not be made for any other reason
     WriteFailed,         // the output file could not be written for any other reason
+    NotRegularFile,      // a symbolic link or another non-regular file is in the output file's place (never followed)
 };
 
 // The description shown in the failure box after the screen's own first

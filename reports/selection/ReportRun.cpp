@@ -112,9 +112,15 @@ void require(bool ok, const char *where)
         throw PlainFalse{where};
 }
 
+// The failure box: the screen's first line and the description of what
+// stopped the run; a file left alone because of what is in its place is
+// named after it.
 void showFailure(const std::exception *error)
 {
-    platform::ui::msgBox(runFailureText(runFailureOf(error)), MsgButtons::OK, MsgIcon::Critical, u"帳票出力エラー"_s);
+    const auto *e = dynamic_cast<const platform::excel::ExcelError *>(error);
+    const QString text =
+        u"帳票の出力に失敗しました。\n"_s + kit::describeFailure(runFailureOf(error), e ? e->context() : QString());
+    platform::ui::msgBox(text, MsgButtons::OK, MsgIcon::Critical, u"帳票出力エラー"_s);
 }
 
 class Run

@@ -198,7 +198,12 @@ int Main(const QStringList &arguments, const QString &programFolder)
     } else if (!F_SetRootFolders(programFolder)) {
         stopBox(notFromScreen, kStartTitle);
     } else if (!F_GetLastAgbr()) {
-        stopBox(QStringLiteral("設計書INIファイル[LASTAGBR.ini]が見つかりません。"), kStartTitle);
+        // Another program holding System.mdb (after the database layer's
+        // wait) is no missing file: the user is told to try again.
+        if (plenora::CLS_SYSTEM::systemMdbWasBusy())
+            stopBox(plenora::systemMdbBusyText(), QStringLiteral("DB接続エラー"));
+        else
+            stopBox(QStringLiteral("設計書INIファイル[LASTAGBR.ini]が見つかりません。"), kStartTitle);
     } else if (!F_GetAppMultipleIni()) {
         stopBox(QStringLiteral("設計書INIファイル[APPMULTIPLE.ini]が見つからないかまたは、誤りがあります。"),
                 kStartTitle);

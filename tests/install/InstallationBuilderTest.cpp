@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 using install::Folders;
 using install::InstallationBuilder;
@@ -256,26 +258,34 @@ TEST_F(CategoryRow, foldersAndTheFilesTheSystemOnlyRewritesExist)
     EXPECT_TRUE(leftovers(root).isEmpty());
 }
 
-// Every file the builder writes holds or will hold customer data (agency
-// entries, saved designs, passwords): its owner's alone.
-TEST_F(CategoryRow, everyFileTheBuilderWritesIsTheOwnersAlone)
+// The files the builder wrote below `root`, each with what lstat says of it;
+// the build writes its templates into its own installation itself, and those
+// are left out.
+std::vector<std::pair<QString, struct stat>> builtFiles(const QString &root)
 {
-    const QString root = Folders::of(s_root->path()).root;
+    std::vector<std::pair<QString, struct stat>> files;
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    int files = 0;
     while (it.hasNext()) {
         const QString path = it.next();
-        // The build writes its templates into its own installation itself.
         if (path.contains(QStringLiteral("/TEMPLATE/")))
             continue;
         struct stat st
         {
         };
-        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, 0600u) << path.toStdString();
-        ++files;
+        EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        files.emplace_back(path, st);
     }
-    EXPECT_GT(files, 13);
+    return files;
+}
+
+// Every file the builder writes holds or will hold customer data (agency
+// entries, saved designs, passwords): its owner's alone.
+TEST_F(CategoryRow, everyFileTheBuilderWritesIsTheOwnersAlone)
+{
+    const auto files = builtFiles(Folders::of(s_root->path()).root);
+    for (const auto &[path, st] : files)
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << path.toStdString();
+    EXPECT_GT(files.size(), 13u);
 }
 
 class BuilderTest : public ::testing::Test
@@ -391,6 +401,60 @@ TEST_F(BuilderTest, failedBuildLeavesThePreviousInstallation)
     QTemporaryDir fresh;
     EXPECT_THROW(install::makeMinimalInstallation(fresh.path(), {}, {failing}), InstallError);
     EXPECT_FALSE(QFileInfo::exists(fresh.path() + QStringLiteral("/MDB/System/System.mdb")));
+}
+
+// The files are staged under a temporary name beside their place: a link
+// planted at that name (by another account of a shared installation) is
+// never written through, the build writes its own file.
+TEST_F(BuilderTest, aLinkPlantedAtAStagedFilesNameIsNotFollowed)
+{
+    install::makeMinimalInstallation(m_dir.path());
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.filePath(QStringLiteral("theirs.ini"));
+    {
+        QFile theirs(outside);
+        ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+        theirs.write("their settings\n");
+    }
+    const QString ini = root() + QStringLiteral("/OTHER/LASTAGBR.ini");
+    const QByteArray built = [&] {
+        QFile file(ini);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(built.isEmpty());
+    ASSERT_TRUE(QFile::link(outside, ini + QStringLiteral(".building")));
+
+    install::makeMinimalInstallation(m_dir.path());
+    QFile theirs(outside);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll(), QByteArray("their settings\n"));
+    EXPECT_FALSE(QFileInfo(ini).isSymLink());
+    QFile again(ini);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), built);
+    EXPECT_TRUE(leftovers(root()).isEmpty());
+}
+
+// A group-shared installation (its folder set-group-ID, docs/text-and-ini.md):
+// every file the builder writes belongs to the folder's group and is the
+// owner's and the group's, no one else's.
+TEST_F(BuilderTest, aGroupSharedInstallationGetsFilesForOwnerAndGroup)
+{
+    ASSERT_TRUE(QDir().mkpath(root()));
+    struct stat folder
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(root()).constData(), &folder), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), (folder.st_mode & 07777) | S_ISGID), 0);
+    const mode_t previous = ::umask(077);
+    install::makeMinimalInstallation(m_dir.path());
+    ::umask(previous);
+    const auto files = builtFiles(root());
+    for (const auto &[path, st] : files) {
+        EXPECT_EQ(st.st_mode & 07777, 0660u) << path.toStdString();
+        EXPECT_EQ(st.st_gid, folder.st_gid) << path.toStdString();
+    }
+    EXPECT_GT(files.size(), 13u);
 }
 
 TEST_F(BuilderTest, folderNamesWithApostrophesOrWhatLooksLikeSqlAreWrittenExactly)

@@ -86,4 +86,34 @@ TEST_F(LogFile, aLogInAMissingFolderStaysClosed)
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// A link in the log's place (to another file the user may write) is never
+// followed: neither the open, which would empty that file, nor a line, which
+// would grow it, reaches the file it names.
+TEST_F(LogFile, aLinkInTheLogsPlaceIsNeverWrittenThrough)
+{
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.filePath(QStringLiteral("theirs.txt"));
+    {
+        QFile theirs(outside);
+        ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
+        theirs.write("their lines\n");
+    }
+    ASSERT_TRUE(QFile::link(outside, path));
+    CLS_LOGFILE log;
+    log.OpenLogFile(path);
+    EXPECT_EQ(log.LogFileNo(), 0);
+
+    // A log opened before the link was planted stops at it.
+    const QString other = dir.filePath(QStringLiteral("other.log"));
+    log.OpenLogFile(other);
+    ASSERT_GT(log.LogFileNo(), 0);
+    ASSERT_TRUE(QFile::remove(other));
+    ASSERT_TRUE(QFile::link(outside, other));
+    EXPECT_ANY_THROW(log.LogOut(QStringLiteral("line")));
+
+    QFile theirs(outside);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll(), QByteArray("their lines\n"));
+}
+
 } // namespace

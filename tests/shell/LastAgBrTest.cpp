@@ -1,5 +1,6 @@
 #include "shell/A_CommonFunction.h"
 #include "shell/LastAgBr.h"
+#include "tests/support/LoggedWarnings.h"
 #include "shell/LegacyCodePage.h"
 
 #include "TestInstallation.h"
@@ -195,8 +196,18 @@ TEST(LastAgBrWrite, KeepsTheFileWhenATextHasNoFormInTheCodePage)
     writeBytes(path, "BRNAME   :OLD\r\n");
     LastAgBrInput in = sampleInput();
     in.brName = QStringLiteral("𠮷岡支社");
+    // The handling agent is a person: the log says how many characters the
+    // code page could not carry (two: 𠮷 twice and 𩸽), never which, nor the
+    // name around them.
+    in.agToriatsukaisha = QStringLiteral("𠮷田 𩸽子");
+    plenora::testing::LoggedWarnings log;
     EXPECT_FALSE(plenora::LastAgBr::write(path, in));
     EXPECT_EQ(readBytes(path), QByteArray("BRNAME   :OLD\r\n"));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].contains(QStringLiteral(" 2 characters"))) << log.lines()[0].toStdString();
+    for (const QString &piece :
+         {QStringLiteral("𠮷"), QStringLiteral("𩸽"), QStringLiteral("田"), QStringLiteral("岡")})
+        EXPECT_FALSE(log.lines()[0].contains(piece)) << log.lines()[0].toStdString();
 }
 
 struct DerivedCase

@@ -35,16 +35,22 @@ namespace {
 // The screen's failure message and, on the next line, what stopped the
 // output and what to do (its codes went to the log): the failure that was
 // found, else the one the error stands for, else the screen's reading of an
-// error of its own layers, else an output that could not be made.
+// error of its own layers, else an output that could not be made. A file
+// that was left alone because of what is in its place is named.
 void showFailed(const OutputTexts &texts, const std::exception *error = nullptr,
                 std::optional<platform::print::OutputFailure> why = std::nullopt)
 {
-    if (error && !why)
-        why = platform::excel::outputFailureOf(*error);
+    QString named;
+    if (error) {
+        if (!why)
+            why = platform::excel::outputFailureOf(*error);
+        if (const auto *e = dynamic_cast<const platform::excel::ExcelError *>(error))
+            named = e->context();
+    }
     if (!why && texts.failureOf)
         why = texts.failureOf(error);
     const QString text =
-        texts.failed + u'\n' + platform::print::describe(why.value_or(platform::print::OutputFailure::BuildFailed));
+        texts.failed + u'\n' + describeFailure(why.value_or(platform::print::OutputFailure::BuildFailed), named);
     platform::ui::msgBox(text, MsgButtons::OK, texts.failedIsCritical ? MsgIcon::Critical : MsgIcon::Exclamation,
                          texts.failedTitle);
 }
@@ -59,6 +65,27 @@ std::optional<platform::print::OutputFailure> buildFailure(const QString &workFi
     if (platform::print::fileWriteFailure(workFile, qMax<qint64>(last, 1)) == platform::print::OutputFailure::DiskFull)
         return platform::print::OutputFailure::DiskFull;
     return std::nullopt;
+}
+
+// A copy that could not be written, told as the error of that file would be.
+void showCopyFailed(const OutputTexts &texts, platform::print::OutputFailure why, const QString &file)
+{
+    const platform::excel::ExcelError failed(platform::excel::ExcelErrorCode::FileWrite, file, why);
+    showFailed(texts, &failed);
+}
+
+// A step that answered False: when its work file's place holds a link or
+// another non-regular file, which the save refused, told as that failure, as
+// if the save's own error had reached here; else as buildFailure finds it.
+void showStepFailed(const OutputTexts &texts, const QString &workFile)
+{
+    if (!platform::fs::notRegularFileInPlace(workFile)) {
+        showFailed(texts, nullptr, buildFailure(workFile));
+        return;
+    }
+    const platform::excel::ExcelError refused(platform::excel::ExcelErrorCode::FileWrite, workFile,
+                                              platform::print::OutputFailure::NotRegularFile);
+    showFailed(texts, &refused);
 }
 
 bool cancelledByUser(const std::exception &error)
@@ -135,7 +162,7 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
             if (!step.build()) {
                 restore();
                 wait.reset();
-                showFailed(texts, nullptr, buildFailure(step.workFile));
+                showStepFailed(texts, step.workFile);
                 return;
             }
             printSheets(step.workFile, withDialog ? &devMode : nullptr);
@@ -166,7 +193,9 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
                      const QString &filter)
 {
     bool ok = true;
-    std::optional<platform::print::OutputFailure> why;
+    platform::print::OutputFailure why = platform::print::OutputFailure::WriteFailed;
+    QString failedFile;
+    QString failedStep;
     QString current;
     try {
         for (const WorkFileStep &step : steps) {
@@ -177,14 +206,22 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
             // The hourglass while the output is built and copied.
             platform::ui::WaitCursor wait;
             if (!step.build()) {
-                why = buildFailure(step.workFile);
+                failedStep = step.workFile;
                 ok = false;
                 break;
             }
             if (!copyReplacing(step.workFile, target)) {
-                // A full disk or a file that is open or read-only is said so.
+                // A link in the place of the copy (or of the work file) is named;
+                // a full disk or a file that is open or read-only is said so.
+                failedFile = target;
                 why = platform::print::fileWriteFailure(target, QFileInfo(step.workFile).size())
                           .value_or(platform::print::OutputFailure::WriteFailed);
+                for (const QString &file : {step.workFile, target}) {
+                    if (platform::fs::notRegularFileInPlace(file)) {
+                        failedFile = file;
+                        why = platform::print::OutputFailure::NotRegularFile;
+                    }
+                }
                 ok = false;
                 break;
             }
@@ -196,8 +233,10 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
     }
     if (ok)
         showDone(texts);
+    else if (!failedStep.isEmpty())
+        showStepFailed(texts, failedStep);
     else
-        showFailed(texts, nullptr, why);
+        showCopyFailed(texts, why, failedFile);
 }
 
 bool copyReplacing(const QString &from, const QString &to)
@@ -220,6 +259,14 @@ bool copyReplacing(const QString &from, const QString &to)
         return false;
     }
     return true;
+}
+
+QString describeFailure(platform::print::OutputFailure why, const QString &file)
+{
+    QString text = platform::print::describe(why);
+    if (why == platform::print::OutputFailure::NotRegularFile && !file.isEmpty())
+        text += u'\n' + file;
+    return text;
 }
 
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers)

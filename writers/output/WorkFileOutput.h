@@ -55,7 +55,9 @@ struct OutputTexts
 // stopped it (print::describe: the printer, the print service, the
 // spreadsheet program, a full disk, a locked file, or an output that could
 // not be made); its codes are only logged. A build that answers False on a
-// disk without room for its work file is told as a full disk.
+// disk without room for its work file is told as a full disk, and one that
+// answered False because a link or another non-regular file is in the work
+// file's place is told as that failure, naming the work file.
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild = {});
 
@@ -85,8 +87,9 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
 // The export: the save dialog with `filter` and `defaultName` (cancelled:
 // nothing else happens); under the wait cursor `build` and the work file
 // copied to the chosen path (copyReplacing). Shows `texts.done` or
-// `texts.failed` and its description (that of a full disk, or of a target that is
-// open elsewhere or read-only).
+// `texts.failed` and its description (that of a full disk, of a target that is
+// open elsewhere or read-only, or of a link or another non-regular file in the
+// place of the copy or of the work file, which is then named).
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
                     const QString &defaultName, const std::function<bool()> &build);
 
@@ -96,6 +99,11 @@ void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &
 // owner, group, mode and access list and a new one is its owner's alone. False
 // on any failure (logged).
 bool copyReplacing(const QString &from, const QString &to);
+
+// The description of an output failure that follows a screen's failure
+// message (print::describe); for NotRegularFile, the file left alone (its
+// full path) on the line after it.
+QString describeFailure(platform::print::OutputFailure why, const QString &file);
 
 // True for the export key: E with Ctrl or Alt held (Shift allowed).
 bool isExportKey(int key, Qt::KeyboardModifiers modifiers);

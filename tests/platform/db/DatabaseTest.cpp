@@ -262,8 +262,8 @@ TEST_F(DatabaseTest, textsReadBackAsTheEngineDecodesThem)
 }
 
 // A database holds customer data: a new one is its owner's alone, and a link in
-// the place of one is never opened.
-TEST_F(DatabaseTest, newDatabasesAreTheOwnersAloneAndALinkIsNeverOpened)
+// the place of one is never opened nor attached.
+TEST_F(DatabaseTest, newDatabasesAreTheOwnersAloneAndALinkIsNeverOpenedNorAttached)
 {
     const mode_t previous = ::umask(022);
     const QString path = file(QStringLiteral("UserData.mdb"));
@@ -277,6 +277,17 @@ TEST_F(DatabaseTest, newDatabasesAreTheOwnersAloneAndALinkIsNeverOpened)
     const QString link = file(QStringLiteral("System.mdb"));
     ASSERT_TRUE(QFile::link(path, link));
     EXPECT_THROW(Database::open(link, QStringLiteral("pw")), DbError);
+    // Nor attached to a database that is open: a linked table or an attached
+    // rate file is a file of the installation like any other.
+    Database db = Database::create(file(QStringLiteral("Other.mdb")), QStringLiteral("pw"));
+    try {
+        db.attach(QStringLiteral("linked"), link, QStringLiteral("pw"));
+        ADD_FAILURE() << "a link was attached";
+    } catch (const DbError &error) {
+        EXPECT_EQ(error.code(), DbError::Code::NotADatabase);
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("symbolic link"))) << error.what();
+    }
+    EXPECT_FALSE(db.isAttached(QStringLiteral("linked")));
 }
 
 // Statements are kept for the next run of the same text: a kept statement

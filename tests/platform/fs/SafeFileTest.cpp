@@ -403,9 +403,16 @@ TEST_F(SafeFile, linksAreNeverFollowedAndWhatTheyNameStaysUntouched)
         } catch (const FsError &error) {
             EXPECT_EQ(error.code(), FsError::Code::SymbolicLink);
         }
+        // Nor by the log's append, nor by a staged file's exclusive creation;
+        // the callers that tell the user see what is in the file's place.
+        EXPECT_THROW(appendToFile(p, "line\r\n", true), FsError);
+        EXPECT_THROW(writeNewFile(p, "staged", 0600), FsError);
+        EXPECT_TRUE(notRegularFileInPlace(p));
         EXPECT_TRUE(QFileInfo(p).isSymLink());
         EXPECT_EQ(helperFiles(p), QStringList());
     }
+    EXPECT_FALSE(notRegularFileInPlace(victim));
+    EXPECT_FALSE(notRegularFileInPlace(install + QStringLiteral("/missing.ini")));
     EXPECT_EQ(content(victim), "theirs");
     EXPECT_EQ(owner(victim), (Owner{UserC, Others, 0644}));
     EXPECT_FALSE(QFileInfo::exists(outside + QStringLiteral("/new")));
@@ -424,6 +431,14 @@ TEST_F(SafeFile, linksAreNeverFollowedAndWhatTheyNameStaysUntouched)
     } catch (const FsError &error) {
         EXPECT_EQ(error.code(), FsError::Code::NotRegularFile);
     }
+    // Appending to a FIFO without a reader never waits for one.
+    try {
+        appendToFile(fifo, "x");
+        ADD_FAILURE() << "appended to a FIFO";
+    } catch (const FsError &error) {
+        EXPECT_EQ(error.code(), FsError::Code::NotRegularFile);
+    }
+    EXPECT_TRUE(notRegularFileInPlace(fifo));
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
     EXPECT_EQ(helperFiles(fifo), QStringList());
 }

@@ -18,7 +18,7 @@ const OutputFailure kAll[] = {
     OutputFailure::JobRejected,       OutputFailure::SpreadsheetMissing, OutputFailure::SpreadsheetTimedOut,
     OutputFailure::SpreadsheetFailed, OutputFailure::DiskFull,           OutputFailure::FileLocked,
     OutputFailure::Cancelled,         OutputFailure::InvalidInput,       OutputFailure::DataUnavailable,
-    OutputFailure::BuildFailed,       OutputFailure::WriteFailed,
+    OutputFailure::BuildFailed,       OutputFailure::WriteFailed,        OutputFailure::NotRegularFile,
 };
 
 } // namespace

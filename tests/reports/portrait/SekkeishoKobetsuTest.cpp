@@ -216,6 +216,12 @@ INSTANTIATE_TEST_SUITE_P(Names, KobetsuName,
                                            HostileName{"Tab", u"山田\t太郎"_s, u"1_山田_太郎"_s},
                                            HostileName{"LineBreak", u"山田\r\n太郎"_s, u"1_山田__太郎"_s},
                                            HostileName{"Forbidden", u"[山田]:太郎?"_s, u"1__山田__太郎_"_s},
+                                           HostileName{"NonCharacters", u"山田\uFFFE太郎\uFFFF"_s, u"1_山田_太郎_"_s},
+                                           HostileName{"OtherControls",
+                                                       u"山"_s + QChar(0x01) + u"田"_s + QChar(0x1B) + u"太"_s
+                                                           + QChar(0x1F) + u"郎"_s + QChar(0x7F),
+                                                       u"1_山_田_太_郎"_s + QChar(0x7F)},
+                                           HostileName{"ApostropheBeforeAControl", u"O'"_s + QChar(0x07), u"1_O'_"_s},
                                            HostileName{"PairAtTheCut", QString(28, u'名') + u"\U00020BB7"_s,
                                                        u"1_"_s + QString(28, u'名')}),
                          [](const auto &p) { return std::string(p.param.label); });

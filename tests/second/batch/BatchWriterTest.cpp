@@ -153,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HostileName{"Slash", QStringLiteral("山田/太郎"), QStringLiteral("1_山田太郎")},
                     HostileName{"TrailingApostrophe", QStringLiteral("O'"), QStringLiteral("1_O")},
                     HostileName{"TabAndLineBreak", QStringLiteral("山田\t太郎\r\n"), QStringLiteral("1_山田太郎")},
+                    HostileName{"NonCharacters", QStringLiteral("山田\uFFFE太郎\uFFFF"), QStringLiteral("1_山田太郎")},
+                    HostileName{"OtherControls",
+                                QStringLiteral("山") + QChar(0x01) + QStringLiteral("田") + QChar(0x1B)
+                                    + QStringLiteral("太") + QChar(0x1F) + QStringLiteral("郎"),
+                                QStringLiteral("1_山田太郎")},
+                    HostileName{"ApostropheBeforeAControl", QStringLiteral("O'") + QChar(0x07), QStringLiteral("1_O")},
                     HostileName{"PairAtTheCut", QString(28, u'名') + QStringLiteral("\U00020BB7"),
                                 QStringLiteral("1_") + QString(28, u'名')}),
     [](const testing::TestParamInfo<HostileName> &p) { return std::string(p.param.label); });

@@ -196,6 +196,23 @@ TEST_P(Start, showsOneStopBoxInMainsOrderAndChangesNoFile)
 INSTANTIATE_TEST_SUITE_P(A_Main, Start, testing::ValuesIn(kStarts),
                          [](const testing::TestParamInfo<StartCase> &p) { return std::string(p.param.name); });
 
+// Another program keeping System.mdb locked through the database layer's wait
+// makes every look-up of the start fail: that is said as what it is, not as
+// a missing agency file.
+TEST_F(StartFixture, aBusySystemMdbIsReportedAsBusyNotAsAMissingFile)
+{
+    auto holder = platform::db::Database::open(m_inst.root() + QStringLiteral("/MDB/System/System.mdb"),
+                                               platform::settings::Settings::current().systemMdbPassword());
+    holder.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_EQ(Main({QStringLiteral("/kind"), QStringLiteral("WT2")}, m_inst.root() + QStringLiteral("/OTHER")), 0);
+    holder.execute(QStringLiteral("ROLLBACK"));
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text,
+              QStringLiteral("System.mdbは他のプログラムが使用中です。\nしばらくしてからもう一度起動してください。"));
+    EXPECT_EQ(m_box.last().title, QStringLiteral("DB接続エラー"));
+    EXPECT_EQ(g_calls.screens, 0);
+}
+
 class Opening : public StartFixture
 {
 };

@@ -15,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <ostream>
 
@@ -127,5 +131,76 @@ TEST_F(PrintRunFixture, anIndividualOfSeventyGetsTheProductSheetsAndTheEmployers
                            u"意向確認書_契約者控"_s, u"保険商品ご説明_保険社用"_s, u"保険商品ご説明_契約者控"_s,
                            u"税務確認書_個人事業主"_s, u"税務確認書_個人事業主2"_s}));
 }
+
+// Links planted in the place of the second program's work files and of the
+// copies the operator names: never written through, the file they name stays
+// as it was, and the print control's failure names the file left alone.
+struct LinkedOutputCase
+{
+    const char *name;
+    const char16_t *workFile; // under OTHER; nullptr for a copy
+    int copy;                 // the copy's place among the three exports
+};
+
+void PrintTo(const LinkedOutputCase &c, std::ostream *os) { *os << c.name; }
+
+class LinkedOutputs : public printrun::QuorinRun, public testing::WithParamInterface<LinkedOutputCase>
+{
+};
+
+TEST_P(LinkedOutputs, aLinkInTheOutputsPlaceIsNeverFollowedAndTheUserIsToldWhichFile)
+{
+    const LinkedOutputCase &c = GetParam();
+    platform::excel::testing::ScopedFakeRenderer renderer;
+    const QStringList copies = exportPaths();
+    const QString place =
+        c.workFile ? installation().installation().otherFile(QString::fromUtf16(c.workFile)) : copies[c.copy];
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.filePath(u"theirs.xlsx"_s);
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("their own workbook\n");
+    }
+    QFile::remove(place);
+    ASSERT_TRUE(QFile::link(outside, place));
+    if (c.workFile)
+        usePrinter(u"Group-Printer"_s, 1);
+
+    const printrun::Outcome outcome = run(u"CS3"_s, [&c](printrun::Screen &screen) {
+        if (c.workFile)
+            screen.printAll();
+        else
+            screen.exportAll(false);
+    });
+    ASSERT_TRUE(outcome.screenShown);
+
+    QFile theirs(outside);
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll(), QByteArray("their own workbook\n"));
+    EXPECT_TRUE(QFileInfo(place).isSymLink());
+    QStringList shown;
+    for (const auto &box : messages().shown())
+        shown << box.text;
+    EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [&](const QString &text) {
+        return text.startsWith(u"帳票の出力に失敗しました。\n"_s) && text.contains(place)
+               && text.contains(u"シンボリックリンクか通常のファイルでないため、書き込んでいません。"_s);
+    })) << shown.join(u"\n---\n"_s).toStdString();
+    EXPECT_LT(sink().jobs().size(), 3u);
+}
+
+// clang-format off
+const LinkedOutputCase LinkedOutputCases[] = {
+    {"RepresentativeWorkFile", u"代表申込書.xlsx", -1},
+    {"BatchWorkFile", u"一括申込書.xlsx", -1},
+    {"BatchCopyWorkFile", u"一括申込書控.xlsx", -1},
+    {"RepresentativeCopy", nullptr, 0},
+    {"BatchCopy", nullptr, 1},
+    {"BatchCopyOfTheCopy", nullptr, 2},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(SecondProgram, LinkedOutputs, testing::ValuesIn(LinkedOutputCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

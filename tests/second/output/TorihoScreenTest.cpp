@@ -555,6 +555,41 @@ TEST_F(TorihoScreen, ctrlEOnPageTwoCopiesTheReportAndShiftETypes)
     EXPECT_EQ(m_messages.count(), shown);
 }
 
+// A link planted in the place of the work file or of the copy is never
+// written through: the file it names stays as it was and the failure names
+// the file left alone.
+TEST_F(TorihoScreen, aLinkInThePlaceOfTheWorkFileOrTheCopyIsNeverFollowedAndNamed)
+{
+    platform::excel::testing::ScopedFakeRenderer renderer;
+    QTemporaryDir outsideDir;
+    const QString outside = outsideDir.filePath(u"theirs.xlsx"_s);
+    const auto theirs = [&] {
+        QFile file(outside);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("their own workbook\n");
+    }
+    const auto &ui = open(named()).controls();
+    const QString copy = m_out.filePath(u"report.xlsx"_s);
+    for (const QString &place : {torihoWorkFile(), copy}) {
+        SCOPED_TRACE(place.toStdString());
+        QFile::remove(place);
+        ASSERT_TRUE(QFile::link(outside, place));
+        m_save.addAnswer(copy);
+        ui.btnPrint->setFocus();
+        QTest::keyClick(ui.btnPrint, Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(m_messages.last().text,
+                  u"一括契約取扱者報告書の出力に失敗しました。\n"_s
+                      + platform::print::describe(platform::print::OutputFailure::NotRegularFile) + u'\n' + place);
+        EXPECT_EQ(theirs(), QByteArray("their own workbook\n"));
+        EXPECT_TRUE(QFileInfo(place).isSymLink());
+        QFile::remove(place);
+    }
+}
+
 // --- the hand-back through the representative screens of every kind -----------------------
 
 struct KindCase

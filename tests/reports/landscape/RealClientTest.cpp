@@ -2,6 +2,8 @@
 // opens it only with the workbook password, LibreOffice renders it to PDF.
 #include "LandscapeTest.h"
 
+#include "tests/support/ShapeLayout.h"
+
 #include "platform/excel/testing/RealClient.h"
 
 #include <QFile>
@@ -152,6 +154,36 @@ TEST_F(RealClient, tf1OneSheetTablePrintsOneFrameAPage)
         EXPECT_TRUE(all.contains(expected)) << expected.toStdString();
     EXPECT_TRUE(pages[2].join(u' ').contains(u"3,600,000"_s));
     EXPECT_TRUE(pages[3].join(u' ').contains(u"8,000,000"_s));
+}
+
+// The landscape cover as LibreOffice lays it out: its product pictures stand in points
+// over the page and no text box shows a text placed by no cell; the cover is rendered alone
+// for the paper.
+class LandscapeLayoutRealClient : public RealClient
+{
+};
+
+TEST_F(LandscapeLayoutRealClient, coverShowsNoTextPlacedByNoCell)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    insured();
+    main({.product = u"WV2"_s,
+          .name = u"無解約払いもどし金型終身医療保険(12)"_s,
+          .kataName = u"60日-生習-Ｐ免"_s,
+          .sum = 10000});
+    fx.matrix(u"WV2"_s, QVariant(), u"100000"_s);
+    fx.yearly(1, 59);
+    fx.build();
+    ASSERT_TRUE(yoko.ZOVFunc_SekkeishoShutsuryoku(request())) << yoko.lastErrorDescription().toStdString();
+    const LayoutCase cases[] = {{u"landscape-cover"_s,
+                                 fx.workFile(),
+                                 u"book-pw"_s,
+                                 {templateSource(u"横設計書_表紙.xlsx.json"_s)},
+                                 false,
+                                 {{u"landscape-cover"_s, u"表紙"_s}}}};
+    for (const LayoutResult &r : checkLayouts(cases, fx.otherDir() + u"/layout"_s))
+        EXPECT_TRUE(r.faults.isEmpty()) << r.faults.join(u'\n').toStdString();
 }
 
 } // namespace

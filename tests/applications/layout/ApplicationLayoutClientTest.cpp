@@ -124,6 +124,8 @@ struct WriterRow
     Write write;
     qint16 choice;
     const char16_t *source;
+    // The sheet the paper shows of the kind, when its first page holds no filled box.
+    const char16_t *renderSheet = nullptr;
 };
 
 // The texts of a run. The second choice writes "1" into every field. The first writes
@@ -203,8 +205,9 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         {"toriho_2", toriho, 2, u"取扱者報告書.xltx.json"},
         {"ikou_corporation", ikou, 1, u"意向確認書.xlsx.json"},
         {"ikou_individual", ikou, 2, u"意向確認書.xlsx.json"},
-        {"zeimu_corporation", zeimu, 1, u"税務確認書.xltx.json"},
-        {"zeimu_proprietor", zeimu, 2, u"税務確認書.xltx.json"},
+        // The statements come first; the signatures stand on the second sheet.
+        {"zeimu_corporation", zeimu, 1, u"税務確認書.xltx.json", u"税務確認書_法人2"},
+        {"zeimu_proprietor", zeimu, 2, u"税務確認書.xltx.json", u"税務確認書_個人事業主2"},
     };
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;
@@ -219,11 +222,14 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         book.SaveAs(path, password);
         book.Close(false);
         // One render a kind: the second choice of a kind is checked, not drawn again.
-        cases.push_back(LayoutCase{name,
-                                   path,
-                                   password,
-                                   {templateSource(QString::fromUtf16(row.source))},
-                                   !name.endsWith(QLatin1String("_2"))});
+        LayoutCase c{name,
+                     path,
+                     password,
+                     {templateSource(QString::fromUtf16(row.source))},
+                     !name.endsWith(QLatin1String("_2")) && !row.renderSheet};
+        if (row.renderSheet)
+            c.sheetRenders = {{name, QString::fromUtf16(row.renderSheet)}};
+        cases.push_back(c);
     }
     // The check itself: a written box moved onto its label is found and named.
     {

@@ -20,16 +20,22 @@ namespace {
 
 using namespace platform::excel::testing;
 
-TEST(ChohyoToshiseiRealClient, opensOnlyWithItsPasswordAndShowsTheProjection)
+// The demo design's illustration with every sheet, saved with the password "book-pw".
+void writeDemoIllustration(ToshiseiFixture &fx)
 {
-    if (!realClientsInstalled())
-        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
-    ToshiseiFixture fx;
     fx.unitLinkedDemoDesign();
     fx.installTemplates();
     ASSERT_TRUE(CLS_CHOHYO_TOSHISEI().ZOVFunc_SekkeishoShutsuryokuT(ToshiseiFixture::Tool, "12345", "Ver3.00.00",
                                                                     "book-pw", "sheet-pw", "ALL", "", false, true, true,
                                                                     true, true, true, true, false, false, false));
+}
+
+TEST(ChohyoToshiseiRealClient, opensOnlyWithItsPasswordAndShowsTheProjection)
+{
+    if (!realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
+    ToshiseiFixture fx;
+    ASSERT_NO_FATAL_FAILURE(writeDemoIllustration(fx));
     const QString path = fx.root() + "/OTHER/設計書.xlsx";
     EXPECT_FALSE(clientOpens(path, "wrong"));
     EXPECT_TRUE(clientOpens(path, "book-pw"));
@@ -68,11 +74,7 @@ TEST(ChohyoToshiseiLayoutRealClient, coverAndPlanFiguresStandInTheirCells)
     if (!realClientsInstalled())
         GTEST_SKIP() << "LibreOffice or the password tool missing";
     ToshiseiFixture fx;
-    fx.unitLinkedDemoDesign();
-    fx.installTemplates();
-    ASSERT_TRUE(CLS_CHOHYO_TOSHISEI().ZOVFunc_SekkeishoShutsuryokuT(ToshiseiFixture::Tool, "12345", "Ver3.00.00",
-                                                                    "book-pw", "sheet-pw", "ALL", "", false, true, true,
-                                                                    true, true, true, true, false, false, false));
+    ASSERT_NO_FATAL_FAILURE(writeDemoIllustration(fx));
     const QString path = fx.root() + "/OTHER/設計書.xlsx";
     // The plans are copied per insured and named after them: "1_投資 太郎_終身変更".
     const QString first = QStringLiteral("1_投資 太郎"), second = QStringLiteral("2_45歳女性    ");

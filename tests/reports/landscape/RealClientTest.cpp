@@ -29,17 +29,22 @@ protected:
         QFile::copy(fx.workFile(), copy);
         return QString(text).remove(u' ');
     }
+    // The insured, and the WV2 main line of the lifestyle kata.
+    void wv2Main()
+    {
+        insured();
+        main({.product = u"WV2"_s,
+              .name = u"無解約払いもどし金型終身医療保険(12)"_s,
+              .kataName = u"60日-生習-Ｐ免"_s,
+              .sum = 10000});
+    }
 };
 
 TEST_F(RealClient, wv2IllustrationOpensOnlyWithItsPasswordAndShowsItsBenefits)
 {
     if (!client::realClientsInstalled())
         GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
-    insured();
-    main({.product = u"WV2"_s,
-          .name = u"無解約払いもどし金型終身医療保険(12)"_s,
-          .kataName = u"60日-生習-Ｐ免"_s,
-          .sum = 10000});
+    wv2Main();
     rider(2, u"H72"_s, u"先進医療給付特約(12)"_s, 0);
     rider(3, u"DH3"_s, u"3大疾病保障特約"_s, 3000000);
     fx.matrix(u"WV2"_s, QVariant(), u"100000"_s);
@@ -167,11 +172,7 @@ TEST_F(LandscapeLayoutRealClient, coverShowsNoTextPlacedByNoCell)
 {
     if (!client::realClientsInstalled())
         GTEST_SKIP() << "LibreOffice or the password tool missing";
-    insured();
-    main({.product = u"WV2"_s,
-          .name = u"無解約払いもどし金型終身医療保険(12)"_s,
-          .kataName = u"60日-生習-Ｐ免"_s,
-          .sum = 10000});
+    wv2Main();
     fx.matrix(u"WV2"_s, QVariant(), u"100000"_s);
     fx.yearly(1, 59);
     fx.build();

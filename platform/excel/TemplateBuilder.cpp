@@ -32,9 +32,10 @@ namespace {
 class SourceReader
 {
 public:
-    SourceReader(Application &app, const QString &sourcePath, TemplateLayout *layout = nullptr)
+    SourceReader(Application &app, const QString &sourcePath, PointShapes points, TemplateLayout *layout = nullptr)
         : m_app(app)
         , m_path(sourcePath)
+        , m_points(points)
         , m_layout(layout)
     {
     }
@@ -89,6 +90,7 @@ public:
 private:
     Application &m_app;
     QString m_path;
+    PointShapes m_points;
     TemplateLayout *m_layout;
     Workbook *m_book = nullptr;
     QHash<QString, QJsonObject> m_styles;
@@ -518,6 +520,14 @@ private:
             // belongs to no cell. Lines run between points.
             if (byCell && line)
                 fail(at + QStringLiteral(": a line is placed by left/top/width/height, not by a cell"));
+            // A rectangle without an outline masks or shades an area; one with an outline is a box mark.
+            const bool mark = type == QLatin1String("oval")
+                              || (type == QLatin1String("rectangle") && s.value(QLatin1String("line")).toBool(true));
+            if (!byCell && (textBox || mark) && m_points == PointShapes::Refused)
+                fail(at
+                     + QStringLiteral(": a %1 is placed by the cell or merged range it fills (\"cell\"), "
+                                      "not by left/top/width/height points")
+                           .arg(textBox ? QStringLiteral("text box") : QStringLiteral("mark")));
             if (byCell)
                 for (const char *key : {"left", "top", "width", "height"})
                     if (s.contains(QLatin1String(key)))
@@ -696,9 +706,31 @@ private:
         return first + QLatin1Char(':') + columnLetters(r.lastColumn) + QString::number(r.lastRow);
     }
 
+    // The width in points that one page prints of a sheet from column A, its zoom counted;
+    // none when the sheet is fitted to a number of pages wide (it is scaled to fit).
+    static std::optional<double> pageWidth(PageSetup ps)
+    {
+        if (ps.FitToPage() && ps.FitToPagesWide() > 0)
+            return std::nullopt;
+        // The paper's short and long sides in points.
+        std::pair<double, double> paper{595.3, 841.9}; // A4
+        switch (ps.PaperSize()) {
+        case int(PaperSize::Letter): paper = {612, 792}; break;
+        case int(PaperSize::A3): paper = {841.9, 1190.6}; break;
+        case int(PaperSize::A5): paper = {419.5, 595.3}; break;
+        case int(PaperSize::B4): paper = {728.5, 1031.8}; break;
+        case int(PaperSize::B5): paper = {515.9, 728.5}; break;
+        default: break;
+        }
+        const double width = ps.Orientation() == Orientation::Landscape ? paper.second : paper.first;
+        const int zoom = ps.Zoom() > 0 ? ps.Zoom() : 100;
+        return (width - ps.LeftMargin() - ps.RightMargin()) * 100.0 / zoom;
+    }
+
     // The layout faults of a whole sheet's shapes placed by cells: a text box or mark over a
     // printed label (unless the source says it is meant, as an oval round a printed choice),
-    // a row of boxes that runs past its printed boxes, and a shape outside the print area.
+    // a row of boxes that runs past its printed boxes or starts beside them, and a shape
+    // outside the print area (without one: past the right edge of the first page).
     void checkPlaced(Worksheet &ws, const QString &sheetName)
     {
         const SheetData &d = ws.data();
@@ -706,6 +738,7 @@ private:
         const QString area = ws.PageSetup().PrintArea();
         if (!area.isEmpty())
             printArea = parseAddress(QString(area).remove(QLatin1Char('$')));
+        const std::optional<double> page = printArea ? std::nullopt : pageWidth(ws.PageSetup());
         auto cellValue = [&](int row, int column) {
             const Cell *c = d.findCell(row, column);
             return c && !c->value.toVariant().toString().isEmpty();
@@ -746,6 +779,12 @@ private:
                 && !(printArea->contains(p.range.firstRow, p.range.firstColumn)
                      && printArea->contains(p.range.lastRow, p.range.lastColumn)))
                 fail(at + QStringLiteral(": the shape stands outside the print area ") + rangeText(*printArea));
+            // Half a point of slack for the rounding of column widths.
+            if (const double right = layout::columnToPoint(d, p.range.lastColumn, 0); page && right > *page + 0.5)
+                fail(at
+                     + QStringLiteral(": the shape ends %1 pt from the left edge, past the %2 pt the page prints")
+                           .arg(right, 0, 'f', 1)
+                           .arg(*page, 0, 'f', 1));
             if (p.marks && !p.overLabel)
                 for (int row = p.range.firstRow; row <= p.range.lastRow; ++row)
                     for (int column = p.range.firstColumn; column <= p.range.lastColumn; ++column)
@@ -753,11 +792,17 @@ private:
                             fail(at
                                  + QStringLiteral(": the shape covers the printed label \"%1\" in %2")
                                        .arg(Range(ws, *label).Value().toString(), rangeText(*label)));
+            // The boxes of a row stand all on printed boxes or all on open cells (boxes that
+            // draw their own frames): a row off by a cell has one box on the wrong side.
             if (p.inRow) {
                 if (p.index == 0)
                     rowOnBoxes = printedBox(p.range);
                 else if (rowOnBoxes && !printedBox(p.range))
                     fail(at + QStringLiteral(": box %1 of the row runs past its printed boxes").arg(p.index + 1));
+                else if (!rowOnBoxes && printedBox(p.range))
+                    fail(at
+                         + QStringLiteral(": box %1 of the row stands on a printed box, box 1 beside the printed boxes")
+                               .arg(p.index + 1));
             }
         }
         if (m_layout) {
@@ -903,23 +948,23 @@ private:
 
 } // namespace
 
-Workbook &TemplateBuilder::build(Application &app, const QString &sourcePath)
+Workbook &TemplateBuilder::build(Application &app, const QString &sourcePath, PointShapes points)
 {
-    return SourceReader(app, sourcePath).run();
+    return SourceReader(app, sourcePath, points).run();
 }
 
-TemplateLayout TemplateBuilder::layout(const QString &sourcePath)
+TemplateLayout TemplateBuilder::layout(const QString &sourcePath, PointShapes points)
 {
     TemplateLayout layout;
     Application app;
-    SourceReader(app, sourcePath, &layout).run().Close(false);
+    SourceReader(app, sourcePath, points, &layout).run().Close(false);
     return layout;
 }
 
-void TemplateBuilder::buildFile(const QString &sourcePath, const QString &outputPath)
+void TemplateBuilder::buildFile(const QString &sourcePath, const QString &outputPath, PointShapes points)
 {
     Application app;
-    Workbook &book = build(app, sourcePath);
+    Workbook &book = build(app, sourcePath, points);
     const bool asTemplate = QFileInfo(outputPath).suffix().compare(QLatin1String("xltx"), Qt::CaseInsensitive) == 0;
     const QByteArray bytes = book.toPackageBytes(asTemplate);
     QDir().mkpath(QFileInfo(outputPath).absolutePath());

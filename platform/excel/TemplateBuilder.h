@@ -35,9 +35,10 @@ class Workbook;
 //
 // Every fault of a source is an ExcelError: BadTemplate (unreadable JSON, an unknown key,
 // a missing picture or fragment file, a fragment that includes itself, a bad address or
-// value, and the layout faults of shapes placed by cells, named by sheet, shape and cell: a
-// text box or mark over a printed label unless "overLabel" says it is meant, a row of boxes
-// running past its printed boxes, a shape outside the print area) or DuplicateShapeName (two shapes of one sheet,
+// value, a text box or mark placed by points where PointShapes::Refused, and the layout faults
+// of shapes placed by cells, named by sheet, shape and cell: a text box or mark over a printed
+// label unless "overLabel" says it is meant, a row of boxes running past its printed boxes, a
+// shape outside the print area) or DuplicateShapeName (two shapes of one sheet,
 // fragments included, whose names differ at most in case), with the source file and the place in it.
 // Where the shapes of a source that are placed by cells stand, and which cells print a
 // label: what the layout checks compare with the places a client draws them at.
@@ -54,16 +55,25 @@ struct TemplateLayout
     QHash<QString, QList<CellRect>> labels; // by sheet: the cells, merged areas whole, that hold a value
 };
 
+// Whether a source may place a text box or a mark (an oval, a rectangle with an outline) by
+// left/top/width/height points. The system's templates may not (plenora-template refuses it
+// unless told --point-shapes): a point is only as right as the column model of the client
+// that opens the file, so what holds or marks a value stands in its cells. Pictures, lines
+// and rectangles without an outline (a mask, a shade laid over a page) belong to no cell and
+// stay in points either way. The engine's own fixtures of the point geometry allow them.
+enum class PointShapes { Allowed, Refused };
+
 class TemplateBuilder
 {
 public:
     // Builds the source into a new workbook of app (made active) and returns it.
-    static Workbook &build(Application &app, const QString &sourcePath);
+    static Workbook &build(Application &app, const QString &sourcePath, PointShapes points = PointShapes::Allowed);
     // Builds the source and writes it to outputPath, as a template when outputPath ends in
     // .xltx and as a workbook otherwise; the file is replaced only when the build succeeded.
-    static void buildFile(const QString &sourcePath, const QString &outputPath);
+    static void buildFile(const QString &sourcePath, const QString &outputPath,
+                          PointShapes points = PointShapes::Allowed);
     // Builds the source (throwing as build does) and returns the layout of its shapes placed by cells.
-    static TemplateLayout layout(const QString &sourcePath);
+    static TemplateLayout layout(const QString &sourcePath, PointShapes points = PointShapes::Allowed);
 };
 
 } // namespace platform::excel

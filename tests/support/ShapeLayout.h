@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 // The layout check of written workbooks with the real client: LibreOffice opens each
 // workbook, and by the positions it reports every filled shape (a text box with a text, a
 // visible mark) must have its centre inside the cells its template source placed it by and
@@ -34,7 +37,8 @@
 // use it are real-client suites (their names hold "Client") and skip without them
 // (platform::excel::testing::realClientsInstalled()). All cases share one LibreOffice.
 // When PLENORA_PAPER_DIR names a folder, each case with `render` leaves its workbook there,
-// decrypted, as <name>.xlsx (`./go paper` renders their first pages into docs/paper).
+// decrypted, as <name>.xlsx, and each of its `sheetRenders` that sheet alone as <name>.ods
+// (`./go paper` renders their first pages into docs/paper).
 
 struct LayoutCase
 {
@@ -42,8 +46,12 @@ struct LayoutCase
     QString workbook;
     QString password; // empty: the workbook is not encrypted
     QStringList sources;
-    // Kept for the renders of the paper (PLENORA_PAPER_DIR, see `./go paper`).
+    // Kept for the renders of the paper (PLENORA_PAPER_DIR, see `./go paper`): the workbook,
+    // whose first page is rendered, and sheets rendered alone, by render name.
     bool render = true;
+    std::vector<std::pair<QString, QString>> sheetRenders = {}; // {render name, sheet}
+    // Sheets the writer renamed, with the template sheet whose placements they take.
+    std::vector<std::pair<QString, QString>> renamed = {}; // {written sheet, template sheet}
 };
 
 struct LayoutResult
@@ -97,8 +105,19 @@ std::vector<LayoutResult> checkLayouts(const Cases &cases, const QString &workDi
                         {QStringLiteral("workbook"), QFileInfo(c.workbook).absoluteFilePath()},
                         {QStringLiteral("password"), c.password},
                         {QStringLiteral("sheets"), layoutSheets(c.sources)}};
+        QJsonObject renamed;
+        for (const auto &[written, templateSheet] : c.renamed)
+            renamed.insert(written, templateSheet);
+        job.insert(QStringLiteral("as"), renamed);
         if (c.render && !paper.isEmpty())
             job.insert(QStringLiteral("keep"), QDir(paper).filePath(c.name + QStringLiteral(".xlsx")));
+        if (!paper.isEmpty() && !c.sheetRenders.empty()) {
+            QJsonArray kept;
+            for (const auto &[name, sheet] : c.sheetRenders)
+                kept.append(QJsonObject{{QStringLiteral("sheet"), sheet},
+                                        {QStringLiteral("path"), QDir(paper).filePath(name + QStringLiteral(".ods"))}});
+            job.insert(QStringLiteral("keepSheets"), kept);
+        }
         jobs.append(job);
         results.push_back(LayoutResult{c.name, 0, {QStringLiteral("not checked")}});
     }

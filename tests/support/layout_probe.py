@@ -7,10 +7,12 @@ Usage (Debian's /usr/bin/python3, which has the uno module):
                       "shapes": {"<shape>": {"cell": "E5", "kind": "text"|"mark"|"picture",
                                              "overLabel": false}}}}}]}
       prints {"cases": [{"name", "checked": n, "faults": ["…"]}]}; a case with "keep": PATH
-      leaves its workbook, decrypted, at PATH
+      leaves its workbook, decrypted, at PATH, and one with "keepSheets": [{"sheet", "path"}]
+      each of those sheets alone as a LibreOffice document at its path (.ods)
 
 A sheet of a workbook takes the placements of the template sheet of its name (a copy named
-"Sheet (2)" those of "Sheet"). On such a sheet every filled shape (a text box with a text, a
+"Sheet (2)" those of "Sheet"), or of the one the case's "as" names for it (a copy the writer
+renamed: {"1_投資 太郎_終身変更": "終身保険への変更プラン"}). On such a sheet every filled shape (a text box with a text, a
 visible mark or picture) must have its centre, as LibreOffice reports its position, inside
 the cells it was placed by, and not over a cell that prints a label unless its source says
 the overlap is meant; a filled text box or mark that was placed by no cell is a fault too.
@@ -65,7 +67,9 @@ def shape_text(shape):
         return ''
 
 
-def template_sheet(name, sheets):
+def template_sheet(name, sheets, renamed):
+    if name in renamed:
+        return renamed[name] if renamed[name] in sheets else None
     if name in sheets:
         return name
     base = re.sub(r' \(\d+\)$', '', name)
@@ -78,7 +82,7 @@ def check(doc, case):
     sheets = case['sheets']
     for i in range(doc.Sheets.Count):
         sheet = doc.Sheets.getByIndex(i)
-        key = template_sheet(sheet.Name, sheets)
+        key = template_sheet(sheet.Name, sheets, case.get('as', {}))
         if key is None:
             continue
         placed = sheets[key]
@@ -117,6 +121,29 @@ def check(doc, case):
     return checked, faults
 
 
+def keep_sheet(desktop, path, sheet, out):
+    """Saves the sheet of the workbook at path alone, as LibreOffice holds it, at out; an
+    error text when it cannot."""
+    doc = desktop.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(path)), '_blank', 0,
+                                       (prop('Hidden', True),))
+    if doc is None:
+        return 'LibreOffice cannot open %s' % path
+    try:
+        names = list(doc.Sheets.ElementNames)
+        if sheet not in names:
+            return 'no sheet "%s" to keep (the workbook has %s)' % (sheet, ', '.join(names))
+        for name in names:
+            if name != sheet:
+                doc.Sheets.removeByName(name)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        doc.storeToURL(uno.systemPathToFileUrl(os.path.abspath(out)), (prop('FilterName', 'calc8'),))
+        return None
+    except Exception as e:
+        return 'cannot keep sheet "%s": %s' % (sheet, e)
+    finally:
+        doc.close(True)
+
+
 def main():
     jobs, profile = sys.argv[1], sys.argv[2]
     with open(jobs, encoding='utf-8') as f:
@@ -143,6 +170,10 @@ def main():
                 shutil.copyfile(path, case['keep'])
             checked, faults = check(doc, case)
             doc.close(True)
+            for kept in case.get('keepSheets', []):
+                error = keep_sheet(desktop, path, kept['sheet'], kept['path'])
+                if error:
+                    faults.append(error)
             results.append({'name': case['name'], 'checked': checked, 'faults': faults})
     finally:
         try:

@@ -1,9 +1,10 @@
 """Renders the first page of each written workbook in a folder, as LibreOffice prints it.
 
 Usage (Debian's /usr/bin/python3): render_paper.py FOLDER OUT_DIR [DPI]
-  FOLDER holds unencrypted workbooks (<kind>.xlsx, as the layout checks leave them with
-  PLENORA_PAPER_DIR); each becomes OUT_DIR/<kind>.png, page 1 at DPI (default 110, where a
-  digit's box of a form is some 25 pixels wide). Run by `./go paper`.
+  FOLDER holds unencrypted workbooks (<kind>.xlsx, or <kind>.ods for a sheet kept alone, as
+  the layout checks leave them with PLENORA_PAPER_DIR); each becomes OUT_DIR/<kind>.png,
+  page 1 at DPI (default 110, where a digit's box of a form is some 25 pixels wide). Run by
+  `./go paper`.
 """
 import os
 import subprocess
@@ -19,9 +20,9 @@ def main(folder, out_dir, dpi='110'):
     failed = 0
     with tempfile.TemporaryDirectory() as work:
         for name in sorted(os.listdir(folder)):
-            if not name.endswith('.xlsx'):
+            kind, extension = os.path.splitext(name)
+            if extension not in ('.xlsx', '.ods'):
                 continue
-            kind = name[:-5]
             pdf = os.path.join(work, kind + '.pdf')
             ok, error = office_server.to_pdf(os.path.join(folder, name), pdf, work)
             if not ok:

@@ -29,9 +29,14 @@
 #include "tests/support/ShapeLayout.h"
 #include "tests/support/WriterFixture.h"
 
+#include "platform/excel/FontMetrics.h"
+#include "platform/excel/Shape.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
 #include "platform/excel/testing/RealClient.h"
 #include "platform/settings/Settings.h"
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -39,49 +44,52 @@ using namespace plenora;
 
 namespace {
 
-// Every property of a record set: each choice to `choice`, each text to `text`, so that
-// the writer fills every box and mark it has for that choice.
+// The text of each text field, by the field's place in the record sets (the bag's own
+// properties first, then its shared record's).
+using Sample = std::function<QString(int field)>;
+
+// Every property of a record set: each choice to `choice`, each text to its sample, so
+// that the writer fills every box and mark it has for that choice.
 template <class Record>
-void fillAll(Record &record, qint16 choice, const QString &text)
+void fillAll(Record &record, qint16 choice, const Sample &sample, int &field)
 {
     for (const auto &p : Record::properties()) {
         if (p.kind == PropertyKind::Integer)
             (record.*p.setInteger)(choice);
         else
-            (record.*p.setText)(text);
+            (record.*p.setText)(sample(field++));
     }
 }
 
-// The text of every field: five digits fill the last five boxes of a row and stand whole
-// in a text box; one digit fills the single boxes (the second choice).
-QString sample(qint16 choice) { return choice == 1 ? QStringLiteral("12345") : QStringLiteral("1"); }
-
-using Write = std::function<bool(platform::excel::Application &, const QString &output, qint16 choice)>;
+using Write =
+    std::function<bool(platform::excel::Application &, const QString &output, qint16 choice, const Sample &sample)>;
 
 // The writer of a product run on a bag filled whole.
 template <class Writer, class Bag>
 Write filled()
 {
-    return [](platform::excel::Application &app, const QString &output, qint16 choice) {
+    return [](platform::excel::Application &app, const QString &output, qint16 choice, const Sample &sample) {
         Bag bag;
-        fillAll(bag, choice, sample(choice));
-        fillAll(bag.cMkh(), choice, sample(choice));
+        int field = 0;
+        fillAll(bag, choice, sample, field);
+        fillAll(bag.cMkh(), choice, sample, field);
         Writer writer({[] { return true; }});
         return writer.ZOVFunc_TransMousikomi(app, output, bag);
     };
 }
 
 // The handling report filled whole.
-bool toriho(platform::excel::Application &app, const QString &output, qint16 choice)
+bool toriho(platform::excel::Application &app, const QString &output, qint16 choice, const Sample &sample)
 {
     CLS_TORIHO report;
-    fillAll(report, choice, sample(choice));
+    int field = 0;
+    fillAll(report, choice, sample, field);
     return MakeExcelToriho(report, app, output);
 }
 
 // The intention confirmation with every item ticked (a corporation, with the product
 // explanation) or the odd items (an individual under 70).
-bool ikou(platform::excel::Application &app, const QString &output, qint16 choice)
+bool ikou(platform::excel::Application &app, const QString &output, qint16 choice, const Sample &)
 {
     confirmation::IkouInputs in;
     const bool corporation = choice == 1;
@@ -100,7 +108,7 @@ bool ikou(platform::excel::Application &app, const QString &output, qint16 choic
 }
 
 // The tax confirmation of a corporation (choice 1) or of a sole proprietor.
-bool zeimu(platform::excel::Application &app, const QString &output, qint16 choice)
+bool zeimu(platform::excel::Application &app, const QString &output, qint16 choice, const Sample &)
 {
     confirmation::ZeimuInputs in;
     in.relationship = choice == 1 ? QStringLiteral("法人") : QStringLiteral("雇用主（個人事業主）");
@@ -116,7 +124,51 @@ struct WriterRow
     Write write;
     qint16 choice;
     const char16_t *source;
+    // The sheet the paper shows of the kind, when its first page holds no filled box.
+    const char16_t *renderSheet = nullptr;
 };
+
+// The texts of a run. The second choice writes "1" into every field. The first writes
+// digits of "12345", as many as the field's box holds on one line, so that a render shows
+// each value inside its box: a first run writes each text field as its own five-digit
+// marker, and a text shape that shows a marker whole is where that field stands (a digit
+// row takes its digits one to a box and needs no fitting).
+Sample fittedSample(platform::excel::Application &app, const WriterRow &row)
+{
+    const QString full = row.choice == 1 ? QStringLiteral("12345") : QStringLiteral("1");
+    if (row.choice != 1)
+        return [full](int) { return full; };
+    constexpr int firstMarker = 10000;
+    app.setSheetsInNewWorkbook(3);
+    platform::excel::Workbook &book = app.Workbooks().Add();
+    QHash<int, int> holds; // by field: the digits its narrowest shape holds
+    if (row.write(app, book.Name(), row.choice, [](int field) { return QString::number(firstMarker + field); })) {
+        for (platform::excel::Worksheet *sheet : book.Sheets()) {
+            const platform::excel::Shapes shapes = sheet->Shapes();
+            for (int i = 1; i <= shapes.Count(); ++i) {
+                const platform::excel::Shape shape = shapes.Item(i);
+                if (!shape.HasTextFrame())
+                    continue;
+                const platform::excel::Characters characters = shape.TextFrame().Characters();
+                // Full-width digits count as the marker they spell.
+                const QString text = characters.Text().normalized(QString::NormalizationForm_KC);
+                bool number = false;
+                const int marker = text.toInt(&number);
+                if (!number || text.size() != 5 || marker < firstMarker)
+                    continue;
+                const platform::excel::ShapeFont font = characters.Font();
+                // A digit with half a digit of room, as the boxes of a form leave it (a box
+                // drawn for one digit holds one); the text body's insets are 1.44 pt a side.
+                const double digit = 1.5 * platform::excel::fontMetrics::digitEm(font.Name()) * font.Size();
+                const int fits = std::max(1, int((shape.Width() - 2 * 1.44) / digit));
+                const int field = marker - firstMarker;
+                holds[field] = std::min(holds.value(field, int(full.size())), fits);
+            }
+        }
+    }
+    book.Close(false);
+    return [full, holds](int field) { return full.left(holds.value(field, int(full.size()))); };
+}
 
 using ApplicationLayoutRealClient = WriterFixture;
 
@@ -153,32 +205,37 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         {"toriho_2", toriho, 2, u"取扱者報告書.xltx.json"},
         {"ikou_corporation", ikou, 1, u"意向確認書.xlsx.json"},
         {"ikou_individual", ikou, 2, u"意向確認書.xlsx.json"},
-        {"zeimu_corporation", zeimu, 1, u"税務確認書.xltx.json"},
-        {"zeimu_proprietor", zeimu, 2, u"税務確認書.xltx.json"},
+        // The statements come first; the signatures stand on the second sheet.
+        {"zeimu_corporation", zeimu, 1, u"税務確認書.xltx.json", u"税務確認書_法人2"},
+        {"zeimu_proprietor", zeimu, 2, u"税務確認書.xltx.json", u"税務確認書_個人事業主2"},
     };
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;
     for (const WriterRow &row : rows) {
         const QString name = QString::fromLatin1(row.name);
+        const Sample sample = fittedSample(app, row);
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
-        ASSERT_TRUE(row.write(app, book.Name(), row.choice)) << row.name;
+        ASSERT_TRUE(row.write(app, book.Name(), row.choice, sample)) << row.name;
         book.deleteSheetsLike(QStringLiteral("Sheet*"));
         const QString path = dir.filePath(name + QStringLiteral(".xlsx"));
         book.SaveAs(path, password);
         book.Close(false);
         // One render a kind: the second choice of a kind is checked, not drawn again.
-        cases.push_back(LayoutCase{name,
-                                   path,
-                                   password,
-                                   {templateSource(QString::fromUtf16(row.source))},
-                                   !name.endsWith(QLatin1String("_2"))});
+        LayoutCase c{name,
+                     path,
+                     password,
+                     {templateSource(QString::fromUtf16(row.source))},
+                     !name.endsWith(QLatin1String("_2")) && !row.renderSheet};
+        if (row.renderSheet)
+            c.sheetRenders = {{name, QString::fromUtf16(row.renderSheet)}};
+        cases.push_back(c);
     }
     // The check itself: a written box moved onto its label is found and named.
     {
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
-        ASSERT_TRUE(rows[0].write(app, book.Name(), 1));
+        ASSERT_TRUE(rows[0].write(app, book.Name(), 1, [](int) { return QStringLiteral("12345"); }));
         book.deleteSheetsLike(QStringLiteral("Sheet*"));
         book.Sheets(1).Unprotect(password);
         platform::excel::Shape moved = book.Sheets(1).Shapes(QStringLiteral("txtkeiyakusyayubin1"));

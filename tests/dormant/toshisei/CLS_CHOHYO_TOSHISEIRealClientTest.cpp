@@ -4,10 +4,14 @@
 
 #include "tests/dormant/toshisei/ToshiseiFixture.h"
 
+#include "tests/support/ShapeLayout.h"
+
 #include "platform/excel/testing/RealClient.h"
 #include "platform/text/Format.h"
 
 #include <QTemporaryDir>
+
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -16,16 +20,22 @@ namespace {
 
 using namespace platform::excel::testing;
 
-TEST(ChohyoToshiseiRealClient, opensOnlyWithItsPasswordAndShowsTheProjection)
+// The demo design's illustration with every sheet, saved with the password "book-pw".
+void writeDemoIllustration(ToshiseiFixture &fx)
 {
-    if (!realClientsInstalled())
-        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
-    ToshiseiFixture fx;
     fx.unitLinkedDemoDesign();
     fx.installTemplates();
     ASSERT_TRUE(CLS_CHOHYO_TOSHISEI().ZOVFunc_SekkeishoShutsuryokuT(ToshiseiFixture::Tool, "12345", "Ver3.00.00",
                                                                     "book-pw", "sheet-pw", "ALL", "", false, true, true,
                                                                     true, true, true, true, false, false, false));
+}
+
+TEST(ChohyoToshiseiRealClient, opensOnlyWithItsPasswordAndShowsTheProjection)
+{
+    if (!realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
+    ToshiseiFixture fx;
+    ASSERT_NO_FATAL_FAILURE(writeDemoIllustration(fx));
     const QString path = fx.root() + "/OTHER/設計書.xlsx";
     EXPECT_FALSE(clientOpens(path, "wrong"));
     EXPECT_TRUE(clientOpens(path, "book-pw"));
@@ -52,6 +62,52 @@ TEST(ChohyoToshiseiRealClient, opensOnlyWithItsPasswordAndShowsTheProjection)
             officePdf(out.fileName(), keep.path());
             std::cout << "PDF kept in " << keep.path().toStdString() << std::endl;
         }
+    }
+}
+
+// The investment-type sheets as LibreOffice lays them out: the cover's names and the
+// figures of the conversion and annuity plans stand in the cells their template sources
+// place them by, and over no printed label. Each sheet is held against its own source, so
+// that each must have filled shapes of its own; each is rendered alone for the paper.
+TEST(ChohyoToshiseiLayoutRealClient, coverAndPlanFiguresStandInTheirCells)
+{
+    if (!realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    ToshiseiFixture fx;
+    ASSERT_NO_FATAL_FAILURE(writeDemoIllustration(fx));
+    const QString path = fx.root() + "/OTHER/設計書.xlsx";
+    // The plans are copied per insured and named after them: "1_投資 太郎_終身変更".
+    const QString first = QStringLiteral("1_投資 太郎"), second = QStringLiteral("2_45歳女性    ");
+    const QString wholeLife = QStringLiteral("終身保険への変更プラン"),
+                  annuity = QStringLiteral("満期保険金の年金払変更プラン");
+    const LayoutCase cases[] = {
+        {"toshisei-cover",
+         path,
+         "book-pw",
+         {templateSource("投資設計書_表紙.xltx.json")},
+         false,
+         {{"toshisei-cover", "表紙"}}},
+        {"toshisei-whole-life",
+         path,
+         "book-pw",
+         {templateSource("投資設計書_終身保険へ変更.xltx.json")},
+         false,
+         {{"toshisei-whole-life", first + "_終身変更"}},
+         {{first + "_終身変更", wholeLife}}},
+        {"toshisei-annuity",
+         path,
+         "book-pw",
+         {templateSource("投資設計書_年金払プラン.xltx.json")},
+         false,
+         {{"toshisei-annuity", first + "_年金払"}},
+         {{first + "_年金払", annuity}, {second + "_年金払", annuity}}},
+    };
+    QTemporaryDir dir;
+    for (const LayoutResult &r : checkLayouts(cases, dir.filePath("layout"))) {
+        EXPECT_GT(r.checked, 0) << r.name.toStdString() << ": no filled shape was checked";
+        EXPECT_TRUE(r.faults.isEmpty()) << r.name.toStdString() << ": " << r.faults.size() << " faults\n"
+                                        << r.faults.join(u'\n').toStdString();
+        std::cout << r.name.toStdString() << ": " << r.checked << " filled shapes in their cells\n";
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"sheets":[{"name":"S","cells":[{"ref":"B3:E3","border":{"all":"thin"}}],
                         "shapes":[{"name":"txtPremium","count":5,"cell":"B3","inset":1}]}]})",
                                   ExcelErrorCode::BadTemplate, "shape txtPremium5 cell F3"},
+                      SourceFault{"boxRowStartingBesideItsBoxes",
+                                  R"({"sheets":[{"name":"S","cells":[{"ref":"C3:F3","border":{"all":"thin"}}],
+                        "shapes":[{"name":"txtPremium","count":4,"cell":"B3","inset":1}]}]})",
+                                  ExcelErrorCode::BadTemplate, "shape txtPremium2 cell C3"},
+                      SourceFault{"shapePastThePageWithoutAPrintArea",
+                                  R"({"sheets":[{"name":"S","shapes":[{"type":"oval","name":"ovlA","cell":"Y1"}],
+                        "pageSetup":{"paper":"A4","orientation":"landscape"}}]})",
+                                  ExcelErrorCode::BadTemplate, "shape ovlA cell Y1"},
                       SourceFault{"shapeOutsideThePrintArea",
                                   R"({"sheets":[{"name":"S","shapes":[{"name":"txtVer","cell":"H1:J1"}],
                         "pageSetup":{"printArea":"A1:H40"}}]})",
@@ -152,6 +161,84 @@ INSTANTIATE_TEST_SUITE_P(
                         "step":[1.5,0]}]}]})",
                                   ExcelErrorCode::BadTemplate, "txtA"}),
     [](const auto &param) { return std::string(param.param.name); });
+
+// The system's templates place what holds or marks a value by cells: with PointShapes::Refused
+// a text box, an oval or an outlined rectangle in points is refused, naming the template,
+// sheet and shape; pictures, lines and rectangles without an outline may stand in points.
+TEST(TemplateBuilder, refusesValueShapesPlacedByPointsWhereTheyMustStandInCells)
+{
+    struct Case
+    {
+        const char *name;
+        const char *shape;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"textBox", R"({"name":"txtName","left":10,"top":10,"width":80,"height":14})", true},
+        {"oval", R"({"type":"oval","name":"ovlSex","left":10,"top":10,"width":14,"height":14})", true},
+        {"outlinedRectangle", R"({"type":"rectangle","name":"rctBox","left":10,"top":10,"width":14,"height":14})",
+         true},
+        {"textBoxRowInAFragment", nullptr, true},
+        {"mask", R"({"type":"rectangle","name":"rctMask","left":10,"top":10,"width":90,"height":30,"line":false,
+                    "fill":true})",
+         false},
+        {"line", R"({"type":"line","name":"linCut","left":10,"top":40,"width":300,"height":0})", false},
+        {"textBoxByCell", R"({"name":"txtName","cell":"B2:D2"})", false},
+    };
+    QTemporaryDir dir;
+    QFile fragment(dir.filePath(QStringLiteral("digits.json")));
+    ASSERT_TRUE(fragment.open(QIODevice::WriteOnly));
+    fragment.write(R"({"shapes":[{"name":"Digit","count":3,"left":0,"top":0,"width":14,"height":14}]})");
+    fragment.close();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".xlsx.json"));
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.shape ? QByteArray(R"({"sheets":[{"name":"S","shapes":[)") + c.shape + "]}]}"
+                           : QByteArray(R"({"sheets":[{"name":"S","include":["digits.json"]}]})"));
+        file.close();
+        Application app;
+        // Built as the engine's fixtures are, points are allowed.
+        TemplateBuilder::build(app, source).Close(false);
+        try {
+            TemplateBuilder::build(app, source, PointShapes::Refused).Close(false);
+            EXPECT_FALSE(c.refused) << "accepted";
+        } catch (const ExcelError &e) {
+            EXPECT_TRUE(c.refused) << e.what();
+            EXPECT_EQ(e.code(), ExcelErrorCode::BadTemplate);
+            EXPECT_TRUE(e.context().startsWith(source)) << "names the template";
+            // The sheet, then the fragment where the shape comes from one, then the shape.
+            EXPECT_TRUE(
+                e.context().contains(QRegularExpression(QStringLiteral("sheet 1 \"S\" (include digits.json )?shape "))))
+                << e.context().toStdString();
+            EXPECT_TRUE(e.context().contains(QStringLiteral("left/top/width/height"))) << e.context().toStdString();
+        }
+    }
+}
+
+// The checks of rows and pages refuse only what prints wrong: a row whose boxes all draw
+// their own frames on open cells, and a wide sheet that prints at a zoom or fitted to its
+// page, pass.
+TEST(TemplateBuilder, rowsOnOpenCellsAndSheetsScaledToTheirPagePass)
+{
+    const char *sources[] = {
+        R"({"sheets":[{"name":"S","shapes":[{"name":"txtDigit","count":4,"cell":"B3","line":true}]}]})",
+        R"({"sheets":[{"name":"S","shapes":[{"name":"txtVer","cell":"Y1"}],"pageSetup":{"paper":"A4","zoom":30}}]})",
+        R"({"sheets":[{"name":"S","shapes":[{"name":"txtVer","cell":"AZ1"}],"pageSetup":{"fitToPage":[1,1]}}]})",
+    };
+    QTemporaryDir dir;
+    for (const char *json : sources) {
+        SCOPED_TRACE(json);
+        const QString source = dir.filePath(QStringLiteral("ok.xlsx.json"));
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(json);
+        file.close();
+        Application app;
+        EXPECT_NO_THROW(TemplateBuilder::build(app, source, PointShapes::Refused).Close(false));
+    }
+}
 
 // A shape placed by cells is anchored to the range's own corners, the inset counted from
 // their edges, so that a client with another column model still draws it in its cells.

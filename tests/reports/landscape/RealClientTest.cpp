@@ -2,6 +2,8 @@
 // opens it only with the workbook password, LibreOffice renders it to PDF.
 #include "LandscapeTest.h"
 
+#include "tests/support/ShapeLayout.h"
+
 #include "platform/excel/testing/RealClient.h"
 
 #include <QFile>
@@ -27,17 +29,22 @@ protected:
         QFile::copy(fx.workFile(), copy);
         return QString(text).remove(u' ');
     }
+    // The insured, and the WV2 main line of the lifestyle kata.
+    void wv2Main()
+    {
+        insured();
+        main({.product = u"WV2"_s,
+              .name = u"無解約払いもどし金型終身医療保険(12)"_s,
+              .kataName = u"60日-生習-Ｐ免"_s,
+              .sum = 10000});
+    }
 };
 
 TEST_F(RealClient, wv2IllustrationOpensOnlyWithItsPasswordAndShowsItsBenefits)
 {
     if (!client::realClientsInstalled())
         GTEST_SKIP() << "LibreOffice, pdftotext or msoffcrypto missing";
-    insured();
-    main({.product = u"WV2"_s,
-          .name = u"無解約払いもどし金型終身医療保険(12)"_s,
-          .kataName = u"60日-生習-Ｐ免"_s,
-          .sum = 10000});
+    wv2Main();
     rider(2, u"H72"_s, u"先進医療給付特約(12)"_s, 0);
     rider(3, u"DH3"_s, u"3大疾病保障特約"_s, 3000000);
     fx.matrix(u"WV2"_s, QVariant(), u"100000"_s);
@@ -152,6 +159,32 @@ TEST_F(RealClient, tf1OneSheetTablePrintsOneFrameAPage)
         EXPECT_TRUE(all.contains(expected)) << expected.toStdString();
     EXPECT_TRUE(pages[2].join(u' ').contains(u"3,600,000"_s));
     EXPECT_TRUE(pages[3].join(u' ').contains(u"8,000,000"_s));
+}
+
+// The landscape cover as LibreOffice lays it out: its product pictures stand in points
+// over the page and no text box shows a text placed by no cell; the cover is rendered alone
+// for the paper.
+class LandscapeLayoutRealClient : public RealClient
+{
+};
+
+TEST_F(LandscapeLayoutRealClient, coverShowsNoTextPlacedByNoCell)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    wv2Main();
+    fx.matrix(u"WV2"_s, QVariant(), u"100000"_s);
+    fx.yearly(1, 59);
+    fx.build();
+    ASSERT_TRUE(yoko.ZOVFunc_SekkeishoShutsuryoku(request())) << yoko.lastErrorDescription().toStdString();
+    const LayoutCase cases[] = {{u"landscape-cover"_s,
+                                 fx.workFile(),
+                                 u"book-pw"_s,
+                                 {templateSource(u"横設計書_表紙.xlsx.json"_s)},
+                                 false,
+                                 {{u"landscape-cover"_s, u"表紙"_s}}}};
+    for (const LayoutResult &r : checkLayouts(cases, fx.otherDir() + u"/layout"_s))
+        EXPECT_TRUE(r.faults.isEmpty()) << r.faults.join(u'\n').toStdString();
 }
 
 } // namespace

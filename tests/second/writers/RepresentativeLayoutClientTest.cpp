@@ -28,7 +28,7 @@ TEST_F(RepresentativeLayoutRealClient, everyFilledBoxAndMarkOfEveryKindStandsInI
     QTemporaryDir dir;
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;
-    for (const char16_t *code : {u"CS3", u"WU1", u"WT2", u"WV2", u"DI2", u"TF1"}) {
+    for (const char16_t *code : {u"CS3", u"WU1", u"WT2", u"WS2", u"WV2", u"DI2", u"TF1"}) {
         const QString kind = QString::fromUtf16(code);
         const auto bag = startedBag(kind);
         ASSERT_TRUE(bag) << kind.toStdString();

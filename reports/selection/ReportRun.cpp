@@ -118,9 +118,8 @@ void require(bool ok, const char *where)
 void showFailure(const std::exception *error)
 {
     const auto *e = dynamic_cast<const platform::excel::ExcelError *>(error);
-    const QString text =
-        u"帳票の出力に失敗しました。\n"_s + kit::describeFailure(runFailureOf(error), e ? e->context() : QString());
-    platform::ui::msgBox(text, MsgButtons::OK, MsgIcon::Critical, u"帳票出力エラー"_s);
+    platform::ui::msgBox(runFailureText(runFailureOf(error), e ? e->context() : QString()), MsgButtons::OK,
+                         MsgIcon::Critical, u"帳票出力エラー"_s);
 }
 
 class Run
@@ -275,9 +274,9 @@ QString numberBoxText(const QString &text, NumberBox kind)
     return QString::number(qint64(whole));
 }
 
-QString runFailureText(platform::print::OutputFailure why)
+QString runFailureText(platform::print::OutputFailure why, const QString &file)
 {
-    return u"帳票の出力に失敗しました。\n"_s + platform::print::describe(why);
+    return u"帳票の出力に失敗しました。\n"_s + kit::describeFailure(why, file);
 }
 
 platform::print::OutputFailure runFailureOf(const std::exception *error)

@@ -88,9 +88,10 @@ enum class NumberBox { Year, Month, Count, Rate };
 QString numberBoxText(const QString &text, NumberBox kind);
 
 // The run's failure message: "帳票の出力に失敗しました。" and, on the next
-// line, the description of what stopped the run (print::describe). The
-// error's own text, code and library go to the log only.
-QString runFailureText(platform::print::OutputFailure why);
+// line, the description of what stopped the run (kit::describeFailure: a file
+// left alone because of what is in its place is named after it). The error's
+// own text, code and library go to the log only.
+QString runFailureText(platform::print::OutputFailure why, const QString &file = {});
 
 // What stopped a run, for the error that ended it (nullptr: an operation
 // answered False): a failure of printing or of a file as such, a box's text

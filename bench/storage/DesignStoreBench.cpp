@@ -103,6 +103,12 @@ void listDesigns(benchmark::State &state, bool first)
         state.SkipWithError("storing failed");
         return;
     }
+    // The store's connection reads the copies made on another connection
+    // afresh: a later listing is timed after one listing of its own.
+    if (!first) {
+        QStringList lines, ids, names;
+        store.F_LoadDesignList(Owner, lines, ids, names);
+    }
     for (auto _ : state) {
         if (first) {
             state.PauseTiming();

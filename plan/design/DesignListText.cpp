@@ -6,6 +6,8 @@
 #include "platform/ui/Seams.h"
 #include "platform/ui/SystemIdentity.h"
 
+#include <algorithm>
+
 namespace plenora::design_text {
 
 using platform::text::legacyByteLength;
@@ -64,9 +66,32 @@ namespace {
 // A number of at least two digits ("08", "64", "101").
 void appendTwoDigits(QString &out, int n)
 {
-    if (n >= 0 && n < 10)
-        out += u'0';
+    if (n >= 0 && n < 100) {
+        out += QChar(u'0' + n / 10);
+        out += QChar(u'0' + n % 10);
+        return;
+    }
     out += QString::number(n);
+}
+
+// The short era form of a date text appended to `out`; false, with nothing
+// appended, for a text that is no date of an era.
+bool appendEraShortDate(QString &out, const QString &text)
+{
+    const QDate date = platform::text::parseDate(text);
+    const platform::text::Era *era = platform::text::eraOf(date);
+    if (!era)
+        return false;
+    // The date's parts once: the list shows three dates a line.
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    out += era->initial;
+    appendTwoDigits(out, year - era->yearOffset);
+    out += u'/';
+    appendTwoDigits(out, month);
+    out += u'/';
+    appendTwoDigits(out, day);
+    return true;
 }
 
 } // namespace
@@ -75,19 +100,9 @@ QString eraShortDate(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    const QDate date = platform::text::parseDate(text);
-    const auto eraYear = date.isValid() ? platform::text::toEraYear(date) : std::nullopt;
-    if (!eraYear)
-        return text;
     QString out;
     out.reserve(9);
-    out += eraYear->era->initial;
-    appendTwoDigits(out, eraYear->year);
-    out += u'/';
-    appendTwoDigits(out, date.month());
-    out += u'/';
-    appendTwoDigits(out, date.day());
-    return out;
+    return appendEraShortDate(out, text) ? out : text;
 }
 
 namespace {
@@ -100,6 +115,29 @@ void appendColumn(QString &out, const QString &text, int width, int gap)
     out.resize(out.size() + (width - legacyByteLength(cut)) + gap, u' ');
 }
 
+// eraShortDate(text) as a column of `width` bytes, then `gap` spaces.
+void appendDateColumn(QString &out, const QString &text, int width, int gap)
+{
+    const qsizetype start = out.size();
+    if (text.isEmpty() || !appendEraShortDate(out, text)) {
+        appendColumn(out, text, width, gap);
+        return;
+    }
+    // An era date is nine one-byte characters, within every date column.
+    out.resize(start + width + gap, u' ');
+}
+
+// `text` right-aligned in `count` characters, as F_PadLeft with a space.
+void appendRightAligned(QString &out, const QString &text, int count)
+{
+    if (text.size() >= count) {
+        out += QStringView(text).left(count);
+        return;
+    }
+    out.resize(out.size() + (count - text.size()), u' ');
+    out += text;
+}
+
 } // namespace
 
 QString listLine(const ListLine &line)
@@ -107,20 +145,22 @@ QString listLine(const ListLine &line)
     QString out;
     out.reserve(160);
     appendColumn(out, line.id, 16, 2);
-    appendColumn(out, eraShortDate(line.updateDate.left(10)), 12, 1);
+    // The date of "yyyy/MM/dd hh:mm:ss", read in place.
+    appendDateColumn(
+        out, QString::fromRawData(line.updateDate.constData(), std::min<qsizetype>(line.updateDate.size(), 10)), 12, 1);
     out += line.hasSetPlans ? u'＊' : u'　';
     out.resize(out.size() + 4, u' ');
     appendColumn(out, line.hihoName, 12, 3);
     out += line.sex == 1 ? QStringLiteral("男性") : QStringLiteral("女性");
     out.resize(out.size() + 3, u' ');
-    appendColumn(out, eraShortDate(line.birthday), 9, 1);
-    out += F_PadLeft(line.yearsOld, 4);
+    appendDateColumn(out, line.birthday, 9, 1);
+    appendRightAligned(out, line.yearsOld, 4);
     out += u'歳';
     out.resize(out.size() + 4, u' ');
-    appendColumn(out, eraShortDate(line.calDate), 9, 4);
+    appendDateColumn(out, line.calDate, 9, 4);
     appendColumn(out, line.mainProduct, 22, 2);
     appendColumn(out, line.haraikomihouhou, 18, 0);
-    out += F_PadLeft(platform::text::Format(line.total, QStringLiteral("#,##0")), 11);
+    appendRightAligned(out, platform::text::Format(line.total, QStringLiteral("#,##0")), 11);
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 
 #include <exception>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -141,11 +142,37 @@ qint64 wholeNumber(const Recordset &rs, int column)
 
 // A total as the listing adds it: thousands separators dropped, a text that is
 // no whole number counts 0.
-qint64 totalOf(const QVariant &value)
+qint64 totalOf(QStringView value)
 {
-    bool ok = false;
-    const qint64 n = value.toString().remove(u',').trimmed().toLongLong(&ok);
-    return ok ? n : 0;
+    // As if the commas were removed and the rest read as a whole number with
+    // spaces around it: read in place, the listing adds up thousands of them.
+    const auto skipped = [](QChar c) { return c == u',' || c.isSpace(); };
+    qsizetype begin = 0, end = value.size();
+    while (begin < end && skipped(value[begin]))
+        ++begin;
+    while (end > begin && skipped(value[end - 1]))
+        --end;
+    bool negative = false;
+    if (begin < end && (value[begin] == u'-' || value[begin] == u'+'))
+        negative = value[begin++] == u'-';
+    const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    quint64 magnitude = 0;
+    bool digits = false;
+    for (qsizetype i = begin; i < end; ++i) {
+        const QChar c = value[i];
+        if (c == u',')
+            continue;
+        if (c < u'0' || c > u'9')
+            return 0;
+        const quint64 digit = quint64(c.unicode() - u'0');
+        if (magnitude > (limit - digit) / 10)
+            return 0;
+        magnitude = magnitude * 10 + digit;
+        digits = true;
+    }
+    if (!digits)
+        return 0;
+    return negative ? qint64(0 - magnitude) : qint64(magnitude);
 }
 
 QVariantList rowValues(const QString &name, int row, const SetPlanRecord &plan)
@@ -230,34 +257,38 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
 {
     try {
         const std::shared_ptr<Database> db = openStore();
-        Recordset rows = db->openRecordset(SelectListing, {TotalSeparator, ownerId});
-        // No design: the arrays keep what they held.
-        if (rows.eof())
-            return true;
-        strIdList.clear();
-        strHihoNameList.clear();
-        for (; !rows.eof(); rows.moveNext()) {
+        // Read row by row into the lines (the list can hold thousands of
+        // designs). No design: the arrays keep what they held.
+        bool first = true;
+        db->forEachRow(SelectListing, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
+            if (first) {
+                strIdList.clear();
+                strHihoNameList.clear();
+                first = false;
+            }
             design_text::ListLine line;
-            line.id = text(rows, 0);
-            line.updateDate = rows.field(1).toString();
-            line.hihoName = rows.field(2).toString();
-            line.sex = rows.field(3).toInt();
-            line.birthday = rows.field(4).toString();
-            line.yearsOld = rows.field(5).toString();
-            line.calDate = rows.field(6).toString();
-            line.mainProduct = rows.field(7).toString();
-            line.haraikomihouhou = rows.field(8).toString();
-            line.total = totalOf(rows.field(9));
-            const QVariant setPlanTotals = rows.field(10);
-            line.hasSetPlans = setPlanTotals.isValid();
+            if (row.isNull(0))
+                throw std::runtime_error("a stored text is null");
+            line.id = row.text(0);
+            line.updateDate = row.text(1);
+            line.hihoName = row.text(2);
+            line.sex = row.field(3).toInt();
+            line.birthday = row.text(4);
+            line.yearsOld = row.text(5);
+            line.calDate = row.text(6);
+            line.mainProduct = row.text(7);
+            line.haraikomihouhou = row.text(8);
+            line.total = totalOf(row.text(9));
+            line.hasSetPlans = !row.isNull(10);
             if (line.hasSetPlans) {
-                for (const QString &total : setPlanTotals.toString().split(TotalSeparator))
+                const QString totals = row.text(10);
+                for (const QStringView total : QStringView(totals).split(TotalSeparator))
                     line.total += totalOf(total);
             }
             lines << design_text::listLine(line);
             strIdList << line.id;
             strHihoNameList << line.hihoName;
-        }
+        });
         return true;
     } catch (const std::exception &e) {
         qCWarning(lcStore) << "listing failed:" << e.what();

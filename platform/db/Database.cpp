@@ -220,31 +220,6 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-QVariant columnValue(sqlite3_stmt *stmt, int col)
-{
-    switch (sqlite3_column_type(stmt, col)) {
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, col)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, col));
-    case SQLITE_TEXT: {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-        const int bytes = sqlite3_column_bytes(stmt, col);
-        QString text = QString::fromUtf8(p, bytes);
-        if (!text.contains(QChar::ReplacementCharacter))
-            return QVariant(text);
-        // Not UTF-8 throughout (a lone surrogate stored from a QString, a
-        // replacement character of its own): the engine's own conversion.
-        const auto *p16 = static_cast<const char16_t *>(sqlite3_column_text16(stmt, col));
-        return QVariant(QString::fromUtf16(p16, sqlite3_column_bytes16(stmt, col) / 2));
-    }
-    case SQLITE_BLOB: {
-        const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, col));
-        const int bytes = sqlite3_column_bytes(stmt, col);
-        return QVariant(QByteArray(p, bytes));
-    }
-    default: return QVariant();
-    }
-}
-
 } // namespace
 
 struct Database::Link
@@ -425,10 +400,20 @@ Recordset Database::openRecordset(const QString &sql, const QVariantList &params
         std::vector<QVariant> row;
         row.reserve(size_t(columns));
         for (int c = 0; c < columns; ++c)
-            row.push_back(columnValue(stmt.get(), c));
+            row.push_back(engine::columnValue(stmt.get(), c));
         rows->values.push_back(std::move(row));
     }
     return Recordset(std::move(rows));
+}
+
+void Database::forEachRow(const QString &sql, const QVariantList &params,
+                          const std::function<void(const RowView &)> &visit)
+{
+    Statement stmt(handle(), m_connection->statements, sql, m_connection->linkNames);
+    stmt.bind(params);
+    const RowView row(stmt.get());
+    while (stmt.step())
+        visit(row);
 }
 
 void Database::executeScript(const QString &script)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RowView.h"
 
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -62,6 +64,12 @@ public:
 
     // Runs one query and returns all its rows (see Recordset).
     Recordset openRecordset(const QString &sql, const QVariantList &params = {});
+    // Runs one query and hands each row to `visit` as the engine reads it,
+    // keeping none: for a long list turned into something else at once (the
+    // saved-design listing). The statement is open during the calls, so
+    // `visit` must not use this database; an exception from it ends the
+    // query and goes to the caller.
+    void forEachRow(const QString &sql, const QVariantList &params, const std::function<void(const RowView &)> &visit);
 
     // Runs a script of plain engine SQL (several statements, no Jet translation,
     // no parameters) in one transaction: the schema and seed files of the

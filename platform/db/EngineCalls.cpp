@@ -124,4 +124,32 @@ void bindValue(sqlite3_stmt *stmt, int index, const QVariant &v, const QString &
     }
 }
 
+QString columnText(sqlite3_stmt *stmt, int col)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
+    const int bytes = sqlite3_column_bytes(stmt, col);
+    QString text = QString::fromUtf8(p, bytes);
+    if (!text.contains(QChar::ReplacementCharacter))
+        return text;
+    // Not UTF-8 throughout (a lone surrogate stored from a QString, a
+    // replacement character of its own): the engine's own conversion.
+    const auto *p16 = static_cast<const char16_t *>(sqlite3_column_text16(stmt, col));
+    return QString::fromUtf16(p16, sqlite3_column_bytes16(stmt, col) / 2);
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int col)
+{
+    switch (sqlite3_column_type(stmt, col)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(stmt, col)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, col));
+    case SQLITE_TEXT: return QVariant(columnText(stmt, col));
+    case SQLITE_BLOB: {
+        const auto *p = static_cast<const char *>(sqlite3_column_blob(stmt, col));
+        const int bytes = sqlite3_column_bytes(stmt, col);
+        return QVariant(QByteArray(p, bytes));
+    }
+    default: return QVariant();
+    }
+}
+
 } // namespace platform::db::engine

@@ -9,9 +9,10 @@ struct sqlite3_stmt;
 
 struct sqlite3;
 
-// The engine calls that Database's statements and RowWriter share: binding one
-// value to one "?" of a prepared statement, the one way the layer stores every
-// value (see Database.h for the types), and an engine failure as a DbError.
+// The engine calls that Database's statements, RowView and RowWriter share:
+// binding one value to one "?" of a prepared statement, the one way the layer
+// stores every value (see Database.h for the types), reading a column back,
+// and an engine failure as a DbError.
 // Internal to platform/db.
 namespace platform::db::engine {
 
@@ -27,6 +28,12 @@ void bindText(sqlite3_stmt *stmt, int index, const QString &text, const QString 
 // Money as its raw count of ten-thousandths.
 void bindMoney(sqlite3_stmt *stmt, int index, platform::text::Money value, const QString &sql);
 void bindNull(sqlite3_stmt *stmt, int index, const QString &sql);
+
+// Column `col` of the current row of `stmt` as the layer reads every field
+// (see Recordset.h for the types): a text decoded from the engine's UTF-8.
+QVariant columnValue(sqlite3_stmt *stmt, int col);
+// Column `col`, a text in the engine, as a QString.
+QString columnText(sqlite3_stmt *stmt, int col);
 
 // `sql` simplified and cut to 160 characters, for error messages.
 QString shortSql(const QString &sql);

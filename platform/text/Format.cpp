@@ -338,7 +338,41 @@ bool isDatePattern(const QString &pattern)
 
 QString Format(double value, const QString &pattern) { return formatNumber(Decimal::fromDouble(value), pattern); }
 
-QString Format(qint64 value, const QString &pattern) { return formatNumber(Decimal::fromInteger(value), pattern); }
+namespace {
+
+// `value` through "#,##0": its digits in groups of three, "-" in front of a
+// negative one.
+QString groupedWholeNumber(qint64 value)
+{
+    char digits[20];
+    int n = 0;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        digits[n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    QString out;
+    out.reserve(n + n / 3 + 1);
+    if (value < 0)
+        out += u'-';
+    for (int i = n - 1; i >= 0; --i) {
+        out += QLatin1Char(digits[i]);
+        if (i > 0 && i % 3 == 0)
+            out += u',';
+    }
+    return out;
+}
+
+} // namespace
+
+QString Format(qint64 value, const QString &pattern)
+{
+    // The amounts' pattern, the one lists and workbooks use most, without the
+    // general reading of the pattern.
+    if (pattern == u"#,##0")
+        return groupedWholeNumber(value);
+    return formatNumber(Decimal::fromInteger(value), pattern);
+}
 
 QString Format(const Money &value, const QString &pattern)
 {

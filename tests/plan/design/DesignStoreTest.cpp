@@ -310,6 +310,55 @@ TEST_F(Store, storedEdgeCasesLoadAndListAsTheRulesSay)
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("          0")));
 }
 
+// The list's total is the stored totals read as whole numbers (thousands
+// separators and spaces around ignored), a text that is no whole number
+// counting 0, plus those of the set plans.
+TEST_F(Store, listedTotalsAddTheStoredTextsAsNumbers)
+{
+    struct Case
+    {
+        const char16_t *stored;
+        const char16_t *setPlan; // nullptr: no set plan
+        const char16_t *shown;
+    };
+    const Case cases[] = {
+        {u"21,750", nullptr, u"21,750"},
+        {u" 1,234 ", u"2,000", u"3,234"},
+        {u", 12", u"-500", u"-488"},
+        {u"+7", u"1 000", u"7"},
+        {u"12円", u"3", u"3"},
+        {u"-", u",,", u"0"},
+        {u"99,999,999", u"1", u"100,000,000"},
+        {u"9223372036854775808", u"5", u"5"},
+    };
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString id = QStringLiteral("合計%1").arg(n);
+        // Listed last saved first: each case a second later than the one before.
+        plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, HOKENTOT, UPDATEID, "
+                                    "UPDATEDATE) VALUES (?, 'x', 1, ?, ?, ?)"),
+                     {id, QString::fromUtf16(c.stored), Owner,
+                      QStringLiteral("2026/01/01 00:00:%1").arg(59 - n, 2, 10, QLatin1Char('0'))});
+        plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
+                                    "VALUES (?, 0, '商品', ?)"),
+                     {id, Owner});
+        if (c.setPlan)
+            setPlan.execute(QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, HOKENTOT, UPDATEID) "
+                                           "VALUES (?, 2, ?, ?)"),
+                            {id, QString::fromUtf16(c.setPlan), Owner});
+        ++n;
+    }
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    ASSERT_EQ(lines.size(), n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(QString::fromUtf16(cases[i].stored).toStdString());
+        EXPECT_EQ(lines[i].right(26).trimmed(), QString::fromUtf16(cases[i].shown));
+    }
+}
+
 // A failure half-way through an overwrite leaves the design as stored before.
 TEST_F(Store, failedOverwriteKeepsTheEarlierSave)
 {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -259,6 +260,54 @@ TEST_F(DatabaseTest, textsReadBackAsTheEngineDecodesThem)
     EXPECT_EQ(rows.field(0).toString(), QStringLiteral("a\uFFFDb"));
     rows.moveNext();
     EXPECT_EQ(rows.field(0).toString(), QStringLiteral("平\uFFFD"));
+}
+
+// Rows handed over one by one read as a recordset's rows do, texts among them
+// also without a variant; a failure of the reader ends the query and leaves
+// the statement usable.
+TEST_F(DatabaseTest, rowsHandedOverOneByOneReadAsTheRecordsetsRows)
+{
+    Database db = Database::create(file(QStringLiteral("v.mdb")), QString());
+    db.execute(QStringLiteral("CREATE TABLE t (n INTEGER, d REAL, s TEXT, b BLOB)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (1, 2.5, ?, x'0001')"), {QStringLiteral("平成")});
+    db.execute(QStringLiteral("INSERT INTO t VALUES (2, NULL, '', NULL)"));
+    db.execute(QStringLiteral("INSERT INTO t VALUES (3, 0.5, CAST(x'61C08062' AS TEXT), x'')"));
+    const QString query = QStringLiteral("SELECT n, d, s, b FROM t WHERE n >= ? ORDER BY n");
+
+    Recordset rs = db.openRecordset(query, {1});
+    int rows = 0;
+    db.forEachRow(query, {1}, [&](const platform::db::RowView &row) {
+        ASSERT_FALSE(rs.eof());
+        ASSERT_EQ(row.fieldCount(), rs.fieldCount());
+        for (int c = 0; c < row.fieldCount(); ++c) {
+            EXPECT_EQ(row.field(c), rs.field(c)) << rows << "/" << c;
+            EXPECT_EQ(row.isNull(c), !rs.field(c).isValid());
+            EXPECT_EQ(row.text(c), rs.field(c).toString());
+            EXPECT_EQ(row.text(c).isNull(), rs.field(c).toString().isNull()) << rows << "/" << c;
+        }
+        EXPECT_THROW(row.field(4), DbError);
+        EXPECT_THROW(row.text(-1), DbError);
+        rs.moveNext();
+        ++rows;
+    });
+    EXPECT_EQ(rows, 3);
+    EXPECT_TRUE(rs.eof());
+
+    rows = 0;
+    EXPECT_THROW(db.forEachRow(query, {1},
+                               [&](const platform::db::RowView &) {
+                                   if (++rows == 2)
+                                       throw std::runtime_error("stop");
+                               }),
+                 std::runtime_error);
+    EXPECT_EQ(rows, 2);
+    // The same statement runs again, and the file takes a write: nothing of
+    // the ended query holds it.
+    db.execute(QStringLiteral("DELETE FROM t WHERE n = 1"));
+    rows = 0;
+    db.forEachRow(query, {1}, [&](const platform::db::RowView &) { ++rows; });
+    EXPECT_EQ(rows, 2);
+    EXPECT_THROW(db.forEachRow(query, {}, [](const platform::db::RowView &) {}), DbError);
 }
 
 // A database holds customer data: a new one is its owner's alone, and a link in

@@ -68,6 +68,18 @@ TEST(Format, moneyAndIntegersAreExact)
     EXPECT_EQ(Format(short(12), u"#,##0円"_qs), u"12円"_qs);
 }
 
+TEST(Format, wholeNumbersInGroupsMatchTheGeneralPattern)
+{
+    // "#,##0" of a whole number has a shorter path of its own; it shows what
+    // the same value as a number through the general pattern shows.
+    for (const qint64 value : {qint64(0), qint64(7), qint64(-7), qint64(999), qint64(1000), qint64(-1000),
+                               qint64(12345), qint64(-123456), qint64(1234567), qint64(9999999999)}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(Format(value, u"#,##0"_qs), Format(double(value), u"#,##0"_qs));
+    }
+    EXPECT_EQ(Format(std::numeric_limits<qint64>::max(), u"#,##0"_qs), u"9,223,372,036,854,775,807"_qs);
+}
+
 TEST(Format, numberTextsAreFormattedOtherTextsKept)
 {
     EXPECT_EQ(Format(u"1500"_qs, u"#,##0万"_qs), u"1,500万"_qs);

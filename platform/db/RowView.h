@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace platform::db {
+
+// The current row of a query that Database::forEachRow is stepping through:
+// its fields read straight from the engine, with the types of a Recordset's
+// fields (NULL an invalid QVariant, whole numbers qlonglong, other numbers
+// double, texts QString, binary data QByteArray). A view is valid only during
+// the call it was handed to.
+class RowView
+{
+public:
+    int fieldCount() const;
+    // The field by its position 0 … fieldCount() − 1; throws
+    // DbError(NoSuchField) out of range.
+    QVariant field(int index) const;
+    // The field as a text: a stored text as it is (without a QVariant in
+    // between), a number as QVariant::toString gives it, NULL as a null
+    // QString. Throws as field().
+    QString text(int index) const;
+    bool isNull(int index) const;
+
+private:
+    friend class Database;
+    explicit RowView(sqlite3_stmt *stmt);
+    void check(int index) const;
+
+    sqlite3_stmt *m_stmt;
+    int m_columns;
+};
+
+} // namespace platform::db

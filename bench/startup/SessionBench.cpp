@@ -6,13 +6,18 @@
 // list, "読込" of the saved design "見本 セットプラン" to the dialog closed with
 // the design on the screen, and the first "保険料計算 (F8)" of the demo's
 // eleven-line design. Targets: the menu < 200 ms, each of the others < 100 ms.
+// Then the report run as a user makes it: "設計書印刷" to the report selection,
+// the illustration with its paid-up and payment-change trials chosen, Ctrl+E
+// to the closing message with the encrypted workbook saved (the save dialog
+// and the message boxes answered by their seams, no process started), and
+// the session's peak resident size (VmHWM, target < 150 MB).
 //
 // The benchmark starts this program again with "--session <installation>"
 // for each run (the start timed from before the new process exists); that
 // process goes through the screens as a user does, by their buttons and keys,
 // and prints one line per wait ("menu 153.2"). Reported as counters in
-// milliseconds (the mean of the runs; use --benchmark_repetitions for
-// medians).
+// milliseconds and the peak in megabytes (the mean of the runs; use
+// --benchmark_repetitions for medians).
 #include "programs/Plenora2012/start/ProgramStart.h"
 
 #include "bench/screen/ElevenLineEntry.h"
@@ -20,18 +25,25 @@
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
 #include "plan/screen/frmHosyou_DBAccess.h"
+#include "reports/selection/frmHosyou_PrintCtrl.h"
 #include "shell/frmMain.h"
 
 #include "install/builder/InstallationBuilder.h"
 #include "install/generator/DemoDataSource.h"
 #include "install/generator/DemoDesigns.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/testing/RecordingProcessLauncher.h"
+#include "platform/ui/testing/ScriptedMessageBox.h"
+#include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "platform/ui/testing/ScriptedShellOpen.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -96,6 +108,89 @@ void when(std::function<bool()> ready, std::function<void()> step, double since 
     });
 }
 
+// The largest resident size this process has had, in megabytes: the
+// kernel's high-water mark of this program's address space. (getrusage's
+// maxrss will not do: it keeps the mark of the image the exec replaced, the
+// benchmark's own with its installation builder.)
+double peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        fail("no /proc/self/status");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    fail("no VmHWM");
+}
+
+// The report run from the priced coverage screen, as the user makes it: the
+// report selection by its button, the illustration chosen with the yearly
+// projection on one sheet, the paid-up trial of years 10 and 20 and the
+// change to yearly payment from year 5, then Ctrl+E, the copy to a file: the
+// projection, both trials and the portrait illustration saved with the
+// workbook password. The save dialog, the message boxes and the desktop's
+// processes answer by their seams, so nothing outside the process starts.
+// Ends the process with the peak.
+void reportRun(plenora::frmHosyou *screen, const QString &target)
+{
+    static platform::ui::doubles::ScriptedMessageBox messages;
+    static platform::ui::doubles::ScriptedSaveFileDialog saves;
+    static platform::ui::doubles::RecordingProcessLauncher launcher;
+    static platform::ui::doubles::ScriptedShellOpen shell;
+    auto &seams = platform::ui::seams();
+    seams.replace(&messages);
+    seams.replace(&saves);
+    seams.replace(&launcher);
+    seams.replace(&shell);
+    QFile::remove(target);
+    saves.addAnswer(target);
+    const double since = nowMs();
+    when(
+        [] {
+            // The dialog fills itself when it first becomes the active window.
+            auto *dialog = shownForm<plenora::frmHosyou_PrintCtrl>();
+            return dialog && QApplication::activeWindow() == dialog;
+        },
+        [since, target] {
+            report("selection", nowMs() - since);
+            auto *dialog = shownForm<plenora::frmHosyou_PrintCtrl>();
+            const auto &c = dialog->controls();
+            if (c.chkSekkeisho->value() != 1)
+                fail("the illustration is not chosen");
+            c.txtKeiyakusha->setText(QStringLiteral("山田太郎"));
+            if (!plenora::bench::choose(c.cmbSuii, QStringLiteral("1枚にまとめる"))
+                || !plenora::bench::choose(c.cmbSuiiTani, QStringLiteral("年単位")))
+                fail("the projection layout is not offered");
+            c.chkHaraizumi->click();
+            c.txtHaraizumi1->setText(QStringLiteral("10"));
+            c.txtHaraizumi2->setText(QStringLiteral("20"));
+            c.chkHaraikatahenko->click();
+            c.txtHaraikatahenko->setText(QStringLiteral("5"));
+            if (c.chkHaraizumi->value() != 1 || c.chkHaraikatahenko->value() != 1
+                || !plenora::bench::choose(c.cmbHaraikatahenko, QStringLiteral("年払（口座振替）")))
+                fail("the trials are not offered");
+            c.cmdPrint->setFocus();
+            const double run = nowMs();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
+            QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, &press);
+            report("report", nowMs() - run);
+            if (messages.count() != 1 || messages.last().text != QStringLiteral("帳票を出力しました。"))
+                fail(messages.count() ? qPrintable(messages.last().text) : "no closing message");
+            // A workbook saved with a password is a compound file holding
+            // the encrypted package, not a plain zip.
+            QFile saved(target);
+            if (saves.requests().size() != 1 || !saved.open(QIODevice::ReadOnly)
+                || saved.read(4) != QByteArray("\xD0\xCF\x11\xE0", 4))
+                fail("no encrypted workbook saved");
+            if (!launcher.starts().empty() || !shell.documents().empty())
+                fail("a process was started");
+            report("peak", peakMegabytes());
+            ::_exit(0);
+        });
+    screen->controls().btnListMake->click();
+}
+
 // The session of one process: as main() of the program starts, then the
 // screens one after the other.
 int session(int argc, char **argv, const QString &root)
@@ -153,7 +248,7 @@ int session(int argc, char **argv, const QString &root)
                                             report("f8", nowMs() - since);
                                             if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
                                                 fail("no premium");
-                                            ::_exit(0);
+                                            reportRun(screen, root + QStringLiteral("/session-copy.xlsx"));
                                         });
                                     });
                                since = nowMs();
@@ -177,6 +272,7 @@ struct Installation
         install::registerDemoData();
         install::BuildOptions options;
         options.sourceDir = install::InstallationBuilder::defaultSourceDir();
+        options.templatesDir = install::InstallationBuilder::defaultTemplatesDir();
         install::InstallationBuilder::build(dir.path(), options);
     }
 };
@@ -205,7 +301,7 @@ void BM_FirstMinute(benchmark::State &state)
         }
     }
     for (const auto &[wait, sum] : sums)
-        state.counters[wait + "_ms"] = sum / double(state.iterations());
+        state.counters[wait + (wait == "peak" ? "_mb" : "_ms")] = sum / double(state.iterations());
 }
 BENCHMARK(BM_FirstMinute)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -124,15 +124,54 @@ Drawing::Drawing()
     root.append_attribute("xmlns:r") = kRNs;
 }
 
-pugi::xml_node Drawing::root() const { return m_doc.document_element(); }
+pugi::xml_node Drawing::root() const
+{
+    materialize();
+    return m_doc.document_element();
+}
 
 std::unique_ptr<Drawing> Drawing::clone() const
 {
     auto copy = std::make_unique<Drawing>();
-    copy->m_doc.reset(m_doc);
+    copy->copyFrom(*this);
     copy->m_media = m_media;
     copy->m_nextId = m_nextId;
     return copy;
+}
+
+std::unique_ptr<Drawing> Drawing::deferredCopy(std::shared_ptr<const Drawing> frozen)
+{
+    auto copy = std::make_unique<Drawing>();
+    copy->m_media = frozen->m_media;
+    copy->m_nextId = frozen->m_nextId;
+    copy->m_frozen = std::move(frozen);
+    return copy;
+}
+
+void Drawing::materialize() const
+{
+    if (!m_frozen)
+        return;
+    const std::shared_ptr<const Drawing> frozen = std::move(m_frozen);
+    m_frozen.reset();
+    copyFrom(*frozen);
+}
+
+void Drawing::copyFrom(const Drawing &source) const
+{
+    const Index &from = source.index();
+    m_doc.reset(source.m_doc);
+    // The copy's anchors are the source's in the same order: only the shape elements
+    // are new, the places of the text boxes and names stay.
+    m_index.shapes.clear();
+    m_index.shapes.reserve(from.shapes.size());
+    for (pugi::xml_node a = m_doc.document_element().first_child(); a; a = a.next_sibling())
+        if (isAnchor(a))
+            if (const pugi::xml_node s = shapeOf(a))
+                m_index.shapes.push_back(s);
+    m_index.textBoxes = from.textBoxes;
+    m_index.byName = from.byName;
+    m_indexDirty = m_index.shapes.size() != from.shapes.size();
 }
 
 std::unique_ptr<Drawing> Drawing::fromXml(const QByteArray &bytes, const QString &partName,
@@ -198,10 +237,15 @@ void Drawing::dropUnkeptObjects()
     invalidateIndex();
 }
 
-QByteArray Drawing::toXml() const { return xml::serialize(m_doc); }
+QByteArray Drawing::toXml() const
+{
+    // A deferred copy nobody changed writes what its frozen drawing holds.
+    return m_frozen ? m_frozen->toXml() : xml::serialize(m_doc);
+}
 
 const Drawing::Index &Drawing::index() const
 {
+    materialize();
     if (!m_indexDirty)
         return m_index;
     m_index = Index{};
@@ -211,12 +255,13 @@ const Drawing::Index &Drawing::index() const
         const pugi::xml_node s = shapeOf(a);
         if (!s)
             continue;
+        const int place = int(m_index.shapes.size());
         m_index.shapes.push_back(s);
         if (drawingXml::type(s) == ShapeType::TextBox)
-            m_index.textBoxes.push_back(s);
+            m_index.textBoxes.push_back(place);
         const QString key = foldName(drawingXml::name(s));
         if (!m_index.byName.contains(key))
-            m_index.byName.insert(key, s);
+            m_index.byName.insert(key, place);
     }
     m_indexDirty = false;
     return m_index;
@@ -236,11 +281,16 @@ int Drawing::textBoxCount() const { return int(index().textBoxes.size()); }
 
 pugi::xml_node Drawing::textBoxAt(int i) const
 {
-    const auto &list = index().textBoxes;
-    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : pugi::xml_node();
+    const Index &ix = index();
+    return i >= 0 && size_t(i) < ix.textBoxes.size() ? ix.shapes[size_t(ix.textBoxes[size_t(i)])] : pugi::xml_node();
 }
 
-pugi::xml_node Drawing::find(const QString &name) const { return index().byName.value(foldName(name)); }
+pugi::xml_node Drawing::find(const QString &name) const
+{
+    const Index &ix = index();
+    const auto it = ix.byName.constFind(foldName(name));
+    return it == ix.byName.constEnd() ? pugi::xml_node() : ix.shapes[size_t(it.value())];
+}
 
 pugi::xml_node Drawing::newAnchor(const SheetData &sheet, const ShapeBox &box)
 {

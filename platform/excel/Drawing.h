@@ -48,8 +48,13 @@ public:
     Drawing(const Drawing &) = delete;
     Drawing &operator=(const Drawing &) = delete;
 
-    // A deep copy (for sheet copies into another workbook).
+    // A deep copy (for sheet copies into another workbook). The copy starts with this
+    // drawing's index (see find), so that it is not built again for the copy.
     std::unique_ptr<Drawing> clone() const;
+    // A copy of `frozen`, a drawing that nothing changes any more and that the pointer
+    // keeps alive (a kept reading of a file): its XML is copied at the first use, so
+    // that a copied sheet nobody looks at costs no copy. Otherwise what clone gives.
+    static std::unique_ptr<Drawing> deferredCopy(std::shared_ptr<const Drawing> frozen);
 
     // Reads a drawing part; media(relationship id) gives a picture's bytes.
     // Throws ExcelError(BadPackage) when the XML cannot be read.
@@ -100,13 +105,17 @@ public:
     bool unstash(pugi::xml_node shape, const char *what, pugi::xml_node parent, pugi::xml_node before);
 
 private:
-    pugi::xml_document m_doc;
+    // Filled from m_frozen at the first use when the drawing is a deferred copy.
+    mutable pugi::xml_document m_doc;
+    mutable std::shared_ptr<const Drawing> m_frozen;
     std::map<QString, MediaItem> m_media;
+    // The text boxes and the names refer to shapes by their place, so that a copy
+    // of the XML keeps them and only finds its own shape elements again.
     struct Index
     {
         std::vector<pugi::xml_node> shapes;
-        std::vector<pugi::xml_node> textBoxes;
-        QHash<QString, pugi::xml_node> byName;
+        std::vector<int> textBoxes;
+        QHash<QString, int> byName;
     };
     mutable Index m_index;
     mutable bool m_indexDirty = true;
@@ -115,6 +124,10 @@ private:
 
     pugi::xml_node root() const;
     const Index &index() const;
+    // Copies the XML of a deferred copy from its frozen drawing (nothing otherwise).
+    void materialize() const;
+    // m_doc as a copy of source's XML, with source's index.
+    void copyFrom(const Drawing &source) const;
     void dropUnkeptObjects();
     pugi::xml_node newAnchor(const SheetData &sheet, const ShapeBox &box);
     // An xdr:sp in anchor with its name, a new id and its transform (txBox set for text boxes).

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace platform::excel {
 
@@ -63,6 +64,20 @@ pugi::xml_node firstRunProperties(pugi::xml_node body)
         }
     }
     return fallback;
+}
+
+// True when the text body holds one paragraph without text, as setText(empty)
+// writes it: no attributes, its properties at most and its end mark (named with
+// the paragraph's prefix `a`), and nothing after it.
+bool holdsNoText(pugi::xml_node body, pugi::xml_node firstP, const std::string &a)
+{
+    if (!firstP || firstP.first_attribute() || firstP.next_sibling())
+        return false;
+    pugi::xml_node c = firstP.first_child();
+    if (c && c.type() == pugi::node_element && std::strcmp(xml::localName(c), "pPr") == 0)
+        c = c.next_sibling();
+    return c && c.type() == pugi::node_element && c.name() == a + "endParaRPr" && !c.next_sibling()
+           && body == firstP.parent();
 }
 
 bool isFill(const pugi::xml_node &n)
@@ -178,27 +193,25 @@ void Characters::setText(const QString &text)
     pugi::xml_node body = textBody(m_sheet, m_shape);
     pugi::xml_node firstP = xml::child(body, "p");
     const std::string a = firstP ? prefixOf(firstP) : prefixOf(body) == "xdr:" ? std::string("a:") : prefixOf(body);
+    // Emptying a box that holds no text would write the same paragraph again (writers
+    // empty every box of a form before they fill it).
+    if (text.isEmpty() && holdsNoText(body, firstP, a))
+        return;
 
-    // Keep the first paragraph's alignment and the first character's font for the new text.
-    pugi::xml_document keep;
-    pugi::xml_node pPr = keep.append_child("pPr");
-    pugi::xml_node rPr = keep.append_child("rPr");
-    bool hasPPr = false;
-    if (firstP)
-        if (pugi::xml_node old = xml::child(firstP, "pPr")) {
-            pPr = keep.insert_copy_before(old, pPr);
-            hasPPr = true;
-        }
-    if (pugi::xml_node old = firstRunProperties(body))
-        rPr = keep.insert_copy_after(old, rPr);
-    rPr.set_name((a + "rPr").c_str());
-
-    for (pugi::xml_node p = xml::child(body, "p"); p;) {
-        pugi::xml_node next = p.next_sibling();
+    // Keep the first paragraph's alignment and the first character's font for the new
+    // text: the new paragraphs copy them from the old ones, which go afterwards.
+    const pugi::xml_node pPr = firstP ? xml::child(firstP, "pPr") : pugi::xml_node();
+    const pugi::xml_node rPr = firstRunProperties(body);
+    std::vector<pugi::xml_node> old;
+    for (pugi::xml_node p = firstP; p; p = p.next_sibling())
         if (std::strcmp(xml::localName(p), "p") == 0)
-            body.remove_child(p);
-        p = next;
-    }
+            old.push_back(p);
+    const std::string pName = a + "p", rName = a + "r", tName = a + "t", rPrName = a + "rPr",
+                      endName = a + "endParaRPr";
+    auto appendFont = [&](pugi::xml_node parent, const std::string &name) {
+        pugi::xml_node font = rPr ? parent.append_copy(rPr) : parent.append_child(name.c_str());
+        font.set_name(name.c_str());
+    };
 
     // CR LF, LF and a lone CR each start a paragraph. No carriage return is
     // kept in a run: LibreOffice shows a run's "_x000D_" as it stands and a
@@ -207,19 +220,21 @@ void Characters::setText(const QString &text)
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = normalized.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
-        pugi::xml_node p = body.append_child((a + "p").c_str());
-        if (hasPPr)
+        pugi::xml_node p = body.append_child(pName.c_str());
+        if (pPr)
             p.append_copy(pPr);
         if (!line.isEmpty()) {
-            pugi::xml_node r = p.append_child((a + "r").c_str());
-            r.append_copy(rPr).set_name((a + "rPr").c_str());
-            pugi::xml_node t = r.append_child((a + "t").c_str());
+            pugi::xml_node r = p.append_child(rName.c_str());
+            appendFont(r, rPrName);
+            pugi::xml_node t = r.append_child(tName.c_str());
             if (line.front().isSpace() || line.back().isSpace())
                 t.append_attribute("xml:space") = "preserve";
             xml::setEscapedText(t, line);
         }
-        p.append_copy(rPr).set_name((a + "endParaRPr").c_str());
+        appendFont(p, endName);
     }
+    for (pugi::xml_node p : old)
+        body.remove_child(p);
 }
 
 // LineFormat / FillFormat ---------------------------------------------------------

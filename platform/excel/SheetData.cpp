@@ -15,7 +15,7 @@ SheetData::~SheetData() = default;
 SheetData::SheetData(SheetData &&) noexcept = default;
 SheetData &SheetData::operator=(SheetData &&) noexcept = default;
 
-SheetData SheetData::copy() const
+SheetData SheetData::copy(const std::shared_ptr<const void> &frozenOwner) const
 {
     SheetData d;
     d.rows = rows;
@@ -23,7 +23,9 @@ SheetData SheetData::copy() const
     d.merges = merges;
     d.protection = protection;
     d.pageSetup = pageSetup;
-    d.drawing = drawing ? drawing->clone() : nullptr;
+    if (drawing)
+        d.drawing = frozenOwner ? Drawing::deferredCopy(std::shared_ptr<const Drawing>(frozenOwner, drawing.get()))
+                                : drawing->clone();
     d.defaultRowHeight = defaultRowHeight;
     d.defaultColumnWidth = defaultColumnWidth;
     d.showGridLines = showGridLines;

@@ -83,8 +83,10 @@ struct SheetData
     SheetData(SheetData &&) noexcept;
     SheetData &operator=(SheetData &&) noexcept;
     // A deep copy (the drawing cloned) that uses the same style indexes: for a workbook
-    // whose style table is a copy of this one's.
-    SheetData copy() const;
+    // whose style table is a copy of this one's. `frozenOwner`, when given, keeps this
+    // sheet alive and unchanged from now on (a kept reading): the drawing is then copied
+    // at its first use (Drawing::deferredCopy).
+    SheetData copy(const std::shared_ptr<const void> &frozenOwner = nullptr) const;
 
     std::map<int, RowData> rows;       // by row
     std::map<int, ColumnData> columns; // by column

@@ -69,15 +69,23 @@ bool isDateFormat(const QString &numberFormat)
 
 StyleTable::StyleTable() { intern(CellFormat()); }
 
-int StyleTable::intern(const CellFormat &format)
+int StyleTable::intern(const CellFormat &format) { return intern(format, format.key()); }
+
+int StyleTable::intern(const StyleTable &other, int index)
 {
-    const QString k = format.key();
-    const auto it = m_index.constFind(k);
+    const size_t i = index < 0 || index >= other.size() ? 0 : size_t(index);
+    return intern(other.m_formats[i], other.m_keys[i]);
+}
+
+int StyleTable::intern(const CellFormat &format, const QString &key)
+{
+    const auto it = m_index.constFind(key);
     if (it != m_index.constEnd())
         return it.value();
     m_formats.push_back(format);
+    m_keys.push_back(key);
     const int index = int(m_formats.size()) - 1;
-    m_index.insert(k, index);
+    m_index.insert(key, index);
     return index;
 }
 
@@ -100,7 +108,8 @@ void StyleTable::setNormal(const CellFormat &format)
     m_digitTwips = 0;
     m_index.remove(m_formats.front().key());
     m_formats.front() = format;
-    m_index.insert(format.key(), 0);
+    m_keys.front() = format.key();
+    m_index.insert(m_keys.front(), 0);
 }
 
 } // namespace platform::excel

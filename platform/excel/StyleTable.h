@@ -17,6 +17,9 @@ public:
 
     // The index of format, adding it when it is new.
     int intern(const CellFormat &format);
+    // The same for the format at index of another table (a sheet copied between
+    // workbooks), without working out its key again.
+    int intern(const StyleTable &other, int index);
     // The format at index; the normal format for an index out of range.
     const CellFormat &at(int index) const;
     int size() const { return int(m_formats.size()); }
@@ -30,7 +33,10 @@ public:
 private:
     mutable int m_digitTwips = 0; // 0: not measured yet
     std::vector<CellFormat> m_formats;
+    std::vector<QString> m_keys; // CellFormat::key of each format
     QHash<QString, int> m_index;
+
+    int intern(const CellFormat &format, const QString &key);
 };
 
 } // namespace platform::excel

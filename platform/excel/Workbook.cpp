@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace platform::excel {
 
 Workbook::Workbook(excel::Application &app, const QString &name)
@@ -27,14 +29,21 @@ Workbook::~Workbook()
         s->detach(true);
 }
 
-std::shared_ptr<Workbook> Workbook::copyAs(const QString &name) const
+std::shared_ptr<Workbook> Workbook::copyAs(const QString &name) const { return copyAs(name, nullptr); }
+
+std::shared_ptr<Workbook> Workbook::copyOfFrozen(const std::shared_ptr<const Workbook> &frozen, const QString &name)
+{
+    return frozen->copyAs(name, frozen);
+}
+
+std::shared_ptr<Workbook> Workbook::copyAs(const QString &name, const std::shared_ptr<const Workbook> &frozen) const
 {
     auto book = std::make_shared<Workbook>(*m_app, name);
     book->m_styles = m_styles;
     QHash<const Worksheet *, Worksheet *> sheetOf;
     for (const auto &s : m_sheets) {
         Worksheet &ws = book->insertSheet(s->Name());
-        ws.data() = s->data().copy();
+        ws.data() = s->data().copy(frozen);
         ws.data().styleTable = &book->styles();
         sheetOf.insert(s.get(), &ws);
     }
@@ -262,6 +271,18 @@ void Workbook::removeSheet(Worksheet &sheet)
         if (m_active)
             m_active->data().tabSelected = true;
     }
+    m_saved = false;
+}
+
+void Workbook::moveSheet(Worksheet &sheet, int position)
+{
+    const auto it = std::find_if(m_sheets.begin(), m_sheets.end(), [&](const auto &s) { return s.get() == &sheet; });
+    if (it == m_sheets.end())
+        return;
+    const std::shared_ptr<Worksheet> keep = *it;
+    m_sheets.erase(it);
+    position = std::clamp(position, 0, int(m_sheets.size()));
+    m_sheets.insert(m_sheets.begin() + position, keep);
     m_saved = false;
 }
 

@@ -121,6 +121,8 @@ public:
     // Adds a sheet at a 0-based position (-1: at the end) under a name that must be free.
     Worksheet &insertSheet(const QString &name, int position = -1);
     void removeSheet(Worksheet &sheet);
+    // Puts a sheet of this workbook at a 0-based position of the others.
+    void moveSheet(Worksheet &sheet, int position);
     void setActiveSheet(Worksheet &sheet);
     // A name not yet used by a sheet, from name: "name", "name (2)", "name (3)" …
     QString freeSheetName(const QString &name) const;
@@ -134,8 +136,13 @@ public:
     // copies of this one's sheets, styles, names and active sheet: what reading the same
     // package again would give, without reading it.
     std::shared_ptr<Workbook> copyAs(const QString &name) const;
+    // The same of `frozen`, a workbook that nothing changes any more (a kept reading):
+    // each sheet's drawing is copied at its first use, so that a sheet of the copy that
+    // nobody looks at costs no copy of its shapes.
+    static std::shared_ptr<Workbook> copyOfFrozen(const std::shared_ptr<const Workbook> &frozen, const QString &name);
 
 private:
+    std::shared_ptr<Workbook> copyAs(const QString &name, const std::shared_ptr<const Workbook> &frozen) const;
     // Writes bytes to fileName through platform::fs::replaceFile (FileExists / FileWrite as SaveAs).
     void writeFile(const QString &fileName, const QByteArray &bytes, FileAccess access) const;
     friend class Workbooks;

@@ -94,7 +94,7 @@ Workbook &Workbooks::openUnencrypted(const QByteArray &bytes, const QString &fil
     const auto kept = m_kept.constFind(fullPath);
     const bool seen = kept != m_kept.constEnd() && kept->bytes == bytes;
     if (seen && kept->book)
-        return adoptRead(kept->book->copyAs(info.fileName()), info, kept->isTemplate);
+        return adoptRead(Workbook::copyOfFrozen(kept->book, info.fileName()), info, kept->isTemplate);
     Workbook &book = OpenBytes(bytes, fileName);
     const bool isTemplate = book.Path().isEmpty();
     if (seen)

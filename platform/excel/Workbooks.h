@@ -39,8 +39,8 @@ public:
     // plus "x"). Raises FileNotFound, BadPackage, WorkbookNameClash (another open workbook
     // has that name) or ApplicationQuit. A file opened again by the same application
     // after it was closed, holding the same bytes, is copied from its earlier reading
-    // instead of read again (a writer that opens its template once per page or person);
-    // the copy is what reading it would give.
+    // instead of read again (a writer that opens its template once per page or person),
+    // each sheet's drawing at its first use; the copy is what reading it would give.
     Workbook &Open(const QString &fileName);
     // The same for a workbook with a password to open (a file without one opens as it
     // is). Raises PasswordRequired when the file has one and none is given, WrongPassword,

@@ -45,8 +45,6 @@ void Worksheet::checkAlive() const
     m_book->checkOpen();
 }
 
-QString Worksheet::Name() const { return m_name; }
-
 void Worksheet::setName(const QString &name)
 {
     checkAlive();
@@ -126,7 +124,25 @@ Worksheet &Worksheet::CopyBefore(Worksheet &before)
     return copyTo(before.Parent(), before.Index() - 1);
 }
 
-Worksheet &Worksheet::copyTo(Workbook &target, int position)
+Worksheet &Worksheet::MoveAfter(Worksheet &after)
+{
+    checkAlive();
+    after.checkAlive();
+    if (&after.Parent() == m_book) {
+        if (&after != this)
+            m_book->moveSheet(*this, after.Index() - (Index() < after.Index() ? 1 : 0));
+        Select(true);
+        return *this;
+    }
+    if (m_book->sheetList().size() <= 1)
+        throw ExcelError(ExcelErrorCode::OnlySheet, m_name);
+    Workbook &source = *m_book;
+    Worksheet &moved = copyTo(after.Parent(), after.Index(), true);
+    source.removeSheet(*this);
+    return moved;
+}
+
+Worksheet &Worksheet::copyTo(Workbook &target, int position, bool take)
 {
     Workbook &source = *m_book;
     Worksheet &copy = target.insertSheet(target.freeSheetName(m_name), position);
@@ -139,17 +155,18 @@ Worksheet &Worksheet::copyTo(Workbook &target, int position)
         const auto it = styleMap.constFind(index);
         if (it != styleMap.constEnd())
             return it.value();
-        const int mapped = target.styles().intern(source.styles().at(index));
+        const int mapped = target.styles().intern(source.styles(), index);
         styleMap.insert(index, mapped);
         return mapped;
     };
 
+    // A sheet that moves gives its parts away whole; a copy copies them.
     SheetData &d = copy.m_data;
-    d.rows = m_data.rows;
+    d.rows = take ? std::move(m_data.rows) : m_data.rows;
     for (auto &[r, row] : d.rows)
         for (auto &[c, cell] : row.cells)
             cell.style = mapStyle(cell.style);
-    d.columns = m_data.columns;
+    d.columns = take ? std::move(m_data.columns) : m_data.columns;
     for (auto &[c, col] : d.columns)
         col.style = mapStyle(col.style);
     // A column width counts digits of the workbook's default font. Into a workbook with
@@ -164,17 +181,20 @@ Worksheet &Worksheet::copyTo(Workbook &target, int position)
             col.width = keep(col.width);
         d.defaultColumnWidth = keep(m_data.defaultColumnWidth);
     }
-    d.merges = m_data.merges;
+    d.merges = take ? std::move(m_data.merges) : m_data.merges;
     d.protection = m_data.protection;
     d.pageSetup = m_data.pageSetup;
-    d.drawing = m_data.drawing ? m_data.drawing->clone() : nullptr;
+    if (take)
+        d.drawing = std::move(m_data.drawing);
+    else
+        d.drawing = m_data.drawing ? m_data.drawing->clone() : nullptr;
     d.defaultRowHeight = m_data.defaultRowHeight;
     if (&source == &target || fromDigit == toDigit)
         d.defaultColumnWidth = m_data.defaultColumnWidth;
     d.showGridLines = m_data.showGridLines;
     d.selection = m_data.selection;
     d.tabColor = m_data.tabColor;
-    d.kept = m_data.kept;
+    d.kept = take ? std::move(m_data.kept) : m_data.kept;
 
     // Names that belong to the sheet travel with it: its own names stay its own; the
     // workbook's names that point at it stay workbook-wide unless the target already

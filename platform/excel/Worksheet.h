@@ -27,7 +27,7 @@ public:
     Worksheet(const Worksheet &) = delete;
     Worksheet &operator=(const Worksheet &) = delete;
 
-    QString Name() const;
+    const QString &Name() const { return m_name; }
     // Renames the sheet. Raises SheetNameEmpty, SheetNameTooLong (over 31 characters),
     // SheetNameInvalid (: \ / ? * [ ] or an apostrophe at either end) or
     // SheetNameDuplicate (another sheet of the workbook has the name, ignoring case).
@@ -49,6 +49,17 @@ public:
     // and the target the active workbook. Returns the copy.
     Worksheet &CopyAfter(Worksheet &after);
     Worksheet &CopyBefore(Worksheet &before);
+    // Moves the sheet behind `after`. Into another workbook it is what CopyAfter followed
+    // by this sheet's Delete gives, without copying: cells, shapes and pictures go over
+    // as they are, which spares a writer that closes its template afterwards a copy of
+    // every sheet. Answers the sheet in its new place (the target's active sheet, the
+    // target the active workbook); this handle then raises SheetDeleted. Within one
+    // workbook the sheet only changes its place and stays this handle. Raises OnlySheet,
+    // moving nothing, when the sheet is the only one of its workbook.
+    //
+    //   Worksheet &moved = tpl.Sheets(1).MoveAfter(out.Sheets(1));
+    //   tpl.Close(false);
+    Worksheet &MoveAfter(Worksheet &after);
 
     // Protects the sheet: locked cells and the shapes can no longer be changed. Only the
     // password's standard hash is kept. Protecting a protected sheet changes nothing.
@@ -111,7 +122,8 @@ private:
     SheetData m_data;
     pugi::xml_node m_selectedShape;
 
-    Worksheet &copyTo(Workbook &target, int position);
+    // Copies (or, take, moves the parts of) this sheet into target at a 0-based position.
+    Worksheet &copyTo(Workbook &target, int position, bool take = false);
 };
 
 } // namespace platform::excel

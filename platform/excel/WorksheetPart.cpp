@@ -19,7 +19,17 @@ namespace {
 
 std::string num(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest).toStdString(); }
 
-std::string cellRef(int row, int column) { return (columnLetters(column) + QString::number(row)).toStdString(); }
+// "A1" … "XFD1048576": the column's letters and the row, as the package writes a reference.
+std::string cellRef(int row, int column)
+{
+    char letters[8];
+    int count = 0;
+    for (; column > 0 && count < 8; column = (column - 1) / 26)
+        letters[count++] = char('A' + (column - 1) % 26);
+    std::string ref(letters, letters + count);
+    std::reverse(ref.begin(), ref.end());
+    return ref + std::to_string(row);
+}
 
 // The element as XML for keeping: attributes and elements of namespaces other than the
 // sheet's own and the relationships' are left out, and so are extension lists, so that

@@ -400,8 +400,10 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
             put(objExcel, QStringLiteral("txtPage2"), QStringLiteral("1"));
 
             objExcel.Sheets(sheetName).Select();
+            // The template is closed unsaved right after: its filled sheet
+            // goes over whole instead of as a copy.
             excel::Worksheet &copy =
-                plenora::kit::copyInto(objExcel, objExcel.ActiveSheet(), strSaveFileName, plenora::kit::AfterFirst);
+                plenora::kit::moveInto(objExcel, objExcel.ActiveSheet(), strSaveFileName, plenora::kit::AfterFirst);
             const QVariant age = insured.field(QStringLiteral("Hihokensha_Age"));
             copy.setName(
                 batchSheetName(textOf(id), textOf(insured.field(QStringLiteral("Hihokensha_Shimei"))),

@@ -61,7 +61,15 @@ platform::excel::Worksheet &copyInto(platform::excel::Application &app, platform
 {
     sheet.Cells(1, 1).Select();
     platform::excel::Workbook &target = app.Workbooks(targetName);
-    return sheet.CopyAfter(target.Sheets(after.value_or(target.Sheets().Count())));
+    return sheet.CopyAfter(target.Sheets(after ? *after : target.Sheets().Count()));
+}
+
+platform::excel::Worksheet &moveInto(platform::excel::Application &app, platform::excel::Worksheet &sheet,
+                                     const QString &targetName, After after)
+{
+    sheet.Cells(1, 1).Select();
+    platform::excel::Workbook &target = app.Workbooks(targetName);
+    return sheet.MoveAfter(target.Sheets(after ? *after : target.Sheets().Count()));
 }
 
 } // namespace plenora::kit

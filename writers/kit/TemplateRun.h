@@ -80,4 +80,12 @@ platform::excel::Worksheet &handOver(platform::excel::Application &app, platform
 platform::excel::Worksheet &copyInto(platform::excel::Application &app, platform::excel::Worksheet &sheet,
                                      const QString &targetName, After after);
 
+// The same for a writer that closes the template right after: the filled sheet
+// itself moves into the output (Worksheet::MoveAfter), which spares copying
+// it. The template keeps its other sheets (OnlySheet when it has no other)
+// and the handle `sheet` raises SheetDeleted afterwards. Answers the moved
+// sheet (the active sheet afterwards).
+platform::excel::Worksheet &moveInto(platform::excel::Application &app, platform::excel::Worksheet &sheet,
+                                     const QString &targetName, After after);
+
 } // namespace plenora::kit

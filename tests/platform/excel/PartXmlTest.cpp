@@ -11,7 +11,9 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <set>
+#include <sstream>
 
 using namespace platform::excel;
 
@@ -143,6 +145,71 @@ TEST(DrawingPart, textBoxesAndPicturesCarryUniqueIdsNamesAnchorsAndTheirRelation
     EXPECT_STREQ(rel.attribute("Target").value(), "../media/image1.png");
     const pugi::xml_document types = parsed(partOf(book, QStringLiteral("[Content_Types].xml")));
     EXPECT_TRUE(types.child("Types").find_child_by_attribute("Default", "Extension", "png"));
+}
+
+std::string xmlOf(pugi::xml_node node)
+{
+    std::ostringstream out;
+    node.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+// Emptying a box writes one paragraph that keeps the alignment and the font of its first
+// character, whatever the box held; emptying it again (a writer empties every box of a
+// form before it fills it) leaves exactly that.
+TEST(DrawingPart, anEmptiedBoxKeepsAlignmentAndFontAndEmptyingItAgainChangesNothing)
+{
+    const QStringList before{QString(), QStringLiteral("山田"), QStringLiteral("一行目\n二行目"),
+                             QStringLiteral(" 空白 "), QStringLiteral("\n")};
+    for (const QString &text : before) {
+        SCOPED_TRACE(text.toStdString());
+        Application app;
+        Worksheet &ws = app.Workbooks().Add().Sheets(1);
+        ws.drawing().addTextBox(ws.data(), QStringLiteral("txtName"), {30, 40, 120, 18});
+        Characters chars = ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters();
+        chars.Font().setSize(8);
+        chars.setText(text);
+        chars.setText(QString());
+
+        const pugi::xml_node body = ws.Shapes(QStringLiteral("txtName")).node().child("xdr:txBody");
+        EXPECT_EQ(chars.Text(), QString());
+        ASSERT_EQ(std::distance(body.children("a:p").begin(), body.children("a:p").end()), 1);
+        const pugi::xml_node p = body.child("a:p");
+        EXPECT_STREQ(p.child("a:pPr").attribute("algn").value(), "l");
+        EXPECT_FALSE(p.child("a:r"));
+        EXPECT_EQ(p.child("a:endParaRPr").attribute("sz").as_int(), 800);
+
+        const std::string emptied = xmlOf(body);
+        chars.setText(QString());
+        EXPECT_EQ(xmlOf(body), emptied);
+        chars.setText(QStringLiteral("佐藤"));
+        EXPECT_EQ(body.child("a:p").child("a:r").child("a:rPr").attribute("sz").as_int(), 800);
+    }
+}
+
+// A paragraph that looks empty but is not what emptying writes (a line break, its own
+// attributes, a second paragraph) is written anew.
+TEST(DrawingPart, emptyingRewritesAParagraphThatIsNotPlainlyEmpty)
+{
+    const std::vector<std::function<void(pugi::xml_node body)>> changes{
+        [](pugi::xml_node body) {
+            body.child("a:p").insert_child_before("a:br", body.child("a:p").child("a:endParaRPr"));
+        },
+        [](pugi::xml_node body) { body.child("a:p").append_attribute("dir") = "x"; },
+        [](pugi::xml_node body) { body.append_copy(body.child("a:p")); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        Application app;
+        Worksheet &ws = app.Workbooks().Add().Sheets(1);
+        const pugi::xml_node box = ws.drawing().addTextBox(ws.data(), QStringLiteral("txtName"), {30, 40, 120, 18});
+        const pugi::xml_node body = box.child("xdr:txBody");
+        const std::string plain = xmlOf(body);
+        changes[i](body);
+        ASSERT_NE(xmlOf(body), plain);
+        ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QString());
+        EXPECT_EQ(xmlOf(body), plain);
+    }
 }
 
 } // namespace

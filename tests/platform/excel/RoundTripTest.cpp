@@ -234,6 +234,63 @@ TEST(RoundTrip, aFileOpenedAgainIsWhatReadingItAgainGives)
     }
 }
 
+// What the batch writer does: each opening of the template fills its first sheet, moves
+// it into the work file and closes the template. The work file holds what copying the
+// sheets of fresh readings gives, and no opening sees what an earlier one wrote, in the
+// sheet it moved or in the one it left untouched.
+TEST(RoundTrip, sheetsMovedOutOfATemplateOpenedAgainAreWhatCopiesGive)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("一括申込書.xlsx"));
+    {
+        Application app;
+        Workbook &wb = app.Workbooks().OpenBytes(richTemplate(QStringLiteral("申込書")), QStringLiteral("x.xlsx"));
+        Worksheet &hikae = wb.Sheets(2);
+        hikae.Unprotect(QStringLiteral("vorldex"));
+        hikae.drawing().addTextBox(hikae.data(), QStringLiteral("txtHikae"), {30, 40, 120, 18});
+        hikae.Shapes(QStringLiteral("txtHikae")).TextFrame().Characters().setText(QStringLiteral("控"));
+        wb.SaveAs(path);
+    }
+    const QStringList people{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四")};
+    auto workFile = [&](bool move) {
+        Application app;
+        app.setSheetsInNewWorkbook(1);
+        Workbook &out = app.Workbooks().Add();
+        for (const QString &who : people) {
+            Workbook &wb = app.Workbooks().Open(path);
+            EXPECT_EQ(wb.Sheets(1).TextBoxes(1).Text(), QStringLiteral("見本")) << who.toStdString();
+            EXPECT_EQ(wb.Sheets(2).TextBoxes(1).Text(), QStringLiteral("控")) << who.toStdString();
+            fill(wb, who);
+            Worksheet &sheet = move ? wb.Sheets(1).MoveAfter(out.Sheets(out.Sheets().Count()))
+                                    : wb.Sheets(1).CopyAfter(out.Sheets(out.Sheets().Count()));
+            sheet.setName(who);
+            sheet.Protect(QStringLiteral("pw"));
+            // The template's other sheet changed after the hand-over reaches no later opening.
+            wb.Sheets(QStringLiteral("被保険者控"))
+                .Shapes(QStringLiteral("txtHikae"))
+                .TextFrame()
+                .Characters()
+                .setText(who);
+            wb.Close(false);
+        }
+        out.Sheets(QStringLiteral("Sheet1")).Delete();
+        return out.toPackageBytes();
+    };
+    const QByteArray moved = workFile(true);
+    EXPECT_EQ(moved, workFile(false));
+
+    Application app;
+    Workbook &back = app.Workbooks().OpenBytes(moved, QStringLiteral("back.xlsx"));
+    ASSERT_EQ(back.Sheets().Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        Worksheet &ws = back.Sheets(i + 1);
+        EXPECT_EQ(ws.Name(), people[i]);
+        EXPECT_EQ(ws.Range(QStringLiteral("E5")).Value().toString(), people[i]);
+        EXPECT_EQ(ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().Text(), people[i]);
+        EXPECT_FALSE(ws.Shapes(QStringLiteral("picMark")).Visible());
+    }
+}
+
 TEST(RoundTrip, aTemplateOpenedAgainIsANewNumberedCopyOfItsFirstReading)
 {
     QTemporaryDir dir;

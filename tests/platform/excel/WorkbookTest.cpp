@@ -41,6 +41,22 @@ Workbook &formBook(Application &app)
     return wb;
 }
 
+// The form of formBook filled as a writer fills it: a bold heading, a merged area, a
+// wide column and a high row, the text box's text, a footer, the protection.
+Worksheet &filledForm(Workbook &book)
+{
+    Worksheet &form = book.Sheets(QStringLiteral("Form"));
+    form.Range(QStringLiteral("A1")).setValue(QStringLiteral("見出し"));
+    form.Range(QStringLiteral("A1")).Font().setBold(true);
+    form.Range(QStringLiteral("B2:C2")).Merge();
+    form.Columns(QStringLiteral("B")).setColumnWidth(20);
+    form.Rows(QStringLiteral("3")).setRowHeight(30);
+    form.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("山田"));
+    form.PageSetup().setRightFooter(QStringLiteral("&\"Arial,標準\"&8MKT3001/Ver3.00.00"));
+    form.Protect(QStringLiteral("pw"));
+    return form;
+}
+
 TEST(Application, newWorkbooksGetDefaultSheetsAndNumberedNames)
 {
     Application app;
@@ -87,16 +103,7 @@ TEST(Worksheet, copyIntoAnotherWorkbookBringsCellsShapesNamesAndFormats)
 {
     Application app;
     Workbook &out = app.Workbooks().Add();
-    Workbook &tpl = formBook(app);
-    Worksheet &form = tpl.Sheets(QStringLiteral("Form"));
-    form.Range(QStringLiteral("A1")).setValue(QStringLiteral("見出し"));
-    form.Range(QStringLiteral("A1")).Font().setBold(true);
-    form.Range(QStringLiteral("B2:C2")).Merge();
-    form.Columns(QStringLiteral("B")).setColumnWidth(20);
-    form.Rows(QStringLiteral("3")).setRowHeight(30);
-    form.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("山田"));
-    form.PageSetup().setRightFooter(QStringLiteral("&\"Arial,標準\"&8MKT3001/Ver3.00.00"));
-    form.Protect(QStringLiteral("pw"));
+    Worksheet &form = filledForm(formBook(app));
 
     Worksheet &copy = form.CopyAfter(out.Sheets(1));
     EXPECT_EQ(copy.Index(), 2);
@@ -117,6 +124,90 @@ TEST(Worksheet, copyIntoAnotherWorkbookBringsCellsShapesNamesAndFormats)
     EXPECT_EQ(again.Name(), QStringLiteral("Form (2)"));
     EXPECT_EQ(again.Range(QStringLiteral("Total")).Address(), QStringLiteral("$C$5"));
     EXPECT_EQ(sheetNames(out), (QStringList{"Sheet1", "Form", "Form (2)", "Sheet2", "Sheet3"}));
+}
+
+// The copy's shapes are its own, found by name and by number: writing them leaves the
+// sheet copied from as it was, and the other way round.
+TEST(Worksheet, aCopysShapesAreItsOwnByNameAndByNumber)
+{
+    Application app;
+    Workbook &out = app.Workbooks().Add();
+    Worksheet &form = formBook(app).Sheets(QStringLiteral("Form"));
+    form.drawing().addTextBox(form.data(), QStringLiteral("txtKana"), {10, 40, 100, 20});
+    form.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("山田"));
+
+    Worksheet &copy = form.CopyAfter(out.Sheets(1));
+    copy.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("佐藤"));
+    copy.TextBoxes(2).setText(QStringLiteral("サトウ"));
+    form.TextBoxes(1).setText(QStringLiteral("山田花子"));
+    EXPECT_EQ(form.Shapes(QStringLiteral("txtName")).TextFrame().Characters().Text(), QStringLiteral("山田花子"));
+    EXPECT_EQ(form.TextBoxes(2).Text(), QString());
+    EXPECT_EQ(copy.TextBoxes(1).Text(), QStringLiteral("佐藤"));
+    EXPECT_EQ(copy.Shapes(QStringLiteral("TXTKANA")).TextFrame().Characters().Text(), QStringLiteral("サトウ"));
+
+    // A shape renamed in the copy is found under its new name there only.
+    copy.Shapes(QStringLiteral("txtKana")).setName(QStringLiteral("txtFurigana"));
+    EXPECT_EQ(copy.TextBoxes(QStringLiteral("txtFurigana")).Text(), QStringLiteral("サトウ"));
+    EXPECT_THROW(form.Shapes(QStringLiteral("txtFurigana")), ExcelError);
+    EXPECT_EQ(form.Shapes().Count(), 2);
+}
+
+// A sheet moved into another workbook is there what a copy would be, and gone from its
+// own workbook, whose other sheets stay; within one workbook it only changes its place.
+TEST(Worksheet, movingIntoAnotherWorkbookTakesTheSheetWhole)
+{
+    Application app;
+    Workbook &out = app.Workbooks().Add();
+    Workbook &tpl = formBook(app);
+    Worksheet &form = filledForm(tpl);
+    form.CopyAfter(tpl.Sheets(1));
+    EXPECT_EQ(sheetNames(tpl), (QStringList{"Form", "Form (2)"}));
+
+    Worksheet &moved = form.MoveAfter(out.Sheets(1));
+    EXPECT_EQ(sheetNames(out), (QStringList{"Sheet1", "Form", "Sheet2", "Sheet3"}));
+    EXPECT_EQ(sheetNames(tpl), (QStringList{"Form (2)"}));
+    EXPECT_EQ(&app.ActiveWorkbook(), &out);
+    EXPECT_EQ(&app.ActiveSheet(), &moved);
+    EXPECT_EQ(moved.Range(QStringLiteral("A1")).Value().toString(), QStringLiteral("見出し"));
+    EXPECT_TRUE(moved.Range(QStringLiteral("A1")).Font().Bold());
+    EXPECT_TRUE(moved.Range(QStringLiteral("C2")).MergeCells());
+    EXPECT_DOUBLE_EQ(moved.Columns(QStringLiteral("B")).ColumnWidth(), 20);
+    EXPECT_DOUBLE_EQ(moved.Rows(QStringLiteral("3")).RowHeight(), 30);
+    EXPECT_EQ(moved.TextBoxes(1).Text(), QStringLiteral("山田"));
+    EXPECT_EQ(moved.PageSetup().RightFooter(), QStringLiteral("&\"Arial,標準\"&8MKT3001/Ver3.00.00"));
+    EXPECT_TRUE(moved.ProtectContents());
+    EXPECT_EQ(moved.Range(QStringLiteral("Total")).Address(), QStringLiteral("$C$5"));
+    try {
+        form.Range(QStringLiteral("A1")).Value();
+        FAIL() << "the moved sheet's old handle must raise";
+    } catch (const ExcelError &e) {
+        EXPECT_EQ(e.code(), ExcelErrorCode::SheetDeleted);
+    }
+    // What stays in the template is its own: closing it leaves the moved sheet whole.
+    tpl.Close(false);
+    EXPECT_EQ(moved.TextBoxes(1).Text(), QStringLiteral("山田"));
+    EXPECT_EQ(moved.Range(QStringLiteral("A1")).Value().toString(), QStringLiteral("見出し"));
+
+    // The only sheet of a workbook does not move.
+    Workbook &single = formBook(app);
+    try {
+        single.Sheets(1).MoveAfter(out.Sheets(1));
+        FAIL() << "the only sheet moved";
+    } catch (const ExcelError &e) {
+        EXPECT_EQ(e.code(), ExcelErrorCode::OnlySheet);
+    }
+    EXPECT_EQ(single.Sheets().Count(), 1);
+    EXPECT_EQ(out.Sheets().Count(), 4);
+
+    // Within one workbook: the same handle at its new place.
+    Worksheet &first = out.Sheets(QStringLiteral("Sheet1"));
+    EXPECT_EQ(&first.MoveAfter(out.Sheets(QStringLiteral("Sheet3"))), &first);
+    EXPECT_EQ(sheetNames(out), (QStringList{"Form", "Sheet2", "Sheet3", "Sheet1"}));
+    out.Sheets(QStringLiteral("Sheet3")).MoveAfter(out.Sheets(QStringLiteral("Form")));
+    EXPECT_EQ(sheetNames(out), (QStringList{"Form", "Sheet3", "Sheet2", "Sheet1"}));
+    out.Sheets(QStringLiteral("Sheet2")).MoveAfter(out.Sheets(QStringLiteral("Sheet2")));
+    EXPECT_EQ(sheetNames(out), (QStringList{"Form", "Sheet3", "Sheet2", "Sheet1"}));
+    EXPECT_EQ(&out.ActiveSheet(), &out.Sheets(QStringLiteral("Sheet2")));
 }
 
 // A form built on a 9-pt default font, copied into an output workbook of the usual 11-pt

@@ -1,7 +1,9 @@
 // Encrypting a workbook-sized package with a password. The password key
-// derivation (100 000 rounds of SHA-512) is a fixed cost per save, independent
-// of the workbook; it is measured on its own, and the save is measured with and
-// without it (spin count 0 leaves only the per-workbook work).
+// derivation (100 000 rounds of SHA-512) is independent of the workbook and
+// made once per password and process (the programs make it ahead at their
+// start): it is measured on its own (BM_KeyDerivation); the saves after the
+// first of the process reuse it, so the other benchmarks measure the
+// per-workbook work (spin count 0 shows the same without any rounds at all).
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -79,8 +81,8 @@ void fillTenSheets(platform::excel::Workbook &wb)
     }
 }
 
-// SaveAs of the filled workbook; with a password it includes one key derivation,
-// so "beyond the key derivation" is this time minus BM_KeyDerivation.
+// SaveAs of the filled workbook, with and without its password (the password's
+// derivation made by the first save of the process, not again).
 void BM_SaveTenSheetWorkbook(benchmark::State &state)
 {
     const bool withPassword = state.range(0) != 0;

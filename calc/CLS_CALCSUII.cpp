@@ -707,15 +707,17 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
 
     try {
         // The whole run is one transaction: the rows of the output tool id are
-        // replaced as a set or not at all. A failure after the old rows were
-        // removed rolls back to that point, so that neither a half-written
-        // projection nor the projection of an earlier design stays behind.
-        Transaction run(*work);
-        work->execute(DeleteTemp, {outToolId});
-        work->execute(DeleteTotals, {outToolId});
-        bool ok = false;
+        // replaced as a set or not at all. A run that fails after the old rows
+        // were removed is rolled back whole, and the old rows are then removed
+        // on their own (below), so that neither a half-written projection nor
+        // the projection of an earlier design stays behind. (A savepoint after
+        // the deletion would do the same, but makes the engine copy every page
+        // the run changes again into a statement journal, through the cipher.)
         {
-            Transaction body(*work);
+            Transaction run(*work);
+            work->execute(DeleteTemp, {outToolId});
+            work->execute(DeleteTotals, {outToolId});
+            bool ok = false;
             try {
                 ProjectionRun projection(*this, *work, *common, strToolId, outToolId, strCalcType, henko,
                                          intHenkoNendo);
@@ -729,11 +731,16 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
                 failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", error);
                 ok = false;
             }
-            if (ok)
-                body.commit();
+            if (ok) {
+                run.commit();
+                return true;
+            }
         }
-        run.commit();
-        return ok;
+        Transaction cleanup(*work);
+        work->execute(DeleteTemp, {outToolId});
+        work->execute(DeleteTotals, {outToolId});
+        cleanup.commit();
+        return false;
     } catch (const std::exception &error) {
         failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", error);
         // The transaction itself failed (the engine refused the deletion or

@@ -9,30 +9,34 @@
 
 namespace plenora {
 
-void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList &firstCategories)
+void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList &firstCategories,
+                             std::function<void()> then)
 {
     // Computed here, on the caller's thread: the background step touches no
     // session or settings object.
     const QString systemMdb = InstallFolders::fromRoot(installationRoot).g_SystemDir + QStringLiteral("/System.mdb");
     const QString systemPassword = platform::settings::Settings::current().systemMdbPassword();
-    platform::db::KeyDerivation::deriveAhead({systemPassword}, [systemMdb, systemPassword, firstCategories] {
-        // A connection of this thread's own; its key is derived by now.
-        platform::db::Database system = platform::db::Database::open(systemMdb, systemPassword);
-        platform::db::Recordset rows =
-            system.openRecordset(QStringLiteral("SELECT Category, Password FROM T_SYSTEM ORDER BY rowid"));
-        QStringList first(firstCategories.size());
-        QStringList rest;
-        for (; !rows.eof(); rows.moveNext()) {
-            const QString password = rows.field(1).toString();
-            const qsizetype place = firstCategories.indexOf(rows.field(0).toString());
-            if (place >= 0)
-                first[place] = password;
-            else
-                rest.append(password);
-        }
-        system.close();
-        return first + rest;
-    });
+    platform::db::KeyDerivation::deriveAhead(
+        {systemPassword},
+        [systemMdb, systemPassword, firstCategories] {
+            // A connection of this thread's own; its key is derived by now.
+            platform::db::Database system = platform::db::Database::open(systemMdb, systemPassword);
+            platform::db::Recordset rows =
+                system.openRecordset(QStringLiteral("SELECT Category, Password FROM T_SYSTEM ORDER BY rowid"));
+            QStringList first(firstCategories.size());
+            QStringList rest;
+            for (; !rows.eof(); rows.moveNext()) {
+                const QString password = rows.field(1).toString();
+                const qsizetype place = firstCategories.indexOf(rows.field(0).toString());
+                if (place >= 0)
+                    first[place] = password;
+                else
+                    rest.append(password);
+            }
+            system.close();
+            return first + rest;
+        },
+        std::move(then));
 }
 
 } // namespace plenora

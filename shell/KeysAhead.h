@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace plenora {
 
 // Starts deriving the keys of every database of the installation at
@@ -13,7 +15,9 @@ namespace plenora {
 // its settings, so that no screen waits for a key once the menu shows; a
 // database opened before its key is ready waits for that derivation. Nothing
 // is reported from here: a file that cannot be read is reported where it is
-// opened.
-void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList &firstCategories);
+// opened. When the keys are done, `then` runs on the same background thread
+// (the programs derive their workbook passwords' work there).
+void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList &firstCategories,
+                             std::function<void()> then = {});
 
 } // namespace plenora

@@ -358,6 +358,7 @@ CREATE TABLE T_SRitsu (
     SRitsu REAL NOT NULL,
     CvTekiyo INTEGER NOT NULL DEFAULT 0
 );
+CREATE INDEX IX_T_SRitsu_Key ON T_SRitsu (ShohinCode, KataCode);
 
 -- Low-cash-value factors of an age band: Teicvritsu<nn> applies in policy year nn.
 CREATE TABLE T_TeiCvRitsu (
@@ -465,6 +466,7 @@ CREATE TABLE T_TeiCvRitsu (
     Teicvritsu98 REAL,
     Teicvritsu99 REAL
 );
+CREATE INDEX IX_T_TeiCvRitsu_Key ON T_TeiCvRitsu (ShohinCode, KataCode);
 
 -- Recommended kata and terms (display texts) of increasing-term products by the
 -- share of the premium booked as expense (SonkinType 1 all, 2 half, 3 a third,

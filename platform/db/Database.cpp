@@ -265,6 +265,23 @@ Database Database::create(const QString &path, const QString &password)
     return connect(path, password, true, BusyTimeoutMs);
 }
 
+namespace {
+
+// The engine's process-wide settings, made once before its first connection:
+// no count of its memory in use (the system never asks for it), which would
+// take a lock of the whole process at every allocation and release of the
+// engine (tens of thousands in a projection's run).
+void configureEngine()
+{
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+}
+
+} // namespace
+
 Database Database::connect(const QString &path, const QString &password, bool create, int busyTimeoutMs)
 {
     const QFileInfo info(path);
@@ -299,6 +316,7 @@ Database Database::connect(const QString &path, const QString &password, bool cr
             throw DbError(DbError::Code::NotADatabase, path + QStringLiteral(" is empty"));
     }
 
+    configureEngine();
     auto connection = std::make_unique<Connection>();
     // Without SQLITE_OPEN_CREATE a missing file is an error and never created.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;

@@ -250,7 +250,8 @@ QByteArray KeyDerivation::hexKey(const QString &password)
     return hex;
 }
 
-void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStringList()> more)
+void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStringList()> more,
+                                std::function<void()> then)
 {
     cache();
     salt();
@@ -258,18 +259,24 @@ void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStr
     std::lock_guard lock(runs.mutex);
     if (runs.stopping)
         return;
-    runs.runs.emplace_back([passwords, more = std::move(more), &stopping = runs.stopping] {
+    runs.runs.emplace_back([passwords, more = std::move(more), then = std::move(then), &stopping = runs.stopping] {
         deriveAll(passwords, stopping);
-        if (!more || stopping)
-            return;
-        QStringList further;
-        try {
-            further = more();
-        } catch (...) {
-            // A key that could not be found ahead is derived when it is used.
-            return;
+        if (more && !stopping) {
+            QStringList further;
+            try {
+                further = more();
+            } catch (...) {
+                // A key that could not be found ahead is derived when it is used.
+            }
+            deriveAll(further, stopping);
         }
-        deriveAll(further, stopping);
+        if (then && !stopping) {
+            try {
+                then();
+            } catch (...) {
+                // Its work is done, or its failure met, where it is used.
+            }
+        }
     });
 }
 

@@ -42,9 +42,13 @@ public:
     // a step that reads the passwords of its other databases from that file.
     // Empty passwords, keys already derived and a failing `more` (it may
     // throw) are passed over; such a key is then derived, or its failure
-    // reported, when it is first used. A background run still going when
-    // the process ends is stopped after the key it is deriving.
-    static void deriveAhead(const QStringList &passwords, std::function<QStringList()> more = {});
+    // reported, when it is first used. When all of them are done, `then`
+    // runs on the same background thread: the program's other password work
+    // (the workbook password's), after the keys a screen waits for. A
+    // background run still going when the process ends is stopped after the
+    // key it is deriving, and `then` is not started.
+    static void deriveAhead(const QStringList &passwords, std::function<QStringList()> more = {},
+                            std::function<void()> then = {});
 
     // How many keys this process has derived so far (for diagnostics).
     static int derivations();

@@ -24,25 +24,45 @@ struct ModernRecord
     QByteArray hash;
 };
 
+struct RecordCache
+{
+    QMutex mutex;
+    QHash<QByteArray, ModernRecord> records;
+};
+
+// Never destroyed: a record made ahead may still be in the making on its own
+// thread while the process ends.
+RecordCache &recordCache()
+{
+    static RecordCache *instance = new RecordCache;
+    return *instance;
+}
+
 // The record of a password, computed once per process (keyed by a digest of the
-// password, never the password itself).
+// password, never the password itself). The lock is held while the record is
+// made, so that a second thread asking for it waits instead of hashing again.
 ModernRecord recordFor(const QString &password)
 {
-    static QMutex mutex;
-    static QHash<QByteArray, ModernRecord> cache;
+    RecordCache &c = recordCache();
     const QByteArray key = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
-    const QMutexLocker lock(&mutex);
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    const QMutexLocker lock(&c.mutex);
+    const auto it = c.records.constFind(key);
+    if (it != c.records.constEnd())
         return it.value();
     ModernRecord r;
     r.salt = primitives::randomBytes(16);
     r.hash = primitives::protectionPasswordHash(primitives::HashAlgorithm::Sha512, r.salt, password, kSpinCount);
-    cache.insert(key, r);
+    c.records.insert(key, r);
     return r;
 }
 
 } // namespace
+
+void prepareSheetPassword(const QString &password)
+{
+    if (!password.isEmpty())
+        recordFor(password);
+}
 
 void SheetProtection::setPassword(const QString &password)
 {

@@ -37,6 +37,13 @@ struct SheetProtection
     bool accepts(const QString &password) const;
 };
 
+// Makes the modern record of the password now, so that the first setPassword
+// with it finds the record ready (the 100 000 rounds are then off that
+// caller's wait); a program calls it ahead, off its user-interface thread.
+// While it runs, a setPassword with the same password waits for it. The empty
+// password does nothing.
+void prepareSheetPassword(const QString &password);
+
 // The standard sheet-protection hash of a password as four upper-case hex digits
 // ("test" → "CBEB"); the empty password gives the empty text. Each character counts
 // as one byte: its low byte, or its high byte when the low byte is zero.

@@ -16,6 +16,7 @@
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/excel/WorkbookKeys.h"
 #include "platform/settings/Settings.h"
 #include "platform/text/Rounding.h"
 #include "platform/ui/MessageBox.h"
@@ -87,9 +88,14 @@ bool F_SetRootFolders(const QString &programFolder)
         return platform::boundary::failedOperation(lcQuorinCore, e, "the installation's settings are refused:");
     }
     // The database keys are derived beside the start: the agency list and the
-    // handed-over design first.
+    // handed-over design first; then the rounds of the workbook and sheet
+    // passwords, so that no save waits for them.
+    const platform::settings::Settings &settings = platform::settings::Settings::current();
     plenora::deriveDatabaseKeysAhead(
-        root, {QStringLiteral("UserData"), QStringLiteral("TempMultiple"), QStringLiteral("WorkTable")});
+        root, {QStringLiteral("UserData"), QStringLiteral("TempMultiple"), QStringLiteral("WorkTable")},
+        [workbook = settings.workbookPassword(), sheet = settings.sheetPassword()] {
+            platform::excel::deriveWorkbookKeys(workbook, sheet);
+        });
     return true;
 }
 

@@ -39,7 +39,8 @@ int Main(const QStringList &arguments, const QString &programFolder);
 // stored path through the main program's rebase rule from this root, so that
 // a copied or moved installation uses its own files without System.mdb being
 // written), loads the installation's settings and starts deriving its
-// database keys on background threads (plenora::deriveDatabaseKeysAhead).
+// database keys on background threads (plenora::deriveDatabaseKeysAhead),
+// then the workbook and sheet passwords' rounds (deriveWorkbookKeys).
 // False for a folder of six characters or fewer, or a settings file that is
 // refused.
 bool F_SetRootFolders(const QString &programFolder);

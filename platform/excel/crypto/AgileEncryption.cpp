@@ -2,6 +2,7 @@
 
 #include "platform/excel/crypto/ByteWriter.h"
 #include "platform/excel/crypto/CryptoError.h"
+#include "platform/excel/crypto/PasswordKeyEncryptor.h"
 #include "platform/excel/crypto/Primitives.h"
 
 #include <pugixml.hpp>
@@ -156,18 +157,21 @@ Streams encrypt(const QByteArray &package, const QString &password, std::uint32_
     if (password.isEmpty())
         throw CryptoError(Code::MissingPassword, QStringLiteral("saving an encrypted workbook"));
 
+    // Everything of this file is fresh and random, but for the password key
+    // encryptor's salt and its iterated hash, which the process derives once
+    // for the password (PasswordKeyEncryptor.h).
     KeyParameters keyData;
     keyData.salt = primitives::randomBytes(saltSize);
-    KeyParameters passwordKey;
-    passwordKey.salt = primitives::randomBytes(saltSize);
     const QByteArray packageKey = primitives::randomBytes(keyBits / 8);
     const QByteArray verifier = primitives::randomBytes(saltSize);
     const QByteArray hmacKey = primitives::randomBytes(keyData.hashBytes);
+    const PasswordKeyEncryptor::Key shared = PasswordKeyEncryptor::forPassword(password, spinCount);
+    KeyParameters passwordKey;
+    passwordKey.salt = shared.salt;
 
     // The password key encryptor: three values under keys derived from the password
     // hash, each with the encryptor's salt as IV.
-    const QByteArray passwordHash =
-        primitives::iteratedPasswordHash(passwordKey.hash, passwordKey.salt, password, spinCount);
+    const QByteArray &passwordHash = shared.hash;
     const QByteArray iv = primitives::fitTo(passwordKey.salt, passwordKey.blockBytes);
     const QByteArray encryptedVerifier =
         primitives::aesCbcEncrypt(passwordBlockKey(passwordKey, passwordHash, blockVerifierInput), iv, verifier);

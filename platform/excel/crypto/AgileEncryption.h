@@ -22,8 +22,11 @@ struct Streams
     QByteArray encryptedPackage; // 64-bit package size, then the encrypted segments
 };
 
-// Encrypts the package bytes with fresh random salts and keys. The password must
-// not be empty (CryptoError(MissingPassword)).
+// Encrypts the package bytes with a fresh random package key, key-data salt,
+// verifier and integrity key; the password key encryptor's salt and hash are
+// the process's own for the password and spin count (PasswordKeyEncryptor.h),
+// derived at the first save or ahead. The password must not be empty
+// (CryptoError(MissingPassword)).
 Streams encrypt(const QByteArray &package, const QString &password, std::uint32_t spinCount = defaultSpinCount);
 
 // True when an EncryptionInfo stream announces the agile scheme (version 4.4).

@@ -24,6 +24,7 @@ enum class Scheme { Unencrypted, Agile, Standard, Unknown };
 
 // Encrypts the package with the agile scheme (AES-256-CBC, SHA-512, the spin
 // count, 4096-byte segments, data-integrity HMAC) and returns the compound file.
+// The password's iterated hash is derived once per process (AgileEncryption::encrypt).
 // An empty password throws MissingPassword.
 QByteArray encryptPackage(const QByteArray &package, const QString &password,
                           std::uint32_t spinCount = AgileEncryption::defaultSpinCount);

@@ -20,11 +20,25 @@
 #include "applications/frame/ApplicationRegistration.h"
 
 #include "platform/excel/PrintFolder.h"
+#include "platform/excel/WorkbookKeys.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/Translations.h"
 
 #include <QStringList>
 
 namespace plenora {
+
+void deriveKeysAhead(const QString &root)
+{
+    // The menu's own databases first, the rest while the user looks at the
+    // menu; then the rounds of the workbook and sheet passwords, so that no
+    // save waits for them.
+    const platform::settings::Settings &settings = platform::settings::Settings::current();
+    plenora::deriveDatabaseKeysAhead(root, {QStringLiteral("Hukusu"), QStringLiteral("UserData")},
+                                     [workbook = settings.workbookPassword(), sheet = settings.sheetPassword()] {
+                                         platform::excel::deriveWorkbookKeys(workbook, sheet);
+                                     });
+}
 
 bool startMainProgram(QCoreApplication &app, const QString &root)
 {
@@ -37,9 +51,7 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     // private, or malformed, stops the start with its message.
     if (!plenora::loadStartupSettings(root))
         return false;
-    // The database keys are derived beside the start-up: the menu's own
-    // databases first, the rest while the user looks at the menu.
-    plenora::deriveDatabaseKeysAhead(root, {QStringLiteral("Hukusu"), QStringLiteral("UserData")});
+    deriveKeysAhead(root);
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // Its "設計書印刷" opens the report selection.

@@ -17,11 +17,19 @@ namespace plenora {
 //   platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);
 //
 // In order: Qt's texts in Japanese, the print folders of an earlier killed run
-// removed, the installation's settings at `root` loaded, its database keys
-// derived beside the start, every door of the menu and its forms registered
+// removed, the installation's settings at `root` loaded, its keys derived
+// beside the start (deriveKeysAhead), every door of the menu and its forms registered
 // and the application forms checked against the product catalogue. False when
 // the start must stop (a bad settings file or an application form left
 // unregistered, each after its message).
 bool startMainProgram(QCoreApplication &app, const QString &root);
+
+// Starts deriving, on a background thread, the keys the main program will need
+// with the settings in force: the database keys of the installation at `root`
+// (System.mdb's, then the menu's own databases, then the rest), then the
+// rounds of the workbook and sheet passwords; returns at once. startMainProgram
+// calls it; so does the report-run bench, whose process then starts as the
+// program's does.
+void deriveKeysAhead(const QString &root);
 
 } // namespace plenora

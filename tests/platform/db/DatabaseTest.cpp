@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -637,6 +640,27 @@ TEST(KeyDerivation, derivesAheadWhatTheListAndTheFurtherStepName)
     EXPECT_EQ(KeyDerivation::derivations() - before, 3);
     EXPECT_EQ(first, QByteArray("665b3c15676077e3196bf00409b5742911eb18a5db566c55526333225f2e26cf"));
     EXPECT_EQ(KeyDerivation::hexKey(QStringLiteral("ahead 1")), first);
+}
+
+TEST(KeyDerivation, runsTheFollowingStepOnceTheKeysAreDerived)
+{
+    using platform::db::KeyDerivation;
+    const int before = KeyDerivation::derivations();
+    // Shared with the background runs, which may outlive a failed assertion.
+    const auto derivedByThen = std::make_shared<std::promise<int>>();
+    const auto afterAFailingStep = std::make_shared<std::promise<int>>();
+    KeyDerivation::deriveAhead(
+        {QStringLiteral("ahead 4")}, [] { return QStringList{QStringLiteral("ahead 5")}; },
+        [derivedByThen, before] { derivedByThen->set_value(KeyDerivation::derivations() - before); });
+    KeyDerivation::deriveAhead(
+        {}, []() -> QStringList { throw DbError(DbError::Code::NotFound, QStringLiteral("x")); },
+        [afterAFailingStep] { afterAFailingStep->set_value(1); });
+    auto derived = derivedByThen->get_future();
+    auto failing = afterAFailingStep->get_future();
+    ASSERT_EQ(derived.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(derived.get(), 2) << "both keys, the listed and the further one, before the step";
+    ASSERT_EQ(failing.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(failing.get(), 1);
 }
 
 } // namespace

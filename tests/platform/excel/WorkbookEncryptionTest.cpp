@@ -1,9 +1,12 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/SheetProtection.h"
 #include "platform/excel/Workbook.h"
+#include "platform/excel/WorkbookKeys.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/crypto/CompoundFile.h"
 #include "platform/excel/crypto/PackageEncryption.h"
+#include "platform/excel/crypto/PasswordKeyEncryptor.h"
 
 #include <QFile>
 #include <QProcess>
@@ -98,6 +101,38 @@ TEST(WorkbookPassword, saveKeepsThePasswordTheWorkbookWasOpenedWith)
     Application app;
     EXPECT_EQ(app.Workbooks().Open(path, password).Sheets(1).Range(QStringLiteral("A2")).Value().toString(),
               QStringLiteral("追記"));
+}
+
+// What a program derives ahead at its start serves every later save: no save
+// of the process derives the workbook password again, and every file still
+// opens with the password. The sheet password's record is made then too.
+TEST(WorkbookPassword, keysDerivedAheadServeEverySave)
+{
+    const QString ahead = QStringLiteral("derived ahead #1");
+    const QString sheetPassword = QStringLiteral("sheet ahead #1");
+    const int before = crypto::PasswordKeyEncryptor::derivations();
+    deriveWorkbookKeys(ahead, sheetPassword);
+    EXPECT_EQ(crypto::PasswordKeyEncryptor::derivations() - before, 1);
+    deriveWorkbookKeys(ahead, sheetPassword);
+
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.xlsx"));
+    const QString second = dir.filePath(QStringLiteral("second.xlsx"));
+    saveFilled(first, ahead);
+    saveFilled(second, ahead);
+    EXPECT_EQ(crypto::PasswordKeyEncryptor::derivations() - before, 1);
+    EXPECT_NE(readFile(first), readFile(second));
+    for (const QString &path : {first, second}) {
+        Application app;
+        EXPECT_EQ(app.Workbooks().Open(path, ahead).Sheets(2).Range(QStringLiteral("B2")).Value().toInt(), 1234567);
+    }
+
+    SheetProtection a;
+    SheetProtection b;
+    a.setPassword(sheetPassword);
+    b.setPassword(sheetPassword);
+    EXPECT_EQ(a.saltValue, b.saltValue);
+    EXPECT_TRUE(b.accepts(sheetPassword));
 }
 
 TEST(WorkbookPassword, emptyPasswordSavesAnOrdinaryWorkbook)

@@ -3,6 +3,7 @@
 #include "TestPackages.h"
 #include "platform/excel/crypto/CompoundFile.h"
 #include "platform/excel/crypto/CryptoError.h"
+#include "platform/excel/crypto/PasswordKeyEncryptor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 using namespace platform::excel::crypto;
 using Code = CryptoError::Code;
@@ -108,13 +112,76 @@ TEST(PackageEncryption, writesAgileSha512Aes256WithTheStandardSpinCount)
         EXPECT_TRUE(r.stream(QString::fromLatin1(path)).has_value()) << path;
 }
 
-TEST(PackageEncryption, usesFreshSaltsAndKeysForEverySave)
+namespace {
+
+// The value of one attribute of the element `element` of the encryption XML.
+QString attributeOf(const QByteArray &file, const QString &element, const QString &attribute)
 {
+    const QString xml = infoXml(file);
+    const qsizetype at = xml.indexOf(QStringLiteral("<") + element + QStringLiteral(" "));
+    const qsizetype start = xml.indexOf(QStringLiteral(" ") + attribute + QStringLiteral("=\""), at);
+    if (at < 0 || start < 0)
+        return {};
+    const qsizetype value = start + attribute.size() + 3;
+    return xml.mid(value, xml.indexOf(u'"', value) - value);
+}
+
+} // namespace
+
+// Two saves with one password in one process: the password key encryptor's
+// salt and hash are derived once and shared, everything else is the file's
+// own. The password key encrypts the verifier input and the package key with
+// the same key and IV in both files, so different encrypted values mean
+// different package keys and verifier inputs.
+TEST(PackageEncryption, twoSavesShareThePasswordDerivationAndNothingElse)
+{
+    const QString ownPassword = QStringLiteral("shared by two saves");
     const QByteArray package = cryptotest::patternBytes(3000);
-    const Streams a(encryptPackage(package, password, quickSpins));
-    const Streams b(encryptPackage(package, password, quickSpins));
-    EXPECT_NE(a.info, b.info);
-    EXPECT_NE(a.package.mid(8, 16), b.package.mid(8, 16));
+    const int before = PasswordKeyEncryptor::derivations();
+    const QByteArray a = encryptPackage(package, ownPassword, quickSpins);
+    const QByteArray b = encryptPackage(package, ownPassword, quickSpins);
+    EXPECT_EQ(PasswordKeyEncryptor::derivations() - before, 1);
+
+    const QString encryptor = QStringLiteral("p:encryptedKey");
+    EXPECT_EQ(attributeOf(a, encryptor, QStringLiteral("saltValue")),
+              attributeOf(b, encryptor, QStringLiteral("saltValue")));
+    for (const auto &[element, attribute] :
+         {std::pair{encryptor, QStringLiteral("encryptedKeyValue")},
+          std::pair{encryptor, QStringLiteral("encryptedVerifierHashInput")},
+          std::pair{QStringLiteral("keyData"), QStringLiteral("saltValue")},
+          std::pair{QStringLiteral("dataIntegrity"), QStringLiteral("encryptedHmacKey")}}) {
+        const QString inA = attributeOf(a, element, attribute);
+        EXPECT_FALSE(inA.isEmpty()) << qPrintable(attribute);
+        EXPECT_NE(inA, attributeOf(b, element, attribute)) << qPrintable(element + QStringLiteral(" ") + attribute);
+    }
+    EXPECT_NE(Streams(a).package.mid(8, 16), Streams(b).package.mid(8, 16));
+    EXPECT_EQ(decryptPackage(a, ownPassword), package);
+    EXPECT_EQ(decryptPackage(b, ownPassword), package);
+    EXPECT_EQ(codeOf([&] { decryptPackage(b, password); }), Code::WrongPassword);
+
+    // Another password or spin count has its own salt.
+    const QByteArray other = encryptPackage(package, password, quickSpins + 1);
+    EXPECT_NE(attributeOf(other, encryptor, QStringLiteral("saltValue")),
+              attributeOf(a, encryptor, QStringLiteral("saltValue")));
+    EXPECT_EQ(decryptPackage(other, password), package);
+}
+
+// Saves on several threads at once, before the password was ever used: one
+// derivation, which the others wait for.
+TEST(PackageEncryption, savesAtOnceWaitForTheOneDerivation)
+{
+    const QString ownPassword = QStringLiteral("asked at once");
+    const QByteArray package = cryptotest::patternBytes(100);
+    const int before = PasswordKeyEncryptor::derivations();
+    std::vector<QByteArray> files(4);
+    std::vector<std::thread> threads;
+    for (QByteArray &file : files)
+        threads.emplace_back([&] { file = encryptPackage(package, ownPassword, quickSpins); });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_EQ(PasswordKeyEncryptor::derivations() - before, 1);
+    for (const QByteArray &file : files)
+        EXPECT_EQ(decryptPackage(file, ownPassword), package);
 }
 
 struct FailureCase

@@ -1,0 +1,28 @@
+#include "platform/excel/WorkbookKeys.h"
+
+#include "platform/excel/SheetProtection.h"
+#include "platform/excel/crypto/PasswordKeyEncryptor.h"
+
+#include <thread>
+
+namespace platform::excel {
+
+void deriveWorkbookKeys(const QString &workbookPassword, const QString &sheetPassword)
+{
+    std::thread sheet([sheetPassword] {
+        try {
+            prepareSheetPassword(sheetPassword);
+        } catch (...) {
+            // Met again, and reported, by the writer that protects a sheet.
+        }
+    });
+    try {
+        if (!workbookPassword.isEmpty())
+            crypto::PasswordKeyEncryptor::forPassword(workbookPassword);
+    } catch (...) {
+        // Met again, and reported, by the save.
+    }
+    sheet.join();
+}
+
+} // namespace platform::excel

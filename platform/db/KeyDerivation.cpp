@@ -1,10 +1,9 @@
 #include "platform/db/KeyDerivation.h"
 
 #include "platform/db/DbError.h"
+#include "platform/once/OnceEach.h"
 
 #include <QCryptographicHash>
-#include <QHash>
-#include <QSet>
 
 // The SHA-1 functions of the library's low-level interface: deprecated in
 // favour of its general digest interface, whose per-call copies are what
@@ -15,7 +14,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -25,18 +23,9 @@ namespace platform::db {
 
 namespace {
 
-struct KeyCache
-{
-    std::mutex mutex;
-    // Keyed by a digest of the password, so that the cache never holds the
-    // password itself.
-    QHash<QByteArray, QByteArray> hexKeys;
-    // Digests of the keys some thread is deriving right now; `done` wakes the
-    // threads waiting for one of them.
-    QSet<QByteArray> deriving;
-    std::condition_variable done;
-    std::atomic<int> derivations{0};
-};
+// The keys by a digest of the password, so that the cache never holds the
+// password itself.
+using KeyCache = platform::once::OnceEach<QByteArray>;
 
 KeyCache &cache()
 {
@@ -214,40 +203,14 @@ QByteArray KeyDerivation::hexKey(const QString &password)
     if (password.isEmpty())
         throw DbError(DbError::Code::InvalidParameter, QStringLiteral("an empty password has no key"));
     QByteArray utf8 = password.toUtf8();
-    const QByteArray digest = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256);
-    KeyCache &c = cache();
+    // The password's bytes are wiped however the look-up ends.
+    struct Wiped
     {
-        std::unique_lock lock(c.mutex);
-        for (;;) {
-            const auto it = c.hexKeys.constFind(digest);
-            if (it != c.hexKeys.constEnd()) {
-                OPENSSL_cleanse(utf8.data(), size_t(utf8.size()));
-                return *it;
-            }
-            if (!c.deriving.contains(digest))
-                break;
-            c.done.wait(lock);
-        }
-        c.deriving.insert(digest);
-    }
-    // Derive outside the lock, so that other keys are derived meanwhile.
-    QByteArray hex;
-    try {
-        hex = derive(utf8);
-    } catch (...) {
-        OPENSSL_cleanse(utf8.data(), size_t(utf8.size()));
-        std::lock_guard lock(c.mutex);
-        c.deriving.remove(digest);
-        c.done.notify_all();
-        throw;
-    }
-    OPENSSL_cleanse(utf8.data(), size_t(utf8.size()));
-    ++c.derivations;
-    std::lock_guard lock(c.mutex);
-    c.hexKeys.insert(digest, hex);
-    c.deriving.remove(digest);
-    c.done.notify_all();
-    return hex;
+        QByteArray &bytes;
+        ~Wiped() { OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
+    } wiped{utf8};
+    const QByteArray digest = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256);
+    return cache().get(digest, [&] { return derive(utf8); });
 }
 
 void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStringList()> more,
@@ -280,7 +243,7 @@ void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStr
     });
 }
 
-int KeyDerivation::derivations() { return cache().derivations; }
+int KeyDerivation::derivations() { return cache().derivations(); }
 
 QByteArray KeyDerivation::keyLiteral(const QString &password) { return "x'" + hexKey(password) + "'"; }
 

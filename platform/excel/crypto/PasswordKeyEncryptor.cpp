@@ -2,14 +2,9 @@
 
 #include "platform/excel/crypto/CryptoError.h"
 #include "platform/excel/crypto/Primitives.h"
+#include "platform/once/OnceEach.h"
 
 #include <QCryptographicHash>
-#include <QHash>
-#include <QSet>
-
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 namespace platform::excel::crypto::PasswordKeyEncryptor {
 
@@ -17,23 +12,12 @@ namespace {
 
 constexpr int saltSize = 16;
 
-struct Cache
+// Keyed by a digest of the password and the spin count. Never destroyed: a
+// derivation ahead may still be running on its own thread while the process
+// ends.
+platform::once::OnceEach<Key> &cache()
 {
-    std::mutex mutex;
-    // Keyed by a digest of the password and the spin count.
-    QHash<QByteArray, Key> keys;
-    // The entries some thread is deriving right now; `done` wakes the threads
-    // waiting for one of them.
-    QSet<QByteArray> deriving;
-    std::condition_variable done;
-    std::atomic<int> derivations{0};
-};
-
-// Never destroyed: a derivation ahead may still be running on its own thread
-// while the process ends.
-Cache &cache()
-{
-    static Cache *instance = new Cache;
+    static auto *instance = new platform::once::OnceEach<Key>;
     return *instance;
 }
 
@@ -51,39 +35,14 @@ Key forPassword(const QString &password, std::uint32_t spinCount)
 {
     if (password.isEmpty())
         throw CryptoError(CryptoError::Code::MissingPassword, QStringLiteral("saving an encrypted workbook"));
-    const QByteArray entry = entryOf(password, spinCount);
-    Cache &c = cache();
-    {
-        std::unique_lock lock(c.mutex);
-        for (;;) {
-            const auto it = c.keys.constFind(entry);
-            if (it != c.keys.constEnd())
-                return *it;
-            if (!c.deriving.contains(entry))
-                break;
-            c.done.wait(lock);
-        }
-        c.deriving.insert(entry);
-    }
-    // Derived outside the lock, so that other passwords are served meanwhile.
-    Key key;
-    try {
+    return cache().get(entryOf(password, spinCount), [&] {
+        Key key;
         key.salt = primitives::randomBytes(saltSize);
         key.hash = primitives::iteratedPasswordHash(primitives::HashAlgorithm::Sha512, key.salt, password, spinCount);
-    } catch (...) {
-        std::lock_guard lock(c.mutex);
-        c.deriving.remove(entry);
-        c.done.notify_all();
-        throw;
-    }
-    ++c.derivations;
-    std::lock_guard lock(c.mutex);
-    c.keys.insert(entry, key);
-    c.deriving.remove(entry);
-    c.done.notify_all();
-    return key;
+        return key;
+    });
 }
 
-int derivations() { return cache().derivations; }
+int derivations() { return cache().derivations(); }
 
 } // namespace platform::excel::crypto::PasswordKeyEncryptor

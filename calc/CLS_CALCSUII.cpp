@@ -705,6 +705,13 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
         || !system.setKeptDatabase(common, QStringLiteral("Kyotsu"), QString()))
         return false;
 
+    // Takes the rows of the output tool id away on their own.
+    const auto removeRows = [&] {
+        Transaction cleanup(*work);
+        work->execute(DeleteTemp, {outToolId});
+        work->execute(DeleteTotals, {outToolId});
+        cleanup.commit();
+    };
     try {
         // The whole run is one transaction: the rows of the output tool id are
         // replaced as a set or not at all. A run that fails after the old rows
@@ -736,20 +743,14 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
                 return true;
             }
         }
-        Transaction cleanup(*work);
-        work->execute(DeleteTemp, {outToolId});
-        work->execute(DeleteTotals, {outToolId});
-        cleanup.commit();
+        removeRows();
         return false;
     } catch (const std::exception &error) {
         failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", error);
         // The transaction itself failed (the engine refused the deletion or
         // the commit): take the rows of the output tool id away on their own.
         try {
-            Transaction cleanup(*work);
-            work->execute(DeleteTemp, {outToolId});
-            work->execute(DeleteTotals, {outToolId});
-            cleanup.commit();
+            removeRows();
         } catch (const std::exception &cleanupError) {
             failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", cleanupError);
         }

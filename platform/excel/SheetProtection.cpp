@@ -2,10 +2,9 @@
 
 #include "platform/excel/crypto/CryptoError.h"
 #include "platform/excel/crypto/Primitives.h"
+#include "platform/once/OnceEach.h"
 
 #include <QCryptographicHash>
-#include <QHash>
-#include <QMutex>
 
 namespace platform::excel {
 
@@ -24,36 +23,20 @@ struct ModernRecord
     QByteArray hash;
 };
 
-struct RecordCache
-{
-    QMutex mutex;
-    QHash<QByteArray, ModernRecord> records;
-};
-
-// Never destroyed: a record made ahead may still be in the making on its own
-// thread while the process ends.
-RecordCache &recordCache()
-{
-    static RecordCache *instance = new RecordCache;
-    return *instance;
-}
-
 // The record of a password, computed once per process (keyed by a digest of the
-// password, never the password itself). The lock is held while the record is
-// made, so that a second thread asking for it waits instead of hashing again.
+// password, never the password itself); a second thread asking for it while it
+// is made waits instead of hashing again. Never destroyed: a record made ahead
+// may still be in the making on its own thread while the process ends.
 ModernRecord recordFor(const QString &password)
 {
-    RecordCache &c = recordCache();
+    static auto *records = new platform::once::OnceEach<ModernRecord>;
     const QByteArray key = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
-    const QMutexLocker lock(&c.mutex);
-    const auto it = c.records.constFind(key);
-    if (it != c.records.constEnd())
-        return it.value();
-    ModernRecord r;
-    r.salt = primitives::randomBytes(16);
-    r.hash = primitives::protectionPasswordHash(primitives::HashAlgorithm::Sha512, r.salt, password, kSpinCount);
-    c.records.insert(key, r);
-    return r;
+    return records->get(key, [&] {
+        ModernRecord r;
+        r.salt = primitives::randomBytes(16);
+        r.hash = primitives::protectionPasswordHash(primitives::HashAlgorithm::Sha512, r.salt, password, kSpinCount);
+        return r;
+    });
 }
 
 } // namespace

@@ -50,3 +50,6 @@ CREATE TABLE T_HokenInfoDetail (
     UPDATEDATE TEXT,
     PRIMARY KEY (ID, UPDATEID, IDXNO)
 );
+-- The main product of each design (row 0), for the listing: the small index
+-- it reads in place of every design's key and row.
+CREATE INDEX T_HokenInfoDetail_MainProduct ON T_HokenInfoDetail (ID, UPDATEID, IDXNO, HOKENKIND) WHERE IDXNO = 0;

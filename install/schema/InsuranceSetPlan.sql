@@ -19,8 +19,9 @@ CREATE TABLE T_HokenInfoSetPlanBase (
     UPDATEDATE TEXT,
     PRIMARY KEY (ID, UPDATEID, SETPLAN)
 );
--- The listing counts and adds the set plans of each design.
-CREATE INDEX T_HokenInfoSetPlanBase_Listing ON T_HokenInfoSetPlanBase (UPDATEID, ID);
+-- The listing counts and adds the set plans of each design, from the index
+-- alone (it holds their totals).
+CREATE INDEX T_HokenInfoSetPlanBase_Listing ON T_HokenInfoSetPlanBase (UPDATEID, ID, SETPLAN, HOKENTOT);
 
 CREATE TABLE T_HokenInfoSetPlanDetail (
     ID TEXT NOT NULL,

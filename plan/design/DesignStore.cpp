@@ -36,17 +36,30 @@ const QString SetPlanAlias = QStringLiteral("setplan");
 // totals joined by the separator bound first; no set plan gives NULL), so that
 // the list is one read of both files however many designs it holds. Row 0 of
 // set plan 1 names the main product: joined on its key, a design without any
-// row listed with none, one whose rows lack row 0 not listed.
+// row listed with none, one whose rows lack row 0 not listed. %1 is where the
+// main product is read from (below).
 const QString SelectListing =
     QStringLiteral("SELECT b.ID, b.UPDATEDATE, b.HIHOKENSHANAME, b.SEX, b.BIRTHDAY, b.YEARSOLD, b.CALDATE, "
                    "d.HOKENKIND, b.HARAIKOMIHOUHOU, b.HOKENTOT, "
                    "(SELECT group_concat(COALESCE(s.HOKENTOT, ''), ?) FROM setplan.T_HokenInfoSetPlanBase AS s "
                    "WHERE s.ID = b.ID AND s.UPDATEID = b.UPDATEID) "
-                   "FROM T_HokenInfoBase AS b LEFT JOIN T_HokenInfoDetail AS d "
+                   "FROM T_HokenInfoBase AS b LEFT JOIN T_HokenInfoDetail AS d%1 "
                    "ON b.ID = d.ID AND b.UPDATEID = d.UPDATEID AND d.IDXNO = 0 "
                    "WHERE b.UPDATEID = ? AND (d.ID IS NOT NULL OR NOT EXISTS (SELECT 1 FROM T_HokenInfoDetail AS x "
                    "WHERE x.ID = b.ID AND x.UPDATEID = b.UPDATEID)) "
                    "ORDER BY b.UPDATEDATE DESC");
+// Stores made by installations of this version index the rows 0 on their own
+// with their product (T_HokenInfoDetail_MainProduct, install/schema): the
+// listing then reads the main products from that small index instead of
+// visiting the key and the row of every design's row 0, about half the pages
+// of a listing. The engine's planner prefers the unique key for the join, so
+// the index is named where the file has it; a store of an earlier
+// installation is listed through the key as before.
+const QString MainProductIndex = QStringLiteral("T_HokenInfoDetail_MainProduct");
+const QString SelectListingByMainProduct = SelectListing.arg(QStringLiteral(" INDEXED BY ") + MainProductIndex);
+const QString SelectListingByKey = SelectListing.arg(QString());
+const QString SelectHasIndex =
+    QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
 // Between the set-plan totals of a listing row: a control character that no
 // formatted amount holds.
 const QString TotalSeparator = QString(QChar(0x1f));
@@ -260,7 +273,10 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         // Read row by row into the lines (the list can hold thousands of
         // designs). No design: the arrays keep what they held.
         bool first = true;
-        db->forEachRow(SelectListing, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
+        // Asked at every listing: the schema is in memory, and the file may
+        // have been replaced by one of an earlier installation meanwhile.
+        const bool byMainProduct = db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
+        db->forEachRow(byMainProduct ? SelectListingByMainProduct : SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
             if (first) {
                 strIdList.clear();
                 strHihoNameList.clear();

@@ -359,6 +359,47 @@ TEST_F(Store, listedTotalsAddTheStoredTextsAsNumbers)
     }
 }
 
+// A store made by an earlier installation has neither the index of the main
+// products nor the set-plan index with the totals, and may take the place of
+// one that has them during the run: it lists the same lines.
+TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
+{
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットあり"), Owner, record, setPlans, calculated));
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(
+        store.F_InsertDesign(QStringLiteral("セットなし"), Owner, record, setPlans, {false, true, false, false, false}));
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    // No row at all: listed without a product; rows from row 1: not listed.
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
+                                "VALUES ('行なし', 'y', 1, ?, '2025/01/01 00:00:00'), "
+                                "('一行目から', 'z', 1, ?, '2027/01/01 00:00:00')"),
+                 {Owner, Owner});
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
+                                "VALUES ('一行目から', 1, '商品', ?)"),
+                 {Owner});
+    const QString mainProducts = QStringLiteral("T_HokenInfoDetail_MainProduct");
+    ASSERT_EQ(count(QStringLiteral("InsurancePlan"), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"),
+                    {mainProducts}),
+              1);
+
+    QStringList indexed, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, indexed, ids, names));
+    ASSERT_EQ(ids, (QStringList{QStringLiteral("セットなし"), QStringLiteral("セットあり"), QStringLiteral("行なし")}));
+    EXPECT_TRUE(indexed[1].endsWith(QStringLiteral("     23,250")));
+
+    // The earlier schema, changed on another connection while the store's
+    // connection stays open.
+    plan.execute(QStringLiteral("DROP INDEX ") + mainProducts);
+    platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
+    setPlan.execute(QStringLiteral("DROP INDEX T_HokenInfoSetPlanBase_Listing"));
+    setPlan.execute(
+        QStringLiteral("CREATE INDEX T_HokenInfoSetPlanBase_Listing ON T_HokenInfoSetPlanBase (UPDATEID, ID)"));
+    QStringList unindexed;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, unindexed, ids, names));
+    EXPECT_EQ(unindexed, indexed);
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
 // A failure half-way through an overwrite leaves the design as stored before.
 TEST_F(Store, failedOverwriteKeepsTheEarlierSave)
 {

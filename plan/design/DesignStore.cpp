@@ -276,7 +276,8 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         // Asked at every listing: the schema is in memory, and the file may
         // have been replaced by one of an earlier installation meanwhile.
         const bool byMainProduct = db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
-        db->forEachRow(byMainProduct ? SelectListingByMainProduct : SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
+        const QString &listing = byMainProduct ? SelectListingByMainProduct : SelectListingByKey;
+        db->forEachRow(listing, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
             if (first) {
                 strIdList.clear();
                 strHihoNameList.clear();

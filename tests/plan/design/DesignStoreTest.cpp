@@ -366,8 +366,8 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
 {
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットあり"), Owner, record, setPlans, calculated));
     clock.setNow(clock.now().addSecs(60));
-    ASSERT_TRUE(
-        store.F_InsertDesign(QStringLiteral("セットなし"), Owner, record, setPlans, {false, true, false, false, false}));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットなし"), Owner, record, setPlans,
+                                     {false, true, false, false, false}));
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
     // No row at all: listed without a product; rows from row 1: not listed.
     plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
@@ -378,8 +378,8 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
                                 "VALUES ('一行目から', 1, '商品', ?)"),
                  {Owner});
     const QString mainProducts = QStringLiteral("T_HokenInfoDetail_MainProduct");
-    ASSERT_EQ(count(QStringLiteral("InsurancePlan"), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"),
-                    {mainProducts}),
+    ASSERT_EQ(count(QStringLiteral("InsurancePlan"),
+                    QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {mainProducts}),
               1);
 
     QStringList indexed, ids, names;

@@ -14,10 +14,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace platform::db {
 
@@ -59,6 +64,36 @@ AheadRuns &aheadRuns()
     return instance;
 }
 
+// The processors this process may run on: its affinity, so that a process
+// confined to two cores of a larger machine (taskset, a container's or a
+// session's CPU set) counts two, not the machine's.
+unsigned usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return unsigned(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// How much lower than the program the keys ahead run (nice levels). The
+// user-interface thread wins its processor whenever it has work, so the
+// derivation takes only the time it leaves; a screen that needs a key not
+// yet derived waits, and while it waits the derivation has the processors.
+constexpr int AheadNiceness = 10;
+
+// Lowers the priority of the calling thread (on Linux each thread has a nice
+// value of its own, and the threads it starts inherit it).
+void runAtLowerPriority()
+{
+    const auto self = id_t(::gettid());
+    errno = 0;
+    const int current = ::getpriority(PRIO_PROCESS, self);
+    if (current == -1 && errno != 0)
+        return;
+    ::setpriority(PRIO_PROCESS, self, std::min(current + AheadNiceness, 19));
+}
+
 // At most this many keys are derived at once ahead, and never more than the
 // machine's processors can take with every block of a key on a thread of its
 // own (see derive): the keys of an installation (a dozen passwords) in about
@@ -69,7 +104,7 @@ constexpr unsigned BlocksOfAKey = (KeyDerivation::KeyBytes + SHA_DIGEST_LENGTH -
 
 void deriveAll(const QStringList &passwords, const std::atomic<bool> &stopping)
 {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned cores = usableProcessors();
     const unsigned threads = std::min(
         {AheadThreads, std::max(1u, cores / BlocksOfAKey), unsigned(std::max<qsizetype>(1, passwords.size()))});
     std::atomic<qsizetype> next{0};
@@ -223,6 +258,7 @@ void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStr
     if (runs.stopping)
         return;
     runs.runs.emplace_back([passwords, more = std::move(more), then = std::move(then), &stopping = runs.stopping] {
+        runAtLowerPriority();
         deriveAll(passwords, stopping);
         if (more && !stopping) {
             QStringList further;

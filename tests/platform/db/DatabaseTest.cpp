@@ -12,7 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -661,6 +666,33 @@ TEST(KeyDerivation, runsTheFollowingStepOnceTheKeysAreDerived)
     EXPECT_EQ(derived.get(), 2) << "both keys, the listed and the further one, before the step";
     ASSERT_EQ(failing.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     EXPECT_EQ(failing.get(), 1);
+}
+
+// The keys ahead run below the program's priority, every step of them: the
+// user-interface thread keeps its processor while the keys are derived.
+TEST(KeyDerivation, derivesAheadBelowTheCallersPriority)
+{
+    using platform::db::KeyDerivation;
+    const auto niceness = [] {
+        errno = 0;
+        return ::getpriority(PRIO_PROCESS, id_t(::gettid()));
+    };
+    const int caller = niceness();
+    const auto inMore = std::make_shared<std::promise<int>>();
+    const auto inThen = std::make_shared<std::promise<int>>();
+    KeyDerivation::deriveAhead(
+        {QStringLiteral("ahead 6")},
+        [inMore, niceness] {
+            inMore->set_value(niceness());
+            return QStringList{};
+        },
+        [inThen, niceness] { inThen->set_value(niceness()); });
+    auto more = inMore->get_future();
+    auto then = inThen->get_future();
+    ASSERT_EQ(then.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(more.get(), std::min(caller + 10, 19));
+    EXPECT_EQ(then.get(), std::min(caller + 10, 19));
+    EXPECT_EQ(niceness(), caller) << "the caller's own priority is left as it was";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace platform::excel {
 
@@ -150,6 +151,12 @@ std::unique_ptr<Drawing> Drawing::deferredCopy(std::shared_ptr<const Drawing> fr
 
 void Drawing::materialize() const
 {
+    if (!m_xml.isEmpty()) {
+        const QByteArray xml = std::exchange(m_xml, QByteArray());
+        xml::parse(m_doc, xml, QStringLiteral("compacted drawing"));
+        m_indexDirty = true;
+        return;
+    }
     if (!m_frozen)
         return;
     const std::shared_ptr<const Drawing> frozen = std::move(m_frozen);
@@ -239,8 +246,22 @@ void Drawing::dropUnkeptObjects()
 
 QByteArray Drawing::toXml() const
 {
+    if (!m_xml.isEmpty())
+        return m_xml;
     // A deferred copy nobody changed writes what its frozen drawing holds.
     return m_frozen ? m_frozen->toXml() : xml::serialize(m_doc);
+}
+
+void Drawing::compact()
+{
+    // An untouched deferred copy holds no document of its own.
+    if (!m_xml.isEmpty() || m_frozen)
+        return;
+    m_compactedCount = count();
+    m_xml = xml::serialize(m_doc);
+    m_doc.reset();
+    m_index = Index{};
+    m_indexDirty = true;
 }
 
 const Drawing::Index &Drawing::index() const
@@ -269,7 +290,13 @@ const Drawing::Index &Drawing::index() const
 
 std::vector<pugi::xml_node> Drawing::shapes() const { return index().shapes; }
 
-int Drawing::count() const { return int(index().shapes.size()); }
+int Drawing::count() const
+{
+    // The save asks a compacted drawing whether it has shapes: no need to read it back.
+    if (!m_xml.isEmpty())
+        return m_compactedCount;
+    return int(index().shapes.size());
+}
 
 pugi::xml_node Drawing::shapeAt(int i) const
 {

@@ -61,6 +61,13 @@ public:
     static std::unique_ptr<Drawing> fromXml(const QByteArray &bytes, const QString &partName,
                                             const std::map<QString, MediaItem> &media);
     QByteArray toXml() const;
+    // Keeps the drawing as its XML and lets go of the parsed document and its
+    // index, for a drawing nothing will look at before it is saved: a filled
+    // form's drawing of some hundred text boxes takes about a tenth of the
+    // memory as XML, and toXml gives those bytes without writing the document
+    // again. Any look at the shapes afterwards reads the XML back first;
+    // nodes taken from the drawing before are no longer valid.
+    void compact();
     const std::map<QString, MediaItem> &media() const { return m_media; }
 
     // The shape elements (sp, pic, grpSp …) of all anchors, in z-order.
@@ -105,9 +112,12 @@ public:
     bool unstash(pugi::xml_node shape, const char *what, pugi::xml_node parent, pugi::xml_node before);
 
 private:
-    // Filled from m_frozen at the first use when the drawing is a deferred copy.
+    // Filled from m_frozen at the first use when the drawing is a deferred copy,
+    // or from m_xml when it was compacted.
     mutable pugi::xml_document m_doc;
     mutable std::shared_ptr<const Drawing> m_frozen;
+    mutable QByteArray m_xml;
+    int m_compactedCount = 0; // count() while compacted
     std::map<QString, MediaItem> m_media;
     // The text boxes and the names refer to shapes by their place, so that a copy
     // of the XML keeps them and only finds its own shape elements again.
@@ -124,7 +134,8 @@ private:
 
     pugi::xml_node root() const;
     const Index &index() const;
-    // Copies the XML of a deferred copy from its frozen drawing (nothing otherwise).
+    // Copies the XML of a deferred copy from its frozen drawing, or reads back
+    // the XML of a compacted one (nothing otherwise).
     void materialize() const;
     // m_doc as a copy of source's XML, with source's index.
     void copyFrom(const Drawing &source) const;

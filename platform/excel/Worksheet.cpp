@@ -84,6 +84,14 @@ Drawing &Worksheet::drawing()
     return *m_data.drawing;
 }
 
+void Worksheet::compact()
+{
+    checkAlive();
+    m_selectedShape = pugi::xml_node();
+    if (m_data.drawing)
+        m_data.drawing->compact();
+}
+
 void Worksheet::Select(bool replace)
 {
     checkAlive();

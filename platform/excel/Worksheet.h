@@ -94,6 +94,11 @@ public:
     const SheetData &data() const { return m_data; }
     StyleTable &styles() const;
     Drawing &drawing(); // created when the sheet has none yet
+    // For a finished sheet that stays in its workbook until it is saved (a
+    // batch of filled forms): its drawing is kept as XML (Drawing::compact) and
+    // a selected shape is deselected. The sheet works as before; a look at its
+    // shapes reads the XML back.
+    void compact();
     bool isDeleted() const { return m_book == nullptr; }
     // Raises SheetDeleted / WorkbookClosed when the sheet can no longer be used.
     void checkAlive() const;

@@ -410,6 +410,9 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
                                age.isNull() ? QString() : text::Format(age.toLongLong(), QStringLiteral("0歳")),
                                textOf(copy.Cells(10, 3).Value())));
             copy.Protect(strSheetPassword);
+            // Finished: kept as XML until the save, so that a group of a
+            // thousand insured does not hold a thousand parsed drawings.
+            copy.compact();
 
             tpl.book().Activate();
             tpl.close();

@@ -210,6 +210,51 @@ TEST(Worksheet, movingIntoAnotherWorkbookTakesTheSheetWhole)
     EXPECT_EQ(&out.ActiveSheet(), &out.Sheets(QStringLiteral("Sheet2")));
 }
 
+// A finished sheet kept as XML until the save: the saved package is the same bytes as
+// without, before and after its shapes are looked at again, and the sheet still works
+// (texts read and written, shapes found by name and number, a second text box added).
+TEST(Worksheet, aCompactedSheetSavesTheSameBytesAndWorksAsBefore)
+{
+    Application app;
+    Workbook &wb = formBook(app);
+    Worksheet &form = wb.Sheets(QStringLiteral("Form"));
+    form.drawing().addTextBox(form.data(), QStringLiteral("txtNote"), {10, 40, 100, 20});
+    const QString name = QStringLiteral("  山田 & <太郎>  ");
+    const QString note = QStringLiteral("一行目\r\n二行目 _x000D_ ");
+    form.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(name);
+    form.Shapes(QStringLiteral("txtNote")).TextFrame().Characters().setText(note);
+    form.Range(QStringLiteral("A1")).setValue(QStringLiteral("見出し"));
+    form.Shapes(QStringLiteral("txtNote")).Select();
+    const QByteArray saved = wb.toPackageBytes();
+    const QString noteRead = form.TextBoxes(2).Text();
+
+    form.compact();
+    form.compact();
+    EXPECT_EQ(wb.toPackageBytes(), saved) << "saved from the kept XML";
+    EXPECT_EQ(form.Shapes().Count(), 2);
+    EXPECT_EQ(form.TextBoxes(1).Text(), name);
+    EXPECT_EQ(form.TextBoxes(QStringLiteral("TXTNOTE")).Text(), noteRead);
+    EXPECT_EQ(wb.toPackageBytes(), saved) << "read back and written again";
+
+    form.compact();
+    form.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("佐藤"));
+    form.drawing().addTextBox(form.data(), QStringLiteral("txtThird"), {10, 70, 100, 20});
+    form.drawing().invalidateIndex();
+    form.compact();
+    Workbook &reread = app.Workbooks().OpenBytes(wb.toPackageBytes(), QStringLiteral("/tmp/compacted.xlsx"));
+    Worksheet &again = reread.Sheets(QStringLiteral("Form"));
+    EXPECT_EQ(again.TextBoxes().Count(), 3);
+    EXPECT_EQ(again.TextBoxes(1).Text(), QStringLiteral("佐藤"));
+    EXPECT_EQ(again.TextBoxes(2).Text(), noteRead);
+    EXPECT_EQ(again.Range(QStringLiteral("A1")).Value().toString(), QStringLiteral("見出し"));
+
+    // A sheet without shapes has nothing to keep.
+    Workbook &plain = app.Workbooks().Add();
+    const QByteArray plainBytes = plain.toPackageBytes();
+    plain.Sheets(1).compact();
+    EXPECT_EQ(plain.toPackageBytes(), plainBytes);
+}
+
 // A form built on a 9-pt default font, copied into an output workbook of the usual 11-pt
 // one, keeps its columns' widths on paper and its cells' font, saved and read back too.
 TEST(Worksheet, copyIntoAWorkbookWithAnotherDefaultFontKeepsColumnsAndFont)

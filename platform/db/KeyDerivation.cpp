@@ -95,7 +95,7 @@ void runAtLowerPriority()
 }
 
 // At most this many keys are derived at once ahead, and never more than the
-// machine's processors can take with every block of a key on a thread of its
+// processors the process may use can take with every block of a key on a thread of its
 // own (see derive): the keys of an installation (a dozen passwords) in about
 // the time of three, the first of the list (those a screen waits for) first,
 // each at the speed of a key derived alone.

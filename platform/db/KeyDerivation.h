@@ -36,9 +36,11 @@ public:
     static QByteArray hexKey(const QString &password);
 
     // Derives the keys of `passwords` on background threads (up to eight at
-    // once, no more than the processors, in the order given) and returns at once. When they are done,
-    // `more` runs on a background thread and the keys of the passwords it
-    // answers are derived too: a program passes its System.mdb password and
+    // once, no more than the processors the process may run on take, in the
+    // order given), ten nice levels below the caller so that its
+    // user-interface thread keeps its processor, and returns at once. When
+    // they are done, `more` runs on a background thread and the keys of the
+    // passwords it answers are derived too: a program passes its System.mdb password and
     // a step that reads the passwords of its other databases from that file.
     // Empty passwords, keys already derived and a failing `more` (it may
     // throw) are passed over; such a key is then derived, or its failure

@@ -260,8 +260,8 @@ void Drawing::compact()
     m_compactedCount = count();
     m_xml = xml::serialize(m_doc);
     m_doc.reset();
+    // Its nodes went with the document; reading the XML back builds it again.
     m_index = Index{};
-    m_indexDirty = true;
 }
 
 const Drawing::Index &Drawing::index() const

@@ -106,7 +106,7 @@ int StyleTable::digitTwips() const
 void StyleTable::setNormal(const CellFormat &format)
 {
     m_digitTwips = 0;
-    m_index.remove(m_formats.front().key());
+    m_index.remove(m_keys.front());
     m_formats.front() = format;
     m_keys.front() = format.key();
     m_index.insert(m_keys.front(), 0);

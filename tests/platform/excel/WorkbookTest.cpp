@@ -57,6 +57,19 @@ Worksheet &filledForm(Workbook &book)
     return form;
 }
 
+// What filledForm wrote, on a copy or a moved sheet (its text box checked apart).
+void expectTheFilledForm(Worksheet &ws)
+{
+    EXPECT_EQ(ws.Range(QStringLiteral("A1")).Value().toString(), QStringLiteral("見出し"));
+    EXPECT_TRUE(ws.Range(QStringLiteral("A1")).Font().Bold());
+    EXPECT_TRUE(ws.Range(QStringLiteral("C2")).MergeCells());
+    EXPECT_DOUBLE_EQ(ws.Columns(QStringLiteral("B")).ColumnWidth(), 20);
+    EXPECT_DOUBLE_EQ(ws.Rows(QStringLiteral("3")).RowHeight(), 30);
+    EXPECT_EQ(ws.PageSetup().RightFooter(), QStringLiteral("&\"Arial,標準\"&8MKT3001/Ver3.00.00"));
+    EXPECT_TRUE(ws.ProtectContents());
+    EXPECT_EQ(ws.Range(QStringLiteral("Total")).Address(), QStringLiteral("$C$5"));
+}
+
 TEST(Application, newWorkbooksGetDefaultSheetsAndNumberedNames)
 {
     Application app;
@@ -109,15 +122,8 @@ TEST(Worksheet, copyIntoAnotherWorkbookBringsCellsShapesNamesAndFormats)
     EXPECT_EQ(copy.Index(), 2);
     EXPECT_EQ(&app.ActiveWorkbook(), &out);
     EXPECT_EQ(&app.ActiveSheet(), &copy);
-    EXPECT_EQ(copy.Range(QStringLiteral("A1")).Value().toString(), QStringLiteral("見出し"));
-    EXPECT_TRUE(copy.Range(QStringLiteral("A1")).Font().Bold());
-    EXPECT_TRUE(copy.Range(QStringLiteral("C2")).MergeCells());
-    EXPECT_DOUBLE_EQ(copy.Columns(QStringLiteral("B")).ColumnWidth(), 20);
-    EXPECT_DOUBLE_EQ(copy.Rows(QStringLiteral("3")).RowHeight(), 30);
+    expectTheFilledForm(copy);
     EXPECT_EQ(copy.Shapes(QStringLiteral("TXTNAME")).TextFrame().Characters().Text(), QStringLiteral("山田"));
-    EXPECT_EQ(copy.PageSetup().RightFooter(), QStringLiteral("&\"Arial,標準\"&8MKT3001/Ver3.00.00"));
-    EXPECT_TRUE(copy.ProtectContents());
-    EXPECT_EQ(copy.Range(QStringLiteral("Total")).Address(), QStringLiteral("$C$5"));
 
     // A second copy of the same sheet gets a numbered name and its own copy of the name.
     Worksheet &again = form.CopyAfter(out.Sheets(2));
@@ -168,15 +174,8 @@ TEST(Worksheet, movingIntoAnotherWorkbookTakesTheSheetWhole)
     EXPECT_EQ(sheetNames(tpl), (QStringList{"Form (2)"}));
     EXPECT_EQ(&app.ActiveWorkbook(), &out);
     EXPECT_EQ(&app.ActiveSheet(), &moved);
-    EXPECT_EQ(moved.Range(QStringLiteral("A1")).Value().toString(), QStringLiteral("見出し"));
-    EXPECT_TRUE(moved.Range(QStringLiteral("A1")).Font().Bold());
-    EXPECT_TRUE(moved.Range(QStringLiteral("C2")).MergeCells());
-    EXPECT_DOUBLE_EQ(moved.Columns(QStringLiteral("B")).ColumnWidth(), 20);
-    EXPECT_DOUBLE_EQ(moved.Rows(QStringLiteral("3")).RowHeight(), 30);
+    expectTheFilledForm(moved);
     EXPECT_EQ(moved.TextBoxes(1).Text(), QStringLiteral("山田"));
-    EXPECT_EQ(moved.PageSetup().RightFooter(), QStringLiteral("&\"Arial,標準\"&8MKT3001/Ver3.00.00"));
-    EXPECT_TRUE(moved.ProtectContents());
-    EXPECT_EQ(moved.Range(QStringLiteral("Total")).Address(), QStringLiteral("$C$5"));
     try {
         form.Range(QStringLiteral("A1")).Value();
         FAIL() << "the moved sheet's old handle must raise";

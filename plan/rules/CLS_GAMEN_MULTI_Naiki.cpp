@@ -124,7 +124,8 @@ Recordset productRow(Database &db, const QString &channel, const QString &produc
 QString missingMasterData(const QString &product, const QString &what)
 {
     return product + QStringLiteral("の") + what
-           + QStringLiteral("が見つかりません。\r\n商品データを最新の状態に更新してから、もう一度保険料計算を行ってください。");
+           + QStringLiteral(
+               "が見つかりません。\r\n商品データを最新の状態に更新してから、もう一度保険料計算を行ってください。");
 }
 
 // The product as a message names it: its official name, or its code when the

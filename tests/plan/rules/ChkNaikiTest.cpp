@@ -17,7 +17,8 @@ namespace {
 using plenora::testing::PrintTo;
 
 const QString Name = QStringLiteral("テスト保険");
-const QString UpdateAdvice = QStringLiteral("商品データを最新の状態に更新してから、もう一度保険料計算を行ってください。");
+const QString UpdateAdvice =
+    QStringLiteral("商品データを最新の状態に更新してから、もう一度保険料計算を行ってください。");
 
 // Money columns hold yen × 10,000.
 qlonglong yen(qint64 amount) { return qlonglong(amount) * Money::Scale; }

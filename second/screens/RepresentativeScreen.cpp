@@ -562,7 +562,16 @@ void RepresentativeScreen::btnClear_Click()
         return;
     QString cause;
     try {
-        if (writer().setInitInfo(m_bag)) {
+        // The reset is all or nothing: the new entries are built aside and
+        // taken only when they are whole, so that a refused or failed reset
+        // leaves the entries in use (and what the close saves) as they were.
+        std::shared_ptr<RepresentativeBag> fresh = m_bag;
+        if (writer().setInitInfo(fresh)) {
+            // The handling report is the screen's, not the hand-over's: what
+            // the operator entered in it stays, and reopening it shows it.
+            if (m_toriho)
+                fresh->setCTor(m_toriho);
+            m_bag = std::move(fresh);
             m_prevKankei = 0;
             RestoreCommonData();
             RestoreProductData();

@@ -353,6 +353,44 @@ TEST_F(ScreenRun, ResetAsksAndRestoresTheHandOverOnTheSamePage)
     });
 }
 
+// A reset that the hand-over refuses changes nothing: the entries in use,
+// and what the close saves of them, stay as they were.
+TEST_F(ScreenRun, ARefusedResetKeepsTheEntriesAndTheSavedWorkFile)
+{
+    handOver(u"WU1"_s);
+    run(u"WU1"_s, [](RepresentativeScreen &s) { typeInto(s.controls().txtYubin1, u"105"_s); });
+    const QString work = u"QUORINWORK.ini"_s;
+    const QString baseDate = iniValue(work, u"WU1"_s, u"KEISANKIJUNBI1"_s);
+    const QString version = iniValue(work, u"WU1"_s, u"PLENORAVER"_s);
+    ASSERT_FALSE(baseDate.isEmpty());
+    ASSERT_EQ(version, u"3.00.00"_s);
+
+    // The design unchanged, but its DG4 amount is one that the two boxes of
+    // the form cannot hold: only a reset builds the entries from it.
+    handOver(u"WU1"_s, u"FALSE"_s);
+    const QString file = m_inst.otherFile(u"APPMULTIPLE.ini"_s);
+    QString text = readAllText(file);
+    ASSERT_EQ(text.count(u"HOKENKINGAKU=110\r\n"_s), 1);
+    fixture::writeTextFile(file, text.replace(u"HOKENKINGAKU=110\r\n"_s, u"HOKENKINGAKU=105\r\n"_s));
+    resetSession();
+    m_box.clear();
+    run(u"WU1"_s, [this](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        ASSERT_EQ(ui.txtYubin1->text(), u"105"_s);
+        typeInto(ui.txtYubin2, u"0011"_s);
+        const auto before = s.bag();
+        m_box.addAnswer(MsgAnswer::OK);
+        windowMouse::click(ui.btnClear, Qt::LeftButton);
+        EXPECT_EQ(m_box.last().text,
+                  u"クリアに失敗しました。\r特約[DG4]の保険金額「105」は申込書の2桁の欄に記入できません。"_s);
+        EXPECT_EQ(s.bag(), before);
+        EXPECT_EQ(ui.txtYubin1->text(), u"105"_s);
+        EXPECT_EQ(ui.txtYubin2->text(), u"0011"_s);
+    });
+    EXPECT_EQ(iniValue(work, u"WU1"_s, u"KEISANKIJUNBI1"_s), baseDate);
+    expectSaved(u"WU1"_s, {{u"PLENORAVER", u"3.00.00"}, {u"KEIYAKUSYAYUBIN1", u"105"}, {u"KEIYAKUSYAYUBIN2", u"0011"}});
+}
+
 // What the operator types on pages 1 and 3 of the CT screen.
 void typeCtEntries(RepresentativeScreen &s)
 {

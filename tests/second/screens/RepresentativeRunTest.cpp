@@ -39,9 +39,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 #include <map>
 #include <ostream>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace quorin;
@@ -460,6 +463,80 @@ TEST_F(ScreenRun, ClosingSavesTheEntriesWritesThemBackAndReopensTheWorkbook)
         EXPECT_EQ(box(s, u"txtKssyokugyocode"_s)->text(), u"A12"_s);
         EXPECT_EQ(box(s, u"txtKskanyusyabangou"_s)->text(), u"98765432101"_s);
     });
+}
+
+// A file system that refuses to grow any file beyond a few bytes while it
+// stands (as a full disk does), whoever the process runs as.
+class RefusingWrites
+{
+public:
+    RefusingWrites()
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit tiny = m_before;
+        tiny.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~RefusingWrites()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    RefusingWrites(const RefusingWrites &) = delete;
+    RefusingWrites &operator=(const RefusingWrites &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// Entries that cannot be saved are never thrown away without a word: the
+// close says so and where, and the operator may stay and close again once
+// the place is right, or end all the same.
+TEST_F(ScreenRun, EntriesThatCannotBeSavedAreNamedWithTheirPlaceAndTheOperatorMayStay)
+{
+    const QString work = m_inst.otherFile(u"QUORINWORK.ini"_s);
+    const QString unsaved =
+        u"入力内容を申込書INIファイル[QUORINWORK.ini]に保存できませんでした。\r保存先："_s + work
+        + u"\r\r画面に戻って入力内容を残す場合は「はい」、保存せずに終了する場合は「いいえ」を選んでください。"_s;
+    handOver(u"CS3"_s);
+    run(u"CS3"_s, [&](RepresentativeScreen &s) {
+        typeInto(s.controls().txtYubin1, u"105"_s);
+        m_box.addAnswer(MsgAnswer::Yes);
+        {
+            const RefusingWrites full;
+            windowMouse::click(s.controls().btnEnd, Qt::LeftButton);
+        }
+        ASSERT_EQ(m_box.count(), 1u);
+        EXPECT_EQ(m_box.last().text, unsaved);
+        EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_FALSE(session().g_ModalDone);
+        EXPECT_TRUE(m_exit.codes().empty());
+        EXPECT_EQ(s.controls().txtYubin1->text(), u"105"_s);
+    });
+    // The second 閉じる, with the disk right again, saves and ends.
+    EXPECT_EQ(m_box.count(), 1u);
+    ASSERT_FALSE(m_exit.codes().empty());
+    EXPECT_EQ(m_exit.codes().front(), 0);
+    EXPECT_EQ(iniValue(u"QUORINWORK.ini"_s, u"CS3"_s, u"KEIYAKUSYAYUBIN1"_s), u"105"_s);
+
+    // Ending all the same ends without saving.
+    handOver(u"CS3"_s, u"FALSE"_s);
+    resetSession();
+    m_box.clear();
+    const QByteArray before = readAll(work);
+    run(u"CS3"_s, [&](RepresentativeScreen &s) {
+        typeInto(s.controls().txtYubin1, u"150"_s);
+        m_box.addAnswer(MsgAnswer::No);
+        const RefusingWrites full;
+        windowMouse::click(s.controls().btnEnd, Qt::LeftButton);
+    });
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text, unsaved);
+    EXPECT_TRUE(session().g_ModalDone);
+    EXPECT_EQ(readAll(work), before);
 }
 
 TEST_F(ScreenRun, AnEntryTheHandOverFileCannotCarryIsNamedAndTheFileKeptAsItWas)

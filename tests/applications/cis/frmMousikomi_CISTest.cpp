@@ -213,13 +213,7 @@ TEST_F(CISForm, theCurrentErasMonthWaitsForTheDay)
 TEST_F(CISForm, tabRunsThroughTheContractorsBirthDateBeforeTheRelationship)
 {
     openFor(design(QStringLiteral("Ⅰ型"), QStringLiteral("その他")));
-    const auto &ui = form().controls();
-    ASSERT_TRUE(ui.txtKankei->isEnabled());
-    ui.cbBirthNengou->setListIndex(2);
-    ASSERT_TRUE(ui.txtBirthYear->isEnabled());
-    EXPECT_EQ(tabStops(ui.txtTel, ui.txtHihokensyaYubin1).join(u','),
-              QStringLiteral("cbSeibetu,cbBirthNengou,txtBirthYear,txtBirthMonth,txtBirthDate,txtKankei,"
-                             "cbKoukenninKankei,txtHihokensyaYubin1"));
+    expectBirthDateBeforeRelationship(form().controls());
 }
 
 TEST_F(CISForm, aProductListThatCannotBeOpenedFailsTheOpeningAndItsClosePublishesNothing)

@@ -127,13 +127,7 @@ protected:
 TEST_F(GanForm, tabRunsThroughTheContractorsBirthDateBeforeTheRelationship)
 {
     openFor(design(QStringLiteral("その他")));
-    const auto &ui = form().controls();
-    ASSERT_TRUE(ui.txtKankei->isEnabled());
-    ui.cbBirthNengou->setListIndex(2);
-    ASSERT_TRUE(ui.txtBirthYear->isEnabled());
-    EXPECT_EQ(tabStops(ui.txtTel, ui.txtHihokensyaYubin1).join(u','),
-              QStringLiteral("cbSeibetu,cbBirthNengou,txtBirthYear,txtBirthMonth,txtBirthDate,txtKankei,"
-                             "cbKoukenninKankei,txtHihokensyaYubin1"));
+    expectBirthDateBeforeRelationship(form().controls());
 }
 
 TEST_F(GanForm, opensWithTheDesignsBenefitsRiderAndPaymentAndTheProxyPairOpen)

@@ -500,14 +500,16 @@ TEST_F(ScreenRun, EntriesThatCannotBeSavedAreNamedWithTheirPlaceAndTheOperatorMa
     const QString unsaved =
         u"入力内容を申込書INIファイル[QUORINWORK.ini]に保存できませんでした。\r保存先："_s + work
         + u"\r\r画面に戻って入力内容を残す場合は「はい」、保存せずに終了する場合は「いいえ」を選んでください。"_s;
+    // Types a postal code and closes while the disk refuses, answering the question.
+    const auto closeOnAFullDisk = [this](RepresentativeScreen &s, const QString &postal, MsgAnswer answer) {
+        typeInto(s.controls().txtYubin1, postal);
+        m_box.addAnswer(answer);
+        const RefusingWrites full;
+        windowMouse::click(s.controls().btnEnd, Qt::LeftButton);
+    };
     handOver(u"CS3"_s);
     run(u"CS3"_s, [&](RepresentativeScreen &s) {
-        typeInto(s.controls().txtYubin1, u"105"_s);
-        m_box.addAnswer(MsgAnswer::Yes);
-        {
-            const RefusingWrites full;
-            windowMouse::click(s.controls().btnEnd, Qt::LeftButton);
-        }
+        closeOnAFullDisk(s, u"105"_s, MsgAnswer::Yes);
         ASSERT_EQ(m_box.count(), 1u);
         EXPECT_EQ(m_box.last().text, unsaved);
         EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
@@ -527,12 +529,7 @@ TEST_F(ScreenRun, EntriesThatCannotBeSavedAreNamedWithTheirPlaceAndTheOperatorMa
     resetSession();
     m_box.clear();
     const QByteArray before = readAll(work);
-    run(u"CS3"_s, [&](RepresentativeScreen &s) {
-        typeInto(s.controls().txtYubin1, u"150"_s);
-        m_box.addAnswer(MsgAnswer::No);
-        const RefusingWrites full;
-        windowMouse::click(s.controls().btnEnd, Qt::LeftButton);
-    });
+    run(u"CS3"_s, [&](RepresentativeScreen &s) { closeOnAFullDisk(s, u"150"_s, MsgAnswer::No); });
     ASSERT_EQ(m_box.count(), 1u);
     EXPECT_EQ(m_box.last().text, unsaved);
     EXPECT_TRUE(session().g_ModalDone);

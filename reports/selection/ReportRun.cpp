@@ -376,10 +376,11 @@ std::optional<ChoiceFault> checkReportChoice(const ReportChoice &c, const Hosyou
         if (copy && c.cmbSuiiTani != u"月単位")
             return ChoiceFault{u"初期リスク試算書を出力する時は個別設計書の設定を前年度表示・月単位にしてください。"_s,
                                title};
-        // The rate is a percentage of any size above 0 (0.5 % and below
-        // included); the number of repayments a 16-bit whole number above 0.
+        // The rate is a percentage above 0 (0.5 % and below included) and at
+        // most 100 %, the most a rate can be; the number of repayments a
+        // 16-bit whole number above 0.
         const std::optional<double> rate = numberOf(zeroed(c.txtShokiriskKinri));
-        if (!rate || *rate <= 0 || int16Of(zeroed(c.txtShokiriskKaisu)) <= 0)
+        if (!rate || *rate <= 0 || *rate > 100 || int16Of(zeroed(c.txtShokiriskKaisu)) <= 0)
             return ChoiceFault{u"初期リスクの項目が不正です。"_s, title};
         const std::optional<double> count = numberOf(zeroed(c.txtShokiriskKaisu));
         if (copy && *count > 240)

@@ -38,12 +38,24 @@ bool F_SplitHaraikata(QString &strHaraikata, QString &strKeiro, const QString &s
     return true;
 }
 
-void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
+bool F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
 {
+    // A sheet short of a product's check items would read as complete: it is
+    // refused, and the operator told which items are missing and how to
+    // print the rest.
+    const auto refuse = [](const QString &what) {
+        platform::ui::msgBox(
+            QStringLiteral("商品情報の取得に失敗しました。\n") + what
+                + QStringLiteral("\n確認項目が揃わないため、意向確認書は出力しません。"
+                                 "\n意向確認書を除いて出力するときは、「意向確認書」のチェックを外してください。"),
+            platform::ui::MsgButtons::OK, platform::ui::MsgIcon::Critical, QStringLiteral("意向確認書出力エラー"));
+        return false;
+    };
+    const QString unreadable = QStringLiteral("作業テーブルを読めないため、意向確認書の確認項目を取得できません。");
     std::shared_ptr<platform::db::Database> db;
     if (!plenora::CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QStringLiteral(" "))) {
         qCWarning(lcQuorinCore) << "the work tables do not open";
-        return;
+        return refuse(unreadable);
     }
     // Every line is looked at, so that a product without a matrix row does not
     // hide the items of the lines after it; the codes without a row are named
@@ -73,10 +85,12 @@ void F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
         }
     } catch (const std::exception &e) {
         platform::boundary::failedOperation(lcQuorinCore, e, "intention flags of", toolId, "stopped:");
+        return refuse(unreadable);
     }
     if (!missing.isEmpty())
-        platform::ui::msgBox(QStringLiteral("商品情報の取得に失敗しました。\n商品コード：") + missing.join(u'、'),
-                             platform::ui::MsgButtons::OK);
+        return refuse(QStringLiteral("商品コード：") + missing.join(u'、')
+                      + QStringLiteral("\nこの商品の確認項目が意向確認マトリクスにありません。"));
+    return true;
 }
 
 } // namespace quorin

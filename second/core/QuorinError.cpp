@@ -30,4 +30,10 @@ EntryRefused::EntryRefused(const QString &message)
 {
 }
 
+EntriesNotSaved::EntriesNotSaved(const QString &place)
+    : EntryRefused(QStringLiteral("入力内容を申込書INIファイル[QUORINWORK.ini]に保存できませんでした。\r保存先：")
+                   + place)
+{
+}
+
 } // namespace quorin

@@ -45,4 +45,14 @@ private:
     QString m_message;
 };
 
+// The entries themselves could not be saved (QUORINWORK.ini cannot be
+// written where its category points, or the category does not resolve):
+// `message()` says so and names the place, for the closing to offer the
+// operator to stay and try again.
+class EntriesNotSaved : public EntryRefused
+{
+public:
+    explicit EntriesNotSaved(const QString &place);
+};
+
 } // namespace quorin

@@ -20,7 +20,8 @@ class RepresentativeBag;
 // getIniFile replace `bag` by the new bag in every case (partly filled, or
 // default, after a failure). setInitInfo throws EntryRefused for a hand-over
 // value the form cannot carry, setIniFile for an entry the hand-over file
-// cannot carry, for the caller to show its message.
+// cannot carry and EntriesNotSaved when the entries' own file cannot be
+// written, for the caller to show its message.
 class RepresentativeWriter
 {
 public:

@@ -82,7 +82,12 @@ bool CLS_KAKUNINNSYO_IKOU::MakeExcelIkou(platform::excel::Application &objExcel,
     try {
         IkouFlags flags{};
         const auto &handOver = session().g_GetFromIni;
-        F_GetIkouHaakuFlags(flags, handOver ? handOver->keyMktNo : QString());
+        // A product without its check items refuses the sheet (the look-up
+        // has told the operator which).
+        if (!F_GetIkouHaakuFlags(flags, handOver ? handOver->keyMktNo : QString())) {
+            qCWarning(lcQuorinOutput) << "the intention confirmation lacks check items; not written";
+            return false;
+        }
         std::copy(flags.begin(), flags.end(), in.checks.begin());
         in.check7Always = true;
         in.productName = ZOVFunc_GetShohinMeisho(strGoodsCD);

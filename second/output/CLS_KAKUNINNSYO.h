@@ -25,7 +25,9 @@ public:
     // 意向確認書_保険社用 and 意向確認書_契約者控, and for an individual of 70 or
     // over (`bNenrei` false) the two 保険商品ご説明 sheets, after the last sheet
     // of the workbook `strSaveFileName`. The check items are those of the
-    // design `keyMktNo`; item 7 is always shown.
+    // design `keyMktNo`; item 7 is always shown. False, with nothing written,
+    // when a product of the design has no check items or the work tables
+    // cannot be read (F_GetIkouHaakuFlags has said which).
     bool MakeExcelIkou(platform::excel::Application &objExcel, const RepresentativeBag &objDataG,
                        const QString &strGoodsCD, const QString &strSaveFileName, bool bNenrei);
 

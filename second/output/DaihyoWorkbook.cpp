@@ -17,6 +17,7 @@
 #include "platform/excel/Worksheet.h"
 #include "platform/settings/Settings.h"
 
+#include <tuple>
 #include <vector>
 
 namespace quorin {
@@ -27,16 +28,19 @@ struct Limit
 {
     QString text;
     int characters;
+    // The amount as the refusal names it; empty for the sums insured, which
+    // the refusal names together.
+    QString name;
 };
 
 template <class Bag>
 std::vector<Limit> limitsOf(const RepresentativeBag *bag,
-                            std::initializer_list<std::pair<QString (Bag::*)() const, int>> fields)
+                            std::initializer_list<std::tuple<QString (Bag::*)() const, int, QString>> fields)
 {
     std::vector<Limit> limits;
     if (const auto *typed = dynamic_cast<const Bag *>(bag))
-        for (const auto &[getter, count] : fields)
-            limits.push_back({(typed->*getter)(), count});
+        for (const auto &[getter, count, name] : fields)
+            limits.push_back({(typed->*getter)(), count, name});
     return limits;
 }
 
@@ -49,25 +53,45 @@ QString ikkatsuWorkFile(bool hikae)
     return session().g_OtherPath + (hikae ? QStringLiteral("/一括申込書控.xlsx") : QStringLiteral("/一括申込書.xlsx"));
 }
 
-bool ChkAmountDigits(const QString &kind, const RepresentativeBag *bag)
+QString amountDigitsRefusal(const QString &kind, const RepresentativeBag *bag)
 {
+    using DI = CLS_MOUSIKOMIDIHENSYU;
+    using CT = CLS_MOUSIKOMICTHENSYU;
+    using WLM12 = CLS_MOUSIKOMIWLM12HENSYU;
+    using ZeroCv = CLS_MOUSIKOMI0CVHENSYU;
     std::vector<Limit> limits;
     if (kind == QLatin1String("DI2"))
-        limits = limitsOf<CLS_MOUSIKOMIDIHENSYU>(bag, {{&CLS_MOUSIKOMIDIHENSYU::contract01payMon, 7}});
+        limits = limitsOf<DI>(bag, {{&DI::contract01payMon, 7, {}}});
     else if (kind == QLatin1String("CS3"))
-        limits = limitsOf<CLS_MOUSIKOMICTHENSYU>(
-            bag, {{&CLS_MOUSIKOMICTHENSYU::contract01payMon, 2}, {&CLS_MOUSIKOMICTHENSYU::contract02payMon, 2}});
+        limits = limitsOf<CT>(bag, {{&CT::contract01payMon, 2, {}}, {&CT::contract02payMon, 2, {}}});
     else if (kind == QLatin1String("WV2"))
-        limits = limitsOf<CLS_MOUSIKOMIWLM12HENSYU>(bag, {{&CLS_MOUSIKOMIWLM12HENSYU::contract01payMon, 2},
-                                                          {&CLS_MOUSIKOMIWLM12HENSYU::contract02payMon, 2},
-                                                          {&CLS_MOUSIKOMIWLM12HENSYU::contract05payMon, 3}});
+        limits = limitsOf<WLM12>(
+            bag,
+            {{&WLM12::contract01payMon, 2, {}}, {&WLM12::contract02payMon, 2, {}}, {&WLM12::contract05payMon, 3, {}}});
     else if (kind == QLatin1String("TF1"))
-        limits = limitsOf<CLS_MOUSIKOMI0CVHENSYU>(
-            bag, {{&CLS_MOUSIKOMI0CVHENSYU::contract01payMon, 4}, {&CLS_MOUSIKOMI0CVHENSYU::contract02payMon, 3}});
-    for (const Limit &l : limits)
-        if (l.text.size() > l.characters)
-            return false;
-    return true;
+        // The 0CV form's premiums fill nine boxes from the right; a longer
+        // amount would be printed cut to its first nine digits.
+        limits = limitsOf<ZeroCv>(bag, {{&ZeroCv::contract01payMon, 4, {}},
+                                        {&ZeroCv::contract02payMon, 3, {}},
+                                        {&ZeroCv::premiumtotal, 9, QStringLiteral("合計保険料")},
+                                        {&ZeroCv::premiumcom, 9, QStringLiteral("前納保険料")}});
+    for (const Limit &l : limits) {
+        if (l.text.size() <= l.characters)
+            continue;
+        if (l.name.isEmpty())
+            return QStringLiteral(
+                "合算保険金額が代表申込書表示可能桁数を超えています。\n代表申込書はハンド申込書を使用してください。");
+        return QStringLiteral(
+                   "%1「%2」は代表申込書の%3桁の欄に記入できません。\n代表申込書はハンド申込書を使用してください。")
+            .arg(l.name, l.text)
+            .arg(l.characters);
+    }
+    return {};
+}
+
+bool ChkAmountDigits(const QString &kind, const RepresentativeBag *bag)
+{
+    return amountDigitsRefusal(kind, bag).isEmpty();
 }
 
 bool MakeDaihyoWorkbook(const QString &kind, const DaihyoChoice &choice)

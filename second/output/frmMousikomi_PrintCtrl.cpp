@@ -95,6 +95,12 @@ void frmMousikomi_PrintCtrl::createControls()
 {
     buildForm(*this, {u"frmMousikomi_PrintCtrl", u"印刷制御画面", 5880, 4920}, Table, ui);
     setUpPrintControl({ui.chkIkou, ui.optKeiyaku70Dn, ui.optKeiyaku70Up, ui.cmdPrint, ui.cmdClose, ui.cmdFileout});
+    // A print refused for the representative application's amounts opens
+    // again once that application is no longer asked for.
+    connect(ui.chkMousikomi, &CheckBox::Click, this, [this] {
+        if (ui.chkMousikomi->value() == 0)
+            ui.cmdPrint->setEnabled(true);
+    });
     connect(ui.chkIkkatsumoshikomi, &CheckBox::Click, this, [this] {
         if (ui.chkIkkatsumoshikomi->value() == 1)
             ui.chkIkkatsumoshikomiHikae->setValue(1);
@@ -134,13 +140,15 @@ bool frmMousikomi_PrintCtrl::ChkOutputItems()
 
 bool frmMousikomi_PrintCtrl::ChkAmountDigits()
 {
-    // Checked on every run, batch-only runs included.
-    if (quorin::ChkAmountDigits(session().g_Kind, session().g_Bag.get()))
+    // The amounts are those of the representative application: a run without
+    // it (the batch applications, the confirmation sheets) is not held back.
+    if (!choice().mousikomi)
+        return true;
+    const QString refusal = quorin::amountDigitsRefusal(session().g_Kind, session().g_Bag.get());
+    if (refusal.isEmpty())
         return true;
     ui.cmdPrint->setEnabled(false);
-    msgBox(QStringLiteral(
-               "合算保険金額が代表申込書表示可能桁数を超えています。\n代表申込書はハンド申込書を使用してください。"),
-           MsgButtons::OK, MsgIcon::Critical, QStringLiteral("帳票出力失敗"));
+    msgBox(refusal, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("帳票出力失敗"));
     return false;
 }
 

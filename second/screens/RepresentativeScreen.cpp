@@ -562,7 +562,16 @@ void RepresentativeScreen::btnClear_Click()
         return;
     QString cause;
     try {
-        if (writer().setInitInfo(m_bag)) {
+        // The reset is all or nothing: the new entries are built aside and
+        // taken only when they are whole, so that a refused or failed reset
+        // leaves the entries in use (and what the close saves) as they were.
+        std::shared_ptr<RepresentativeBag> fresh = m_bag;
+        if (writer().setInitInfo(fresh)) {
+            // The handling report is the screen's, not the hand-over's: what
+            // the operator entered in it stays, and reopening it shows it.
+            if (m_toriho)
+                fresh->setCTor(m_toriho);
+            m_bag = std::move(fresh);
             m_prevKankei = 0;
             RestoreCommonData();
             RestoreProductData();
@@ -597,11 +606,15 @@ void RepresentativeScreen::Form_QueryUnload(bool &cancel, UnloadMode mode)
     cancel = false;
     if (!m_closing) {
         m_closing = true;
-        closeProgram();
+        if (!closeProgram()) {
+            // The operator stays to keep the entries that could not be saved.
+            m_closing = false;
+            cancel = true;
+        }
     }
 }
 
-void RepresentativeScreen::closeProgram()
+bool RepresentativeScreen::closeProgram()
 {
     QString detail;
     try {
@@ -612,9 +625,24 @@ void RepresentativeScreen::closeProgram()
                 m_bag.reset();
                 m_toriho.reset();
                 F_EndApp();
-                return;
+                return true;
             }
         }
+    } catch (const EntriesNotSaved &e) {
+        // Ending now would throw away what was typed: the operator may stay,
+        // put the place right and close again, or end all the same.
+        platform::boundary::failedOperation(lcQuorinScreens, e, "closing could not save the entries:");
+        if (msgBox(e.message()
+                       + u"\r\r画面に戻って入力内容を残す場合は「はい」、保存せずに終了する場合は「いいえ」を"_s
+                         u"選んでください。"_s,
+                   MsgButtons::YesNo, MsgIcon::Exclamation, u"終了エラー"_s)
+            != MsgAnswer::No)
+            return false;
+        m_writer.reset();
+        m_bag.reset();
+        m_toriho.reset();
+        F_EndApp();
+        return true;
     } catch (const EntryRefused &e) {
         platform::boundary::failedOperation(lcQuorinScreens, e, "closing refused an entry:");
         detail = e.message();
@@ -627,6 +655,7 @@ void RepresentativeScreen::closeProgram()
     m_bag.reset();
     m_toriho.reset();
     F_EndApp();
+    return true;
 }
 
 } // namespace quorin

@@ -36,8 +36,9 @@ class RepresentativeBag;
 // The screen works on the program-wide bag (session().g_Bag) and its
 // handling report: loading takes both, SaveAll hands them back. Printing and
 // the handling report go through QuorinDoors. Closing, by 閉じる or the
-// close box, always ends the program: it saves, writes the entries back,
-// reopens the illustration workbook and calls F_EndApp.
+// close box, ends the program: it saves, writes the entries back, reopens
+// the illustration workbook and calls F_EndApp. Only when the entries
+// themselves cannot be saved does it ask, naming the place, whether to stay.
 class RepresentativeScreen : public platform::ui::Form, public ProductScreen
 {
     Q_OBJECT
@@ -124,7 +125,9 @@ private:
     void btnOutput_Click();
     void btnClear_Click();
     void btnToriho_Click();
-    void closeProgram();
+    // Saves, writes back, reopens the workbook and ends the program; false
+    // when the entries could not be saved and the operator chose to stay.
+    bool closeProgram();
     RepresentativeWriter &writer();
 
     RepresentativeScreenKind m_kind;

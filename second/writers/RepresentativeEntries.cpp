@@ -53,16 +53,19 @@ void writeSection(const QString &path, const QString &section, const QList<Saved
 bool EntryFiles::save(const QString &section, const QList<SavedValue> &saved, const CLS_TORIHO &report,
                       const QList<SavedValue> &writeBack)
 {
+    // The operator's entries live only in this file between runs: a file
+    // that cannot be written is said, with its place, so that the closing can
+    // let the operator stay rather than lose them.
     const auto work = filePath(QStringLiteral("QuorinINIFile"));
     if (!work)
-        return false;
+        throw EntriesNotSaved(QStringLiteral("（保存先のファイルがシステムに登録されていません）"));
     try {
         writeSection(*work, section, saved, &report);
     } catch (const platform::ini::IniError &e) {
         platform::boundary::failedOperation(lcQuorinWriters, e, "the entries of", section, "were not saved:");
         if (e.code() == platform::ini::IniError::Code::NotRegularFile)
             throw notRegularFile(QStringLiteral("申込書INIファイル[QUORINWORK.ini]"));
-        return false;
+        throw EntriesNotSaved(*work);
     }
     const auto handOver = filePath(QStringLiteral("AppMultipleINIFile"));
     if (!handOver)

@@ -42,8 +42,10 @@ public:
     // Saves `section` (QUORINWORK.ini, UTF-8: `saved`, then the kind's report
     // section from `report`) and the write-back `writeBack` into
     // APPMULTIPLE.ini, which is written in CP932 for the workbook that reads
-    // it back. False (logged) when a path does not resolve or a file cannot
-    // be read or written; a file not yet replaced stays as it was. Throws
+    // it back. Throws EntriesNotSaved naming the place when QUORINWORK.ini
+    // cannot be written (or its category does not resolve); false (logged)
+    // when APPMULTIPLE.ini's path does not resolve or it cannot be read or
+    // written; a file not yet replaced stays as it was. Throws
     // EntryRefused, APPMULTIPLE.ini as it was, when a write-back value holds
     // characters CP932 cannot carry, and EntryRefused naming the file when a
     // symbolic link or another non-regular file is in the place of either

@@ -146,8 +146,12 @@ const CheckCase Cases[] = {
         c.txtShokiriskKaisu = u"120"_s; }, RunKind::Print, nullptr, nullptr},
     {"initialRiskAtHalfAPercent", [](ReportChoice &c) { c.chkShokirisk = 1; c.txtShokiriskKinri = u"0.5"_s;
         c.txtShokiriskKaisu = u"120"_s; }, RunKind::Print, nullptr, nullptr},
-    {"initialRiskAtALongRate", [](ReportChoice &c) { c.chkShokirisk = 1; c.txtShokiriskKinri = u"123456.789"_s;
+    {"initialRiskAtAHundredPercent", [](ReportChoice &c) { c.chkShokirisk = 1; c.txtShokiriskKinri = u"100"_s;
         c.txtShokiriskKaisu = u"120"_s; }, RunKind::Print, nullptr, nullptr},
+    {"initialRiskAboveAHundredPercent", [](ReportChoice &c) { c.chkShokirisk = 1; c.txtShokiriskKinri = u"100.01"_s;
+        c.txtShokiriskKaisu = u"120"_s; }, RunKind::Print, u"初期リスクの項目が不正です。", u"初期リスク設定エラー"},
+    {"initialRiskAtALongRate", [](ReportChoice &c) { c.chkShokirisk = 1; c.txtShokiriskKinri = u"123456.789"_s;
+        c.txtShokiriskKaisu = u"120"_s; }, RunKind::Print, u"初期リスクの項目が不正です。", u"初期リスク設定エラー"},
     {"initialRiskWithoutARate", [](ReportChoice &c) { c.chkShokirisk = 1; c.txtShokiriskKinri = u"0"_s;
         c.txtShokiriskKaisu = u"120"_s; }, RunKind::Print, u"初期リスクの項目が不正です。", u"初期リスク設定エラー"},
     {"initialRiskWithoutRepayments", [](ReportChoice &c) { c.chkShokirisk = 1; c.txtShokiriskKinri = u"2"_s;

@@ -241,6 +241,27 @@ TEST_F(ReportRun, aRefusedChoiceShowsItsMessageAndRunsNothing)
     EXPECT_TRUE(sink.jobs().empty());
 }
 
+// The loan rate of the initial-risk trial is a percentage: above 100 % it is
+// refused as the run's other faults of the trial are.
+TEST_F(ReportRun, anInitialRiskRateAboveAHundredPercentIsRefused)
+{
+    price(u"本人"_s, wholeLife());
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        const auto &ui = d.controls();
+        ASSERT_EQ(ui.chkSekkeisho->value(), 1);
+        ASSERT_TRUE(ui.chkShokirisk->isEnabled());
+        tick(ui.chkShokirisk);
+        QTest::keyClicks(ui.txtShokiriskKinri, u"150"_s);
+        QTest::keyClicks(ui.txtShokiriskKaisu, u"120"_s);
+        ASSERT_EQ(ui.txtShokiriskKinri->text(), u"150"_s);
+        QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"初期リスクの項目が不正です。"_s);
+    EXPECT_EQ(messages.last().title, u"初期リスク設定エラー"_s);
+    EXPECT_TRUE(sink.jobs().empty());
+}
+
 TEST_F(ReportRun, theCopyAsksForEachFileByTodaysName_andACancelEndsItQuietly)
 {
     companyDesignInComMode();

@@ -80,9 +80,17 @@ TEST_F(IntentionFlags, setsItemsTwoAndThreeForAPremiumWaiverWv2Design)
     matrix(QStringLiteral("DH3"), {0, 0, 0, 0, 0, 0});
     matrix(QStringLiteral("H72"), {1, 0, 0, 0, 0, 0});
     IkouFlags flags{};
-    F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3105"));
+    EXPECT_TRUE(F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3105")));
     EXPECT_EQ(flags, (IkouFlags{true, true, true, false, false, true}));
     EXPECT_EQ(m_box.count(), 0u);
+}
+
+// The message of a sheet refused for want of check items.
+QString refusal(const QString &what)
+{
+    return QStringLiteral("商品情報の取得に失敗しました。\n") + what
+           + QStringLiteral("\n確認項目が揃わないため、意向確認書は出力しません。"
+                            "\n意向確認書を除いて出力するときは、「意向確認書」のチェックを外してください。");
 }
 
 TEST_F(IntentionFlags, looksAtEveryLineAndNamesTheProductsWithoutAMatrixRowInOneMessage)
@@ -91,25 +99,40 @@ TEST_F(IntentionFlags, looksAtEveryLineAndNamesTheProductsWithoutAMatrixRowInOne
     matrix(QStringLiteral("CS3"), {0, 0, 0, 1, 0, 0});
     matrix(QStringLiteral("H50"), {1, 1, 0, 0, 0, 0});
     IkouFlags flags{};
-    F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3101"));
+    EXPECT_FALSE(F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3101")));
     EXPECT_EQ(flags, (IkouFlags{true, true, false, true, false, false}));
     ASSERT_EQ(m_box.count(), 1u);
-    EXPECT_EQ(m_box.last().text, QStringLiteral("商品情報の取得に失敗しました。\n商品コード：H42、H82"));
+    EXPECT_EQ(m_box.last().text,
+              refusal(QStringLiteral("商品コード：H42、H82\nこの商品の確認項目が意向確認マトリクスにありません。")));
+    EXPECT_EQ(m_box.last().title, QStringLiteral("意向確認書出力エラー"));
 
     // Two products without a row: both in the one message.
     m_box.clear();
     m_db->execute(QStringLiteral("DELETE FROM T_IkouHaakuMatrix WHERE SyohinCode = 'H50'"));
     flags = {};
-    F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3101"));
+    EXPECT_FALSE(F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3101")));
     EXPECT_EQ(flags, (IkouFlags{false, false, false, true, false, false}));
     ASSERT_EQ(m_box.count(), 1u);
-    EXPECT_EQ(m_box.last().text, QStringLiteral("商品情報の取得に失敗しました。\n商品コード：H42、H50、H82"));
+    EXPECT_EQ(
+        m_box.last().text,
+        refusal(QStringLiteral("商品コード：H42、H50、H82\nこの商品の確認項目が意向確認マトリクスにありません。")));
+}
+
+// Work tables whose lines or matrix cannot be read give no sheet either.
+TEST_F(IntentionFlags, refusesWhenTheWorkTablesCannotBeRead)
+{
+    m_db->execute(QStringLiteral("DROP TABLE T_IkouHaakuMatrix"));
+    IkouFlags flags{};
+    EXPECT_FALSE(F_GetIkouHaakuFlags(flags, QStringLiteral("MKT3101")));
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text,
+              refusal(QStringLiteral("作業テーブルを読めないため、意向確認書の確認項目を取得できません。")));
 }
 
 TEST_F(IntentionFlags, leavesTheFlagsForAToolIdWithoutLines)
 {
     IkouFlags flags{true, false, false, false, false, false};
-    F_GetIkouHaakuFlags(flags, QStringLiteral("MKT9999"));
+    EXPECT_TRUE(F_GetIkouHaakuFlags(flags, QStringLiteral("MKT9999")));
     EXPECT_EQ(flags, (IkouFlags{true, false, false, false, false, false}));
     EXPECT_EQ(m_box.count(), 0u);
 }

@@ -14,9 +14,11 @@
 #include "second/output/frmMousikomi_PrintCtrl.h"
 #include "second/testing/HandOver.h"
 #include "second/writers/RepresentativeWriters.h"
+#include "shell/CLS_SYSTEM.h"
 
 #include "tests/support/CaseName.h"
 
+#include "platform/db/Database.h"
 #include "platform/print/OutputFailure.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/testing/FakeRenderer.h"
@@ -46,6 +48,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 using namespace quorin;
 using namespace platform::ui;
@@ -99,6 +102,9 @@ const DigitCase DigitCases[] = {
     {"tf1Fits", QStringLiteral("TF1"), with<CLS_MOUSIKOMI0CVHENSYU>([](auto &b) { b.setContract01payMon(digits(4)); b.setContract02payMon(digits(3)); }), true},
     {"tf1First5", QStringLiteral("TF1"), with<CLS_MOUSIKOMI0CVHENSYU>([](auto &b) { b.setContract01payMon(digits(5)); }), false},
     {"tf1Second4", QStringLiteral("TF1"), with<CLS_MOUSIKOMI0CVHENSYU>([](auto &b) { b.setContract02payMon(digits(4)); }), false},
+    {"tf1PremiumsFitNine", QStringLiteral("TF1"), with<CLS_MOUSIKOMI0CVHENSYU>([](auto &b) { b.setPremiumtotal(digits(9)); b.setPremiumcom(digits(9)); }), true},
+    {"tf1PremiumTotal10", QStringLiteral("TF1"), with<CLS_MOUSIKOMI0CVHENSYU>([](auto &b) { b.setPremiumtotal(digits(10)); }), false},
+    {"tf1AdvancePremium10", QStringLiteral("TF1"), with<CLS_MOUSIKOMI0CVHENSYU>([](auto &b) { b.setPremiumcom(digits(10)); }), false},
     {"wt2Never", QStringLiteral("WT2"), {}, true},
     {"ws2Never", QStringLiteral("WS2"), {}, true},
     {"wu1Never", QStringLiteral("WU1"), {}, true},
@@ -318,19 +324,76 @@ TEST_F(PrintControl, asksForABoxAndRefusesAmountsTooLongForTheFormUntilReopened)
     });
     std::dynamic_pointer_cast<CLS_MOUSIKOMIDIHENSYU>(bag)->setContract01payMon(digits(8));
     withDialog(1, [this](frmMousikomi_PrintCtrl &control) {
-        // Batch applications only: the check runs all the same.
-        control.controls().chkMousikomi->setValue(0);
-        control.controls().chkIkkatsumoshikomi->setValue(1);
+        const auto &c = control.controls();
         QTest::keyClick(&control, Qt::Key_E, Qt::AltModifier);
         EXPECT_EQ(
             m_messages.last().text,
             QStringLiteral(
                 "合算保険金額が代表申込書表示可能桁数を超えています。\n代表申込書はハンド申込書を使用してください。"));
         EXPECT_EQ(m_messages.last().title, QStringLiteral("帳票出力失敗"));
-        EXPECT_FALSE(control.controls().cmdPrint->isEnabled());
+        EXPECT_FALSE(c.cmdPrint->isEnabled());
+        EXPECT_TRUE(m_save.requests().empty());
+        // Without the representative application the amounts hold nothing
+        // back: the batch applications go out.
+        QTest::mouseClick(c.chkMousikomi, Qt::LeftButton);
+        EXPECT_TRUE(c.cmdPrint->isEnabled());
+        c.chkIkkatsumoshikomi->setValue(1);
+        const std::size_t shown = m_messages.count();
+        c.cmdFileout->click();
+        EXPECT_EQ(m_messages.count(), shown) << m_messages.last().text.toStdString();
+        EXPECT_EQ(m_save.requests().size(), 1u);
     });
-    EXPECT_TRUE(m_save.requests().empty());
     withDialog(1, [](frmMousikomi_PrintCtrl &control) { EXPECT_TRUE(control.controls().cmdPrint->isEnabled()); });
+}
+
+// The 0CV form's premiums have nine boxes each: a longer amount is refused by
+// name, never printed cut to nine digits.
+TEST_F(PrintControl, refusesA0cvPremiumLongerThanItsNineBoxesNamingIt)
+{
+    auto bag = std::dynamic_pointer_cast<CLS_MOUSIKOMI0CVHENSYU>(start(QStringLiteral("TF1")));
+    ASSERT_NE(bag, nullptr);
+    platform::excel::testing::ScopedFakeRenderer renderer;
+    for (const auto &[field, name] : {std::pair{&CLS_MOUSIKOMI0CVHENSYU::setPremiumtotal, u"合計保険料"},
+                                      std::pair{&CLS_MOUSIKOMI0CVHENSYU::setPremiumcom, u"前納保険料"}}) {
+        bag->setPremiumtotal(QStringLiteral("123456789"));
+        bag->setPremiumcom(QStringLiteral("98765"));
+        ((*bag).*field)(QStringLiteral("1234567890"));
+        m_messages.clear();
+        withDialog(1, [](frmMousikomi_PrintCtrl &control) { control.controls().cmdPrint->click(); });
+        ASSERT_EQ(m_messages.count(), 1u);
+        EXPECT_EQ(
+            m_messages.last().text,
+            QString::fromUtf16(name)
+                + QStringLiteral(
+                    "「1234567890」は代表申込書の9桁の欄に記入できません。\n代表申込書はハンド申込書を使用してください。"));
+        EXPECT_EQ(m_messages.last().title, QStringLiteral("帳票出力失敗"));
+        EXPECT_TRUE(m_sink.jobs().empty());
+    }
+}
+
+// A product of the design without its check items refuses the intention
+// sheet: the operator is told which, and the run does not report the
+// workbook as written.
+TEST_F(PrintControl, anIntentionSheetShortOfAProductsItemsIsRefusedNamingIt)
+{
+    start(QStringLiteral("WU1"));
+    platform::excel::testing::ScopedFakeRenderer renderer;
+    std::optional<platform::db::Database> work;
+    ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(work, QStringLiteral("WorkTable"), QStringLiteral(" ")));
+    work->execute(QStringLiteral("DELETE FROM T_IkouHaakuMatrix WHERE SyohinCode = 'WU1'"));
+    m_messages.addAnswer(MsgAnswer::OK);
+    withDialog(1, [](frmMousikomi_PrintCtrl &control) {
+        control.controls().chkIkou->setValue(1);
+        control.controls().cmdPrint->click();
+    });
+    QStringList texts;
+    for (const auto &box : m_messages.shown())
+        texts << box.text;
+    EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("商品コード：WU1"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("意向確認書は出力しません。")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("帳票を出力しました。"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(m_sink.jobs().empty());
+    EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("帳票の出力に失敗しました。")));
 }
 
 TEST_F(PrintControl, exportCopiesEachWorkFileAndACancelledDialogEndsSilently)

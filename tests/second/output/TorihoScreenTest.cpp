@@ -662,6 +662,38 @@ TEST_P(TorihoHandBack, aClearThenACloseHandsTheNewReportToTheScreenOfTheKind)
     EXPECT_EQ(form().report(), nullptr);
 }
 
+// The report entered before a 全ページリセット of the representative screen is
+// the one that 取扱者報告書作成 opens again, and the one that is saved.
+TEST_P(TorihoHandBack, aReportEnteredBeforeAResetIsReopenedAndSaved)
+{
+    const QString kind = QString::fromUtf16(GetParam().kind);
+    fixture::writeHandOver(m_fx.installation().otherFile(u"APPMULTIPLE.ini"_s), m_fx.installation().root(), kind);
+    ASSERT_TRUE(F_GetAppMultipleIni());
+    m_fx.useKind(kind);
+    ASSERT_TRUE(makeRepresentativeWriter(kind)->setInitInfo(session().g_Bag));
+
+    RepresentativeScreen screen(*screenKindOf(kind));
+    screen.load();
+    screen.show();
+    QTimer::singleShot(0, [] {
+        EXPECT_TRUE(typeAndLeave(box(u"txtInsuredCount"_s), u"40"_s));
+        form().controls().btnBack->click();
+    });
+    screen.controls().btnToriho->click();
+    m_messages.addAnswer(MsgAnswer::OK);
+    screen.controls().btnClear->click();
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    QString reopened;
+    QTimer::singleShot(0, [&reopened] {
+        reopened = box(u"txtInsuredCount"_s)->text();
+        form().controls().btnBack->click();
+    });
+    screen.controls().btnToriho->click();
+    EXPECT_EQ(reopened, u"40"_s);
+    ASSERT_TRUE(screen.SaveAll());
+    EXPECT_EQ(session().g_Bag->cTor()->txtInsuredCount, u"40"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, TorihoHandBack, testing::ValuesIn(KindCases), plenora::testing::CaseName());
 
 } // namespace

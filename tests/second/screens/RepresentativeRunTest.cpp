@@ -39,9 +39,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
 #include <map>
 #include <ostream>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace quorin;
@@ -353,6 +356,44 @@ TEST_F(ScreenRun, ResetAsksAndRestoresTheHandOverOnTheSamePage)
     });
 }
 
+// A reset that the hand-over refuses changes nothing: the entries in use,
+// and what the close saves of them, stay as they were.
+TEST_F(ScreenRun, ARefusedResetKeepsTheEntriesAndTheSavedWorkFile)
+{
+    handOver(u"WU1"_s);
+    run(u"WU1"_s, [](RepresentativeScreen &s) { typeInto(s.controls().txtYubin1, u"105"_s); });
+    const QString work = u"QUORINWORK.ini"_s;
+    const QString baseDate = iniValue(work, u"WU1"_s, u"KEISANKIJUNBI1"_s);
+    const QString version = iniValue(work, u"WU1"_s, u"PLENORAVER"_s);
+    ASSERT_FALSE(baseDate.isEmpty());
+    ASSERT_EQ(version, u"3.00.00"_s);
+
+    // The design unchanged, but its DG4 amount is one that the two boxes of
+    // the form cannot hold: only a reset builds the entries from it.
+    handOver(u"WU1"_s, u"FALSE"_s);
+    const QString file = m_inst.otherFile(u"APPMULTIPLE.ini"_s);
+    QString text = readAllText(file);
+    ASSERT_EQ(text.count(u"HOKENKINGAKU=110\r\n"_s), 1);
+    fixture::writeTextFile(file, text.replace(u"HOKENKINGAKU=110\r\n"_s, u"HOKENKINGAKU=105\r\n"_s));
+    resetSession();
+    m_box.clear();
+    run(u"WU1"_s, [this](RepresentativeScreen &s) {
+        const auto &ui = s.controls();
+        ASSERT_EQ(ui.txtYubin1->text(), u"105"_s);
+        typeInto(ui.txtYubin2, u"0011"_s);
+        const auto before = s.bag();
+        m_box.addAnswer(MsgAnswer::OK);
+        windowMouse::click(ui.btnClear, Qt::LeftButton);
+        EXPECT_EQ(m_box.last().text,
+                  u"クリアに失敗しました。\r特約[DG4]の保険金額「105」は申込書の2桁の欄に記入できません。"_s);
+        EXPECT_EQ(s.bag(), before);
+        EXPECT_EQ(ui.txtYubin1->text(), u"105"_s);
+        EXPECT_EQ(ui.txtYubin2->text(), u"0011"_s);
+    });
+    EXPECT_EQ(iniValue(work, u"WU1"_s, u"KEISANKIJUNBI1"_s), baseDate);
+    expectSaved(u"WU1"_s, {{u"PLENORAVER", u"3.00.00"}, {u"KEIYAKUSYAYUBIN1", u"105"}, {u"KEIYAKUSYAYUBIN2", u"0011"}});
+}
+
 // What the operator types on pages 1 and 3 of the CT screen.
 void typeCtEntries(RepresentativeScreen &s)
 {
@@ -422,6 +463,77 @@ TEST_F(ScreenRun, ClosingSavesTheEntriesWritesThemBackAndReopensTheWorkbook)
         EXPECT_EQ(box(s, u"txtKssyokugyocode"_s)->text(), u"A12"_s);
         EXPECT_EQ(box(s, u"txtKskanyusyabangou"_s)->text(), u"98765432101"_s);
     });
+}
+
+// A file system that refuses to grow any file beyond a few bytes while it
+// stands (as a full disk does), whoever the process runs as.
+class RefusingWrites
+{
+public:
+    RefusingWrites()
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit tiny = m_before;
+        tiny.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~RefusingWrites()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    RefusingWrites(const RefusingWrites &) = delete;
+    RefusingWrites &operator=(const RefusingWrites &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_signal)(int) = nullptr;
+};
+
+// Entries that cannot be saved are never thrown away without a word: the
+// close says so and where, and the operator may stay and close again once
+// the place is right, or end all the same.
+TEST_F(ScreenRun, EntriesThatCannotBeSavedAreNamedWithTheirPlaceAndTheOperatorMayStay)
+{
+    const QString work = m_inst.otherFile(u"QUORINWORK.ini"_s);
+    const QString unsaved =
+        u"入力内容を申込書INIファイル[QUORINWORK.ini]に保存できませんでした。\r保存先："_s + work
+        + u"\r\r画面に戻って入力内容を残す場合は「はい」、保存せずに終了する場合は「いいえ」を選んでください。"_s;
+    // Types a postal code and closes while the disk refuses, answering the question.
+    const auto closeOnAFullDisk = [this](RepresentativeScreen &s, const QString &postal, MsgAnswer answer) {
+        typeInto(s.controls().txtYubin1, postal);
+        m_box.addAnswer(answer);
+        const RefusingWrites full;
+        windowMouse::click(s.controls().btnEnd, Qt::LeftButton);
+    };
+    handOver(u"CS3"_s);
+    run(u"CS3"_s, [&](RepresentativeScreen &s) {
+        closeOnAFullDisk(s, u"105"_s, MsgAnswer::Yes);
+        ASSERT_EQ(m_box.count(), 1u);
+        EXPECT_EQ(m_box.last().text, unsaved);
+        EXPECT_EQ(m_box.last().title, u"終了エラー"_s);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_FALSE(session().g_ModalDone);
+        EXPECT_TRUE(m_exit.codes().empty());
+        EXPECT_EQ(s.controls().txtYubin1->text(), u"105"_s);
+    });
+    // The second 閉じる, with the disk right again, saves and ends.
+    EXPECT_EQ(m_box.count(), 1u);
+    ASSERT_FALSE(m_exit.codes().empty());
+    EXPECT_EQ(m_exit.codes().front(), 0);
+    EXPECT_EQ(iniValue(u"QUORINWORK.ini"_s, u"CS3"_s, u"KEIYAKUSYAYUBIN1"_s), u"105"_s);
+
+    // Ending all the same ends without saving.
+    handOver(u"CS3"_s, u"FALSE"_s);
+    resetSession();
+    m_box.clear();
+    const QByteArray before = readAll(work);
+    run(u"CS3"_s, [&](RepresentativeScreen &s) { closeOnAFullDisk(s, u"150"_s, MsgAnswer::No); });
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text, unsaved);
+    EXPECT_TRUE(session().g_ModalDone);
+    EXPECT_EQ(readAll(work), before);
 }
 
 TEST_F(ScreenRun, AnEntryTheHandOverFileCannotCarryIsNamedAndTheFileKeptAsItWas)

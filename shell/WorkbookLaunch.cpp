@@ -1,0 +1,22 @@
+#include "shell/WorkbookLaunch.h"
+
+#include "platform/ui/Seams.h"
+
+namespace plenora {
+
+QStringList workbookArguments(const QString &workbook, WorkbookOpen how)
+{
+    if (how == WorkbookOpen::AsNewCopy)
+        return {QStringLiteral("-n"), workbook};
+    return {workbook};
+}
+
+std::optional<qint64> startWorkbook(const QString &program, const QString &workbook, WorkbookOpen how)
+{
+    // The workbook is an argument of its own, never part of a command line.
+    return platform::ui::seams().processLauncher().start(program, workbookArguments(workbook, how), QString());
+}
+
+QString spreadsheetNotStartedText() { return QStringLiteral("EXCELを起動できませんでした。"); }
+
+} // namespace plenora

@@ -136,8 +136,7 @@ QString resolved(const QString &program)
 
 } // namespace
 
-WatchedStart startWatched(const QString &program, const QStringList &arguments, const QString &workingDir,
-                          int watchMs)
+WatchedStart startWatched(const QString &program, const QStringList &arguments, const QString &workingDir, int watchMs)
 {
     WatchedStart result;
     const QString path = program.isEmpty() ? QString() : resolved(program);

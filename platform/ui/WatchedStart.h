@@ -29,7 +29,6 @@ struct WatchedStart
 // window and ends at once with an error is told apart from one that runs.
 // The program and every argument are handed over as they are, never through a
 // shell; a program without "/" is looked up on PATH.
-WatchedStart startWatched(const QString &program, const QStringList &arguments, const QString &workingDir,
-                          int watchMs);
+WatchedStart startWatched(const QString &program, const QStringList &arguments, const QString &workingDir, int watchMs);
 
 } // namespace platform::ui

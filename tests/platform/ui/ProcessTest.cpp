@@ -81,9 +81,14 @@ TEST(ProcessLauncher, aProgramEndingAtOnceWithAnErrorIsNoStart)
     };
     const Case cases[] = {
         {"exit code 1", QStringLiteral("/bin/false"), {}, false},
-        {"exit code 77 after a line of output", QStringLiteral("/bin/sh"),
-         {QStringLiteral("-c"), QStringLiteral("echo Unspecified Application Error; exit 77")}, false},
-        {"ended by a signal", QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("kill -SEGV $$")}, false},
+        {"exit code 77 after a line of output",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("echo Unspecified Application Error; exit 77")},
+         false},
+        {"ended by a signal",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("kill -SEGV $$")},
+         false},
         {"exit code 0", QStringLiteral("/bin/true"), {}, true},
         {"looked up on PATH", QStringLiteral("true"), {}, true},
         {"still running", QStringLiteral(UI_SEAM_HELPER), {QStringLiteral("wait")}, true},

@@ -71,8 +71,8 @@ const Column *named(const QList<Column> &list, const QString &name)
 
 QString tableName(Database &db, const QString &lowerName)
 {
-    auto rs = db.openRecordset(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = ?"),
-                               {lowerName});
+    auto rs = db.openRecordset(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) = ?"), {lowerName});
     return rs.eof() ? lowerName : rs.field(0).toString();
 }
 
@@ -95,7 +95,8 @@ void addColumn(Database &db, const QString &table, const Column &c, const QStrin
         refuse(label, QStringLiteral("this version's column %1 of the table %2 takes no empty value and has no "
                                      "default to give the kept rows")
                           .arg(c.name, table));
-    QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Identifier::bracketed(table), Identifier::bracketed(c.name));
+    QString sql =
+        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Identifier::bracketed(table), Identifier::bracketed(c.name));
     if (!c.type.isEmpty())
         sql += u' ' + c.type;
     if (c.notNull)
@@ -119,7 +120,8 @@ bool isKeptCategory(const QString &category) { return keptCategories().contains(
 
 const QStringList &keptImageFiles()
 {
-    static const QStringList files{QStringLiteral("OTHER/LASTAGBR.ini"), QStringLiteral("OTHER/PlenoraSetupINIFile.ini")};
+    static const QStringList files{QStringLiteral("OTHER/LASTAGBR.ini"),
+                                   QStringLiteral("OTHER/PlenoraSetupINIFile.ini")};
     return files;
 }
 

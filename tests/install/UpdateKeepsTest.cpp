@@ -86,11 +86,14 @@ protected:
 
 TEST_F(UpdateTest, keepsTheDesignsTheAgenciesAndTheSettingsAndReplacesTheRest)
 {
-    open(UserData).execute(QStringLiteral("INSERT INTO T_DairitenJyoho (ID, Dairitenmei) VALUES (5, '登録した代理店')"));
+    open(UserData).execute(
+        QStringLiteral("INSERT INTO T_DairitenJyoho (ID, Dairitenmei) VALUES (5, '登録した代理店')"));
     open(InsurancePlan)
-        .execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, UPDATEID) VALUES ('山田様', '山ｘ', 'PC1')"));
+        .execute(QStringLiteral(
+            "INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, UPDATEID) VALUES ('山田様', '山ｘ', 'PC1')"));
     open(InsuranceSetPlan)
-        .execute(QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, UPDATEID) VALUES ('山田様', 2, 'PC1')"));
+        .execute(
+            QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, UPDATEID) VALUES ('山田様', 2, 'PC1')"));
     // A table the program's own database does not have in this version.
     open(GamenCtrl).execute(QStringLiteral("CREATE TABLE T_Left (x INTEGER)"));
     const QByteArray lastAgBr = "BRNAME   :大阪支社\r\nAGENTNO  :5\r\nSOSASHA  :山本\r\n";
@@ -211,8 +214,8 @@ TEST_F(UpdateTest, aKeptFileKeyedWithTheEarlierPasswordTakesThisVersionsPassword
 {
     const QString earlier = QStringLiteral("Earlier9Pw");
     {
-        Database system = Database::open(path("MDB/System/System.mdb"),
-                                         platform::settings::Settings::current().systemMdbPassword());
+        Database system =
+            Database::open(path("MDB/System/System.mdb"), platform::settings::Settings::current().systemMdbPassword());
         system.execute(QStringLiteral("UPDATE T_SYSTEM SET Password = ? WHERE Category = 'UserData'"), {earlier});
         Database agencies = open(UserData);
         agencies.execute(QStringLiteral("INSERT INTO T_DairitenJyoho (ID, Dairitenmei) VALUES (3, '鍵の古い代理店')"));

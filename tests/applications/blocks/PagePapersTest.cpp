@@ -3,6 +3,8 @@
 #include "applications/blocks/ZeroCvPage2.h"
 #include "applications/kit/PaperPicture.h"
 
+#include "platform/ui/ControlTable.h"
+
 #include <gtest/gtest.h>
 
 using plenora::kit::Ink;
@@ -30,4 +32,52 @@ TEST(PaperPicture, everyLabelOfTheSharedPagesFitsItsBoxOnOneLine)
     EXPECT_EQ(plenora::kit::overflowingTexts(plenora::application::companyUsePaper()), QStringList{});
     EXPECT_EQ(plenora::kit::overflowingTexts(plenora::application::diPage2Paper()), QStringList{});
     EXPECT_EQ(plenora::kit::overflowingTexts(plenora::application::zeroCvPage2Paper()), QStringList{});
+}
+
+namespace {
+
+// Whether the printed title `title` of `paper` stands over the control
+// `name` of `table`: the control lies within the title's width.
+template <class Table>
+::testing::AssertionResult standsOver(std::span<const PrintedText> paper, const Table &table, const char16_t *title,
+                                      const char16_t *name)
+{
+    const PrintedText *text = nullptr;
+    for (const PrintedText &p : paper) {
+        if (QStringView(p.text) == QStringView(title))
+            text = &p;
+    }
+    if (!text)
+        return ::testing::AssertionFailure() << "no title " << QString::fromUtf16(title).toStdString();
+    for (const platform::ui::ControlSpec &row : table) {
+        if (row.name != QStringView(name))
+            continue;
+        const int left = row.place.left / 15;
+        const int right = (row.place.left + row.place.width) / 15;
+        if (left >= text->x && right <= text->x + text->w)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << QString::fromUtf16(name).toStdString() << " at " << left << "-" << right << " is not under "
+               << QString::fromUtf16(title).toStdString() << " at " << text->x << "-" << text->x + text->w;
+    }
+    return ::testing::AssertionFailure() << "no control " << QString::fromUtf16(name).toStdString();
+}
+
+} // namespace
+
+// The column titles of the contract rows stand over the boxes they name.
+TEST(PaperPicture, theContractColumnTitlesStandOverTheirBoxes)
+{
+    const auto di = plenora::application::diPage2Table(plenora::application::DIEntryForm);
+    const auto diPaper = plenora::application::diPage2Paper();
+    EXPECT_TRUE(standsOver(diPaper, di, u"保険期間", u"chkContract01TypeChk"));
+    EXPECT_TRUE(standsOver(diPaper, di, u"保険期間", u"txtContract01age"));
+    EXPECT_TRUE(standsOver(diPaper, di, u"払込期間", u"cbContract01TermChk"));
+    EXPECT_TRUE(standsOver(diPaper, di, u"払込期間", u"txtContract01term"));
+    EXPECT_TRUE(standsOver(diPaper, di, u"保険金額（円）", u"txtContract01payMon"));
+
+    const auto zeroCv = plenora::application::zeroCvPage2Table();
+    const auto zeroCvPaper = plenora::application::zeroCvPage2Paper();
+    EXPECT_TRUE(standsOver(zeroCvPaper, zeroCv, u"保険期間", u"txtContract01Term"));
+    EXPECT_TRUE(standsOver(zeroCvPaper, zeroCv, u"保険金額（十万円）", u"txtContract01payMon"));
 }

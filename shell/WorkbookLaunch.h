@@ -30,7 +30,7 @@ QStringList workbookArguments(const QString &workbook, WorkbookOpen how);
 
 // Starts `program` (the path of the file category "Excel") with the workbook,
 // through the process seam, and does not wait for it beyond the seam's first
-// moments. The process id, or nothing when the program could not be started
+// moments, with the wait pointer meanwhile. The process id, or nothing when the program could not be started
 // or ended at once with an error (the program cannot open its window here).
 std::optional<qint64> startWorkbook(const QString &program, const QString &workbook,
                                     WorkbookOpen how = WorkbookOpen::Itself);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for setting up, building, testing and running the system on
 # Debian 12. Usage:
-#   ./go run     build the demo installation and start Plenora2012 from it
+#   ./go run     build the programs and the demo installation and start
+#                Plenora2012 from it
 #   ./go test    build everything and run every test, under AddressSanitizer
 #                and UBSan (what CI runs)
 #   ./go asan    the same as ./go test
@@ -61,6 +62,21 @@ setup() {
     fi
 }
 
+# What a configure of the tree reads besides the CMake files, which the build
+# watches itself: the names of the files (a folder's CMakeLists.txt or a source
+# that appears), which sources declare Qt's meta-objects (cmake/PlenoraAutomoc.cmake
+# decides there which targets run moc), the installed packages and the options.
+# Printed as one digest; nothing when the folder is no git checkout.
+configure_key() { # the cmake options
+    git rev-parse --is-inside-work-tree > /dev/null 2>&1 || return 0
+    {
+        printf '%s\n' "$@"
+        git ls-files -co --exclude-standard
+        git grep -l --untracked -E 'Q_OBJECT|Q_GADGET|Q_NAMESPACE' -- '*.cpp' '*.h' || true
+        stat -c '%Y %s' /var/lib/dpkg/status 2> /dev/null || true
+    } | sha1sum | cut -d' ' -f1
+}
+
 configure() { # $1 build dir, rest: cmake options
     local dir=$1; shift
     mkdir -p "$dir"
@@ -74,10 +90,17 @@ configure() { # $1 build dir, rest: cmake options
         local cc=${PLENORA_CC:-$([ "$cxx" = clang++ ] && echo clang || echo "${cxx/++/cc}")}
         set -- "$@" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_C_COMPILER="$cc"
     fi
-    # Configure every time: folders are picked up when their CMakeLists.txt
-    # appears, which changes no file that CMake watches.
+    # A tree configured from the same files, packages and options is left to
+    # the build, which configures again itself when a CMake file changed.
+    local key
+    key=$(configure_key "$@")
+    if [ -n "$key" ] && [ -f "$dir/build.ninja" ] && [ "$(cat "$dir/configure.key" 2> /dev/null)" = "$key" ]; then
+        return 0
+    fi
+    rm -f "$dir/configure.key"
     cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > "$dir/configure.log" 2>&1 \
         || { cat "$dir/configure.log"; return 1; }
+    if [ -n "$key" ]; then echo "$key" > "$dir/configure.key"; fi
 }
 
 build() {
@@ -163,10 +186,13 @@ case "$cmd" in
         done
         ;;
     run)
-        build
-        cmake --build "$BUILD" --target demo_install
+        # The programs and the demo installation only: the tests and benchmarks
+        # are ./go test's and ./go bench's to build.
+        phase setup setup
+        phase configure configure "$BUILD"
+        phase build cmake --build "$BUILD" -j "$JOBS" --target Plenora2012 Quorin permset demo_install
         exec "$BUILD/bin/Plenora2012" "${@:2}"
         ;;
     *)
-        sed -n '2,14p' "$0"; exit 2 ;;
+        sed -n '2,15p' "$0"; exit 2 ;;
 esac

@@ -7,6 +7,7 @@
 #include "shell/LastAgBr.h"
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
+#include "shell/WorkbookLaunch.h"
 #include "shell/frmSetup.h"
 
 #include "platform/db/Database.h"
@@ -439,9 +440,9 @@ void frmMain::F_SetHukusuSekei()
 
 void frmMain::cbHukusuSekei_Click() { ui.btnHukusunin->setEnabled(ui.cbHukusuSekei->currentIndex() != 0); }
 
-bool frmMain::startExcel(const QString &excel, const QString &workbook) const
+bool frmMain::startExcel(const QString &excel, const QString &workbook, WorkbookOpen how) const
 {
-    return seams().processLauncher().start(excel, {workbook}, QString()).has_value();
+    return startWorkbook(excel, workbook, how).has_value();
 }
 
 void frmMain::btnHukusunin_Click()
@@ -547,7 +548,9 @@ void frmMain::cmd_Tool_Click(int index)
     const QString file = caption.endsWith(shortcutMark)
                              ? caption.left(caption.size() - shortcutMark.size()) + QStringLiteral(".lnk")
                              : caption + QStringLiteral(".xltx");
-    const bool started = startExcel(*excel, *tool + u'/' + file);
+    // A template opens as a new workbook made from it; a shortcut as itself.
+    const bool started = startExcel(*excel, *tool + u'/' + file,
+                                    caption.endsWith(shortcutMark) ? WorkbookOpen::Itself : WorkbookOpen::AsNewCopy);
     F_SetInifileData();
     if (!started)
         msgBox(QStringLiteral("EXCELが見つかりません。"), MsgButtons::OK, MsgIcon::Critical,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/WorkbookLaunch.h"
+
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/Form.h"
@@ -137,7 +139,7 @@ private:
     void cmd_Tool_Click(int index);
     void cmd_Kestrano_Click();
     void imgSetup_Click();
-    bool startExcel(const QString &excel, const QString &workbook) const;
+    bool startExcel(const QString &excel, const QString &workbook, WorkbookOpen how = WorkbookOpen::Itself) const;
     void endProcess();
 
     Controls ui;

@@ -96,7 +96,10 @@ const kit::PrintedText Paper[] = {
     {8, 232, 188, 22, kit::Ink::Label, u"契約日の特例（生年月日による）"},
     {290, 232, 186, 22, kit::Ink::Label, u"生活障害リビング・ニーズ特約"},
     {580, 232, 36, 22, kit::Ink::Codes, u"11/12"},
-    {0, 256, 808, 18, kit::Ink::Section, u"10 ご契約内容　　保険期間　　払込期間　　保険金額（円）"},
+    // Each column title over its boxes: the term's tick and age, the payment
+    // term's kind and years, the amount.
+    {0, 256, 808, 18, kit::Ink::Section, u"10 ご契約内容"}, {90, 256, 100, 18, kit::Ink::Section, u"保険期間"},
+    {230, 256, 120, 18, kit::Ink::Section, u"払込期間"}, {380, 256, 100, 18, kit::Ink::Section, u"保険金額（円）"},
     {8, 276, 78, 22, kit::Ink::Label, u"主契約"},
     {8, 300, 78, 18, kit::Ink::Codes, u"特約02"}, {8, 320, 78, 18, kit::Ink::Codes, u"特約03"},
     {8, 340, 78, 18, kit::Ink::Codes, u"特約04"}, {8, 360, 78, 18, kit::Ink::Codes, u"特約05"},

@@ -59,7 +59,9 @@ const kit::PrintedText Paper[] = {
     {8, 148, 78, 22, kit::Ink::Label, u"払込方法"}, {180, 148, 76, 22, kit::Ink::Label, u"払込経路"},
     {400, 148, 196, 22, kit::Ink::Label, u"契約日の特例（生年月日による）"},
     {8, 176, 188, 22, kit::Ink::Label, u"リビング・ニーズ特約"},
-    {0, 206, 808, 18, kit::Ink::Section, u"ご契約内容　　　　　　　　保険期間　　　　　　　保険金額（十万円）"},
+    // Each column title over its box: the term's years, the amount.
+    {0, 206, 808, 18, kit::Ink::Section, u"ご契約内容"}, {190, 206, 80, 18, kit::Ink::Section, u"保険期間"},
+    {380, 206, 130, 18, kit::Ink::Section, u"保険金額（十万円）"},
     {8, 230, 188, 22, kit::Ink::Label, u"無解約払いもどし金型定期保険"}, {234, 230, 30, 22, kit::Ink::Codes, u"歳"},
     {8, 256, 188, 22, kit::Ink::Label, u"生活障害保障型逓減定期保険特約"}, {234, 256, 30, 22, kit::Ink::Codes, u"歳"},
     {8, 292, 188, 22, kit::Ink::Label, u"年金払特約（06）"}, {300, 292, 116, 22, kit::Ink::Codes, u"年金支払期間"},

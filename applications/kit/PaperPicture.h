@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <QStringList>
 
 #include <span>
 
@@ -26,5 +27,11 @@ struct PrintedText
 };
 
 QPixmap paperPicture(std::span<const PrintedText> prints, QSize size);
+
+// The titles, section headings and labels among `prints` whose text does not
+// fit its box on one line, in the font paperPicture() draws it with: the
+// picture would wrap it onto a second line that the box cuts off. Small print
+// (Ink::Codes) may wrap. Empty when every one fits.
+QStringList overflowingTexts(std::span<const PrintedText> prints);
 
 } // namespace plenora::kit

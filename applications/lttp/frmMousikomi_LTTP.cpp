@@ -100,7 +100,10 @@ const kit::PrintedText Paper2[] = {
     {520, 200, 76, 22, kit::Ink::Label, u"払込経路"},
     {8, 226, 188, 22, kit::Ink::Label, u"契約日の特例（生年月日による）"},
     {290, 226, 186, 22, kit::Ink::Label, u"リビング・ニーズ特約"},
-    {0, 250, 808, 18, kit::Ink::Section, u"ご契約内容　　保険期間　　払込期間　　保険金額（円）"},
+    // Each column title over its boxes: the term's tick and age, the payment
+    // term's kind and years, the amount.
+    {0, 250, 808, 18, kit::Ink::Section, u"ご契約内容"}, {90, 250, 100, 18, kit::Ink::Section, u"保険期間"},
+    {230, 250, 120, 18, kit::Ink::Section, u"払込期間"}, {380, 250, 100, 18, kit::Ink::Section, u"保険金額（円）"},
     {8, 270, 78, 22, kit::Ink::Label, u"主契約"},
     {8, 294, 78, 18, kit::Ink::Codes, u"特約02"}, {8, 314, 78, 18, kit::Ink::Codes, u"特約03"},
     {8, 334, 78, 18, kit::Ink::Codes, u"生活障害逓減"}, {8, 354, 78, 18, kit::Ink::Codes, u"特約05"},

@@ -1,6 +1,7 @@
 #include "install/builder/InstallationBuilder.h"
 
 #include "install/builder/InstallError.h"
+#include "install/builder/KeptData.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Transaction.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace install {
@@ -201,8 +203,14 @@ public:
         while (it.hasNext())
             files.append(it.next());
         files.sort();
-        for (const QString &from : std::as_const(files))
-            stageCopy(from, m_folders.root + u'/' + QDir(image).relativeFilePath(from));
+        for (const QString &from : std::as_const(files)) {
+            const QString relative = QDir(image).relativeFilePath(from);
+            const QString to = m_folders.root + u'/' + relative;
+            // The user's settings stay as the user left them.
+            if (isKeptImageFile(relative) && QFileInfo::exists(to))
+                continue;
+            stageCopy(from, to);
+        }
     }
 
     // The built template workbooks, which the writers open from TEMPLATE.
@@ -276,50 +284,16 @@ public:
 
     Database &database(const QString &category, const QString &productCode) override
     {
-        const SystemRow *row = nullptr;
-        for (const SystemRow &r : std::as_const(m_systemRows)) {
-            if (r.category == category) {
-                row = &r;
-                break;
-            }
-        }
-        if (!row)
-            throw InstallError(InstallError::Code::Database,
-                               QStringLiteral("no T_SYSTEM row for the category ") + category);
-        const bool perProduct = row->filePath.endsWith(u'/');
-        QString path = row->filePath;
-        if (perProduct) {
-            // The product code becomes a file name: a plain code only.
-            if (!Identifier::isValid(productCode))
-                throw InstallError(InstallError::Code::Database,
-                                   QStringLiteral("invalid product code \"%1\" for %2").arg(productCode, category));
-            path += productCode + QStringLiteral(".mdb");
-        }
-        path = QDir::cleanPath(path);
-        const auto found = m_databases.find(path);
-        if (found != m_databases.end())
-            return found->second.db;
-        if (!path.startsWith(m_folders.root + u'/'))
-            throw InstallError(InstallError::Code::Database,
-                               QStringLiteral("%1 lies outside the installation: %2").arg(category, path));
-
-        const QString base = perProduct ? QStringLiteral("Rate") : QFileInfo(path).completeBaseName();
-        Database &db = createDatabase(path, row->password);
-        runScript(db, schemaFile(base), false);
-        if (m_options.seedRows) {
-            runScript(db,
-                      perProduct ? m_source + QStringLiteral("/seed/Rate/") + productCode + QStringLiteral(".sql")
-                                 : seedFile(base),
-                      false);
-        }
-        return db;
+        return entryFor(category, productCode).db;
     }
 
     void insert(const TableData &data) override
     {
-        Database &db = database(data.category, data.productCode);
-        if (data.rows.isEmpty())
+        Entry &entry = entryFor(data.category, data.productCode);
+        // A kept database holds the user's rows; the build's rows are not added.
+        if (entry.kept || data.rows.isEmpty())
             return;
+        Database &db = entry.db;
         QStringList columns;
         QStringList marks;
         try {
@@ -353,7 +327,152 @@ private:
     {
         Database db;
         QString tempPath;
+        // A copy of the installation's own file, with the user's rows.
+        bool kept = false;
     };
+
+    Entry &entryFor(const QString &category, const QString &productCode)
+    {
+        const SystemRow *row = nullptr;
+        for (const SystemRow &r : std::as_const(m_systemRows)) {
+            if (r.category == category) {
+                row = &r;
+                break;
+            }
+        }
+        if (!row)
+            throw InstallError(InstallError::Code::Database,
+                               QStringLiteral("no T_SYSTEM row for the category ") + category);
+        const bool perProduct = row->filePath.endsWith(u'/');
+        QString path = row->filePath;
+        if (perProduct) {
+            // The product code becomes a file name: a plain code only.
+            if (!Identifier::isValid(productCode))
+                throw InstallError(InstallError::Code::Database,
+                                   QStringLiteral("invalid product code \"%1\" for %2").arg(productCode, category));
+            path += productCode + QStringLiteral(".mdb");
+        }
+        path = QDir::cleanPath(path);
+        const auto found = m_databases.find(path);
+        if (found != m_databases.end())
+            return found->second;
+        if (!path.startsWith(m_folders.root + u'/'))
+            throw InstallError(InstallError::Code::Database,
+                               QStringLiteral("%1 lies outside the installation: %2").arg(category, path));
+
+        const QString base = perProduct ? QStringLiteral("Rate") : QFileInfo(path).completeBaseName();
+        if (!perProduct && isKeptCategory(category) && QFileInfo::exists(path))
+            return keepDatabase(path, category, row->password, base);
+        Database &db = createDatabase(path, row->password);
+        runScript(db, schemaFile(base), false);
+        if (m_options.seedRows) {
+            runScript(db,
+                      perProduct ? m_source + QStringLiteral("/seed/Rate/") + productCode + QStringLiteral(".sql")
+                                 : seedFile(base),
+                      false);
+        }
+        return m_databases.at(path);
+    }
+
+    // The user's database of an earlier build: copied under the temporary
+    // name, keyed with this build's password and brought to this version's
+    // tables; commit() puts the copy in its place.
+    Entry &keepDatabase(const QString &path, const QString &category, const QString &password, const QString &base)
+    {
+        const QString label = QDir(m_folders.root).relativeFilePath(path);
+        const QString temp = path + BuildingSuffix;
+        removeFile(temp);
+        QString keyedWith = password;
+        QByteArray bytes;
+        {
+            // Exclusive while it is read: no program of the installation writes
+            // it meanwhile, and a transaction a crash left half done is rolled
+            // back before the bytes are taken.
+            std::optional<Database> original;
+            try {
+                original.emplace(openOriginal(path, category, password, keyedWith));
+            } catch (const DbError &e) {
+                if (e.code() == DbError::Code::Busy)
+                    throw InstallError(
+                        InstallError::Code::Target,
+                        QStringLiteral("%1 is in use: end Plenora2012 and Quorin, then update again").arg(label));
+                throw InstallError(InstallError::Code::Database,
+                                   QStringLiteral("%1 is the user's and kept by an update, but it opens neither with "
+                                                  "this installation's password nor with the one the installation "
+                                                  "had (%2). The update stopped and the installation is as it was")
+                                       .arg(label, QString::fromUtf8(e.what())));
+            }
+            QFile in(path);
+            if (!in.open(QIODevice::ReadOnly))
+                throw InstallError(InstallError::Code::Target, QStringLiteral("cannot read ") + path);
+            bytes = in.readAll();
+        }
+        try {
+            platform::fs::writeNewFile(temp, bytes, platform::fs::customerDataMode(QFileInfo(path).absolutePath()));
+        } catch (const platform::fs::FsError &error) {
+            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + temp + QStringLiteral(": ")
+                                                               + QString::fromLocal8Bit(error.what()));
+        }
+        Entry *entry = nullptr;
+        try {
+            auto [it, inserted] = m_databases.emplace(path, Entry{Database::open(temp, keyedWith), temp, true});
+            entry = &it->second;
+            if (keyedWith != password)
+                entry->db.rekey(password);
+        } catch (const DbError &e) {
+            QFile::remove(temp);
+            throw InstallError(InstallError::Code::Database,
+                               label + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        }
+        // This version's tables, built apart, to compare with.
+        const QString schemaPath = path + QStringLiteral(".schema") + BuildingSuffix;
+        removeFile(schemaPath);
+        try {
+            Database schema = Database::create(schemaPath, password);
+            runScript(schema, schemaFile(base), false);
+            migrateKeptDatabase(entry->db, schema, label);
+        } catch (...) {
+            QFile::remove(schemaPath);
+            throw;
+        }
+        QFile::remove(schemaPath);
+        return *entry;
+    }
+
+    // The installation's file, keyed with this build's password or, when the
+    // installation had another one for the category, with that.
+    Database openOriginal(const QString &path, const QString &category, const QString &password, QString &keyedWith)
+    {
+        try {
+            return Database::openExclusive(path, password);
+        } catch (const DbError &e) {
+            if (e.code() != DbError::Code::NotADatabase)
+                throw;
+            const std::optional<QString> earlier = earlierPassword(category);
+            if (!earlier || *earlier == password)
+                throw;
+            keyedWith = *earlier;
+            return Database::openExclusive(path, keyedWith);
+        }
+    }
+
+    // The password of the category in the T_SYSTEM of the installation that
+    // this build replaces; nothing when it has none or cannot be read.
+    std::optional<QString> earlierPassword(const QString &category) const
+    {
+        const QString password = m_options.systemMdbPassword
+                                     ? *m_options.systemMdbPassword
+                                     : platform::settings::Settings::current().systemMdbPassword();
+        try {
+            Database system = Database::open(m_folders.system + QStringLiteral("/System.mdb"), password);
+            auto rs =
+                system.openRecordset(QStringLiteral("SELECT Password FROM T_SYSTEM WHERE Category = ?"), {category});
+            if (!rs.eof())
+                return rs.field(0).toString();
+        } catch (const DbError &) {
+        }
+        return std::nullopt;
+    }
 
     QString schemaFile(const QString &base) const
     {

@@ -92,7 +92,10 @@ struct BuildOptions
 // are built under temporary names and moved into place only when everything
 // succeeded; a failed build leaves the installation as it was (except folders
 // it created). Databases of MDB/System and MDB/Rate that the build did not
-// produce are removed. Throws InstallError.
+// produce are removed. Over an existing installation the user's databases and
+// settings files are kept (KeptData.h): a kept database gets no rows of the
+// build and is brought to this version's tables, or the build stops with an
+// InstallError naming the file, the table and the column. Throws InstallError.
 class InstallationBuilder
 {
 public:

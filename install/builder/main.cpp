@@ -9,6 +9,8 @@
 // (build/bin/TEMPLATE), or those of --templates.
 // System.mdb is keyed with the System.mdb password of the settings (the
 // target's OTHER/secrets.ini, the environment, or the shipped value).
+// Over an existing installation it keeps the user's databases and settings
+// files (install/builder/KeptData.h) or stops, naming what it cannot take over.
 
 #include "install/builder/InstallError.h"
 #include "install/builder/InstallationBuilder.h"

@@ -2,6 +2,7 @@
 
 #include "shell/MC_SYSTEM.h"
 #include "shell/RefusedFile.h"
+#include "shell/WorkbookLaunch.h"
 
 #include "platform/fs/SafeFile.h"
 #include "platform/text/CodePage.h"
@@ -66,10 +67,15 @@ void ValueWorkbooks::start(const QString &strFileName)
         missing();
         return;
     }
-    // The workbook is one argument of its own, never part of a command line.
-    const auto pid = seams().processLauncher().start(excel, {document});
-    if (pid)
-        m_started.insert(strFileName, Started{*pid, document});
+    // The workbook lies among the templates: it opens as a new workbook made
+    // from it, so that the template is neither changed nor locked.
+    const auto pid = startWorkbook(excel, document, WorkbookOpen::AsNewCopy);
+    if (!pid) {
+        seams().messageBox().show(
+            {spreadsheetNotStartedText(), QStringLiteral("EXCELエラー"), MsgIcon::Critical, MsgButtons::OK});
+        return;
+    }
+    m_started.insert(strFileName, Started{*pid, document});
 }
 
 QByteArray ValueWorkbooks::plenoraInfoContent(const QString &toolId, const QString &bunya)

@@ -33,11 +33,13 @@ public:
     // template folder is not known.
     static QString documentPath(const QString &strFileName);
 
-    // Starts the spreadsheet program (path of category "Excel") with the one
-    // argument "<template folder>/<strFileName>.xlsx" and does not wait. No
+    // Starts the spreadsheet program (path of category "Excel") with
+    // "<template folder>/<strFileName>.xlsx" opened as a new workbook made from
+    // it (the template is neither changed nor locked) and does not wait. No
     // program path: nothing, no message. No template folder, or no such
-    // workbook in it: "ファイルは存在しません" (critical, "ファイルエラー"). A start
-    // that fails shows nothing.
+    // workbook in it: "ファイルは存在しません" (critical, "ファイルエラー"). A
+    // program that cannot start, or ends at once with an error:
+    // "EXCELを起動できませんでした。" (critical, "EXCELエラー").
     void start(const QString &strFileName);
 
     // Rewrites PLENORAINFO.ini (path of category "PlenoraInfoINIFile") with

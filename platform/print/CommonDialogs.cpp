@@ -4,11 +4,11 @@
 #include "platform/print/PrintSession.h"
 #include "platform/print/PrinterQuery.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SaveFileDialog.h"
 #include "platform/ui/Seams.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace platform::print {
 
@@ -48,7 +48,7 @@ QString CommonDialogs::showSaveDialog(QWidget *, const QString &filter, const QS
     PrintSession &session = PrintSession::instance();
     request.initialDir = session.lastSaveFolder();
     if (request.initialDir.isEmpty() || !QFileInfo(request.initialDir).isDir())
-        request.initialDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        request.initialDir = ui::documentsFolder();
     const QString chosen = ui::seams().saveFileDialog().getSaveFileName(request);
     if (!chosen.isEmpty())
         session.setLastSaveFolder(QFileInfo(chosen).absolutePath());

@@ -7,13 +7,26 @@
 
 namespace platform::ui {
 
+namespace {
+
+// A program without a desktop application (a console tool, a test without
+// widgets) has no pointer to change.
+bool hasPointer() { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; }
+
+} // namespace
+
 void DesktopCursors::beginWait()
 {
     // Qt keeps override cursors on a stack, so nested waits restore in order.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (hasPointer())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-void DesktopCursors::endWait() { QApplication::restoreOverrideCursor(); }
+void DesktopCursors::endWait()
+{
+    if (hasPointer())
+        QApplication::restoreOverrideCursor();
+}
 
 void DesktopCursors::setHandCursor(QWidget *widget)
 {

@@ -11,7 +11,8 @@ class Cursors
 public:
     virtual ~Cursors() = default;
     // Shows the wait pointer over every window; calls nest, the pointer
-    // returns when every beginWait has its endWait.
+    // returns when every beginWait has its endWait. In a program without a
+    // desktop application (no pointer) both do nothing.
     virtual void beginWait() = 0;
     virtual void endWait() = 0;
     // Shows the hand pointer while the mouse is over `widget`.

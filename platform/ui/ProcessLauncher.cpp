@@ -1,7 +1,8 @@
 #include "platform/ui/ProcessLauncher.h"
 
+#include "platform/ui/WatchedStart.h"
+
 #include <QFile>
-#include <QProcess>
 
 #include <cerrno>
 #include <csignal>
@@ -12,12 +13,16 @@ namespace platform::ui {
 std::optional<qint64> SystemProcessLauncher::start(const QString &program, const QStringList &arguments,
                                                    const QString &workingDir)
 {
-    if (program.isEmpty())
+    const WatchedStart started = startWatched(program, arguments, workingDir, m_watchMs);
+    switch (started.outcome) {
+    case WatchedStart::Outcome::Running:
+    case WatchedStart::Outcome::EndedWell: return started.pid;
+    case WatchedStart::Outcome::EndedBadly:
+        qWarning("%s ended at once with exit code %d", qUtf8Printable(program), started.exitCode);
         return std::nullopt;
-    qint64 pid = 0;
-    if (!QProcess::startDetached(program, arguments, workingDir, &pid))
-        return std::nullopt;
-    return pid;
+    case WatchedStart::Outcome::NotStarted: break;
+    }
+    return std::nullopt;
 }
 
 bool SystemProcessLauncher::isRunning(qint64 pid)

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace platform::ui {
@@ -19,9 +21,13 @@ QString patternsOf(const QString &text)
     return out.join(QLatin1Char(' '));
 }
 
+// "desc (patterns)": a description that already ends in its patterns in
+// parentheses ("Excel ﾌﾞｯｸ(*.xls)") shows them once, the ones of the filter.
 QString entry(const QString &desc, const QString &patterns)
 {
-    const QString shown = desc.trimmed().isEmpty() ? patterns : desc.trimmed();
+    static const QRegularExpression ownPatterns(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)\\s*$"));
+    const QString bare = QString(desc).remove(ownPatterns).trimmed();
+    const QString shown = bare.isEmpty() ? patterns : bare;
     return shown + QStringLiteral(" (") + (patterns.isEmpty() ? QStringLiteral("*") : patterns) + QLatin1Char(')');
 }
 
@@ -55,9 +61,20 @@ QString qtFileFilter(const QString &filter)
     return entry(single, {});
 }
 
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir().mkpath(documents))
+        return documents;
+    return QDir::homePath();
+}
+
 QString DesktopSaveFileDialog::getSaveFileName(const SaveFileRequest &request)
 {
-    const QString dir = request.initialDir.isEmpty() ? QDir::currentPath() : request.initialDir;
+    // A folder that is not there would open the dialog in the current folder.
+    const QString dir = request.initialDir.isEmpty()            ? QDir::currentPath()
+                        : QFileInfo(request.initialDir).isDir() ? request.initialDir
+                                                                : documentsFolder();
     const QString start = request.fileName.isEmpty() ? dir : QDir(dir).filePath(request.fileName);
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.title, start,
                                         qtFileFilter(request.filter));

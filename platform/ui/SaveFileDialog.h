@@ -31,6 +31,11 @@ public:
     QString getSaveFileName(const SaveFileRequest &request) override;
 };
 
+// The user's documents folder (the desktop's, ~/Documents without one), made
+// when it does not exist yet (a fresh account has none until a desktop makes
+// it); the home folder when it cannot be made.
+QString documentsFolder();
+
 // Turns a filter of the callers' forms into the filter list of a Qt file
 // dialog ("desc (*.a *.b)" entries joined by ";;"). Patterns separated by ';'
 // or blanks become one entry; a text without any pattern gives "desc (*)".

@@ -3,9 +3,7 @@
 #include "second/core/CoreLog.h"
 
 #include "shell/CLS_SYSTEM.h"
-
-#include "platform/ui/ProcessLauncher.h"
-#include "platform/ui/Seams.h"
+#include "shell/WorkbookLaunch.h"
 
 #include <QFileInfo>
 
@@ -38,8 +36,11 @@ bool F_OpenIllustrationWorkbook(const QString &path, QString &detail)
         qCWarning(lcQuorinCore) << "no spreadsheet program to open the illustration workbook with";
         return true;
     }
-    if (!platform::ui::seams().processLauncher().start(program, {path}))
+    if (!plenora::startWorkbook(program, path)) {
         qCWarning(lcQuorinCore) << "the spreadsheet program" << program << "did not start";
+        detail = plenora::spreadsheetNotStartedText();
+        return false;
+    }
     return true;
 }
 

@@ -96,7 +96,7 @@ const ControlSpec Spine[] = {
 
 // The printed contractor block of page 1 (808 × 336 pixels).
 // clang-format off
-const plenora::kit::PrintedText Paper1[] = {
+constexpr plenora::kit::PrintedText Paper1[] = {
     {0, 2, 808, 18, plenora::kit::Ink::Section, u"保険契約者"},
     {8, 28, 100, 22, plenora::kit::Ink::Label, u"現住所　〒"},
     {154, 28, 16, 22, plenora::kit::Ink::Codes, u"-"},
@@ -114,8 +114,9 @@ const plenora::kit::PrintedText Paper1[] = {
     {422, 208, 16, 22, plenora::kit::Ink::Codes, u"年"},
     {472, 208, 16, 22, plenora::kit::Ink::Codes, u"月"},
     {522, 208, 16, 22, plenora::kit::Ink::Codes, u"日"},
-    {8, 244, 100, 22, plenora::kit::Ink::Label, u"親権者または後見人"},
-    {112, 244, 690, 22, plenora::kit::Ink::Codes, u"（被保険者申込書に記入してください）"},
+    // Nine characters: wider than the other labels, so that the box keeps them on one line.
+    {8, 244, 136, 22, plenora::kit::Ink::Label, u"親権者または後見人"},
+    {148, 244, 654, 22, plenora::kit::Ink::Codes, u"（被保険者申込書に記入してください）"},
 };
 // clang-format on
 
@@ -195,6 +196,8 @@ void RepresentativeScreen::createControls()
     connect(ui.btnToriho, &QPushButton::clicked, this, [this] { btnToriho_Click(); });
     connect(ui.btnEnd, &QPushButton::clicked, this, [this] { unload(); });
 }
+
+std::span<const plenora::kit::PrintedText> RepresentativeScreen::contractorPaper() { return Paper1; }
 
 // The pictures behind the pages, the coverage page of the kind and the
 // company-use page, and one tab order through the three pages and the

@@ -3,10 +3,13 @@
 #include "second/core/QuorinKinds.h"
 #include "second/screens/ScreenKinds.h"
 
+#include "applications/kit/PaperPicture.h"
+
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,9 @@ class RepresentativeScreen : public platform::ui::Form, public ProductScreen
 {
     Q_OBJECT
 public:
+    // The printed texts of page 1, the contractor's block, that its picture shows.
+    static std::span<const plenora::kit::PrintedText> contractorPaper();
+
     struct Controls
     {
         QPushButton *btnOutput = nullptr;

@@ -416,7 +416,8 @@ TEST_F(BuilderTest, aLinkPlantedAtAStagedFilesNameIsNotFollowed)
         ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
         theirs.write("their settings\n");
     }
-    const QString ini = root() + QStringLiteral("/OTHER/LASTAGBR.ini");
+    // A file of the image that an update replaces (the user's settings it keeps).
+    const QString ini = root() + QStringLiteral("/OTHER/BOBUNBANGO.ini");
     const QByteArray built = [&] {
         QFile file(ini);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

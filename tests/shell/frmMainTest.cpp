@@ -650,7 +650,9 @@ TEST_F(MenuFixture, ToolListCaptionsTheOneButtonFromTheFirstTemplateOrShortcut)
     menu.controls().cmd_Tool(0)->click();
     ASSERT_EQ(launcher.starts().size(), 1u);
     EXPECT_EQ(launcher.starts()[0].program, spreadsheet);
-    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{excelDir + QStringLiteral("c_tool.xltx")});
+    // A template opens as a new workbook made from it, as a template does.
+    EXPECT_EQ(launcher.starts()[0].arguments,
+              (QStringList{QStringLiteral("-n"), excelDir + QStringLiteral("c_tool.xltx")}));
     EXPECT_EQ(readBytes(iniPath()), EightLines);
     EXPECT_TRUE(exits.ended());
 }

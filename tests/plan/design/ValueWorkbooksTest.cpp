@@ -111,7 +111,9 @@ TEST_F(ValueWorkbooksTest, neverCreatesTheInfoFile)
     EXPECT_EQ(readAll(iniPath()), QByteArray("kept"));
 }
 
-TEST_F(ValueWorkbooksTest, startsTheSpreadsheetProgramWithTheWorkbookAsItsOneArgument)
+// The workbooks lie among the templates: each opens as a new workbook made
+// from it, so that the template is neither changed nor locked.
+TEST_F(ValueWorkbooksTest, startsTheSpreadsheetProgramWithANewWorkbookMadeFromTheTemplate)
 {
     shipWorkbooks();
     ValueWorkbooks books;
@@ -121,9 +123,9 @@ TEST_F(ValueWorkbooksTest, startsTheSpreadsheetProgramWithTheWorkbookAsItsOneArg
     ASSERT_EQ(launcher.starts().size(), 2u);
     EXPECT_EQ(launcher.starts()[0].program, "/usr/lib/libreoffice/program/soffice");
     EXPECT_EQ(launcher.starts()[0].arguments,
-              QStringList{install.templateDir() + QStringLiteral("/推移情報(年).xlsx")});
+              (QStringList{QStringLiteral("-n"), install.templateDir() + QStringLiteral("/推移情報(年).xlsx")}));
     EXPECT_EQ(launcher.starts()[1].arguments,
-              QStringList{install.templateDir() + QStringLiteral("/推移情報(月).xlsx")});
+              (QStringList{QStringLiteral("-n"), install.templateDir() + QStringLiteral("/推移情報(月).xlsx")}));
     EXPECT_EQ(boxes.count(), 0u);
 }
 
@@ -182,13 +184,18 @@ TEST_F(ValueWorkbooksTest, missingProgramPathStopsSilentlyMissingWorkbookOrTempl
     EXPECT_TRUE(launcher.starts().empty());
 }
 
-TEST_F(ValueWorkbooksTest, aFailedStartLeavesNothingToBringForward)
+// A spreadsheet program that cannot start, or ends at once with an error (it
+// cannot open its window): the user is told, and nothing counts as open.
+TEST_F(ValueWorkbooksTest, aFailedStartSaysSoAndLeavesNothingToBringForward)
 {
     shipWorkbooks();
     ValueWorkbooks books;
     launcher.setFailing(true);
     books.start(QStringLiteral("推移情報(年)"));
     EXPECT_EQ(launcher.starts().size(), 1u);
-    EXPECT_EQ(boxes.count(), 0u);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text, "EXCELを起動できませんでした。");
+    EXPECT_EQ(boxes.last().title, "EXCELエラー");
+    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
     EXPECT_FALSE(books.bringToFront(QStringLiteral("推移情報(年)")));
 }

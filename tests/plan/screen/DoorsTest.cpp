@@ -168,7 +168,8 @@ TEST_F(PricedDesign, valueWorkbookStartsOnceAndIsThenBroughtForward)
     EXPECT_EQ(readAll(ini), QByteArray("TOOLID   :MKT1101\r\nBUNYA    :1\r\n"));
     ASSERT_EQ(launcher.starts().size(), 1u);
     const QString workbook = root() + QStringLiteral("/TEMPLATE/推移情報(年).xlsx");
-    EXPECT_EQ(launcher.starts()[0].arguments, QStringList{workbook});
+    // A new workbook made from the template, never the template itself.
+    EXPECT_EQ(launcher.starts()[0].arguments, (QStringList{QStringLiteral("-n"), workbook}));
 
     // While its program runs, a second press only brings it forward.
     click(s.controls().btnSuiijyohoYear);
@@ -179,7 +180,7 @@ TEST_F(PricedDesign, valueWorkbookStartsOnceAndIsThenBroughtForward)
     const QString month = root() + QStringLiteral("/TEMPLATE/推移情報(月).xlsx");
     click(s.controls().btnSuiijyohoMonth);
     ASSERT_EQ(launcher.starts().size(), 2u);
-    EXPECT_EQ(launcher.starts()[1].arguments, QStringList{month});
+    EXPECT_EQ(launcher.starts()[1].arguments, (QStringList{QStringLiteral("-n"), month}));
 
     // A copy this program did not start (an earlier run, or opened by hand)
     // is found by the window seam: no second copy starts.

@@ -4,11 +4,12 @@
 #include "platform/print/PrintSession.h"
 #include "platform/print/testing/ScriptedPrinterQuery.h"
 #include "platform/ui/Seams.h"
+#include "platform/ui/testing/ScopedHome.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
-#include <QStandardPaths>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -225,6 +226,7 @@ TEST_F(PrintDialogs, printerSettingsReadBackWhatWasSetForTheProgram)
 
 TEST_F(PrintDialogs, saveDialogAsksForAnXlsxFileUnderItsTitle)
 {
+    ui::doubles::ScopedHome home;
     m_save.addAnswer(QStringLiteral("/home/agent/20120401_設計書.xlsx"));
     const QString path = CommonDialogs().showSaveDialog(nullptr, QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xls), *.xls"),
                                                         QStringLiteral("20120401_設計書.xls"));
@@ -234,16 +236,18 @@ TEST_F(PrintDialogs, saveDialogAsksForAnXlsxFileUnderItsTitle)
     EXPECT_EQ(r.title, QStringLiteral("ファイルを保存する"));
     EXPECT_EQ(r.filter, QStringLiteral("MicroSoft Excel ﾌﾞｯｸ(*.xlsx), *.xlsx"));
     EXPECT_EQ(r.fileName, QStringLiteral("20120401_設計書.xlsx"));
-    EXPECT_EQ(r.initialDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        << "the user's documents folder the first time";
+    EXPECT_EQ(r.initialDir, home.path() + QStringLiteral("/Documents"))
+        << "the user's documents folder the first time, made when it is not there";
+    EXPECT_TRUE(QFileInfo(r.initialDir).isDir());
 }
 
 // The dialog opens where the user saved last; a cancelled dialog and a folder
 // that is gone since do not count.
 TEST_F(PrintDialogs, saveDialogOpensInTheFolderChosenLast)
 {
+    ui::doubles::ScopedHome home;
     QTemporaryDir chosen;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = home.path() + QStringLiteral("/Documents");
     m_save.addAnswer(chosen.filePath(QStringLiteral("a.xlsx")));
     m_save.addAnswer(QString());
     m_save.addAnswer(QStringLiteral("/nonexistent/folder/b.xlsx"));

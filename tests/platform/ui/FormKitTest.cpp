@@ -8,17 +8,21 @@
 #include "platform/ui/Translations.h"
 #include "platform/ui/testing/MemoryClipboard.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -693,8 +697,45 @@ TEST(QtTranslations, theSaveDialogSpeaksJapanese)
             QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
             if (model->rowCount(model->index(QDir::rootPath())) == 0)
                 loaded.wait(3000);
+            // The type column of the detail view: Qt's translation lacks the folder's.
+            EXPECT_EQ(model->type(model->index(QDir::tempPath())), QStringLiteral("フォルダ"));
         }
         EXPECT_TRUE(saveScreenshot(&dialog, QStringLiteral(PLENORA_SOURCE_DIR "/docs/save-dialog.png")));
+    }
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+// The print dialog of both programs (Qt's own) in Japanese: the page range,
+// the two-sided choices and the rest, which Qt's translation partly lacks.
+TEST(QtTranslations, thePrintDialogSpeaksJapanese)
+{
+    QTranslator *translator = installQtTranslations(*qApp);
+    ASSERT_NE(translator, nullptr) << "qtbase_ja.qm missing: install qt6-translations-l10n";
+    {
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        dialog.setWindowTitle(QStringLiteral("印刷"));
+        // The options (page range, copies, two-sided) open below the printer.
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->text().startsWith(QStringLiteral("オプション")))
+                button->click();
+        }
+        QStringList texts;
+        for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+            texts << button->text();
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            texts << label->text();
+        for (const QGroupBox *box : dialog.findChildren<QGroupBox *>())
+            texts << box->title();
+        // Words of the dialog's own texts; printer names and "..." aside.
+        static const QRegularExpression english(QStringLiteral(
+            "^(Pages|Off|Long side|Short side|Double Sided|Print|Copies|Collate|Reverse|Options|Color|Grayscale|"
+            "Properties|Cancel|Preview|Page Set|Output|Name|Location|Type)"));
+        for (const QString &text : std::as_const(texts))
+            EXPECT_FALSE(english.match(text).hasMatch()) << text.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("ページ指定")));
+        EXPECT_TRUE(saveScreenshot(&dialog, QStringLiteral(PLENORA_SOURCE_DIR "/docs/print-dialog.png")));
     }
     QCoreApplication::removeTranslator(translator);
     delete translator;

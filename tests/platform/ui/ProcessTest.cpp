@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <sys/wait.h>
 
 using namespace platform::ui;
 
@@ -62,6 +64,58 @@ TEST(ProcessLauncher, startedProcessRunsUntilItIsKilledAndAMissingProgramFails)
     EXPECT_FALSE(launcher.start(QStringLiteral("/nonexistent/program"), {}).has_value());
     EXPECT_FALSE(launcher.start(QString(), {}).has_value());
     EXPECT_FALSE(launcher.isRunning(0));
+}
+
+// A program that cannot open its window (a spreadsheet program installed
+// without its window system) ends at once with an error: that is no start,
+// and the caller tells the user. Ending at once without an error (handing the
+// document to a copy already running) is a start.
+TEST(ProcessLauncher, aProgramEndingAtOnceWithAnErrorIsNoStart)
+{
+    struct Case
+    {
+        const char *name;
+        QString program;
+        QStringList arguments;
+        bool started;
+    };
+    const Case cases[] = {
+        {"exit code 1", QStringLiteral("/bin/false"), {}, false},
+        {"exit code 77 after a line of output",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("echo Unspecified Application Error; exit 77")},
+         false},
+        {"ended by a signal",
+         QStringLiteral("/bin/sh"),
+         {QStringLiteral("-c"), QStringLiteral("kill -SEGV $$")},
+         false},
+        {"exit code 0", QStringLiteral("/bin/true"), {}, true},
+        {"looked up on PATH", QStringLiteral("true"), {}, true},
+        {"still running", QStringLiteral(UI_SEAM_HELPER), {QStringLiteral("wait")}, true},
+    };
+    SystemProcessLauncher launcher(1500);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pid = launcher.start(c.program, c.arguments);
+        EXPECT_EQ(pid.has_value(), c.started);
+        if (pid && launcher.isRunning(*pid))
+            ::kill(static_cast<pid_t>(*pid), SIGKILL);
+    }
+}
+
+// The start watches its program without keeping it as a child of this
+// process: an ended program leaves nothing to reap here.
+TEST(ProcessLauncher, aWatchedProgramIsNoChildOfTheStarter)
+{
+    SystemProcessLauncher launcher(200);
+    const auto pid = launcher.start(QStringLiteral(UI_SEAM_HELPER), {QStringLiteral("wait")});
+    ASSERT_TRUE(pid.has_value());
+    EXPECT_TRUE(launcher.isRunning(*pid));
+    ::kill(static_cast<pid_t>(*pid), SIGKILL);
+    EXPECT_TRUE(eventually([&] { return !launcher.isRunning(*pid); }));
+    errno = 0;
+    EXPECT_EQ(::waitpid(static_cast<pid_t>(*pid), nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 TEST(ProcessLauncher, doubleRecordsStartsAndTracksWhatRuns)

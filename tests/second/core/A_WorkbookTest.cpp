@@ -79,6 +79,19 @@ TEST_P(IllustrationWorkbook, opensOnlyAnExistingWorkbookWithTheSpreadsheetProgra
     }
 }
 
+// A spreadsheet program that cannot start or ends at once with an error: the
+// closing tells the user why no workbook appears.
+TEST_F(IllustrationWorkbook, aSpreadsheetProgramThatDoesNotStartIsTheClosingsCause)
+{
+    const QString path = m_inst.root() + QStringLiteral("/EXCEL/複数人_09B.xls");
+    fixture::writeTextFile(path, QStringLiteral("workbook"));
+    m_launcher.setFailing(true);
+    QString detail;
+    EXPECT_FALSE(F_OpenIllustrationWorkbook(path, detail));
+    EXPECT_EQ(m_launcher.starts().size(), 1u);
+    EXPECT_EQ(detail, QStringLiteral("EXCELを起動できませんでした。"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, IllustrationWorkbook, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<WorkbookCase> &row) { return std::string(row.param.name); });
 

@@ -7,6 +7,8 @@
 #include "second/core/RepresentativeBag.h"
 #include "second/testing/HandOver.h"
 
+#include "applications/kit/PaperPicture.h"
+
 #include "QuorinFixture.h"
 #include "ScreenSeams.h"
 
@@ -205,3 +207,10 @@ INSTANTIATE_TEST_SUITE_P(Paths, ScreenClose, testing::ValuesIn(kCloseCases),
                          [](const testing::TestParamInfo<CloseCase> &p) { return std::string(p.param.name); });
 
 } // namespace
+
+// The paper picture of page 1, the contractor's block: every label keeps its
+// text on one line ("親権者または後見人" was wrapped and cut off).
+TEST(RepresentativePaper, everyLabelOfThePagePicturesFitsItsBoxOnOneLine)
+{
+    EXPECT_EQ(plenora::kit::overflowingTexts(RepresentativeScreen::contractorPaper()), QStringList{});
+}

@@ -4,6 +4,7 @@
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
 #include "platform/excel/Range.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
@@ -13,12 +14,31 @@
 
 namespace plenora::kit {
 
+namespace {
+
+thread_local std::optional<QString> t_missingTemplate;
+
+} // namespace
+
 TemplateRun::TemplateRun(platform::excel::Application &app, const QString &folder, const QString &fileName)
     : m_app(app)
 {
-    m_book = &m_app.Workbooks().Open(folder + u'/' + fileName);
+    try {
+        m_book = &m_app.Workbooks().Open(folder + u'/' + fileName);
+    } catch (const platform::excel::ExcelError &error) {
+        if (error.code() == platform::excel::ExcelErrorCode::FileNotFound) {
+            const bool oldName = fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)
+                                 || fileName.endsWith(QLatin1String(".xlt"), Qt::CaseInsensitive);
+            t_missingTemplate = folder + u'/' + fileName + (oldName ? QStringLiteral("x") : QString());
+        }
+        throw;
+    }
     m_book->Activate();
 }
+
+std::optional<QString> TemplateRun::missingTemplate() { return t_missingTemplate; }
+
+void TemplateRun::forgetMissingTemplate() { t_missingTemplate.reset(); }
 
 TemplateRun::~TemplateRun()
 {

@@ -40,7 +40,15 @@ public:
     // The writers keep the old names ("…xls", "…xlt"), which open the
     // shipped ".xlsx"/".xltx". Raises ExcelError when it cannot be opened
     // (nothing is then open).
+    // A template that is not there is remembered for the failure box
+    // (missingTemplate).
     TemplateRun(platform::excel::Application &app, const QString &folder, const QString &fileName);
+    // The template file that the last run of this thread found missing (its
+    // shipped name: "…xltx" for an asked "…xlt"), until forgetMissingTemplate:
+    // an output that fails so names the file in place of asking the user to check
+    // the entries.
+    static std::optional<QString> missingTemplate();
+    static void forgetMissingTemplate();
     // Closes the template unsaved when it is still open; never throws (a
     // failing close is logged under lcWriters).
     ~TemplateRun();

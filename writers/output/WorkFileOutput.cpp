@@ -1,6 +1,7 @@
 #include "writers/output/WorkFileOutput.h"
 
 #include "shell/Session.h"
+#include "writers/kit/TemplateRun.h"
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
@@ -79,6 +80,13 @@ void showCopyFailed(const OutputTexts &texts, platform::print::OutputFailure why
 // if the save's own error had reached here; else as buildFailure finds it.
 void showStepFailed(const OutputTexts &texts, const QString &workFile)
 {
+    // A template that is not there is no fault of the entries: the file is named.
+    if (const std::optional<QString> missing = TemplateRun::missingTemplate()) {
+        const platform::excel::ExcelError notThere(platform::excel::ExcelErrorCode::FileNotFound, *missing,
+                                                   platform::print::OutputFailure::TemplateMissing);
+        showFailed(texts, &notThere);
+        return;
+    }
     if (!platform::fs::notRegularFileInPlace(workFile)) {
         showFailed(texts, nullptr, buildFailure(workFile));
         return;
@@ -159,6 +167,7 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
         wait.emplace();
         for (const WorkFileStep &step : steps) {
             current = step.workFile;
+            TemplateRun::forgetMissingTemplate();
             if (!step.build()) {
                 restore();
                 wait.reset();
@@ -205,6 +214,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
                 return;
             // The hourglass while the output is built and copied.
             platform::ui::WaitCursor wait;
+            TemplateRun::forgetMissingTemplate();
             if (!step.build()) {
                 failedStep = step.workFile;
                 ok = false;
@@ -264,7 +274,9 @@ bool copyReplacing(const QString &from, const QString &to)
 QString describeFailure(platform::print::OutputFailure why, const QString &file)
 {
     QString text = platform::print::describe(why);
-    if (why == platform::print::OutputFailure::NotRegularFile && !file.isEmpty())
+    if ((why == platform::print::OutputFailure::NotRegularFile
+         || why == platform::print::OutputFailure::TemplateMissing)
+        && !file.isEmpty())
         text += u'\n' + file;
     return text;
 }

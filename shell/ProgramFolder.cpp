@@ -63,7 +63,7 @@ QString ProgramFolder::shown() const
                 taken = n;
             }
         if (!taken) {
-            text += QStringLiteral("\\x") + QString::number(uchar(m_bytes[at]), 16).toUpper().rightJustified(2, u'0');
+            text += u'<' + QString::number(uchar(m_bytes[at]), 16).toUpper().rightJustified(2, u'0') + u'>';
             taken = 1;
         }
         at += taken;

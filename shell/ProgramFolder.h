@@ -31,7 +31,7 @@ public:
     bool named() const { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
     // The folder as a box shows it: its name with each byte that is not UTF-8 as
-    // "\xHH" ("/opt/インストール\xFF").
+    // "<HH>" ("/opt/インストール<FF>"; a backslash reads as a yen sign in Japanese fonts).
     QString shown() const;
 
     // Before the application object: where the folder cannot be named, the working

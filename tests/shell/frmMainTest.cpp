@@ -2,6 +2,7 @@
 #include "shell/CoverageScreen.h"
 #include "shell/LastAgBr.h"
 #include "shell/LegacyCodePage.h"
+#include "shell/ProgramFolder.h"
 #include "shell/Session.h"
 #include "shell/frmMain.h"
 
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -442,6 +444,32 @@ TEST_F(MenuFixture, ASystemMdbThatCannotBeOpenedIsToldOnceWithItsCause)
                                      + QStringLiteral("が壊れているか、設定のパスワードで開けません。"));
     EXPECT_EQ(boxes.last().title, QStringLiteral("DB接続エラー"));
     EXPECT_FALSE(exits.ended());
+    // For the documentation, with the folder of an installation as a user has it.
+    QString shown = boxes.last().text;
+    QMessageBox box(QMessageBox::Critical, boxes.last().title, shown.replace(root, QStringLiteral("/opt/Plenora2012")),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    EXPECT_TRUE(saveScreenshot(&box, QStringLiteral(PLENORA_SOURCE_DIR "/docs/start-database-box.png")));
+}
+
+// A program in a folder whose name is not UTF-8 refuses to start with one box that
+// names the folder, each byte that is no character shown as <HH>.
+TEST(ProgramFolderBox, namesTheFolderItCannotName)
+{
+    ScriptedMessageBox boxes;
+    ScopedSeam<MessageBox> guard(boxes);
+    const plenora::ProgramFolder folder = plenora::ProgramFolder::ofExecutable("/opt/インストール\xff/Plenora2012");
+    ASSERT_FALSE(folder.named());
+    EXPECT_EQ(folder.refuseStart(), 1);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("起動できません。\nプログラムのフォルダー名に使えない文字が含まれています。\n"
+                             "/opt/インストール<FF>\nフォルダー名を変更してから起動してください。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("アプリケーションエラー"));
+    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
+    QMessageBox box(QMessageBox::Critical, boxes.last().title, boxes.last().text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    EXPECT_TRUE(saveScreenshot(&box, QStringLiteral(PLENORA_SOURCE_DIR "/docs/start-folder-box.png")));
 }
 
 TEST_F(MenuFixture, CoverageButtonWritesTheFileBeforeTheScreenAndKeepsTheMenu)

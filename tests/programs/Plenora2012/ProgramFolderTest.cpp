@@ -33,8 +33,8 @@ TEST(ProgramFolder, isTheExecutablesFolderNamedOnlyWhenItsNameIsUtf8)
         {"/opt/プレノーラ/OTHER/Quorin", true, QStringLiteral("/opt/プレノーラ/OTHER"),
          QStringLiteral("/opt/プレノーラ/OTHER")},
         // A Latin-1 name copied from another system, and a byte that starts no character.
-        {"/opt/caf\xe9/Plenora2012", false, QString(), QStringLiteral("/opt/caf\\xE9")},
-        {"/opt/インスト\xffール/Plenora2012", false, QString(), QStringLiteral("/opt/インスト\\xFFール")},
+        {"/opt/caf\xe9/Plenora2012", false, QString(), QStringLiteral("/opt/caf<E9>")},
+        {"/opt/インスト\xffール/Plenora2012", false, QString(), QStringLiteral("/opt/インスト<FF>ール")},
         {"/Plenora2012", true, QStringLiteral("/"), QStringLiteral("/")},
     };
     for (const Case &c : cases) {
@@ -100,7 +100,7 @@ TEST(ProgramFolder, aProgramInAFolderWithoutAValidNameRefusesToStartAndLoadsNoth
         program.waitForFinished(10000);
         output += program.readAll();
         EXPECT_TRUE(output.contains("start refused, the program's folder has no valid name:")) << output.constData();
-        EXPECT_TRUE(output.contains("インストール\\xFF")) << output.constData();
+        EXPECT_TRUE(output.contains("インストール<FF>")) << output.constData();
         for (const QByteArray &line : output.split('\n'))
             if (line.contains("checking directory path"))
                 EXPECT_TRUE(line.contains(QFile::encodeName(QLibraryInfo::path(QLibraryInfo::PluginsPath))))

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,10 +65,11 @@ QString systemMdbProblem()
                    + anotherAccountsNote(file, folder);
         return path + QStringLiteral("がありません。");
     }
-    if (::access(file.constData(), R_OK) != 0)
+    if (::faccessat(AT_FDCWD, file.constData(), R_OK, AT_EACCESS) != 0)
         return path + QStringLiteral("を読み取る権限がこのアカウントにありません。")
                + anotherAccountsNote(file, folder);
-    if (::access(file.constData(), W_OK) != 0 || ::access(folder.constData(), W_OK | X_OK) != 0)
+    if (::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) != 0
+        || ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
         return path + QStringLiteral("に書き込む権限がこのアカウントにありません。")
                + anotherAccountsNote(file, folder);
     try {

@@ -1,4 +1,5 @@
 #include "shell/CLS_SYSTEM.h"
+#include "shell/SystemMdbProblem.h"
 #include "shell/MC_SYSTEM.h"
 #include "shell/Session.h"
 
@@ -9,6 +10,9 @@
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -422,6 +426,26 @@ TEST_F(Rewrite, aRowWithoutCategoryOrPathLeavesItsWholeTableAsItWas)
 // A System.mdb that cannot be opened is named in the box with what is wrong with
 // it (the user would otherwise look for the fault in the setting file or the
 // agency file, which the start reports next).
+// Another account's installation: this account may not read its System.mdb, and
+// the box says so and whose installation it is.
+TEST_F(Rewrite, anotherAccountsSystemMdbIsNamedAsNotReadableByThisAccount)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as another account needs root (as CI runs)";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    TestInstallation theirs(dir.filePath(QStringLiteral("theirs")));
+    theirs.useAsSession();
+    const QString path = theirs.folders().g_SystemDir + QStringLiteral("/System.mdb");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    ASSERT_EQ(::seteuid(61001), 0);
+    const QString why = plenora::systemMdbProblem();
+    ASSERT_EQ(::seteuid(0), 0);
+    EXPECT_EQ(why,
+              path
+                  + QStringLiteral(
+                      "を読み取る権限がこのアカウントにありません。（ほかのアカウント「root」のインストールです。）"));
+}
+
 TEST_F(Rewrite, aSystemMdbThatCannotBeOpenedIsNamedWithItsCause)
 {
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));

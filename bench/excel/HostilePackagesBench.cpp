@@ -2,7 +2,8 @@
 // each opened as the writers' kit opens a template: refused (or opened) in well under
 // 3 s, and the process's peak resident size while opening ("peak MB", counted from
 // the size before the open) well under 400 MB. Beside them a sheet of 100,000 cells
-// that the limits let through.
+// that the limits let through. Memory freed by one case is reused by the next: run a
+// case alone (--benchmark_filter=hostile/4) for its own peak.
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/Workbook.h"
@@ -16,26 +17,16 @@ using namespace platform::excel;
 
 namespace {
 
-// The resident size's peak (VmHWM) in MB; resetPeak() sets it to the present size.
-double peakMb()
+// A size of /proc/self/status in MB: "VmHWM" (the resident size's peak, which
+// resetPeak() sets to the present size) or "VmRSS" (the present size).
+double statusMb(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return 0;
-}
-
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').front().toDouble() / 1024.0;
     return 0;
 }
 
@@ -51,7 +42,7 @@ void open(benchmark::State &state, const QByteArray &bytes)
     double peak = 0;
     for (auto _ : state) {
         resetPeak();
-        const double before = residentMb();
+        const double before = statusMb("VmRSS");
         Application app;
         try {
             app.Workbooks().OpenBytes(bytes, QStringLiteral("bench.xlsx"));
@@ -60,7 +51,7 @@ void open(benchmark::State &state, const QByteArray &bytes)
             state.counters["opened"] = 0;
         }
         app.Quit();
-        peak = std::max(peak, peakMb() - before);
+        peak = std::max(peak, statusMb("VmHWM") - before);
     }
     state.counters["peak MB"] = peak;
     state.counters["file KB"] = double(bytes.size()) / 1024.0;

@@ -48,6 +48,8 @@ constexpr Description kDescriptions[] = {
      u"出力先のファイルはシンボリックリンクか通常のファイルでないため、書き込んでいません。リンクを取り除くか、別の名前で保存してください。"},
     {OutputFailure::TemplateMissing,
      u"帳票のひな形ファイルが見つかりません。インストールされているか、システム管理者に確認してください。"},
+    {OutputFailure::TemplateUnreadable,
+     u"帳票のひな形ファイルが壊れているか、読み込める大きさを超えています。正しいファイルに戻すよう、システム管理者に連絡してください。"},
 };
 
 } // namespace

@@ -10,13 +10,15 @@
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 
+#include <QFileInfo>
+
 #include <exception>
 
 namespace plenora::kit {
 
 namespace {
 
-thread_local std::optional<QString> t_missingTemplate;
+thread_local std::optional<TemplateRun::Fault> t_templateFault;
 
 } // namespace
 
@@ -26,19 +28,25 @@ TemplateRun::TemplateRun(platform::excel::Application &app, const QString &folde
     try {
         m_book = &m_app.Workbooks().Open(folder + u'/' + fileName);
     } catch (const platform::excel::ExcelError &error) {
-        if (error.code() == platform::excel::ExcelErrorCode::FileNotFound) {
-            const bool oldName = fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)
-                                 || fileName.endsWith(QLatin1String(".xlt"), Qt::CaseInsensitive);
-            t_missingTemplate = folder + u'/' + fileName + (oldName ? QStringLiteral("x") : QString());
-        }
+        using platform::excel::ExcelErrorCode;
+        using platform::print::OutputFailure;
+        const QString asked = folder + u'/' + fileName;
+        const bool oldName = fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)
+                             || fileName.endsWith(QLatin1String(".xlt"), Qt::CaseInsensitive);
+        const QString shipped = oldName && !QFileInfo::exists(asked) ? asked + u'x' : asked;
+        if (error.code() == ExcelErrorCode::FileNotFound)
+            t_templateFault = Fault{shipped, OutputFailure::TemplateMissing};
+        else if (error.code() == ExcelErrorCode::BadPackage || error.code() == ExcelErrorCode::PasswordRequired
+                 || error.code() == ExcelErrorCode::WrongPassword)
+            t_templateFault = Fault{shipped, OutputFailure::TemplateUnreadable};
         throw;
     }
     m_book->Activate();
 }
 
-std::optional<QString> TemplateRun::missingTemplate() { return t_missingTemplate; }
+std::optional<TemplateRun::Fault> TemplateRun::templateFault() { return t_templateFault; }
 
-void TemplateRun::forgetMissingTemplate() { t_missingTemplate.reset(); }
+void TemplateRun::forgetTemplateFault() { t_templateFault.reset(); }
 
 TemplateRun::~TemplateRun()
 {

@@ -1,13 +1,15 @@
-// An output whose template is not in the installation names the template file in
-// its failure box, in place of asking the user to check the entries.
+// An output whose template is not in the installation, or cannot be read, names the
+// template file in its failure box, in place of asking the user to check the entries.
 #include "writers/kit/TemplateRun.h"
 #include "writers/output/WorkFileOutput.h"
 
 #include "platform/excel/Application.h"
+#include "platform/excel/testing/HostilePackages.h"
 #include "platform/print/OutputFailure.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@ namespace {
 
 using platform::print::OutputFailure;
 
-TEST(WorkFileOutput, aMissingTemplateIsNamedInTheFailureBox)
+TEST(WorkFileOutput, aMissingOrUnreadableTemplateIsNamedInTheFailureBox)
 {
     platform::ui::doubles::ScriptedMessageBox boxes;
     platform::ui::ScopedSeam<platform::ui::MessageBox> guard(boxes);
@@ -40,6 +42,20 @@ TEST(WorkFileOutput, aMissingTemplateIsNamedInTheFailureBox)
     EXPECT_EQ(boxes.last().text, texts.failed + u'\n' + platform::print::describe(OutputFailure::TemplateMissing)
                                      + u'\n' + dir.path() + QStringLiteral("/取扱者報告書.xltx"));
     EXPECT_EQ(boxes.last().title, texts.failedTitle);
+
+    // A template that would cost too much to hold (anyone of a group-shared
+    // installation may write TEMPLATE) is refused at once and named.
+    {
+        QFile hostile(dir.filePath(QStringLiteral("取扱者報告書.xltx")));
+        ASSERT_TRUE(hostile.open(QIODevice::WriteOnly));
+        hostile.write(platform::excel::testing::hostilePackages().front().make());
+    }
+    plenora::kit::printWorkFiles(nullptr, {{work, build, QString()}}, texts, false);
+    ASSERT_EQ(boxes.count(), 2u);
+    EXPECT_EQ(boxes.last().text.toStdString(),
+              (texts.failed + u'\n' + platform::print::describe(OutputFailure::TemplateUnreadable) + u'\n' + dir.path()
+               + QStringLiteral("/取扱者報告書.xltx"))
+                  .toStdString());
 
     // The next output that fails for another reason is not told the same.
     plenora::kit::printWorkFiles(nullptr, {{work, [] { return false; }, QString()}}, texts, false);

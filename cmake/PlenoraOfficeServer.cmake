@@ -19,9 +19,14 @@ if(socket_length GREATER 100)
     set(PLENORA_OFFICE_SOCKET /tmp/plenora-office-${tree}.socket)
 endif()
 set(script ${CMAKE_SOURCE_DIR}/tests/support/office_server.py)
+# The server outlives the entry that starts it: its private home lies in its
+# own folder and stays until the next start.
+set(office_home --in ${PLENORA_OFFICE_SERVER_DIR}/home)
 add_test(NAME office-server.start
-    COMMAND /usr/bin/python3 ${script} start ${PLENORA_OFFICE_SOCKET} ${PLENORA_OFFICE_SERVER_DIR})
+    COMMAND ${PLENORA_TEST_LAUNCHER} ${office_home}
+        /usr/bin/python3 ${script} start ${PLENORA_OFFICE_SOCKET} ${PLENORA_OFFICE_SERVER_DIR})
 add_test(NAME office-server.stop
-    COMMAND /usr/bin/python3 ${script} stop ${PLENORA_OFFICE_SOCKET} ${PLENORA_OFFICE_SERVER_DIR})
+    COMMAND ${PLENORA_TEST_LAUNCHER} ${office_home}
+        /usr/bin/python3 ${script} stop ${PLENORA_OFFICE_SOCKET} ${PLENORA_OFFICE_SERVER_DIR})
 set_tests_properties(office-server.start PROPERTIES FIXTURES_SETUP office TIMEOUT 300)
 set_tests_properties(office-server.stop PROPERTIES FIXTURES_CLEANUP office TIMEOUT 120)

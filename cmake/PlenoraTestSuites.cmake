@@ -14,6 +14,8 @@
 #   TEST_OFFICE_SOCKET  the office server's socket: the real-client entries
 #                    require the fixture "office" and find the socket in
 #                    PLENORA_OFFICE_SERVER (cmake/PlenoraOfficeServer.cmake)
+#   TEST_LAUNCHER    the command every entry runs the executable through
+#                    (tests/support/private_home.sh: a home of its own)
 #   CTEST_FILE       the file to write
 #
 # An entry's time-out is the time-out of one of its cases times their number. An
@@ -29,7 +31,7 @@ if(NOT EXISTS "${TEST_EXECUTABLE}")
 endif()
 
 execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${TEST_EXECUTABLE}" --gtest_list_tests
+    COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ${TEST_LAUNCHER} "${TEST_EXECUTABLE}" --gtest_list_tests
     WORKING_DIRECTORY "${TEST_WORKING_DIR}"
     TIMEOUT 120
     RESULT_VARIABLE result
@@ -92,9 +94,10 @@ endforeach()
 # plenora_entry(<name> <filter> <cases> <enabled cases> <client>)
 macro(plenora_entry name filter cases enabled client)
     if("${filter}" STREQUAL "")
-        string(APPEND content "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==])\n")
+        string(APPEND content "add_test([==[${name}]==] [==[${TEST_LAUNCHER}]==] [==[${TEST_EXECUTABLE}]==])\n")
     else()
-        string(APPEND content "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n")
+        string(APPEND content "add_test([==[${name}]==] [==[${TEST_LAUNCHER}]==] [==[${TEST_EXECUTABLE}]==]"
+            " [==[--gtest_filter=${filter}]==])\n")
     endif()
     string(APPEND content "set_tests_properties([==[${name}]==] PROPERTIES"
         " WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")

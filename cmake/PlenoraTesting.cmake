@@ -18,6 +18,10 @@
 # time-out per case, the others LABELS and TIMEOUT (one executable, so that its
 # sources and fixtures build once).
 set(PLENORA_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/PlenoraTestSuites.cmake)
+# Every entry runs in a home of its own (HOME and the XDG folders in a fresh
+# folder, removed after it): no test reads the user's settings (~/.cups,
+# ~/.config, the spreadsheet program's profile) or leaves files in the home.
+set(PLENORA_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/tests/support/private_home.sh)
 
 # How test code is compiled, for test executables and the fixture libraries
 # they share. A test's own code is compiled for a quick build, not a quick run:
@@ -72,6 +76,7 @@ function(plenora_add_test)
             -D "TEST_TIMEOUT=${T_TIMEOUT}"
             -D "TEST_CLIENT_TIMEOUT=${T_CLIENT_TIMEOUT}"
             -D "TEST_OFFICE_SOCKET=${PLENORA_OFFICE_SOCKET}"
+            -D "TEST_LAUNCHER=${PLENORA_TEST_LAUNCHER}"
             -D "CTEST_FILE=${suites_file}"
             -P ${PLENORA_TEST_SUITES_SCRIPT}
         VERBATIM)
@@ -83,7 +88,7 @@ function(plenora_add_test)
         "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
     # A change of the listing relinks, which writes the entries again.
-    set_property(TARGET ${T_NAME} APPEND PROPERTY LINK_DEPENDS ${PLENORA_TEST_SUITES_SCRIPT})
+    set_property(TARGET ${T_NAME} APPEND PROPERTY LINK_DEPENDS ${PLENORA_TEST_SUITES_SCRIPT} ${PLENORA_TEST_LAUNCHER})
 endfunction()
 
 # plenora_add_writer_cases(TARGET <test target> CASES <folder>)

@@ -1,6 +1,7 @@
 #include "shell/CLS_SYSTEM.h"
 
 #include "shell/Boundary.h"
+#include "shell/SystemMdbProblem.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/MessageBox.h"
@@ -77,8 +78,10 @@ bool CLS_SYSTEM::ZOVFunc_SetFilePath() const
     }
     if (!done) {
         // Shown after the rows are written; the start goes on with the paths as
-        // they were.
-        platform::ui::msgBox(QStringLiteral("データ接続に失敗しました。\nDBの設定を確認してください。"),
+        // they were. A System.mdb that cannot be opened is named with the cause.
+        const QString why = systemMdbProblem();
+        platform::ui::msgBox(QStringLiteral("データ接続に失敗しました。\nDBの設定を確認してください。")
+                                 + (why.isEmpty() ? QString() : u'\n' + why),
                              platform::ui::MsgButtons::OK, platform::ui::MsgIcon::Critical,
                              QStringLiteral("DB接続エラー"));
     }

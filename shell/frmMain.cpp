@@ -7,6 +7,7 @@
 #include "shell/LastAgBr.h"
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
+#include "shell/SystemMdbProblem.h"
 #include "shell/WorkbookLaunch.h"
 #include "shell/frmSetup.h"
 
@@ -179,10 +180,17 @@ void frmMain::createControls()
 
 void frmMain::Form_Load()
 {
-    Initialize();
+    const bool connected = Initialize();
     ui.lbl_Version->setText(VersionLabel + u'/' + Version);
-    InitExcelPath();
-    InitOption();
+    // A System.mdb that cannot be opened was told once, with its cause: the
+    // spreadsheet program's place and the print option, which only it names,
+    // are then not reported missing as well (the print dialog stays off).
+    if (connected || systemMdbProblem().isEmpty()) {
+        InitExcelPath();
+        InitOption();
+    } else {
+        session().g_PrintDlg = false;
+    }
     F_SetHukusuSekei();
 
     std::array<QString, 7> values;
@@ -251,7 +259,10 @@ bool frmMain::fillAgencyList(const QString &agentNo)
     if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("UserData"), QString())) {
         msgBox(QStringLiteral("ユーザー情報テーブルが見つかりません。\nアプリケーションを終了します。"), MsgButtons::OK,
                MsgIcon::Critical, QStringLiteral("アプリケーションエラー"));
-        F_EndAction();
+        // The box said the program ends: it does, after writing the branch data
+        // back, without asking again (a Cancel would leave a menu without agencies).
+        F_SetInifileData();
+        endProcess();
         return false;
     }
     bool ok = false;

@@ -1,6 +1,7 @@
 #include "platform/excel/Package.h"
 
 #include "platform/excel/ContentTypesPart.h"
+#include "platform/excel/PackageBudget.h"
 #include "platform/excel/Drawing.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/RelationshipsPart.h"
@@ -124,12 +125,16 @@ QByteArray write(const Workbook &book, bool asTemplate)
 bool read(const QByteArray &bytes, Workbook &book)
 {
     const ZipArchive zip = ZipArchive::fromBytes(bytes);
+    // Every part parsed below is asked of the budget, which refuses a package whose
+    // content would cost too much to hold (PackageBudget.h).
+    PackageBudget budget(zip);
+    const auto xmlPart = [&](const QString &name) { return budget.xmlPart(name); };
     if (!zip.contains(QStringLiteral("[Content_Types].xml")))
         throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("no [Content_Types].xml"));
-    const ContentTypesPart types = ContentTypesPart::fromXml(zip.entry(QStringLiteral("[Content_Types].xml")));
+    const ContentTypesPart types = ContentTypesPart::fromXml(xmlPart(QStringLiteral("[Content_Types].xml")));
 
     const RelationshipsPart rootRels =
-        RelationshipsPart::fromXml(zip.entry(QStringLiteral("_rels/.rels")), QStringLiteral("_rels/.rels"));
+        RelationshipsPart::fromXml(xmlPart(QStringLiteral("_rels/.rels")), QStringLiteral("_rels/.rels"));
     const Relationship *office = rootRels.findByType(relType::officeDocument);
     const QString bookPath = office ? RelationshipsPart::resolve(QString(), office->target) : kWorkbookPath;
     if (!zip.contains(bookPath))
@@ -141,16 +146,16 @@ bool read(const QByteArray &bytes, Workbook &book)
     const bool isTemplate = bookType == contentType::templateWorkbook || bookType.contains(QLatin1String("template"));
 
     const QString bookRelsPath = RelationshipsPart::relsNameFor(bookPath);
-    const RelationshipsPart bookRels = RelationshipsPart::fromXml(zip.entry(bookRelsPath), bookRelsPath);
+    const RelationshipsPart bookRels = RelationshipsPart::fromXml(xmlPart(bookRelsPath), bookRelsPath);
 
     std::vector<int> styleMap{0};
     if (const Relationship *s = bookRels.findByType(relType::styles))
-        styleMap = stylesPart::fromXml(zip.entry(RelationshipsPart::resolve(bookPath, s->target)), book.styles());
+        styleMap = stylesPart::fromXml(xmlPart(RelationshipsPart::resolve(bookPath, s->target)), book.styles());
     std::vector<QString> sst;
     if (const Relationship *s = bookRels.findByType(relType::sharedStrings))
-        sst = SharedStringsPart::fromXml(zip.entry(RelationshipsPart::resolve(bookPath, s->target)));
+        sst = SharedStringsPart::fromXml(xmlPart(RelationshipsPart::resolve(bookPath, s->target)));
 
-    const workbookPart::Info info = workbookPart::fromXml(zip.entry(bookPath), bookPath);
+    const workbookPart::Info info = workbookPart::fromXml(xmlPart(bookPath), bookPath);
     std::vector<Worksheet *> sheets;
     for (const workbookPart::SheetEntry &entry : info.sheets) {
         const Relationship *rel = bookRels.find(entry.relId);
@@ -162,9 +167,13 @@ bool read(const QByteArray &bytes, Workbook &book)
         sheets.push_back(&ws);
         if (rel->type != relType::worksheet)
             continue; // chart sheets and the like come in as empty sheets
-        const QString drawingId = worksheetPart::fromXml(zip.entry(sheetPath), sheetPath, ws, sst, styleMap);
+        const QString drawingId = worksheetPart::fromXml(xmlPart(sheetPath), sheetPath, ws, sst, styleMap);
+        qint64 cells = 0;
+        for (const auto &row : ws.data().rows)
+            cells += qint64(row.second.cells.size());
+        budget.addCells(cells, sheetPath);
         const QString sheetRelsPath = RelationshipsPart::relsNameFor(sheetPath);
-        const RelationshipsPart sheetRels = RelationshipsPart::fromXml(zip.entry(sheetRelsPath), sheetRelsPath);
+        const RelationshipsPart sheetRels = RelationshipsPart::fromXml(xmlPart(sheetRelsPath), sheetRelsPath);
         // External hyperlinks keep their addresses; the links themselves are kept XML.
         for (const Relationship &r : sheetRels.relationships)
             if (r.type == relType::hyperlink && r.external)
@@ -176,7 +185,7 @@ bool read(const QByteArray &bytes, Workbook &book)
             continue;
         const QString drawingPath = RelationshipsPart::resolve(sheetPath, dr->target);
         const QString drawingRelsPath = RelationshipsPart::relsNameFor(drawingPath);
-        const RelationshipsPart drawingRels = RelationshipsPart::fromXml(zip.entry(drawingRelsPath), drawingRelsPath);
+        const RelationshipsPart drawingRels = RelationshipsPart::fromXml(xmlPart(drawingRelsPath), drawingRelsPath);
         std::map<QString, MediaItem> media;
         for (const Relationship &r : drawingRels.relationships) {
             if (r.type != relType::image || r.external)
@@ -184,7 +193,10 @@ bool read(const QByteArray &bytes, Workbook &book)
             const QString mediaPath = RelationshipsPart::resolve(drawingPath, r.target);
             media[r.id] = {zip.entry(mediaPath), QFileInfo(mediaPath).suffix().toLower()};
         }
-        ws.data().drawing = Drawing::fromXml(zip.entry(drawingPath), drawingPath, media);
+        ws.data().drawing = Drawing::fromXml(xmlPart(drawingPath), drawingPath, media);
+        // Kept as XML until its shapes are looked at: a workbook of a thousand sheets
+        // (a batch of insured) holds its drawings in a tenth of the memory.
+        ws.data().drawing->compact();
     }
 
     for (const workbookPart::NameEntry &entry : info.names) {

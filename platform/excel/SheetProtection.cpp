@@ -13,9 +13,6 @@ namespace {
 namespace primitives = platform::excel::crypto::primitives;
 
 constexpr quint32 kSpinCount = 100000;
-// A record asking for more rounds than this is refused rather than computed: a hostile
-// file could otherwise keep Unprotect busy for hours.
-constexpr quint32 kMaxSpinCount = 10000000;
 
 struct ModernRecord
 {
@@ -67,7 +64,7 @@ void SheetProtection::setPassword(const QString &password)
 bool SheetProtection::accepts(const QString &password) const
 {
     if (!hashValue.isEmpty()) {
-        if (spinCount > kMaxSpinCount)
+        if (spinCount > primitives::kMaxSpinCount)
             return false;
         try {
             const auto algorithm = primitives::hashAlgorithmByName(algorithmName);

@@ -198,6 +198,12 @@ QByteArray ZipArchive::entry(const QString &name) const
     return e.bytes;
 }
 
+qint64 ZipArchive::size(const QString &name) const
+{
+    const auto it = m_entries.find(name);
+    return it == m_entries.end() ? 0 : it->second.size;
+}
+
 QStringList ZipArchive::names() const
 {
     QStringList list;

@@ -37,6 +37,9 @@ public:
     // The bytes of an entry (inflated now when it was read and not asked for before);
     // empty when there is none. Throws ExcelError(BadPackage) when the entry is damaged.
     QByteArray entry(const QString &name) const;
+    // The size an entry inflates to (as the directory declares it; 0 when there is none),
+    // known before it is inflated.
+    qint64 size(const QString &name) const;
     void setEntry(const QString &name, const QByteArray &bytes);
     QStringList names() const;
 

@@ -1,5 +1,7 @@
 #include "platform/fs/SafeFile.h"
 
+#include "platform/fs/TakeOver.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -411,10 +413,16 @@ void replaceFile(const QString &path, const QByteArray &bytes, const ReplaceOpti
         ::unlink(temporary->name.constData());
         fail(target, FsError::Code::WriteFailed, error);
     }
-    if (exists && !keepAttributes(fd, old, target.file))
+    // Another account's file is taken over where nobody loses access by it, so that
+    // even a reader outside the system sees the old or the new content whole.
+    if (exists && !keepAttributes(fd, old, target.file) && !takeOver(fd, old, target.file))
         return rewriteInPlace(target, bytes, std::move(temporary), old);
     if (::rename(temporary->name.constData(), target.file.constData()) != 0) {
         const int error = errno;
+        // A folder whose sticky bit keeps others' files from being replaced leaves
+        // only the rewrite in place.
+        if (exists && (error == EPERM || error == EACCES))
+            return rewriteInPlace(target, bytes, std::move(temporary), old);
         ::unlink(temporary->name.constData());
         fail(target, FsError::Code::WriteFailed, error);
     }

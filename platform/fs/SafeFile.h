@@ -23,13 +23,18 @@
 // - The new content goes to a temporary file beside the target, is flushed to
 //   disk and renamed over the target. An existing target's owner, group, mode
 //   and access control list are given to the new file first.
-// - Where the process may not give them (another account's file, a file shared
-//   through its group), the target is rewritten in place instead: the complete
+// - Another account's file, shared through its group, is taken over where the
+//   folder allows it (TakeOver.h): the new file gets its group, mode and access
+//   list, and the earlier owner keeps its rights; the saver becomes its owner.
+// - Where neither can be done (a folder the process may not write or whose sticky
+//   bit forbids it, a group the process is not in), the target is rewritten in
+//   place instead: the complete
 //   new content is first kept beside it as a redo file, then written over the
 //   old, flushed and cut to its new length, then the redo file is removed. A
 //   save interrupted in between is completed by the next save, and readers take
-//   the redo file's content meanwhile, so every reader sees the old or the new
-//   content, never a mixture.
+//   the redo file's content meanwhile, so every reader of this layer sees the old
+//   or the new content, never a mixture (a reader outside the system may see the
+//   file itself mixed until the rewrite is complete).
 // - A target the process may not write at all makes the save fail with the
 //   operating system's answer; nothing is put in its place.
 // - Temporary files left by an interrupted save are removed by the next save of

@@ -46,6 +46,10 @@ constexpr Description kDescriptions[] = {
      u"ファイルを保存できませんでした。保存先のフォルダがあるか確認してから、もう一度実行してください。"},
     {OutputFailure::NotRegularFile,
      u"出力先のファイルはシンボリックリンクか通常のファイルでないため、書き込んでいません。リンクを取り除くか、別の名前で保存してください。"},
+    {OutputFailure::TemplateMissing,
+     u"帳票のひな形ファイルが見つかりません。インストールされているか、システム管理者に確認してください。"},
+    {OutputFailure::TemplateUnreadable,
+     u"帳票のひな形ファイルが壊れているか、読み込める大きさを超えています。正しいファイルに戻すよう、システム管理者に連絡してください。"},
 };
 
 } // namespace

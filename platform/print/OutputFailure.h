@@ -34,6 +34,8 @@ enum class OutputFailure {
     BuildFailed,         // the output could not be made for any other reason
     WriteFailed,         // the output file could not be written for any other reason
     NotRegularFile,      // a symbolic link or another non-regular file is in the output file's place (never followed)
+    TemplateMissing,     // the template file the output is made from is not in the installation
+    TemplateUnreadable,  // that template is damaged, would cost too much to hold, or has a password
 };
 
 // The description shown in the failure box after the screen's own first

@@ -8,6 +8,8 @@
 #include "second/screens/RepresentativeScreens.h"
 #include "second/writers/RepresentativeWriters.h"
 
+#include "shell/ProgramFolder.h"
+
 #include "platform/excel/PrintFolder.h"
 #include "platform/ui/Translations.h"
 
@@ -15,8 +17,15 @@
 
 int main(int argc, char *argv[])
 {
+    // The program's folder (OTHER of the installation), named from the executable's
+    // real path; a folder without a valid name stops the start with its box.
+    const plenora::ProgramFolder folder = plenora::ProgramFolder::ofThisProgram();
+    folder.prepareStart();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Quorin"));
+    if (!folder.named())
+        return folder.refuseStart();
+    folder.keepPluginsAtHome();
     // Qt's standard dialogs (the save dialog among them) in Japanese, as in the main program.
     platform::ui::installQtTranslations(app);
     // What a print of an earlier, killed run left behind goes first.
@@ -26,5 +35,5 @@ int main(int argc, char *argv[])
     quorin::registerBatchWriters();
     quorin::registerPrintControl();
     quorin::registerHandlingReport();
-    return quorin::Main(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
+    return quorin::Main(QCoreApplication::arguments().mid(1), folder.path());
 }

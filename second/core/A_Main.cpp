@@ -12,6 +12,7 @@
 #include "shell/CLS_SYSTEM.h"
 #include "shell/LastAgBr.h"
 #include "shell/Session.h"
+#include "shell/SystemMdbProblem.h"
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Database.h"
@@ -208,6 +209,9 @@ int Main(const QStringList &arguments, const QString &programFolder)
         // wait) is no missing file: the user is told to try again.
         if (plenora::CLS_SYSTEM::systemMdbWasBusy())
             stopBox(plenora::systemMdbBusyText(), QStringLiteral("DB接続エラー"));
+        // Nor is a System.mdb that cannot be opened: it is named with its cause.
+        else if (const QString why = plenora::systemMdbProblem(); !why.isEmpty())
+            stopBox(QStringLiteral("データ接続に失敗しました。") + u'\n' + why, QStringLiteral("DB接続エラー"));
         else
             stopBox(QStringLiteral("設計書INIファイル[LASTAGBR.ini]が見つかりません。"), kStartTitle);
     } else if (!F_GetAppMultipleIni()) {

@@ -1,4 +1,5 @@
 #include "shell/CLS_SYSTEM.h"
+#include "shell/SystemMdbProblem.h"
 #include "shell/MC_SYSTEM.h"
 #include "shell/Session.h"
 
@@ -9,6 +10,9 @@
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -222,10 +226,11 @@ namespace {
 
 const QString FailureText = QStringLiteral("データ接続に失敗しました。\nDBの設定を確認してください。");
 
-void expectConnectionFailureBox(const ScriptedMessageBox &boxes)
+// `cause`: the line that names a System.mdb that cannot be opened.
+void expectConnectionFailureBox(const ScriptedMessageBox &boxes, const QString &cause = QString())
 {
     ASSERT_EQ(boxes.count(), 1u);
-    EXPECT_EQ(boxes.last().text, FailureText);
+    EXPECT_EQ(boxes.last().text, cause.isEmpty() ? FailureText : FailureText + u'\n' + cause);
     EXPECT_EQ(boxes.last().title, QStringLiteral("DB接続エラー"));
     EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
     EXPECT_EQ(boxes.last().buttons, MsgButtons::OK);
@@ -418,14 +423,66 @@ TEST_F(Rewrite, aRowWithoutCategoryOrPathLeavesItsWholeTableAsItWas)
     }
 }
 
-TEST_F(Rewrite, aMissingSystemMdbShowsTheConnectionFailure)
+// A System.mdb that cannot be opened is named in the box with what is wrong with
+// it (the user would otherwise look for the fault in the setting file or the
+// agency file, which the start reports next).
+// Another account's installation: this account may not read its System.mdb, and
+// the box says so and whose installation it is.
+TEST_F(Rewrite, anotherAccountsSystemMdbIsNamedAsNotReadableByThisAccount)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as another account needs root (as CI runs)";
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    TestInstallation theirs(dir.filePath(QStringLiteral("theirs")));
+    theirs.useAsSession();
+    const QString path = theirs.folders().g_SystemDir + QStringLiteral("/System.mdb");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+    ASSERT_EQ(::seteuid(61001), 0);
+    const QString why = plenora::systemMdbProblem();
+    ASSERT_EQ(::seteuid(0), 0);
+    EXPECT_EQ(why,
+              path
+                  + QStringLiteral(
+                      "を読み取る権限がこのアカウントにありません。（ほかのアカウント「root」のインストールです。）"));
+}
+
+TEST_F(Rewrite, aSystemMdbThatCannotBeOpenedIsNamedWithItsCause)
 {
     const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
     plenora::session().folders = plenora::InstallFolders::fromRoot(elsewhere);
-
     EXPECT_FALSE(CLS_SYSTEM().ZOVFunc_SetFilePath());
-    expectConnectionFailureBox(boxes);
+    expectConnectionFailureBox(boxes, elsewhere + QStringLiteral("/MDB/System/System.mdbがありません。"));
     EXPECT_FALSE(QFileInfo::exists(elsewhere));
+
+    struct Case
+    {
+        const char *name;
+        void (*spoil)(const QString &path);
+    };
+    const Case cases[] = {
+        {"damaged",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(QByteArray(4096, 'x'));
+         }},
+        {"of another key",
+         [](const QString &path) {
+             ASSERT_TRUE(QFile::remove(path));
+             Database::create(path, QStringLiteral("another installation's key"))
+                 .execute(QStringLiteral("CREATE TABLE T_FILEDIR (Category TEXT, FileDir TEXT)"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestInstallation spoilt(dir.filePath(QString::fromLatin1(c.name)));
+        spoilt.useAsSession();
+        const QString path = spoilt.folders().g_SystemDir + QStringLiteral("/System.mdb");
+        c.spoil(path);
+        boxes.clear();
+        EXPECT_FALSE(CLS_SYSTEM().ZOVFunc_SetFilePath());
+        expectConnectionFailureBox(boxes, path + QStringLiteral("が壊れているか、設定のパスワードで開けません。"));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "shell/CoverageScreen.h"
 #include "shell/LastAgBr.h"
 #include "shell/LegacyCodePage.h"
+#include "shell/ProgramFolder.h"
 #include "shell/Session.h"
 #include "shell/frmMain.h"
 
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -406,37 +408,68 @@ TEST_F(MenuFixture, ChannelLaWritesNoAgencyAndAFullWidthAgent)
     EXPECT_TRUE(written.contains(QStringLiteral("SOSASHA  :tanaka\r\n")));
 }
 
-TEST_F(MenuFixture, MissingAgencyDatabaseReportsAndAsksToQuit)
+// The box says the program ends, and it does, without a question whose Cancel
+// would leave a menu without agencies.
+TEST_F(MenuFixture, MissingAgencyDatabaseReportsAndEndsTheProgramAsItSays)
 {
     writeIni(QStringLiteral("CS"));
     writeBytes(zovUser, "");
     QFile::remove(root + QStringLiteral("/MDB/System/UserData.mdb"));
-    boxes.clear();
+    // What would answer a question: none comes.
+    boxes.onShow([this](const MessageRequest &) { boxes.addAnswer(MsgAnswer::Cancel); });
     menu.load();
-    ASSERT_GE(boxes.count(), 2u);
-    const auto &error = boxes.shown()[boxes.count() - 2];
-    EXPECT_EQ(error.text, QStringLiteral("ユーザー情報テーブルが見つかりません。\nアプリケーションを終了します。"));
-    EXPECT_EQ(error.title, QStringLiteral("アプリケーションエラー"));
-    EXPECT_EQ(boxes.last().title, QStringLiteral("ツールの終了"));
-    // The question's default answer is OK: the process ends after writing.
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("ユーザー情報テーブルが見つかりません。\nアプリケーションを終了します。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("アプリケーションエラー"));
     EXPECT_TRUE(exits.ended());
 }
 
-TEST_F(MenuFixture, MissingAgencyDatabaseWithCancelLeavesTheOperatorBoxesAsDesigned)
+// A System.mdb that cannot be opened is told once, with its cause, not followed by
+// a wrong spreadsheet path and a failed option that only it would have named.
+TEST_F(MenuFixture, ASystemMdbThatCannotBeOpenedIsToldOnceWithItsCause)
 {
     writeIni(QStringLiteral("AG"));
-    writeBytes(zovUser, "");
-    QFile::remove(root + QStringLiteral("/MDB/System/UserData.mdb"));
-    boxes.onShow([this](const MessageRequest &request) {
-        if (request.title == u"ツールの終了")
-            boxes.addAnswer(MsgAnswer::Cancel);
-    });
+    const QString system = root + QStringLiteral("/MDB/System/System.mdb");
+    writeBytes(system + QStringLiteral(".damaged"), QByteArray(4096, 'x'));
+    ASSERT_EQ(::rename(QFile::encodeName(system + QStringLiteral(".damaged")).constData(),
+                       QFile::encodeName(system).constData()),
+              0);
     menu.load();
+    QStringList texts;
+    for (const auto &box : boxes.shown())
+        texts << box.text;
+    ASSERT_EQ(boxes.count(), 1u) << texts.join(u'|').toStdString();
+    EXPECT_EQ(boxes.last().text, QStringLiteral("データ接続に失敗しました。\nDBの設定を確認してください。\n") + system
+                                     + QStringLiteral("が壊れているか、設定のパスワードで開けません。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("DB接続エラー"));
     EXPECT_FALSE(exits.ended());
-    EXPECT_TRUE(menu.controls().txt_SosashaID->isEnabled());
-    EXPECT_TRUE(menu.controls().txt_SosashaPassword->isEnabled());
-    EXPECT_EQ(menu.controls().txt_SosashaID->text(), QStringLiteral("op7"));
-    EXPECT_EQ(menu.controls().cmb_AgName->count(), 0);
+    // For the documentation, with the folder of an installation as a user has it.
+    QString shown = boxes.last().text;
+    QMessageBox box(QMessageBox::Critical, boxes.last().title, shown.replace(root, QStringLiteral("/opt/Plenora2012")),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    EXPECT_TRUE(saveScreenshot(&box, QStringLiteral(PLENORA_SOURCE_DIR "/docs/start-database-box.png")));
+}
+
+// A program in a folder whose name is not UTF-8 refuses to start with one box that
+// names the folder, each byte that is no character shown as <HH>.
+TEST(ProgramFolderBox, namesTheFolderItCannotName)
+{
+    ScriptedMessageBox boxes;
+    ScopedSeam<MessageBox> guard(boxes);
+    const plenora::ProgramFolder folder = plenora::ProgramFolder::ofExecutable("/opt/インストール\xff/Plenora2012");
+    ASSERT_FALSE(folder.named());
+    EXPECT_EQ(folder.refuseStart(), 1);
+    ASSERT_EQ(boxes.count(), 1u);
+    EXPECT_EQ(boxes.last().text,
+              QStringLiteral("起動できません。\nプログラムのフォルダー名に使えない文字が含まれています。\n"
+                             "/opt/インストール<FF>\nフォルダー名を変更してから起動してください。"));
+    EXPECT_EQ(boxes.last().title, QStringLiteral("アプリケーションエラー"));
+    EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
+    QMessageBox box(QMessageBox::Critical, boxes.last().title, boxes.last().text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    EXPECT_TRUE(saveScreenshot(&box, QStringLiteral(PLENORA_SOURCE_DIR "/docs/start-folder-box.png")));
 }
 
 TEST_F(MenuFixture, CoverageButtonWritesTheFileBeforeTheScreenAndKeepsTheMenu)

@@ -4,21 +4,49 @@
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
 #include "platform/excel/Range.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 
+#include <QFileInfo>
+
 #include <exception>
 
 namespace plenora::kit {
 
+namespace {
+
+thread_local std::optional<TemplateRun::Fault> t_templateFault;
+
+} // namespace
+
 TemplateRun::TemplateRun(platform::excel::Application &app, const QString &folder, const QString &fileName)
     : m_app(app)
 {
-    m_book = &m_app.Workbooks().Open(folder + u'/' + fileName);
+    try {
+        m_book = &m_app.Workbooks().Open(folder + u'/' + fileName);
+    } catch (const platform::excel::ExcelError &error) {
+        using platform::excel::ExcelErrorCode;
+        using platform::print::OutputFailure;
+        const QString asked = folder + u'/' + fileName;
+        const bool oldName = fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)
+                             || fileName.endsWith(QLatin1String(".xlt"), Qt::CaseInsensitive);
+        const QString shipped = oldName && !QFileInfo::exists(asked) ? asked + u'x' : asked;
+        if (error.code() == ExcelErrorCode::FileNotFound)
+            t_templateFault = Fault{shipped, OutputFailure::TemplateMissing};
+        else if (error.code() == ExcelErrorCode::BadPackage || error.code() == ExcelErrorCode::PasswordRequired
+                 || error.code() == ExcelErrorCode::WrongPassword)
+            t_templateFault = Fault{shipped, OutputFailure::TemplateUnreadable};
+        throw;
+    }
     m_book->Activate();
 }
+
+std::optional<TemplateRun::Fault> TemplateRun::templateFault() { return t_templateFault; }
+
+void TemplateRun::forgetTemplateFault() { t_templateFault.reset(); }
 
 TemplateRun::~TemplateRun()
 {

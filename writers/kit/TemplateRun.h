@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/print/OutputFailure.h"
+
 #include <QString>
 
 #include <optional>
@@ -40,7 +42,22 @@ public:
     // The writers keep the old names ("…xls", "…xlt"), which open the
     // shipped ".xlsx"/".xltx". Raises ExcelError when it cannot be opened
     // (nothing is then open).
+    // A template that is not there or cannot be read is remembered for the
+    // failure box (templateFault).
     TemplateRun(platform::excel::Application &app, const QString &folder, const QString &fileName);
+    // The template file that the last run of this thread could not open, and
+    // why (TemplateMissing, or TemplateUnreadable for a damaged file, one that
+    // would cost too much to hold, or one with a password), until
+    // forgetTemplateFault: an output that fails so names the file in place of
+    // asking the user to check the entries. The file is named as shipped
+    // ("…xltx" for an asked "…xlt" that is not there).
+    struct Fault
+    {
+        QString file;
+        platform::print::OutputFailure failure;
+    };
+    static std::optional<Fault> templateFault();
+    static void forgetTemplateFault();
     // Closes the template unsaved when it is still open; never throws (a
     // failing close is logged under lcWriters).
     ~TemplateRun();

@@ -1,6 +1,7 @@
 #include "writers/output/WorkFileOutput.h"
 
 #include "shell/Session.h"
+#include "writers/kit/TemplateRun.h"
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
@@ -79,6 +80,14 @@ void showCopyFailed(const OutputTexts &texts, platform::print::OutputFailure why
 // if the save's own error had reached here; else as buildFailure finds it.
 void showStepFailed(const OutputTexts &texts, const QString &workFile)
 {
+    // A template that is not there or cannot be read is no fault of the
+    // entries: the file is named.
+    if (const std::optional<TemplateRun::Fault> fault = TemplateRun::templateFault()) {
+        const platform::excel::ExcelError notOpened(platform::excel::ExcelErrorCode::FileNotFound, fault->file,
+                                                    fault->failure);
+        showFailed(texts, &notOpened);
+        return;
+    }
     if (!platform::fs::notRegularFileInPlace(workFile)) {
         showFailed(texts, nullptr, buildFailure(workFile));
         return;
@@ -159,6 +168,7 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
         wait.emplace();
         for (const WorkFileStep &step : steps) {
             current = step.workFile;
+            TemplateRun::forgetTemplateFault();
             if (!step.build()) {
                 restore();
                 wait.reset();
@@ -205,6 +215,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
                 return;
             // The hourglass while the output is built and copied.
             platform::ui::WaitCursor wait;
+            TemplateRun::forgetTemplateFault();
             if (!step.build()) {
                 failedStep = step.workFile;
                 ok = false;
@@ -263,8 +274,11 @@ bool copyReplacing(const QString &from, const QString &to)
 
 QString describeFailure(platform::print::OutputFailure why, const QString &file)
 {
+    using platform::print::OutputFailure;
     QString text = platform::print::describe(why);
-    if (why == platform::print::OutputFailure::NotRegularFile && !file.isEmpty())
+    if ((why == OutputFailure::NotRegularFile || why == OutputFailure::TemplateMissing
+         || why == OutputFailure::TemplateUnreadable)
+        && !file.isEmpty())
         text += u'\n' + file;
     return text;
 }

@@ -248,8 +248,8 @@ QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encrypted
         throw CryptoError(Code::Unsupported, QStringLiteral("no password key encryptor"));
     const KeyParameters passwordKey = readKeyParameters(encryptedKeyNode);
     const std::uint32_t spinCount = encryptedKeyNode.attribute("spinCount").as_uint();
-    // The format caps the spin count at ten million; more is a damaged or hostile file.
-    if (spinCount > 10'000'000)
+    // More rounds than any writer uses: a damaged or hostile file (Primitives.h).
+    if (spinCount > primitives::kMaxSpinCount)
         throw CryptoError(Code::Corrupt, QStringLiteral("spin count %1").arg(spinCount));
 
     const QByteArray passwordHash =

@@ -25,6 +25,12 @@ QByteArray randomBytes(int count);
 // Hash of the concatenation of the parts.
 QByteArray hash(HashAlgorithm algorithm, std::initializer_list<QByteArrayView> parts);
 
+// The most rounds a password hash read from a file may ask for: five times the
+// 100,000 this program and the spreadsheet programs write. A file asking for more is
+// refused rather than computed (ten million rounds cost seconds of waiting for one
+// wrong password, and the format allows that many).
+constexpr std::uint32_t kMaxSpinCount = 500'000;
+
 // The iterated password hash both schemes start from: H0 = H(salt + password in
 // UTF-16LE), then spinCount rounds of Hn = H(round number as 32-bit LE + Hn-1).
 QByteArray iteratedPasswordHash(HashAlgorithm algorithm, QByteArrayView salt, const QString &password,

@@ -1,10 +1,12 @@
 // Hostile packages: a small file that claims to inflate to hundreds of megabytes is
-// refused at once; parts that nothing refers to are never inflated.
+// refused at once, and so is one whose content would cost hundreds of megabytes to
+// hold; parts that nothing refers to are never inflated.
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/ZipArchive.h"
+#include "platform/excel/testing/HostilePackages.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -43,6 +45,41 @@ TEST(PackageLimits, aPackageInflatingFarBeyondItsSizeIsRefusedAtOnce)
     }
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(app.Workbooks().Count(), 0);
+}
+
+// Each kind of workbook that inflates within the zip limits is refused by the limit
+// on what its content would cost, before the sheet model holds it.
+class HostilePackageTest : public ::testing::TestWithParam<platform::excel::testing::HostilePackage>
+{
+};
+
+TEST_P(HostilePackageTest, isRefusedByWhatItsContentWouldCost)
+{
+    const platform::excel::testing::HostilePackage &hostile = GetParam();
+    const QByteArray bytes = hostile.make();
+    ASSERT_LT(bytes.size(), 16 * 1024 * 1024) << "a file far smaller than what it inflates to";
+    Application app;
+    try {
+        app.Workbooks().OpenBytes(bytes, QStringLiteral("hostile.xlsx"));
+        ADD_FAILURE() << hostile.name << " opened";
+    } catch (const ExcelError &e) {
+        EXPECT_EQ(e.code(), ExcelErrorCode::BadPackage);
+        EXPECT_TRUE(e.context().contains(QLatin1String(hostile.refusal))) << e.context().toStdString();
+    }
+    EXPECT_EQ(app.Workbooks().Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HostilePackageTest, ::testing::ValuesIn(platform::excel::testing::hostilePackages()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The limits leave room: a sheet of a hundred thousand cells, some hundred times
+// what the largest template holds, opens whole.
+TEST(PackageLimits, aLargeSheetWithinTheLimitsOpens)
+{
+    Application app;
+    Workbook &book =
+        app.Workbooks().OpenBytes(platform::excel::testing::workbookOfCells(100'000), QStringLiteral("large.xlsx"));
+    EXPECT_EQ(book.Sheets(1).Cells(1000, 100).Value().toInt(), 1000 * 100 + 99);
 }
 
 TEST(PackageLimits, partsNothingRefersToAreNotInflated)

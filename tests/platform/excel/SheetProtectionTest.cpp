@@ -1,5 +1,7 @@
 #include "platform/excel/SheetProtection.h"
 
+#include "platform/excel/crypto/Primitives.h"
+
 #include <gtest/gtest.h>
 
 using platform::excel::sheetProtectionHash;
@@ -44,6 +46,27 @@ TEST(SheetProtection, protectWritesTheModernRecordBesideTheLegacyHashAndBothChec
     platform::excel::SheetProtection hostile = p;
     hostile.spinCount = 4000000000u;
     EXPECT_FALSE(hostile.accepts(QStringLiteral("秘密2024"))) << "refused at once, not spun for hours";
+}
+
+// A true record of more rounds than any writer uses is not computed: one look at a
+// sheet would otherwise cost seconds for each password tried.
+TEST(SheetProtection, aRecordOfMoreRoundsThanWritersUseIsRefused)
+{
+    namespace primitives = platform::excel::crypto::primitives;
+    const QByteArray salt = primitives::randomBytes(16);
+    const auto recordOf = [&](quint32 rounds) {
+        platform::excel::SheetProtection p;
+        p.enabled = true;
+        p.algorithmName = QStringLiteral("SHA-512");
+        p.saltValue = QString::fromLatin1(salt.toBase64());
+        p.spinCount = rounds;
+        p.hashValue = QString::fromLatin1(
+            primitives::protectionPasswordHash(primitives::HashAlgorithm::Sha512, salt, QStringLiteral("鍵"), rounds)
+                .toBase64());
+        return p;
+    };
+    EXPECT_TRUE(recordOf(primitives::kMaxSpinCount).accepts(QStringLiteral("鍵")));
+    EXPECT_FALSE(recordOf(primitives::kMaxSpinCount + 1).accepts(QStringLiteral("鍵")));
 }
 
 } // namespace

@@ -152,10 +152,11 @@ protected:
     }
 
     // Kills a helper that saves `first` and `second` in turn at random points,
-    // `rounds` times; after each kill the file reads as one of the two and
-    // keeps `expected` as its owner, group and mode.
-    void killWhileSaving(uid_t uid, gid_t gid, const QList<gid_t> &groups, const QString &p, const Owner &expected,
-                         int rounds)
+    // `rounds` times; after each kill the file itself (as any program reads it)
+    // holds one of the two, with `before` as its owner, group and mode until a
+    // save went through and `expected` after.
+    void killWhileSaving(uid_t uid, gid_t gid, const QList<gid_t> &groups, const QString &p, const Owner &before,
+                         const Owner &expected, int rounds)
     {
         // Different lengths, so that a torn rewrite would show.
         const QByteArray first = QByteArray("BRNAME   :").append(QByteArray(3000, 'a'));
@@ -172,13 +173,13 @@ protected:
             QThread::usleep(random.bounded(1, 20000));
             process.kill();
             process.waitForFinished(10000);
-            const auto now = readRegularFile(p);
-            ASSERT_TRUE(now.has_value());
+            const std::optional<QByteArray> now = content(p);
+            ASSERT_EQ(readRegularFile(p), now);
             // The first content stays until a save has gone through, never after.
             ASSERT_TRUE(*now == first || *now == second || (!saved && *now == start))
                 << "round " << round << ": " << now->size() << " bytes";
             saved = *now != start;
-            ASSERT_EQ(owner(p), expected) << "round " << round;
+            ASSERT_EQ(owner(p), saved ? expected : before) << "round " << round;
         }
         // The next save leaves no temporary or redo file behind.
         ASSERT_EQ(save(uid, gid, groups, p, "last").exitCode, 0);
@@ -252,7 +253,11 @@ TEST_F(SafeFile, aRootRunLeavesTheFileToItsOwnerWhoseNextSaveIsKept)
     EXPECT_EQ(helperFiles(p), QStringList());
 }
 
-TEST_F(SafeFile, bothMembersOfAGroupSharedInstallationSaveAndTheFileKeepsItsOwner)
+// Members of a group-shared installation save each other's files: each save puts a
+// whole new file in the old one's place (the saver's, with the file's group and mode),
+// and the earlier owner, whom the group's rights would not give access (not in the
+// user database here), keeps its rights by an entry of the access list.
+TEST_F(SafeFile, bothMembersOfAGroupSharedInstallationSaveAndNeitherLosesAccess)
 {
     const QString dir = folder(QStringLiteral("shared"), Root, Staff, 0775);
     const QString p = dir + QStringLiteral("/PlenoraSetupINIFile.ini");
@@ -261,15 +266,49 @@ TEST_F(SafeFile, bothMembersOfAGroupSharedInstallationSaveAndTheFileKeepsItsOwne
     {
         uid_t uid;
         QByteArray text;
+        uid_t owner; // after the save
     };
-    for (const Step &step : {Step{UserB, "B's exit"}, Step{UserA, "A's exit"}, Step{UserB, "B again, shorter"},
-                             Step{Root, "root"}, Step{UserB, "B"}}) {
+    for (const Step &step :
+         {Step{UserB, "B's exit", UserB}, Step{UserA, "A's exit", UserA}, Step{UserB, "B again, shorter", UserB},
+          Step{Root, "root", UserB}, Step{UserB, "B", UserB}, Step{UserA, "A", UserA}}) {
         SCOPED_TRACE(step.text.constData());
         const HelperRun r = save(step.uid, step.uid == Root ? Root : step.uid, {Staff}, p, step.text);
         ASSERT_EQ(r.exitCode, 0) << r.err.constData();
         EXPECT_EQ(content(p), step.text);
-        EXPECT_EQ(owner(p), (Owner{UserA, Staff, 0664}));
+        EXPECT_EQ(owner(p), (Owner{step.owner, Staff, 0664}));
         EXPECT_EQ(helperFiles(p), QStringList());
+    }
+}
+
+// Another member's save never rewrites the file under a reader: one that opened it
+// before (any program, which knows nothing of the redo file) reads the old content
+// whole. Only where the folder forbids replacing another's file (its sticky bit) is
+// the file rewritten in place, keeping its owner.
+TEST_F(SafeFile, anotherMembersSaveReplacesTheFileWholeWhereTheFolderAllowsIt)
+{
+    struct Case
+    {
+        const char *name;
+        mode_t folderMode;
+        bool replaced;
+    };
+    for (const Case &c : {Case{"group-shared", 02775, true}, Case{"sticky", 01775, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString p =
+            folder(QString::fromLatin1(c.name), Root, Staff, c.folderMode) + QStringLiteral("/LASTAGBR.ini");
+        const QByteArray old = QByteArray("BRNAME   :").append(QByteArray(3000, 'a'));
+        file(p, old, UserA, Staff, 0664);
+        QFile reader(p);
+        ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+        const HelperRun b = save(UserB, UserB, {Staff}, p, "BRNAME   :B");
+        ASSERT_EQ(b.exitCode, 0) << b.err.constData();
+        EXPECT_EQ(content(p), "BRNAME   :B");
+        EXPECT_EQ(reader.readAll() == old, c.replaced);
+        EXPECT_EQ(owner(p), (Owner{c.replaced ? UserB : UserA, Staff, 0664}));
+        EXPECT_EQ(helperFiles(p), QStringList());
+        const HelperRun a = save(UserA, UserA, {Staff}, p, "BRNAME   :A");
+        EXPECT_EQ(a.exitCode, 0) << a.err.constData();
+        EXPECT_EQ(content(p), "BRNAME   :A");
     }
 }
 
@@ -305,14 +344,14 @@ TEST_F(SafeFile, aSaveTheAccountMayNotMakeFailsWithTheSystemsAnswerAndChangesNot
 
 TEST_F(SafeFile, killedSavesLeaveTheOldOrTheNewContentWithItsOwnerAndTheNextSaveCleansUp)
 {
-    // The owner's own save replaces the file; the other member's rewrites it in place.
+    // The owner's own save replaces the file, and so does the other member's.
     const QString own = folder(QStringLiteral("own"), UserA, UserA, 0755) + QStringLiteral("/LASTAGBR.ini");
     file(own, "start", UserA, UserA, 0640);
-    killWhileSaving(UserA, UserA, {}, own, Owner{UserA, UserA, 0640}, 40);
+    killWhileSaving(UserA, UserA, {}, own, Owner{UserA, UserA, 0640}, Owner{UserA, UserA, 0640}, 40);
 
     const QString shared = folder(QStringLiteral("shared"), Root, Staff, 0775) + QStringLiteral("/LASTAGBR.ini");
     file(shared, "start", UserA, Staff, 0664);
-    killWhileSaving(UserB, UserB, {Staff}, shared, Owner{UserA, Staff, 0664}, 40);
+    killWhileSaving(UserB, UserB, {Staff}, shared, Owner{UserA, Staff, 0664}, Owner{UserB, Staff, 0664}, 40);
 }
 
 TEST_F(SafeFile, leftOverTemporariesGoAtTheNextSaveButOneStillBeingWrittenStays)

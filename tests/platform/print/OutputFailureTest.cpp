@@ -19,6 +19,7 @@ const OutputFailure kAll[] = {
     OutputFailure::SpreadsheetFailed, OutputFailure::DiskFull,           OutputFailure::FileLocked,
     OutputFailure::Cancelled,         OutputFailure::InvalidInput,       OutputFailure::DataUnavailable,
     OutputFailure::BuildFailed,       OutputFailure::WriteFailed,        OutputFailure::NotRegularFile,
+    OutputFailure::TemplateMissing,   OutputFailure::TemplateUnreadable,
 };
 
 } // namespace

@@ -271,6 +271,20 @@ TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
         EXPECT_TRUE(
             platform::ui::saveScreenshot(&box, docs + u"print-failure-"_s + QString::fromLatin1(name) + u".png"_s));
     }
+    // A missing template is named on the line after its description.
+    QMessageBox missing(QMessageBox::Critical, u"帳票出力エラー"_s,
+                        u"帳票の出力に失敗しました。\n"_s + platform::print::describe(OutputFailure::TemplateMissing)
+                            + u"\n/opt/Plenora2012/TEMPLATE/設計書_表紙.xltx"_s,
+                        QMessageBox::Ok);
+    missing.setTextFormat(Qt::PlainText);
+    EXPECT_TRUE(platform::ui::saveScreenshot(&missing, docs + u"print-failure-template-missing.png"_s));
+    QMessageBox unreadable(QMessageBox::Critical, u"帳票出力エラー"_s,
+                           u"帳票の出力に失敗しました。\n"_s
+                               + platform::print::describe(OutputFailure::TemplateUnreadable)
+                               + u"\n/opt/Plenora2012/TEMPLATE/代表申込書_生活障害保障型定期保険.xlsx"_s,
+                           QMessageBox::Ok);
+    unreadable.setTextFormat(Qt::PlainText);
+    EXPECT_TRUE(platform::ui::saveScreenshot(&unreadable, docs + u"print-failure-template-unreadable.png"_s));
 }
 
 } // namespace

@@ -203,10 +203,11 @@ TEST_F(ReportRun, aCancelledPrintDialogPrintsNothingAndSaysNothing)
     EXPECT_FALSE(QFileInfo::exists(workFile(u"設計書.xlsx"_s)));
 }
 
-TEST_F(ReportRun, aWriterAnsweringFalseShowsThePlainFailureAndRestoresTheJobSettings)
+TEST_F(ReportRun, aWriterMissingItsTemplateNamesItAndRestoresTheJobSettings)
 {
     price(u"本人"_s, wholeLife());
-    // Without its templates the illustration writer answers False.
+    // Without its templates the illustration writer answers False: the first
+    // template it did not find is named, not the entries blamed.
     for (const QString &name : QDir(root() + u"/TEMPLATE"_s).entryList(QDir::Files))
         QFile::remove(root() + u"/TEMPLATE/"_s + name);
     plenora::session().g_PrintDlg = true;
@@ -221,7 +222,8 @@ TEST_F(ReportRun, aWriterAnsweringFalseShowsThePlainFailureAndRestoresTheJobSett
     EXPECT_TRUE(sink.jobs().empty());
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().text, u"帳票の出力に失敗しました。\n"_s
-                                        + platform::print::describe(platform::print::OutputFailure::BuildFailed));
+                                        + platform::print::describe(platform::print::OutputFailure::TemplateMissing)
+                                        + u'\n' + root() + u"/TEMPLATE/意向把握確認.xlsx"_s);
     EXPECT_EQ(messages.last().title, u"帳票出力エラー"_s);
     EXPECT_EQ(messages.last().icon, MsgIcon::Critical);
     EXPECT_EQ(jobCopies(), copiesBefore);

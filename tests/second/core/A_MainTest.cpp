@@ -213,6 +213,28 @@ TEST_F(StartFixture, aBusySystemMdbIsReportedAsBusyNotAsAMissingFile)
     EXPECT_EQ(g_calls.screens, 0);
 }
 
+// A System.mdb that cannot be opened (damaged, of another key) is said as what it
+// is, not as a missing agency file that is there.
+TEST_F(StartFixture, aSystemMdbThatCannotBeOpenedIsNamedNotTheAgencyFile)
+{
+    const QString system = m_inst.root() + QStringLiteral("/MDB/System/System.mdb");
+    {
+        QFile damaged(system + QStringLiteral(".damaged"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    ASSERT_EQ(::rename(QFile::encodeName(system + QStringLiteral(".damaged")).constData(),
+                       QFile::encodeName(system).constData()),
+              0);
+    ASSERT_TRUE(QFile::exists(m_inst.root() + QStringLiteral("/OTHER/LASTAGBR.ini")));
+    EXPECT_EQ(Main({QStringLiteral("/kind"), QStringLiteral("WT2")}, m_inst.root() + QStringLiteral("/OTHER")), 0);
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text, QStringLiteral("データ接続に失敗しました。\n") + system
+                                     + QStringLiteral("が壊れているか、設定のパスワードで開けません。"));
+    EXPECT_EQ(m_box.last().title, QStringLiteral("DB接続エラー"));
+    EXPECT_EQ(g_calls.screens, 0);
+}
+
 class Opening : public StartFixture
 {
 };

@@ -239,42 +239,45 @@ QByteArray replaceXmlValue(const QByteArray &f, const char *attribute, const cha
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackageFailure,
-    ::testing::Values(FailureCase{"wrongPassword", same, QStringLiteral("秘密のPass2"), Code::WrongPassword},
-                      FailureCase{"passwordInOtherCase", same, QStringLiteral("秘密のpass1"), Code::WrongPassword},
-                      FailureCase{"missingPassword", same, QString(), Code::MissingPassword},
-                      FailureCase{"changedPackageByte", flipPackageByte, password, Code::IntegrityCheckFailed},
-                      FailureCase{"truncatedPackage", dropLastSegment, password, Code::IntegrityCheckFailed},
-                      FailureCase{"plainZip",
-                                  [](const QByteArray &) { return QByteArray("PK\x03\x04 plain workbook"); }, password,
-                                  Code::NotEncrypted},
-                      FailureCase{"compoundFileWithoutEncryptionInfo",
-                                  [](const QByteArray &) {
-                                      CompoundFile::Writer w;
-                                      w.addStream(QStringLiteral("Workbook"), "binary workbook");
-                                      return w.finish();
-                                  },
-                                  password, Code::NotEncrypted},
-                      FailureCase{"extensibleScheme",
-                                  [](const QByteArray &f) {
-                                      Streams s(f);
-                                      s.info[0] = 3;
-                                      s.info[2] = 3;
-                                      return s.build();
-                                  },
-                                  password, Code::Unsupported},
-                      FailureCase{"unknownHash",
-                                  [](const QByteArray &f) { return replaceXmlValue(f, "hashAlgorithm", "MD5"); },
-                                  password, Code::Unsupported},
-                      FailureCase{"hostileSpinCount",
-                                  [](const QByteArray &f) { return replaceXmlValue(f, "spinCount", "4000000000"); },
-                                  password, Code::Corrupt},
-                      FailureCase{"xmlCutShort",
-                                  [](const QByteArray &f) {
-                                      Streams s(f);
-                                      s.info.chop(40);
-                                      return s.build();
-                                  },
-                                  password, Code::Corrupt}),
+    ::testing::Values(
+        FailureCase{"wrongPassword", same, QStringLiteral("秘密のPass2"), Code::WrongPassword},
+        FailureCase{"passwordInOtherCase", same, QStringLiteral("秘密のpass1"), Code::WrongPassword},
+        FailureCase{"missingPassword", same, QString(), Code::MissingPassword},
+        FailureCase{"changedPackageByte", flipPackageByte, password, Code::IntegrityCheckFailed},
+        FailureCase{"truncatedPackage", dropLastSegment, password, Code::IntegrityCheckFailed},
+        FailureCase{"plainZip", [](const QByteArray &) { return QByteArray("PK\x03\x04 plain workbook"); }, password,
+                    Code::NotEncrypted},
+        FailureCase{"compoundFileWithoutEncryptionInfo",
+                    [](const QByteArray &) {
+                        CompoundFile::Writer w;
+                        w.addStream(QStringLiteral("Workbook"), "binary workbook");
+                        return w.finish();
+                    },
+                    password, Code::NotEncrypted},
+        FailureCase{"extensibleScheme",
+                    [](const QByteArray &f) {
+                        Streams s(f);
+                        s.info[0] = 3;
+                        s.info[2] = 3;
+                        return s.build();
+                    },
+                    password, Code::Unsupported},
+        FailureCase{"unknownHash", [](const QByteArray &f) { return replaceXmlValue(f, "hashAlgorithm", "MD5"); },
+                    password, Code::Unsupported},
+        // Ten million rounds are within the format but far beyond what
+        // any writer uses (a hundred thousand): refused, not computed.
+        FailureCase{"tenMillionSpins", [](const QByteArray &f) { return replaceXmlValue(f, "spinCount", "10000000"); },
+                    password, Code::Corrupt},
+        FailureCase{"hostileSpinCount",
+                    [](const QByteArray &f) { return replaceXmlValue(f, "spinCount", "4000000000"); }, password,
+                    Code::Corrupt},
+        FailureCase{"xmlCutShort",
+                    [](const QByteArray &f) {
+                        Streams s(f);
+                        s.info.chop(40);
+                        return s.build();
+                    },
+                    password, Code::Corrupt}),
     [](const auto &c) { return std::string(c.param.name); });
 
 TEST(PackageEncryption, refusesToEncryptWithoutPassword)

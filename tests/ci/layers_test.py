@@ -83,6 +83,14 @@ CASES = [
     ("an include of a header of the tests fails",
      {"low_includes": "tests/support/Fake.h"},
      "low/Low.cpp includes tests/support/Fake.h, a header of the tests (fixture_support)"),
+    ("a no-widgets line that links widgets fails",
+     {"low_links": "Qt6::Widgets"},
+     "low says no widgets but reaches Qt6::Widgets (low -> Qt6::Widgets)"),
+    ("a no-widgets line that reaches widgets through a library below fails",
+     {"low_links": "other", "other_links": "Qt6::Widgets"},
+     "low says no widgets but reaches Qt6::Widgets (low -> other -> Qt6::Widgets)"),
+    ("widgets on a line that does not refuse them pass",
+     {"other_links": "Qt6::Widgets"}, None),
 ]
 
 

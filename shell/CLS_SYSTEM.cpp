@@ -72,7 +72,7 @@ bool CLS_SYSTEM::ZOVFunc_SetFilePath() const
         writeRows(system, UpdateDatabase, mapRows(system, SelectAllDatabases, QStringLiteral("FilePath"), rebasePath));
         done = true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_SYSTEM::ZOVFunc_SetFilePath", error);
+        failedOperation(lcBoundary, error, "CLS_SYSTEM::ZOVFunc_SetFilePath failed:");
         done = false;
     }
     if (!done) {

@@ -8,6 +8,7 @@
 #include "platform/fs/SafeFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/CodePage.h"
+#include "shell/Boundary.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -51,7 +52,7 @@ QHash<QString, QString> readKeys(const QString &path, const QStringList &keys)
         if (!path.isEmpty())
             bytes = platform::fs::readRegularFile(path, platform::ini::IniFile::MaxFileBytes);
     } catch (const platform::fs::FsError &error) {
-        qWarning("LASTAGBR: %s", error.what());
+        failedOperation(lcBoundary, error, "LASTAGBR:");
     }
     if (!bytes)
         return values;
@@ -156,7 +157,7 @@ bool write(const QString &path, const LastAgBrInput &input)
         platform::fs::replaceFile(path, *bytes);
         return true;
     } catch (const platform::fs::FsError &error) {
-        qWarning("LASTAGBR: %s", error.what());
+        failedOperation(lcBoundary, error, "LASTAGBR:");
         return false;
     }
 }

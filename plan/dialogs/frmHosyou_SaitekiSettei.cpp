@@ -119,7 +119,7 @@ void frmHosyou_SaitekiSettei::cmdSettei_Click()
             if (m_screen)
                 setRecommended();
         } catch (const std::exception &error) {
-            failedOperation("frmHosyou_SaitekiSettei::cmdSettei_Click", error);
+            failedOperation(lcBoundary, error, "frmHosyou_SaitekiSettei::cmdSettei_Click failed:");
             // A recommendation table that cannot be read sets nothing; the
             // dialog still closes as after any other miss.
         }

@@ -392,7 +392,7 @@ void frmHosyou::F_InitHosyou()
         F_SetMaenouCnt();
         F_SetHokenryoDisp(0);
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_InitHosyou", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_InitHosyou failed:");
     }
 }
 
@@ -706,7 +706,7 @@ std::optional<double> numberOf(const QString &text)
     try {
         return platform::text::Money::fromString(text).toDouble();
     } catch (const std::exception &error) {
-        failedOperation("numberOf", error);
+        failedOperation(lcBoundary, error, "numberOf failed:");
         return std::nullopt;
     }
 }
@@ -899,7 +899,7 @@ void frmHosyou::F_SetKataTani(int lRow)
         next->setEnabled(true);
         next->addItems(offered);
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_SetKataTani", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_SetKataTani failed:");
     }
 }
 
@@ -957,7 +957,7 @@ void frmHosyou::fillTermLists(int lRow, bool payment)
             F_CtrlKataHokiHara(boxOf(i), riderList, riderCount, boxOf(i)->text());
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::fillTermLists", error);
+        failedOperation(lcBoundary, error, "frmHosyou::fillTermLists failed:");
     }
 }
 
@@ -988,7 +988,7 @@ void frmHosyou::resetHaraiTerm()
             }
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::resetHaraiTerm", error);
+        failedOperation(lcBoundary, error, "frmHosyou::resetHaraiTerm failed:");
     }
 }
 
@@ -1074,7 +1074,7 @@ void frmHosyou::F_WLM12ReadIni()
                 ui.txtHokenSum(2)->setText(platform::text::Format(*numberOf(amount), QStringLiteral("#,##0万")));
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_WLM12ReadIni", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_WLM12ReadIni failed:");
     }
 }
 
@@ -1101,7 +1101,7 @@ void frmHosyou::F_CtrlKataHokiHara(ComboBox *cbBox, const QStringList &strList, 
             cbBox->setEnabled(false);
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_CtrlKataHokiHara", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_CtrlKataHokiHara failed:");
     }
 }
 
@@ -1153,7 +1153,7 @@ void frmHosyou::F_CtrlSum()
             }
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_CtrlSum", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_CtrlSum failed:");
     }
 }
 

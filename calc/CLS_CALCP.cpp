@@ -3,7 +3,7 @@
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"

@@ -1,7 +1,7 @@
 #include "applications/0cv/frmMousikomi_0CV.h"
 
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
-#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "applications/0cv/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/frame/ApplicationRegistration.h"
 #include "applications/blocks/ApplicationRules.h"
 #include "applications/blocks/FormTable.h"

@@ -1,7 +1,7 @@
 #include "applications/DI/frmMousikomi_DI.h"
 
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/frame/ApplicationRegistration.h"
 #include "applications/blocks/DIPage2.h"
 #include "applications/blocks/FormTable.h"

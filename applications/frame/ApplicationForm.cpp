@@ -13,7 +13,7 @@
 
 #include "plan/design/CLS_CLIPBOARD.h"
 #include "plan/design/CLS_HOSYOU_INFO.h"
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 #include "shell/A_CommonFunction.h"
 
 #include "platform/boundary/FailedOperation.h"

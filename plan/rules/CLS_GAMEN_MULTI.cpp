@@ -1,6 +1,6 @@
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 #include "plan/rules/PlanError.h"
 #include "plan/rules/PlanValues.h"
 

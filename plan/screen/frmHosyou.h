@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"

@@ -1,7 +1,7 @@
 #include "tests/programs/Plenora2012/MainProgramRun.h"
 
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/CLS_TORIHO.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/printctrl/MousikomiWorkbook.h"

@@ -189,26 +189,20 @@ ApplicationProduct iryouBProduct()
     // The paper form asks for the contractor's sex and birth date before the
     // relationship, the insured's birth year after the age, and the
     // company-use page straight after page 2.
-    p.tabIndexes = {{QStringLiteral("cbSeibetu"), 8},
-                    {QStringLiteral("cbBirthNengou"), 9},
-                    {QStringLiteral("txtBirthYear"), 10},
-                    {QStringLiteral("txtBirthMonth"), 11},
-                    {QStringLiteral("txtBirthDate"), 12},
-                    {QStringLiteral("cbKankei"), 13},
-                    {QStringLiteral("txtKankei"), 14},
-                    {QStringLiteral("txtHihoukensyaBirthMonth"), 26},
-                    {QStringLiteral("txtHihoukensyaBirthDate"), 27},
-                    {QStringLiteral("txtKeiyakuNenrei"), 107},
-                    {QStringLiteral("txtHihoukensyaBirthYear"), 108},
-                    {QStringLiteral("cbSelectType"), 58},
-                    {QStringLiteral("cbKshoukenryokubunchk"), 59},
-                    {QStringLiteral("btnBefore"), 91},
-                    {QStringLiteral("btnNext"), 92},
-                    {QStringLiteral("chkOutput"), 96},
-                    {QStringLiteral("btnClear"), 97},
-                    {QStringLiteral("btnToriho"), 98},
-                    {QStringLiteral("btnReadClipboard"), 99},
-                    {QStringLiteral("btnEnd"), 100}};
+    p.tabIndexes = birthDateBeforeRelationship();
+    p.tabIndexes.insert(p.tabIndexes.end(), {{QStringLiteral("txtHihoukensyaBirthMonth"), 26},
+                                             {QStringLiteral("txtHihoukensyaBirthDate"), 27},
+                                             {QStringLiteral("txtKeiyakuNenrei"), 107},
+                                             {QStringLiteral("txtHihoukensyaBirthYear"), 108},
+                                             {QStringLiteral("cbSelectType"), 58},
+                                             {QStringLiteral("cbKshoukenryokubunchk"), 59},
+                                             {QStringLiteral("btnBefore"), 91},
+                                             {QStringLiteral("btnNext"), 92},
+                                             {QStringLiteral("chkOutput"), 96},
+                                             {QStringLiteral("btnClear"), 97},
+                                             {QStringLiteral("btnToriho"), 98},
+                                             {QStringLiteral("btnReadClipboard"), 99},
+                                             {QStringLiteral("btnEnd"), 100}});
     int tab = 60;
     for (const char16_t *box : application::companyUseBoxes())
         p.tabIndexes.emplace_back(QString::fromUtf16(box), tab++);

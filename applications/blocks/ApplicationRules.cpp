@@ -72,7 +72,11 @@ BirthBox checkEraBirthDate(int eraPosition, const QString &year, const QString &
     const std::optional<int> d = numberOf(day);
     if (y && (*y < 1 || *y > span->lastYear))
         return BirthBox::Year;
-    if (y && m) {
+    // The era that runs to today judges its month only with the whole date,
+    // as the coverage screen does: a month typed before its day is not
+    // emptied for a day that has not been typed yet.
+    const bool monthNeedsDay = eraPosition == 4;
+    if (y && m && (d || !monthNeedsDay)) {
         if (*y == 1 && *m < span->firstMonth)
             return BirthBox::Month;
         if (*y == span->lastYear && *m > span->lastMonth)

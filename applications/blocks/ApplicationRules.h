@@ -28,8 +28,9 @@ enum class BirthBox { None, Year, Month, Day };
 // The contractor's era birth-date check: year, month and day (each empty or
 // a whole number) against the era at `eraPosition` of the contractor's list
 // (1 大正, 2 昭和, 3 平成, 4 令和; others test nothing). 平成 ends on
-// 平成31年4月30日; 令和 starts on 令和1年5月1日 and runs to `today`. The first
-// rule that applies names the box to empty.
+// 平成31年4月30日; 令和 starts on 令和1年5月1日 and runs to `today`, and its
+// month is judged against these bounds only once the day is there too. The
+// first rule that applies names the box to empty.
 BirthBox checkEraBirthDate(int eraPosition, const QString &year, const QString &month, const QString &day,
                            const QDate &today);
 

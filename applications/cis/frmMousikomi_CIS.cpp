@@ -133,6 +133,9 @@ ApplicationProduct cisProduct()
     p.titlePlace = {3570, 450, 6450, 285};
     p.pastePlace = {9030, 0};
     p.handCursors = false;
+    // The paper form asks for the contractor's sex and birth date before the
+    // relationship.
+    p.tabIndexes = birthDateBeforeRelationship();
     return p;
 }
 

@@ -225,6 +225,14 @@ const QString kKankei[] = {QString(),
 
 } // namespace
 
+std::vector<std::pair<QString, int>> birthDateBeforeRelationship()
+{
+    return {{QStringLiteral("cbSeibetu"), 8},     {QStringLiteral("cbBirthNengou"), 9},
+            {QStringLiteral("txtBirthYear"), 10}, {QStringLiteral("txtBirthMonth"), 11},
+            {QStringLiteral("txtBirthDate"), 12}, {QStringLiteral("cbKankei"), 13},
+            {QStringLiteral("txtKankei"), 14}};
+}
+
 ApplicationForm::ApplicationForm(ApplicationProduct product, QWidget *owner)
     : Form(owner)
     , m_product(std::move(product))

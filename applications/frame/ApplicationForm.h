@@ -86,6 +86,13 @@ struct ApplicationProduct
     bool handCursors = true;
 };
 
+// The tab positions of page 1 for a paper form that asks for the
+// contractor's sex and birth date before the relationship to the insured
+// (cbSeibetu 8 … txtBirthDate 12, then cbKankei 13 and txtKankei 14), for
+// ApplicationProduct::tabIndexes; the frame's own order asks for the
+// relationship first.
+std::vector<std::pair<QString, int>> birthDateBeforeRelationship();
+
 // The application-form frame: what every application entry form of the main
 // program is (frmMousikomi_DI …). A product form is the frame plus its page-2
 // control table and its own rules.

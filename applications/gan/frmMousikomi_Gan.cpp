@@ -107,6 +107,9 @@ ApplicationProduct ganProduct()
     p.premiumClasses = {QStringLiteral("S建")};
     p.titlePlace = {4020, 450, 5670, 285};
     p.pastePlace = {9690, 0};
+    // The paper form asks for the contractor's sex and birth date before the
+    // relationship.
+    p.tabIndexes = birthDateBeforeRelationship();
     return p;
 }
 

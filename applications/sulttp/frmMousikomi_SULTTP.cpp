@@ -117,10 +117,7 @@ ApplicationProduct sulttpProduct()
     p.keepsPage3Lists = false;
     // The paper form asks for the contractor's sex and birth date before the
     // relationship.
-    p.tabIndexes = {{QStringLiteral("cbSeibetu"), 8},     {QStringLiteral("cbBirthNengou"), 9},
-                    {QStringLiteral("txtBirthYear"), 10}, {QStringLiteral("txtBirthMonth"), 11},
-                    {QStringLiteral("txtBirthDate"), 12}, {QStringLiteral("cbKankei"), 13},
-                    {QStringLiteral("txtKankei"), 14}};
+    p.tabIndexes = birthDateBeforeRelationship();
     return p;
 }
 

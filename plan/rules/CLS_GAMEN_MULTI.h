@@ -135,9 +135,11 @@ public:
     // on the channel, underwriting units of sum and premium, kata and its sale
     // period, the term combination with the main contract, sex, preferred-risk
     // class and age, insurable age, minimum and maximum sums. True when the row
-    // passes. False with the message in `strNgTxt`, or False with `strNgTxt`
-    // unchanged when a database cannot be opened or the sum factors are not
-    // available. For a main contract IA1, `strKataCode` is replaced by the kata
+    // passes. False with the message in `strNgTxt`; a database that cannot be
+    // opened or sum factors that are not available are refused too, with a
+    // message that names the product and what is missing. The TW1 and TZ1
+    // riders are judged together with `curShuHokenkingaku`, the main contract's
+    // sum in its display unit. For a main contract IA1, `strKataCode` is replaced by the kata
     // code of the entered sum and the current set plan. Reads the screen given
     // to the constructor (first rider row, main kata, set plan).
     // Catches nothing: no screen, a failing statement, a missing column, an

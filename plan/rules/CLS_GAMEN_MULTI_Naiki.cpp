@@ -119,6 +119,23 @@ Recordset productRow(Database &db, const QString &channel, const QString &produc
     return db.openRecordset(SelectProduct.arg(offeredOn(channel)), {productCode, date, date});
 }
 
+// The refusal of a row whose master data cannot be read: what is missing, for
+// which product, and what the operator can do about it.
+QString missingMasterData(const QString &product, const QString &what)
+{
+    return product + QStringLiteral("の") + what
+           + QStringLiteral(
+               "が見つかりません。\r\n商品データを最新の状態に更新してから、もう一度保険料計算を行ってください。");
+}
+
+// The product as a message names it: its official name, or its code when the
+// catalogue gives no name.
+QString productLabel(const QString &name, const QString &code)
+{
+    // (QString::trimmed drops full-width blanks as well.)
+    return name.trimmed().isEmpty() ? QStringLiteral("商品コード") + code : name;
+}
+
 // The kata code of a line under an IA1 main contract: the set plans 0 and 1
 // price other kata than the set plans 2 and 3 for the same entered sum.
 QString ia1KataCode(const Money &sum, qint16 setPlan, const QString &current)
@@ -157,8 +174,11 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(const QString &strChanel, const QString &
 
     // 1. The product must be on sale on the channel at the calculation date.
     std::shared_ptr<Database> db = openProduct(strShohinCode);
-    if (!db)
+    if (!db) {
+        strNgTxt = missingMasterData(productLabel(strShohinMeisho, strShohinCode),
+                                     QStringLiteral("商品データ（") + strShohinCode + QStringLiteral("）"));
         return false;
+    }
     Recordset product = productRow(*db, strChanel, strShohinCode, date);
     if (product.eof()) {
         strNgTxt = strShohinMeisho + QStringLiteral("は設定している計算基準日では販売できません。");
@@ -301,8 +321,11 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(const QString &strChanel, const QString &
     RateTable factors{};
     bool cvTekiyo = false;
     if (!CLS_CALCSUII(*m_screen).ZOVFunc_GetSRitsu(strKijyunbi, strShohinCode, strKataCode, strSexCode, intAge,
-                                                   hokiYears, haraYears, factors, cvTekiyo, QStringLiteral("NAIKI")))
+                                                   hokiYears, haraYears, factors, cvTekiyo, QStringLiteral("NAIKI"))) {
+        strNgTxt = missingMasterData(productLabel(strShohinMeisho, strShohinCode),
+                                     QStringLiteral("最高保険金額の判定に使う係数"));
         return false;
+    }
     Money limitSum = Money::fromDouble(common.ZOVFunc_Round(
         curSumHyoji.toDouble() * factors[size_t(hokiYears)] * hyojiTani.toDouble(), QStringLiteral("ROUND"), 0));
     if (limitSum > platform::db::asMoney(limits.field(QStringLiteral("Hokenkingaku_Max")))) {
@@ -319,8 +342,11 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ChkNaiki(const QString &strChanel, const QString &
     if (strShohinCode == QLatin1String("TW1") || strShohinCode == QLatin1String("TZ1")) {
         db.reset();
         std::shared_ptr<Database> mainDb = openProduct(strShuShohinCode);
-        if (!mainDb)
+        if (!mainDb) {
+            strNgTxt = missingMasterData(QStringLiteral("主契約"),
+                                         QStringLiteral("商品データ（") + strShuShohinCode + QStringLiteral("）"));
             return false;
+        }
         Recordset mainProduct = productRow(*mainDb, strChanel, strShuShohinCode, date);
         if (!mainProduct.eof())
             limitSum += planvalues::multiply(curShuHokenkingaku,

@@ -879,19 +879,18 @@ void frmHosyou::F_SetKataTani(int lRow)
             ui.cbHokenSyu(i)->setEnabled(false);
             clearRowFields(i);
         }
-        // Riders chosen in the rows above are not offered again.
-        for (int i = 1; i < RowCount; ++i) {
-            const QString chosen = ui.cbHokenSyu(i)->text();
-            if (chosen.isEmpty())
-                continue;
-            const qsizetype at = riders.indexOf(chosen);
-            if (at >= 0)
-                riders.remove(at, chosen.size());
-        }
+        // Riders chosen in the rows above are not offered again. A rider is
+        // matched by its whole name: one name may be part of another's
+        // (先進医療給付特約(12) in ガン先進医療給付特約(12)).
         QStringList offered;
         for (const QString &piece : riders.split(u','))
             if (!piece.isEmpty())
                 offered.append(piece);
+        for (int i = 1; i < RowCount; ++i) {
+            const QString chosen = ui.cbHokenSyu(i)->text();
+            if (!chosen.isEmpty())
+                offered.removeOne(chosen);
+        }
         // With every rider chosen the row offers one blank entry, which names no product.
         if (offered.isEmpty())
             offered.append(QStringLiteral(" "));

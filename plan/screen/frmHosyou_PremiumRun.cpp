@@ -101,6 +101,12 @@ void frmHosyou::btnInsurCal_Click()
     // the rule's text shown.
     const auto reject = [&]() {
         wait.reset();
+        // A rule that refuses without words still gets a box that says what
+        // to do.
+        // (QString::trimmed drops full-width blanks as well.)
+        if (text.trimmed().isEmpty())
+            text = QStringLiteral("保険料を計算できませんでした。入力内容と商品データをご確認のうえ、")
+                   + QStringLiteral("もう一度保険料計算を行ってください。");
         if (!CLS_GAMEN_MULTI(this).ZOVFunc_SetT_GamenKekka(g.g_ToolId, 1, RejectedFlag, chgNull(text, "SSPACE"))) {
             giveUp();
             return;
@@ -240,19 +246,32 @@ void frmHosyou::F_ChkShohinNaiki(const QString &strShuShohinCode, const QString 
     const qint16 age = platform::text::cInt(chgNull(ui.txtYears->text(), "ZERO"));
     const QString sexCode = multi.ZOVFunc_GetSexCode(chgNull(F_GetSeibetsu(), "DSPACE"));
     const QString yuryotaiCode = multi.ZOVFunc_GetYuryotaiCode(chgNull(ui.cbUryan->text(), "DSPACE"));
-    // A rider's limits may depend on the main contract's amount; for the
-    // main contract and the first rider it is 0.
+    // The main contract's insured sum, in its display unit, against which the
+    // term riders' combined limit is judged on whichever row they stand; the
+    // main row itself is judged alone.
     Money shuHokenkingaku;
 
     for (int row = 0; row < RowCount; ++row) {
         if (platform::text::Trim(ui.cbHokenSyu(row)->text()).isEmpty())
             break;
+        const QString shownName = platform::text::Trim(ui.cbHokenSyu(row)->text());
         QString code;
         if (!single.ZOVFunc_GetShohinCode(g.g_Chanel, g.g_Bunya, ui.cbHokenSyu(row)->text(), code)) {
             strNgFlag = RejectedFlag;
+            strNgTxt = shownName + QStringLiteral("の商品コードを商品一覧から読めません。\r\n")
+                       + QStringLiteral("商品データを最新の状態に更新してから、もう一度保険料計算を行ってください。");
             return;
         }
-        const QString officialName = multi.ZOVFunc_GetShohinMeisho(code);
+        if (platform::text::Trim(code).isEmpty()) {
+            strNgFlag = RejectedFlag;
+            strNgTxt = shownName + QStringLiteral("は商品一覧に見つかりません。\r\n")
+                       + QStringLiteral("保険種類を選び直すか、商品データを最新の状態に更新してください。");
+            return;
+        }
+        // Without a catalogue row the product is named as the screen shows it.
+        QString officialName = multi.ZOVFunc_GetShohinMeisho(code);
+        if (officialName.trimmed().isEmpty())
+            officialName = shownName;
         const QString kataName = chgNull(ui.cbKei(row)->text(), "DSPACE");
         QString kataCode = multi.ZOVFunc_GetKataCode(code, kataName);
         if (kataCode.isEmpty())
@@ -269,8 +288,8 @@ void frmHosyou::F_ChkShohinNaiki(const QString &strShuShohinCode, const QString 
             strNgFlag = RejectedFlag;
             return;
         }
-        if (row == 1)
-            shuHokenkingaku = captionAmount(ui.lbKingaku(1)->text());
+        if (row == 0)
+            shuHokenkingaku = amount;
     }
 }
 

@@ -339,6 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
         EraCase{"heisei31May1", 3, u"31", u"5", u"1", B::Month}, EraCase{"heisei32", 3, u"32", u"", u"", B::Year},
         EraCase{"reiwa1Apr30", 4, u"1", u"4", u"30", B::Month}, EraCase{"reiwa1May1", 4, u"1", u"5", u"1", B::None},
         EraCase{"reiwa8Jun16", 4, u"8", u"6", u"16", B::Day}, EraCase{"reiwa9", 4, u"9", u"", u"", B::Year},
+        EraCase{"reiwa8JulyBeforeItsDay", 4, u"8", u"7", u"", B::None},
+        EraCase{"reiwa8July1", 4, u"8", u"7", u"1", B::Month},
+        EraCase{"reiwa1AprilBeforeItsDay", 4, u"1", u"4", u"", B::None},
+        EraCase{"heisei31MayBeforeItsDay", 3, u"31", u"5", u"", B::Month},
         EraCase{"reiwa6Feb29", 4, u"6", u"2", u"29", B::None}, EraCase{"noEra", 0, u"99", u"99", u"99", B::None}),
     [](const auto &c) { return std::string(c.param.name); });
 

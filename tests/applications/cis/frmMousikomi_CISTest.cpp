@@ -1,6 +1,7 @@
 // The CIS form on the demo installation, whose product lists and kata tables
 // decide the form's type.
 #include "tests/support/DemoScreen.h"
+#include "tests/support/TabChain.h"
 #include "tests/support/WindowMouse.h"
 
 #include "applications/cis/CLS_MOUSIKOMICISHENSYU.h"
@@ -185,6 +186,41 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeCase{"kataWithoutCode", u"基本型", u"ガン収入保障保険", nullptr, u"0", 2, 0, 0},
                       TypeCase{"productTheListLacks", u"Ⅰ型", u"ガン収入保障保険(旧)", nullptr, u"0", 2, 0, 0}),
     [](const auto &c) { return std::string(c.param.name); });
+
+// A birth month of today's era later than this month stays until the day is
+// typed: only the whole date is judged (the clock stands on 2026-06-15).
+TEST_F(CISForm, theCurrentErasMonthWaitsForTheDay)
+{
+    openFor(design(QStringLiteral("Ⅰ型")));
+    const auto &ui = form().controls();
+    ui.cbBirthNengou->setListIndex(4);
+    ASSERT_EQ(ui.cbBirthNengou->text(), QStringLiteral("令和"));
+    typeInto(ui.txtBirthYear, QStringLiteral("8"));
+    typeInto(ui.txtBirthMonth, QStringLiteral("7"));
+    EXPECT_EQ(ui.txtBirthMonth->text(), QStringLiteral("7"));
+    typeInto(ui.txtBirthDate, QStringLiteral("1"));
+    EXPECT_EQ(ui.txtBirthMonth->text(), QString());
+    EXPECT_EQ(ui.txtBirthDate->text(), QStringLiteral("1"));
+    // A month of today's month keeps the date up to today.
+    typeInto(ui.txtBirthMonth, QStringLiteral("6"));
+    EXPECT_EQ(ui.txtBirthMonth->text(), QStringLiteral("6"));
+    EXPECT_EQ(ui.txtBirthDate->text(), QStringLiteral("1"));
+}
+
+// Page 1 asks for the contractor's sex and birth date before the
+// relationship, as the paper form does: with the relationship その他 its box
+// follows the birth date.
+TEST_F(CISForm, tabRunsThroughTheContractorsBirthDateBeforeTheRelationship)
+{
+    openFor(design(QStringLiteral("Ⅰ型"), QStringLiteral("その他")));
+    const auto &ui = form().controls();
+    ASSERT_TRUE(ui.txtKankei->isEnabled());
+    ui.cbBirthNengou->setListIndex(2);
+    ASSERT_TRUE(ui.txtBirthYear->isEnabled());
+    EXPECT_EQ(tabStops(ui.txtTel, ui.txtHihokensyaYubin1).join(u','),
+              QStringLiteral("cbSeibetu,cbBirthNengou,txtBirthYear,txtBirthMonth,txtBirthDate,txtKankei,"
+                             "cbKoukenninKankei,txtHihokensyaYubin1"));
+}
 
 TEST_F(CISForm, aProductListThatCannotBeOpenedFailsTheOpeningAndItsClosePublishesNothing)
 {

@@ -1,6 +1,7 @@
 // The Gan form on the demo installation, from its design record and from the
 // coverage screen's door to the saved workbook.
 #include "tests/support/DemoScreen.h"
+#include "tests/support/TabChain.h"
 #include "tests/support/WindowMouse.h"
 
 #include "applications/common/HensyuSlots.h"
@@ -119,6 +120,21 @@ protected:
         return savedBag<CLS_MOUSIKOMIHENSYUGAN>(hensyuSlots().g_Hensyu_CT);
     }
 };
+
+// Page 1 asks for the contractor's sex and birth date before the
+// relationship, as the paper form does: with the relationship その他 its box
+// follows the birth date.
+TEST_F(GanForm, tabRunsThroughTheContractorsBirthDateBeforeTheRelationship)
+{
+    openFor(design(QStringLiteral("その他")));
+    const auto &ui = form().controls();
+    ASSERT_TRUE(ui.txtKankei->isEnabled());
+    ui.cbBirthNengou->setListIndex(2);
+    ASSERT_TRUE(ui.txtBirthYear->isEnabled());
+    EXPECT_EQ(tabStops(ui.txtTel, ui.txtHihokensyaYubin1).join(u','),
+              QStringLiteral("cbSeibetu,cbBirthNengou,txtBirthYear,txtBirthMonth,txtBirthDate,txtKankei,"
+                             "cbKoukenninKankei,txtHihokensyaYubin1"));
+}
 
 TEST_F(GanForm, opensWithTheDesignsBenefitsRiderAndPaymentAndTheProxyPairOpen)
 {

@@ -17,6 +17,8 @@ namespace {
 using plenora::testing::PrintTo;
 
 const QString Name = QStringLiteral("テスト保険");
+const QString UpdateAdvice =
+    QStringLiteral("商品データを最新の状態に更新してから、もう一度保険料計算を行ってください。");
 
 // Money columns hold yen × 10,000.
 qlonglong yen(qint64 amount) { return qlonglong(amount) * Money::Scale; }
@@ -191,13 +193,13 @@ TEST_F(ChkNaiki, sellsFromTheFirstDayOfTheSalePeriodToItsLast)
     expectRejected(call, notSold);
 }
 
-TEST_F(ChkNaiki, refusesWithoutMessageWhenTheProductDatabaseIsMissing)
+// A refusal always says what is missing and for which product.
+TEST_F(ChkNaiki, refusesAMissingProductDatabaseWithAMessageNamingIt)
 {
     install({ProductRows(QStringLiteral("TST"))});
     Call call;
     call.code = QStringLiteral("NON");
-    EXPECT_FALSE(check(call));
-    EXPECT_EQ(message, QStringLiteral("前の文"));
+    expectRejected(call, Name + QStringLiteral("の商品データ（NON）が見つかりません。\r\n") + UpdateAdvice);
 }
 
 TEST_F(ChkNaiki, refusesASumOutsideTheUnderwritingUnit)
@@ -588,10 +590,9 @@ TEST_F(ChkNaiki, letsATermRiderPassWhenTheMainHasNoLimitsAtTheAge)
     call.code = QStringLiteral("TZ1");
     call.shuCode = QStringLiteral("MAN");
     expectPasses(call);
-    // Without the main product's database the rider fails without a message.
+    // Without the main product's database the rider is refused with a message.
     call.shuCode = QStringLiteral("NON");
-    EXPECT_FALSE(check(call));
-    EXPECT_EQ(message, QStringLiteral("前の文"));
+    expectRejected(call, QStringLiteral("主契約の商品データ（NON）が見つかりません。\r\n") + UpdateAdvice);
 }
 
 } // namespace

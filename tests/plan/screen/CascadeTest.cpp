@@ -185,6 +185,49 @@ TEST_F(Cascade, everyChosenRiderLeavesTheListOfTheNextRow)
     EXPECT_EQ(s->controls().cbKei(0)->listCount(), 0);
 }
 
+// A rider whose name holds another's whole name (先進医療給付特約(12) in
+// ガン先進医療給付特約(12)), listed before it.
+class OverlappingRiderNames : public ::testing::Test
+{
+protected:
+    OverlappingRiderNames()
+    {
+        addCascadeProducts(f);
+        f.addRider("3", "WU1", "H7G", Longer, 0, 1);
+        f.addKata("H7G", "A", QStringLiteral("基本型"), 1);
+        f.addRiderTerms("WU1", "B", QStringLiteral("終身"), QStringLiteral("終身"), "H7G", "A", QStringLiteral("終身"),
+                        QStringLiteral("終身"), 1);
+        s = &f.open();
+    }
+    const QString Longer = QStringLiteral("ガン先進医療給付特約(12)");
+    const QString Shorter = QStringLiteral("先進医療給付特約(12)");
+    ScreenFixture f;
+    frmHosyou *s = nullptr;
+};
+
+TEST_F(OverlappingRiderNames, choosingOneRiderTakesOnlyItsWholeName)
+{
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WU1));
+    ASSERT_TRUE(pick(s->controls().cbKei(0), QStringLiteral("無事故割引あり")));
+    QStringList all = WU1Riders;
+    all.prepend(Longer);
+    ASSERT_EQ(entriesOf(s->controls().cbHokenSyu(1)), all);
+
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(1), Shorter));
+    QStringList rest = all;
+    rest.removeAll(Shorter);
+    EXPECT_EQ(entriesOf(s->controls().cbHokenSyu(2)), rest);
+    ASSERT_TRUE(pick(s->controls().cbHokenSyu(2), Longer));
+    rest.removeAll(Longer);
+    EXPECT_EQ(entriesOf(s->controls().cbHokenSyu(3)), rest);
+
+    // Removing the longer one offers it again, and only it.
+    s->controls().cbHokenSyu(2)->setFocus();
+    press(Qt::Key_Delete);
+    rest.prepend(Longer);
+    EXPECT_EQ(entriesOf(s->controls().cbHokenSyu(2)), rest);
+}
+
 struct FixedAmount
 {
     const char *name;

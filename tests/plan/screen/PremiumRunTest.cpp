@@ -1,6 +1,11 @@
+#include "tests/support/CaseName.h"
 #include "tests/support/DemoScreen.h"
 
 #include "plan/screen/HosyouGlobals.h"
+#include "shell/CLS_SYSTEM.h"
+#include "shell/Session.h"
+
+#include "platform/db/Database.h"
 
 #include "platform/db/Values.h"
 #include "platform/text/Format.h"
@@ -8,8 +13,12 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TextBox.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+
+#include <optional>
+#include <stdexcept>
 
 using platform::text::Format;
 using platform::text::Money;
@@ -214,3 +223,145 @@ TEST_F(DemoScreen, switchingSetPlansKeepsEachPlansPremiums)
     EXPECT_TRUE(g.g_SetPlanCalculated[1]);
     EXPECT_TRUE(g.g_SetPlanCalculated[2]);
 }
+
+namespace {
+
+using plenora::testing::PrintTo;
+
+const QString CombinedLimit = QStringLiteral("主契約と特約の合算保険金額が最高保険金額超です。");
+const QString IncreasingRider = QStringLiteral("逓増定期特約(08)");
+
+DesignRow wholeLife(const QString &sum)
+{
+    return {WholeLife, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), sum};
+}
+DesignRow termRider(const QString &sum)
+{
+    return {TermRider, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), sum};
+}
+
+// The demo's whole-life cover and both term riders allow at most 50,000万 each.
+struct CombinedCase
+{
+    const char *name;
+    QList<DesignRow> rows;
+    bool refused;
+};
+
+class CombinedLimitOfTheTermRiders : public DemoScreen, public ::testing::WithParamInterface<CombinedCase>
+{
+};
+
+} // namespace
+
+// The term riders share the main contract's maximum: the main contract's sum
+// insured counts with theirs, on whichever row they stand.
+TEST_P(CombinedLimitOfTheTermRiders, countsTheMainContractsSum)
+{
+    const CombinedCase &c = GetParam();
+    open();
+    enterCustomer();
+    enterDesign(c.rows);
+    messages.clear();
+    pressF8();
+    QStringList texts;
+    for (const auto &box : messages.shown())
+        texts << box.title + u':' + box.text;
+    if (c.refused) {
+        ASSERT_EQ(messages.count(), 1u) << texts.join(u'\n').toStdString();
+        EXPECT_EQ(messages.last().title, "入力項目エラー");
+        EXPECT_EQ(messages.last().text, CombinedLimit);
+        EXPECT_EQ(premiumLabels(), allZero());
+    } else {
+        EXPECT_FALSE(texts.join(u'\n').contains(CombinedLimit)) << texts.join(u'\n').toStdString();
+        EXPECT_NE(premiumLabels(), allZero()) << texts.join(u'\n').toStdString();
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CombinedLimitOfTheTermRiders,
+    ::testing::Values(
+        CombinedCase{"termRiderOnRowOne", {wholeLife("30000"), termRider("30000")}, true},
+        CombinedCase{"termRiderBelowAnotherRider",
+                     {wholeLife("30000"),
+                      {AccidentRider, QStringLiteral("基本型"), QStringLiteral("終身"), QStringLiteral("60歳"), QStringLiteral("1000")},
+                      termRider("30000")},
+                     true},
+        CombinedCase{"increasingRiderAtItsLastYear",
+                     {wholeLife("40000"),
+                      {IncreasingRider, QStringLiteral("5倍型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("5000")}},
+                     true},
+        CombinedCase{"sumEqualToTheMaximum", {wholeLife("20000"), termRider("30000")}, false}),
+    plenora::testing::CaseName());
+// clang-format on
+
+namespace {
+
+using plenora::testing::PrintTo;
+
+// A master-data fault met on F8, set up after the design was entered.
+struct MissingData
+{
+    const char *name;
+    void (*breakIt)();
+    const char16_t *message;
+};
+
+class RefusalsSayWhatIsMissing : public DemoScreen, public ::testing::WithParamInterface<MissingData>
+{
+};
+
+// Runs a statement on a database of the installation (the product list
+// "Tansu1st", or a product's own "ShohinJyoho" database).
+void runOn(const QString &category, const QString &code, const QString &sql)
+{
+    std::optional<platform::db::Database> db;
+    if (!plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, category, code))
+        throw std::runtime_error("no database " + category.toStdString());
+    db->execute(sql);
+}
+
+} // namespace
+
+// A rule that refuses for want of master data says what is missing, for which
+// product, and what to do; the box is never empty.
+TEST_P(RefusalsSayWhatIsMissing, onF8)
+{
+    const MissingData &c = GetParam();
+    open();
+    enterCustomer();
+    enterDesign({wholeLife("1000"), termRider("2000")});
+    c.breakIt();
+    messages.clear();
+    pressF8();
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().title, "入力項目エラー");
+    EXPECT_EQ(messages.last().text, QString::fromUtf16(c.message));
+    EXPECT_EQ(premiumLabels(), allZero());
+    const auto verdicts = workRows(QStringLiteral("SELECT NgFlag, NgText FROM T_GamenKekka WHERE Id_Tool = 'MKT1101'"));
+    ASSERT_EQ(verdicts.size(), 1);
+    EXPECT_EQ(verdicts[0][0].toString(), "*");
+    EXPECT_EQ(verdicts[0][1].toString(), QString::fromUtf16(c.message));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusalsSayWhatIsMissing,
+    ::testing::Values(
+        MissingData{"riderRateFileMissing",
+                    [] { ASSERT_TRUE(QFile::remove(plenora::session().folders.g_RateDir + QStringLiteral("/TW1.mdb"))); },
+                    u"非更新型定期保険特約の商品データ（TW1）が見つかりません。\r\n"
+                    u"商品データを最新の状態に更新してから、もう一度保険料計算を行ってください。"},
+        MissingData{"riderCatalogueRowMissing",
+                    [] { runOn(QStringLiteral("ShohinJyoho"), QStringLiteral("TW1"), QStringLiteral("DELETE FROM T_HyojiHokenshurui")); },
+                    u"非更新型定期保険特約は設定している計算基準日では販売できません。"},
+        MissingData{"riderNotInTheProductList",
+                    [] {
+                        runOn(QStringLiteral("Tansu1st"), QString(),
+                              QStringLiteral("UPDATE T_Hyoji SET ShohinMeisho = '別の特約' WHERE ShohinCode = 'TW1'"));
+                    },
+                    u"非更新型定期保険特約は商品一覧に見つかりません。\r\n"
+                    u"保険種類を選び直すか、商品データを最新の状態に更新してください。"}),
+    plenora::testing::CaseName());
+// clang-format on

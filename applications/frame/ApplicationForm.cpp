@@ -233,10 +233,24 @@ std::vector<std::pair<QString, int>> birthDateBeforeRelationship()
             {QStringLiteral("txtKankei"), 14}};
 }
 
-ApplicationForm::ApplicationForm(ApplicationProduct product, QWidget *owner)
+ApplicationForm::ApplicationForm(std::vector<const catalogue::Product *> rows, ApplicationProduct product,
+                                 QWidget *owner)
     : Form(owner)
+    , m_rows(std::move(rows))
     , m_product(std::move(product))
 {
+}
+
+QString ApplicationForm::slotName() const
+{
+    if (m_rows.size() == 1)
+        return row().slot.toString();
+    const QString name = design() ? design()->hokenKind(0) : QString();
+    for (const catalogue::Product *p : m_rows) {
+        if (name == p->name)
+            return p->slot.toString();
+    }
+    return {};
 }
 
 ApplicationForm::~ApplicationForm() = default;
@@ -265,9 +279,7 @@ void ApplicationForm::createControls()
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(client);
     }
-    setObjectName(!m_product.formName.isEmpty()
-                      ? m_product.formName
-                      : QStringLiteral("frmMousikomi_") + m_product.slot.mid(QStringLiteral("g_Hensyu_").size()));
+    setObjectName(row().form.toString());
     setWindowTitle(m_product.caption);
     setFont(platform::ui::formFont(9.75));
     setBackColor(this, VbColor::fromValue(0x00FECCCCu));
@@ -803,7 +815,7 @@ void ApplicationForm::btnToriho_Click()
 {
     if (!m_toriho)
         m_toriho = std::make_shared<CLS_TORIHO>();
-    host().openHandlingReport(this, m_product.productName, m_toriho);
+    host().openHandlingReport(this, row().name.toString(), m_toriho);
 }
 
 void ApplicationForm::useBeneficiary(const application::ChoiceBlock &block)
@@ -1001,7 +1013,7 @@ void ApplicationForm::chkOutput_Click()
         return;
     }
     const CLS_HOSYOU_INFO *info = design();
-    host().openPrintControl(this, info ? platform::text::Trim(info->hokenKind(0)) : m_product.productName,
+    host().openPrintControl(this, info ? platform::text::Trim(info->hokenKind(0)) : row().name.toString(),
                             WriterContext{[this] { return creditCardTicked(); }, m_screen});
 }
 

@@ -45,27 +45,10 @@ QString line(const char *key, const QString &value)
 QHash<QString, QString> readKeys(const QString &path, const QStringList &keys)
 {
     QHash<QString, QString> values;
-    // Only a regular file is read, never waited on: a FIFO or a folder in its
-    // place reads as a missing file.
-    std::optional<QByteArray> bytes;
-    try {
-        if (!path.isEmpty())
-            bytes = platform::fs::readRegularFile(path, platform::ini::IniFile::MaxFileBytes);
-    } catch (const platform::fs::FsError &error) {
-        failedOperation(lcBoundary, error, "LASTAGBR:");
-    }
-    if (!bytes)
+    const std::optional<QStringList> rows = readLines(path);
+    if (!rows)
         return values;
-    QString text = decodeFile(*bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    QStringList rows = text.split(u'\n');
-    // The split leaves one empty piece after the last line end.
-    if (!rows.isEmpty() && rows.last().isEmpty())
-        rows.removeLast();
-    for (const QString &row : std::as_const(rows)) {
+    for (const QString &row : *rows) {
         const QString key = platform::text::Trim(row.left(KeyWidth));
         if (!keys.contains(key))
             continue;
@@ -78,6 +61,31 @@ QHash<QString, QString> readKeys(const QString &path, const QStringList &keys)
 }
 
 } // namespace
+
+std::optional<QStringList> readLines(const QString &path)
+{
+    // Only a regular file is read, never waited on: a FIFO or a folder in its
+    // place reads as a missing file.
+    std::optional<QByteArray> bytes;
+    try {
+        if (!path.isEmpty())
+            bytes = platform::fs::readRegularFile(path, platform::ini::IniFile::MaxFileBytes);
+    } catch (const platform::fs::FsError &error) {
+        failedOperation(lcBoundary, error, "LASTAGBR:");
+    }
+    if (!bytes)
+        return std::nullopt;
+    QString text = decodeFile(*bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    QStringList rows = text.split(u'\n');
+    // The split leaves one empty piece after the last line end.
+    if (!rows.isEmpty() && rows.last().isEmpty())
+        rows.removeLast();
+    return rows;
+}
 
 LastAgBrValues read(const QString &path)
 {

@@ -38,6 +38,13 @@ struct LastAgBrInput
 // menu, the coverage screen, the writers, the report selection and Quorin.
 namespace LastAgBr {
 
+// The lines of the file at `path` as every reader of it takes them, without
+// their ends (CR LF, LF or CR): read as UTF-8, or as CP932 when its bytes are
+// not UTF-8, a leading byte-order mark dropped. No value for a missing or
+// unreadable file or anything but a regular file in its place (a FIFO is never
+// waited on); the user is told nothing.
+std::optional<QStringList> readLines(const QString &path);
+
 // Reads the six keys the programs use from the file at `path`. Keys compare
 // exactly (a lower-case key is another key); a later line wins; a line of one
 // of the six keys with fewer than 10 characters ends the reading. A missing

@@ -11,11 +11,9 @@
 #include "shell/ProductCatalogue.h"
 #include "shell/ProductNames.h"
 #include "shell/Session.h"
-#include "shell/LegacyCodePage.h"
+#include "shell/LastAgBrFile.h"
 #include "shell/PaymentMethods.h"
 
-#include "platform/fs/SafeFile.h"
-#include "platform/ini/IniFile.h"
 #include "platform/ini/Profile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Money.h"
@@ -401,29 +399,12 @@ void frmHosyou::F_GetIniChanel()
     QString path;
     if (!CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path))
         return;
-    // Only a regular file, never waited on (a FIFO in its place reads as none).
-    std::optional<QByteArray> read;
-    try {
-        read = platform::fs::readRegularFile(path, platform::ini::IniFile::MaxFileBytes);
-    } catch (const platform::fs::FsError &error) {
-        qWarning("LASTAGBR: %s", error.what());
-    }
-    if (!read)
+    // The file as every reader takes it (shell/LastAgBrFile.h); the keys by the screen's own rule.
+    const std::optional<QStringList> lines = LastAgBr::readLines(path);
+    if (!lines)
         return;
-    const QByteArray &bytes = *read;
-    // Written in UTF-8 by this system; a file from an old installation is CP932.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        const std::optional<QString> legacyText = legacy::decode(bytes);
-        if (!legacyText)
-            return;
-        text = *legacyText;
-    }
     HosyouGlobals &g = hosyouGlobals();
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    for (const QString &line : *lines) {
         // Key in the first nine characters (padded), the value from the eleventh on.
         if (platform::text::Trim(line.left(9)) == QLatin1String("CHANEL"))
             g.g_Chanel = platform::text::Trim(line.mid(10));

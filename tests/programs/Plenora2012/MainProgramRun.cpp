@@ -1,4 +1,5 @@
 #include "tests/programs/Plenora2012/MainProgramRun.h"
+#include "tests/support/frmHosyouTestPeer.h"
 
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
 #include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
@@ -66,7 +67,7 @@ void MainProgramRun::menuLoadAndLeave()
 void MainProgramRun::valueWorkbookHandOver()
 {
     price(u"本人"_s, wholeLife());
-    screen().F_SetPlenoraInfoINIFile();
+    plenora::frmHosyouTestPeer(screen()).F_SetPlenoraInfoINIFile();
 }
 
 void MainProgramRun::settingsSaved()

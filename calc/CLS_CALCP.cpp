@@ -3,7 +3,7 @@
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
@@ -265,13 +265,13 @@ bool CLS_CALCP::ZOVFunc_SetPremiumAll(const QString &strToolId) const
         try {
             priced = priceAllInsured(db, strToolId);
         } catch (const std::exception &error) {
-            failedOperation("CLS_CALCP::ZOVFunc_SetPremiumAll", error);
+            failedOperation(lcBoundary, error, "CLS_CALCP::ZOVFunc_SetPremiumAll failed:");
             priced = false;
         }
         transaction.commit();
         return priced;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_CALCP::ZOVFunc_SetPremiumAll", error);
+        return failedOperation(lcBoundary, error, "CLS_CALCP::ZOVFunc_SetPremiumAll failed:");
     }
 }
 
@@ -452,7 +452,7 @@ bool CLS_CALCP::ZOVFunc_GetPremium(const QString &strPSKubun, const QString &str
         }
         return true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_CALCP::ZOVFunc_GetPremium", error);
+        failedOperation(lcBoundary, error, "CLS_CALCP::ZOVFunc_GetPremium failed:");
         if (strPSKubun == QStringLiteral("S"))
             curOutputPremium = Money();
         else if (strPSKubun == QStringLiteral("P"))
@@ -499,7 +499,7 @@ Money CLS_CALCP::ZOVFunc_GetSum(Database &MydbShohin, const QString &strField, Q
         }
         return Money();
     } catch (const std::exception &error) {
-        failedOperation("CLS_CALCP::ZOVFunc_GetSum", error);
+        failedOperation(lcBoundary, error, "CLS_CALCP::ZOVFunc_GetSum failed:");
         return Money();
     }
 }
@@ -592,7 +592,7 @@ bool CLS_CALCP::ZOVFunc_GetKataPCode(Database &MydbShohin, const QString &strKij
             strKataPCode = strKataCode;
         return true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_CALCP::ZOVFunc_GetKataPCode", error);
+        failedOperation(lcBoundary, error, "CLS_CALCP::ZOVFunc_GetKataPCode failed:");
         strKataPCode = QStringLiteral("0");
         strRitsuTani = QStringLiteral("0");
         strKogakuFlag.clear();
@@ -693,7 +693,7 @@ void CLS_CALCP::ZOVFunc_GetKeisanhouhou(Database &MydbShohin, const QString &str
         bAgeZero = platform::db::asBool(rs.field(2));
         bSTekiyo = platform::db::asBool(rs.field(3));
     } catch (const std::exception &error) {
-        failedOperation("CLS_CALCP::ZOVFunc_GetKeisanhouhou", error);
+        failedOperation(lcBoundary, error, "CLS_CALCP::ZOVFunc_GetKeisanhouhou failed:");
         bTeizoKeisan = false;
         bShukeiyakuGassan = false;
     }

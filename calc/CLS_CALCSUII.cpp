@@ -735,7 +735,7 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
                 if (ok)
                     writeTotals(*work, outToolId, curtax, projection.sums());
             } catch (const std::exception &error) {
-                failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", error);
+                failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_SetSuii failed:");
                 ok = false;
             }
             if (ok) {
@@ -746,13 +746,13 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
         removeRows();
         return false;
     } catch (const std::exception &error) {
-        failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", error);
+        failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_SetSuii failed:");
         // The transaction itself failed (the engine refused the deletion or
         // the commit): take the rows of the output tool id away on their own.
         try {
             removeRows();
         } catch (const std::exception &cleanupError) {
-            failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii", cleanupError);
+            failedOperation(lcBoundary, cleanupError, "CLS_CALCSUII::ZOVFunc_SetSuii failed:");
         }
         return false;
     }
@@ -768,7 +768,7 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii_Next(Database &MydbWorkTable, const QString &
         writeTotals(MydbWorkTable, strToolId, curtax, readLineSums(MydbWorkTable, strToolId));
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_CALCSUII::ZOVFunc_SetSuii_Next", error);
+        return failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_SetSuii_Next failed:");
     }
 }
 

@@ -251,7 +251,7 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
         }
         return true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_CALCSUII::ZOVFunc_GetCv", error);
+        failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_GetCv failed:");
         // The range the call covers becomes 0; indices beyond the caller's
         // array are skipped.
         int firstMonth = 0;
@@ -286,7 +286,7 @@ bool CLS_CALCSUII::ZOVFunc_GetVRate(Database &Mydb, qint16 intAge, const QString
             slot(dblVRate, i) = cell(rs, prefix + twoDigits(i - 1)) / scale;
         return true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_CALCSUII::ZOVFunc_GetVRate", error);
+        failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_GetVRate failed:");
         for (qint32 i = 1; i <= intHokenkikan && i < qint32(dblVRate.size()); ++i)
             dblVRate[size_t(i)] = 0.0;
         return false;
@@ -307,7 +307,7 @@ double CLS_CALCSUII::ZOVFunc_GetSekijyun(qint32 intMonth, const QString & /*strS
             return 0.0;
         return reserve;
     } catch (const std::exception &error) {
-        failedOperation("CLS_CALCSUII::ZOVFunc_GetSekijyun", error);
+        failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_GetSekijyun failed:");
         return 0.0;
     }
 }
@@ -467,7 +467,7 @@ bool CLS_CALCSUII::ZOVFunc_GetTsukiZennoritsu(qint32 lYear, qint32 lMonth, qint3
         }
         return true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_CALCSUII::ZOVFunc_GetTsukiZennoritsu", error);
+        failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_GetTsukiZennoritsu failed:");
         dblZennoRate = 0.0;
         return false;
     }

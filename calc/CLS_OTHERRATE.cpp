@@ -88,7 +88,7 @@ bool CLS_OTHERRATE::ZOVFunc_GetZennoRate(const QDate &dtKijyunbi, RateTable &dbl
         }
         return true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_OTHERRATE::ZOVFunc_GetZennoRate", error);
+        failedOperation(lcBoundary, error, "CLS_OTHERRATE::ZOVFunc_GetZennoRate failed:");
         zeroFrom1(dblRate, 99);
         return false;
     }
@@ -101,7 +101,7 @@ bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(const QString &strShohinCode, const 
         const std::shared_ptr<Database> db = openCommonRates();
         return ZOVFunc_GetKashuSumRate(*db, strShohinCode, strKataCode, intHokenkikan, intHaraikomikikan, dblRate);
     } catch (const std::exception &error) {
-        failedOperation("CLS_OTHERRATE::ZOVFunc_GetKashuSumRate", error);
+        failedOperation(lcBoundary, error, "CLS_OTHERRATE::ZOVFunc_GetKashuSumRate failed:");
         zeroFrom1(dblRate, 99);
         return false;
     }
@@ -123,7 +123,7 @@ bool CLS_OTHERRATE::ZOVFunc_GetKashuSumRate(Database &common, const QString &str
             dblRate[size_t(indexOf(rs.field(0), 99))] = fourPlaces(rs.field(1));
         return true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_OTHERRATE::ZOVFunc_GetKashuSumRate", error);
+        failedOperation(lcBoundary, error, "CLS_OTHERRATE::ZOVFunc_GetKashuSumRate failed:");
         zeroFrom1(dblRate, 99);
         return false;
     }
@@ -143,7 +143,7 @@ bool CLS_OTHERRATE::ZOVFunc_GetTeizoSumRate(const QString &strShohinCode, const 
         }
         return true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_OTHERRATE::ZOVFunc_GetTeizoSumRate", error);
+        failedOperation(lcBoundary, error, "CLS_OTHERRATE::ZOVFunc_GetTeizoSumRate failed:");
         zeroFrom1(dblRate, 64);
         return false;
     }

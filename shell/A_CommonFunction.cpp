@@ -109,7 +109,7 @@ void F_DelTempMultiple()
         database->execute(QStringLiteral("DELETE FROM T_MultipleTempBase"));
         database->execute(QStringLiteral("DELETE FROM T_MultipleTempDetail"));
     } catch (const std::exception &error) {
-        failedOperation("F_DelTempMultiple", error);
+        failedOperation(lcBoundary, error, "F_DelTempMultiple failed:");
         // Nothing to report: the launch that asked goes on either way.
     }
 }

@@ -4,9 +4,11 @@
 #include "shell/SystemMdbProblem.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -25,6 +27,7 @@ const QString UpdateDatabase = QStringLiteral("UPDATE T_SYSTEM SET FilePath = ? 
 struct MappedRow
 {
     QString category;
+    QString stored;
     QString path;
 };
 
@@ -42,18 +45,64 @@ std::vector<MappedRow> mapRows(Database &system, const QString &select, const QS
         const QVariant path = rows.field(pathColumn);
         if (!category.isValid() || !path.isValid())
             throw std::runtime_error("path row without category or path");
-        mapped.push_back({category.toString(), rebase(category.toString(), path.toString())});
+        const QString stored = path.toString();
+        mapped.push_back({category.toString(), stored, rebase(category.toString(), stored)});
     }
     return mapped;
 }
 
-// Single statements, in the order of the rows: a failure leaves the rows
-// written so far.
-void writeRows(Database &system, const QString &update, const std::vector<MappedRow> &rows)
+// The rewrite of the rows whose path changes, in one transaction begun at the
+// first of them: a start that finds every path in place writes nothing (each
+// commit waits for the disk several times). A failure keeps what was written
+// before it, as single statements in a row would: the rows of the tables done
+// and those of the table under way written so far.
+class PathRewrite
 {
-    for (const MappedRow &row : rows)
-        system.execute(update, {row.path, row.category});
-}
+public:
+    explicit PathRewrite(Database &system)
+        : m_system(system)
+    {
+    }
+
+    // Writes the rows of one table whose path changes, in their order.
+    void write(const QString &update, const std::vector<MappedRow> &rows)
+    {
+        for (const MappedRow &row : rows) {
+            if (row.path == row.stored)
+                continue;
+            if (!m_transaction)
+                m_transaction.emplace(m_system);
+            m_system.execute(update, {row.path, row.category});
+        }
+    }
+
+    // Commits what was written; throws when the commit fails.
+    void commit()
+    {
+        if (m_transaction)
+            m_transaction->commit();
+        m_transaction.reset();
+    }
+
+    // After a failure: commits the rows written before it when the engine
+    // still holds them (a failed statement undoes itself alone; a full disk
+    // or a lost lock undoes the whole transaction). Never throws.
+    void keepWritten() noexcept
+    {
+        try {
+            if (m_transaction && m_system.inTransaction())
+                commit();
+        } catch (const std::exception &) {
+            // The rows are lost with the transaction; the failure is reported
+            // by the caller anyway.
+        }
+        m_transaction.reset();
+    }
+
+private:
+    Database &m_system;
+    std::optional<platform::db::Transaction> m_transaction;
+};
 
 } // namespace
 
@@ -69,11 +118,18 @@ bool CLS_SYSTEM::ZOVFunc_SetFilePath() const
         const auto rebasePath = [this](const QString &category, const QString &path) {
             return RebaseFilePath(category, path);
         };
-        writeRows(system, UpdateFile, mapRows(system, SelectAllFiles, QStringLiteral("FileDir"), rebaseDir));
-        writeRows(system, UpdateDatabase, mapRows(system, SelectAllDatabases, QStringLiteral("FilePath"), rebasePath));
+        PathRewrite rewrite(system);
+        try {
+            rewrite.write(UpdateFile, mapRows(system, SelectAllFiles, QStringLiteral("FileDir"), rebaseDir));
+            rewrite.write(UpdateDatabase, mapRows(system, SelectAllDatabases, QStringLiteral("FilePath"), rebasePath));
+        } catch (const std::exception &) {
+            rewrite.keepWritten();
+            throw;
+        }
+        rewrite.commit();
         done = true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_SYSTEM::ZOVFunc_SetFilePath", error);
+        failedOperation(lcBoundary, error, "CLS_SYSTEM::ZOVFunc_SetFilePath failed:");
         done = false;
     }
     if (!done) {

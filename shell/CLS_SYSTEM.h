@@ -15,6 +15,8 @@ public:
     // the session's folders (the main program calls it once at start-up). On
     // failure shows "データ接続に失敗しました。" titled "DB接続エラー" through the
     // message-box seam and answers false; rows written before the failure stay.
+    // Only the rows whose path changes are written, all in one transaction: a
+    // start in the same folder as the one before writes nothing.
     bool ZOVFunc_SetFilePath() const;
 };
 

@@ -3,10 +3,13 @@
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <QLoggingCategory>
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 namespace {
 
@@ -37,7 +40,7 @@ bool loadStartupSettings(const QString &installationRoot)
     } catch (const SettingsError &e) {
         // The context names the file and, for a malformed file, the line or key;
         // the error never carries a value.
-        qCWarning(lcStartup) << "settings refused:" << e.what();
+        failedOperation(lcStartup, e, "settings refused:");
         platform::ui::msgBox(QStringLiteral("起動できません。") + u'\n' + problemText(e.code()) + u'\n' + e.context(),
                              platform::ui::MsgButtons::OK, platform::ui::MsgIcon::Critical,
                              QStringLiteral("設定エラー"));

@@ -186,7 +186,7 @@ bool SystemResolver::ZOVFunc_SetDatabase(std::optional<Database> &dbDataBase, co
         dbDataBase = std::move(opened);
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_SYSTEM::ZOVFunc_SetDatabase", error);
+        return failedOperation(lcBoundary, error, "CLS_SYSTEM::ZOVFunc_SetDatabase failed:");
     }
 }
 
@@ -216,7 +216,7 @@ bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, cons
         dbDataBase = platform::db::DatabasePool::open(path, password);
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_SYSTEM::setKeptDatabase", error);
+        return failedOperation(lcBoundary, error, "CLS_SYSTEM::setKeptDatabase failed:");
     }
 }
 
@@ -252,7 +252,7 @@ bool SystemResolver::ZOVFunc_GetFilePath(const QString &strCategory, QString &st
     } catch (const std::exception &error) {
         const auto *db = dynamic_cast<const platform::db::DbError *>(&error);
         t_systemMdbBusy = db && db->code() == platform::db::DbError::Code::Busy;
-        return failedOperation("CLS_SYSTEM::ZOVFunc_GetFilePath", error);
+        return failedOperation(lcBoundary, error, "CLS_SYSTEM::ZOVFunc_GetFilePath failed:");
     }
 }
 

@@ -280,7 +280,7 @@ bool frmMain::fillAgencyList(const QString &agentNo)
                 current = ui.cmb_AgName->count() - 1;
         }
     } catch (const std::exception &error) {
-        return failedOperation("frmMain::fillAgencyList", error);
+        return failedOperation(lcBoundary, error, "frmMain::fillAgencyList failed:");
     }
     db.reset();
     if (current >= 0)
@@ -334,7 +334,7 @@ void frmMain::F_SetAgData(int agencyId)
             ui.txt_AgToriatsukaisha->setText(u' ' + platform::text::Trim(rows.field(2).toString()));
         }
     } catch (const std::exception &error) {
-        failedOperation("frmMain::F_SetAgData", error);
+        failedOperation(lcBoundary, error, "frmMain::F_SetAgData failed:");
         // The boxes stay empty, as for an agency that is gone.
     }
 }
@@ -442,7 +442,7 @@ void frmMain::F_SetHukusuSekei()
                 ui.cbHukusuSekei->addItem(rows.field(0).toString());
         }
     } catch (const std::exception &error) {
-        failedOperation("frmMain::F_SetHukusuSekei", error);
+        failedOperation(lcBoundary, error, "frmMain::F_SetHukusuSekei failed:");
         return;
     }
     db.reset();
@@ -469,7 +469,7 @@ void frmMain::btnHukusunin_Click()
         if (!rows.eof())
             hosyoCode = rows.field(0).toString();
     } catch (const std::exception &error) {
-        failedOperation("frmMain::btnHukusunin_Click", error);
+        failedOperation(lcBoundary, error, "frmMain::btnHukusunin_Click failed:");
         return;
     }
     db.reset();

@@ -59,9 +59,9 @@ bool frmSetup::storeExcelRow(const QString &path, bool *busy)
     } catch (const platform::db::DbError &error) {
         if (busy)
             *busy = error.code() == platform::db::DbError::Code::Busy;
-        return failedOperation("frmSetup::storeExcelRow", error);
+        return failedOperation(lcBoundary, error, "frmSetup::storeExcelRow failed:");
     } catch (const std::exception &error) {
-        return failedOperation("frmSetup::storeExcelRow", error);
+        return failedOperation(lcBoundary, error, "frmSetup::storeExcelRow failed:");
     }
 }
 

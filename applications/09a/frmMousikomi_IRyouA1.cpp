@@ -203,11 +203,8 @@ ApplicationProduct iryouA1Product()
 {
     ApplicationProduct p;
     // Both products' handling reports go under the name of the one with cash value.
-    p.productName = QString::fromUtf16(IRyouA1ProductName);
     p.caption = QStringLiteral("申込書_終身医療");
     p.frameHeights = {7900, 6930, 3495};
-    p.slot = QStringLiteral("g_Hensyu_09A1");
-    p.formName = QStringLiteral("frmMousikomi_IRyouA1");
     p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
                      QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
     p.premiumClasses = {QStringLiteral("S建")};
@@ -219,7 +216,7 @@ ApplicationProduct iryouA1Product()
 } // namespace
 
 frmMousikomi_IRyouA1::frmMousikomi_IRyouA1(QWidget *owner)
-    : ApplicationForm(iryouA1Product(), owner)
+    : ApplicationForm({std::begin(Products), std::end(Products)}, iryouA1Product(), owner)
 {
 }
 
@@ -234,18 +231,6 @@ void frmMousikomi_IRyouA1::createProductControls()
 }
 
 std::shared_ptr<ApplicationBag> frmMousikomi_IRyouA1::newBag() const { return std::make_shared<Bag>(); }
-
-// Each product keeps its own entries, chosen by the main product's name as
-// the design holds it; another name keeps none.
-QString frmMousikomi_IRyouA1::slotName() const
-{
-    const QString name = design() ? design()->hokenKind(0) : QString();
-    for (const catalogue::Product *p : Products) {
-        if (name == p->name)
-            return p->slot.toString();
-    }
-    return {};
-}
 
 bool frmMousikomi_IRyouA1::namesBeneficiary() const
 {

@@ -170,11 +170,8 @@ const RiderRow Riders[] = {
 ApplicationProduct iryouBProduct()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(IRyouBProductName);
     p.caption = QStringLiteral("申込書_入院保障");
     p.frameHeights = {7900, 6240, 3495};
-    p.slot = QStringLiteral("g_Hensyu_09B");
-    p.formName = QStringLiteral("frmMousikomi_IRyouB");
     p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
                      QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
     p.premiumClasses = {QStringLiteral("S建")};
@@ -212,7 +209,7 @@ ApplicationProduct iryouBProduct()
 } // namespace
 
 frmMousikomi_IRyouB::frmMousikomi_IRyouB(QWidget *owner)
-    : ApplicationForm(iryouBProduct(), owner)
+    : ApplicationForm({&catalogue::HospitalWholeLife09}, iryouBProduct(), owner)
 {
 }
 

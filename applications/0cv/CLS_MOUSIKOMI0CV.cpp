@@ -1,7 +1,7 @@
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
 
 #include "applications/common/ApplicationError.h"
-#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "applications/0cv/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/kit/ApplicationSheets.h"
 
 #include <QLoggingCategory>

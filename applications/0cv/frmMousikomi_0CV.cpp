@@ -1,7 +1,7 @@
 #include "applications/0cv/frmMousikomi_0CV.h"
 
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
-#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "applications/0cv/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/frame/ApplicationRegistration.h"
 #include "applications/blocks/ApplicationRules.h"
 #include "applications/blocks/FormTable.h"
@@ -57,10 +57,8 @@ const std::pair<const char16_t *, const char16_t *> kAnnuities[] = {
 ApplicationProduct zeroCvProduct()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(ZeroCvProductName);
     p.caption = QStringLiteral("申込書_無解約払いもどし金型定期保険");
     p.frameHeights = {7925, 6870, 3495};
-    p.slot = QStringLiteral("g_Hensyu_0CV");
     p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
                      QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
     p.premiumClasses = {QStringLiteral("S建")};
@@ -71,7 +69,7 @@ ApplicationProduct zeroCvProduct()
 } // namespace
 
 frmMousikomi_0CV::frmMousikomi_0CV(QWidget *owner)
-    : ApplicationForm(zeroCvProduct(), owner)
+    : ApplicationForm({&catalogue::NoSurrenderTerm}, zeroCvProduct(), owner)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
 
 #include "applications/common/ApplicationError.h"
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/kit/ApplicationSheets.h"
 
 #include <QLoggingCategory>

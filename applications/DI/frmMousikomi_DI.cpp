@@ -1,7 +1,7 @@
 #include "applications/DI/frmMousikomi_DI.h"
 
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/frame/ApplicationRegistration.h"
 #include "applications/blocks/DIPage2.h"
 #include "applications/blocks/FormTable.h"
@@ -65,10 +65,8 @@ const application::Bindings<Bag> &page2Kept()
 ApplicationProduct diProduct()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(DIProductName);
     p.caption = QStringLiteral("申込書_生活障害保障型定期保険");
     p.frameHeights = {7900, 7140, 3495};
-    p.slot = QStringLiteral("g_Hensyu_DI");
     p.selectTypes = {QString(),
                      QStringLiteral("医師扱"),
                      QStringLiteral("健康診断結果通知扱"),
@@ -82,7 +80,7 @@ ApplicationProduct diProduct()
 } // namespace
 
 frmMousikomi_DI::frmMousikomi_DI(QWidget *owner)
-    : ApplicationForm(diProduct(), owner)
+    : ApplicationForm({&catalogue::DisabilityTerm}, diProduct(), owner)
 {
 }
 

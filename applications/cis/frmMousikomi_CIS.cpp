@@ -125,10 +125,8 @@ const QString kProductType = QStringLiteral("ガン収入保障保険（無解�
 ApplicationProduct cisProduct()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(CISProductName);
     p.caption = QStringLiteral("申込書_ガン収入保障保険");
     p.frameHeights = {7900, 3510, 3495};
-    p.slot = QStringLiteral("g_Hensyu_CIS");
     p.premiumClasses = {QStringLiteral("S建")};
     p.titlePlace = {3570, 450, 6450, 285};
     p.pastePlace = {9030, 0};
@@ -142,7 +140,7 @@ ApplicationProduct cisProduct()
 } // namespace
 
 frmMousikomi_CIS::frmMousikomi_CIS(QWidget *owner)
-    : ApplicationForm(cisProduct(), owner)
+    : ApplicationForm({&catalogue::CancerIncome}, cisProduct(), owner)
 {
 }
 

@@ -3,6 +3,8 @@
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 
+#include "shell/ProductCatalogue.h"
+
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/Form.h"
@@ -44,21 +46,15 @@ enum class Page3List {
     FirstEntry, // never saved; a restore and a clear put it on its first entry
 };
 
-// What a product brings to the application-form frame.
+// What a product brings to the application-form frame beside its catalogue
+// row, which names the product (the hand-back name of its handling report and
+// the print control's writer row), its saved entries' slot and the form.
 struct ApplicationProduct
 {
-    // The product's display name: the hand-back name of its handling report
-    // and the print control's writer row ("生活障害保障型定期保険").
-    QString productName;
     // The window's caption ("申込書_生活障害保障型定期保険").
     QString caption;
     // Heights of the three page frames in twips (each 12120 wide).
     std::array<int, 3> frameHeights{};
-    // The saved entries of the product ("g_Hensyu_DI").
-    QString slot;
-    // The form's name where it is not "frmMousikomi_" and the slot's code
-    // ("frmMousikomi_IRyouA1" for the two products of g_Hensyu_09A1 and 09A2).
-    QString formName;
     // The entries of page 3's two lists (the product's selection methods and
     // premium classes).
     QStringList selectTypes;
@@ -153,7 +149,10 @@ public:
         platform::ui::ComboBox *cbKshoukenryokubunchk = nullptr;
     };
 
-    ApplicationForm(ApplicationProduct product, QWidget *owner);
+    // `rows`: the catalogue rows of the form's products, the first the one it
+    // is named for (a form of several products chooses its slot by the
+    // design's main product).
+    ApplicationForm(std::vector<const catalogue::Product *> rows, ApplicationProduct product, QWidget *owner);
     ~ApplicationForm() override;
 
     // Makes `paramToriho` the form's handling report (the handling-report
@@ -168,6 +167,8 @@ public:
 
     const Controls &controls() const { return ui; }
     const ApplicationProduct &product() const { return m_product; }
+    // The catalogue row the form is named for.
+    const catalogue::Product &row() const { return *m_rows.front(); }
     int page() const { return m_page; }
     // False after a failed opening until a reset succeeds.
     bool isInitialised() const { return m_initialised; }
@@ -189,9 +190,10 @@ protected:
     virtual void saveProductData(ApplicationBag &bag) = 0;
     // The first control of page 2, which takes the focus when it is turned to.
     virtual QWidget *firstOfPage2() const = 0;
-    // The slot of the saved entries: the product's, or for a form of several
-    // products the one the design's main product chooses.
-    virtual QString slotName() const { return m_product.slot; }
+    // The slot of the saved entries: the row's, or for a form of several
+    // products the one of the row of the design's main product (none for a
+    // main product outside the form's rows).
+    virtual QString slotName() const;
     // Decides what the product's form depends on before its lists are
     // filled (a product of several types); false fails the opening (nothing
     // is filled, no title is set).
@@ -291,6 +293,7 @@ private:
     void chkOutput_Click();
     bool closeWithSave();
 
+    std::vector<const catalogue::Product *> m_rows;
     ApplicationProduct m_product;
     Controls ui;
     std::vector<std::pair<QWidget *, int>> m_tabStops;

@@ -3,7 +3,7 @@
 #include "applications/kit/MousikomiWriter.h"
 
 #include "plan/design/HosyouForms.h"
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "shell/ProductCatalogue.h"
 

@@ -99,10 +99,8 @@ const QString kAdvancedRider = QStringLiteral("ガン先進医療給付特約(12
 ApplicationProduct ganProduct()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(GanProductName);
     p.caption = QStringLiteral("申込書_ガン治療保険");
     p.frameHeights = {7900, 5685, 3495};
-    p.slot = QStringLiteral("g_Hensyu_CT");
     p.selectTypes = {QStringLiteral("告知書扱")};
     p.premiumClasses = {QStringLiteral("S建")};
     p.titlePlace = {4020, 450, 5670, 285};
@@ -116,7 +114,7 @@ ApplicationProduct ganProduct()
 } // namespace
 
 frmMousikomi_Gan::frmMousikomi_Gan(QWidget *owner)
-    : ApplicationForm(ganProduct(), owner)
+    : ApplicationForm({&catalogue::CancerTreatment}, ganProduct(), owner)
 {
 }
 

@@ -137,10 +137,8 @@ std::vector<std::pair<QString, int>> itpTabIndexes()
 ApplicationProduct itpProduct()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(ITPProductName);
     p.caption = QStringLiteral("申込書_初期低払いもどし金型逓増定期保険");
     p.frameHeights = {7900, 6270, 3495};
-    p.slot = QStringLiteral("g_Hensyu_ITP");
     p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
                      QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
     p.premiumClasses = {QStringLiteral("S建")};
@@ -158,7 +156,7 @@ ApplicationProduct itpProduct()
 } // namespace
 
 frmMousikomi_ITP::frmMousikomi_ITP(QWidget *owner)
-    : ApplicationForm(itpProduct(), owner)
+    : ApplicationForm({&catalogue::IncreasingTerm}, itpProduct(), owner)
 {
 }
 

@@ -201,10 +201,8 @@ QStringList typeEntries(std::initializer_list<const char16_t *> prefixes)
 ApplicationProduct lttpProduct()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(LTTPProductName);
     p.caption = QStringLiteral("申込書_終身・定期・養老・介護・ガン");
     p.frameHeights = {7900, 6825, 3495};
-    p.slot = QStringLiteral("g_Hensyu_LTTP");
     p.selectTypes = {QString(),
                      QStringLiteral("医師扱"),
                      QStringLiteral("健康診断結果通知扱"),
@@ -218,7 +216,7 @@ ApplicationProduct lttpProduct()
 } // namespace
 
 frmMousikomi_LTTP::frmMousikomi_LTTP(QWidget *owner)
-    : ApplicationForm(lttpProduct(), owner)
+    : ApplicationForm({std::begin(Products), std::end(Products)}, lttpProduct(), owner)
 {
 }
 
@@ -249,18 +247,6 @@ void frmMousikomi_LTTP::createProductControls()
 std::shared_ptr<ApplicationBag> frmMousikomi_LTTP::newBag() const
 {
     return std::make_shared<CLS_MOUSIKOMILTTPHENSYU>();
-}
-
-// Each of the three products keeps its own entries, chosen by the main
-// product's name as the design holds it.
-QString frmMousikomi_LTTP::slotName() const
-{
-    const QString name = design() ? design()->hokenKind(0) : QString();
-    for (const catalogue::Product *p : Products) {
-        if (name == p->name)
-            return p->slot.toString();
-    }
-    return {};
 }
 
 QWidget *frmMousikomi_LTTP::firstOfPage2() const { return lt.cbBeneficiaryType; }

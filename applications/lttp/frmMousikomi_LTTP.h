@@ -59,7 +59,6 @@ public:
 protected:
     void createProductControls() override;
     std::shared_ptr<ApplicationBag> newBag() const override;
-    QString slotName() const override;
     void fillProductLists() override;
     void restoreProductData(const ApplicationBag *bag) override;
     bool initProductFromPlan(const CLS_HOSYOU_INFO &info) override;

@@ -2,13 +2,13 @@
 
 #include "applications/common/ApplicationBag.h"
 #include "applications/common/ApplicationError.h"
-#include "reports/confirmation/ConfirmationSheets.h"
+#include "applications/confirmation/ConfirmationSheets.h"
 
 #include "writers/output/WorkFileOutput.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/screen/HosyouGlobals.h"
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 #include "reports/texts/ReportTexts.h"
 #include "shell/frmMain.h"
 

@@ -106,10 +106,8 @@ const char16_t *const kLowCvKatas[] = {u"54歳", u"55歳", u"59歳", u"60歳", u
 ApplicationProduct sulttpProduct()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(SulttpProductName);
     p.caption = QStringLiteral("申込書_限定告知型終身医療保険（低払いもどし金型）");
     p.frameHeights = {7900, 7140, 3495};
-    p.slot = QStringLiteral("g_Hensyu_SULTTP");
     p.selectTypes = {QStringLiteral("告知書扱")};
     p.premiumClasses = {QStringLiteral("S建")};
     p.clientSize = {13680, 9375};
@@ -124,7 +122,7 @@ ApplicationProduct sulttpProduct()
 } // namespace
 
 frmMousikomi_SULTTP::frmMousikomi_SULTTP(QWidget *owner)
-    : ApplicationForm(sulttpProduct(), owner)
+    : ApplicationForm({&catalogue::LimitedTerm}, sulttpProduct(), owner)
 {
 }
 

@@ -127,10 +127,8 @@ void paymentLine(const QString &payment, CheckBox *forLife, TextBox *age)
 ApplicationProduct suwProduct()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(SUWProductName);
     p.caption = QStringLiteral("申込書_限定告知型終身医療保険（CV無）");
     p.frameHeights = {7900, 7140, 3495};
-    p.slot = QStringLiteral("g_Hensyu_SUW");
     // SUW is taken by the disclosure form alone; the entries keep neither list.
     p.selectTypes = {QStringLiteral("告知書扱")};
     p.premiumClasses = {QStringLiteral("S建")};
@@ -143,7 +141,7 @@ ApplicationProduct suwProduct()
 } // namespace
 
 frmMousikomi_SUW::frmMousikomi_SUW(QWidget *owner)
-    : ApplicationForm(suwProduct(), owner)
+    : ApplicationForm({&catalogue::LimitedMedicalWholeLife}, suwProduct(), owner)
 {
 }
 

@@ -118,10 +118,8 @@ const QString kAdvancedRider = QStringLiteral("先進医療給付特約(12)");
 ApplicationProduct wlm12Product()
 {
     ApplicationProduct p;
-    p.productName = QString::fromUtf16(WLM12ProductName);
     p.caption = QStringLiteral("申込書_終身医療");
     p.frameHeights = {7900, 6930, 3495};
-    p.slot = QStringLiteral("g_Hensyu_WLM12");
     p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
                      QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
     p.premiumClasses = {QStringLiteral("S建")};
@@ -133,7 +131,7 @@ ApplicationProduct wlm12Product()
 } // namespace
 
 frmMousikomi_WLM12::frmMousikomi_WLM12(QWidget *owner)
-    : ApplicationForm(wlm12Product(), owner)
+    : ApplicationForm({&catalogue::MedicalWholeLife12}, wlm12Product(), owner)
 {
 }
 

@@ -1,7 +1,11 @@
 // One look-up of the path resolver: open the keyed System.mdb, read one row of
 // T_SYSTEM by its category, close. The target is well under 1 ms once the
 // process has opened a keyed file the first time (the key is derived once).
-// And the derivation of one key, which the start of a program waits for.
+// And the derivation of one key, which the start of a program waits for,
+// beside its floor: the SHA-1 compressions PBKDF2 cannot do without (two an
+// iteration, 64,000 iterations, two blocks for a 32-byte key), run alone. The
+// derivation's processor time (all its threads) against the floor's is the
+// figure to watch (target <= 1.3).
 
 #include "install/builder/InstallationBuilder.h"
 #include "platform/db/Database.h"
@@ -9,6 +13,11 @@
 #include "platform/settings/Settings.h"
 
 #include <QTemporaryDir>
+
+// The compression function of SHA-1 on its own, from the library's low-level
+// interface.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include <benchmark/benchmark.h>
 
@@ -36,14 +45,36 @@ void BM_SystemMdbLookup(benchmark::State &state)
 BENCHMARK(BM_SystemMdbLookup)->Unit(benchmark::kMicrosecond);
 
 // The key of a password not derived before in the process (wall time: the
-// blocks of a key are derived side by side).
+// blocks of a key are derived side by side; CPU: the processor time of every
+// thread of the process).
 void BM_DerivingAKey(benchmark::State &state)
 {
     static int n = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(platform::db::KeyDerivation::hexKey(QStringLiteral("bench password %1").arg(++n)));
 }
-BENCHMARK(BM_DerivingAKey)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DerivingAKey)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The floor of a key: as many SHA-1 compressions as the derivation makes (the
+// pads' states aside), on one thread, each on the output of the one before.
+void BM_KeyDerivationFloor(benchmark::State &state)
+{
+    constexpr int blocks = 2;
+    constexpr int compressions = 2 * platform::db::KeyDerivation::Iterations;
+    for (auto _ : state) {
+        for (int b = 0; b < blocks; ++b) {
+            SHA_CTX c{};
+            SHA1_Init(&c);
+            unsigned char block[SHA_CBLOCK] = {};
+            for (int i = 0; i < compressions; ++i) {
+                SHA1_Transform(&c, block);
+                block[0] = static_cast<unsigned char>(c.h0);
+            }
+            benchmark::DoNotOptimize(c.h0);
+        }
+    }
+}
+BENCHMARK(BM_KeyDerivationFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace
 

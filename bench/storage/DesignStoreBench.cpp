@@ -1,6 +1,7 @@
 // The saved-design store on a minimal installation: the listing the design
-// storage dialog shows when it opens, over 1,000 and 10,000 stored designs of
-// which half have set plans (target: < 100 ms), the first of a run and one
+// storage dialog shows when it opens, over 1,000, 10,000 and 100,000 stored
+// designs of which half have set plans (targets: < 100 ms at 10,000, < 150 ms
+// at 100,000, growing no faster than the count), the first of a run and one
 // after it, and the overwrite of a design with three set plans.
 #include "plan/design/DesignStore.h"
 
@@ -89,8 +90,8 @@ bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
     return true;
 }
 
-// The listing the design storage dialog shows when it opens, of 1,000 and
-// of 10,000 designs (half with set plans): `first` is the first opening of
+// The listing the design storage dialog shows when it opens, of 1,000, of
+// 10,000 and of 100,000 designs (half with set plans): `first` is the first opening of
 // the dialog in a run (a new connection, every page read and decrypted), the
 // other the dialog opened again (the store's kept connection, its pages in
 // the cache).
@@ -126,10 +127,10 @@ void listDesigns(benchmark::State &state, bool first)
 }
 
 void BM_FirstListingOfDesigns(benchmark::State &state) { listDesigns(state, true); }
-BENCHMARK(BM_FirstListingOfDesigns)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ListingOfDesigns(benchmark::State &state) { listDesigns(state, false); }
-BENCHMARK(BM_ListingOfDesigns)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
 {

@@ -4,6 +4,7 @@
 #include "shell/CLS_COMMON.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <QDate>
 #include <QStringList>
@@ -16,6 +17,8 @@ using platform::db::Recordset;
 using platform::text::Money;
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 namespace {
 
@@ -201,8 +204,7 @@ bool CLS_COMMISSION::ZOVFunc_SetCommissionAll(const QString &strToolId, const QS
         replace.commit();
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "commission of" << strToolId << "failed:" << e.what();
-        return false;
+        return failedOperation(lcOptions, e, "commission of", strToolId, "failed:");
     }
 }
 
@@ -276,8 +278,7 @@ bool CLS_COMMISSION::ZOVFunc_GetCommissionRate_AG(const QString &Input_RitsuType
         }
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "commission rate of" << Input_ShouhinCode << "failed:" << e.what();
-        return false;
+        return failedOperation(lcOptions, e, "commission rate of", Input_ShouhinCode, "failed:");
     }
 }
 

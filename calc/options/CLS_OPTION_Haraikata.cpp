@@ -10,12 +10,15 @@
 #include "shell/PaymentMethods.h"
 
 #include "platform/db/Transaction.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <exception>
 
 using platform::db::Database;
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 namespace {
 
@@ -68,7 +71,7 @@ void removeCopy(Database &db, const QString &copy)
         db.execute(DeleteLines, {copy});
         t.commit();
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "the payment-change copy" << copy << "could not be removed:" << e.what();
+        failedOperation(lcOptions, e, "the payment-change copy", copy, "could not be removed:");
     }
 }
 
@@ -96,7 +99,7 @@ bool CLS_OPTION::ZOVFunc_SetHaraikataHenko(const QString &strToolId, const QStri
         db->execute(CopyLines, {copy, strToolId});
         replace.commit();
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "payment-change copy of" << strToolId << "failed:" << e.what();
+        failedOperation(lcOptions, e, "payment-change copy of", strToolId, "failed:");
         throw CalcError(CalcError::Code::InvalidValue,
                         QStringLiteral("払方変更の試算データを作成できません: %1").arg(QString::fromUtf8(e.what())));
     }

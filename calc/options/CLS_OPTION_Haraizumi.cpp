@@ -8,6 +8,7 @@
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Rounding.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <QStringList>
 
@@ -20,6 +21,8 @@ using platform::db::Recordset;
 using platform::text::Money;
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 namespace {
 
@@ -241,8 +244,7 @@ bool CLS_OPTION::runHaraizumi(const QString &strToolId, const QString &strCalcTy
         replace.commit();
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << trial << "of" << tool << "failed:" << e.what();
-        return false;
+        return failedOperation(lcOptions, e, trial, "of", tool, "failed:");
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <cmath>
 #include <exception>
@@ -17,6 +18,8 @@ using platform::db::Recordset;
 using platform::text::Money;
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 namespace {
 
@@ -113,8 +116,7 @@ bool CLS_OPTION::ZOVFunc_CheckLttpShushinhenko(const QString &strToolId, qint16 
         }
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "conversion check of" << strToolId << "failed:" << e.what();
-        return false;
+        return failedOperation(lcOptions, e, "conversion check of", strToolId, "failed:");
     }
 }
 
@@ -230,7 +232,7 @@ bool CLS_OPTION::ZOVFunc_SetLttpShushinHenko(const QString &strToolId, qint16 in
         replace.commit();
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "conversion of" << strToolId << "failed:" << e.what();
+        failedOperation(lcOptions, e, "conversion of", strToolId, "failed:");
         throw CalcError(CalcError::Code::InvalidValue,
                         QStringLiteral("終身変更の試算データを作成できません: %1").arg(QString::fromUtf8(e.what())));
     }

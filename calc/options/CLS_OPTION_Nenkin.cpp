@@ -7,6 +7,7 @@
 
 #include "platform/db/Identifier.h"
 #include "platform/db/Recordset.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <QDate>
 
@@ -19,6 +20,8 @@ using platform::db::Recordset;
 using platform::text::Money;
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 namespace {
 
@@ -217,8 +220,7 @@ bool CLS_OPTION::ZOVFunc_SetNenkinbarai(const QString &strToolId, qint32 lHihoID
         replace.commit();
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "annuity-payment trial of" << strToolId << "failed:" << e.what();
-        return false;
+        return failedOperation(lcOptions, e, "annuity-payment trial of", strToolId, "failed:");
     }
 }
 
@@ -262,8 +264,7 @@ bool CLS_OPTION::ZOVFunc_SetNenkinbaraiiko(const QString &strToolId, qint32 lHih
         replace.commit();
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "switch-to-annuity trial of" << strToolId << "failed:" << e.what();
-        return false;
+        return failedOperation(lcOptions, e, "switch-to-annuity trial of", strToolId, "failed:");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "calc/options/OptionSupport.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <cmath>
 #include <exception>
@@ -16,6 +17,8 @@ using platform::db::Recordset;
 using platform::text::Money;
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 namespace {
 
@@ -103,8 +106,7 @@ bool CLS_OPTION::ZOVFunc_SetShokiRisk(const QString &strToolId, double dblKinri,
         replace.commit();
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "initial-risk trial of" << strToolId << "failed:" << e.what();
-        return false;
+        return failedOperation(lcOptions, e, "initial-risk trial of", strToolId, "failed:");
     }
 }
 

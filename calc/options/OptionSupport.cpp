@@ -4,6 +4,7 @@
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Values.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <exception>
 
@@ -11,6 +12,8 @@ using platform::db::Database;
 using platform::text::Money;
 
 namespace plenora::options {
+
+using platform::boundary::failedOperation;
 
 Q_LOGGING_CATEGORY(lcOptions, "plenora.calc.options")
 
@@ -90,7 +93,7 @@ void RowReplacement::keepDeletionOnly() noexcept
     try {
         m_outer->commit();
     } catch (const std::exception &e) {
-        qCWarning(lcOptions) << "the deletion of earlier rows could not be kept:" << e.what();
+        failedOperation(lcOptions, e, "the deletion of earlier rows could not be kept:");
     }
     m_outer.reset();
 }

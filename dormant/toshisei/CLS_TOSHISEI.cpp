@@ -103,7 +103,7 @@ bool CLS_TOSHISEI::ZOVFunc_SetWT_SekkeiJyohoT(const QString &strToolId, qint32 l
                        QVariant::fromValue(sum), QVariant::fromValue(curHoken_Hokenryo), kataMoshikomi, count});
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_TOSHISEI::ZOVFunc_SetWT_SekkeiJyohoT", error);
+        return failedOperation(lcBoundary, error, "CLS_TOSHISEI::ZOVFunc_SetWT_SekkeiJyohoT failed:");
     }
 }
 
@@ -115,7 +115,7 @@ void CLS_TOSHISEI::ZOVFunc_ResetWT_Unyoritsu(const QString &strToolId) const
             work->execute(DeleteReturns, {strToolId});
     } catch (const std::exception &error) {
         // Nothing to undo: a table that cannot be cleared is rewritten by the next design.
-        failedOperation("CLS_TOSHISEI::ZOVFunc_ResetWT_Unyoritsu", error);
+        failedOperation(lcBoundary, error, "CLS_TOSHISEI::ZOVFunc_ResetWT_Unyoritsu failed:");
     }
 }
 
@@ -133,7 +133,7 @@ bool CLS_TOSHISEI::ZOVFunc_SetWT_Unyoritsu(const QString &strToolId, qint32 lHih
         }
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_TOSHISEI::ZOVFunc_SetWT_Unyoritsu", error);
+        return failedOperation(lcBoundary, error, "CLS_TOSHISEI::ZOVFunc_SetWT_Unyoritsu failed:");
     }
 }
 
@@ -191,7 +191,7 @@ bool CLS_TOSHISEI::ZOVFunc_CalcCvUL(const QString &strKijyunbi, const QString &s
         return true;
     } catch (const std::exception &error) {
         zeros();
-        return failedOperation("CLS_TOSHISEI::ZOVFunc_CalcCvUL", error);
+        return failedOperation(lcBoundary, error, "CLS_TOSHISEI::ZOVFunc_CalcCvUL failed:");
     }
 }
 

@@ -187,7 +187,7 @@ bool CLS_TOSHISEI::ZOVFunc_SetSuiiT(const QString &strToolId) const
         replacement.commit();
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_TOSHISEI::ZOVFunc_SetSuiiT", error);
+        return failedOperation(lcBoundary, error, "CLS_TOSHISEI::ZOVFunc_SetSuiiT failed:");
     }
 }
 

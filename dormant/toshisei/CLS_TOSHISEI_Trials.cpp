@@ -311,7 +311,7 @@ bool CLS_TOSHISEI::ZOVFunc_GetShushinHenkoUL1(qint16 intSexCode, qint16 intAge, 
     } catch (const std::exception &error) {
         curSeisankin = Money();
         curHaraizumiSum = Money();
-        return failedOperation("CLS_TOSHISEI::ZOVFunc_GetShushinHenkoUL1", error);
+        return failedOperation(lcBoundary, error, "CLS_TOSHISEI::ZOVFunc_GetShushinHenkoUL1 failed:");
     }
 }
 

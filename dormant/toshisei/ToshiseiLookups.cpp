@@ -50,7 +50,7 @@ bool lookUpProductListValue(const char *operation, const QString &column, const 
         return true;
     } catch (const std::exception &error) {
         value = 1;
-        return failedOperation(operation, error);
+        return failedOperation(lcBoundary, error, operation, "failed:");
     }
 }
 

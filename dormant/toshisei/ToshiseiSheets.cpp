@@ -8,6 +8,7 @@
 #include "platform/text/Format.h"
 #include "reports/texts/SectionKit.h"
 #include "shell/CLS_SYSTEM.h"
+#include "writers/kit/InsuredSheets.h"
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
@@ -43,20 +44,22 @@ bool writeInsuredSheets(const CLS_SYSTEM &system, platform::excel::Application &
         QStringLiteral("SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha DESC"), {toolId});
     if (insured.eof())
         return false;
-    for (; !insured.eof(); insured.moveNext()) {
-        if (run.wanted && !run.wanted(*work, insured))
-            continue;
-        kit::TemplateRun tpl(app, *folder, run.templateFile);
+    kit::InsuredSheetRun sheets;
+    sheets.templateFile = run.templateFile;
+    sheets.numberTakenNames = true;
+    if (run.wanted)
+        sheets.wanted = [&](const platform::db::Recordset &row) { return run.wanted(*work, row); };
+    sheets.fill = [&](kit::TemplateRun &tpl, const platform::db::Recordset &row) -> std::optional<kit::FilledSheet> {
         platform::excel::Worksheet &sheet = tpl.selectSheet(run.sheetName);
-        const std::optional<QString> name = run.fill(*work, insured, sheet);
-        if (!name)
-            return failureExit(app, tpl);
-        platform::excel::Worksheet &copy = copyAfterFirstSheet(app, sheet, saveFileName);
-        renameCopy(copy, *name);
-        copy.Protect(sheetPassword);
-        tpl.close();
-    }
-    return true;
+        const std::optional<QString> name = run.fill(*work, row, sheet);
+        if (!name) {
+            failureExit(app, tpl);
+            return std::nullopt;
+        }
+        sheet.Select();
+        return kit::FilledSheet{&sheet, *name};
+    };
+    return kit::runInsuredSheets(app, *folder, insured, saveFileName, sheetPassword, sheets);
 }
 
 bool failureExit(platform::excel::Application &app, kit::TemplateRun &tpl)
@@ -64,24 +67,6 @@ bool failureExit(platform::excel::Application &app, kit::TemplateRun &tpl)
     tpl.close();
     app.Quit();
     return false;
-}
-
-void renameCopy(platform::excel::Worksheet &copy, const QString &name)
-{
-    if (name.isEmpty())
-        return;
-    const auto taken = [&](const QString &candidate) {
-        for (platform::excel::Worksheet *other : copy.Parent().Sheets())
-            if (other != &copy && other->Name().compare(candidate, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
-    };
-    QString candidate = name;
-    for (int n = 2; taken(candidate); ++n) {
-        const QString suffix = QStringLiteral(" (%1)").arg(n);
-        candidate = name.left(31 - suffix.size()) + suffix;
-    }
-    copy.setName(candidate);
 }
 
 QString returnText(const QVariant &percent)

@@ -27,18 +27,21 @@ class TemplateRun;
 namespace plenora::toshisei {
 
 // What the sheet writers of the investment-type illustration share, over
-// the writers' kit (kit::templateFolder, kit::TemplateRun, kit::copyInto).
+// the writers' kit (kit::templateFolder, kit::TemplateRun, kit::copyInto,
+// kit::runInsuredSheets).
 
 // The connection the run keeps for the work tables, or null.
 std::shared_ptr<platform::db::Database> workTables(const CLS_SYSTEM &system);
 
-// One sheet per insured person of the tool id, each from its own opening of
-// the template: the insured rows highest number first (each copy goes
-// directly after the first sheet, so the workbook reads in ascending order);
-// for every insured that `wanted` takes (every one without it), the template
-// `templateFile` opened from the template folder, its sheet `sheetName`
-// filled by `fill`, copied after the output's first sheet, the copy named
-// (see renameCopy) and protected, and the template closed unsaved.
+// One sheet per insured person of the tool id, the writers' kit's run
+// (kit::runInsuredSheets) over the work tables: the insured rows highest
+// number first (each copy goes directly after the first sheet, so the
+// workbook reads in ascending order); for every insured that `wanted` takes
+// (every one without it), the template `templateFile` opened from the
+// template folder, its sheet `sheetName` filled by `fill`, copied after the
+// output's first sheet, the copy named (a name another sheet carries gets
+// " (2)", " (3)" …: kit::nameCopy) and protected, and the template closed
+// unsaved.
 struct InsuredSheetRun
 {
     QString templateFile;
@@ -70,11 +73,6 @@ platform::excel::Worksheet &copyAfterFirstSheet(platform::excel::Application &ap
 // The failure exit of a sheet writer once its template is open: the template
 // closed unsaved and the engine instance quit. Answers false.
 bool failureExit(platform::excel::Application &app, kit::TemplateRun &tpl);
-
-// Renames the copied sheet of an insured person. An empty name keeps the
-// engine's name; a name another sheet of the workbook carries (two insured of
-// the same name) gets " (2)", " (3)" …, cut to fit the 31 characters.
-void renameCopy(platform::excel::Worksheet &copy, const QString &name);
 
 // An assumed return in percent as the sheets print it: "3.5", "6", "0".
 QString returnText(const QVariant &percent);

@@ -17,6 +17,7 @@
 #include "platform/text/Rounding.h"
 #include "platform/text/TextError.h"
 #include "platform/ui/Seams.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -25,6 +26,8 @@
 #include <limits>
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 using platform::db::Database;
 using platform::db::DbError;
@@ -299,8 +302,7 @@ bool CLS_UPSELL::ZOVFunc_ChgKidoPassword(Database &Mydb, const QString &strOldPa
                      {upsell::StartPassword::hash(strNewPassword), dtDate.date()});
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "start password not changed:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "start password not changed:");
     }
 }
 
@@ -309,7 +311,7 @@ void CLS_UPSELL::ZOVFunc_ResetKidoPassword(Database &Mydb) const
     try {
         Mydb.execute(QStringLiteral("UPDATE T0002 SET T0002_LOCK_CNT = 0"));
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "failure count not reset:" << e.what();
+        failedOperation(lcUpsell, e, "failure count not reset:");
     }
 }
 
@@ -319,7 +321,7 @@ void CLS_UPSELL::ZOVFunc_ResetWorkTable(Database &Mydb) const
         try {
             Mydb.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table));
         } catch (const std::exception &e) {
-            qCWarning(lcUpsell) << "work table" << table << "not emptied:" << e.what();
+            failedOperation(lcUpsell, e, "work table", table, "not emptied:");
         }
     }
 }
@@ -370,12 +372,12 @@ void CLS_UPSELL::ZOVFunc_ChgDBPassword(Database &Mydb, const QDateTime &dtDate) 
             }
         }
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "data-set password renewal stopped:" << e.what();
+        failedOperation(lcUpsell, e, "data-set password renewal stopped:");
     }
     try {
         Mydb.refreshLinks();
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "links not attached again:" << e.what();
+        failedOperation(lcUpsell, e, "links not attached again:");
     }
 }
 
@@ -417,8 +419,7 @@ bool CLS_UPSELL::ZOVFunc_SetWorkTableDataSet(Database &Mydb, qint32 lOnePageNum,
         lDataCnt = rows;
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "customer list not built:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "customer list not built:");
     }
 }
 
@@ -446,8 +447,7 @@ bool CLS_UPSELL::ZOVFunc_SetPageData(Database &Mydb, Recordset &Myrs, qint32 lPa
             {lower, upper});
         return !Myrs.eof();
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "page not read:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "page not read:");
     }
 }
 
@@ -457,7 +457,7 @@ void CLS_UPSELL::ZOVFunc_ResetW0001(Database &Mydb) const
     try {
         Mydb.execute(QStringLiteral("DELETE FROM W0001"));
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "customer list not emptied:" << e.what();
+        failedOperation(lcUpsell, e, "customer list not emptied:");
     }
     // Without the folder the numbering is left as it is.
     if (folder.isEmpty())
@@ -465,7 +465,7 @@ void CLS_UPSELL::ZOVFunc_ResetW0001(Database &Mydb) const
     try {
         Mydb.resetAutoNumber(QStringLiteral("W0001"));
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "customer list numbering not reset:" << e.what();
+        failedOperation(lcUpsell, e, "customer list numbering not reset:");
     }
 }
 
@@ -475,7 +475,7 @@ void CLS_UPSELL::ZOVFunc_SetSentakuSet(Database &Mydb, qint32 lStart, qint32 lEn
         Mydb.execute(QStringLiteral("UPDATE W0001 SET W0001_SENTAKU = ? WHERE W0001_ID >= ? AND W0001_ID <= ?"),
                      {bSentakuFlag ? Selected : NotSelected, lStart, lEnd});
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "marks not set:" << e.what();
+        failedOperation(lcUpsell, e, "marks not set:");
     }
 }
 
@@ -534,8 +534,7 @@ bool CLS_UPSELL::ZOVFunc_GetSanshoList(Database &Mydb, Recordset &Myrs) const
                            "WHERE T0001_ID > 0 ORDER BY T0001_ID"));
         return !Myrs.eof();
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "data sets not listed:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "data sets not listed:");
     }
 }
 
@@ -561,8 +560,7 @@ bool CLS_UPSELL::ZOVFunc_GetSanshoData(Database &Mydb, qint32 lID, QString &strH
         bRecalcWorningFlag = dtKeisanbi.addMonths(1) < platform::ui::seams().clock().today();
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "data set not read:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "data set not read:");
     }
 }
 
@@ -588,8 +586,7 @@ bool CLS_UPSELL::ZOVFunc_ChangeLinkDir(Database &Mydb, const QString &strFileNam
                      password);
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "data set not linked:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "data set not linked:");
     }
 }
 
@@ -811,7 +808,7 @@ void CLS_UPSELL::ZOVFunc_GetPlanMeisho(QStringList &strPlanMeisho, qint32 &lPlan
             slot(strPlanMeisho, lPlanCnt) = file.left(file.size() - 4);
         }
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "plans listed in part:" << e.what();
+        failedOperation(lcUpsell, e, "plans listed in part:");
     }
 }
 
@@ -836,8 +833,7 @@ bool CLS_UPSELL::ZOVFunc_ChangePlanLinkDir(Database &Mydb, const QString &strFil
         Mydb.setLink(QStringLiteral("L2002"), file, QStringLiteral("T2002"), password);
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "plan not attached:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "plan not attached:");
     }
 }
 
@@ -849,7 +845,7 @@ void CLS_UPSELL::ZOVFunc_SetPlanJyoken(Database &Mydb) const
                      + QStringLiteral(") SELECT ") + upsell::filterColumnList(QStringLiteral("T2001_"))
                      + QStringLiteral(" FROM L2001"));
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "plan filter not loaded:" << e.what();
+        failedOperation(lcUpsell, e, "plan filter not loaded:");
     }
 }
 
@@ -883,8 +879,7 @@ bool CLS_UPSELL::ZOVFunc_SaveList(Database &Mydb, const QString &strHozonmeisho,
                      {lID, strHozonmeisho, day, count, strPlan, strPlanKeitai});
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "list header not saved:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "list header not saved:");
     }
 }
 
@@ -896,8 +891,7 @@ bool CLS_UPSELL::ZOVFunc_SaveKokyakujyoho(Database &Mydb, qint32 lID) const
                      {lID});
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "list customers not saved:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "list customers not saved:");
     }
 }
 
@@ -910,8 +904,7 @@ bool CLS_UPSELL::ZOVFunc_SaveNarabikae(Database &Mydb, qint32 lID) const
                      {lID});
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "list sort order not saved:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "list sort order not saved:");
     }
 }
 
@@ -924,8 +917,7 @@ bool CLS_UPSELL::ZOVFunc_SaveShiborikomijyoken(Database &Mydb, qint32 lID) const
                      {lID});
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "list filter not saved:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "list filter not saved:");
     }
 }
 
@@ -938,8 +930,7 @@ bool CLS_UPSELL::ZOVFunc_GetYomikomiList(Database &Mydb, Recordset &Myrs) const
                            "FROM L1002 ORDER BY T1002_HOZON_ID"));
         return !Myrs.eof();
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "saved lists not read:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "saved lists not read:");
     }
 }
 
@@ -966,8 +957,7 @@ bool CLS_UPSELL::ZOVFunc_LoadKokyakujyoho(Database &Mydb, qint32 lOnePageCnt, qi
         lDataCnt = rows;
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "saved list not loaded:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "saved list not loaded:");
     }
 }
 
@@ -982,8 +972,7 @@ bool CLS_UPSELL::ZOVFunc_LoadNarabikae(Database &Mydb, qint32 lID) const
                      {lID});
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "saved sort order not loaded:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "saved sort order not loaded:");
     }
 }
 
@@ -997,8 +986,7 @@ bool CLS_UPSELL::ZOVFunc_LoadShiborikomijyoken(Database &Mydb, qint32 lID) const
                      {lID});
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "saved filter not loaded:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "saved filter not loaded:");
     }
 }
 
@@ -1063,8 +1051,7 @@ bool CLS_UPSELL::ZOVFunc_SetRendoTable(Database &Mydb) const
         }
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "linkage table not filled:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "linkage table not filled:");
     }
 }
 
@@ -1091,8 +1078,7 @@ bool CLS_UPSELL::ZOVFunc_CreateIniFile(const QString &strToolDir, const QString 
         platform::fs::replaceFile(path, platform::text::toCp932(text));
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "hand-over file not written:" << e.what();
-        return false;
+        return failedOperation(lcUpsell, e, "hand-over file not written:");
     }
 }
 
@@ -1102,7 +1088,7 @@ void CLS_UPSELL::ZOVFunc_GetRendoHihodata(Database &Mydb, Recordset &Myrs) const
         Myrs = Mydb.openRecordset(QStringLiteral("SELECT W0005_HIHOKENSHA_SHIMEI, W0005_HIHOKENSHA_SEIBETSU, "
                                                  "W0005_HIHOKENSHA_SEINENGAPPI FROM W0005 ORDER BY W0005_ID"));
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "linked persons not read:" << e.what();
+        failedOperation(lcUpsell, e, "linked persons not read:");
     }
 }
 
@@ -1113,12 +1099,12 @@ void CLS_UPSELL::ZOVFunc_GetRendoHaraikatadata(Database &Mydb, Recordset &Myrs, 
         if (!plan.eof())
             strHaraikata = plan.field(0).toString();
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "plan payment method not read:" << e.what();
+        failedOperation(lcUpsell, e, "plan payment method not read:");
     }
     try {
         Myrs = Mydb.openRecordset(QStringLiteral("SELECT W0005_ZENNOKAISU FROM W0005 ORDER BY W0005_ID"));
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "linked advance payments not read:" << e.what();
+        failedOperation(lcUpsell, e, "linked advance payments not read:");
     }
 }
 
@@ -1132,7 +1118,7 @@ void CLS_UPSELL::ZOVFunc_GetRendoInsdata(Database &Mydb, Recordset &Myrs, qint16
         Myrs = Mydb.openRecordset(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
                                   + QStringLiteral(" FROM W0005 ORDER BY W0005_ID"));
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "linked product" << intInsNum << "not read:" << e.what();
+        failedOperation(lcUpsell, e, "linked product", intInsNum, "not read:");
     }
 }
 
@@ -1149,7 +1135,7 @@ void CLS_UPSELL::ZOVFunc_GetRendoKeiyakushadata(Database &Mydb, Recordset &Myrs,
     try {
         Myrs = Mydb.openRecordset(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM W0005 ORDER BY W0005_ID"));
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "linked contractors not read:" << e.what();
+        failedOperation(lcUpsell, e, "linked contractors not read:");
     }
 }
 
@@ -1158,7 +1144,7 @@ void CLS_UPSELL::ZOVFunc_DelRendoData(Database &Mydb) const
     try {
         Mydb.execute(QStringLiteral("DELETE FROM W0005"));
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "linkage table not emptied:" << e.what();
+        failedOperation(lcUpsell, e, "linkage table not emptied:");
     }
 }
 
@@ -1194,7 +1180,7 @@ void switchToolIds(const QString &strToolId, bool perPerson)
         }
         t.commit();
     } catch (const std::exception &e) {
-        qCWarning(lcUpsell) << "tool ids not switched:" << e.what();
+        failedOperation(lcUpsell, e, "tool ids not switched:");
     }
 }
 

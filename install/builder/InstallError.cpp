@@ -4,23 +4,22 @@ namespace install {
 
 namespace {
 
-const char *codeText(InstallError::Code code)
+QString reasonOf(InstallError::Code code)
 {
     switch (code) {
-    case InstallError::Code::Source: return "installation source";
-    case InstallError::Code::Target: return "installation target";
-    case InstallError::Code::Database: return "installation database";
-    case InstallError::Code::DataSourceFailed: return "installation data source";
+    case InstallError::Code::Source: return QStringLiteral("installation source");
+    case InstallError::Code::Target: return QStringLiteral("installation target");
+    case InstallError::Code::Database: return QStringLiteral("installation database");
+    case InstallError::Code::DataSourceFailed: return QStringLiteral("installation data source");
     }
-    return "installation";
+    return QStringLiteral("installation");
 }
 
 } // namespace
 
 InstallError::InstallError(Code code, const QString &context)
-    : std::runtime_error(std::string(codeText(code)) + ": " + context.toStdString())
+    : LayerError(reasonOf(code), context)
     , m_code(code)
-    , m_context(context)
 {
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "platform/boundary/LayerError.h"
 
-#include <stdexcept>
+#include <QString>
 
 namespace install {
 
-// The one exception type of the installation builder: what failed and where.
-// A message never holds a password.
-class InstallError : public std::runtime_error
+// The one exception type of the installation builder: what failed and where,
+// in the shape of every layer's error (LayerError: the code's reason, the
+// context, the message "reason: context"). A message never holds a password.
+class InstallError : public platform::boundary::LayerError
 {
 public:
     enum class Code {
@@ -21,11 +22,9 @@ public:
     InstallError(Code code, const QString &context);
 
     Code code() const { return m_code; }
-    const QString &context() const { return m_context; }
 
 private:
     Code m_code;
-    QString m_context;
 };
 
 } // namespace install

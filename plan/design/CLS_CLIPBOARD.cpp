@@ -3,6 +3,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Seams.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <QLoggingCategory>
 #include <QStringList>
@@ -10,6 +11,8 @@
 #include <exception>
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 namespace {
 
@@ -139,8 +142,7 @@ bool CLS_CLIPBOARD::paste(Summary summary)
                == MsgAnswer::OK;
     } catch (const std::exception &e) {
         // The fields may hold personal data: only the failure is logged.
-        qCWarning(lcClipboard) << "paste failed:" << e.what();
-        return false;
+        return failedOperation(lcClipboard, e, "paste failed:");
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Seams.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <QLoggingCategory>
 
@@ -20,6 +21,8 @@
 #include <stdexcept>
 
 namespace plenora {
+
+using platform::boundary::failedOperation;
 
 namespace {
 
@@ -308,7 +311,7 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         });
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcStore) << "listing failed:" << e.what();
+        failedOperation(lcStore, e, "listing failed:");
         platform::ui::msgBox(QStringLiteral("データ読込に失敗しました。\nDBの設定を確認してください。"),
                              platform::ui::MsgButtons::OK, platform::ui::MsgIcon::Critical,
                              QStringLiteral("DB接続エラー"));
@@ -324,7 +327,7 @@ std::optional<bool> DesignStore::existsDesign(const QString &name, const QString
             throw std::runtime_error("InsurancePlan cannot be opened");
         return !db->openRecordset(SelectExists, {name, ownerId}).eof();
     } catch (const std::exception &e) {
-        qCWarning(lcStore) << "existence test failed:" << e.what();
+        failedOperation(lcStore, e, "existence test failed:");
         return std::nullopt;
     }
 }
@@ -371,8 +374,7 @@ bool DesignStore::write(Write kind, const QString &name, const QString &ownerId,
         transaction.commit();
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcStore) << (kind == Write::Insert ? "insert failed:" : "overwrite failed:") << e.what();
-        return false;
+        return failedOperation(lcStore, e, (kind == Write::Insert ? "insert failed:" : "overwrite failed:"));
     }
 }
 
@@ -387,8 +389,7 @@ bool DesignStore::F_DeleteDesign(const QString &name, const QString &ownerId) co
         transaction.commit();
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcStore) << "delete failed:" << e.what();
-        return false;
+        return failedOperation(lcStore, e, "delete failed:");
     }
 }
 
@@ -500,8 +501,7 @@ bool DesignStore::F_LoadDesign(const QString &name, const QString &ownerId, CLS_
         }
         return true;
     } catch (const std::exception &e) {
-        qCWarning(lcStore) << "load failed:" << e.what();
-        return false;
+        return failedOperation(lcStore, e, "load failed:");
     }
 }
 

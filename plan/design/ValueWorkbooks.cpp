@@ -8,6 +8,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/text/TextError.h"
 #include "platform/ui/Seams.h"
+#include "shell/Boundary.h"
 
 #include <QFileInfo>
 
@@ -106,10 +107,10 @@ void ValueWorkbooks::F_SetPlenoraInfoINIFile(const QString &toolId, const QStrin
         platform::fs::replaceFile(path, plenoraInfoContent(toolId, bunya));
     } catch (const platform::text::TextError &error) {
         // A tool id the code page cannot carry: the file keeps the previous one.
-        qWarning("PLENORAINFO: %s", error.what());
+        failedOperation(lcBoundary, error, "PLENORAINFO:");
     } catch (const platform::fs::FsError &error) {
         // The workbooks then read the previous tool id; the user is not told.
-        qWarning("PLENORAINFO: %s", error.what());
+        failedOperation(lcBoundary, error, "PLENORAINFO:");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
 
@@ -39,7 +39,7 @@ std::optional<Money> typedPremium(const QString &text)
     try {
         return Money::fromString(text);
     } catch (const std::exception &error) {
-        failedOperation("typedPremium", error);
+        failedOperation(lcBoundary, error, "typedPremium failed:");
         return std::nullopt;
     }
 }
@@ -153,7 +153,7 @@ bool frmHosyou_Pgyakuzan::setSums()
         zennokaisu = platform::text::cInt(screen.text(HosyouControl::txtBeforeCnt));
         age = platform::text::cInt(screen.text(HosyouControl::txtYears));
     } catch (const std::exception &error) {
-        return failedOperation("frmHosyou_Pgyakuzan::setSums", error);
+        return failedOperation(lcBoundary, error, "frmHosyou_Pgyakuzan::setSums failed:");
     }
     if (!kijyunbi.isValid())
         return false;

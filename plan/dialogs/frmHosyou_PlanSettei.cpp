@@ -1,7 +1,7 @@
 #include "plan/dialogs/frmHosyou_PlanSettei.h"
 #include "shell/ProductNames.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "platform/text/Format.h"
 #include "platform/ui/ComboBox.h"

@@ -4,7 +4,7 @@
 
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "platform/text/Rounding.h"
 #include "platform/ui/ComboBox.h"
@@ -119,7 +119,7 @@ void frmHosyou_SaitekiSettei::cmdSettei_Click()
             if (m_screen)
                 setRecommended();
         } catch (const std::exception &error) {
-            failedOperation("frmHosyou_SaitekiSettei::cmdSettei_Click", error);
+            failedOperation(lcBoundary, error, "frmHosyou_SaitekiSettei::cmdSettei_Click failed:");
             // A recommendation table that cannot be read sets nothing; the
             // dialog still closes as after any other miss.
         }

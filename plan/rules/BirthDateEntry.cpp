@@ -134,7 +134,7 @@ QDate westernDate(const BirthDateBoxes &boxes)
         if (!F_ChkDay(QString::number(year), boxes.month, boxes.day))
             return {};
     } catch (const std::exception &error) {
-        failedOperation("westernDate", error);
+        failedOperation(lcBoundary, error, "westernDate failed:");
         // A month or day that is no number, set by code: no date.
         return {};
     }

@@ -1,6 +1,6 @@
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 #include "plan/rules/PlanError.h"
 #include "plan/rules/PlanValues.h"
 
@@ -213,7 +213,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_InsSettei(const QString &strChanel, bool bIchijiba
         lHaraListCnt = qint32(haras.size());
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_InsSettei", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_InsSettei failed:");
     }
 }
 
@@ -256,7 +256,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_ComSettei(const QString &strChanel, QStringList &s
             }
         }
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_ComSettei", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_ComSettei failed:");
         ok = false;
     }
     if (!ok) {
@@ -280,7 +280,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetNgMessage(const QString &strToolId, qint32 l
             return HalfBlank;
         return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetNgMessage", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_GetNgMessage failed:");
         return HalfBlank;
     }
 }
@@ -324,7 +324,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetShohinMeisho(const QString &strShohinCode) c
             return FullBlank;
         return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetShohinMeisho", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_GetShohinMeisho failed:");
         return FullBlank;
     }
 }
@@ -338,7 +338,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho(const QString &strShohinCode, const 
     try {
         db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho failed:");
         db.reset();
     }
     if (!db)
@@ -351,7 +351,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho(const QString &strShohinCode, const 
             strKataMoshikomimeisho = common.ZOVFunc_ChgNull(rs.field(1), QStringLiteral("DSPACE"));
         }
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho failed:");
         // A failing query counts as a miss; the database itself was there.
         strKataSeishikimeisho = FullBlank;
         strKataMoshikomimeisho = FullBlank;
@@ -370,7 +370,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetKataCode(const QString &strShohinCode, const
             return QStringLiteral("0");
         return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetKataCode", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_GetKataCode failed:");
         return QStringLiteral("0");
     }
 }
@@ -386,7 +386,7 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetYuryotaiCode(const QString &strYuryotaiMeish
             return QStringLiteral("0");
         return platform::text::Trim(rs.field(0).toString());
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_MULTI::ZOVFunc_GetYuryotaiCode", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_GetYuryotaiCode failed:");
         return QStringLiteral("0");
     }
 }
@@ -428,7 +428,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_DelWorkTableSekkei(const QString &strToolId) const
         db->execute(DeleteSekkei, {strToolId});
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_DelWorkTableSekkei", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_DelWorkTableSekkei failed:");
     }
 }
 
@@ -457,7 +457,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho(const QString &strToolId, qi
                                        lNinzu, strHiho_Name, sexCode, strHiho_Dob, int(intHiho_Age), lZennokaisu});
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_SetWT_HihokenshaJyoho failed:");
     }
 }
 
@@ -514,7 +514,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho(const QString &strToolId, qint32
                                    int(haraYears), QVariant::fromValue(sumYen), kataMoshikomi, int(nNenkinbarai)});
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_SetWT_SekkeiJyoho failed:");
     }
 }
 
@@ -528,7 +528,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetT_GamenKekka(const QString &strToolId, qint32 l
         db->execute(InsertGamenKekka, {strToolId, lHihoID, strNgFlag, strNgTxt});
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetT_GamenKekka", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_SetT_GamenKekka failed:");
     }
 }
 
@@ -554,7 +554,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin(const QString &strToolId, 
                                        strMankikinUketorinin, insuredName, strToolId});
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_SetKeiyakushaUketorinin failed:");
     }
 }
 
@@ -574,7 +574,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho(const QString &strToolId, qint32
                                       strHihoShokugyoCode, strHihoNenshu, strHihoSentakuhouhou, strToolId, lHihoID});
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_SetMoshikomiJyoho failed:");
     }
 }
 
@@ -592,7 +592,7 @@ bool CLS_GAMEN_MULTI::ZOVFunc_SetUpsellKeiyakusha(const QString &strToolId, qint
         }
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_MULTI::ZOVFunc_SetUpsellKeiyakusha", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_SetUpsellKeiyakusha failed:");
     }
 }
 
@@ -614,7 +614,7 @@ CLS_GAMEN_MULTI::WorkTableBatch::WorkTableBatch()
         m_state = std::move(state);
         batchConnection = &m_state->db;
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_MULTI::WorkTableBatch::WorkTableBatch", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::WorkTableBatch::WorkTableBatch failed:");
         m_state.reset();
     }
 }
@@ -629,7 +629,7 @@ void CLS_GAMEN_MULTI::WorkTableBatch::end()
     try {
         m_state->transaction->commit();
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_MULTI::WorkTableBatch::end", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::WorkTableBatch::end failed:");
         // The guard rolls back what it could not commit.
     }
     m_state.reset();

@@ -4,7 +4,7 @@
 // sum factors of the value calculation.
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 #include "plan/rules/PlanError.h"
 #include "plan/rules/PlanValues.h"
 

@@ -142,7 +142,7 @@ bool readTerms(const QString &termColumn, const QString &channel, qint16 kubun, 
         count = qint16(terms.size());
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("readTerms", error);
+        return failedOperation(lcBoundary, error, "readTerms failed:");
     }
 }
 
@@ -177,7 +177,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList(const QString &strChanel, const QStrin
         strShohinList = list.mid(1);
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList failed:");
     }
 }
 
@@ -207,7 +207,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetKataTani(const QString &strChanel, const QStri
         intListCnt = qint16(katas.size());
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetKataTani", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_SINGLE::ZOVFunc_GetKataTani failed:");
     }
 }
 
@@ -260,7 +260,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetNenkinNengaku(qint32 lHokenkingaku, const QStr
         lNenkinSougaku = sougaku;
         return true;
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetNenkinNengaku", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_SINGLE::ZOVFunc_GetNenkinNengaku failed:");
         lNenkinNengaku = 0;
         lNenkinSougaku = 0;
         return false;
@@ -282,7 +282,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode(const QString &strChanel, const QSt
             strShohinCode = rs.field(0).toString();
         return true;
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode failed:");
     }
 }
 
@@ -311,7 +311,7 @@ void CLS_GAMEN_SINGLE::ZOVFunc_GetOptionSettei(const QString &strChanel, const Q
                        || strShohinCode == QStringLiteral("DI2");
         bShushinhenko = strShohinCode == QStringLiteral("LT4");
     } catch (const std::exception &error) {
-        failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetOptionSettei", error);
+        failedOperation(lcBoundary, error, "CLS_GAMEN_SINGLE::ZOVFunc_GetOptionSettei failed:");
         bHaraikataHenko = bHaraizumi = bShokiRisk = bHaraizumiWl = bShushinhenko = false;
     }
 }

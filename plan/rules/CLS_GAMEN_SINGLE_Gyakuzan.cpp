@@ -202,7 +202,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS(const QDate &dtKijyunbi, const Money
             lineOf(strTokShohinCode, strTokKataMeisho, strTokHokenkikan, strTokHaraikoimikikan, strYuryotai, intAge);
         return search.bands(*tokDb, tok, target, RiderMainSum, curAnsSum);
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_SINGLE::ZOVFunc_GetGyakuzanS failed:");
     }
 }
 

@@ -242,7 +242,7 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP(const QString &strChanel, const QSt
         CLS_CALCSUII(*m_screen).ZOVFunc_GetSRitsu(strKijyunbi, strShohinCode, strKataCode, strSexCode, intAge, hoki,
                                                   hara, factors, cvApplies, QStringLiteral("NAIKI"));
     } catch (const std::exception &error) {
-        return failedOperation("CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP", error);
+        return failedOperation(lcBoundary, error, "CLS_GAMEN_SINGLE::ZOVFunc_ChkSNaikiForP failed:");
     }
     const double peak = common.ZOVFunc_Round(curSumHyoji.toDouble() * factors[std::size_t(hoki)] * unit.toDouble(),
                                              QStringLiteral("ROUND"), 0);

@@ -2,7 +2,7 @@
 
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 #include "plan/rules/PlanError.h"
 #include "plan/rules/PlanValues.h"
 

@@ -11,11 +11,9 @@
 #include "shell/ProductCatalogue.h"
 #include "shell/ProductNames.h"
 #include "shell/Session.h"
-#include "shell/LegacyCodePage.h"
+#include "shell/LastAgBrFile.h"
 #include "shell/PaymentMethods.h"
 
-#include "platform/fs/SafeFile.h"
-#include "platform/ini/IniFile.h"
 #include "platform/ini/Profile.h"
 #include "platform/text/Format.h"
 #include "platform/text/Money.h"
@@ -392,7 +390,7 @@ void frmHosyou::F_InitHosyou()
         F_SetMaenouCnt();
         F_SetHokenryoDisp(0);
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_InitHosyou", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_InitHosyou failed:");
     }
 }
 
@@ -401,29 +399,12 @@ void frmHosyou::F_GetIniChanel()
     QString path;
     if (!CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path))
         return;
-    // Only a regular file, never waited on (a FIFO in its place reads as none).
-    std::optional<QByteArray> read;
-    try {
-        read = platform::fs::readRegularFile(path, platform::ini::IniFile::MaxFileBytes);
-    } catch (const platform::fs::FsError &error) {
-        qWarning("LASTAGBR: %s", error.what());
-    }
-    if (!read)
+    // The file as every reader takes it (shell/LastAgBrFile.h); the keys by the screen's own rule.
+    const std::optional<QStringList> lines = LastAgBr::readLines(path);
+    if (!lines)
         return;
-    const QByteArray &bytes = *read;
-    // Written in UTF-8 by this system; a file from an old installation is CP932.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        const std::optional<QString> legacyText = legacy::decode(bytes);
-        if (!legacyText)
-            return;
-        text = *legacyText;
-    }
     HosyouGlobals &g = hosyouGlobals();
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    for (const QString &line : *lines) {
         // Key in the first nine characters (padded), the value from the eleventh on.
         if (platform::text::Trim(line.left(9)) == QLatin1String("CHANEL"))
             g.g_Chanel = platform::text::Trim(line.mid(10));
@@ -706,7 +687,7 @@ std::optional<double> numberOf(const QString &text)
     try {
         return platform::text::Money::fromString(text).toDouble();
     } catch (const std::exception &error) {
-        failedOperation("numberOf", error);
+        failedOperation(lcBoundary, error, "numberOf failed:");
         return std::nullopt;
     }
 }
@@ -898,7 +879,7 @@ void frmHosyou::F_SetKataTani(int lRow)
         next->setEnabled(true);
         next->addItems(offered);
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_SetKataTani", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_SetKataTani failed:");
     }
 }
 
@@ -956,7 +937,7 @@ void frmHosyou::fillTermLists(int lRow, bool payment)
             F_CtrlKataHokiHara(boxOf(i), riderList, riderCount, boxOf(i)->text());
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::fillTermLists", error);
+        failedOperation(lcBoundary, error, "frmHosyou::fillTermLists failed:");
     }
 }
 
@@ -987,7 +968,7 @@ void frmHosyou::resetHaraiTerm()
             }
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::resetHaraiTerm", error);
+        failedOperation(lcBoundary, error, "frmHosyou::resetHaraiTerm failed:");
     }
 }
 
@@ -1073,7 +1054,7 @@ void frmHosyou::F_WLM12ReadIni()
                 ui.txtHokenSum(2)->setText(platform::text::Format(*numberOf(amount), QStringLiteral("#,##0万")));
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_WLM12ReadIni", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_WLM12ReadIni failed:");
     }
 }
 
@@ -1100,7 +1081,7 @@ void frmHosyou::F_CtrlKataHokiHara(ComboBox *cbBox, const QStringList &strList, 
             cbBox->setEnabled(false);
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_CtrlKataHokiHara", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_CtrlKataHokiHara failed:");
     }
 }
 
@@ -1152,7 +1133,7 @@ void frmHosyou::F_CtrlSum()
             }
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_CtrlSum", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_CtrlSum failed:");
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
@@ -151,29 +151,8 @@ public:
     // Number of product rows.
     static constexpr int RowCount = kHosyouRowCount;
 
-    // ---- start-up and shared routines of the screen ----
+    // ---- rules of the screen that need no screen ----
 
-    // The start-up sequence of the Load event; stops silently at a failing step.
-    void F_InitHosyou();
-    // Channel and operator from LASTAGBR.ini into hosyouGlobals(); a missing
-    // file or a failed look-up leaves both as they were.
-    void F_GetIniChanel();
-    // Adds the main products of the channel and the current set plan to
-    // cbHokenSyu(0): third-sector products first, then life products. Never
-    // clears the list.
-    void F_SetShohinList();
-    // The fixed lists and the field defaults.
-    void F_InitHosyouLists();
-    // Refills cbZokugara and selects "本人".
-    void F_SetZokugaraList();
-    // Every row's unit flag back to yen.
-    void F_ClearFlags();
-    // Advance payments open only for the annual payment methods; then F_ClearKingaku.
-    void F_SetMaenouCnt();
-    // Insured-name and tax-rate fields by the relationship, then F_CtrlNenkinTokuyaku.
-    void F_CtrlZokugara();
-    // The annuity-payment rider shows only for its one main product.
-    void F_CtrlNenkinTokuyaku();
     // The product group of a main product's display name: "1", "3" or "0".
     static QString F_GetBunya(const QString &productName);
     // "MKT1101" for product group "1", else "MKT1102".
@@ -183,13 +162,83 @@ public:
     // 0.01 and 100), otherwise the mode's default ("" / 0 / 1 / 33.8 / null).
     // Never throws.
     static QVariant formatSuchi(const QString &value, const QString &mode);
+
+    // ---- what the design-storage dialog does to the screen ----
+
+    // Adds the main products of the channel and the current set plan to
+    // cbHokenSyu(0): third-sector products first, then life products. Never
+    // clears the list.
+    void F_SetShohinList();
+    // Refills cbZokugara and selects "本人".
+    void F_SetZokugaraList();
+    // Empties the rows from `index` on: product boxes after it lose entries and
+    // text, every row from it loses kata, terms and amount; all disabled.
+    void F_ClearHokenRow(int index);
+    // The total of the set plans' premium totals as decimal text, "" on failure.
+    QString F_GetSetPlanTotal() const;
+    // Shows set plan `nSetNum` (1 to 3) from its record.
+    void loadSekkeiList(qint16 nSetNum);
+    // Opens or locks the customer fields (set plans 2 and 3 share plan 1's).
+    void sekkeiInfo(bool bFlg);
+
+    // ---- HosyouScreenState ----
+    // The widget's own members of the same names stay reachable.
+    using QWidget::isEnabled;
+    using QWidget::isVisible;
+    using QWidget::setFocus;
+    QString toolId() const override;
+    QString channelCode() const override;
+    QString productGroup() const override;
+    qint16 currentSetPlan() const override;
+    bool isCalculated(int setPlan) const override;
+    QString text(HosyouControl control, int row = 0) const override;
+    int value(HosyouControl control) const override;
+    bool isEnabled(HosyouControl control, int row = 0) const override;
+    bool isVisible(HosyouControl control, int row = 0) const override;
+    QStringList entries(HosyouControl control, int row = 0) const override;
+    bool selectEntry(HosyouControl control, int row, const QString &entry) override;
+    void setText(HosyouControl control, int row, const QString &text) override;
+    void setFocus(HosyouControl control, int row = 0) override;
+    void F_SetHokenryoDisp(qint16 setPlan) override;
+    void F_ClearKingaku() override;
+    QString F_GetSeibetsu() const override;
+    QString F_FormatSuchi(const QString &text, const QString &mode) const override;
+
+protected:
+    void createControls() override;
+    void Form_Load() override;
+    bool Form_KeyDown(QKeyEvent &event) override;
+    // A close by the close box asks btnEnd_Click's question when the design
+    // changed; a close that goes on ends the design and releases the saved
+    // application entries.
+    void Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode) override;
+
+private:
+    // The tests reach the handlers and the state they keep through their peer
+    // (tests/support/frmHosyouTestPeer.h).
+    friend class frmHosyouTestPeer;
+
+    // ---- start-up and shared routines of the screen ----
+
+    // The start-up sequence of the Load event; stops silently at a failing step.
+    void F_InitHosyou();
+    // Channel and operator from LASTAGBR.ini into hosyouGlobals(); a missing
+    // file or a failed look-up leaves both as they were.
+    void F_GetIniChanel();
+    // The fixed lists and the field defaults.
+    void F_InitHosyouLists();
+    // Every row's unit flag back to yen.
+    void F_ClearFlags();
+    // Advance payments open only for the annual payment methods; then F_ClearKingaku.
+    void F_SetMaenouCnt();
+    // Insured-name and tax-rate fields by the relationship, then F_CtrlNenkinTokuyaku.
+    void F_CtrlZokugara();
+    // The annuity-payment rider shows only for its one main product.
+    void F_CtrlNenkinTokuyaku();
     // txtYears from the accepted birth date and txtCalDate.
     void F_SetYearsOld();
     // Caption "保障内容入力画面 Ver3.00.00 - " and the design name.
     void F_SetHosyouCaption(const QString &designName);
-    // Empties the rows from `index` on: product boxes after it lose entries and
-    // text, every row from it loses kata, terms and amount; all disabled.
-    void F_ClearHokenRow(int index);
 
     // ---- product-line cascade ----
 
@@ -229,29 +278,6 @@ public:
     // otherwise the dialog, modally over the screen (frmHosyou_ColumnTitles.cpp).
     void Gyakuzan_Click();
     void SaitekiSettei_Click();
-
-    // ---- HosyouScreenState ----
-    // The widget's own members of the same names stay reachable.
-    using QWidget::isEnabled;
-    using QWidget::isVisible;
-    using QWidget::setFocus;
-    QString toolId() const override;
-    QString channelCode() const override;
-    QString productGroup() const override;
-    qint16 currentSetPlan() const override;
-    bool isCalculated(int setPlan) const override;
-    QString text(HosyouControl control, int row = 0) const override;
-    int value(HosyouControl control) const override;
-    bool isEnabled(HosyouControl control, int row = 0) const override;
-    bool isVisible(HosyouControl control, int row = 0) const override;
-    QStringList entries(HosyouControl control, int row = 0) const override;
-    bool selectEntry(HosyouControl control, int row, const QString &entry) override;
-    void setText(HosyouControl control, int row, const QString &text) override;
-    void setFocus(HosyouControl control, int row = 0) override;
-    void F_SetHokenryoDisp(qint16 setPlan) override;
-    void F_ClearKingaku() override;
-    QString F_GetSeibetsu() const override;
-    QString F_FormatSuchi(const QString &text, const QString &mode) const override;
 
     // The name of the design shown in the caption ("無題" after loading).
     QString m_DesignName;
@@ -321,16 +347,10 @@ public:
 
     // Set plans (frmHosyou_SetPlans.cpp).
 
-    // The total of the set plans' premium totals as decimal text, "" on failure.
-    QString F_GetSetPlanTotal() const;
     // Stores the plan shown into its set-plan record.
     void F_SaveSetPlanScreen();
-    // Shows set plan `nSetNum` (1 to 3) from its record.
-    void loadSekkeiList(qint16 nSetNum);
     // The selectors' click: stores the plan shown and shows plan `nSetNo`.
     void changeSetPlan(qint16 nSetNo);
-    // Opens or locks the customer fields (set plans 2 and 3 share plan 1's).
-    void sekkeiInfo(bool bFlg);
     // Whether the main product may carry set plans.
     bool checkSetPlan(const QString &strShohinCode, const platform::text::Money &curS) const;
     // Rewrites the design's insured and line rows from the screen and has them
@@ -360,11 +380,9 @@ public:
     // "メニューに戻る": leaves the screen after the question when the design changed.
     void btnEnd_Click();
     void F_ConfirmEnd();
-    // A close by the close box asks the same question; a close that goes on
-    // ends the design and releases the saved application entries.
-    void Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode) override;
 
-private:
+    // ---- helpers of the steps above ----
+
     bool writeInsuredRow(const CLS_GAMEN_MULTI &multi);
     bool writeProductLine(const CLS_GAMEN_MULTI &multi, const CLS_GAMEN_SINGLE &single, int row, qint16 age,
                           qint16 annuityYears);
@@ -375,12 +393,6 @@ private:
     // True while a premium run is under way.
     bool m_premiumRunning = false;
 
-protected:
-    void createControls() override;
-    void Form_Load() override;
-    bool Form_KeyDown(QKeyEvent &event) override;
-
-private:
     Controls ui;
 
     // The product code of a row's product (as the list look-up gives it: ""

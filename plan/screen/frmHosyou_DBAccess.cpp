@@ -355,7 +355,7 @@ void frmHosyou_DBAccess::btnRead_Click()
         writeIntoScreen(screen, *g.g_HosyouInfo);
         written = true;
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou_DBAccess::btnRead_Click", error);
+        failedOperation(lcBoundary, error, "frmHosyou_DBAccess::btnRead_Click failed:");
     }
     g.g_DBAccessState = 0;
     wait.reset();

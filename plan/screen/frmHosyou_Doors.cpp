@@ -149,7 +149,7 @@ void frmHosyou::btnAppMake_Click()
             && !HosyouForms::show(product->form.toString(), this))
             notAvailableYet(QStringLiteral("申込書作成"));
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::btnAppMake_Click", error);
+        failedOperation(lcBoundary, error, "frmHosyou::btnAppMake_Click failed:");
         // A value the door cannot read ends it; nothing opens.
     }
 }
@@ -165,7 +165,7 @@ void frmHosyou::btnListMake_Click()
         // The program registers the report selection at start.
         HosyouForms::show(QStringLiteral("frmHosyou_PrintCtrl"), this);
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::btnListMake_Click", error);
+        failedOperation(lcBoundary, error, "frmHosyou::btnListMake_Click failed:");
         // The gate could not read the verdict; nothing opens.
     }
 }

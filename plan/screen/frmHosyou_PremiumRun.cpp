@@ -193,7 +193,7 @@ void frmHosyou::btnInsurCal_Click()
 
         afterPremiumRun(mainCode, mainAmount);
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::btnInsurCal_Click", error);
+        failedOperation(lcBoundary, error, "frmHosyou::btnInsurCal_Click failed:");
         return giveUp();
     }
     wait.reset();

@@ -261,7 +261,7 @@ void frmHosyou::setCalP()
         }
         CLS_CALCP(*this).ZOVFunc_SetPremiumAll(g.g_ToolId);
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::setCalP", error);
+        failedOperation(lcBoundary, error, "frmHosyou::setCalP failed:");
         // Quiet by design: the report that follows reads the work tables as they are.
     }
 }

@@ -42,7 +42,7 @@ void frmHosyou::F_CallSuiiInfo(const QString &strFileName)
         F_SetPlenoraInfoINIFile();
         g.valueWorkbooks.start(strFileName);
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::F_CallSuiiInfo", error);
+        failedOperation(lcBoundary, error, "frmHosyou::F_CallSuiiInfo failed:");
         // The gate could not read the verdict; no workbook starts.
     }
 }
@@ -78,7 +78,7 @@ void frmHosyou::btnDataSave_Click()
             F_SetHosyouCaption(m_DesignName);
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::btnDataSave_Click", error);
+        failedOperation(lcBoundary, error, "frmHosyou::btnDataSave_Click failed:");
         // A value the door cannot read ends it.
     }
 }
@@ -113,7 +113,7 @@ void frmHosyou::btnDataLoad_Click()
         default: break;
         }
     } catch (const std::exception &error) {
-        failedOperation("frmHosyou::btnDataLoad_Click", error);
+        failedOperation(lcBoundary, error, "frmHosyou::btnDataLoad_Click failed:");
         // A value the door cannot read ends it.
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include <QHash>
 #include <QList>

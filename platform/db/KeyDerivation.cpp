@@ -128,9 +128,8 @@ void deriveAll(const QStringList &passwords, const std::atomic<bool> &stopping)
 }
 
 // HMAC-SHA1 under one key, with the states after the key's inner and outer
-// pads computed once: PBKDF2 then costs two compressions of SHA-1 per
-// iteration and nothing else (the general HMAC of the library copies its
-// whole context twice per call, which took half of the time).
+// pads computed once (the general HMAC of the library copies its whole
+// context twice per call, which took half of the time).
 class HmacSha1
 {
 public:
@@ -163,6 +162,7 @@ public:
     HmacSha1(const HmacSha1 &) = delete;
     HmacSha1 &operator=(const HmacSha1 &) = delete;
 
+    // The HMAC of a message of any length.
     void mac(const unsigned char *data, size_t size, unsigned char out[Size]) const
     {
         SHA_CTX c = m_inner;
@@ -174,13 +174,63 @@ public:
         OPENSSL_cleanse(&c, sizeof c);
     }
 
+    // The chaining values after the inner and the outer pad, into `c`.
+    void startInner(SHA_CTX &c) const { setChain(c, m_inner); }
+    void startOuter(SHA_CTX &c) const { setChain(c, m_outer); }
+
 private:
+    static void setChain(SHA_CTX &c, const SHA_CTX &from)
+    {
+        c.h0 = from.h0;
+        c.h1 = from.h1;
+        c.h2 = from.h2;
+        c.h3 = from.h3;
+        c.h4 = from.h4;
+    }
+
     SHA_CTX m_inner{};
     SHA_CTX m_outer{};
 };
 
+// A block of SHA-1 input that holds one digest as the whole rest of a message
+// after a pad's block: the digest, the 0x80 that ends the message, zeros and
+// the message's length in bits (64 + 20 bytes = 672, big-endian) in the last
+// eight bytes. Hashing it is one compression: what the iterations of PBKDF2
+// cost, and all they cost.
+struct DigestBlock
+{
+    unsigned char bytes[SHA_CBLOCK] = {};
+
+    DigestBlock()
+    {
+        constexpr unsigned bits = (SHA_CBLOCK + SHA_DIGEST_LENGTH) * 8;
+        bytes[SHA_DIGEST_LENGTH] = 0x80;
+        bytes[SHA_CBLOCK - 2] = static_cast<unsigned char>(bits >> 8);
+        bytes[SHA_CBLOCK - 1] = static_cast<unsigned char>(bits & 0xff);
+    }
+    ~DigestBlock() { OPENSSL_cleanse(bytes, sizeof bytes); }
+    DigestBlock(const DigestBlock &) = delete;
+    DigestBlock &operator=(const DigestBlock &) = delete;
+
+    // The digest of the chaining values of `c`, as SHA1_Final writes it.
+    void setDigest(const SHA_CTX &c)
+    {
+        const SHA_LONG words[5] = {c.h0, c.h1, c.h2, c.h3, c.h4};
+        for (int w = 0; w < 5; ++w) {
+            bytes[4 * w] = static_cast<unsigned char>(words[w] >> 24);
+            bytes[4 * w + 1] = static_cast<unsigned char>(words[w] >> 16);
+            bytes[4 * w + 2] = static_cast<unsigned char>(words[w] >> 8);
+            bytes[4 * w + 3] = static_cast<unsigned char>(words[w]);
+        }
+    }
+};
+
 // Block `index` (from 1) of PBKDF2 (RFC 8018): the XOR of the iterations of
-// HMAC-SHA1 over the salt and the block's number.
+// HMAC-SHA1 over the salt and the block's number. The first iteration hashes
+// the salt; each later one the digest of the one before, a message of one
+// digest after each pad's block: one compression for the inner hash and one
+// for the outer, each straight on the chaining values, the digest passed from
+// one to the next in the blocks themselves.
 void deriveBlock(const HmacSha1 &hmac, int index, unsigned char t[HmacSha1::Size])
 {
     QByteArray first = KeyDerivation::salt() + QByteArray(4, '\0');
@@ -188,15 +238,34 @@ void deriveBlock(const HmacSha1 &hmac, int index, unsigned char t[HmacSha1::Size
     first[first.size() - 3] = char((index >> 16) & 0xff);
     first[first.size() - 2] = char((index >> 8) & 0xff);
     first[first.size() - 1] = char(index & 0xff);
-    unsigned char u[HmacSha1::Size];
-    hmac.mac(reinterpret_cast<const unsigned char *>(first.constData()), size_t(first.size()), u);
-    std::memcpy(t, u, HmacSha1::Size);
+    DigestBlock inner;
+    DigestBlock outer;
+    hmac.mac(reinterpret_cast<const unsigned char *>(first.constData()), size_t(first.size()), inner.bytes);
+    std::memcpy(t, inner.bytes, HmacSha1::Size);
+    SHA_CTX c{};
+    // The XOR of the later iterations, as chaining values.
+    SHA_LONG x[5] = {};
     for (int i = 1; i < KeyDerivation::Iterations; ++i) {
-        hmac.mac(u, sizeof u, u);
-        for (int k = 0; k < HmacSha1::Size; ++k)
-            t[k] ^= u[k];
+        hmac.startInner(c);
+        SHA1_Transform(&c, inner.bytes);
+        outer.setDigest(c);
+        hmac.startOuter(c);
+        SHA1_Transform(&c, outer.bytes);
+        inner.setDigest(c);
+        x[0] ^= c.h0;
+        x[1] ^= c.h1;
+        x[2] ^= c.h2;
+        x[3] ^= c.h3;
+        x[4] ^= c.h4;
     }
-    OPENSSL_cleanse(u, sizeof u);
+    for (int w = 0; w < 5; ++w) {
+        t[4 * w] ^= static_cast<unsigned char>(x[w] >> 24);
+        t[4 * w + 1] ^= static_cast<unsigned char>(x[w] >> 16);
+        t[4 * w + 2] ^= static_cast<unsigned char>(x[w] >> 8);
+        t[4 * w + 3] ^= static_cast<unsigned char>(x[w]);
+    }
+    OPENSSL_cleanse(&c, sizeof c);
+    OPENSSL_cleanse(x, sizeof x);
 }
 
 // PBKDF2 with HMAC-SHA1 of the password over the salt. The blocks of the key

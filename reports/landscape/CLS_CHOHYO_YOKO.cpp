@@ -6,7 +6,7 @@
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"

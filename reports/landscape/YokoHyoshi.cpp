@@ -10,7 +10,7 @@
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/excel/Application.h"

@@ -11,7 +11,7 @@
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Recordset.h"

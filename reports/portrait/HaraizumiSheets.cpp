@@ -3,6 +3,7 @@
 #include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/InsuredSheets.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "platform/db/Database.h"
@@ -44,18 +45,17 @@ struct Config
     bool anyTrialPresent; // presence test on any Year 100 row of the tool
     bool monthPoint;      // change at a year and month (projection row Y, M)
     bool codeOnce;        // the main code of the first insured titles every sheet
-    bool protectAgain;
-    QString suffix; // sheet name ending
+    QString suffix;       // sheet name ending
 };
 
 Config configOf(PaidUpSheet kind)
 {
     switch (kind) {
-    case PaidUpSheet::Term: return {QString(), 1, false, false, false, false, u"払済"_s};
-    case PaidUpSheet::WholeLife: return {QString(), 11, false, false, true, true, u"払済終身"_s};
+    case PaidUpSheet::Term: return {QString(), 1, false, false, false, u"払済"_s};
+    case PaidUpSheet::WholeLife: return {QString(), 11, false, false, true, u"払済終身"_s};
     case PaidUpSheet::ChangeCopy: break;
     }
-    return {u"H"_s, 1, true, true, false, false, u"払済M"_s};
+    return {u"H"_s, 1, true, true, false, u"払済M"_s};
 }
 
 QString titleOf(PaidUpSheet kind, const QString &code)
@@ -179,10 +179,16 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
                               u"no main line of insured %1"_s.arg(insured.field(0).toString()));
         firstCode = main.field(0).toString();
     }
-    for (; !insured.eof(); insured.moveNext()) {
-        const int id = insured.field(0).toInt();
-        QString code = firstCode;
-        int years = 0;
+    // What the insured of the current row gets, read before its template opens.
+    QString code;
+    int years = 0;
+    kit::InsuredSheetRun run;
+    run.templateFile = TemplateName;
+    run.after = kit::AfterLast;
+    run.wanted = [&](const Recordset &row) {
+        const int id = row.field(0).toInt();
+        code = firstCode;
+        years = 0;
         if (!config.codeOnce) {
             Recordset main = db->openRecordset(SelectMain, {args.strToolId, id});
             if (main.eof())
@@ -194,13 +200,13 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
             config.anyTrialPresent
                 ? db->openRecordset(SelectAnyPresence, {tool, id})
                 : db->openRecordset(SelectPresence, {tool, id, config.firstTrial, config.firstTrial + 1});
-        if (presence.eof())
-            continue;
-
-        kit::TemplateRun tpl(args.objExcel, folder, TemplateName);
+        return !presence.eof();
+    };
+    run.fill = [&](kit::TemplateRun &tpl, const Recordset &row) -> std::optional<kit::FilledSheet> {
+        const int id = row.field(0).toInt();
         Worksheet &sheet = tpl.selectSheet(SheetName);
         sheet.Range(u"O2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
-        sheet.Range(u"O3"_s).setValue(eraDate(workTableDate(insured.field(1).toString()), EraForm::Long));
+        sheet.Range(u"O3"_s).setValue(eraDate(workTableDate(row.field(1).toString()), EraForm::Long));
         sheet.Range(u"Q61"_s).setValue(identificationLine(args));
         sheet.Range(u"D59"_s).setValue(kind == PaidUpSheet::WholeLife ? NoteLimitedDeclaration : NoteLowRefund);
         sheet.Range(u"H2"_s).setValue(titleOf(kind, code));
@@ -212,18 +218,12 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
             qCWarning(lcReportsPortrait) << "paid-up sheets: a plan of insured" << id << "lacks its rows";
             tpl.close();
             args.objExcel.Quit();
-            return false;
+            return std::nullopt;
         }
-        Worksheet &copy = finishSheet(sheet, args);
-        const QString name = insuredSheetName(id, insured.field(2).toString(), insured.field(3).toString(),
-                                              insured.field(4).toInt(), config.suffix);
-        if (!name.isEmpty())
-            copy.setName(name);
-        if (config.protectAgain)
-            copy.Protect(args.strSheetPassword);
-        tpl.close();
-    }
-    return true;
+        return kit::FilledSheet{&sheet, insuredSheetName(id, row.field(2).toString(), row.field(3).toString(),
+                                                         row.field(4).toInt(), config.suffix)};
+    };
+    return kit::runInsuredSheets(args.objExcel, folder, insured, args.strSaveFileName, args.strSheetPassword, run);
 }
 
 } // namespace plenora::reports

@@ -10,6 +10,7 @@
 #include "reports/portrait/PortraitLog.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/InsuredSheets.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "shell/CLS_COMMON.h"
@@ -100,17 +101,22 @@ bool ZOVFunc_TransLttpShushinhenko(const PortraitSectionArgs &args)
         return false;
     }
     const CLS_COMMON common;
-    for (; !insured.eof(); insured.moveNext()) {
-        const int id = insured.field(0).toInt();
-        const int age = insured.field(2).toInt();
+    // The conversion of the insured of the current row, read before its template opens.
+    int n = 0;
+    Money v, k, s, p;
+    kit::InsuredSheetRun run;
+    run.templateFile = u"設計書_終身変更.xlt"_s;
+    run.after = kit::AfterLast;
+    run.wanted = [&](const Recordset &row) {
+        const int id = row.field(0).toInt();
         // Each insured starts from zero: a figure carried over from the one
         // before would print that person's conversion on this sheet.
-        int n = 0;
-        Money v, k, s, p;
+        n = 0;
+        v = k = s = p = Money();
         {
             Recordset conversion = work->openRecordset(SelectConversion, {converted, id});
             if (conversion.eof())
-                continue;
+                return false;
             for (; !conversion.eof(); conversion.moveNext()) {
                 if (conversion.field(0).toInt() == 0) {
                     s = moneyValue(conversion.field(1));
@@ -126,11 +132,14 @@ bool ZOVFunc_TransLttpShushinhenko(const PortraitSectionArgs &args)
             if (!paid.eof())
                 p = moneyValue(paid.field(0));
         }
-
-        kit::TemplateRun tpl(args.objExcel, folder, u"設計書_終身変更.xlt"_s);
+        return true;
+    };
+    run.fill = [&](kit::TemplateRun &tpl, const Recordset &row) -> std::optional<kit::FilledSheet> {
+        const int id = row.field(0).toInt();
+        const int age = row.field(2).toInt();
         Worksheet &sheet = tpl.selectSheet(u"終身変更"_s);
         sheet.Range(u"Q2"_s).setValue(eraDate(platform::ui::seams().clock().today(), EraForm::Long));
-        sheet.Range(u"Q3"_s).setValue(eraDate(workTableDate(insured.field(1).toString()), EraForm::Long));
+        sheet.Range(u"Q3"_s).setValue(eraDate(workTableDate(row.field(1).toString()), EraForm::Long));
         sheet.Range(u"S61"_s).setValue(identificationLine(args));
 
         // The term contract over its last five years up to the conversion.
@@ -191,14 +200,10 @@ bool ZOVFunc_TransLttpShushinhenko(const PortraitSectionArgs &args)
                 sheet.Range(u"H35"_s).CopyFromRecordset(term);
         }
 
-        Worksheet &copy = finishSheet(sheet, args);
-        const QString name =
-            insuredSheetName(id, insured.field(3).toString(), insured.field(4).toString(), age, u"終身変更"_s);
-        if (!name.isEmpty())
-            copy.setName(name);
-        tpl.close();
-    }
-    return true;
+        return kit::FilledSheet{
+            &sheet, insuredSheetName(id, row.field(3).toString(), row.field(4).toString(), age, u"終身変更"_s)};
+    };
+    return kit::runInsuredSheets(args.objExcel, folder, insured, args.strSaveFileName, args.strSheetPassword, run);
 }
 
 } // namespace plenora::reports

@@ -8,6 +8,7 @@
 #include "reports/texts/SectionKit.h"
 
 #include "writers/kit/TemplateFolder.h"
+#include "writers/kit/InsuredSheets.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "shell/CLS_SYSTEM.h"
@@ -321,22 +322,17 @@ bool ZOVFunc_TransMoshikomisho(excel::Application &objExcel, const QString &strT
         qCWarning(lcReportsPortrait) << "batch application: no insured person of" << strToolId;
         return false;
     }
-    const QString templateName = bHikae ? u"一括申込書控.xlt"_s : u"一括申込書.xlt"_s;
-    for (; !persons.eof(); persons.moveNext()) {
-        kit::TemplateRun tpl(objExcel, start->templateFolder, templateName);
+    // The persons come in descending order and each goes directly after
+    // the first sheet, so the finished workbook holds them ascending.
+    kit::InsuredSheetRun run;
+    run.templateFile = bHikae ? u"一括申込書控.xlt"_s : u"一括申込書.xlt"_s;
+    run.fill = [&](kit::TemplateRun &tpl, const Recordset &person) -> std::optional<kit::FilledSheet> {
         excel::Worksheet &sheet = tpl.selectSheet(SheetName);
-        if (!fillPerson(sheet, start->work, strToolId, persons, bHikae))
-            return false;
-        sheet.Cells(1, 1).Select();
-        // The persons come in descending order and each goes directly after
-        // the first sheet, so the finished workbook holds them ascending.
-        excel::Workbook &output = objExcel.Workbooks(strSaveFileName);
-        excel::Worksheet &copy = sheet.CopyAfter(output.Sheets(1));
-        copy.setName(personSheetName(persons));
-        copy.Protect(strSheetPassword);
-        tpl.close();
-    }
-    return true;
+        if (!fillPerson(sheet, start->work, strToolId, person, bHikae))
+            return std::nullopt;
+        return kit::FilledSheet{&sheet, personSheetName(person)};
+    };
+    return kit::runInsuredSheets(objExcel, start->templateFolder, persons, strSaveFileName, strSheetPassword, run);
 }
 
 bool ZOVFunc_MoshikomishoShutsuryoku(const QString &strToolId, const QString &strFilePassword,

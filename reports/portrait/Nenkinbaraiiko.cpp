@@ -11,6 +11,7 @@
 #include "reports/texts/ReportTexts.h"
 #include "reports/texts/ReportError.h"
 
+#include "writers/kit/InsuredSheets.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "platform/db/Recordset.h"
@@ -179,17 +180,18 @@ bool CLS_CHOHYO::ZOVFunc_TransNenkinbaraiiko(platform::excel::Application &objEx
     };
     const QString footer = identificationLine(strVersion, strBobunbango, strSosasha);
 
-    for (; !insuredRows.eof(); insuredRows.moveNext()) {
+    kit::InsuredSheetRun run;
+    run.templateFile = TemplateName;
+    run.fill = [&](kit::TemplateRun &tpl, const Recordset &insured) -> std::optional<kit::FilledSheet> {
         Insured in;
-        in.id = insuredRows.field(0).toInt();
-        in.kijyunbi = insuredRows.field(1).toString();
-        in.contractor = trimBlanks(insuredRows.field(2).toString());
-        in.name = trimBlanks(insuredRows.field(3).toString());
-        in.sex = trimBlanks(insuredRows.field(4).toString());
-        in.age = insuredRows.field(5).toInt();
-        in.haraikata = insuredRows.field(6).toString();
+        in.id = insured.field(0).toInt();
+        in.kijyunbi = insured.field(1).toString();
+        in.contractor = trimBlanks(insured.field(2).toString());
+        in.name = trimBlanks(insured.field(3).toString());
+        in.sex = trimBlanks(insured.field(4).toString());
+        in.age = insured.field(5).toInt();
+        in.haraikata = insured.field(6).toString();
 
-        kit::TemplateRun tpl(objExcel, folder, TemplateName);
         MainLine main;
         {
             Recordset rs = work.openRecordset(SelectMainLine, {strToolId, in.id});
@@ -250,18 +252,11 @@ bool CLS_CHOHYO::ZOVFunc_TransNenkinbaraiiko(platform::excel::Application &objEx
             }
         }
 
-        // Behind the output workbook's first sheet: the highest insured goes
-        // in first, so the copies stand in ascending order.
-        sheet.Cells(1, 1).Select();
-        platform::excel::Workbook &output = objExcel.Workbooks(strSaveFileName);
-        Worksheet &copy = sheet.CopyAfter(output.Sheets(1));
-        const QString name = insuredSheetName(in.id, in.name, in.sex, in.age, u"年金払移行プラン"_s);
-        if (!name.isEmpty())
-            copy.setName(name);
-        copy.Protect(strSheetPassword);
-        tpl.close();
-    }
-    return true;
+        return kit::FilledSheet{&sheet, insuredSheetName(in.id, in.name, in.sex, in.age, u"年金払移行プラン"_s)};
+    };
+    // Behind the output workbook's first sheet: the highest insured goes in
+    // first, so the copies stand in ascending order.
+    return kit::runInsuredSheets(objExcel, folder, insuredRows, strSaveFileName, strSheetPassword, run);
 }
 
 } // namespace plenora::reports

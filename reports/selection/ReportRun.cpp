@@ -15,7 +15,7 @@
 #include "plan/rules/CLS_GAMEN_MULTI.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
 #include "plan/screen/HosyouGlobals.h"
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"

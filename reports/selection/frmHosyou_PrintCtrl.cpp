@@ -9,7 +9,7 @@
 
 #include "plan/design/HosyouForms.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "shell/CLS_SYSTEM.h"
 #include "shell/PaymentMethods.h"

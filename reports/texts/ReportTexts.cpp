@@ -7,7 +7,7 @@
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "shell/PaymentMethods.h"
 #include "shell/ProductCatalogue.h"

@@ -6,7 +6,7 @@
 #include "writers/kit/TemplateFolder.h"
 #include "writers/kit/TemplateRun.h"
 
-#include "shell/CLS_SYSTEM.h"
+#include "shell/SystemResolver.h"
 #include "shell/LegacyCodePage.h"
 
 #include "platform/boundary/FailedOperation.h"
@@ -140,7 +140,7 @@ std::optional<SectionStart> startSection(const char *section)
 QString filePath(const QString &category)
 {
     QString path;
-    if (!CLS_SYSTEM().ZOVFunc_GetFilePath(category, path))
+    if (!SystemResolver().ZOVFunc_GetFilePath(category, path))
         throw ReportError(ReportError::Code::Path, u"file category "_s + category);
     return path;
 }
@@ -148,7 +148,7 @@ QString filePath(const QString &category)
 std::shared_ptr<platform::db::Database> openDatabase(const QString &category, const QString &shohinCode)
 {
     std::shared_ptr<platform::db::Database> db;
-    if (!CLS_SYSTEM().setKeptDatabase(db, category, shohinCode))
+    if (!SystemResolver().setKeptDatabase(db, category, shohinCode))
         throw ReportError(ReportError::Code::Database, u"database category "_s + category);
     return db;
 }

@@ -4,6 +4,7 @@
 #include "second/core/QuorinError.h"
 
 #include "writers/kit/TemplateFolder.h"
+#include "writers/kit/InsuredSheets.h"
 #include "writers/kit/TemplateRun.h"
 
 #include "platform/boundary/FailedOperation.h"
@@ -373,18 +374,23 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
         }
         const BatchEntries entries = m_member.entries();
         const QString sheetName = bHikae ? QStringLiteral("被保険者控") : QStringLiteral("保険会社提出用");
-        for (; !insured.eof(); insured.moveNext()) {
-            // Closed unsaved on every way out, also when a step below raises.
-            plenora::kit::TemplateRun tpl(objExcel, *folder, m_member.templateName);
+        // Each template is closed unsaved on every way out, also when a step raises.
+        plenora::kit::InsuredSheetRun run;
+        run.templateFile = m_member.templateName;
+        // The template is closed unsaved right after: its filled sheet goes
+        // over whole instead of as a copy.
+        run.moveSheet = true;
+        run.fill = [&](plenora::kit::TemplateRun &,
+                       const platform::db::Recordset &row) -> std::optional<plenora::kit::FilledSheet> {
             objExcel.Sheets(bHikae ? 2 : 1).Select();
             const int boxes = objExcel.ActiveSheet().TextBoxes().Count();
             for (int i = 1; i <= boxes; ++i)
                 objExcel.ActiveSheet().TextBoxes(i).Characters().setText(QString());
 
-            const QString baseDate = textOf(insured.field(QStringLiteral("KeisanKijyunbi")));
-            writeInsured(objExcel, m_member, insured, bHikae);
+            const QString baseDate = textOf(row.field(QStringLiteral("KeisanKijyunbi")));
+            writeInsured(objExcel, m_member, row, bHikae);
 
-            const QVariant id = insured.field(QStringLiteral("Id_Hihokensha"));
+            const QVariant id = row.field(QStringLiteral("Id_Hihokensha"));
             const std::vector<BatchProductRow> rows = productRows(*db, strToolId, id);
             if (rows.empty())
                 throw QuorinError(QuorinError::Code::BadNumber,
@@ -393,31 +399,29 @@ bool BatchWriter::TransMoshikomisho(excel::Application &objExcel, const QString 
 
             if (!bHikae)
                 writeOriginalsOnly(objExcel, m_member, entries,
-                                   textOf(insured.field(QStringLiteral("Hihokensha_ShokugyoCode"))));
+                                   textOf(row.field(QStringLiteral("Hihokensha_ShokugyoCode"))));
             put(objExcel, QStringLiteral("txtKeyakuHi"),
                 text::Format(eightDigitDate(baseDate), QStringLiteral("yyyy/mm/dd")));
             put(objExcel, QStringLiteral("txtPage1"), QStringLiteral("1"));
             put(objExcel, QStringLiteral("txtPage2"), QStringLiteral("1"));
 
             objExcel.Sheets(sheetName).Select();
-            // The template is closed unsaved right after: its filled sheet
-            // goes over whole instead of as a copy.
-            excel::Worksheet &copy =
-                plenora::kit::moveInto(objExcel, objExcel.ActiveSheet(), strSaveFileName, plenora::kit::AfterFirst);
-            const QVariant age = insured.field(QStringLiteral("Hihokensha_Age"));
-            copy.setName(
-                batchSheetName(textOf(id), textOf(insured.field(QStringLiteral("Hihokensha_Shimei"))),
-                               age.isNull() ? QString() : text::Format(age.toLongLong(), QStringLiteral("0歳")),
-                               textOf(copy.Cells(10, 3).Value())));
-            copy.Protect(strSheetPassword);
+            return plenora::kit::FilledSheet{&objExcel.ActiveSheet(), {}};
+        };
+        run.nameOfCopy = [](const platform::db::Recordset &row, excel::Worksheet &copy) {
+            const QVariant age = row.field(QStringLiteral("Hihokensha_Age"));
+            return batchSheetName(textOf(row.field(QStringLiteral("Id_Hihokensha"))),
+                                  textOf(row.field(QStringLiteral("Hihokensha_Shimei"))),
+                                  age.isNull() ? QString() : text::Format(age.toLongLong(), QStringLiteral("0歳")),
+                                  textOf(copy.Cells(10, 3).Value()));
+        };
+        run.finished = [](plenora::kit::TemplateRun &tpl, excel::Worksheet &copy) {
             // Finished: kept as XML until the save, so that a group of a
             // thousand insured does not hold a thousand parsed drawings.
             copy.compact();
-
             tpl.book().Activate();
-            tpl.close();
-        }
-        return true;
+        };
+        return plenora::kit::runInsuredSheets(objExcel, *folder, insured, strSaveFileName, strSheetPassword, run);
     } catch (const std::exception &e) {
         platform::boundary::failedOperation(lcQuorinBatch, e, m_member.className, "stopped:");
         return false;

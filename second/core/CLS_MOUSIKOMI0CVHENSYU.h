@@ -3,7 +3,7 @@
 #include "second/core/BagKeys.h"
 #include "second/core/RepresentativeBag.h"
 
-#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "applications/0cv/CLS_MOUSIKOMI0CVHENSYU.h"
 
 namespace quorin {
 

@@ -3,7 +3,7 @@
 #include "second/core/BagKeys.h"
 #include "second/core/RepresentativeBag.h"
 
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 
 namespace quorin {
 

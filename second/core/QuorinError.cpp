@@ -25,8 +25,7 @@ QuorinError::QuorinError(Code code, const QString &context)
 }
 
 EntryRefused::EntryRefused(const QString &message)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
+    : LayerError(QStringLiteral("entry refused"), message, message.toStdString())
 {
 }
 

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <stdexcept>
-
 namespace quorin {
 
 // The one error type of the second program's libraries. Raised inside them;
@@ -33,16 +31,15 @@ private:
 // A value that cannot go where it must: a hand-over value that the
 // application form cannot carry (the start-up and the reset refuse the
 // entries), or an entry that the workbook's hand-over file cannot carry (the
-// closing does not write it back). `message()` names the value for the user.
-class EntryRefused : public std::runtime_error
+// closing does not write it back). `message()` names the value for the user;
+// it is the error's context and, whole, its what(). Not a QuorinError: the
+// operations that answer False on a QuorinError tell the user this one.
+class EntryRefused : public platform::boundary::LayerError
 {
 public:
     explicit EntryRefused(const QString &message);
 
-    const QString &message() const { return m_message; }
-
-private:
-    QString m_message;
+    const QString &message() const { return context(); }
 };
 
 // The entries themselves could not be saved (QUORINWORK.ini cannot be

@@ -5,7 +5,7 @@
 #include "second/core/RepresentativeBag.h"
 #include "second/output/OutputLog.h"
 
-#include "reports/confirmation/ConfirmationSheets.h"
+#include "applications/confirmation/ConfirmationSheets.h"
 
 #include "platform/boundary/FailedOperation.h"
 #include "platform/db/Database.h"

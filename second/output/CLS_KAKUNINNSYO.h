@@ -11,7 +11,7 @@ class Application;
 // The second program's confirmation sheets of the representative workbook:
 // the intention confirmation (意向確認書) and the tax confirmation (税務確認書)
 // of a group contract. Both build the inputs of the confirmation-sheet core
-// shared with the main program (reports/confirmation) from the run's bag,
+// shared with the main program (applications/confirmation) from the run's bag,
 // the design's intention items and the agency of the start-up, and hand the
 // sheets, protected with the workbook password, to the end of the output
 // workbook. False (logged) on any failure; the application is the caller's.

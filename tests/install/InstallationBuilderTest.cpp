@@ -535,3 +535,20 @@ TEST_F(BuilderTest, theBuiltTemplatesAreInstalledIntoTemplateAndAMissingFolderFa
     options.templatesDir = built.filePath(QStringLiteral("missing"));
     EXPECT_THROW(InstallationBuilder::build(m_dir.path(), options), InstallError);
 }
+
+namespace {
+
+// The builder's failures are caught as every layer's error is: the code's
+// reason and the context beside the message the logs write.
+TEST(InstallError, isALayersErrorWithItsReasonAndContext)
+{
+    try {
+        throw InstallError(InstallError::Code::Target, QStringLiteral("/srv/plenora/Data"));
+    } catch (const platform::boundary::LayerError &error) {
+        EXPECT_STREQ(error.what(), "installation target: /srv/plenora/Data");
+        EXPECT_EQ(error.reason(), QStringLiteral("installation target"));
+        EXPECT_EQ(error.context(), QStringLiteral("/srv/plenora/Data"));
+    }
+}
+
+} // namespace

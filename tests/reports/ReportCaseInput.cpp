@@ -1,6 +1,6 @@
 #include "tests/reports/ReportCaseInput.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include "platform/text/Money.h"
 

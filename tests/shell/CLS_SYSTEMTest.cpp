@@ -375,13 +375,22 @@ TEST_F(Rewrite, aCopiedInstallationPointsIntoItsNewFolderAfterTheFirstStart)
     ASSERT_TRUE(CLS_SYSTEM().ZOVFunc_SetDatabase(db, QStringLiteral("WorkTable"), QString()));
     EXPECT_EQ(db->path(), copy.folders().g_SystemDir + QStringLiteral("/WorkTable.mdb"));
 
-    // A second start finds nothing to change.
+    // A second start finds nothing to change, and writes nothing: every
+    // write of the file, even of a row's own value, changes its bytes (the
+    // pages and the header's change counter are encrypted afresh).
     const QStringList files = copy.fileRows();
     const QStringList databases = copy.databaseRows();
+    const auto systemBytes = [&copy] {
+        QFile file(copy.folders().g_SystemDir + QStringLiteral("/System.mdb"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray written = systemBytes();
+    ASSERT_FALSE(written.isEmpty());
     ASSERT_TRUE(CLS_SYSTEM().ZOVFunc_SetFilePath());
     EXPECT_EQ(copy.fileRows(), files);
     EXPECT_EQ(copy.databaseRows(), databases);
     EXPECT_EQ(boxes.count(), 0u);
+    EXPECT_TRUE(systemBytes() == written);
 }
 
 TEST_F(Rewrite, anEmptyFileTableShowsTheConnectionFailureAndWritesNothing)

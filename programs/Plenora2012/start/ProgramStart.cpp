@@ -59,6 +59,15 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     // Its "データ保存" and "データ読込" open the design storage.
     plenora::registerDesignStorage();
     // The coverage screen's "申込書作成" opens the application form of the design's main product.
+    registerApplicationForms();
+    // Every application form of the product catalogue has its door, slot,
+    // hand-back and writer; a form left unregistered stops the start with its
+    // message, as a bad settings file does.
+    return plenora::checkApplicationRegistrations();
+}
+
+void registerApplicationForms()
+{
     plenora::registerDI();
     plenora::registerWLM12();
     plenora::registerSUW();
@@ -72,10 +81,6 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     // ITP's form is dormant: no door opens it, but the print control writes the
     // product and the handling report hands its report back to the form.
     plenora::registerITP();
-    // Every application form of the product catalogue has its door, slot,
-    // hand-back and writer; a form left unregistered stops the start with its
-    // message, as a bad settings file does.
-    return plenora::checkApplicationRegistrations();
 }
 
 } // namespace plenora

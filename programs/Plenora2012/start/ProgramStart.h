@@ -24,6 +24,12 @@ namespace plenora {
 // unregistered, each after its message).
 bool startMainProgram(QCoreApplication &app, const QString &root);
 
+// Registers the application form of every product with a form: one line per
+// product folder (its registerXxx()), which the start then checks against the
+// product catalogue (checkApplicationRegistrations). Adding a product adds
+// its line here.
+void registerApplicationForms();
+
 // Starts deriving, on a background thread, the keys the main program will need
 // with the settings in force: the database keys of the installation at `root`
 // (System.mdb's, then the menu's own databases, then the rest), then the

@@ -1,6 +1,6 @@
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
 
-#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "applications/0cv/CLS_MOUSIKOMI0CVHENSYU.h"
 
 #include "tests/support/WriterFixture.h"
 

@@ -1,7 +1,7 @@
 // The workbook the application writer CLS_MOUSIKOMI0CV writes for each case folder under cases/.
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
 
-#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "applications/0cv/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "tests/support/ApplicationWriterCases.h"
 
 namespace {

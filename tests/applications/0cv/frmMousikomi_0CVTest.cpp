@@ -5,7 +5,7 @@
 #include "applications/0cv/frmMousikomi_0CV.h"
 
 #include "applications/0cv/CLS_MOUSIKOMI0CV.h"
-#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "applications/0cv/CLS_MOUSIKOMI0CVHENSYU.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"

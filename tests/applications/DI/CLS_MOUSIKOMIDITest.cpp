@@ -1,6 +1,6 @@
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
 
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 
 #include "tests/support/WriterFixture.h"
 

@@ -3,7 +3,7 @@
 #include "tests/support/DemoScreen.h"
 
 #include "applications/DI/frmMousikomi_DI.h"
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/printctrl/frmMousikomi_PrintCtrl.h"

@@ -1,7 +1,7 @@
 // The workbook the application writer CLS_MOUSIKOMIDI writes for each case folder under cases/.
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
 
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "tests/support/ApplicationWriterCases.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "applications/DI/frmMousikomi_DI.h"
 
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/frame/ApplicationHost.h"
 #include "applications/blocks/ApplicationRules.h"

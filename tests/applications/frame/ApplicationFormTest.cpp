@@ -51,6 +51,16 @@ class TestBag final : public ApplicationBag
     PLENORA_RECORD_TEXT(contract01age, Contract01age)
 };
 
+// The test product's catalogue row: its name, form and slot.
+constexpr catalogue::Product TestRow{u"試験保険",
+                                     catalogue::ProductList::Life,
+                                     u"",
+                                     u"frmMousikomi_Test",
+                                     catalogue::ApplicationDoor::OpensForm,
+                                     u"g_Hensyu_Test",
+                                     true,
+                                     0};
+
 class frmMousikomi_Test final : public ApplicationForm
 {
 public:
@@ -69,7 +79,7 @@ public:
     };
 
     frmMousikomi_Test()
-        : ApplicationForm(product(), nullptr)
+        : ApplicationForm({&TestRow}, product(), nullptr)
     {
     }
     const Controls &page2() const { return t; }
@@ -165,10 +175,8 @@ private:
     static ApplicationProduct product()
     {
         ApplicationProduct p;
-        p.productName = QStringLiteral("試験保険");
         p.caption = QStringLiteral("申込書_試験保険");
         p.frameHeights = {7900, 7140, 3495};
-        p.slot = QStringLiteral("g_Hensyu_Test");
         p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("告知書扱")};
         p.premiumClasses = {QStringLiteral("S建")};
         return p;

@@ -2,6 +2,7 @@
 // (the design in g_HosyouInfo, the form shown), filled with real keys, and
 // from a design priced on the coverage screen to the exported workbook.
 #include "tests/support/DemoScreen.h"
+#include "tests/support/frmHosyouTestPeer.h"
 #include "tests/support/WindowMouse.h"
 
 #include "applications/common/HensyuSlots.h"
@@ -676,7 +677,7 @@ protected:
         EXPECT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"))
             << (messages.count() ? messages.last().text.toStdString() : std::string());
         messages.clear();
-        s.setHosyouInfo();
+        frmHosyouTestPeer(s).setHosyouInfo();
         return s;
     }
     // Shows the form modally as an opener does, runs `act` on it and leaves it by "戻る".

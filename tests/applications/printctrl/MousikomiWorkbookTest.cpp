@@ -1,9 +1,9 @@
 #include "applications/printctrl/MousikomiWorkbook.h"
 
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/HensyuSlots.h"
-#include "reports/confirmation/ConfirmationSheets.h"
+#include "applications/confirmation/ConfirmationSheets.h"
 
 #include "shell/Session.h"
 #include "tests/shell/TestInstallation.h"

@@ -1,4 +1,5 @@
 #include "Interaction.h"
+#include "tests/support/frmHosyouTestPeer.h"
 #include "Products.h"
 #include "ScreenFixture.h"
 
@@ -349,11 +350,11 @@ TEST_F(Cascade, contentChangeResetsPremiumsOnlyOfACalculatedDesign)
     ASSERT_TRUE(pick(s->controls().cbHokenSyu(0), WU1));
     s->controls().lbHokenSum->setText(QStringLiteral("3,210"));
     hosyouGlobals().g_DesignChanged = false;
-    s->F_ContentChange(QStringLiteral("前納回数"), -1);
+    plenora::frmHosyouTestPeer(*s).F_ContentChange(QStringLiteral("前納回数"), -1);
     EXPECT_TRUE(hosyouGlobals().g_DesignChanged);
     EXPECT_EQ(s->controls().lbHokenSum->text(), QStringLiteral("3,210"));
     hosyouGlobals().g_SetPlanCalculated[0] = true;
-    s->F_ContentChange(QStringLiteral("実効税率"), -1);
+    plenora::frmHosyouTestPeer(*s).F_ContentChange(QStringLiteral("実効税率"), -1);
     EXPECT_EQ(s->controls().lbHokenSum->text(), QStringLiteral("0"));
     EXPECT_FALSE(hosyouGlobals().g_SetPlanCalculated[0]);
 }

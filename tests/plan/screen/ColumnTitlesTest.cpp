@@ -1,4 +1,5 @@
 #include "Interaction.h"
+#include "tests/support/frmHosyouTestPeer.h"
 #include "tests/support/WindowMouse.h"
 #include "ScreenFixture.h"
 
@@ -222,7 +223,7 @@ TEST_F(ColumnTitles, premiumGateOfTheThirdSectorAllowsOnlyNursingCare)
 {
     enter({Cancer, {}, {}, "40"});
     EXPECT_FALSE(s->controls().txtTitleHokenryou->isVisible());
-    s->F_TitleClick(QStringLiteral("保険料"));
+    plenora::frmHosyouTestPeer(*s).F_TitleClick(QStringLiteral("保険料"));
     ASSERT_EQ(f.messages().count(), 1u);
     EXPECT_EQ(f.messages().last().text, OnlyNursingCare);
     EXPECT_EQ(f.messages().last().title, ProductTitle);
@@ -238,7 +239,7 @@ TEST_F(ColumnTitles, premiumGateOfTheThirdSectorAllowsOnlyNursingCare)
         opened = modal->objectName();
         windowMouse::click(modal->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
     });
-    s->F_TitleClick(QStringLiteral("保険料"));
+    plenora::frmHosyouTestPeer(*s).F_TitleClick(QStringLiteral("保険料"));
     EXPECT_EQ(opened, QStringLiteral("frmHosyou_Pgyakuzan"));
     EXPECT_EQ(f.messages().count(), 0u);
 }

@@ -2,6 +2,7 @@
 // screen's doors as the operator does: saving, listing, opening, deleting and
 // pasting, and what a refused or failed open leaves behind.
 #include "tests/support/DemoScreen.h"
+#include "tests/support/frmHosyouTestPeer.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/screen/HosyouGlobals.h"
@@ -175,7 +176,7 @@ TEST_F(Storage, savedDesignListsAndOpensWithItsSetPlans)
     EXPECT_EQ(messages.last().text, "保存しました。");
     EXPECT_EQ(messages.last().title, "確認");
     const QString name = QStringLiteral("テスト'01");
-    EXPECT_EQ(s.m_StorageKeyword, name);
+    EXPECT_EQ(plenora::frmHosyouTestPeer(s).storageKeyword(), name);
     EXPECT_EQ(s.windowTitle(), "保障内容入力画面 Ver3.00.00 - " + name);
     EXPECT_EQ(plenora::hosyouGlobals().g_DBAccessState, 3);
 
@@ -260,7 +261,7 @@ TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
         int selected; // -1: none
     };
     for (const Case &c : {Case{QString(), -1}, Case{QStringLiteral("未保存"), -1}, Case{demo, 0}}) {
-        s.m_StorageKeyword = c.keyword;
+        plenora::frmHosyouTestPeer(s).storageKeyword() = c.keyword;
         withDialog(s.controls().btnDataSave, [&](frmHosyou_DBAccess &d) {
             const int line = d.controls().lstHosyou->selectedItems().isEmpty()
                                  ? -1
@@ -270,10 +271,10 @@ TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
             EXPECT_EQ(d.controls().txtKeyword->text(), c.keyword);
             EXPECT_TRUE(d.controls().txtKeyword->isEnabled());
         });
-        EXPECT_EQ(s.m_StorageKeyword, c.keyword);
+        EXPECT_EQ(plenora::frmHosyouTestPeer(s).storageKeyword(), c.keyword);
     }
 
-    s.m_StorageKeyword = demo;
+    plenora::frmHosyouTestPeer(s).storageKeyword() = demo;
     withDialog(s.controls().btnDataSave, [&](frmHosyou_DBAccess &d) {
         // Blanks only, half-width and full-width.
         d.controls().txtKeyword->setText(QStringLiteral("  　 "));
@@ -298,7 +299,7 @@ TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
                   .value(0)
                   .toString(),
               "無配当終身保険");
-    EXPECT_EQ(s.m_StorageKeyword, demo);
+    EXPECT_EQ(plenora::frmHosyouTestPeer(s).storageKeyword(), demo);
 
     // A double-click on the line saves under its name, through the question.
     withDialog(s.controls().btnDataSave, [&](frmHosyou_DBAccess &d) {
@@ -387,7 +388,7 @@ TEST_F(Storage, openModeRefusesDiscontinuedDesignsAndMapsOldNames)
         .execute(QStringLiteral("UPDATE T_HokenInfoDetail SET HOKENTYPE = ? WHERE ID = ?"),
                  {QStringLiteral("廃止型"), QStringLiteral("見本 旧商品名")});
     g.g_DesignChanged = false;
-    s.m_DesignName = QStringLiteral("前の名前");
+    plenora::frmHosyouTestPeer(s).designName() = QStringLiteral("前の名前");
     withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         selectLineOf(d, QStringLiteral("見本 旧商品名"));
         click(d.controls().btnRead);
@@ -400,7 +401,7 @@ TEST_F(Storage, openModeRefusesDiscontinuedDesignsAndMapsOldNames)
     EXPECT_TRUE(g.g_DesignChanged);
     EXPECT_EQ(g.g_HosyouInfo, nullptr);
     EXPECT_EQ(g.g_DBAccessState, 0);
-    EXPECT_EQ(s.m_DesignName, "前の名前");
+    EXPECT_EQ(plenora::frmHosyouTestPeer(s).designName(), "前の名前");
 }
 
 // The demo stores its designs as the screen saves them; a stored design with

@@ -1,4 +1,5 @@
 #include "tests/support/DemoScreen.h"
+#include "tests/support/frmHosyouTestPeer.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/design/DesignStorageDialog.h"
@@ -210,7 +211,7 @@ TEST_F(PricedDesign, saveDoorHandsTheDesignRecordToTheDialogAndTakesItsName)
     EXPECT_EQ(storage.given->hokenKind(0), "終身保険");
     EXPECT_EQ(s.windowTitle(), "保障内容入力画面 Ver3.00.00 - 山田様プラン");
     EXPECT_FALSE(plenora::hosyouGlobals().g_DesignChanged);
-    EXPECT_EQ(s.m_StorageKeyword, "山田様プラン");
+    EXPECT_EQ(plenora::frmHosyouTestPeer(s).storageKeyword(), "山田様プラン");
     // The shown plan is stored before the dialog reads the set plans.
     EXPECT_EQ(plenora::hosyouGlobals().g_SetPlan[0].hokenKind[0], "終身保険");
 
@@ -220,7 +221,7 @@ TEST_F(PricedDesign, saveDoorHandsTheDesignRecordToTheDialogAndTakesItsName)
     plenora::hosyouGlobals().g_DesignChanged = true;
     click(s.controls().btnDataSave);
     EXPECT_EQ(storage.keywordOnEntry, "山田様プラン");
-    EXPECT_EQ(s.m_StorageKeyword, "別名");
+    EXPECT_EQ(plenora::frmHosyouTestPeer(s).storageKeyword(), "別名");
     EXPECT_EQ(s.windowTitle(), "保障内容入力画面 Ver3.00.00 - 山田様プラン");
     EXPECT_TRUE(plenora::hosyouGlobals().g_DesignChanged);
 }
@@ -238,7 +239,7 @@ TEST_F(DemoScreen, pasteDoorFillsTheCustomerFieldsFromThePastedRecord)
     storage.pasted.setBirthday(QStringLiteral("1980/02/03"));
     storage.pasted.setSex(2);
     plenora::registerDesignStorageDialog([&storage] { return std::make_unique<FakeStorageDialog>(storage); });
-    s.m_StorageKeyword = QStringLiteral("前の名前");
+    plenora::frmHosyouTestPeer(s).storageKeyword() = QStringLiteral("前の名前");
     plenora::hosyouGlobals().g_DesignChanged = true;
 
     // The load door has no gate.
@@ -246,7 +247,7 @@ TEST_F(DemoScreen, pasteDoorFillsTheCustomerFieldsFromThePastedRecord)
     plenora::registerDesignStorageDialog({});
     EXPECT_EQ(storage.modeOnEntry, DesignStorageDialog::Open);
     EXPECT_EQ(storage.keywordOnEntry, "前の名前");
-    EXPECT_TRUE(s.m_StorageKeyword.isEmpty());
+    EXPECT_TRUE(plenora::frmHosyouTestPeer(s).storageKeyword().isEmpty());
     EXPECT_EQ(s.controls().cbZokugara->text(), "配偶者");
     EXPECT_EQ(s.controls().txtOkyakuName->text(), "山田太郎");
     EXPECT_EQ(s.controls().txtOkyakuNameKana->text(), "ﾔﾏﾀﾞﾀﾛｳ");
@@ -278,7 +279,7 @@ TEST_F(DemoScreen, cancelOnTheCloseQuestionKeepsTheScreenAndOkLeavesIt)
     auto &g = plenora::hosyouGlobals();
     int released = 0;
     plenora::HosyouForms::registerSavedEntries(QStringLiteral("g_Hensyu_WL"), [&] { ++released; });
-    s.setHosyouInfo();
+    plenora::frmHosyouTestPeer(s).setHosyouInfo();
     g.g_ToolId = QStringLiteral("MKT1101");
     g.g_DesignChanged = true;
 

@@ -1,4 +1,5 @@
 #include "Interaction.h"
+#include "tests/support/frmHosyouTestPeer.h"
 #include "Products.h"
 #include "ScreenFixture.h"
 
@@ -207,14 +208,14 @@ TEST(frmHosyou, secondOpeningShowsAnUntitledDesignWithListsFilledOnce)
     frmHosyou &s = f.open();
     const QStringList products = entriesOf(s.controls().cbHokenSyu(0));
     ASSERT_TRUE(pick(s.controls().cbHokenSyu(0), QStringLiteral("入院保障保険（終身型 09）")));
-    s.F_SetHosyouCaption(QStringLiteral("山田様プラン"));
+    plenora::frmHosyouTestPeer(s).F_SetHosyouCaption(QStringLiteral("山田様プラン"));
     hosyouGlobals().g_SetPlanNo = 2;
     s.controls().lbHokenSum->setText(QStringLiteral("4,321"));
     ASSERT_TRUE(s.unload());
 
     f.open();
     EXPECT_EQ(s.windowTitle(), QStringLiteral("保障内容入力画面 Ver3.00.00 - 無題"));
-    EXPECT_EQ(s.m_DesignName, QStringLiteral("無題"));
+    EXPECT_EQ(plenora::frmHosyouTestPeer(s).designName(), QStringLiteral("無題"));
     EXPECT_EQ(entriesOf(s.controls().cbHokenSyu(0)), products);
     EXPECT_EQ(s.controls().cbHokenSyu(0)->text(), QString());
     EXPECT_EQ(s.controls().cbHaraikomihouhou->listCount(), 16);

@@ -1,6 +1,7 @@
 // The customer, date and tax fields of the coverage screen, driven offscreen
 // with real key and mouse events as an operator would.
 #include "ScreenFixture.h"
+#include "tests/support/frmHosyouTestPeer.h"
 #include "tests/support/WindowMouse.h"
 
 #include "plan/screen/HosyouGlobals.h"
@@ -571,13 +572,13 @@ TEST(frmHosyouCustomer, secondOpeningStartsWithoutTheEraOfTheFirst)
     chooseFromList(s.controls().cbYear, QStringLiteral("西暦"));
     typeInto(s.controls().txtYear, QStringLiteral("1960"));
     leaveBox(s);
-    ASSERT_EQ(s.m_Nengou, QStringLiteral("西暦"));
+    ASSERT_EQ(plenora::frmHosyouTestPeer(s).nengou(), QStringLiteral("西暦"));
     hosyouGlobals().g_DesignChanged = false;
     ASSERT_TRUE(s.unload());
 
     frmHosyou &again = f.open();
     EXPECT_EQ(again.controls().cbYear->text(), QStringLiteral("昭和"));
-    EXPECT_EQ(again.m_Nengou, QStringLiteral("昭和"));
+    EXPECT_EQ(plenora::frmHosyouTestPeer(again).nengou(), QStringLiteral("昭和"));
     EXPECT_EQ(again.controls().txtYear->text(), QString());
 }
 

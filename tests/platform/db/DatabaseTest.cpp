@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -609,6 +611,29 @@ TEST(KeyDerivation, isStablePerPasswordAndDiffersBetweenPasswords)
     EXPECT_NE(KeyDerivation::hexKey(QStringLiteral("QIRUN")), a);
     EXPECT_EQ(KeyDerivation::keyLiteral(QStringLiteral("QIRUM")), "x'" + a + "'");
     EXPECT_THROW(KeyDerivation::hexKey(QString()), platform::db::DbError);
+}
+
+TEST(KeyDerivation, givesTheKeysOfTheLibrarysOwnPbkdf2)
+{
+    using platform::db::KeyDerivation;
+    // Passwords about the lengths where HMAC changes its way (a key of a
+    // whole digest block is padded, a longer one hashed first), and of
+    // characters of several bytes in UTF-8.
+    for (const QString &password :
+         {QStringLiteral("a"), QString(20, u'k'), QString(63, u'p'), QString(64, u'p'), QString(65, u'p'),
+          QStringLiteral("保険料計算のパスワード"), QString(21, u'漢') /* 63 bytes */,
+          QString(22, u'漢') /* 66 bytes */, QString(200, u'z')}) {
+        const QByteArray utf8 = password.toUtf8();
+        unsigned char expected[KeyDerivation::KeyBytes];
+        ASSERT_EQ(PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()),
+                                    reinterpret_cast<const unsigned char *>(KeyDerivation::salt().constData()),
+                                    int(KeyDerivation::salt().size()), KeyDerivation::Iterations, EVP_sha1(),
+                                    int(sizeof expected), expected),
+                  1);
+        EXPECT_EQ(KeyDerivation::hexKey(password),
+                  QByteArray(reinterpret_cast<const char *>(expected), sizeof expected).toHex())
+            << utf8.size() << " bytes";
+    }
 }
 
 TEST(KeyDerivation, derivesEachPasswordOnceWhenThreadsAskAtOnce)

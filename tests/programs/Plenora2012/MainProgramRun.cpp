@@ -1,7 +1,8 @@
 #include "tests/programs/Plenora2012/MainProgramRun.h"
+#include "tests/support/frmHosyouTestPeer.h"
 
 #include "applications/DI/CLS_MOUSIKOMIDI.h"
-#include "applications/common/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/CLS_TORIHO.h"
 #include "applications/common/HensyuSlots.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
@@ -66,7 +67,7 @@ void MainProgramRun::menuLoadAndLeave()
 void MainProgramRun::valueWorkbookHandOver()
 {
     price(u"本人"_s, wholeLife());
-    screen().F_SetPlenoraInfoINIFile();
+    plenora::frmHosyouTestPeer(screen()).F_SetPlenoraInfoINIFile();
 }
 
 void MainProgramRun::settingsSaved()

@@ -1,21 +1,13 @@
-// The main program's registrations held against the product catalogue: every
-// registerXxx() line of its start is known here, and the application forms
-// it registers leave no catalogue row without its door, slot, hand-back or
-// writer.
-#include "applications/09a/frmMousikomi_IRyouA1.h"
-#include "applications/09b/frmMousikomi_IRyouB.h"
-#include "applications/0cv/frmMousikomi_0CV.h"
-#include "applications/DI/frmMousikomi_DI.h"
-#include "applications/cis/frmMousikomi_CIS.h"
+// The main program's registrations held against the product catalogue: the
+// start registers the menu's doors and, in one call, the application form of
+// every product, and those leave no catalogue row without its door, slot,
+// hand-back or writer. The rows come from the catalogue, so a product added
+// there without its form's registration fails here (and stops the start).
+#include "programs/Plenora2012/start/ProgramStart.h"
+
 #include "applications/frame/ApplicationRegistration.h"
-#include "applications/gan/frmMousikomi_Gan.h"
-#include "applications/itp/frmMousikomi_ITP.h"
-#include "applications/lttp/frmMousikomi_LTTP.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
-#include "applications/sulttp/frmMousikomi_SULTTP.h"
-#include "applications/suw/frmMousikomi_SUW.h"
 #include "applications/toriho/TorihoHandBack.h"
-#include "applications/wlm12/frmMousikomi_WLM12.h"
 
 #include "plan/design/HosyouForms.h"
 
@@ -31,18 +23,9 @@ using namespace plenora;
 
 namespace {
 
-// The registrations of the start that join an application form to the program.
-const QList<std::pair<QString, void (*)()>> ApplicationRegistrations = {
-    {QStringLiteral("registerDI"), registerDI},           {QStringLiteral("registerWLM12"), registerWLM12},
-    {QStringLiteral("registerSUW"), registerSUW},         {QStringLiteral("registerLTTP"), registerLTTP},
-    {QStringLiteral("registerIRyouA1"), registerIRyouA1}, {QStringLiteral("registerIRyouB"), registerIRyouB},
-    {QStringLiteral("register0CV"), register0CV},         {QStringLiteral("registerSULTTP"), registerSULTTP},
-    {QStringLiteral("registerCIS"), registerCIS},         {QStringLiteral("registerGan"), registerGan},
-    {QStringLiteral("registerITP"), registerITP},
-};
-
-// The other doors of the start: the menu's and the report selection's.
-const QStringList OtherRegistrations = {
+// The registrations the start calls itself: the menu's doors, then the
+// application forms.
+const QStringList StartRegistrations = {
     QStringLiteral("registerCoverageScreen"),
     QStringLiteral("registerReportSelection"),
     QStringLiteral("registerDesignStorage"),
@@ -54,34 +37,36 @@ QString source(const char *path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-TEST(Plenora2012Registrations, theStartRegistersExactlyTheFormsThisTestKnows)
+TEST(Plenora2012Registrations, theStartRegistersTheMenusDoorsAndTheApplicationFormsBeforeItsCheck)
 {
     const QString start = source("start/ProgramStart.cpp");
     ASSERT_FALSE(start.isEmpty());
+    const qsizetype begin = start.indexOf(QStringLiteral("bool startMainProgram("));
+    const qsizetype end = start.indexOf(QStringLiteral("void registerApplicationForms()"));
+    ASSERT_GE(begin, 0);
+    ASSERT_GT(end, begin);
+    const QString body = start.mid(begin, end - begin);
     QSet<QString> called;
     const QRegularExpression call(QStringLiteral(R"(plenora::(?:\w+::)?(register\w+)\(\);)"));
-    for (auto it = call.globalMatch(start); it.hasNext();)
+    for (auto it = call.globalMatch(body); it.hasNext();)
         called.insert(it.next().captured(1));
-    QSet<QString> known(OtherRegistrations.begin(), OtherRegistrations.end());
-    for (const auto &[name, function] : ApplicationRegistrations)
-        known.insert(name);
-    EXPECT_EQ(called, known);
-    // The check comes after the last registration and answers the start;
+    EXPECT_EQ(called, QSet<QString>(StartRegistrations.begin(), StartRegistrations.end()));
+    // The check comes after the forms' registration and answers the start;
     // main opens the menu only after the start.
-    const qsizetype check = start.indexOf(QStringLiteral("return plenora::checkApplicationRegistrations();"));
-    ASSERT_GE(check, 0);
-    EXPECT_GT(check, start.lastIndexOf(QStringLiteral("plenora::registerITP();")));
+    const qsizetype forms = body.indexOf(QStringLiteral("registerApplicationForms();"));
+    const qsizetype check = body.indexOf(QStringLiteral("return plenora::checkApplicationRegistrations();"));
+    ASSERT_GE(forms, 0);
+    EXPECT_GT(check, forms);
     const QString main = source("main.cpp");
     const qsizetype started = main.indexOf(QStringLiteral("if (!plenora::startMainProgram("));
     ASSERT_GE(started, 0);
     EXPECT_LT(started, main.indexOf(QStringLiteral("Forms::instance<plenora::frmMain>()")));
 }
 
-TEST(Plenora2012Registrations, theFormsOfMainLeaveNoCatalogueRowUnregistered)
+TEST(Plenora2012Registrations, theFormsOfTheStartLeaveNoCatalogueRowUnregistered)
 {
     resetApplicationRegistrationProblems();
-    for (const auto &[name, function] : ApplicationRegistrations)
-        function();
+    registerApplicationForms();
     EXPECT_EQ(applicationRegistrationProblems(), QStringList());
     // Every row whose door opens a form has it; the others' doors stay shut.
     for (const catalogue::Product *row : catalogue::rows()) {

@@ -4,7 +4,7 @@
 
 #include "tests/support/CaseName.h"
 
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 #include <QFile>
 

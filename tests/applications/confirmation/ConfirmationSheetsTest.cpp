@@ -1,4 +1,4 @@
-#include "reports/confirmation/ConfirmationSheets.h"
+#include "applications/confirmation/ConfirmationSheets.h"
 
 #include "shell/Session.h"
 #include "tests/shell/TestInstallation.h"

@@ -3,7 +3,7 @@
 //   {"runs": [{"sheets": "ikou", "relationship": "法人", "checks": [true, false, …], …},
 //             {"sheets": "zeimu", "relationship": "法人", "corporateName": "…", …}]}
 // each with the fields of IkouInputs or ZeimuInputs by their names.
-#include "reports/confirmation/ConfirmationSheets.h"
+#include "applications/confirmation/ConfirmationSheets.h"
 
 #include "tests/support/WriterFixture.h"
 

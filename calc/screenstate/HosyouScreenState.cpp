@@ -1,4 +1,4 @@
-#include "plan/screenstate/HosyouScreenState.h"
+#include "calc/screenstate/HosyouScreenState.h"
 
 namespace plenora {
 

@@ -1,4 +1,4 @@
-#include "applications/common/CLS_MOUSIKOMI0CVHENSYU.h"
+#include "applications/0cv/CLS_MOUSIKOMI0CVHENSYU.h"
 
 #include <iterator>
 

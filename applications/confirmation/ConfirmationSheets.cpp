@@ -1,4 +1,4 @@
-#include "reports/confirmation/ConfirmationSheets.h"
+#include "applications/confirmation/ConfirmationSheets.h"
 
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/BoxRows.h"

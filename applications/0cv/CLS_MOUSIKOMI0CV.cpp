@@ -72,6 +72,8 @@ CLS_MOUSIKOMI0CV::CLS_MOUSIKOMI0CV(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMI0CV::refusal(const ApplicationBag &bag) const { return kit::applicationRefusal(mainBody(), bag); }
+
 bool CLS_MOUSIKOMI0CV::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                               ApplicationBag &bag)
 {

@@ -31,6 +31,9 @@ public:
 
     bool ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                 ApplicationBag &bag) override;
+    // A premium total or advance premium of more than nine digits, named
+    // (kit::premiumRows): the writer then answers False and hands nothing over.
+    QString refusal(const ApplicationBag &bag) const override;
 
 private:
     WriterContext m_context;

@@ -95,6 +95,8 @@ CLS_MOUSIKOMIDI::CLS_MOUSIKOMIDI(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMIDI::refusal(const ApplicationBag &bag) const { return kit::applicationRefusal(mainBody(), bag); }
+
 bool CLS_MOUSIKOMIDI::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                              ApplicationBag &bag)
 {

@@ -13,6 +13,7 @@ QString reasonOf(ApplicationError::Code code)
     case ApplicationError::Code::NoWriter: return QStringLiteral("no writer");
     case ApplicationError::Code::NoEntries: return QStringLiteral("no entries");
     case ApplicationError::Code::WorkFile: return QStringLiteral("work file failed");
+    case ApplicationError::Code::AmountTooLong: return QStringLiteral("amount longer than its boxes");
     }
     return QStringLiteral("error");
 }

@@ -22,6 +22,7 @@ public:
         NoWriter,        // no writer is registered for the product
         NoEntries,       // the product has no saved entries
         WorkFile,        // the work file could not be saved, reopened or copied
+        AmountTooLong,   // an amount has more digits than the paper has boxes for it
     };
 
     ApplicationError(Code code, const QString &context);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "applications/common/ApplicationBag.h"
 #include "applications/common/CLS_MOUSIKOMIHENSYU.h"
 #include "applications/kit/BoxRows.h"
 #include "applications/kit/CompanyUseRows.h"
@@ -147,16 +148,28 @@ Rows<Bag> paymentRows(int frequencyBoxes)
     };
 }
 
-// The premium total, the advance count and the advance premium.
+// The premium total, the advance count and the advance premium. A premium
+// of ten digits or more (a single or advance premium of a large contract) is
+// refused: nine boxes would print its first nine digits.
 template <class Bag>
 Rows<Bag> premiumRows()
 {
     using namespace Qt::StringLiterals;
     return {
-        rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal)),
+        amountBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal), u"合計保険料"_s),
         whole<Bag>(u"txtPremiumPayNum"_s, field(&Bag::premiumpaynum)),
-        rightBoxes<Bag>(u"txtPremiumCom"_s, 9, field(&Bag::premiumcom)),
+        amountBoxes<Bag>(u"txtPremiumCom"_s, 9, field(&Bag::premiumcom), u"前納保険料"_s),
     };
+}
+
+// What keeps a product's saved entries off its application sheets, told on
+// the paper "申込書": refusalOf the writer's body for `bag`, empty when every
+// amount fits (or `bag` is another product's). The writers' refusal.
+template <class Bag>
+QString applicationRefusal(const Rows<Bag> &body, const ApplicationBag &bag)
+{
+    const auto *entries = dynamic_cast<const Bag *>(&bag);
+    return entries ? refusalOf(body, *entries, QStringLiteral("申込書")) : QString();
 }
 
 // The company-use block (会社使用): the handling type as a mark of

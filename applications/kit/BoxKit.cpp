@@ -1,6 +1,8 @@
 #include "applications/kit/BoxKit.h"
 #include "applications/kit/BoxRows.h"
 
+#include "applications/common/ApplicationError.h"
+
 #include "platform/excel/Shape.h"
 #include "platform/excel/Worksheet.h"
 
@@ -118,6 +120,13 @@ void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString
         return;
     if (fit == RightFit::EmptyWhenLonger && (text.size() > count || isBlankText(text)))
         return;
+    // The amount itself stays out of the error: what() reaches the log.
+    if (fit == RightFit::Refuse && text.size() > count)
+        throw ApplicationError(ApplicationError::Code::AmountTooLong,
+                               QStringLiteral("amount longer than its boxes: %1 has %2 boxes for %3 characters")
+                                   .arg(base)
+                                   .arg(count)
+                                   .arg(text.size()));
     if (fit == RightFit::SurplusInBoxOne && count > 1 && text.size() > count) {
         const qsizetype surplus = text.size() - count;
         setShapeText(sheet, boxName(base, count, 1), text.left(surplus + 1));
@@ -132,6 +141,13 @@ void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString
         if (c != u'*')
             setShapeText(sheet, boxName(base, count, box), QString(c));
     }
+}
+
+QString amountRefusal(const QString &paper, const QString &name, const QString &amount, int boxes)
+{
+    return QStringLiteral("%1「%2」は%3の%4桁の欄に記入できません。\n%3はハンド申込書を使用してください。")
+        .arg(name, amount, paper)
+        .arg(boxes);
 }
 
 void writeBoxesFromRight(excel::Worksheet &sheet, const QString &base, const QString &text, int count)

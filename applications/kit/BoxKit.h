@@ -14,13 +14,14 @@ class Worksheet;
 // writes, so the template's sample texts never reach a printed form.
 //
 // All rules work on one sheet and raise platform::excel::ExcelError when a
-// shape is missing or the sheet is protected; the writer's fill step catches
-// that and takes its failure path. Writers use these through row tables
+// shape is missing or the sheet is protected (and ApplicationError for an
+// amount they refuse); the writer's fill step catches that and takes its
+// failure path. Writers use these through row tables
 // (BoxRows.h); the functions are public for the rules a table cannot hold.
 //
 //   kit::clearBoxes(sheet, u"txtDI01Type"_s, 8);
 //   kit::writeLeftBoxes(sheet, u"txtPolicyholderPostNum0"_s, zip1, 3, kit::LeftFit::Cut);
-//   kit::writeRightBoxes(sheet, u"txtPremiumTotal"_s, total, 9, kit::RightFit::Cut);
+//   kit::writeRightBoxes(sheet, u"txtPremiumTotal"_s, total, 9, kit::RightFit::Refuse);
 //   kit::writeMark(sheet, u"txtRelationship0"_s, 8, box);
 namespace plenora::kit {
 
@@ -82,8 +83,17 @@ enum class RightFit {
     EmptyWhenLonger, // a longer (or blank) text leaves every box empty
     SurplusInBoxOne, // a longer text is shown whole: its first (length - n + 1)
                      // characters together in box 1, one in each box after it
+    Refuse,          // a longer text is never written: ApplicationError
+                     // AmountTooLong (context: the base name), the boxes left empty
 };
 void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, RightFit fit);
+
+// What the operator is told of an amount that a paper form cannot hold:
+// "<name>「<amount>」は<paper>の<boxes>桁の欄に記入できません。\n<paper>はハンド申込書を使用してください。"
+// (合計保険料「1234567890」は代表申込書の9桁の欄に … ). The writers refuse such an
+// amount (RightFit::Refuse) rather than print it cut on the paper the customer
+// signs; their callers ask first (refusalOf in BoxRows.h) and show this.
+QString amountRefusal(const QString &paper, const QString &name, const QString &amount, int boxes);
 
 // Boxes filled from the right: box n the last character, box n-1 the one
 // before … box j only when the text has n-j+1 characters or more; box 1 takes

@@ -22,7 +22,7 @@
 //       kit::leftBoxes<Bag>(u"txtPolicyholderPostNum0"_s, 3, kit::common(&CLS_MOUSIKOMIHENSYU::keiyakusyayubin1)),
 //       kit::mark<Bag>(u"txtRelationship0"_s, 8, kit::common(&CLS_MOUSIKOMIHENSYU::keiyakusyakankei), {{9, 7}}),
 //       kit::wholeSmall<Bag>(u"txtRelationshipOtherTx"_s, kit::common(&CLS_MOUSIKOMIHENSYU::keiyakusyakankei2)),
-//       kit::rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, kit::field(&Bag::premiumtotal)),
+//       kit::amountBoxes<Bag>(u"txtPremiumTotal"_s, 9, kit::field(&Bag::premiumtotal), u"合計保険料"_s),
 //       kit::fixedMark<Bag>(u"txtInsuranceSelect"_s, 6, 4),
 //   };
 //   kit::fill(sheet, body, bag);   // raises ExcelError at the first missing shape
@@ -84,6 +84,9 @@ struct Row
     // whether only after a non-blank text.
     double fontSize = 0;
     bool fontOnlyWhenWritten = false;
+    // The amount as the operator knows it ("合計保険料"), for the refusal of a
+    // RightFit::Refuse row (amountBoxes).
+    QString amountName;
 };
 
 template <class Data>
@@ -172,6 +175,16 @@ Row<Data> rightBoxes(const QString &base, int count, Source<Data> source, RightF
     row.count = count;
     row.source = std::move(source);
     row.right = fit;
+    return row;
+}
+// An amount in right-aligned digit boxes that is refused, never cut, when it
+// has more digits than boxes (RightFit::Refuse); `name` names it in the
+// refusal (refusalOf).
+template <class Data>
+Row<Data> amountBoxes(const QString &base, int count, Source<Data> source, const QString &name)
+{
+    Row<Data> row = rightBoxes<Data>(base, count, std::move(source), RightFit::Refuse);
+    row.amountName = name;
     return row;
 }
 template <class Data>
@@ -334,6 +347,22 @@ void fill(excel::Worksheet &sheet, const Rows<Data> &rows, const Data &data)
                          row.fixedBox, row.fontSize, row.fontOnlyWhenWritten, row.firstBox},
                  value);
     }
+}
+
+// The refusal (amountRefusal on `paper`) of the first amount row of `rows`
+// whose text is longer than its boxes; empty when every amount fits. A
+// writer's caller asks it before the run, the rows themselves refuse in it.
+template <class Data>
+QString refusalOf(const Rows<Data> &rows, const Data &data, const QString &paper)
+{
+    for (const Row<Data> &row : rows) {
+        if (row.rule != Rule::RightBoxes || row.right != RightFit::Refuse || !row.source)
+            continue;
+        const QString amount = row.source(data);
+        if (amount.size() > row.count)
+            return amountRefusal(paper, row.amountName, amount, row.count);
+    }
+    return {};
 }
 
 } // namespace plenora::kit

@@ -27,6 +27,16 @@ public:
     virtual ~MousikomiWriter() = default;
     virtual bool ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                         ApplicationBag &bag) = 0;
+    // Why the writer would not write `bag`, in the operator's words (an
+    // amount longer than the boxes the paper has for it, kit::amountRefusal);
+    // empty when it can. ZOVFunc_TransMousikomi refuses such a bag itself
+    // (False, logged, nothing handed over) rather than print it wrong; the
+    // print control asks first and shows this.
+    virtual QString refusal(const ApplicationBag &bag) const
+    {
+        (void)bag;
+        return {};
+    }
 };
 
 // What a writer may read at writing time besides its bag: the coverage

@@ -79,6 +79,15 @@ void reset() { factories().clear(); }
 
 } // namespace MousikomiWriters
 
+QString mousikomiRefusal(const QString &productName, const MousikomiChoice &choice, const WriterContext &context)
+{
+    if (!choice.mousikomi)
+        return {};
+    const std::shared_ptr<ApplicationBag> bag = MousikomiWriters::savedEntries(productName);
+    const std::unique_ptr<MousikomiWriter> writer = MousikomiWriters::create(productName, context);
+    return bag && writer ? writer->refusal(*bag) : QString();
+}
+
 QString mousikomiWorkFile() { return session().folders.g_OtherDir + QStringLiteral("/申込書.xlsx"); }
 
 namespace {

@@ -67,6 +67,12 @@ struct ConfirmationSteps
     std::function<bool(platform::excel::Application &, const ApplicationBag &, const QString &target)> zeimu;
 };
 
+// Why the product's writer would not write its saved entries
+// (MousikomiWriter::refusal: an amount longer than its boxes), in the words the
+// print control shows; empty when it would, when 申込書 is not chosen, or when
+// there is no writer or no entries (the run then fails as it always did).
+QString mousikomiRefusal(const QString &productName, const MousikomiChoice &choice, const WriterContext &context);
+
 // The work file OTHER/申込書.xlsx.
 QString mousikomiWorkFile();
 

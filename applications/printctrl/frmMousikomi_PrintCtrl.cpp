@@ -113,6 +113,15 @@ bool frmMousikomi_PrintCtrl::ChkOutputItems()
     return false;
 }
 
+bool frmMousikomi_PrintCtrl::ChkAmountDigits()
+{
+    const QString refusal = mousikomiRefusal(m_productName, choice(), m_context);
+    if (refusal.isEmpty())
+        return true;
+    msgBox(refusal, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("帳票出力失敗"));
+    return false;
+}
+
 bool frmMousikomi_PrintCtrl::MakeMousikomiWorkbook()
 {
     return plenora::MakeMousikomiWorkbook(m_productName, choice(), m_context, mainProgramConfirmationSteps(m_context));
@@ -120,14 +129,14 @@ bool frmMousikomi_PrintCtrl::MakeMousikomiWorkbook()
 
 void frmMousikomi_PrintCtrl::cmdPrint_Click()
 {
-    if (!ChkOutputItems())
+    if (!ChkOutputItems() || !ChkAmountDigits())
         return;
     kit::printWorkFile(this, mousikomiWorkFile(), printControlTexts(), [this] { return MakeMousikomiWorkbook(); });
 }
 
 void frmMousikomi_PrintCtrl::OutputToExcelFile()
 {
-    if (!ChkOutputItems())
+    if (!ChkOutputItems() || !ChkAmountDigits())
         return;
     const QString code = reports::F_GetShohinCode(m_productName);
     const QString name =

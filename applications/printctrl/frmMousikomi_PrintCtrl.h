@@ -20,7 +20,9 @@ namespace plenora {
 // application workbook (申込書, 意向確認書 with the contractor's age, 税務確認書
 // for a corporate or employer contractor), then the print ("印刷") or the copy
 // to a file (Ctrl+E / Alt+E) of the work file OTHER/申込書.xlsx that
-// MakeMousikomiWorkbook builds from the product's saved entries.
+// MakeMousikomiWorkbook builds from the product's saved entries. Entries the
+// writer refuses (a premium longer than its boxes) are told by name instead
+// ("帳票出力失敗") and nothing is built.
 //
 //   frmMousikomi_PrintCtrl::showFor(form, productName, context);
 class frmMousikomi_PrintCtrl : public PrintControlForm
@@ -60,6 +62,7 @@ protected:
 
 private:
     bool ChkOutputItems();
+    bool ChkAmountDigits();
     bool MakeMousikomiWorkbook();
     void cmdPrint_Click() override;
     void OutputToExcelFile() override;

@@ -52,6 +52,11 @@ CLS_MOUSIKOMISULTTP::CLS_MOUSIKOMISULTTP(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMISULTTP::refusal(const ApplicationBag &bag) const
+{
+    return kit::applicationRefusal(mainBody(), bag);
+}
+
 bool CLS_MOUSIKOMISULTTP::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                                  ApplicationBag &bag)
 {

@@ -49,6 +49,8 @@ CLS_MOUSIKOMISUW::CLS_MOUSIKOMISUW(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMISUW::refusal(const ApplicationBag &bag) const { return kit::applicationRefusal(mainBody(), bag); }
+
 bool CLS_MOUSIKOMISUW::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                               ApplicationBag &bag)
 {

@@ -61,6 +61,11 @@ CLS_MOUSIKOMIWLM12::CLS_MOUSIKOMIWLM12(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMIWLM12::refusal(const ApplicationBag &bag) const
+{
+    return kit::applicationRefusal(mainBody(), bag);
+}
+
 bool CLS_MOUSIKOMIWLM12::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                                 ApplicationBag &bag)
 {

@@ -31,6 +31,15 @@ public:
     virtual bool setIniFile(std::shared_ptr<RepresentativeBag> &bag) = 0;
     virtual bool ZOVFunc_TransMousikomi(platform::excel::Application &excel, const QString &bookName,
                                         const RepresentativeBag &bag) = 0;
+    // Why the writer would not write `bag`, in the operator's words (an
+    // amount longer than the boxes of the form, plenora::kit::amountRefusal);
+    // empty when it can. ZOVFunc_TransMousikomi refuses such a bag itself
+    // (False, logged) rather than print it cut.
+    virtual QString refusal(const RepresentativeBag &bag) const
+    {
+        (void)bag;
+        return {};
+    }
 };
 
 // The product screen of a kind, shown modally without an owner. Its load

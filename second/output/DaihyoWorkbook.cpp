@@ -17,7 +17,8 @@
 #include "platform/excel/Worksheet.h"
 #include "platform/settings/Settings.h"
 
-#include <tuple>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace quorin {
@@ -28,19 +29,16 @@ struct Limit
 {
     QString text;
     int characters;
-    // The amount as the refusal names it; empty for the sums insured, which
-    // the refusal names together.
-    QString name;
 };
 
 template <class Bag>
 std::vector<Limit> limitsOf(const RepresentativeBag *bag,
-                            std::initializer_list<std::tuple<QString (Bag::*)() const, int, QString>> fields)
+                            std::initializer_list<std::pair<QString (Bag::*)() const, int>> fields)
 {
     std::vector<Limit> limits;
     if (const auto *typed = dynamic_cast<const Bag *>(bag))
-        for (const auto &[getter, count, name] : fields)
-            limits.push_back({(typed->*getter)(), count, name});
+        for (const auto &[getter, count] : fields)
+            limits.push_back({(typed->*getter)(), count});
     return limits;
 }
 
@@ -61,32 +59,23 @@ QString amountDigitsRefusal(const QString &kind, const RepresentativeBag *bag)
     using ZeroCv = CLS_MOUSIKOMI0CVHENSYU;
     std::vector<Limit> limits;
     if (kind == QLatin1String("DI2"))
-        limits = limitsOf<DI>(bag, {{&DI::contract01payMon, 7, {}}});
+        limits = limitsOf<DI>(bag, {{&DI::contract01payMon, 7}});
     else if (kind == QLatin1String("CS3"))
-        limits = limitsOf<CT>(bag, {{&CT::contract01payMon, 2, {}}, {&CT::contract02payMon, 2, {}}});
+        limits = limitsOf<CT>(bag, {{&CT::contract01payMon, 2}, {&CT::contract02payMon, 2}});
     else if (kind == QLatin1String("WV2"))
         limits = limitsOf<WLM12>(
-            bag,
-            {{&WLM12::contract01payMon, 2, {}}, {&WLM12::contract02payMon, 2, {}}, {&WLM12::contract05payMon, 3, {}}});
+            bag, {{&WLM12::contract01payMon, 2}, {&WLM12::contract02payMon, 2}, {&WLM12::contract05payMon, 3}});
     else if (kind == QLatin1String("TF1"))
-        // The 0CV form's premiums fill nine boxes from the right; a longer
-        // amount would be printed cut to its first nine digits.
-        limits = limitsOf<ZeroCv>(bag, {{&ZeroCv::contract01payMon, 4, {}},
-                                        {&ZeroCv::contract02payMon, 3, {}},
-                                        {&ZeroCv::premiumtotal, 9, QStringLiteral("合計保険料")},
-                                        {&ZeroCv::premiumcom, 9, QStringLiteral("前納保険料")}});
-    for (const Limit &l : limits) {
-        if (l.text.size() <= l.characters)
-            continue;
-        if (l.name.isEmpty())
+        limits = limitsOf<ZeroCv>(bag, {{&ZeroCv::contract01payMon, 4}, {&ZeroCv::contract02payMon, 3}});
+    for (const Limit &l : limits)
+        if (l.text.size() > l.characters)
             return QStringLiteral(
                 "合算保険金額が代表申込書表示可能桁数を超えています。\n代表申込書はハンド申込書を使用してください。");
-        return QStringLiteral(
-                   "%1「%2」は代表申込書の%3桁の欄に記入できません。\n代表申込書はハンド申込書を使用してください。")
-            .arg(l.name, l.text)
-            .arg(l.characters);
-    }
-    return {};
+    // The amounts the form itself cannot hold (0CV's premiums, DI's advance
+    // premium), named by the writer that refuses them.
+    const QuorinKinds::Entry *entry = bag ? QuorinKinds::find(kind) : nullptr;
+    const std::unique_ptr<RepresentativeWriter> writer = entry && entry->writer ? entry->writer() : nullptr;
+    return writer ? writer->refusal(*bag) : QString();
 }
 
 bool ChkAmountDigits(const QString &kind, const RepresentativeBag *bag)

@@ -29,13 +29,14 @@ QString daihyoWorkFile();
 QString ikkatsuWorkFile(bool hikae);
 
 // The refusal of the kind's amount texts that the representative
-// application's boxes cannot hold, empty when they all fit: DI2
-// contract01payMon 7; CS3 contract01/02payMon 2; WV2 contract01/02 2 and
-// contract05 3; TF1 contract01 4 and contract02 3 ("合算保険金額が代表申込書表示
-// 可能桁数を超えています。" …), and TF1's premium total and advance premium 9
-// each (a refusal that names the amount, "合計保険料「1234567890」は代表申込書の
-// 9桁の欄に記入できません。" …); the other kinds always fit. A missing bag
-// passes (there is nothing to print).
+// application's boxes cannot hold, empty when they all fit: first the sums
+// insured, DI2 contract01payMon 7; CS3 contract01/02payMon 2; WV2
+// contract01/02 2 and contract05 3; TF1 contract01 4 and contract02 3
+// ("合算保険金額が代表申込書表示可能桁数を超えています。" …); then what the kind's
+// writer refuses (RepresentativeWriter::refusal: TF1's premium total and
+// advance premium and DI2's advance premium beyond 9, named, "合計保険料
+// 「1234567890」は代表申込書の9桁の欄に記入できません。" …). A missing bag passes
+// (there is nothing to print).
 QString amountDigitsRefusal(const QString &kind, const RepresentativeBag *bag);
 // True when amountDigitsRefusal has nothing to say.
 bool ChkAmountDigits(const QString &kind, const RepresentativeBag *bag);

@@ -345,7 +345,7 @@ const Form<CLS_MOUSIKOMIDIHENSYU> &form(const CLS_MOUSIKOMIDIHENSYU &)
             clear<Bag>(u"txtDI02Type"_s, 10),
             rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal), surplus),
             whole<Bag>(u"txtPremiumPayNum"_s, field(&Bag::premiumpaynum)),
-            rightBoxes<Bag>(u"txtPremiumCom"_s, 9, field(&Bag::premiumcom)),
+            amountBoxes<Bag>(u"txtPremiumCom"_s, 9, field(&Bag::premiumcom), u"前納保険料"_s),
         }}),
         {selectTypeRows<Bag>(2)[0], fixedMark<Bag>(u"txtKshoukenryokubunchk"_s, 2, 1)},
     };
@@ -373,15 +373,16 @@ const Form<CLS_MOUSIKOMI0CVHENSYU> &form(const CLS_MOUSIKOMI0CVHENSYU &)
             oval(u"picPaymentType", 4, field(&Bag::paymenttype)),
             oval(u"picContractDateYes", 1, field(&Bag::contractdateyes)),
             oval(u"picSpecialContractYes", 1, field(&Bag::specialcontractyes)),
+            // The amounts are refused, never cut, when longer than their boxes.
             rightBoxes<Bag>(u"txtContract01Term"_s, 2, field(&Bag::contract01term)),
-            rightBoxes<Bag>(u"txtContract01payMon"_s, 4, field(&Bag::contract01payMon)),
+            amountBoxes<Bag>(u"txtContract01payMon"_s, 4, field(&Bag::contract01payMon), u"主契約の保険金額"_s),
             rightBoxes<Bag>(u"txtContract02Term"_s, 2, field(&Bag::contract02term)),
-            rightBoxes<Bag>(u"txtContract02payMon"_s, 3, field(&Bag::contract02payMon)),
+            amountBoxes<Bag>(u"txtContract02payMon"_s, 3, field(&Bag::contract02payMon), u"特約の保険金額"_s),
             oval(u"picNenkinTokuhuka", 1, field(&Bag::nenkintokuyakuhuka)),
             oval(u"picNenkinKikan", 4, period),
-            rightBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal)),
+            amountBoxes<Bag>(u"txtPremiumTotal"_s, 9, field(&Bag::premiumtotal), u"合計保険料"_s),
             whole<Bag>(u"txtPremiumPayNum"_s, field(&Bag::premiumpaynum)),
-            rightBoxes<Bag>(u"txtPremiumCom"_s, 9, field(&Bag::premiumcom)),
+            amountBoxes<Bag>(u"txtPremiumCom"_s, 9, field(&Bag::premiumcom), u"前納保険料"_s),
         }}),
         selectTypeRows<Bag>(2),
         true,
@@ -458,6 +459,18 @@ bool run(platform::excel::Application &excel, const QString &bookName, const Bag
 }
 
 } // namespace
+
+template <class Bag>
+QString formRefusal(const Bag &bag)
+{
+    return kit::refusalOf(form(bag).body, bag, QStringLiteral("代表申込書"));
+}
+template QString formRefusal(const CLS_MOUSIKOMICTHENSYU &);
+template QString formRefusal(const CLS_MOUSIKOMI09BHENSYU &);
+template QString formRefusal(const CLS_MOUSIKOMIWLM09AHENSYU &);
+template QString formRefusal(const CLS_MOUSIKOMIWLM12HENSYU &);
+template QString formRefusal(const CLS_MOUSIKOMIDIHENSYU &);
+template QString formRefusal(const CLS_MOUSIKOMI0CVHENSYU &);
 
 FormNames formNames(const CLS_MOUSIKOMICTHENSYU &bag) { return form(bag).names; }
 FormNames formNames(const CLS_MOUSIKOMI09BHENSYU &bag) { return form(bag).names; }

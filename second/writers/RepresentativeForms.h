@@ -35,6 +35,14 @@ FormNames formNames(const CLS_MOUSIKOMIWLM12HENSYU &);
 FormNames formNames(const CLS_MOUSIKOMIDIHENSYU &);
 FormNames formNames(const CLS_MOUSIKOMI0CVHENSYU &);
 
+// The refusal of the first amount of the kind's form that is longer than its
+// boxes (plenora::kit::refusalOf on the paper "代表申込書"): 0CV's sums and
+// premiums and DI's advance premium, which writeForm would otherwise have to
+// cut; empty when they fit. writeForm refuses such a bag (False, logged).
+// Instantiated for the six bags.
+template <class Bag>
+QString formRefusal(const Bag &bag);
+
 bool writeForm(platform::excel::Application &excel, const QString &bookName, const CLS_MOUSIKOMICTHENSYU &bag);
 bool writeForm(platform::excel::Application &excel, const QString &bookName, const CLS_MOUSIKOMI09BHENSYU &bag);
 bool writeForm(platform::excel::Application &excel, const QString &bookName, const CLS_MOUSIKOMIWLM09AHENSYU &bag);

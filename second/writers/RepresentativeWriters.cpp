@@ -74,6 +74,12 @@ public:
         }
         return writeForm(excel, bookName, *typed);
     }
+
+    QString refusal(const RepresentativeBag &bag) const override
+    {
+        const auto *typed = dynamic_cast<const Bag *>(&bag);
+        return typed ? formRefusal(*typed) : QString();
+    }
 };
 
 } // namespace

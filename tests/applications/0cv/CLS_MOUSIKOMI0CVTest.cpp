@@ -154,6 +154,41 @@ TEST_F(ZeroCvWriter, aTemplateMissingOneShapeIsClosedAndTheApplicationQuit)
     EXPECT_TRUE(app.hasQuit());
 }
 
+// The premiums have nine boxes: a longer one is refused, named, and the run
+// fails like any failed fill (template closed, application quit) rather than
+// print its first nine digits.
+struct LongPremium
+{
+    const char *name;
+    void (CLS_MOUSIKOMI0CVHENSYU::*set)(const QString &);
+    const char16_t *named;
+};
+void PrintTo(const LongPremium &c, std::ostream *os) { *os << c.name; }
+
+class ZeroCvLongPremium : public ZeroCvWriter, public testing::WithParamInterface<LongPremium>
+{
+};
+
+TEST_P(ZeroCvLongPremium, isRefusedNamedNotCut)
+{
+    bag.setPremiumtotal(QStringLiteral("123456789"));
+    bag.setPremiumcom(QStringLiteral("123456789"));
+    CLS_MOUSIKOMI0CV writer;
+    EXPECT_EQ(writer.refusal(bag), QString());
+    (bag.*GetParam().set)(QStringLiteral("1234567890"));
+    EXPECT_EQ(writer.refusal(bag),
+              QString::fromUtf16(GetParam().named)
+                  + QStringLiteral(
+                      "「1234567890」は申込書の9桁の欄に記入できません。\n申込書はハンド申込書を使用してください。"));
+    EXPECT_FALSE(writer.ZOVFunc_TransMousikomi(app, out->Name(), bag));
+    EXPECT_TRUE(app.hasQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroCvLongPremium,
+                         testing::Values(LongPremium{"total", &CLS_MOUSIKOMI0CVHENSYU::setPremiumtotal, u"合計保険料"},
+                                         LongPremium{"advance", &CLS_MOUSIKOMI0CVHENSYU::setPremiumcom, u"前納保険料"}),
+                         [](const auto &c) { return std::string(c.param.name); });
+
 TEST_F(ZeroCvWriter, anotherProductsBagIsRefused)
 {
     class OtherBag : public plenora::ApplicationBag

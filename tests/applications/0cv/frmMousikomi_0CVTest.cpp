@@ -393,6 +393,72 @@ TEST_F(ZeroCvOutput, printingSendsOneJob)
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
 }
 
+// A premium longer than the nine boxes of the paper is refused by name before
+// anything is built, for the print and the export alike; nine digits print.
+struct LongPremiumCase
+{
+    const char *name;
+    const char16_t *payment;
+    const char16_t *beforeCnt;
+    const char16_t *premium; // the design's total (the advance premium when paid ahead)
+    const char16_t *refusal; // empty: printed
+};
+void PrintTo(const LongPremiumCase &c, std::ostream *os) { *os << c.name; }
+
+class ZeroCvLongPremium : public ZeroCvOutput, public ::testing::WithParamInterface<LongPremiumCase>
+{
+};
+
+TEST_P(ZeroCvLongPremium, isRefusedNamingItInsteadOfPrintedCut)
+{
+    const LongPremiumCase &c = GetParam();
+    platform::print::doubles::RecordingPrintSink sink;
+    platform::print::ScopedPrintSink sinkGuard{sink};
+    platform::excel::testing::ScopedFakeRenderer renderer;
+    auto info = design();
+    info->setHaraikomihouhou(QString::fromUtf16(c.payment));
+    info->setBeforeCnt(QString::fromUtf16(c.beforeCnt));
+    info->setSyokaiSum(QStringLiteral("150,000"));
+    info->setHokenTot(QString::fromUtf16(c.premium));
+    hosyouGlobals().g_HosyouInfo = std::move(info);
+    open();
+    const QString refusal = QString::fromUtf16(c.refusal);
+    if (refusal.isEmpty())
+        messages.addAnswer(MsgAnswer::OK);
+    throughPrintControl([](frmMousikomi_PrintCtrl &control) { control.controls().cmdPrint->click(); });
+    if (refusal.isEmpty()) {
+        EXPECT_EQ(sink.jobs().size(), 1u);
+        EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
+        return;
+    }
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown().back().text, refusal);
+    EXPECT_EQ(messages.shown().back().title, QStringLiteral("帳票出力失敗"));
+    EXPECT_TRUE(sink.jobs().empty());
+    EXPECT_FALSE(QFileInfo::exists(mousikomiWorkFile()));
+
+    // The export is refused the same way, before its save dialog.
+    messages.clear();
+    throughPrintControl([](frmMousikomi_PrintCtrl &control) {
+        QTest::keyClick(control.controls().cmdPrint, Qt::Key_E, Qt::ControlModifier);
+    });
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown().back().text, refusal);
+    EXPECT_TRUE(saveDialog.requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZeroCvLongPremium,
+    ::testing::Values(
+        LongPremiumCase{"nineDigitsPrint", u"月払（口座振替）", u"", u"123,456,789", u""},
+        LongPremiumCase{
+            "aTotalOfTenDigits", u"一時払", u"", u"1,234,567,890",
+            u"合計保険料「1234567890」は申込書の9桁の欄に記入できません。\n申込書はハンド申込書を使用してください。"},
+        LongPremiumCase{
+            "anAdvancePremiumOfTenDigits", u"年払（前納）", u"3", u"1,234,567,890",
+            u"前納保険料「1234567890」は申込書の9桁の欄に記入できません。\n申込書はハンド申込書を使用してください。"}),
+    [](const auto &c) { return std::string(c.param.name); });
+
 using ZeroCvRealClient = ZeroCvOutput;
 
 TEST_F(ZeroCvRealClient, corporateApplicationWithConfirmationsIsReadByTheRealClients)

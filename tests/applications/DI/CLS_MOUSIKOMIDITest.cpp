@@ -83,7 +83,7 @@ TEST_F(DIWriter, newBagPrintsEmptyBoxesAndOnlyTheFixedMarks)
 TEST_F(DIWriter, writesBoxesRightAlignedAndLeftToRight)
 {
     bag.setContract01payMon(QStringLiteral("1234"));
-    bag.setPremiumtotal(QStringLiteral("1234567890"));
+    bag.setPremiumtotal(QStringLiteral("123456789"));
     bag.setPremiumcom(QStringLiteral("5*00"));
     bag.cMkh().setKeiyakusyayubin1(QStringLiteral("12"));
     bag.cMkh().setHikeiyakuyubin2(QStringLiteral("456789"));
@@ -95,6 +95,18 @@ TEST_F(DIWriter, writesBoxesRightAlignedAndLeftToRight)
     EXPECT_EQ(boxes(2, QStringLiteral("txtPolicyholderPostNum0"), 3), QString::fromUtf16(u"1|2|").split(u'|'));
     EXPECT_EQ(boxes(2, QStringLiteral("txtInsuredPostNum1"), 4), QString::fromUtf16(u"4|5|6|7").split(u'|'));
     EXPECT_EQ(boxes(2, QStringLiteral("txtkstoitiwariai"), 3), QString::fromUtf16(u"|5|0").split(u'|'));
+}
+
+// DI shares the premium rows of the kit: an advance premium of ten digits is
+// refused by name rather than printed as its first nine.
+TEST_F(DIWriter, anAdvancePremiumOfTenDigitsIsRefusedNotCut)
+{
+    bag.setPremiumcom(QStringLiteral("1234567890"));
+    EXPECT_EQ(CLS_MOUSIKOMIDI().refusal(bag),
+              QStringLiteral("前納保険料「1234567890」は申込書の9桁の欄に記入できません。\n"
+                             "申込書はハンド申込書を使用してください。"));
+    EXPECT_FALSE(write());
+    EXPECT_TRUE(app.hasQuit());
 }
 
 // Each case of this rule is a case folder under cases/ (eras_<case>),

@@ -1,6 +1,8 @@
 #include "applications/kit/BoxKit.h"
 #include "applications/kit/BoxRows.h"
 
+#include "applications/common/ApplicationError.h"
+
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/Shape.h"
@@ -119,6 +121,41 @@ TEST_F(BoxKit, fromRightSixDigitsInFiveBoxesKeepTheFirstAndTheLastFour)
     QStringList five = boxes(QStringLiteral("txtAmount"), 7).mid(0, 5);
     // The row of five is the first five shapes of the seven-box row, named txtAmount1 … 5.
     EXPECT_EQ(five, split(u"1|3|4|5|6"));
+}
+
+// An amount row refuses what its boxes cannot hold: the writer's fill fails
+// with AmountTooLong before a box is written, and the caller's question
+// (refusalOf) names the amount; an amount that fits is written right-aligned.
+TEST_F(BoxKit, anAmountRowRefusesADigitMoreThanItsBoxes)
+{
+    struct Amount
+    {
+        QString text;
+    };
+    const kit::Rows<Amount> rows = {
+        kit::amountBoxes<Amount>(
+            QStringLiteral("txtAmount"), 7, [](const Amount &a) { return a.text; }, QStringLiteral("合計保険料")),
+    };
+    const QString paper = QStringLiteral("申込書");
+    const Amount fits{QStringLiteral("1234567")};
+    EXPECT_EQ(kit::refusalOf(rows, fits, paper), QString());
+    kit::fill(*sheet, rows, fits);
+    EXPECT_EQ(boxes(QStringLiteral("txtAmount"), 7), split(u"1|2|3|4|5|6|7"));
+
+    const Amount longer{QStringLiteral("12345678")};
+    EXPECT_EQ(
+        kit::refusalOf(rows, longer, paper),
+        QStringLiteral(
+            "合計保険料「12345678」は申込書の7桁の欄に記入できません。\n申込書はハンド申込書を使用してください。"));
+    try {
+        kit::fill(*sheet, rows, longer);
+        ADD_FAILURE() << "an amount of eight digits was written into seven boxes";
+    } catch (const plenora::ApplicationError &error) {
+        EXPECT_EQ(error.code(), plenora::ApplicationError::Code::AmountTooLong);
+        // The log names the boxes, never the amount.
+        EXPECT_FALSE(QString::fromUtf8(error.what()).contains(u"12345678"));
+    }
+    EXPECT_EQ(boxes(QStringLiteral("txtAmount"), 7), split(u"||||||"));
 }
 
 // --- PadStar ------------------------------------------------------------------

@@ -70,7 +70,7 @@ QStringList split(const char16_t *boxes) { return QString::fromUtf16(boxes).spli
 
 TEST_F(WLM12Writer, writesThePremiumsRidersAndCompanyUseBlock)
 {
-    bag.setPremiumtotal(QStringLiteral("1234567890"));
+    bag.setPremiumtotal(QStringLiteral("123456789"));
     bag.setPremiumcom(QStringLiteral("12345"));
     bag.setContract05payMon(QStringLiteral("20"));
     bag.setContract03returnchk(1);
@@ -80,7 +80,8 @@ TEST_F(WLM12Writer, writesThePremiumsRidersAndCompanyUseBlock)
     bag.cMkh().setKeiyakusyaseinen(4);
     bag.cMkh().setHikeiyakusyaseinenu(QStringLiteral("3"));
     ASSERT_TRUE(write(true));
-    // A ten-character premium keeps its first nine.
+    // A nine-digit premium fills its nine boxes (a longer one is refused:
+    // the 0CV writer's tests and the kit's).
     EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumTotal"), 9).join(QString()), QStringLiteral("123456789"));
     EXPECT_EQ(boxes(2, QStringLiteral("txtPremiumCom"), 9), split(u"||||1|2|3|4|5"));
     EXPECT_EQ(boxes(2, QStringLiteral("txtContract05payMon"), 3), split(u"|2|0"));

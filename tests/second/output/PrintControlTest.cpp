@@ -76,6 +76,8 @@ std::function<void(RepresentativeBag &)> with(std::function<void(Bag &)> set)
 class DigitLimits : public testing::TestWithParam<DigitCase>
 {
 protected:
+    // The premiums are refused by the kinds' writers, which the check asks.
+    void SetUp() override { registerRepresentativeWriters(); }
     batchtest::BatchInstallation m_fx;
 };
 
@@ -93,6 +95,8 @@ QString digits(int n) { return QString(n, u'9'); }
 const DigitCase DigitCases[] = {
     {"di7", QStringLiteral("DI2"), with<CLS_MOUSIKOMIDIHENSYU>([](auto &b) { b.setContract01payMon(digits(7)); }), true},
     {"di8", QStringLiteral("DI2"), with<CLS_MOUSIKOMIDIHENSYU>([](auto &b) { b.setContract01payMon(digits(8)); }), false},
+    {"diAdvancePremium9", QStringLiteral("DI2"), with<CLS_MOUSIKOMIDIHENSYU>([](auto &b) { b.setPremiumcom(digits(9)); }), true},
+    {"diAdvancePremium10", QStringLiteral("DI2"), with<CLS_MOUSIKOMIDIHENSYU>([](auto &b) { b.setPremiumcom(digits(10)); }), false},
     {"cs3First2", QStringLiteral("CS3"), with<CLS_MOUSIKOMICTHENSYU>([](auto &b) { b.setContract01payMon(digits(2)); b.setContract02payMon(digits(2)); }), true},
     {"cs3First3", QStringLiteral("CS3"), with<CLS_MOUSIKOMICTHENSYU>([](auto &b) { b.setContract01payMon(digits(3)); }), false},
     {"cs3Second3", QStringLiteral("CS3"), with<CLS_MOUSIKOMICTHENSYU>([](auto &b) { b.setContract02payMon(digits(3)); }), false},

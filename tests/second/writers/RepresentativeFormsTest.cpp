@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 
 #include "second/writers/InitialEntries.h"
+#include "second/writers/RepresentativeWriters.h"
 
 #include "platform/excel/Shape.h"
 #include "platform/excel/Workbooks.h"
@@ -103,6 +104,61 @@ TEST_F(FormFixture, aShapeMissingFromTheTemplateFailsClosesTheTemplateAndQuits)
     EXPECT_TRUE(m_app.hasQuit());
     EXPECT_EQ(readAll(templatePath(QStringLiteral("DI2"))), templateBefore);
 }
+
+// An amount longer than its boxes is refused by the writer itself, named,
+// and the run fails like any failed fill (template closed unchanged,
+// application quit), whoever calls it: never its first digits printed.
+struct LongAmountCase
+{
+    const char *name;
+    QString kind;
+    std::function<void(RepresentativeBag &)> set;
+    const char16_t *named; // empty: it fits and is written
+};
+void PrintTo(const LongAmountCase &c, std::ostream *os) { *os << c.name; }
+
+class LongAmounts : public FormFixture, public ::testing::WithParamInterface<LongAmountCase>
+{
+};
+
+TEST_P(LongAmounts, areRefusedNamedNeverCut)
+{
+    const LongAmountCase &c = GetParam();
+    const auto bag = startedBag(c.kind);
+    ASSERT_TRUE(bag);
+    c.set(*bag);
+    const auto writer = makeRepresentativeWriter(c.kind);
+    const QByteArray templateBefore = readAll(templatePath(c.kind));
+    if (!c.named) {
+        EXPECT_EQ(writer->refusal(*bag), QString());
+        EXPECT_TRUE(write(c.kind, *bag));
+        return;
+    }
+    EXPECT_TRUE(writer->refusal(*bag).startsWith(QString::fromUtf16(c.named) + u"「"_s))
+        << writer->refusal(*bag).toStdString();
+    EXPECT_TRUE(writer->refusal(*bag).contains(u"は代表申込書の"_s));
+    EXPECT_FALSE(write(c.kind, *bag));
+    EXPECT_TRUE(m_app.hasQuit());
+    EXPECT_EQ(readAll(templatePath(c.kind)), templateBefore);
+}
+
+template <class Bag>
+std::function<void(RepresentativeBag &)> setting(void (Bag::*set)(const QString &), int digits)
+{
+    return [set, digits](RepresentativeBag &bag) { (dynamic_cast<Bag &>(bag).*set)(QString(digits, u'9')); };
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, LongAmounts, ::testing::Values(
+    LongAmountCase{"tf1PremiumOfNine", u"TF1"_s, setting(&CLS_MOUSIKOMI0CVHENSYU::setPremiumtotal, 9), nullptr},
+    LongAmountCase{"tf1PremiumOfTen", u"TF1"_s, setting(&CLS_MOUSIKOMI0CVHENSYU::setPremiumtotal, 10), u"合計保険料"},
+    LongAmountCase{"tf1AdvanceOfTen", u"TF1"_s, setting(&CLS_MOUSIKOMI0CVHENSYU::setPremiumcom, 10), u"前納保険料"},
+    LongAmountCase{"tf1MainSumOfFive", u"TF1"_s, setting(&CLS_MOUSIKOMI0CVHENSYU::setContract01payMon, 5), u"主契約の保険金額"},
+    LongAmountCase{"tf1RiderSumOfFour", u"TF1"_s, setting(&CLS_MOUSIKOMI0CVHENSYU::setContract02payMon, 4), u"特約の保険金額"},
+    LongAmountCase{"di2AdvanceOfNine", u"DI2"_s, setting(&CLS_MOUSIKOMIDIHENSYU::setPremiumcom, 9), nullptr},
+    LongAmountCase{"di2AdvanceOfTen", u"DI2"_s, setting(&CLS_MOUSIKOMIDIHENSYU::setPremiumcom, 10), u"前納保険料"}),
+    [](const auto &c) { return std::string(c.param.name); });
+// clang-format on
 
 TEST_F(FormFixture, anotherKindsEntriesAreRefused)
 {

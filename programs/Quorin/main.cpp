@@ -9,9 +9,11 @@
 #include "second/writers/RepresentativeWriters.h"
 
 #include "platform/excel/PrintFolder.h"
+#include "platform/excel/SpreadsheetService.h"
 #include "platform/ui/Translations.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -26,5 +28,8 @@ int main(int argc, char *argv[])
     quorin::registerBatchWriters();
     quorin::registerPrintControl();
     quorin::registerHandlingReport();
+    // The spreadsheet service that renders the prints starts once the first
+    // screen is up.
+    QTimer::singleShot(0, &app, [] { platform::excel::SpreadsheetService::start(); });
     return quorin::Main(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
 }

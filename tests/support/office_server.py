@@ -39,6 +39,9 @@ import sys
 import threading
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import office_profile  # noqa: E402
+
 START_SECONDS = 90       # LibreOffice up and answering over UNO
 CONVERT_SECONDS = 150    # one load, export and close
 WAIT_SECONDS = 150       # waiting for a free instance
@@ -89,6 +92,7 @@ def to_pdf(src, dst, work):
             pass  # nothing listens there
     # Conversion by a LibreOffice of its own: it names the PDF after the input.
     os.makedirs(work, exist_ok=True)
+    office_profile.seed(os.path.join(os.path.abspath(work), 'profile'))
     profile = 'file://' + os.path.join(os.path.abspath(work), 'profile')
     try:
         done = subprocess.run(['soffice', '-env:UserInstallation=' + profile, '--headless', '--convert-to', 'pdf',
@@ -138,6 +142,7 @@ class Office:
         self.kill()
         self.generation += 1
         pipe = 'plenora_office_%d_%d_%d' % (os.getpid(), self.index, self.generation)
+        office_profile.seed(self.profile)
         self.proc = subprocess.Popen(
             [shutil.which('soffice'), '--headless', '--invisible', '--norestore', '--nologo', '--nodefault',
              '--nolockcheck', '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(self.profile)),

@@ -20,11 +20,13 @@
 #include "applications/frame/ApplicationRegistration.h"
 
 #include "platform/excel/PrintFolder.h"
+#include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/WorkbookKeys.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Translations.h"
 
 #include <QStringList>
+#include <QTimer>
 
 namespace plenora {
 
@@ -52,6 +54,9 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     if (!plenora::loadStartupSettings(root))
         return false;
     deriveKeysAhead(root);
+    // The spreadsheet service that renders the prints starts once the menu is
+    // up, so that it never delays it; it is ready before a user reaches a print.
+    QTimer::singleShot(0, &app, [] { platform::excel::SpreadsheetService::start(); });
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // Its "設計書印刷" opens the report selection.

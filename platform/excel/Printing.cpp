@@ -208,6 +208,14 @@ void Workbook::PrintOut(std::optional<int> copies, const QString &activePrinter,
     job.collate = collate ? collate : (chosen ? std::optional<bool>(chosen->collate) : std::nullopt);
     job.title = Name();
 
+    // A printer or print service that is not there, or a queue that refuses
+    // jobs, is told before the render, not after it.
+    try {
+        print::printSink().check(job);
+    } catch (const print::PrintError &e) {
+        throw ExcelError(ExcelErrorCode::PrintFailed, QString::fromUtf8(e.what()), e.failure());
+    }
+
     // Owner-only folder and file, removed on every way out.
     const PrintFolder folder;
     const QString workbook = folder.filePath(QStringLiteral("print.xlsx"));

@@ -482,7 +482,8 @@ SpreadsheetService::Result SpreadsheetService::convert(const QString &workbook, 
         if (read == Service::Read::Line && !answer.value(QStringLiteral("dead")).toBool())
             return {Outcome::Failed, error};
         // LibreOffice or the helper died: once more with a new one, then no more.
-        qWarning("spreadsheet service ended during a conversion: %s", qPrintable(error));
+        qWarning("spreadsheet service ended during a conversion: %s",
+                 error.isEmpty() ? "its helper ended" : qPrintable(error));
         s.kill();
         if (s.restarts >= 1) {
             s.givenUp = true;

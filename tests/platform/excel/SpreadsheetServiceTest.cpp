@@ -259,14 +259,17 @@ TEST_F(Service, aServiceThatCannotStartLeavesThePrintsToThePlainCommand)
     EXPECT_FALSE(SpreadsheetService::running());
 }
 
-// The half of the next test that plays the killed program: started as a
-// process of its own, it starts its service, prints, and dies with its
-// helper, leaving LibreOffice behind as a killed session would.
-TEST_F(Service, killedSessionChild)
+// The half of the next tests that plays the program: started as a process of
+// its own, it starts its service, prints, and ends as PLENORA_TEST_SESSION_END
+// says: "exit" (the program's own way out), "killed" (the program killed) or
+// "killed-with-helper" (the program and the service's helper killed, which
+// leaves LibreOffice running).
+TEST_F(Service, sessionChild)
 {
-    const QByteArray folder = qgetenv("PLENORA_TEST_KILLED_SESSION");
+    const QByteArray folder = qgetenv("PLENORA_TEST_SESSION_FOLDER");
+    const QByteArray end = qgetenv("PLENORA_TEST_SESSION_END");
     if (folder.isEmpty())
-        GTEST_SKIP() << "run by killedSessionsAreEndedByTheNextStart";
+        GTEST_SKIP() << "run by theServiceEndsWithTheProgramHoweverItEnds";
     SpreadsheetService::setFolder(QFile::decodeName(folder));
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
@@ -274,34 +277,47 @@ TEST_F(Service, killedSessionChild)
     const qint64 group = SpreadsheetService::processGroup();
     std::printf("group %lld\n", static_cast<long long>(group));
     std::fflush(stdout);
-    ::kill(pid_t(group), SIGKILL);
+    if (end == "exit")
+        std::exit(0);
+    if (end == "killed-with-helper")
+        ::kill(pid_t(group), SIGKILL);
     ::kill(::getpid(), SIGKILL);
 }
 
-TEST_F(Service, killedSessionsAreEndedByTheNextStart)
+// Whatever way the program ends, nothing of its service runs after the next
+// start: its exit ends it, its helper ends it when the program is killed, and
+// the next start ends what is left when the helper was killed too.
+TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
 {
-    const QString office = m_cache.filePath(QStringLiteral("office"));
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PLENORA_TEST_KILLED_SESSION"), office);
-    child.setProcessEnvironment(environment);
-    child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-                {QStringLiteral("--gtest_filter=Service.killedSessionChild")});
-    ASSERT_TRUE(child.waitForFinished(300000));
-    const QByteArray output = child.readAllStandardOutput();
-    const qsizetype at = output.indexOf("group ");
-    ASSERT_GE(at, 0) << output.constData();
-    const qint64 group = output.mid(at + 6, output.indexOf('\n', at) - at - 6).toLongLong();
-    ASSERT_GT(group, 0);
-    // The program and its helper are gone; LibreOffice lives on.
-    QThread::msleep(300);
-    ASSERT_FALSE(groupMembers(group).isEmpty()) << "nothing was left to end";
-    ASSERT_TRUE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
-
-    SpreadsheetService::setFolder(office);
-    EXPECT_EQ(SpreadsheetService::endStaleServices(), 1);
-    EXPECT_TRUE(groupEnds(group));
-    EXPECT_FALSE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
+    for (const char *end : {"exit", "killed", "killed-with-helper"}) {
+        SCOPED_TRACE(end);
+        const QString office = m_cache.filePath(QStringLiteral("office-") + QLatin1String(end));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PLENORA_TEST_SESSION_FOLDER"), office);
+        environment.insert(QStringLiteral("PLENORA_TEST_SESSION_END"), QLatin1String(end));
+        child.setProcessEnvironment(environment);
+        child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                    {QStringLiteral("--gtest_filter=Service.sessionChild")});
+        ASSERT_TRUE(child.waitForFinished(300000));
+        const QByteArray output = child.readAllStandardOutput();
+        const qsizetype at = output.indexOf("group ");
+        ASSERT_GE(at, 0) << output.constData();
+        const qint64 group = output.mid(at + 6, output.indexOf('\n', at) - at - 6).toLongLong();
+        ASSERT_GT(group, 0);
+        if (qstrcmp(end, "killed-with-helper") != 0) {
+            EXPECT_TRUE(groupEnds(group));
+            continue;
+        }
+        // The program and its helper are gone; LibreOffice lives on until the next start.
+        QThread::msleep(300);
+        ASSERT_FALSE(groupMembers(group).isEmpty()) << "nothing was left to end";
+        ASSERT_TRUE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
+        SpreadsheetService::setFolder(office);
+        EXPECT_EQ(SpreadsheetService::endStaleServices(), 1);
+        EXPECT_TRUE(groupEnds(group));
+        EXPECT_FALSE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
+    }
 }
 
 // The seed: the version of the LibreOffice beside the executable, in a profile

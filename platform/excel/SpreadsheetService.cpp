@@ -5,6 +5,7 @@
 #include "platform/excel/SpreadsheetServiceScript.h"
 #include "platform/print/PrintWait.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -136,6 +138,7 @@ struct Service
     bool givenUp = false;
     int restarts = 0;
     bool busy = false;
+    bool wanted = false; // startAfter was called and the start has not come yet
     QByteArray input;
 
     QString path() const { return slotPath(slot); }
@@ -383,6 +386,7 @@ int SpreadsheetService::endStaleServices()
 void SpreadsheetService::start()
 {
     Service &s = service();
+    s.wanted = false;
     if (s.spawned())
         return;
     static const bool registered = [] {
@@ -400,9 +404,22 @@ void SpreadsheetService::start()
     }
 }
 
+void SpreadsheetService::startAfter(int ms)
+{
+    service().wanted = true;
+    // Without an event loop (a tool), the first print starts it.
+    if (!QCoreApplication::instance())
+        return;
+    QTimer::singleShot(ms, QCoreApplication::instance(), [] {
+        if (service().wanted)
+            start();
+    });
+}
+
 void SpreadsheetService::stop()
 {
     Service &s = service();
+    s.wanted = false;
     s.stop();
     if (s.slot >= 0)
         QFile::remove(QDir(s.path()).filePath(QStringLiteral("group")));
@@ -422,6 +439,8 @@ SpreadsheetService::Result SpreadsheetService::convert(const QString &workbook, 
                                                        print::PrintWait &wait)
 {
     Service &s = service();
+    if (s.wanted)
+        start();
     // A print started while another waits (from the progress dialog's events) goes its own way.
     if (s.busy || s.givenUp || (!s.spawned() && s.slot < 0))
         return {Outcome::Unavailable, {}};

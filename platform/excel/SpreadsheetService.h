@@ -37,6 +37,11 @@ namespace platform::excel::SpreadsheetService {
 // killed session left. Does nothing when one is running.
 void start();
 
+// Starts the service `ms` milliseconds from now, from the event loop, so that
+// the program's first screens never share the processors with LibreOffice's
+// start; a print that comes first starts it at once.
+void startAfter(int ms);
+
 // Ends the service and its LibreOffice, removes its temporary folder and frees
 // its slot. Registered to run at the program's exit by start().
 void stop();

@@ -13,7 +13,6 @@
 #include "platform/ui/Translations.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -28,8 +27,8 @@ int main(int argc, char *argv[])
     quorin::registerBatchWriters();
     quorin::registerPrintControl();
     quorin::registerHandlingReport();
-    // The spreadsheet service that renders the prints starts once the first
-    // screen is up.
-    QTimer::singleShot(0, &app, [] { platform::excel::SpreadsheetService::start(); });
+    // The spreadsheet service that renders the prints starts a second after
+    // the first screen is up (a print that comes first starts it at once).
+    platform::excel::SpreadsheetService::startAfter(1000);
     return quorin::Main(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
 }

@@ -26,7 +26,6 @@
 #include "platform/ui/Translations.h"
 
 #include <QStringList>
-#include <QTimer>
 
 namespace plenora {
 
@@ -54,9 +53,11 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     if (!plenora::loadStartupSettings(root))
         return false;
     deriveKeysAhead(root);
-    // The spreadsheet service that renders the prints starts once the menu is
-    // up, so that it never delays it; it is ready before a user reaches a print.
-    QTimer::singleShot(0, &app, [] { platform::excel::SpreadsheetService::start(); });
+    // The spreadsheet service that renders the prints starts a second after
+    // the menu is up, so that LibreOffice's start never shares the processors
+    // with the user's first screens; it is ready long before a user reaches a
+    // print (a print that comes first starts it at once).
+    platform::excel::SpreadsheetService::startAfter(1000);
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // Its "設計書印刷" opens the report selection.

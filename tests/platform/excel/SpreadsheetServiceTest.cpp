@@ -194,6 +194,19 @@ TEST_F(Service, printsThroughOneLibreOfficeInAPrivateSeededProfileAndEndsWithThe
     EXPECT_TRUE(officeTemporaries(m_tmp.path()).isEmpty());
 }
 
+// The program starts its service a while after its start; a print that comes
+// first starts it at once and goes through it.
+TEST_F(Service, aPrintBeforeTheDelayedStartStartsTheServiceAtOnce)
+{
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    SpreadsheetService::startAfter(600000);
+    EXPECT_EQ(SpreadsheetService::processGroup(), 0);
+    print();
+    EXPECT_TRUE(SpreadsheetService::running());
+    EXPECT_GT(SpreadsheetService::processGroup(), 0);
+    EXPECT_EQ(m_sink.texts.size(), 1);
+}
+
 // LibreOffice dying under the service: the next print starts it once more; a
 // second death leaves the session to the plain command, which still prints.
 TEST_F(Service, aServiceThatDiedIsStartedOnceMoreThenThePlainCommandPrints)

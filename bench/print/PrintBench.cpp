@@ -15,9 +15,10 @@
 //   rendered before the service) in turn, A B A B; the medians and the median
 //   of the pairs' ratios.
 // Counters in milliseconds (medians of the iterations) and the peak resident
-// sizes in megabytes: this process, and the service's processes together
-// (helper and LibreOffice, each one's peak). A plain LibreOffice's own peak is
-// a whole-process figure (/usr/bin/time -v of the command).
+// size of the service's processes together in megabytes (helper and
+// LibreOffice, each one's peak). The program's own peak is bench_startup's
+// (this process also builds the installation); a plain LibreOffice's is a
+// whole-process figure (/usr/bin/time -v of the command).
 #include "bench/selection/PricedScreen.h"
 
 #include "platform/excel/Application.h"
@@ -174,11 +175,9 @@ private:
     int m_jobs = 0;
 };
 
-void setPeaks(benchmark::State &state, qint64 group)
+void setServicePeak(benchmark::State &state)
 {
-    state.counters["program_peak_mb"] = statusMegabytes(u"self"_s, "VmHWM");
-    if (group > 0)
-        state.counters["service_peak_mb"] = groupPeakMegabytes(group);
+    state.counters["service_peak_mb"] = groupPeakMegabytes(SpreadsheetService::processGroup());
 }
 
 void BM_PrintThroughTheService(benchmark::State &state)
@@ -206,7 +205,7 @@ void BM_PrintThroughTheService(benchmark::State &state)
     if (!fx.allJobsQueued() || !SpreadsheetService::running())
         state.SkipWithError("a job is missing or the service was given up");
     state.counters["print_ms"] = median(times);
-    setPeaks(state, SpreadsheetService::processGroup());
+    setServicePeak(state);
 }
 BENCHMARK(BM_PrintThroughTheService)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
@@ -254,7 +253,6 @@ void BM_PrintWithThePlainCommand(benchmark::State &state)
         state.SetIterationTime(*ms / 1000);
     }
     state.counters["print_ms"] = median(times);
-    setPeaks(state, 0);
 }
 BENCHMARK(BM_PrintWithThePlainCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -288,7 +286,7 @@ void BM_SideBySide(benchmark::State &state)
     state.counters["service_print_ms"] = median(service);
     state.counters["plain_default_profile_ms"] = median(plain);
     state.counters["ratio"] = median(ratios);
-    setPeaks(state, SpreadsheetService::processGroup());
+    setServicePeak(state);
 }
 BENCHMARK(BM_SideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 

@@ -36,6 +36,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -180,48 +181,27 @@ void setServicePeak(benchmark::State &state)
     state.counters["service_peak_mb"] = groupPeakMegabytes(SpreadsheetService::processGroup());
 }
 
-void BM_PrintThroughTheService(benchmark::State &state)
+// Prepares the fixture; false, the bench skipped with the reason, when it cannot print here.
+bool prepared(benchmark::State &state, PrintFixture &fx)
 {
-    PrintFixture fx;
-    if (const QString why = fx.prepare(); !why.isEmpty()) {
+    const QString why = fx.prepare();
+    if (!why.isEmpty())
         state.SkipWithError(why.toStdString().c_str());
-        return;
-    }
-    SpreadsheetService::start();
-    if (!fx.print()) { // the service up and warm
-        state.SkipWithError(fx.failure().toStdString().c_str());
-        return;
-    }
-    std::vector<double> times;
-    for (auto _ : state) {
-        const std::optional<double> ms = fx.print();
-        if (!ms) {
-            state.SkipWithError(fx.failure().toStdString().c_str());
-            return;
-        }
-        times.push_back(*ms);
-        state.SetIterationTime(*ms / 1000);
-    }
-    if (!fx.allJobsQueued() || !SpreadsheetService::running())
-        state.SkipWithError("a job is missing or the service was given up");
-    state.counters["print_ms"] = median(times);
-    setServicePeak(state);
+    return why.isEmpty();
 }
-BENCHMARK(BM_PrintThroughTheService)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
-void BM_FirstPrintOfASession(benchmark::State &state)
+// Each iteration `untimed`, then `timed` and one print, timed; the median as `counter`.
+void timedPrints(benchmark::State &state, PrintFixture &fx, const char *counter,
+                 const std::function<void()> &untimed = {}, const std::function<void()> &timed = {})
 {
-    PrintFixture fx;
-    if (const QString why = fx.prepare(); !why.isEmpty()) {
-        state.SkipWithError(why.toStdString().c_str());
-        return;
-    }
     std::vector<double> times;
     for (auto _ : state) {
-        SpreadsheetService::stop();
+        if (untimed)
+            untimed();
         QElapsedTimer clock;
         clock.start();
-        SpreadsheetService::start();
+        if (timed)
+            timed();
         const std::optional<double> ms = fx.print();
         if (!ms) {
             state.SkipWithError(fx.failure().toStdString().c_str());
@@ -231,38 +211,49 @@ void BM_FirstPrintOfASession(benchmark::State &state)
         times.push_back(total);
         state.SetIterationTime(total / 1000);
     }
-    state.counters["first_print_ms"] = median(times);
+    state.counters[counter] = median(times);
+}
+
+void BM_PrintThroughTheService(benchmark::State &state)
+{
+    PrintFixture fx;
+    if (!prepared(state, fx))
+        return;
+    SpreadsheetService::start();
+    if (!fx.print()) { // the service up and warm
+        state.SkipWithError(fx.failure().toStdString().c_str());
+        return;
+    }
+    timedPrints(state, fx, "print_ms");
+    if (!fx.allJobsQueued() || !SpreadsheetService::running())
+        state.SkipWithError("a job is missing or the service was given up");
+    setServicePeak(state);
+}
+BENCHMARK(BM_PrintThroughTheService)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+
+void BM_FirstPrintOfASession(benchmark::State &state)
+{
+    PrintFixture fx;
+    if (!prepared(state, fx))
+        return;
+    // The service ended untimed; its start and the print timed.
+    timedPrints(state, fx, "first_print_ms", &SpreadsheetService::stop, &SpreadsheetService::start);
 }
 BENCHMARK(BM_FirstPrintOfASession)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_PrintWithThePlainCommand(benchmark::State &state)
 {
     PrintFixture fx;
-    if (const QString why = fx.prepare(); !why.isEmpty()) {
-        state.SkipWithError(why.toStdString().c_str());
-        return;
-    }
-    std::vector<double> times;
-    for (auto _ : state) {
-        const std::optional<double> ms = fx.print();
-        if (!ms) {
-            state.SkipWithError(fx.failure().toStdString().c_str());
-            return;
-        }
-        times.push_back(*ms);
-        state.SetIterationTime(*ms / 1000);
-    }
-    state.counters["print_ms"] = median(times);
+    if (prepared(state, fx))
+        timedPrints(state, fx, "print_ms");
 }
 BENCHMARK(BM_PrintWithThePlainCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SideBySide(benchmark::State &state)
 {
     PrintFixture fx;
-    if (const QString why = fx.prepare(); !why.isEmpty()) {
-        state.SkipWithError(why.toStdString().c_str());
+    if (!prepared(state, fx))
         return;
-    }
     SpreadsheetService::start();
     if (!fx.print() || !fx.plainConversion()) { // both warm
         state.SkipWithError("the first print or conversion failed");

@@ -40,7 +40,9 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'platform', 'excel'))
 import office_profile  # noqa: E402
+import spreadsheet_service  # noqa: E402  (the program's own conversion)
 
 START_SECONDS = 90       # LibreOffice up and answering over UNO
 CONVERT_SECONDS = 150    # one load, export and close
@@ -110,14 +112,6 @@ def to_pdf(src, dst, work):
 
 # --- LibreOffice ---------------------------------------------------------------
 
-def prop(name, value):
-    from com.sun.star.beans import PropertyValue
-    p = PropertyValue()
-    p.Name = name
-    p.Value = value
-    return p
-
-
 class Office:
     """One headless LibreOffice with its own profile, connected over a UNO pipe."""
 
@@ -183,33 +177,15 @@ class Office:
         self.kill()
 
     def convert(self, src, dst):
-        """Loads `src` hidden, read-only and without macros, exports it as PDF to
-        `dst` and closes it. A conversion that takes longer than CONVERT_SECONDS
-        has its LibreOffice killed, which ends the UNO call."""
-        import uno
-        proc = self.proc
-        timer = threading.Timer(CONVERT_SECONDS, proc.kill)
+        """Converts `src` to `dst` as the program's spreadsheet service does. A
+        conversion that takes longer than CONVERT_SECONDS has its LibreOffice
+        killed, which ends the UNO call."""
+        timer = threading.Timer(CONVERT_SECONDS, self.proc.kill)
         timer.start()
-        part = dst + '.part'
-        doc = None
         try:
-            doc = self.desktop.loadComponentFromURL(
-                uno.systemPathToFileUrl(src), '_blank', 0,
-                (prop('Hidden', True), prop('ReadOnly', True), prop('MacroExecutionMode', 0),
-                 prop('UpdateDocMode', 0)))
-            if doc is None:
-                raise RuntimeError('LibreOffice could not open ' + src)
-            doc.storeToURL(uno.systemPathToFileUrl(part), (prop('FilterName', 'calc_pdf_Export'),))
-            os.replace(part, dst)
+            spreadsheet_service.convert(self.desktop, src, dst)
         finally:
             timer.cancel()
-            if doc is not None:
-                try:
-                    doc.close(True)
-                except Exception:
-                    pass
-            if os.path.exists(part):
-                os.remove(part)
 
 
 # --- server --------------------------------------------------------------------

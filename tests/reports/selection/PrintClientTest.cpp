@@ -337,6 +337,11 @@ TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
         EXPECT_TRUE(
             platform::ui::saveScreenshot(&box, docs + u"print-failure-"_s + QString::fromLatin1(name) + u".png"_s));
     }
+    // A job that waits in a stopped queue.
+    QMessageBox held(QMessageBox::Information, u"帳票出力完了"_s,
+                     u"帳票を出力しました。\n"_s + platform::print::stoppedQueueNote(Queue), QMessageBox::Ok);
+    held.setTextFormat(Qt::PlainText);
+    EXPECT_TRUE(platform::ui::saveScreenshot(&held, docs + u"print-done-stopped-queue.png"_s));
 }
 
 } // namespace

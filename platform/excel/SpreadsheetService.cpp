@@ -141,7 +141,11 @@ struct Service
     bool wanted = false; // startAfter was called and the start has not come yet
     QByteArray input;
 
-    QString path() const { return slotPath(slot); }
+    // The slot's folder, kept while the slot is held: the stop at the
+    // program's exit needs no other static state.
+    QString folder;
+
+    const QString &path() const { return folder; }
 
     bool spawned() const { return group > 0; }
 
@@ -158,6 +162,7 @@ struct Service
                 continue;
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 slot = n;
+                folder = slotPath(n);
                 lock = fd;
                 cleanSlot(path(), true);
                 return privateFolder(path());
@@ -173,6 +178,7 @@ struct Service
             ::close(lock);
         lock = -1;
         slot = -1;
+        folder.clear();
     }
 
     // Writes the helper beside the profile (owner-only), when it is not there as it should be.

@@ -3,8 +3,10 @@
 // print sink with the job's printer, copies and collation.
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/OfficeProfile.h"
 #include "platform/excel/PrintFolder.h"
 #include "platform/excel/SpreadsheetProgram.h"
+#include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
@@ -18,7 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <csignal>
@@ -71,23 +73,40 @@ void endProcessGroup(QProcess &process, qint64 group)
     process.waitForFinished(5000);
 }
 
-// Renders the workbook to a PDF beside it with the spreadsheet application and a
-// profile folder of its own, so that runs never share or disturb a user's profile.
-// The wait is bounded (renderTimeoutMs) and passes through the program's print
-// wait, which may let the user stop it.
-QString renderPdf(const QString &workbook, const QString &folder)
+ExcelError timedOut()
 {
-    const QString program = SpreadsheetProgram::executable();
-    const QFileInfo programInfo(program);
-    if (!programInfo.isFile() || !programInfo.isExecutable())
-        throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
+    return ExcelError(ExcelErrorCode::PrintFailed,
+                      QStringLiteral("the spreadsheet application did not finish within %1 ms").arg(g_renderTimeoutMs),
+                      print::OutputFailure::SpreadsheetTimedOut);
+}
+
+ExcelError cancelled()
+{
+    return ExcelError(ExcelErrorCode::PrintCancelled, QStringLiteral("the render was stopped by the user"),
+                      print::OutputFailure::Cancelled);
+}
+
+// Renders with the plain command: the spreadsheet application started for this
+// one conversion, with a seeded profile and a temporary folder of its own
+// inside the print folder, so that runs never share or disturb a user's
+// profile and a killed run leaves nothing in the temporary folder. The wait is
+// bounded (renderTimeoutMs) and passes through the program's print wait, which
+// may let the user stop it.
+void renderWithCommand(const QString &program, const QString &workbook, const QString &folder)
+{
+    const QString profile = QDir(folder).filePath(QStringLiteral("profile"));
+    const QString tmp = QDir(folder).filePath(QStringLiteral("tmp"));
+    seedOfficeProfile(profile, program);
+    QDir().mkpath(tmp);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), tmp);
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    process.start(program, {QStringLiteral("-env:UserInstallation=")
-                                + QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("profile"))).toString(),
+    process.start(program, {QStringLiteral("-env:UserInstallation=") + officeProfileUrl(profile),
                             QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
                             QStringLiteral("pdf"), QStringLiteral("--outdir"), folder, workbook});
     if (!process.waitForStarted())
@@ -100,15 +119,11 @@ QString renderPdf(const QString &workbook, const QString &folder)
     while (!process.waitForFinished(kSliceMs) && process.state() != QProcess::NotRunning) {
         if (clock.elapsed() >= g_renderTimeoutMs) {
             endProcessGroup(process, group);
-            throw ExcelError(
-                ExcelErrorCode::PrintFailed,
-                QStringLiteral("the spreadsheet application did not finish within %1 ms").arg(g_renderTimeoutMs),
-                print::OutputFailure::SpreadsheetTimedOut);
+            throw timedOut();
         }
         if (!wait.pass(kSliceMs)) {
             endProcessGroup(process, group);
-            throw ExcelError(ExcelErrorCode::PrintCancelled, QStringLiteral("the render was stopped by the user"),
-                             print::OutputFailure::Cancelled);
+            throw cancelled();
         }
     }
     const QString pdf = QDir(folder).filePath(QFileInfo(workbook).completeBaseName() + QStringLiteral(".pdf"));
@@ -120,6 +135,34 @@ QString renderPdf(const QString &workbook, const QString &folder)
                              .arg(process.exitCode())
                              .arg(QString::fromLocal8Bit(process.readAll().left(400)).trimmed()),
                          print::OutputFailure::SpreadsheetFailed);
+    }
+}
+
+// Renders the workbook to a PDF beside it: through the session's spreadsheet
+// service when it runs, else with the plain command.
+QString renderPdf(const QString &workbook, const QString &folder)
+{
+    const QString program = SpreadsheetProgram::executable();
+    const QFileInfo programInfo(program);
+    if (!programInfo.isFile() || !programInfo.isExecutable())
+        throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
+
+    const QString pdf = QDir(folder).filePath(QFileInfo(workbook).completeBaseName() + QStringLiteral(".pdf"));
+    const SpreadsheetService::Result service =
+        SpreadsheetService::convert(workbook, pdf, g_renderTimeoutMs, print::printWait());
+    switch (service.outcome) {
+    case SpreadsheetService::Outcome::Converted:
+        if (!QFileInfo(pdf).isFile())
+            throw ExcelError(ExcelErrorCode::PrintFailed, QStringLiteral("the spreadsheet service made no PDF"),
+                             print::OutputFailure::SpreadsheetFailed);
+        break;
+    case SpreadsheetService::Outcome::Cancelled: throw cancelled();
+    case SpreadsheetService::Outcome::TimedOut: throw timedOut();
+    case SpreadsheetService::Outcome::Failed:
+        throw ExcelError(ExcelErrorCode::PrintFailed,
+                         QStringLiteral("the spreadsheet service rendered no PDF: ") + service.detail.left(400),
+                         print::OutputFailure::SpreadsheetFailed);
+    case SpreadsheetService::Outcome::Unavailable: renderWithCommand(program, workbook, folder); break;
     }
     QFile::setPermissions(pdf, ownerOnly);
     return pdf;
@@ -164,6 +207,14 @@ void Workbook::PrintOut(std::optional<int> copies, const QString &activePrinter,
     job.copies = copies ? copies : (chosen ? std::optional<int>(chosen->copies) : std::nullopt);
     job.collate = collate ? collate : (chosen ? std::optional<bool>(chosen->collate) : std::nullopt);
     job.title = Name();
+
+    // A printer or print service that is not there, or a queue that refuses
+    // jobs, is told before the render, not after it.
+    try {
+        print::printSink().check(job);
+    } catch (const print::PrintError &e) {
+        throw ExcelError(ExcelErrorCode::PrintFailed, QString::fromUtf8(e.what()), e.failure());
+    }
 
     // Owner-only folder and file, removed on every way out.
     const PrintFolder folder;

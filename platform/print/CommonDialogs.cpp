@@ -59,11 +59,21 @@ bool CommonDialogs::showPrintDialog(QWidget *owner, PrinterSettings &devMode, Pr
 {
     PrintSession &session = PrintSession::instance();
     ui::PrintDialog &dialog = ui::seams().printDialog();
+    // A dialog without printers (none installed, the print service stopped)
+    // would confirm nothing: the user is told there is no printer instead.
+    const QStringList installed = dialog.printerNames();
+    if (installed.isEmpty())
+        throw PrintError(PrintError::Code::NoCurrentPrinter, QStringLiteral("print dialog: no printer installed"));
+    const auto isInstalled = [&installed](const QString &name) {
+        return !name.isEmpty() && installed.contains(name, Qt::CaseInsensitive);
+    };
+    // The printer chosen earlier, while it is still there; else the system's
+    // default, else the first one.
     QString current = session.currentPrinter();
-    if (current.isEmpty())
+    if (!isInstalled(current))
         current = dialog.currentPrinterName();
-    if (current.isEmpty())
-        throw PrintError(PrintError::Code::NoCurrentPrinter, QStringLiteral("print dialog"));
+    if (!isInstalled(current))
+        current = installed.first();
 
     record.flags = PrintDialogRecord::flagsShown;
     record.owner = owner;
@@ -78,6 +88,8 @@ bool CommonDialogs::showPrintDialog(QWidget *owner, PrinterSettings &devMode, Pr
         dialog.exec(owner, ui::PrintSettings{preset.deviceName, preset.copies, preset.collate});
     if (!chosen)
         return false;
+    if (chosen->printerName.isEmpty())
+        throw PrintError(PrintError::Code::NoCurrentPrinter, QStringLiteral("print dialog: no printer chosen"));
 
     devMode = preset;
     devMode.deviceName = chosen->printerName;
@@ -87,10 +99,10 @@ bool CommonDialogs::showPrintDialog(QWidget *owner, PrinterSettings &devMode, Pr
     // The chosen printer becomes current; queue names compare regardless of case and
     // the last matching installed printer wins. The name is never shortened.
     const QString wanted = devMode.deviceName.toUpper();
-    if (wanted != current) {
-        for (const QString &installed : dialog.printerNames()) {
-            if (installed.toUpper() == wanted)
-                current = installed;
+    if (wanted != current || session.currentPrinter() != current) {
+        for (const QString &name : installed) {
+            if (name.toUpper() == wanted)
+                current = name;
         }
         session.setCurrentPrinter(current);
     }

@@ -63,6 +63,12 @@ QString describe(OutputFailure failure)
     return {};
 }
 
+QString stoppedQueueNote(const QString &printer)
+{
+    return u"プリンタ「%1」が停止しているため、印刷は待ち行列で待機しています。プリンタを再開すると印刷されます。"_s
+        .arg(printer);
+}
+
 std::optional<OutputFailure> fileWriteFailure(const QString &path, qint64 bytes)
 {
     const QFileInfo file(path);

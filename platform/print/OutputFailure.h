@@ -43,6 +43,10 @@ enum class OutputFailure {
 // descriptions are one table in OutputFailure.cpp, a row a failure.
 QString describe(OutputFailure failure);
 
+// The line a print control adds under its message of success when the job
+// went to a stopped queue: it waits there until the printer is started.
+QString stoppedQueueNote(const QString &printer);
+
 // Why writing `bytes` bytes to `path` may have failed: DiskFull when the
 // folder's file system has less room than that left, FileLocked when the file
 // or (for a new file) its folder may not be written; nothing when neither

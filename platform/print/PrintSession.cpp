@@ -27,6 +27,7 @@ void PrintSession::reset()
     m_jobDefaults.clear();
     g_SavedDevMode = PrinterSettings();
     m_lastSaveFolder.clear();
+    m_stoppedQueue.clear();
 }
 
 } // namespace platform::print

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace platform::print {
 
@@ -40,6 +41,11 @@ public:
     QString lastSaveFolder() const { return m_lastSaveFolder; }
     void setLastSaveFolder(const QString &folder) { m_lastSaveFolder = folder; }
 
+    // The queue that took the last job while stopped (the job waits there
+    // until someone starts it); takeStoppedQueue answers it once and forgets it.
+    void setStoppedQueue(const QString &printer) { m_stoppedQueue = printer; }
+    QString takeStoppedQueue() { return std::exchange(m_stoppedQueue, QString()); }
+
     // Back to the state of a fresh program start (for tests).
     void reset();
 
@@ -47,6 +53,7 @@ private:
     QString m_currentPrinter;
     QHash<QString, PrinterSettings> m_jobDefaults;
     QString m_lastSaveFolder;
+    QString m_stoppedQueue;
 };
 
 } // namespace platform::print

@@ -1,6 +1,7 @@
 #include "platform/print/PrintSink.h"
 
 #include "platform/print/PrintError.h"
+#include "platform/print/PrintSession.h"
 
 #include <QFileInfo>
 
@@ -48,6 +49,32 @@ bool printerExists(const QString &printer)
     return true;
 }
 
+// The queue's state as the print service tells it now; the destination of
+// the printer, or throws what print() would for a printer that is not there.
+struct QueueState
+{
+    bool accepting = true;
+    bool stopped = false;
+};
+
+QueueState queueState(const QString &printer)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
+    if (!dest) {
+        const QString reason = QString::fromUtf8(cupsLastErrorString());
+        if (!serviceAnswers())
+            throw PrintError(Code::ServiceDown, printer + QStringLiteral(": ") + reason);
+        throw PrintError(Code::PrinterUnavailable, printer + QStringLiteral(": ") + reason);
+    }
+    QueueState state;
+    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    state.accepting = !accepting || qstrcmp(accepting, "false") != 0;
+    const char *printerState = cupsGetOption("printer-state", dest->num_options, dest->options);
+    state.stopped = printerState && QByteArray(printerState).toInt() == IPP_PSTATE_STOPPED;
+    cupsFreeDests(1, dest);
+    return state;
+}
+
 PrintSink *g_replacement = nullptr;
 
 } // namespace
@@ -83,6 +110,20 @@ void CupsPrintSink::print(const PrintJob &job)
             throw PrintError(Code::PrinterUnavailable, printer + QStringLiteral(": ") + reason);
         throw PrintError(Code::JobRejected, printer + QStringLiteral(": ") + reason);
     }
+    // Taken, but a stopped queue holds it until someone starts the queue.
+    try {
+        if (queueState(printer).stopped)
+            PrintSession::instance().setStoppedQueue(printer);
+    } catch (const PrintError &) {
+        // The job is in; a queue that cannot be asked now changes nothing about that.
+    }
+}
+
+void CupsPrintSink::check(const PrintJob &job)
+{
+    const QString printer = job.printer.isEmpty() ? defaultDestination() : job.printer;
+    if (!queueState(printer).accepting)
+        throw PrintError(Code::JobRejected, printer + QStringLiteral(": not accepting jobs"));
 }
 
 PrintSink &printSink()

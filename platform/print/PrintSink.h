@@ -27,14 +27,23 @@ public:
     // (the print system does not answer), JobRejected (it refused the job),
     // FileError.
     virtual void print(const PrintJob &job) = 0;
+    // Whether a job for this printer (copies and document aside) would be
+    // taken now, asked before the document is rendered so that the user is
+    // told at once: throws as print() would (a missing printer or print
+    // service, a queue refusing jobs). Takes any job by default.
+    virtual void check(const PrintJob &job) { (void)job; }
 };
 
 // Sends jobs to the print system (CUPS), with copies and collation as job
 // options. It changes no printer's defaults.
+// A job handed to a stopped queue is taken and waits there: print() notes
+// the queue in the PrintSession (stoppedQueue), so that the print control
+// says so instead of a plain success.
 class CupsPrintSink final : public PrintSink
 {
 public:
     void print(const PrintJob &job) override;
+    void check(const PrintJob &job) override;
 };
 
 // The program's sink: the print system until a test puts a recorder in its place.

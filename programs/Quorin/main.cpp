@@ -11,6 +11,7 @@
 #include "shell/ProgramFolder.h"
 
 #include "platform/excel/PrintFolder.h"
+#include "platform/excel/SpreadsheetService.h"
 #include "platform/ui/Translations.h"
 
 #include <QApplication>
@@ -35,5 +36,8 @@ int main(int argc, char *argv[])
     quorin::registerBatchWriters();
     quorin::registerPrintControl();
     quorin::registerHandlingReport();
+    // The spreadsheet service that renders the prints starts a second after
+    // the first screen is up (a print that comes first starts it at once).
+    platform::excel::SpreadsheetService::startAfter(1000);
     return quorin::Main(QCoreApplication::arguments().mid(1), folder.path());
 }

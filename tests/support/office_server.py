@@ -39,6 +39,11 @@ import sys
 import threading
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'platform', 'excel'))
+import office_profile  # noqa: E402
+import spreadsheet_service  # noqa: E402  (the program's own conversion)
+
 START_SECONDS = 90       # LibreOffice up and answering over UNO
 CONVERT_SECONDS = 150    # one load, export and close
 WAIT_SECONDS = 150       # waiting for a free instance
@@ -89,6 +94,7 @@ def to_pdf(src, dst, work):
             pass  # nothing listens there
     # Conversion by a LibreOffice of its own: it names the PDF after the input.
     os.makedirs(work, exist_ok=True)
+    office_profile.seed(os.path.join(os.path.abspath(work), 'profile'))
     profile = 'file://' + os.path.join(os.path.abspath(work), 'profile')
     try:
         done = subprocess.run(['soffice', '-env:UserInstallation=' + profile, '--headless', '--convert-to', 'pdf',
@@ -105,14 +111,6 @@ def to_pdf(src, dst, work):
 
 
 # --- LibreOffice ---------------------------------------------------------------
-
-def prop(name, value):
-    from com.sun.star.beans import PropertyValue
-    p = PropertyValue()
-    p.Name = name
-    p.Value = value
-    return p
-
 
 class Office:
     """One headless LibreOffice with its own profile, connected over a UNO pipe."""
@@ -138,6 +136,7 @@ class Office:
         self.kill()
         self.generation += 1
         pipe = 'plenora_office_%d_%d_%d' % (os.getpid(), self.index, self.generation)
+        office_profile.seed(self.profile)
         self.proc = subprocess.Popen(
             [shutil.which('soffice'), '--headless', '--invisible', '--norestore', '--nologo', '--nodefault',
              '--nolockcheck', '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(self.profile)),
@@ -178,33 +177,15 @@ class Office:
         self.kill()
 
     def convert(self, src, dst):
-        """Loads `src` hidden, read-only and without macros, exports it as PDF to
-        `dst` and closes it. A conversion that takes longer than CONVERT_SECONDS
-        has its LibreOffice killed, which ends the UNO call."""
-        import uno
-        proc = self.proc
-        timer = threading.Timer(CONVERT_SECONDS, proc.kill)
+        """Converts `src` to `dst` as the program's spreadsheet service does. A
+        conversion that takes longer than CONVERT_SECONDS has its LibreOffice
+        killed, which ends the UNO call."""
+        timer = threading.Timer(CONVERT_SECONDS, self.proc.kill)
         timer.start()
-        part = dst + '.part'
-        doc = None
         try:
-            doc = self.desktop.loadComponentFromURL(
-                uno.systemPathToFileUrl(src), '_blank', 0,
-                (prop('Hidden', True), prop('ReadOnly', True), prop('MacroExecutionMode', 0),
-                 prop('UpdateDocMode', 0)))
-            if doc is None:
-                raise RuntimeError('LibreOffice could not open ' + src)
-            doc.storeToURL(uno.systemPathToFileUrl(part), (prop('FilterName', 'calc_pdf_Export'),))
-            os.replace(part, dst)
+            spreadsheet_service.convert(self.desktop, src, dst)
         finally:
             timer.cancel()
-            if doc is not None:
-                try:
-                    doc.close(True)
-                except Exception:
-                    pass
-            if os.path.exists(part):
-                os.remove(part)
 
 
 # --- server --------------------------------------------------------------------

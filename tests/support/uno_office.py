@@ -12,6 +12,9 @@ import time
 import uno
 from com.sun.star.beans import PropertyValue
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import office_profile  # noqa: E402
+
 POINT = 2540.0 / 72  # 1/100 mm per point
 
 
@@ -27,6 +30,7 @@ def start(profile, pipe_prefix):
 
     Exits the script with status 2 when LibreOffice does not answer in time."""
     pipe = '%s_%d' % (pipe_prefix, os.getpid())
+    office_profile.seed(profile)
     proc = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore', '--nologo',
                              '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(profile)),
                              '--accept=pipe,name=%s;urp;' % pipe],

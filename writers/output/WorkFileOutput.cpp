@@ -102,9 +102,15 @@ bool cancelledByUser(const std::exception &error)
     return platform::excel::outputFailureOf(error) == platform::print::OutputFailure::Cancelled;
 }
 
-void showDone(const OutputTexts &texts)
+// The screen's message of success; when a job went to a stopped queue, where
+// it waits until the printer is started, the next line says so.
+void showDone(const OutputTexts &texts, bool printed)
 {
-    platform::ui::msgBox(texts.done, MsgButtons::OK, MsgIcon::Information, texts.doneTitle);
+    QString text = texts.done;
+    if (const QString stopped = platform::print::PrintSession::instance().takeStoppedQueue();
+        printed && !stopped.isEmpty())
+        text += u'\n' + platform::print::stoppedQueueNote(stopped);
+    platform::ui::msgBox(text, MsgButtons::OK, MsgIcon::Information, texts.doneTitle);
 }
 
 // Opens the work file in a fresh application and prints every sheet as one
@@ -154,6 +160,7 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
     };
 
     QString current;
+    platform::print::PrintSession::instance().takeStoppedQueue();
     try {
         if (withDialog) {
             platform::print::PrintDialogRecord record;
@@ -190,7 +197,7 @@ void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, cons
             showFailed(texts, &error);
         return;
     }
-    showDone(texts);
+    showDone(texts, true);
 }
 
 void exportWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts, const QString &filter,
@@ -243,7 +250,7 @@ void exportWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, con
         return;
     }
     if (ok)
-        showDone(texts);
+        showDone(texts, false);
     else if (!failedStep.isEmpty())
         showStepFailed(texts, failedStep);
     else

@@ -1,5 +1,7 @@
 #include "platform/excel/testing/RealClient.h"
 
+#include "platform/excel/OfficeProfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -173,6 +175,7 @@ QString officePdf(const QString &workbookPath, const QString &outFolder, QString
         }
     }
     const QString profile = QDir(outFolder).filePath(QStringLiteral("office-profile"));
+    seedOfficeProfile(profile, soffice());
     const Run r = run(soffice(),
                       {QStringLiteral("--headless"), QStringLiteral("--norestore"),
                        QStringLiteral("-env:UserInstallation=file://") + profile, QStringLiteral("--convert-to"),

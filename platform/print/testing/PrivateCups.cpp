@@ -108,8 +108,11 @@ bool PrivateCups::writeConfiguration()
     QString printers;
     for (int i = 0; i < m_queues.size(); ++i) {
         const bool isDefault = i == 0 && m_withDefault;
-        printers += QStringLiteral("<%1 %2>\nDeviceURI file:///dev/null\nState Idle\nAccepting Yes\nShared No\n</%1>\n")
-                        .arg(isDefault ? QStringLiteral("DefaultPrinter") : QStringLiteral("Printer"), m_queues[i]);
+        const QueueState state = m_states.value(m_queues[i]);
+        printers += QStringLiteral("<%1 %2>\nDeviceURI file:///dev/null\nState %3\nAccepting %4\nShared No\n</%1>\n")
+                        .arg(isDefault ? QStringLiteral("DefaultPrinter") : QStringLiteral("Printer"), m_queues[i],
+                             state.stopped ? QStringLiteral("Stopped") : QStringLiteral("Idle"),
+                             state.accepting ? QStringLiteral("Yes") : QStringLiteral("No"));
     }
     return writeText(conf + QStringLiteral("/cupsd.conf"), cupsdConf)
            && writeText(conf + QStringLiteral("/cups-files.conf"), filesConf)

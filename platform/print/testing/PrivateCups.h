@@ -51,6 +51,15 @@ public:
     PrivateCups(const PrivateCups &) = delete;
     PrivateCups &operator=(const PrivateCups &) = delete;
 
+    // How a queue starts: stopped (it takes jobs and holds them) or not
+    // accepting jobs (it refuses them). Set before start().
+    struct QueueState
+    {
+        bool stopped = false;
+        bool accepting = true;
+    };
+    void setQueueState(const QString &queue, QueueState state) { m_states.insert(queue, state); }
+
     // Whether Debian's scheduler is installed.
     static bool installed();
 
@@ -83,6 +92,7 @@ private:
     bool writeConfiguration();
 
     QStringList m_queues;
+    QHash<QString, QueueState> m_states;
     bool m_withDefault;
     QTemporaryDir m_root;
     QString m_socketDir;

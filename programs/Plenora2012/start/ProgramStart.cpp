@@ -20,6 +20,7 @@
 #include "applications/frame/ApplicationRegistration.h"
 
 #include "platform/excel/PrintFolder.h"
+#include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/WorkbookKeys.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Translations.h"
@@ -52,6 +53,11 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     if (!plenora::loadStartupSettings(root))
         return false;
     deriveKeysAhead(root);
+    // The spreadsheet service that renders the prints starts a second after
+    // the menu is up, so that LibreOffice's start never shares the processors
+    // with the user's first screens; it is ready long before a user reaches a
+    // print (a print that comes first starts it at once).
+    platform::excel::SpreadsheetService::startAfter(1000);
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // Its "設計書印刷" opens the report selection.

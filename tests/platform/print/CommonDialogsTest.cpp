@@ -149,6 +149,27 @@ TEST_F(PrintDialogs, noInstalledPrinterIsAnErrorForTheCaller)
     }
 }
 
+// The printer chosen earlier was deleted (or its print service stopped): a
+// dialog without printers is the caller's "no printer" error, not an empty
+// dialog whose 印刷 does nothing; with other printers left, the dialog presets
+// the system's default one and makes the confirmed one current.
+TEST_F(PrintDialogs, aRememberedPrinterThatIsGoneIsNeverPresetOrKept)
+{
+    session().setCurrentPrinter(QStringLiteral("Deleted-Queue"));
+    m_dialog.setPrinters({});
+    PrinterSettings devMode;
+    EXPECT_THROW(CommonDialogs().showPrintDialog(nullptr, devMode, m_record), PrintError);
+    EXPECT_TRUE(m_dialog.presets().empty()) << "no dialog opened";
+
+    m_dialog.setPrinters({office, counter});
+    m_dialog.addAnswer({office, 1, false});
+    ASSERT_TRUE(CommonDialogs().showPrintDialog(nullptr, devMode, m_record));
+    ASSERT_EQ(m_dialog.presets().size(), 1u);
+    EXPECT_EQ(m_dialog.presets().at(0).printerName, office);
+    EXPECT_EQ(session().currentPrinter(), office);
+    EXPECT_EQ(devMode.deviceName, office);
+}
+
 struct UnreadableCase
 {
     const char *name;

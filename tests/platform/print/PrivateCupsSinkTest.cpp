@@ -2,6 +2,7 @@
 // receives, and what the program is told when there is no queue or no
 // print system.
 #include "platform/print/PrintError.h"
+#include "platform/print/PrintSession.h"
 #include "platform/print/PrintSink.h"
 #include "platform/print/testing/PrivateCups.h"
 
@@ -136,4 +137,45 @@ TEST(PrivateCupsSink, noQueueAnUnknownQueueAndAStoppedSchedulerAreToldApart)
                   &ms),
               PrintError::Code::ServiceDown);
     EXPECT_LT(ms, 5000);
+}
+
+// What print() would say of a destination, check() says before any document
+// exists: no printer, a printer that is gone, a stopped scheduler, and a queue
+// refusing jobs; a stopped queue takes the job, which print() notes for the
+// print control.
+TEST(PrivateCupsSink, theDestinationIsCheckedBeforeAnyDocumentAndAStoppedQueueIsNoted)
+{
+    QTemporaryDir dir;
+    const QString pdf = writePdf(dir.filePath(QStringLiteral("doc.pdf")), QStringLiteral("HELD"));
+    CupsPrintSink sink;
+    qint64 ms = 0;
+    const auto check = [&](const QString &printer) {
+        return errorOf([&] { sink.check({QString(), printer, 1, true, QStringLiteral("t")}); }, &ms);
+    };
+    PrintSession::instance().reset();
+    {
+        PrivateCups none({});
+        ASSERT_TRUE(none.start()) << none.error().toStdString();
+        EXPECT_EQ(check(QString()), PrintError::Code::NoCurrentPrinter);
+        EXPECT_EQ(check(QStringLiteral("Gone")), PrintError::Code::PrinterUnavailable);
+    }
+    {
+        PrivateCups cups({QStringLiteral("Office-A4"), QStringLiteral("Refusing"), QStringLiteral("Paused")});
+        cups.setQueueState(QStringLiteral("Refusing"), {false, false});
+        cups.setQueueState(QStringLiteral("Paused"), {true, true});
+        ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+        EXPECT_EQ(check(QString()), std::nullopt);
+        EXPECT_EQ(check(QStringLiteral("Office-A4")), std::nullopt);
+        EXPECT_EQ(check(QStringLiteral("Refusing")), PrintError::Code::JobRejected);
+        EXPECT_EQ(check(QStringLiteral("Paused")), std::nullopt) << "a stopped queue takes jobs";
+
+        sink.print({pdf, QStringLiteral("Office-A4"), 1, true, QStringLiteral("t")});
+        EXPECT_EQ(PrintSession::instance().takeStoppedQueue(), QString());
+        sink.print({pdf, QStringLiteral("Paused"), 1, true, QStringLiteral("t")});
+        EXPECT_EQ(PrintSession::instance().takeStoppedQueue(), QStringLiteral("Paused"));
+        EXPECT_EQ(PrintSession::instance().takeStoppedQueue(), QString()) << "told once";
+        cups.stop();
+        EXPECT_EQ(check(QStringLiteral("Office-A4")), PrintError::Code::ServiceDown);
+        EXPECT_LT(ms, 5000);
+    }
 }

@@ -7,6 +7,7 @@
 #include "shell/Session.h"
 
 #include "platform/excel/PrintFolder.h"
+#include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "platform/excel/testing/RealClient.h"
 #include "platform/print/OutputFailure.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -77,13 +79,38 @@ protected:
     QStringList m_foldersBefore;
 };
 
+// The session's spreadsheet service, in a cache folder of the test's own.
+class ScopedSpreadsheetService
+{
+public:
+    ScopedSpreadsheetService()
+    {
+        platform::excel::SpreadsheetService::setFolder(m_cache.path());
+        platform::excel::SpreadsheetService::start();
+    }
+    ~ScopedSpreadsheetService()
+    {
+        platform::excel::SpreadsheetService::stop();
+        platform::excel::SpreadsheetService::setFolder(QString());
+    }
+    ScopedSpreadsheetService(const ScopedSpreadsheetService &) = delete;
+    ScopedSpreadsheetService &operator=(const ScopedSpreadsheetService &) = delete;
+
+private:
+    QTemporaryDir m_cache;
+};
+
 // Both workbooks reach the queue as two jobs, in order, with the copies and
 // collation of the print dialog, each holding every sheet of its work file
-// in the work file's order and nothing else.
+// in the work file's order and nothing else; both rendered by the session's
+// spreadsheet service.
 TEST_F(ReportPrintClient, theIllustrationAndTheCommissionEstimateReachTheQueueWithTheDialogsSettings)
 {
     PrivateCups cups({Queue, u"Counter"_s});
     ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+    const ScopedSpreadsheetService service;
+    const qint64 group = platform::excel::SpreadsheetService::processGroup();
+    ASSERT_GT(group, 0);
     companyDesignInComMode();
     plenora::session().g_PrintDlg = true;
     printDialog.addAnswer({u"Counter"_s, 2, true});
@@ -107,6 +134,8 @@ TEST_F(ReportPrintClient, theIllustrationAndTheCommissionEstimateReachTheQueueWi
         EXPECT_EQ(printed, client::renderedText(files[i], password));
     }
     EXPECT_NE(cups.documentText(jobs[0]), cups.documentText(jobs[1]));
+    EXPECT_TRUE(platform::excel::SpreadsheetService::running());
+    EXPECT_EQ(platform::excel::SpreadsheetService::processGroup(), group) << "a render went past the service";
     // The progress dialog stood over each render, and is closed.
     EXPECT_EQ(progress.opened().size(), 2u);
     EXPECT_FALSE(progress.isOpen());
@@ -218,6 +247,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReportPrintFailureClient,
                                                        OutputFailure::SpreadsheetTimedOut}),
                          [](const auto &c) { return std::string(c.param.name); });
 
+// A queue that refuses jobs is told before anything is rendered: the
+// spreadsheet application (a stand-in that would hang) never starts.
+TEST_F(ReportPrintClient, aQueueRefusingJobsIsToldBeforeTheRender)
+{
+    PrivateCups cups;
+    cups.setQueueState(Queue, {false, false});
+    ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+    client::ScopedHangingRenderer renderer;
+    platform::excel::setRenderTimeoutMs(20000);
+    price(u"本人"_s, wholeLife());
+    QElapsedTimer clock;
+    clock.start();
+    withDialog([&](frmHosyou_PrintCtrl &d) { QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton); });
+    EXPECT_LT(clock.elapsed(), 15000) << "the render was waited for";
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text,
+              u"帳票の出力に失敗しました。\n"_s + platform::print::describe(OutputFailure::JobRejected));
+    EXPECT_TRUE(renderer.processes().empty()) << "the spreadsheet application was started";
+    EXPECT_TRUE(progress.opened().empty());
+    EXPECT_TRUE(cups.jobs().empty());
+}
+
+// A stopped queue takes the job and holds it: the message says that it waits there.
+TEST_F(ReportPrintClient, aJobInAStoppedQueueIsSaidToWaitThere)
+{
+    PrivateCups cups;
+    cups.setQueueState(Queue, {true, true});
+    ASSERT_TRUE(cups.start()) << cups.error().toStdString();
+    const client::ScopedFakeRenderer renderer;
+    price(u"本人"_s, wholeLife());
+    withDialog([&](frmHosyou_PrintCtrl &d) { QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton); });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。\n"_s + platform::print::stoppedQueueNote(Queue));
+    ASSERT_EQ(cups.jobs().size(), 1u);
+    EXPECT_NE(cups.jobs()[0].state, u"completed"_s);
+}
+
 // キャンセル in the progress dialog ends the print quietly, with the
 // spreadsheet application and the print folder gone.
 TEST_F(ReportPrintClient, cancelInTheProgressDialogStopsThePrintQuietly)
@@ -285,6 +351,11 @@ TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
                            QMessageBox::Ok);
     unreadable.setTextFormat(Qt::PlainText);
     EXPECT_TRUE(platform::ui::saveScreenshot(&unreadable, docs + u"print-failure-template-unreadable.png"_s));
+    // A job that waits in a stopped queue.
+    QMessageBox held(QMessageBox::Information, u"帳票出力完了"_s,
+                     u"帳票を出力しました。\n"_s + platform::print::stoppedQueueNote(Queue), QMessageBox::Ok);
+    held.setTextFormat(Qt::PlainText);
+    EXPECT_TRUE(platform::ui::saveScreenshot(&held, docs + u"print-done-stopped-queue.png"_s));
 }
 
 } // namespace

@@ -56,6 +56,9 @@ def office(mode, src, dst, password, profile):
         p.Value = value
         return p
 
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'support'))
+    import office_profile
+    office_profile.seed(profile)
     pipe = 'plenora_client_%d' % os.getpid()
     proc = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore', '--nologo',
                              '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(profile)),

@@ -1,0 +1,373 @@
+#include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/OfficeProfile.h"
+#include "platform/excel/PrintFolder.h"
+#include "platform/excel/SpreadsheetProgram.h"
+#include "platform/excel/SpreadsheetService.h"
+#include "platform/excel/Workbook.h"
+#include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/FakeRenderer.h"
+#include "platform/print/PrintSink.h"
+#include "platform/print/PrintWait.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform::excel;
+namespace print = platform::print;
+
+namespace {
+
+// Takes the jobs and keeps the text of each PDF.
+class TextSink final : public print::PrintSink
+{
+public:
+    QStringList texts;
+    void print(const print::PrintJob &job) override
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {job.pdfPath, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        texts << QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+class StoppingWait final : public print::PrintWait
+{
+public:
+    void begin(const QString &) override {}
+    bool pass(int) override { return false; }
+    void end() override {}
+};
+
+// The processes of a process group, by their ids ("/proc/<pid>/stat" field 5),
+// zombies left out.
+QList<qint64> groupMembers(qint64 group)
+{
+    QList<qint64> members;
+    if (group <= 0)
+        return members;
+    for (const QString &name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z")
+            members << name.toLongLong();
+    }
+    return members;
+}
+
+bool groupEnds(qint64 group)
+{
+    QDeadlineTimer deadline(5000);
+    while (!groupMembers(group).isEmpty()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+// LibreOffice's temporary folders ("lu*.tmp") in a folder.
+QStringList officeTemporaries(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("lu*.tmp")}, QDir::Dirs | QDir::Hidden);
+}
+
+bool officeInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()
+           && QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable()
+           && QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                                {QStringLiteral("-c"), QStringLiteral("import uno")})
+                  == 0;
+}
+
+// A session's service in a cache folder of the test's own, with the temporary
+// folder of the test's own, and a workbook of two sheets to print.
+class Service : public ::testing::Test
+{
+protected:
+    Service()
+        : m_sink_guard(m_sink)
+        , m_hadTmp(qEnvironmentVariableIsSet("TMPDIR"))
+        , m_oldTmp(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+        SpreadsheetService::setFolder(m_cache.filePath(QStringLiteral("office")));
+        m_app.setDisplayAlerts(false);
+        Workbook &wb = m_app.Workbooks().Add();
+        wb.Sheets(1).Range(QStringLiteral("A1")).setValue(QStringLiteral("SERVICE FIRST"));
+        wb.Sheets(2).Range(QStringLiteral("A1")).setValue(QStringLiteral("SERVICE SECOND"));
+        wb.Sheets(1).Select();
+    }
+    ~Service() override
+    {
+        SpreadsheetService::stop();
+        SpreadsheetService::setFolder(QString());
+        SpreadsheetProgram::setExecutable(QString());
+        setRenderTimeoutMs(0);
+        if (m_hadTmp)
+            qputenv("TMPDIR", m_oldTmp);
+        else
+            qunsetenv("TMPDIR");
+    }
+    void SetUp() override
+    {
+        if (!officeInstalled())
+            GTEST_SKIP() << "LibreOffice or python3-uno is not installed";
+    }
+
+    void print() { m_app.ActiveWorkbook().PrintOut(); }
+    QString slot() const { return m_cache.filePath(QStringLiteral("office/slot-0")); }
+
+    QTemporaryDir m_cache;
+    QTemporaryDir m_tmp;
+    TextSink m_sink;
+    print::ScopedPrintSink m_sink_guard;
+    bool m_hadTmp;
+    QByteArray m_oldTmp;
+    Application m_app;
+};
+
+} // namespace
+
+TEST_F(Service, printsThroughOneLibreOfficeInAPrivateSeededProfileAndEndsWithTheSession)
+{
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    SpreadsheetService::start();
+    ASSERT_TRUE(SpreadsheetService::running());
+    const qint64 group = SpreadsheetService::processGroup();
+    print();
+    print();
+    ASSERT_EQ(m_sink.texts.size(), 2);
+    EXPECT_TRUE(m_sink.texts[0].contains(QStringLiteral("SERVICE FIRST")));
+    EXPECT_FALSE(m_sink.texts[0].contains(QStringLiteral("SERVICE SECOND")));
+    EXPECT_EQ(SpreadsheetService::processGroup(), group) << "both prints went to the same service";
+    EXPECT_GE(groupMembers(group).size(), 2) << "the helper and LibreOffice";
+
+    // Owner-only and seeded: LibreOffice found the product version it runs.
+    for (const QString &folder : {m_cache.filePath(QStringLiteral("office")), slot(), slot() + "/profile"})
+        EXPECT_EQ(QFileInfo(folder).permissions().toInt() & 0x0077, 0) << qPrintable(folder);
+    QFile settings(slot() + QStringLiteral("/profile/user/registrymodifications.xcu"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settings.readAll().contains("ooSetupLastVersion"));
+
+    // LibreOffice's pipe: a random name, reachable by this account only.
+    QString pipe;
+    for (const qint64 pid : groupMembers(group)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly)) {
+            const QByteArray line = cmdline.readAll();
+            if (const qsizetype at = line.indexOf("--accept=pipe,name="); at >= 0)
+                pipe = QString::fromUtf8(line.mid(at + 19, line.indexOf(';', at) - at - 19));
+        }
+    }
+    ASSERT_TRUE(pipe.startsWith(QStringLiteral("plenora_")));
+    EXPECT_GE(pipe.size(), 8 + 32);
+    struct stat st
+    {
+    };
+    const QByteArray socket = QByteArray("/tmp/OSL_PIPE_") + QByteArray::number(::geteuid()) + '_' + pipe.toUtf8();
+    ASSERT_EQ(::stat(socket.constData(), &st), 0) << socket.constData();
+    EXPECT_EQ(st.st_mode & 0077, 0u);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+
+    SpreadsheetService::stop();
+    EXPECT_TRUE(groupEnds(group));
+    EXPECT_FALSE(QFileInfo::exists(slot() + QStringLiteral("/tmp")));
+    EXPECT_TRUE(officeTemporaries(m_tmp.path()).isEmpty());
+}
+
+// The program starts its service a while after its start; a print that comes
+// first starts it at once and goes through it.
+TEST_F(Service, aPrintBeforeTheDelayedStartStartsTheServiceAtOnce)
+{
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    SpreadsheetService::startAfter(600000);
+    EXPECT_EQ(SpreadsheetService::processGroup(), 0);
+    print();
+    EXPECT_TRUE(SpreadsheetService::running());
+    EXPECT_GT(SpreadsheetService::processGroup(), 0);
+    EXPECT_EQ(m_sink.texts.size(), 1);
+}
+
+// LibreOffice dying under the service: the next print starts it once more; a
+// second death leaves the session to the plain command, which still prints.
+TEST_F(Service, aServiceThatDiedIsStartedOnceMoreThenThePlainCommandPrints)
+{
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    SpreadsheetService::start();
+    print();
+    for (int death = 1; death <= 2; ++death) {
+        const qint64 group = SpreadsheetService::processGroup();
+        ASSERT_GT(group, 0);
+        ::kill(pid_t(-group), SIGKILL);
+        ASSERT_TRUE(groupEnds(group));
+        print();
+        EXPECT_EQ(SpreadsheetService::running(), death == 1) << "after death " << death;
+    }
+    ASSERT_EQ(m_sink.texts.size(), 3);
+    for (const QString &text : m_sink.texts)
+        EXPECT_TRUE(text.contains(QStringLiteral("SERVICE FIRST")));
+    EXPECT_TRUE(officeTemporaries(m_tmp.path()).isEmpty());
+}
+
+// A cancelled print ends the conversion and the LibreOffice doing it; the
+// service is there again for the next print. Nothing is left in the
+// temporary folder, of the service's print or of the plain command's.
+TEST_F(Service, aCancelledPrintLeavesNothingBehindAndTheNextOnePrints)
+{
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    SpreadsheetService::start();
+    print();
+    const qint64 group = SpreadsheetService::processGroup();
+    {
+        StoppingWait stop;
+        const print::ScopedPrintWait guard(stop);
+        try {
+            print();
+            ADD_FAILURE() << "the print was not stopped";
+        } catch (const ExcelError &e) {
+            EXPECT_EQ(e.code(), ExcelErrorCode::PrintCancelled);
+        }
+    }
+    EXPECT_TRUE(groupEnds(group));
+    EXPECT_TRUE(SpreadsheetService::running());
+    EXPECT_NE(SpreadsheetService::processGroup(), group);
+    print();
+    EXPECT_EQ(m_sink.texts.size(), 2);
+
+    // The plain command stopped while LibreOffice starts up.
+    SpreadsheetService::stop();
+    setRenderTimeoutMs(300);
+    EXPECT_THROW(print(), ExcelError);
+    EXPECT_TRUE(officeTemporaries(m_tmp.path()).isEmpty()) << qPrintable(officeTemporaries(m_tmp.path()).join(' '));
+    EXPECT_TRUE(stalePrintFolders().isEmpty());
+}
+
+// A service that cannot start (here a LibreOffice that ends at once) leaves
+// the prints to the plain command.
+TEST_F(Service, aServiceThatCannotStartLeavesThePrintsToThePlainCommand)
+{
+    const platform::excel::testing::ScopedFakeRenderer renderer;
+    SpreadsheetService::start();
+    m_app.ActiveWorkbook().PrintOut();
+    EXPECT_EQ(m_sink.texts.size(), 1);
+    EXPECT_FALSE(SpreadsheetService::running());
+}
+
+// The half of the next tests that plays the program: started as a process of
+// its own, it starts its service, prints, and ends as PLENORA_TEST_SESSION_END
+// says: "exit" (the program's own way out), "killed" (the program killed) or
+// "killed-with-helper" (the program and the service's helper killed, which
+// leaves LibreOffice running).
+TEST_F(Service, sessionChild)
+{
+    const QByteArray folder = qgetenv("PLENORA_TEST_SESSION_FOLDER");
+    const QByteArray end = qgetenv("PLENORA_TEST_SESSION_END");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by theServiceEndsWithTheProgramHoweverItEnds";
+    SpreadsheetService::setFolder(QFile::decodeName(folder));
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    SpreadsheetService::start();
+    print();
+    const qint64 group = SpreadsheetService::processGroup();
+    std::printf("group %lld\n", static_cast<long long>(group));
+    std::fflush(stdout);
+    if (end == "exit")
+        std::exit(0);
+    if (end == "killed-with-helper")
+        ::kill(pid_t(group), SIGKILL);
+    ::kill(::getpid(), SIGKILL);
+}
+
+// Whatever way the program ends, nothing of its service runs after the next
+// start: its exit ends it, its helper ends it when the program is killed, and
+// the next start ends what is left when the helper was killed too.
+TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
+{
+    for (const char *end : {"exit", "killed", "killed-with-helper"}) {
+        SCOPED_TRACE(end);
+        const QString office = m_cache.filePath(QStringLiteral("office-") + QLatin1String(end));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PLENORA_TEST_SESSION_FOLDER"), office);
+        environment.insert(QStringLiteral("PLENORA_TEST_SESSION_END"), QLatin1String(end));
+        child.setProcessEnvironment(environment);
+        child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                    {QStringLiteral("--gtest_filter=Service.sessionChild")});
+        ASSERT_TRUE(child.waitForFinished(300000));
+        const QByteArray output = child.readAllStandardOutput();
+        const qsizetype at = output.indexOf("group ");
+        ASSERT_GE(at, 0) << output.constData();
+        const qint64 group = output.mid(at + 6, output.indexOf('\n', at) - at - 6).toLongLong();
+        ASSERT_GT(group, 0);
+        if (qstrcmp(end, "killed-with-helper") != 0) {
+            EXPECT_TRUE(groupEnds(group));
+            continue;
+        }
+        // The program and its helper are gone; LibreOffice lives on until the next start.
+        QThread::msleep(300);
+        ASSERT_FALSE(groupMembers(group).isEmpty()) << "nothing was left to end";
+        ASSERT_TRUE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
+        SpreadsheetService::setFolder(office);
+        EXPECT_EQ(SpreadsheetService::endStaleServices(), 1);
+        EXPECT_TRUE(groupEnds(group));
+        EXPECT_FALSE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
+    }
+}
+
+// The seed: the version of the LibreOffice beside the executable, in a profile
+// of the owner's only; a profile with settings of its own is kept.
+TEST(OfficeProfile, seedsTheInstalledVersionAndKeepsAProfileInUse)
+{
+    QTemporaryDir dir;
+    const QString installation = dir.filePath(QStringLiteral("office"));
+    ASSERT_TRUE(QDir().mkpath(installation + QStringLiteral("/program")));
+    ASSERT_TRUE(QDir().mkpath(installation + QStringLiteral("/share/registry")));
+    QFile layer(installation + QStringLiteral("/share/registry/main.xcd"));
+    ASSERT_TRUE(layer.open(QIODevice::WriteOnly));
+    layer.write("<oor:data><prop oor:name=\"ooSetupVersion\" oor:type=\"xs:string\"><value/></prop>"
+                "<prop oor:name=\"ooName\"><value>X</value></prop><prop oor:name=\"ooSetupVersion\">\n"
+                "  <value>9.3</value></prop></oor:data>");
+    layer.close();
+    const QString executable = installation + QStringLiteral("/program/soffice");
+    EXPECT_EQ(installedOfficeVersion(executable), QStringLiteral("9.3"));
+    EXPECT_EQ(installedOfficeVersion(dir.filePath(QStringLiteral("none/program/soffice"))), QString());
+
+    const QString profile = dir.filePath(QStringLiteral("cache/profile"));
+    ASSERT_TRUE(seedOfficeProfile(profile, executable));
+    QFile settings(profile + QStringLiteral("/user/registrymodifications.xcu"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        settings.readAll().contains("<prop oor:name=\"ooSetupLastVersion\" oor:op=\"fuse\"><value>9.3</value></prop>"));
+    settings.close();
+    EXPECT_EQ(QFileInfo(profile).permissions().toInt() & 0x0077, 0);
+    EXPECT_EQ(QFileInfo(profile + QStringLiteral("/user")).permissions().toInt() & 0x0077, 0);
+
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write("<oor:items/>");
+    settings.close();
+    EXPECT_TRUE(seedOfficeProfile(profile, executable));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), QByteArray("<oor:items/>"));
+
+    EXPECT_FALSE(seedOfficeProfile(dir.filePath(QStringLiteral("other")), dir.filePath(QStringLiteral("soffice"))))
+        << "no version to seed";
+}

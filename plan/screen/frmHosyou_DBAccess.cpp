@@ -5,7 +5,9 @@
 #include "plan/design/DesignListText.h"
 #include "plan/design/DesignError.h"
 #include "plan/screen/HosyouGlobals.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
 #include "plan/screen/frmHosyou.h"
+#include "shell/CLS_SYSTEM.h"
 #include "shell/Boundary.h"
 #include "shell/ProductCatalogue.h"
 
@@ -84,6 +86,33 @@ QString shownProductName(const QString &stored)
         if (stored == m.stored)
             return m.shown.toString();
     return stored;
+}
+
+// The rate databases of a design's products (its rows, then its set plans'),
+// opened ahead while the screen takes the design in: the screen reads each
+// product's file as its row is written, and the first open of a file parses
+// the file's whole schema, the most of a design's opening.
+void openRateFilesAhead(const CLS_HOSYOU_INFO &design, const SetPlanRecords &plans)
+{
+    QStringList names;
+    for (int row = 0; row < kHosyouRowCount && !design.hokenKind(row).isEmpty(); ++row)
+        names << shownProductName(design.hokenKind(row));
+    for (const SetPlanRecord &plan : plans) {
+        for (const QString &name : plan.hokenKind) {
+            if (!name.isEmpty())
+                names << shownProductName(name);
+        }
+    }
+    const QString &channel = hosyouGlobals().g_Chanel;
+    const CLS_GAMEN_SINGLE products;
+    QStringList codes;
+    for (const QString &name : names) {
+        QString code;
+        if (products.ZOVFunc_GetShohinCode(channel, design.bunya(), name, code) && !code.isEmpty()
+            && !codes.contains(code))
+            codes << code;
+    }
+    CLS_SYSTEM().openKeptDatabasesAhead(QStringLiteral("ShohinJyoho"), codes);
 }
 
 bool holdsDiscontinued(const CLS_HOSYOU_INFO &design)
@@ -338,6 +367,7 @@ void frmHosyou_DBAccess::btnRead_Click()
         return;
     }
 
+    openRateFilesAhead(*m_record, plans);
     m_actionMode = Open;
     g.g_DBAccessState = 1;
     g.g_HosyouInfo = getHosyouInfo();

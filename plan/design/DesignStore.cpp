@@ -112,6 +112,28 @@ const QString SelectSetPlanDetails =
 const QString CacheSize = QStringLiteral("PRAGMA cache_size = -16384");
 const QString SetPlanCacheSize = QStringLiteral("PRAGMA setplan.cache_size = -16384");
 
+// The last listing of this thread, handed out again while the store's files
+// hold the same (Database::contentMark: nothing written through the kept
+// connection, nothing committed by another): a later opening of the dialog
+// reads no row again. It is the lines of one owner's designs, as the dialog
+// holds them while it is open (some 25 MB for 100,000 designs).
+struct KeptListing
+{
+    const Database *db = nullptr;
+    QByteArray mark;
+    QString ownerId;
+    bool byMainProduct = false;
+    QStringList lines;
+    QStringList ids;
+    QStringList names;
+};
+
+KeptListing &keptListing()
+{
+    thread_local KeptListing listing;
+    return listing;
+}
+
 // InsurancePlan.mdb with InsuranceSetPlan.mdb attached: the connection kept
 // for the file for the whole run. The set-plan file is attached to it once,
 // and again when the file was deleted or replaced meanwhile.
@@ -123,6 +145,9 @@ std::shared_ptr<Database> openStore()
         throw std::runtime_error("InsurancePlan cannot be opened");
     if (db->isAttached(SetPlanAlias) && !db->fileHasMoved(SetPlanAlias))
         return db;
+    // A file attached again starts its data version anew: the kept listing
+    // is of the files as they were.
+    keptListing() = KeptListing{};
     if (db->isAttached(SetPlanAlias))
         db->detach(SetPlanAlias);
     if (!system.attachDatabase(*db, SetPlanAlias, QStringLiteral("InsuranceSetPlan")))
@@ -277,6 +302,19 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         // have been replaced by one of an earlier installation meanwhile.
         const bool byMainProduct = db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
         const QString &listing = byMainProduct ? SelectListingByMainProduct : SelectListingByKey;
+        KeptListing &kept = keptListing();
+        const QByteArray mark = db->contentMark();
+        if (kept.db == db.get() && kept.mark == mark && kept.ownerId == ownerId
+            && kept.byMainProduct == byMainProduct) {
+            lines += kept.lines;
+            if (!kept.ids.isEmpty()) {
+                strIdList = kept.ids;
+                strHihoNameList = kept.names;
+            }
+            return true;
+        }
+        kept = KeptListing{};
+        const qsizetype linesBefore = lines.size();
         db->forEachRow(listing, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
             if (first) {
                 strIdList.clear();
@@ -306,6 +344,13 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
             strIdList << line.id;
             strHihoNameList << line.hihoName;
         });
+        kept = KeptListing{db.get(),
+                           mark,
+                           ownerId,
+                           byMainProduct,
+                           lines.mid(linesBefore),
+                           first ? QStringList() : strIdList,
+                           first ? QStringList() : strHihoNameList};
         return true;
     } catch (const std::exception &e) {
         qCWarning(lcStore) << "listing failed:" << e.what();

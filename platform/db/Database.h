@@ -141,6 +141,14 @@ public:
     // True while a transaction is open on this connection.
     bool inTransaction() const;
 
+    // A mark of what the files of this connection hold: it changes when
+    // another connection (of this process or another program) commits a change
+    // to the main file or to an attached one, and when this connection
+    // changes a row. Two equal marks of the same connection, with the same
+    // files attached in between, stand for the same contents: a result worked
+    // out from the files may be kept while the mark stays. Throws DbError.
+    QByteArray contentMark() const;
+
     // True when the file at path() is no longer the file this connection has
     // open: it was deleted, renamed away or replaced by another file. With an
     // alias: the same for the file attached under it (true when none is).

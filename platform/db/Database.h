@@ -66,9 +66,10 @@ public:
     Recordset openRecordset(const QString &sql, const QVariantList &params = {});
     // Runs one query and hands each row to `visit` as the engine reads it,
     // keeping none: for a long list turned into something else at once (the
-    // saved-design listing). The statement is open during the calls, so
-    // `visit` must not use this database; an exception from it ends the
-    // query and goes to the caller.
+    // saved-design listing). The statement is open during the calls: `visit`
+    // may read this database through other statements (each is prepared on
+    // its own while this one runs) but must not write to it; an exception
+    // from it ends the query and goes to the caller.
     void forEachRow(const QString &sql, const QVariantList &params, const std::function<void(const RowView &)> &visit);
 
     // Runs a script of plain engine SQL (several statements, no Jet translation,

@@ -368,6 +368,11 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
     clock.setNow(clock.now().addSecs(60));
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットなし"), Owner, record, setPlans,
                                      {false, true, false, false, false}));
+    // Designs saved in the same second list in the same order either way.
+    clock.setNow(clock.now().addSecs(-30));
+    for (const QString &name : {QStringLiteral("同時c"), QStringLiteral("同時a"), QStringLiteral("同時b")})
+        ASSERT_TRUE(
+            store.F_InsertDesign(name, Owner, record, setPlans, {false, true, name.endsWith(u'a'), false, false}));
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
     // No row at all: listed without a product; rows from row 1: not listed.
     plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
@@ -384,8 +389,10 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
 
     QStringList indexed, ids, names;
     ASSERT_TRUE(store.F_LoadDesignList(Owner, indexed, ids, names));
-    ASSERT_EQ(ids, (QStringList{QStringLiteral("セットなし"), QStringLiteral("セットあり"), QStringLiteral("行なし")}));
-    EXPECT_TRUE(indexed[1].endsWith(QStringLiteral("     23,250")));
+    ASSERT_EQ(ids.size(), 6);
+    EXPECT_EQ(ids.first(), QStringLiteral("セットなし"));
+    EXPECT_EQ(ids.mid(4), (QStringList{QStringLiteral("セットあり"), QStringLiteral("行なし")}));
+    EXPECT_TRUE(indexed[4].endsWith(QStringLiteral("     23,250")));
 
     // The earlier schema, changed on another connection while the store's
     // connection stays open.

@@ -4,11 +4,11 @@
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/design/DesignListText.h"
 #include "plan/design/DesignError.h"
-#include "plan/screen/HosyouGlobals.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
-#include "shell/CLS_SYSTEM.h"
 #include "shell/Boundary.h"
+#include "shell/CLS_SYSTEM.h"
 #include "shell/ProductCatalogue.h"
 
 #include "platform/text/Format.h"

@@ -88,28 +88,20 @@ QString shownProductName(const QString &stored)
     return stored;
 }
 
-// The rate databases of a design's products (its rows, then its set plans'),
-// opened ahead while the screen takes the design in: the screen reads each
-// product's file as its row is written, and the first open of a file parses
-// the file's whole schema, the most of a design's opening.
-void openRateFilesAhead(const CLS_HOSYOU_INFO &design, const SetPlanRecords &plans)
+// The rate databases of a design's products, opened ahead while the screen
+// takes the design in: the screen reads each product's file as its row is
+// written, and the first open of a file parses the file's whole schema, the
+// most of a design's opening. The set plans' products are read only when a
+// set plan is shown, so they are left to that.
+void openRateFilesAhead(const CLS_HOSYOU_INFO &design)
 {
-    QStringList names;
-    for (int row = 0; row < kHosyouRowCount && !design.hokenKind(row).isEmpty(); ++row)
-        names << shownProductName(design.hokenKind(row));
-    for (const SetPlanRecord &plan : plans) {
-        for (const QString &name : plan.hokenKind) {
-            if (!name.isEmpty())
-                names << shownProductName(name);
-        }
-    }
     const QString &channel = hosyouGlobals().g_Chanel;
     const CLS_GAMEN_SINGLE products;
     QStringList codes;
-    for (const QString &name : names) {
+    for (int row = 0; row < kHosyouRowCount && !design.hokenKind(row).isEmpty(); ++row) {
         QString code;
-        if (products.ZOVFunc_GetShohinCode(channel, design.bunya(), name, code) && !code.isEmpty()
-            && !codes.contains(code))
+        if (products.ZOVFunc_GetShohinCode(channel, design.bunya(), shownProductName(design.hokenKind(row)), code)
+            && !code.isEmpty() && !codes.contains(code))
             codes << code;
     }
     CLS_SYSTEM().openKeptDatabasesAhead(QStringLiteral("ShohinJyoho"), codes);
@@ -367,7 +359,7 @@ void frmHosyou_DBAccess::btnRead_Click()
         return;
     }
 
-    openRateFilesAhead(*m_record, plans);
+    openRateFilesAhead(*m_record);
     m_actionMode = Open;
     g.g_DBAccessState = 1;
     g.g_HosyouInfo = getHosyouInfo();

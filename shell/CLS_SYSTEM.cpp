@@ -7,6 +7,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -64,11 +67,23 @@ public:
     {
     }
 
-    // Writes the rows of one table whose path changes, in their order.
+    // Writes the rows of one table whose path changes. Each update sets every
+    // row of its category, so a category ends with the path of its last row,
+    // as the updates of all rows in their order left it: a category is
+    // written once, at its last row, when any of its rows holds another path.
     void write(const QString &update, const std::vector<MappedRow> &rows)
     {
+        QHash<QString, std::size_t> last;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            last.insert(rows[i].category, i);
+        QSet<QString> changed;
         for (const MappedRow &row : rows) {
-            if (row.path == row.stored)
+            if (row.stored != rows[last.value(row.category)].path)
+                changed.insert(row.category);
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const MappedRow &row = rows[i];
+            if (last.value(row.category) != i || !changed.contains(row.category))
                 continue;
             if (!m_transaction)
                 m_transaction.emplace(m_system);

@@ -220,6 +220,22 @@ bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, cons
     }
 }
 
+void SystemResolver::openKeptDatabasesAhead(const QString &strDBType, const QStringList &productCodes) const
+{
+    QList<std::pair<QString, QString>> files;
+    for (const QString &code : productCodes) {
+        try {
+            QString path;
+            QString password;
+            if (resolveDatabase(strDBType, code, path, password))
+                files.append({path, password});
+        } catch (const std::exception &) {
+            // Reported by the look-up that needs the file.
+        }
+    }
+    platform::db::DatabasePool::openAhead(files);
+}
+
 namespace {
 
 // Whether the last look-up of the thread found System.mdb busy.

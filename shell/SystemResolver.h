@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -53,6 +54,14 @@ public:
     // System.mdb is still read at every call, so a changed row counts at once.
     bool setKeptDatabase(std::shared_ptr<platform::db::Database> &dbDataBase, const QString &strDBType,
                          const QString &strShohinCode) const;
+
+    // Starts opening, off this thread, the kept connections that
+    // setKeptDatabase will hand out for `strDBType` and each of `productCodes`
+    // (see DatabasePool::openAhead): a screen about to read the rate databases
+    // of several products has them opened while it does its other work. A
+    // code that resolves to nothing is passed over; setKeptDatabase reports
+    // its failure when it is asked.
+    void openKeptDatabasesAhead(const QString &strDBType, const QStringList &productCodes) const;
 
     // Attaches the database of category `strDBType` (a category that names one
     // file) to the open connection `db` under `alias`, so that one transaction

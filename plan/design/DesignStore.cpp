@@ -13,6 +13,7 @@
 #include "platform/ui/Seams.h"
 #include "platform/boundary/FailedOperation.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 
 #include <exception>
@@ -63,6 +64,22 @@ const QString SelectListingByMainProduct = SelectListing.arg(QStringLiteral(" IN
 const QString SelectListingByKey = SelectListing.arg(QString());
 const QString SelectHasIndex =
     QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
+// The listing of a store of this version in three reads, each walking one
+// index or table once in its own order: the main products (the rows 0) and
+// the set-plan totals of the owner's designs first, into tables by save name,
+// then the designs in the listing's order. Joined in the statement, the
+// product and the set plans of each design were looked up in the middle of
+// the designs' pages, which from some 20,000 designs on no longer stay in the
+// page cache together: every look-up read and decrypted its pages again.
+const QString SelectMainProducts = QStringLiteral("SELECT ID, HOKENKIND FROM T_HokenInfoDetail INDEXED BY ")
+                                   + MainProductIndex + QStringLiteral(" WHERE IDXNO = 0 AND UPDATEID = ?");
+const QString SelectSetPlanTotals =
+    QStringLiteral("SELECT ID, HOKENTOT FROM setplan.T_HokenInfoSetPlanBase WHERE UPDATEID = ?");
+const QString SelectDesigns =
+    QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
+                   "HOKENTOT FROM T_HokenInfoBase WHERE UPDATEID = ? ORDER BY UPDATEDATE DESC");
+// A design without a row 0 is listed only when it has no row at all.
+const QString SelectHasRows = QStringLiteral("SELECT count(*) FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ?");
 // Between the set-plan totals of a listing row: a control character that no
 // formatted amount holds.
 const QString TotalSeparator = QString(QChar(0x1f));
@@ -115,6 +132,28 @@ const QString SelectSetPlanDetails =
 const QString CacheSize = QStringLiteral("PRAGMA cache_size = -16384");
 const QString SetPlanCacheSize = QStringLiteral("PRAGMA setplan.cache_size = -16384");
 
+// The last listing of this thread, handed out again while the store's files
+// hold the same (Database::contentMark: nothing written through the kept
+// connection, nothing committed by another): a later opening of the dialog
+// reads no row again. It is the lines of one owner's designs, as the dialog
+// holds them while it is open (some 25 MB for 100,000 designs).
+struct KeptListing
+{
+    const Database *db = nullptr;
+    QByteArray mark;
+    QString ownerId;
+    bool byMainProduct = false;
+    QStringList lines;
+    QStringList ids;
+    QStringList names;
+};
+
+KeptListing &keptListing()
+{
+    thread_local KeptListing listing;
+    return listing;
+}
+
 // InsurancePlan.mdb with InsuranceSetPlan.mdb attached: the connection kept
 // for the file for the whole run. The set-plan file is attached to it once,
 // and again when the file was deleted or replaced meanwhile.
@@ -126,6 +165,9 @@ std::shared_ptr<Database> openStore()
         throw std::runtime_error("InsurancePlan cannot be opened");
     if (db->isAttached(SetPlanAlias) && !db->fileHasMoved(SetPlanAlias))
         return db;
+    // A file attached again starts its data version anew: the kept listing
+    // is of the files as they were.
+    keptListing() = KeptListing{};
     if (db->isAttached(SetPlanAlias))
         db->detach(SetPlanAlias);
     if (!system.attachDatabase(*db, SetPlanAlias, QStringLiteral("InsuranceSetPlan")))
@@ -266,6 +308,61 @@ void insertRows(Database &db, const QString &name, const QString &ownerId, const
     }
 }
 
+// The listing of a store of this version (SelectMainProducts,
+// SelectSetPlanTotals, SelectDesigns), in one read transaction so that the
+// three reads see the same files. `columns` reads a design's own columns from
+// a row, `add` takes each line in the listing's order; a design without a
+// row 0 is looked up on its own.
+template <class Columns, class Add>
+void listByReads(Database &db, const QString &ownerId, const Columns &columns, const Add &add)
+{
+    const bool ownTransaction = !db.inTransaction();
+    if (ownTransaction)
+        db.execute(QStringLiteral("BEGIN"));
+    struct Read
+    {
+        Database &db;
+        bool open;
+        ~Read()
+        {
+            if (open && db.inTransaction()) {
+                try {
+                    db.execute(QStringLiteral("COMMIT"));
+                } catch (const std::exception &) {
+                    // Nothing was written; the read ends with the connection.
+                }
+            }
+        }
+    } read{db, ownTransaction};
+
+    QHash<QString, QString> mainProducts;
+    db.forEachRow(SelectMainProducts, {ownerId}, [&](const platform::db::RowView &row) {
+        if (!row.isNull(0))
+            mainProducts.insert(row.text(0), row.text(1));
+    });
+    // The sum of the set plans' totals of each design that has any.
+    QHash<QString, qint64> setPlanTotals;
+    db.forEachRow(SelectSetPlanTotals, {ownerId}, [&](const platform::db::RowView &row) {
+        if (!row.isNull(0))
+            setPlanTotals[row.text(0)] += totalOf(row.text(1));
+    });
+    db.forEachRow(SelectDesigns, {ownerId}, [&](const platform::db::RowView &row) {
+        design_text::ListLine line = columns(row, 0);
+        line.haraikomihouhou = row.text(7);
+        line.total = totalOf(row.text(8));
+        const auto product = mainProducts.constFind(line.id);
+        if (product != mainProducts.cend())
+            line.mainProduct = *product;
+        else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
+            return;
+        const auto totals = setPlanTotals.constFind(line.id);
+        line.hasSetPlans = totals != setPlanTotals.cend();
+        if (line.hasSetPlans)
+            line.total += *totals;
+        add(line);
+    });
+}
+
 } // namespace
 
 bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, QStringList &strIdList,
@@ -273,42 +370,78 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
 {
     try {
         const std::shared_ptr<Database> db = openStore();
-        // Read row by row into the lines (the list can hold thousands of
-        // designs). No design: the arrays keep what they held.
-        bool first = true;
         // Asked at every listing: the schema is in memory, and the file may
         // have been replaced by one of an earlier installation meanwhile.
         const bool byMainProduct = db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
-        const QString &listing = byMainProduct ? SelectListingByMainProduct : SelectListingByKey;
-        db->forEachRow(listing, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
+        KeptListing &kept = keptListing();
+        const QByteArray mark = db->contentMark();
+        if (kept.db == db.get() && kept.mark == mark && kept.ownerId == ownerId
+            && kept.byMainProduct == byMainProduct) {
+            // The caller's list shares the kept one when it holds nothing yet.
+            if (lines.isEmpty())
+                lines = kept.lines;
+            else
+                lines += kept.lines;
+            if (!kept.ids.isEmpty()) {
+                strIdList = kept.ids;
+                strHihoNameList = kept.names;
+            }
+            return true;
+        }
+        kept = KeptListing{};
+        const qsizetype linesBefore = lines.size();
+        // Read row by row into the lines (the list can hold thousands of
+        // designs). No design: the arrays keep what they held.
+        bool first = true;
+        const auto add = [&](const design_text::ListLine &line) {
             if (first) {
                 strIdList.clear();
                 strHihoNameList.clear();
                 first = false;
             }
-            design_text::ListLine line;
-            if (row.isNull(0))
-                throw std::runtime_error("a stored text is null");
-            line.id = row.text(0);
-            line.updateDate = row.text(1);
-            line.hihoName = row.text(2);
-            line.sex = row.field(3).toInt();
-            line.birthday = row.text(4);
-            line.yearsOld = row.text(5);
-            line.calDate = row.text(6);
-            line.mainProduct = row.text(7);
-            line.haraikomihouhou = row.text(8);
-            line.total = totalOf(row.text(9));
-            line.hasSetPlans = !row.isNull(10);
-            if (line.hasSetPlans) {
-                const QString totals = row.text(10);
-                for (const QStringView total : QStringView(totals).split(TotalSeparator))
-                    line.total += totalOf(total);
-            }
             lines << design_text::listLine(line);
             strIdList << line.id;
             strHihoNameList << line.hihoName;
-        });
+        };
+        // The columns from the save name to the design's own total, from
+        // column `at` on.
+        const auto designColumns = [](const platform::db::RowView &row, int at) {
+            design_text::ListLine line;
+            if (row.isNull(at))
+                throw std::runtime_error("a stored text is null");
+            line.id = row.text(at);
+            line.updateDate = row.text(at + 1);
+            line.hihoName = row.text(at + 2);
+            line.sex = row.field(at + 3).toInt();
+            line.birthday = row.text(at + 4);
+            line.yearsOld = row.text(at + 5);
+            line.calDate = row.text(at + 6);
+            return line;
+        };
+        if (byMainProduct) {
+            listByReads(*db, ownerId, designColumns, add);
+        } else {
+            db->forEachRow(SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
+                design_text::ListLine line = designColumns(row, 0);
+                line.mainProduct = row.text(7);
+                line.haraikomihouhou = row.text(8);
+                line.total = totalOf(row.text(9));
+                line.hasSetPlans = !row.isNull(10);
+                if (line.hasSetPlans) {
+                    const QString totals = row.text(10);
+                    for (const QStringView total : QStringView(totals).split(TotalSeparator))
+                        line.total += totalOf(total);
+                }
+                add(line);
+            });
+        }
+        kept = KeptListing{db.get(),
+                           mark,
+                           ownerId,
+                           byMainProduct,
+                           lines.mid(linesBefore),
+                           first ? QStringList() : strIdList,
+                           first ? QStringList() : strHihoNameList};
         return true;
     } catch (const std::exception &e) {
         failedOperation(lcStore, e, "listing failed:");

@@ -41,7 +41,9 @@ public:
     // to `lines`, its save name to `strIdList` and its stored insured name to
     // `strHihoNameList`. No design: nothing appended, true. On failure shows
     // "データ読込に失敗しました。" / "DBの設定を確認してください。" (critical,
-    // "DB接続エラー") and answers false; lines appended before stay.
+    // "DB接続エラー") and answers false; lines appended before stay. The lines
+    // are kept for the thread's next listing, which hands them out again
+    // without reading while the files hold the same.
     bool F_LoadDesignList(const QString &ownerId, QStringList &lines, QStringList &strIdList,
                           QStringList &strHihoNameList) const;
 

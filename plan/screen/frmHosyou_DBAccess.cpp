@@ -4,9 +4,11 @@
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "plan/design/DesignListText.h"
 #include "plan/design/DesignError.h"
+#include "plan/rules/CLS_GAMEN_SINGLE.h"
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
 #include "shell/Boundary.h"
+#include "shell/CLS_SYSTEM.h"
 #include "shell/ProductCatalogue.h"
 
 #include "platform/text/Format.h"
@@ -84,6 +86,25 @@ QString shownProductName(const QString &stored)
         if (stored == m.stored)
             return m.shown.toString();
     return stored;
+}
+
+// The rate databases of a design's products, opened ahead while the screen
+// takes the design in: the screen reads each product's file as its row is
+// written, and the first open of a file parses the file's whole schema, the
+// most of a design's opening. The set plans' products are read only when a
+// set plan is shown, so they are left to that.
+void openRateFilesAhead(const CLS_HOSYOU_INFO &design)
+{
+    const QString &channel = hosyouGlobals().g_Chanel;
+    const CLS_GAMEN_SINGLE products;
+    QStringList codes;
+    for (int row = 0; row < kHosyouRowCount && !design.hokenKind(row).isEmpty(); ++row) {
+        QString code;
+        if (products.ZOVFunc_GetShohinCode(channel, design.bunya(), shownProductName(design.hokenKind(row)), code)
+            && !code.isEmpty() && !codes.contains(code))
+            codes << code;
+    }
+    CLS_SYSTEM().openKeptDatabasesAhead(QStringLiteral("ShohinJyoho"), codes);
 }
 
 bool holdsDiscontinued(const CLS_HOSYOU_INFO &design)
@@ -338,6 +359,7 @@ void frmHosyou_DBAccess::btnRead_Click()
         return;
     }
 
+    openRateFilesAhead(*m_record);
     m_actionMode = Open;
     g.g_DBAccessState = 1;
     g.g_HosyouInfo = getHosyouInfo();

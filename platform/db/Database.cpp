@@ -674,6 +674,37 @@ qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(handle(
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(handle()) == 0; }
 
+QByteArray Database::contentMark() const
+{
+    sqlite3 *db = handle();
+    // One integer after the other: the rows this connection changed, then the
+    // data version of each file of the connection, in the engine's order.
+    QByteArray mark = QByteArray::number(qint64(sqlite3_total_changes(db)));
+    const auto eachRow = [db](const QByteArray &sql, const std::function<void(sqlite3_stmt *)> &row) {
+        sqlite3_stmt *stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            row(stmt);
+            rc = SQLITE_OK;
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            throwFor(rc, db, QStringLiteral("cannot read the data version"));
+    };
+    QList<QByteArray> names;
+    eachRow("PRAGMA database_list", [&names](sqlite3_stmt *stmt) {
+        names.append(QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1))));
+    });
+    for (const QByteArray &name : std::as_const(names)) {
+        // The names are the engine's own (main, temp and the aliases, plain
+        // identifiers).
+        eachRow("PRAGMA \"" + name + "\".data_version", [&mark, &name](sqlite3_stmt *stmt) {
+            mark += ' ' + name + '=' + QByteArray::number(qint64(sqlite3_column_int64(stmt, 0)));
+        });
+    }
+    return mark;
+}
+
 bool Database::isAttached(const QString &alias) const
 {
     return Identifier::isValid(alias) && sqlite3_db_filename(handle(), alias.toUtf8().constData()) != nullptr;

@@ -66,9 +66,10 @@ public:
     Recordset openRecordset(const QString &sql, const QVariantList &params = {});
     // Runs one query and hands each row to `visit` as the engine reads it,
     // keeping none: for a long list turned into something else at once (the
-    // saved-design listing). The statement is open during the calls, so
-    // `visit` must not use this database; an exception from it ends the
-    // query and goes to the caller.
+    // saved-design listing). The statement is open during the calls: `visit`
+    // may read this database through other statements (each is prepared on
+    // its own while this one runs) but must not write to it; an exception
+    // from it ends the query and goes to the caller.
     void forEachRow(const QString &sql, const QVariantList &params, const std::function<void(const RowView &)> &visit);
 
     // Runs a script of plain engine SQL (several statements, no Jet translation,
@@ -140,6 +141,14 @@ public:
 
     // True while a transaction is open on this connection.
     bool inTransaction() const;
+
+    // A mark of what the files of this connection hold: it changes when
+    // another connection (of this process or another program) commits a change
+    // to the main file or to an attached one, and when this connection
+    // changes a row. Two equal marks of the same connection, with the same
+    // files attached in between, stand for the same contents: a result worked
+    // out from the files may be kept while the mark stays. Throws DbError.
+    QByteArray contentMark() const;
 
     // True when the file at path() is no longer the file this connection has
     // open: it was deleted, renamed away or replaced by another file. With an

@@ -6,7 +6,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <list>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -37,6 +40,74 @@ QByteArray digestOf(const QString &password)
     return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
 }
 
+// A connection being opened ahead for this thread (openAhead).
+struct Ahead
+{
+    QString path;
+    QByteArray passwordDigest;
+    std::shared_future<std::shared_ptr<Database>> db;
+};
+
+// What this thread asked to be opened ahead, and the runs that open them.
+// The runs are waited for when the thread ends (their futures' destructors),
+// so none outlives the connections' owner.
+struct AheadOpens
+{
+    std::list<Ahead> pending;
+    std::vector<std::future<void>> runs;
+
+    void clear()
+    {
+        for (std::future<void> &run : runs)
+            run.wait();
+        runs.clear();
+        pending.clear();
+    }
+};
+
+AheadOpens &aheadOpens()
+{
+    thread_local AheadOpens opens;
+    return opens;
+}
+
+// The connection of a finished open ahead, when it still has the file at its
+// path open; null after a failure.
+std::shared_ptr<Database> usableAhead(const std::shared_future<std::shared_ptr<Database>> &opened)
+{
+    try {
+        std::shared_ptr<Database> db = opened.get();
+        if (db && db->isOpen() && !db->fileHasMoved())
+            return db;
+    } catch (const std::exception &) {
+        // Opened again by the caller, whose failure then counts.
+    }
+    return nullptr;
+}
+
+void keep(Pool &kept, const QString &absolute, const QByteArray &digest, std::shared_ptr<Database> db)
+{
+    kept.push_front(Kept{absolute, digest, std::move(db)});
+    const auto limit = size_t(DatabasePool::capacity());
+    while (kept.size() > limit)
+        kept.pop_back();
+}
+
+// Moves the connections opened ahead that are ready into the pool.
+void adoptFinished(Pool &kept)
+{
+    AheadOpens &ahead = aheadOpens();
+    for (auto it = ahead.pending.begin(); it != ahead.pending.end();) {
+        if (it->db.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        if (std::shared_ptr<Database> db = usableAhead(it->db))
+            keep(kept, it->path, it->passwordDigest, std::move(db));
+        it = ahead.pending.erase(it);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<Database> DatabasePool::open(const QString &path, const QString &password)
@@ -64,12 +135,57 @@ std::shared_ptr<Database> DatabasePool::open(const QString &path, const QString 
         kept.splice(kept.begin(), kept, it);
         return kept.front().db;
     }
-    auto db = std::make_shared<Database>(Database::open(path, password));
-    kept.push_front(Kept{absolute, digest, db});
-    const auto limit = size_t(capacity());
-    while (kept.size() > limit)
-        kept.pop_back();
+    AheadOpens &ahead = aheadOpens();
+    const auto opening = std::find_if(ahead.pending.begin(), ahead.pending.end(),
+                                      [&](const Ahead &a) { return a.path == absolute && a.passwordDigest == digest; });
+    std::shared_ptr<Database> db;
+    if (opening != ahead.pending.end()) {
+        db = usableAhead(opening->db);
+        ahead.pending.erase(opening);
+    }
+    if (!db)
+        db = std::make_shared<Database>(Database::open(path, password));
+    keep(kept, absolute, digest, db);
+    adoptFinished(kept);
     return db;
+}
+
+void DatabasePool::openAhead(const QList<std::pair<QString, QString>> &files)
+{
+    struct Open
+    {
+        QString path;
+        QString password;
+        std::promise<std::shared_ptr<Database>> db;
+    };
+    Pool &kept = pool();
+    AheadOpens &ahead = aheadOpens();
+    std::vector<Open> opens;
+    for (const auto &[path, password] : files) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const QByteArray digest = digestOf(password);
+        const auto same = [&](const auto &k) { return k.path == absolute && k.passwordDigest == digest; };
+        if (std::any_of(kept.begin(), kept.end(), same)
+            || std::any_of(ahead.pending.begin(), ahead.pending.end(), same))
+            continue;
+        Open open{path, password, {}};
+        ahead.pending.push_back(Ahead{absolute, digest, open.db.get_future().share()});
+        opens.push_back(std::move(open));
+    }
+    if (opens.empty())
+        return;
+    std::erase_if(ahead.runs, [](const std::future<void> &run) {
+        return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    ahead.runs.push_back(std::async(std::launch::async, [opens = std::move(opens)]() mutable {
+        for (Open &open : opens) {
+            try {
+                open.db.set_value(std::make_shared<Database>(Database::open(open.path, open.password)));
+            } catch (...) {
+                open.db.set_exception(std::current_exception());
+            }
+        }
+    }));
 }
 
 int DatabasePool::capacity()
@@ -82,7 +198,11 @@ int DatabasePool::capacity()
     return int(std::clamp<rlim_t>(files.rlim_cur / 4, Least, Most));
 }
 
-void DatabasePool::clear() { pool().clear(); }
+void DatabasePool::clear()
+{
+    aheadOpens().clear();
+    pool().clear();
+}
 
 int DatabasePool::size() { return int(pool().size()); }
 

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <memory>
+#include <utility>
 
 namespace platform::db {
 
@@ -38,8 +41,21 @@ public:
     // it, also after the pool dropped it.
     static std::shared_ptr<Database> open(const QString &path, const QString &password);
 
-    // Drops every connection this thread's pool keeps (held ones stay open
-    // until their last holder lets go).
+    // Opens the databases `files` (path and password each) on a thread of
+    // their own, one after the other in the order given, for this thread's
+    // pool, and returns at once: a screen about to read several files opens
+    // them while it does its other work. open() on this thread then takes
+    // the connection opened ahead (waiting for it while it is still being
+    // opened) instead of opening one itself, under the same checks as a kept
+    // one; connections opened ahead and not yet asked for join the pool at
+    // this thread's next open(). A file this pool keeps or is already opening
+    // is passed over; a failure ahead is forgotten, and open() then opens the
+    // file itself and throws as it would have.
+    static void openAhead(const QList<std::pair<QString, QString>> &files);
+
+    // Drops every connection this thread's pool keeps and every one opened
+    // ahead for it, after waiting for those (held ones stay open until their
+    // last holder lets go).
     static void clear();
 
     // How many connections this thread's pool keeps.

@@ -393,6 +393,25 @@ TEST_F(Rewrite, aCopiedInstallationPointsIntoItsNewFolderAfterTheFirstStart)
     EXPECT_TRUE(systemBytes() == written);
 }
 
+// Each update sets every row of its category: a category of two rows ends
+// with the path of the last, also when that one is in place already.
+TEST_F(Rewrite, aCategoryOfSeveralRowsTakesThePathOfItsLastRow)
+{
+    // Rows without a fixed place move into this installation's folder of the same name.
+    const QString other = install.folders().g_OtherDir;
+    install.addFileRow(QStringLiteral("Notes"), QStringLiteral("/elsewhere/OTHER/a.txt"));
+    install.addFileRow(QStringLiteral("Template"), install.folders().g_TemplateDir);
+    install.addFileRow(QStringLiteral("Notes"), other + QStringLiteral("/b.txt"));
+    install.addDatabaseRow(QStringLiteral("WorkTable"),
+                           install.folders().g_SystemDir + QStringLiteral("/WorkTable.mdb"));
+
+    ASSERT_TRUE(CLS_SYSTEM().ZOVFunc_SetFilePath());
+    EXPECT_EQ(install.fileRows(), (QStringList{QStringLiteral("Notes=") + other + QStringLiteral("/b.txt"),
+                                               QStringLiteral("Template=") + install.folders().g_TemplateDir,
+                                               QStringLiteral("Notes=") + other + QStringLiteral("/b.txt")}));
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
 TEST_F(Rewrite, anEmptyFileTableShowsTheConnectionFailureAndWritesNothing)
 {
     install.addDatabaseRow(QStringLiteral("WorkTable"), QStringLiteral("/old/MDB/System/WorkTable.mdb"));

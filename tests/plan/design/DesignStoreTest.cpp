@@ -368,6 +368,11 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
     clock.setNow(clock.now().addSecs(60));
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットなし"), Owner, record, setPlans,
                                      {false, true, false, false, false}));
+    // Designs saved in the same second list in the same order either way.
+    clock.setNow(clock.now().addSecs(-30));
+    for (const QString &name : {QStringLiteral("同時c"), QStringLiteral("同時a"), QStringLiteral("同時b")})
+        ASSERT_TRUE(
+            store.F_InsertDesign(name, Owner, record, setPlans, {false, true, name.endsWith(u'a'), false, false}));
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
     // No row at all: listed without a product; rows from row 1: not listed.
     plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
@@ -384,8 +389,10 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
 
     QStringList indexed, ids, names;
     ASSERT_TRUE(store.F_LoadDesignList(Owner, indexed, ids, names));
-    ASSERT_EQ(ids, (QStringList{QStringLiteral("セットなし"), QStringLiteral("セットあり"), QStringLiteral("行なし")}));
-    EXPECT_TRUE(indexed[1].endsWith(QStringLiteral("     23,250")));
+    ASSERT_EQ(ids.size(), 6);
+    EXPECT_EQ(ids.first(), QStringLiteral("セットなし"));
+    EXPECT_EQ(ids.mid(4), (QStringList{QStringLiteral("セットあり"), QStringLiteral("行なし")}));
+    EXPECT_TRUE(indexed[4].endsWith(QStringLiteral("     23,250")));
 
     // The earlier schema, changed on another connection while the store's
     // connection stays open.
@@ -397,6 +404,52 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
     QStringList unindexed;
     ASSERT_TRUE(store.F_LoadDesignList(Owner, unindexed, ids, names));
     EXPECT_EQ(unindexed, indexed);
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+// A later listing gives what a first one would: the lines kept from the last
+// listing only while nothing was written, through the store or any other
+// connection, into either file.
+TEST_F(Store, aLaterListingShowsEveryChangeMadeSinceTheLastOne)
+{
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("二"), Owner, record, setPlans, calculated));
+    const auto list = [this](const QString &owner) {
+        // The lists as the dialog passes them: the lines appended to what it
+        // holds, the names replaced unless no design is listed.
+        QStringList lines{QStringLiteral("before")}, ids{QStringLiteral("old id")}, names{QStringLiteral("old")};
+        EXPECT_TRUE(store.F_LoadDesignList(owner, lines, ids, names));
+        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
+    };
+    const QStringList first = list(Owner);
+    ASSERT_TRUE(first[0].startsWith(QStringLiteral("before|")));
+    EXPECT_EQ(first[1], QStringLiteral("二|一"));
+    EXPECT_EQ(list(Owner), first);
+    EXPECT_EQ(list(Other), (QStringList{QStringLiteral("before"), QStringLiteral("old id"), QStringLiteral("old")}));
+    EXPECT_EQ(list(Other), list(Other));
+    EXPECT_EQ(list(Owner), first);
+
+    // Another connection's change of a design, and of a set plan's total.
+    open(QStringLiteral("InsurancePlan"))
+        .execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"),
+                 {QStringLiteral("一")});
+    const QStringList changed = list(Owner);
+    EXPECT_EQ(changed[2].split(u'|').value(1), QStringLiteral("x"));
+    open(QStringLiteral("InsuranceSetPlan"))
+        .execute(
+            QStringLiteral("UPDATE T_HokenInfoSetPlanBase SET HOKENTOT = '1,000,150' WHERE ID = ? AND SETPLAN = 2"),
+            {QStringLiteral("二")});
+    const QStringList total = list(Owner);
+    EXPECT_NE(total[0], changed[0]);
+    EXPECT_TRUE(total[0].split(u'|').value(1).contains(QStringLiteral("1,023,250")));
+
+    // The store's own writes.
+    ASSERT_TRUE(store.F_DeleteDesign(QStringLiteral("二"), Owner));
+    EXPECT_EQ(list(Owner)[1], QStringLiteral("一"));
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(store.F_UpdateDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
+    EXPECT_EQ(list(Owner)[2], first[2].split(u'|').first());
     EXPECT_EQ(boxes.count(), 0u);
 }
 

@@ -144,4 +144,50 @@ TEST_F(DatabasePoolTest, keepsEveryFileOfARateFolderWithinTheUsualLimit)
         EXPECT_EQ(DatabasePool::open(first[size_t(i)]->path(), Password).get(), first[size_t(i)].get()) << i;
 }
 
+TEST_F(DatabasePoolTest, takesTheConnectionsOpenedAheadIntoThePool)
+{
+    const QString a = make(QStringLiteral("a.mdb"), QStringLiteral("one"));
+    const QString b = make(QStringLiteral("b.mdb"), QStringLiteral("two"));
+    const auto kept = DatabasePool::open(a, Password);
+    // The kept file is passed over; the others open in order, so once the
+    // last is handed out the one before it is ready too, and joins the pool
+    // without being asked for.
+    const QString c = make(QStringLiteral("c.mdb"), QStringLiteral("three"));
+    DatabasePool::openAhead({{a, Password}, {b, Password}, {c, Password}});
+    const auto third = DatabasePool::open(c, Password);
+    EXPECT_EQ(valueOf(*third), QStringLiteral("three"));
+    EXPECT_EQ(DatabasePool::size(), 3);
+    EXPECT_EQ(DatabasePool::open(a, Password).get(), kept.get());
+    const auto second = DatabasePool::open(b, Password);
+    EXPECT_EQ(valueOf(*second), QStringLiteral("two"));
+    EXPECT_EQ(DatabasePool::open(b, Password).get(), second.get());
+    EXPECT_EQ(DatabasePool::size(), 3);
+}
+
+TEST_F(DatabasePoolTest, anOpenAheadThatFailedOrWhoseFileWasReplacedCountsForNothing)
+{
+    // A missing file and a wrong password: the open itself reports them.
+    const QString missing = m_dir.filePath(QStringLiteral("missing.mdb"));
+    const QString keyed = make(QStringLiteral("k.mdb"), QStringLiteral("one"));
+    DatabasePool::openAhead({{missing, Password}, {keyed, QStringLiteral("WRONG")}});
+    EXPECT_EQ(openError(keyed, QStringLiteral("WRONG")), DbError::Code::NotADatabase);
+    EXPECT_EQ(openError(missing, Password), DbError::Code::NotFound);
+    // Created after its open ahead failed, the file opens.
+    DatabasePool::openAhead({{missing, Password}});
+    // Waits for the run and forgets its failure.
+    DatabasePool::clear();
+    make(QStringLiteral("missing.mdb"), QStringLiteral("now here"));
+    EXPECT_EQ(valueOf(*DatabasePool::open(missing, Password)), QStringLiteral("now here"));
+
+    // A file replaced after it was opened ahead is opened anew.
+    const QString replaced = make(QStringLiteral("r.mdb"), QStringLiteral("old"));
+    const QString other = make(QStringLiteral("o.mdb"), QStringLiteral("after"));
+    DatabasePool::openAhead({{replaced, Password}, {other, Password}});
+    // The second is ready only after the first.
+    DatabasePool::open(other, Password);
+    ASSERT_TRUE(QFile::remove(replaced));
+    make(QStringLiteral("r.mdb"), QStringLiteral("new"));
+    EXPECT_EQ(valueOf(*DatabasePool::open(replaced, Password)), QStringLiteral("new"));
+}
+
 } // namespace

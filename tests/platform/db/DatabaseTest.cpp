@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -443,6 +444,44 @@ TEST_F(DatabaseTest, attachedFileSharesTheTransactionOfTheConnection)
     // Each file keeps its own key and its own rows.
     Database reopened = Database::open(second, QStringLiteral("Pw-B"));
     EXPECT_EQ(reopened.openRecordset(QStringLiteral("SELECT v FROM t WHERE id = 3")).field(0).toString(), "drei");
+}
+
+// The content mark of a connection stays while only reads happen, and moves
+// with every change to one of its files, its own or another connection's.
+TEST_F(DatabaseTest, theContentMarkMovesWithEveryChangeToTheConnectionsFiles)
+{
+    const QString first = makeKeyed(QStringLiteral("a.mdb"), QStringLiteral("Pw-A"));
+    const QString second = makeKeyed(QStringLiteral("b.mdb"), QStringLiteral("Pw-B"));
+    Database db = Database::open(first, QStringLiteral("Pw-A"));
+    db.attach(QStringLiteral("other"), second, QStringLiteral("Pw-B"));
+    QByteArray mark = db.contentMark();
+    db.openRecordset(QStringLiteral("SELECT count(*) FROM t"));
+    db.openRecordset(QStringLiteral("SELECT count(*) FROM other.t"));
+    EXPECT_EQ(db.contentMark(), mark);
+
+    Database another = Database::open(first, QStringLiteral("Pw-A"));
+    Database anotherSecond = Database::open(second, QStringLiteral("Pw-B"));
+    const std::vector<std::function<void()>> changes = {
+        [&] { db.execute(QStringLiteral("UPDATE t SET v = 'eins'")); },
+        [&] { db.execute(QStringLiteral("INSERT INTO other.t VALUES (2, 'zwei')")); },
+        [&] { another.execute(QStringLiteral("UPDATE t SET v = 'uno'")); },
+        [&] { anotherSecond.execute(QStringLiteral("DELETE FROM t WHERE id = 2")); },
+        [&] { anotherSecond.execute(QStringLiteral("CREATE INDEX t_v ON t (v)")); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        const QByteArray changed = db.contentMark();
+        EXPECT_NE(changed, mark) << i;
+        EXPECT_EQ(db.contentMark(), changed) << i;
+        mark = changed;
+    }
+    // A change that another connection has not committed yet is not seen.
+    {
+        Transaction open(another);
+        another.execute(QStringLiteral("UPDATE t SET v = 'un'"));
+        EXPECT_EQ(db.contentMark(), mark);
+    }
+    EXPECT_EQ(db.contentMark(), mark);
 }
 
 // A connection kept for a run tells whether an attached file is still the one

@@ -833,31 +833,45 @@ private:
                 for (const int direction : {-1, 1}) {
                     if (p.inRow && p.index != (direction < 0 ? 0 : p.count - 1))
                         continue;
-                    const CellRect next =
-                        areaAt(p.inRow ? moved(p.range, direction * p.stepColumns, direction * p.stepRows)
-                                       : moved(p.range, direction, 0));
-                    if (next.firstRow < 1 || next.firstColumn < 1 || next.lastRow > kMaxRows
-                        || next.lastColumn > kMaxColumns)
-                        continue;
-                    p.beside.append(next);
-                    // A shaded cell without a text belongs to the labels around it.
-                    if (!printedBox(next) || holdsShape(next)
-                        || Range(ws, CellRect{next.firstRow, next.firstColumn, next.firstRow, next.firstColumn})
-                                   .format()
-                                   .fill
-                               != 0)
-                        continue;
-                    bool label = false;
-                    for (int row = next.firstRow; row <= next.lastRow && !label; ++row)
-                        for (int column = next.firstColumn; column <= next.lastColumn && !label; ++column)
-                            label = labelAt(row, column).has_value();
-                    if (!label)
-                        fail(at
-                             + QStringLiteral(": the printed box %1 %2 the %3 holds no label and no box: "
-                                              "no digit fills it")
-                                   .arg(rangeText(next),
-                                        direction < 0 ? QStringLiteral("before") : QStringLiteral("after"),
-                                        p.inRow ? QStringLiteral("row of boxes") : QStringLiteral("box")));
+                    const int columns = direction * (p.inRow ? p.stepColumns : 1);
+                    const int rows = direction * (p.inRow ? p.stepRows : 0);
+                    // The empty cells beside the box, one more at a time (a gap of two cells
+                    // closed by the borders around it is one box too), up to a label or a shape.
+                    CellRect next = areaAt(moved(p.range, columns, rows));
+                    CellRect gap = next;
+                    for (int cells = 0; cells < 4; ++cells) {
+                        if (next.firstRow < 1 || next.firstColumn < 1 || next.lastRow > kMaxRows
+                            || next.lastColumn > kMaxColumns || holdsShape(next))
+                            break;
+                        bool label = false;
+                        for (int row = next.firstRow; row <= next.lastRow && !label; ++row)
+                            for (int column = next.firstColumn; column <= next.lastColumn && !label; ++column)
+                                label = labelAt(row, column).has_value();
+                        // A shaded cell without a text belongs to the labels around it.
+                        if (label
+                            || Range(ws, CellRect{next.firstRow, next.firstColumn, next.firstRow, next.firstColumn})
+                                       .format()
+                                       .fill
+                                   != 0)
+                            break;
+                        gap =
+                            CellRect{std::min(gap.firstRow, next.firstRow), std::min(gap.firstColumn, next.firstColumn),
+                                     std::max(gap.lastRow, next.lastRow), std::max(gap.lastColumn, next.lastColumn)};
+                        p.beside.append(gap);
+                        if (printedBox(gap))
+                            fail(at
+                                 + QStringLiteral(": the printed box %1 %2 the %3 holds no label and no box: "
+                                                  "no digit fills it")
+                                       .arg(rangeText(gap),
+                                            direction < 0 ? QStringLiteral("before") : QStringLiteral("after"),
+                                            p.inRow ? QStringLiteral("row of boxes") : QStringLiteral("box")));
+                        // The next cell past the gap's far edge (a merged area counts whole).
+                        next = areaAt(
+                            rows != 0
+                                ? moved(next, columns, rows)
+                                : CellRect{p.range.firstRow, direction > 0 ? gap.lastColumn + 1 : gap.firstColumn - 1,
+                                           p.range.lastRow, direction > 0 ? gap.lastColumn + 1 : gap.firstColumn - 1});
+                    }
                 }
             }
             // A ring round a printed choice stands centred on the choice's text.

@@ -20,7 +20,7 @@ the overlap is meant; a filled text box or mark that was placed by no cell is a 
 A ring (an oval) over a printed choice has its centre within RING_SLACK points of the
 centre of the choice's text as LibreOffice sets it in its cell (measured in the cell's font),
 and the cells "beside" the first or last box of a row on printed boxes are no framed box
-that stands empty: no text and no shape there, a box no digit fills.
+that stands empty: no text, no shading and no shape there, a box no digit fills.
 A shape renamed with a trailing "_" (a box the writer wrote) keeps its placement.
 Exit status 0 when the cases were checked (faults or not), 2 when LibreOffice did not start.
 """
@@ -193,7 +193,11 @@ def check_rings_and_ends(doc, sheet, placed):
         for ref in spec.get('beside', []):
             r = sheet.getCellRangeByName(ref)
             b = box(r)
-            empty = not r.getCellByPosition(0, 0).getString().strip()
+            addr = r.RangeAddress
+            cells_in = [r.getCellByPosition(c, w) for c in range(addr.EndColumn - addr.StartColumn + 1)
+                        for w in range(addr.EndRow - addr.StartRow + 1)]
+            # A shaded cell without a text belongs to the labels around it.
+            empty = all(not c.getString().strip() and c.IsCellBackgroundTransparent for c in cells_in)
             if empty and framed(sheet, r) and not any(overlaps(b, d) for d in drawn):
                 faults.append('%s: the framed box %s beside the row of boxes stands empty: no digit fills it'
                               % (where, ref))

@@ -161,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "shapes":[{"name":"txtCode","cell":"B3","inset":1}]}]})",
                                   ExcelErrorCode::BadTemplate,
                                   "shape txtCode cell B3: the printed box C3 after the box"},
+                      SourceFault{"emptyPrintedBoxOfTwoCellsAfterADigitRow",
+                                  R"({"sheets":[{"name":"S","columns":[{"range":"A:K","width":3}],
+                        "cells":[{"ref":"B3:E3","border":{"all":"thin"}},{"ref":"F3:G3","border":{"outline":"thin"}},
+                        {"ref":"H3:I3","value":"電話","border":{"outline":"thin"}}],"merge":["H3:I3"],
+                        "shapes":[{"name":"txtPost","count":4,"cell":"B3","inset":1}]}]})",
+                                  ExcelErrorCode::BadTemplate, "shape txtPost4 cell E3: the printed box F3:G3 after"},
                       // A ring spanning its range round a caption set at the range's left edge.
                       SourceFault{"ringOffItsLeftAlignedCaption",
                                   R"({"sheets":[{"name":"S","cells":[{"ref":"B4:C4","value":"本人","font":{"size":7}}],

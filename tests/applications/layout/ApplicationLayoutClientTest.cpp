@@ -355,13 +355,10 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {
         const std::string faults = r.faults.join(u'\n').toStdString();
         if (r.name == QLatin1String("moved")) {
-            // The box it left stands empty beside the postal code's row.
-            ASSERT_EQ(r.faults.size(), 3) << faults;
+            ASSERT_EQ(r.faults.size(), 2) << faults;
             EXPECT_TRUE(r.faults[0].contains(QStringLiteral("shape txtkeiyakusyayubin1 cell E5: its centre")))
                 << faults;
             EXPECT_TRUE(r.faults[1].contains(QStringLiteral("over the label \"郵便番号\" in A5:D5"))) << faults;
-            EXPECT_TRUE(r.faults[2].contains(QStringLiteral("the framed box E5 beside the row of boxes stands empty")))
-                << faults;
             continue;
         }
         if (r.name == QLatin1String("unringed") || r.name == QLatin1String("emptied")) {

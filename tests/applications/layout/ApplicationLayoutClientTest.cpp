@@ -29,7 +29,9 @@
 #include "tests/support/ShapeLayout.h"
 #include "tests/support/WriterFixture.h"
 
+#include "platform/excel/Constants.h"
 #include "platform/excel/FontMetrics.h"
+#include "platform/excel/Range.h"
 #include "platform/excel/Shape.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -243,8 +245,13 @@ Sample fittedSample(platform::excel::Application &app, const WriterRow &row)
                 markers.insert(open[i], length <= 2 ? QString::number((length == 1 ? 1 : 10) + int(i - from))
                                                     : QString::number(open[i]).rightJustified(length, u'9'));
             const QStringList texts = shown([&](int field) { return markers.value(field); }).first;
+            // A row of boxes may hold two fields one after the other (an account's branch and
+            // number): from three digits on, a marker shown inside a row counts too.
             for (auto it = markers.begin(); it != markers.end(); ++it)
-                if (texts.contains(it.value()))
+                if (texts.contains(it.value())
+                    || (length >= 3 && std::any_of(texts.begin(), texts.end(), [&](const QString &t) {
+                            return t.size() > length && t.contains(it.value());
+                        })))
                     takes[it.key()] = length;
         }
     }
@@ -330,8 +337,8 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         cases.push_back(LayoutCase{
             QStringLiteral("moved"), path, password, {templateSource(QString::fromUtf16(rows[0].source))}, false});
     }
-    // And a ring moved off its choice, and the label after the premium's digits emptied: the
-    // framed box left there is one no digit fills.
+    // And a ring moved off its choice, and the open cell after the premium's digits closed
+    // into a box by a line above and below it, a box no digit fills.
     const auto spoilt = [&](const char *name, const WriterRow &row,
                             const std::function<void(platform::excel::Worksheet &)> &spoil) {
         app.setSheetsInNewWorkbook(3);
@@ -350,8 +357,11 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         platform::excel::Shape ring = sheet.Shapes(QStringLiteral("picRelationship01"));
         ring.setLeft(ring.Left() - 9);
     });
-    spoilt("emptied", rows[4],
-           [](platform::excel::Worksheet &sheet) { sheet.Range(QStringLiteral("O40")).ClearContents(); });
+    spoilt("closed", rows[8], [](platform::excel::Worksheet &sheet) {
+        platform::excel::Range gap = sheet.Range(QStringLiteral("O40"));
+        gap.Borders(platform::excel::BordersIndex::EdgeTop).setLineStyle(platform::excel::xlContinuous);
+        gap.Borders(platform::excel::BordersIndex::EdgeBottom).setLineStyle(platform::excel::xlContinuous);
+    });
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {
         const std::string faults = r.faults.join(u'\n').toStdString();
         if (r.name == QLatin1String("moved")) {
@@ -361,13 +371,13 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
             EXPECT_TRUE(r.faults[1].contains(QStringLiteral("over the label \"郵便番号\" in A5:D5"))) << faults;
             continue;
         }
-        if (r.name == QLatin1String("unringed") || r.name == QLatin1String("emptied")) {
-            ASSERT_EQ(r.faults.size(), 1) << faults;
+        if (r.name == QLatin1String("unringed") || r.name == QLatin1String("closed")) {
+            ASSERT_EQ(r.faults.size(), 1) << r.name.toStdString() << "\n" << faults;
             EXPECT_TRUE(r.faults[0].contains(r.name == QLatin1String("unringed")
                                                  ? QStringLiteral("shape picRelationship01 cell F11:G11: the ring's "
                                                                   "centre stands")
                                                  : QStringLiteral("shape txtPremiumTotal9 cell N40: the framed box "
-                                                                  "O40:S40 beside the row of boxes stands empty")))
+                                                                  "O40 beside the row of boxes stands empty")))
                 << faults;
             continue;
         }

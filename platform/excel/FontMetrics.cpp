@@ -1,6 +1,7 @@
 #include "platform/excel/FontMetrics.h"
 
 #include <QHash>
+#include <QList>
 #include <QMutex>
 
 #include <fontconfig/fontconfig.h>
@@ -50,25 +51,36 @@ bool matchFont(const QString &family, QByteArray &file, int &index)
     return found;
 }
 
-double measure(const QString &family)
+// The advance of each character of text in ems of the font fontconfig picks for family,
+// read unscaled; a character the font cannot be read for counts -1.
+QList<double> advances(const QString &family, const QList<uint> &characters)
 {
+    QList<double> result(characters.size(), -1.0);
     QByteArray file;
     int index = 0;
     if (!matchFont(family, file, index))
-        return 0.5;
+        return result;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
-        return 0.5;
-    double widest = 0;
+        return result;
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.constData(), index, &face) == 0) {
         if (face->units_per_EM > 0)
-            for (char digit = '0'; digit <= '9'; ++digit)
-                if (FT_Load_Char(face, FT_ULong(digit), FT_LOAD_NO_SCALE) == 0)
-                    widest = std::max(widest, double(face->glyph->metrics.horiAdvance) / face->units_per_EM);
+            for (qsizetype i = 0; i < characters.size(); ++i)
+                if (FT_Get_Char_Index(face, FT_ULong(characters[i])) != 0
+                    && FT_Load_Char(face, FT_ULong(characters[i]), FT_LOAD_NO_SCALE) == 0)
+                    result[i] = double(face->glyph->metrics.horiAdvance) / face->units_per_EM;
         FT_Done_Face(face);
     }
     FT_Done_FreeType(library);
+    return result;
+}
+
+double measure(const QString &family)
+{
+    double widest = 0;
+    for (double advance : advances(family, {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}))
+        widest = std::max(widest, advance);
     return widest > 0 ? widest : 0.5;
 }
 
@@ -84,6 +96,31 @@ double digitEm(const QString &family)
         return it.value();
     const double em = measure(family);
     cache.insert(family, em);
+    return em;
+}
+
+double textEm(const QString &family, const QString &text)
+{
+    static QMutex mutex;
+    static QHash<QString, QHash<uint, double>> cache; // by family: the advance of each character read
+    const QList<uint> characters = text.toUcs4();
+    const QMutexLocker lock(&mutex);
+    QHash<uint, double> &known = cache[family];
+    QList<uint> missing;
+    for (uint c : characters)
+        if (!known.contains(c) && !missing.contains(c))
+            missing.append(c);
+    if (!missing.isEmpty()) {
+        const QList<double> read = advances(family, missing);
+        for (qsizetype i = 0; i < missing.size(); ++i)
+            known.insert(missing[i], read[i]);
+    }
+    double em = 0;
+    for (uint c : characters) {
+        const double advance = known.value(c);
+        // A character the font lacks: a full width for the wide scripts, half for the rest.
+        em += advance >= 0 ? advance : (c >= 0x1100 ? 1.0 : 0.5);
+    }
     return em;
 }
 

@@ -18,6 +18,13 @@ namespace platform::excel::fontMetrics {
 // the font file. 0.5 when no font can be read at all. Cached per family; thread-safe.
 double digitEm(const QString &family);
 
+// The width of text set in the font fontconfig picks for family, in ems: the sum of its
+// characters' advances (no kerning), as a cell lays out a line of it. A character the font
+// lacks counts one em when it is of a wide script (kana, kanji, full-width forms) and half
+// one otherwise. Cached per family and character; thread-safe.
+//   const double points = fontMetrics::textEm(QStringLiteral("IPAPGothic"), QStringLiteral("年払")) * 7;
+double textEm(const QString &family, const QString &text);
+
 // The digit width in twips for the font at a size in points, rounded as the renderer
 // rounds it (see above).
 int digitTwips(const QString &family, double points);

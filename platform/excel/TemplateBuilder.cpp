@@ -7,6 +7,7 @@
 #include "platform/excel/Palette.h"
 #include "platform/excel/Range.h"
 #include "platform/excel/SheetData.h"
+#include "platform/excel/TemplateLayoutRules.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
@@ -106,6 +107,11 @@ private:
         bool inRow = false; // one of a row of text boxes
         bool marks = false; // a text box or a mark (rectangle, oval)
         bool overLabel = false;
+        bool ring = false; // an oval
+        CellInsets inset;
+        int count = 1;                     // the boxes of its row
+        int stepColumns = 0, stepRows = 0; // from one box of the row to the next
+        QList<CellRect> beside;            // the first or last box of a row on printed boxes: its neighbours
     };
     QList<Placed> m_placed;
 
@@ -643,12 +649,21 @@ private:
                 if (byCell) {
                     ws.drawing().anchorToCells(ws.data(), node, range, cells.inset);
                     // Checked once the sheet is whole: its labels, boxes and print area.
-                    m_placed.append(Placed{name, range,
+                    m_placed.append(Placed{name,
+                                           range,
                                            picture   ? QStringLiteral("picture")
                                            : textBox ? QStringLiteral("text")
                                                      : QStringLiteral("mark"),
-                                           i, count > 1 && textBox, outlined || textBox,
-                                           s.value(QLatin1String("overLabel")).toBool(false)});
+                                           i,
+                                           count > 1 && textBox,
+                                           outlined || textBox,
+                                           s.value(QLatin1String("overLabel")).toBool(false),
+                                           type == QLatin1String("oval"),
+                                           cells.inset,
+                                           n,
+                                           cells.stepColumns,
+                                           cells.stepRows,
+                                           {}});
                 }
             }
         }
@@ -750,30 +765,29 @@ private:
                     return cellValue(m.firstRow, m.firstColumn) ? std::optional<CellRect>(m) : std::nullopt;
             return cellValue(row, column) ? std::optional<CellRect>(CellRect{row, column, row, column}) : std::nullopt;
         };
-        auto edge = [&](int row, int column, BordersIndex side) {
-            if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns)
-                return false;
-            return Range(ws, CellRect{row, column, row, column}).Borders(side).LineStyle() != LineStyle::None;
+        auto printedBox = [&](const CellRect &r) { return templateRules::printedBox(ws, r); };
+        // The cells a neighbour of a box takes: the merged area it lies in, or the box moved.
+        auto areaAt = [&](const CellRect &r) {
+            for (const CellRect &m : d.merges)
+                if (m.contains(r.firstRow, r.firstColumn))
+                    return m;
+            return r;
         };
-        // A printed box: a border on each of the range's four outer edges (drawn by the cell
-        // or by its neighbour across the edge).
-        auto printedBox = [&](const CellRect &r) {
-            for (int row = r.firstRow; row <= r.lastRow; ++row)
-                if (!(edge(row, r.firstColumn, BordersIndex::EdgeLeft)
-                      || edge(row, r.firstColumn - 1, BordersIndex::EdgeRight))
-                    || !(edge(row, r.lastColumn, BordersIndex::EdgeRight)
-                         || edge(row, r.lastColumn + 1, BordersIndex::EdgeLeft)))
-                    return false;
-            for (int column = r.firstColumn; column <= r.lastColumn; ++column)
-                if (!(edge(r.firstRow, column, BordersIndex::EdgeTop)
-                      || edge(r.firstRow - 1, column, BordersIndex::EdgeBottom))
-                    || !(edge(r.lastRow, column, BordersIndex::EdgeBottom)
-                         || edge(r.lastRow + 1, column, BordersIndex::EdgeTop)))
-                    return false;
-            return true;
+        auto holdsShape = [&](const CellRect &r) {
+            return std::any_of(m_placed.begin(), m_placed.end(), [&](const Placed &q) {
+                return q.range.firstRow <= r.lastRow && r.firstRow <= q.range.lastRow
+                       && q.range.firstColumn <= r.lastColumn && r.firstColumn <= q.range.lastColumn;
+            });
+        };
+        auto moved = [](CellRect r, int columns, int rows) {
+            r.firstColumn += columns;
+            r.lastColumn += columns;
+            r.firstRow += rows;
+            r.lastRow += rows;
+            return r;
         };
         bool rowOnBoxes = false;
-        for (const Placed &p : std::as_const(m_placed)) {
+        for (Placed &p : m_placed) {
             const QString at = QStringLiteral("sheet %1 shape %2 cell %3").arg(sheetName, p.name, rangeText(p.range));
             if (printArea
                 && !(printArea->contains(p.range.firstRow, p.range.firstColumn)
@@ -804,10 +818,77 @@ private:
                          + QStringLiteral(": box %1 of the row stands on a printed box, box 1 beside the printed boxes")
                                .arg(p.index + 1));
             }
+            // A row on printed boxes, or a box of one cell on a printed box, ends where its
+            // boxes end: a printed box beside its first or its last box (beside a single box:
+            // left or right of it) that holds no label and no shape is a box no digit can fill.
+            // A box of one narrow cell: one digit, one character or a choice's mark.
+            constexpr double kDigitCell = 24;
+            const bool single = p.kind == QLatin1String("text") && !p.inRow && p.range.rowCount() == 1
+                                && p.range.columnCount() == 1
+                                && layout::columnToPoint(d, p.range.firstColumn, 0)
+                                           - layout::columnToPoint(d, p.range.firstColumn - 1, 0)
+                                       <= kDigitCell
+                                && printedBox(p.range);
+            if ((p.inRow && rowOnBoxes) || single) {
+                for (const int direction : {-1, 1}) {
+                    if (p.inRow && p.index != (direction < 0 ? 0 : p.count - 1))
+                        continue;
+                    const int columns = direction * (p.inRow ? p.stepColumns : 1);
+                    const int rows = direction * (p.inRow ? p.stepRows : 0);
+                    // The empty cells beside the box, one more at a time (a gap of two cells
+                    // closed by the borders around it is one box too), up to a label or a shape.
+                    CellRect next = areaAt(moved(p.range, columns, rows));
+                    CellRect gap = next;
+                    for (int cells = 0; cells < 4; ++cells) {
+                        if (next.firstRow < 1 || next.firstColumn < 1 || next.lastRow > kMaxRows
+                            || next.lastColumn > kMaxColumns || holdsShape(next))
+                            break;
+                        bool label = false;
+                        for (int row = next.firstRow; row <= next.lastRow && !label; ++row)
+                            for (int column = next.firstColumn; column <= next.lastColumn && !label; ++column)
+                                label = labelAt(row, column).has_value();
+                        // A shaded cell without a text belongs to the labels around it.
+                        if (label
+                            || Range(ws, CellRect{next.firstRow, next.firstColumn, next.firstRow, next.firstColumn})
+                                       .format()
+                                       .fill
+                                   != 0)
+                            break;
+                        gap =
+                            CellRect{std::min(gap.firstRow, next.firstRow), std::min(gap.firstColumn, next.firstColumn),
+                                     std::max(gap.lastRow, next.lastRow), std::max(gap.lastColumn, next.lastColumn)};
+                        p.beside.append(gap);
+                        if (printedBox(gap))
+                            fail(at
+                                 + QStringLiteral(": the printed box %1 %2 the %3 holds no label and no box: "
+                                                  "no digit fills it")
+                                       .arg(rangeText(gap),
+                                            direction < 0 ? QStringLiteral("before") : QStringLiteral("after"),
+                                            p.inRow ? QStringLiteral("row of boxes") : QStringLiteral("box")));
+                        // The next cell past the gap's far edge (a merged area counts whole).
+                        next = areaAt(
+                            rows != 0
+                                ? moved(next, columns, rows)
+                                : CellRect{p.range.firstRow, direction > 0 ? gap.lastColumn + 1 : gap.firstColumn - 1,
+                                           p.range.lastRow, direction > 0 ? gap.lastColumn + 1 : gap.firstColumn - 1});
+                    }
+                }
+            }
+            // A ring round a printed choice stands centred on the choice's text.
+            if (p.ring && p.overLabel) {
+                std::optional<CellRect> caption;
+                for (int row = p.range.firstRow; row <= p.range.lastRow && !caption; ++row)
+                    for (int column = p.range.firstColumn; column <= p.range.lastColumn && !caption; ++column)
+                        caption = labelAt(row, column);
+                if (caption)
+                    if (const auto fault = templateRules::ringOffCaption(ws, p.range, p.inset, *caption))
+                        fail(at + QStringLiteral(": ") + *fault);
+            }
         }
         if (m_layout) {
             for (const Placed &p : std::as_const(m_placed))
-                m_layout->shapes.append(TemplateLayout::Shape{sheetName, p.name, p.range, p.kind, p.overLabel});
+                m_layout->shapes.append(
+                    TemplateLayout::Shape{sheetName, p.name, p.range, p.kind, p.overLabel, p.ring, p.beside});
             QList<CellRect> &labels = m_layout->labels[sheetName];
             for (const auto &[row, data] : d.rows)
                 for (const auto &[column, cell] : data.cells)

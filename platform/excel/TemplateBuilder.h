@@ -37,11 +37,12 @@ class Workbook;
 // a missing picture or fragment file, a fragment that includes itself, a bad address or
 // value, a text box or mark placed by points where PointShapes::Refused, and the layout faults
 // of shapes placed by cells, named by sheet, shape and cell: a text box or mark over a printed
-// label unless "overLabel" says it is meant, a row of boxes running past its printed boxes, a
-// shape outside the print area) or DuplicateShapeName (two shapes of one sheet,
-// fragments included, whose names differ at most in case), with the source file and the place in it.
-// Where the shapes of a source that are placed by cells stand, and which cells print a
-// label: what the layout checks compare with the places a client draws them at.
+// label unless "overLabel" says it is meant, a row of boxes running past its printed boxes or
+// with an empty printed box beside it, an oval off the centre of the printed choice it rings
+// (templateRules in TemplateLayoutRules.h), a shape outside the print area) or DuplicateShapeName (two shapes of one
+// sheet, fragments included, whose names differ at most in case), with the source file and the place in it. Where the
+// shapes of a source that are placed by cells stand, and which cells print a label: what the layout checks compare with
+// the places a client draws them at.
 struct TemplateLayout
 {
     struct Shape
@@ -50,6 +51,9 @@ struct TemplateLayout
         CellRect range;
         QString kind; // "text" (a text box), "mark" (rectangle, oval) or "picture"
         bool overLabel = false;
+        bool ring = false; // an oval
+        // The first or last box of a row on printed boxes: the cells beside it, past the row's end.
+        QList<CellRect> beside = {};
     };
     QList<Shape> shapes;
     QHash<QString, QList<CellRect>> labels; // by sheet: the cells, merged areas whole, that hold a value

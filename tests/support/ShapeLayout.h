@@ -20,8 +20,11 @@
 // The layout check of written workbooks with the real client: LibreOffice opens each
 // workbook, and by the positions it reports every filled shape (a text box with a text, a
 // visible mark) must have its centre inside the cells its template source placed it by and
-// not over a cell that prints a label (unless the source says the overlap is meant). Each
-// fault names the template, sheet, shape and cell.
+// not over a cell that prints a label (unless the source says the overlap is meant); a
+// ring (an oval) over a printed choice must have its centre within 3 pt of the centre of
+// the choice's text as LibreOffice sets it in its cell; and beside the first and last box
+// of a row on printed boxes no framed box may stand empty (no text, no shape), a box no
+// digit fills. Each fault names the template, sheet, shape and cell.
 //
 // A table of cases, one a written workbook and the template sources its sheets come from
 // (the sources of one workbook hold no two sheets of one name):
@@ -75,11 +78,17 @@ inline QJsonObject layoutSheets(const QStringList &sources)
         const platform::excel::TemplateLayout layout = platform::excel::TemplateBuilder::layout(source);
         const QString name = QFileInfo(source).fileName();
         QHash<QString, QJsonObject> shapes;
-        for (const auto &s : layout.shapes)
+        for (const auto &s : layout.shapes) {
+            QJsonArray beside;
+            for (const platform::excel::CellRect &r : s.beside)
+                beside.append(platform::excel::formatAddress(r));
             shapes[s.sheet].insert(s.name,
                                    QJsonObject{{QStringLiteral("cell"), platform::excel::formatAddress(s.range)},
                                                {QStringLiteral("kind"), s.kind},
-                                               {QStringLiteral("overLabel"), s.overLabel}});
+                                               {QStringLiteral("overLabel"), s.overLabel},
+                                               {QStringLiteral("ring"), s.ring},
+                                               {QStringLiteral("beside"), beside}});
+        }
         for (auto it = layout.labels.begin(); it != layout.labels.end(); ++it) {
             QJsonArray labels;
             for (const platform::excel::CellRect &r : it.value())

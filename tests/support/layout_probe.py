@@ -5,7 +5,8 @@ Usage (Debian's /usr/bin/python3, which has the uno module):
       JOBS.json: {"cases": [{"name", "workbook", "password" (may be empty), "sheets": {
                     "<template sheet>": {"template": "<source>", "labels": ["A5:D5", …],
                       "shapes": {"<shape>": {"cell": "E5", "kind": "text"|"mark"|"picture",
-                                             "overLabel": false}}}}}]}
+                                             "overLabel": false, "ring": false,
+                                             "beside": ["M5", …]}}}}}]}
       prints {"cases": [{"name", "checked": n, "faults": ["…"]}]}; a case with "keep": PATH
       leaves its workbook, decrypted, at PATH, and one with "keepSheets": [{"sheet", "path"}]
       each of those sheets alone as a LibreOffice document at its path (.ods)
@@ -16,6 +17,10 @@ renamed: {"1_投資 太郎_終身変更": "終身保険への変更プラン"}).
 visible mark or picture) must have its centre, as LibreOffice reports its position, inside
 the cells it was placed by, and not over a cell that prints a label unless its source says
 the overlap is meant; a filled text box or mark that was placed by no cell is a fault too.
+A ring (an oval) over a printed choice has its centre within RING_SLACK points of the
+centre of the choice's text as LibreOffice sets it in its cell (measured in the cell's font),
+and the cells "beside" the first or last box of a row on printed boxes are no framed box
+that stands empty: no text, no shading and no shape there, a box no digit fills.
 A shape renamed with a trailing "_" (a box the writer wrote) keeps its placement.
 Exit status 0 when the cases were checked (faults or not), 2 when LibreOffice did not start.
 """
@@ -30,6 +35,12 @@ import uno
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import uno_office
 from uno_office import POINT, prop
+
+
+# How far a ring's centre may stand from the centre of the text it rings, in points.
+RING_SLACK = 3.0
+# The room LibreOffice leaves between a cell's edge and a text set at its left or right.
+CELL_TEXT_MARGIN = 1.0
 
 
 def start(profile):
@@ -76,6 +87,123 @@ def template_sheet(name, sheets, renamed):
     return base if base in sheets else None
 
 
+def text_width(doc, page, cell, text):
+    """The width in points of one line of text in the cell's font, as LibreOffice sets it."""
+    probe = doc.createInstance('com.sun.star.drawing.TextShape')
+    page.add(probe)
+    try:
+        probe.TextAutoGrowWidth = True
+        probe.TextAutoGrowHeight = True
+        probe.TextWordWrap = False
+        probe.TextLeftDistance = probe.TextRightDistance = 0
+        probe.setString(text)
+        cursor = probe.createTextCursor()
+        cursor.gotoStart(False)
+        cursor.gotoEnd(True)
+        for name in ('CharFontName', 'CharFontNameAsian', 'CharHeight', 'CharHeightAsian', 'CharWeight',
+                     'CharWeightAsian'):
+            cursor.setPropertyValue(name, cell.getPropertyValue(name))
+        return probe.Size.Width / POINT
+    finally:
+        page.remove(probe)
+
+
+def text_centre(doc, page, cell_range):
+    """The horizontal centre, in points, of the text of a cell or merged area as LibreOffice
+    sets one line of it: by its alignment (a text of standard alignment at the left)."""
+    from com.sun.star.table.CellHoriJustify import CENTER, RIGHT
+    cell = cell_range.getCellByPosition(0, 0)
+    b = box(cell_range)
+    justify = cell.HoriJustify
+    if justify == CENTER:
+        return (b[0] + b[2]) / 2
+    width = text_width(doc, page, cell, cell.getString())
+    if cell.IsTextWrapped:
+        width = min(width, b[2] - b[0] - 2 * CELL_TEXT_MARGIN)
+    if justify == RIGHT:
+        return b[2] - CELL_TEXT_MARGIN - width / 2
+    return b[0] + CELL_TEXT_MARGIN + width / 2
+
+
+def overlaps(a, b):
+    """Whether two boxes in points share more than a point each way (cells that only touch do not)."""
+    return a[0] + 1 < b[2] and b[0] + 1 < a[2] and a[1] + 1 < b[3] and b[1] + 1 < a[3]
+
+
+def shares_cells(a, b):
+    """Whether two cell ranges share a cell."""
+    a, b = a.RangeAddress, b.RangeAddress
+    return (a.StartColumn <= b.EndColumn and b.StartColumn <= a.EndColumn and a.StartRow <= b.EndRow
+            and b.StartRow <= a.EndRow)
+
+
+def framed(sheet, cell_range):
+    """Whether LibreOffice draws a line on each of the four outer edges of the range."""
+    addr = cell_range.RangeAddress
+    border = cell_range.TableBorder2
+    edges = (border.TopLine, border.BottomLine, border.LeftLine, border.RightLine)
+    if all(e.OuterLineWidth > 0 or e.LineWidth > 0 for e in edges):
+        return True
+    # An edge may be drawn by the neighbour across it.
+    def line(col, row, side):
+        if col < 0 or row < 0:
+            return False
+        e = getattr(sheet.getCellByPosition(col, row), side)
+        return e.OuterLineWidth > 0 or e.LineWidth > 0
+    for row in range(addr.StartRow, addr.EndRow + 1):
+        if not (line(addr.StartColumn, row, 'LeftBorder') or line(addr.StartColumn - 1, row, 'RightBorder')):
+            return False
+        if not (line(addr.EndColumn, row, 'RightBorder') or line(addr.EndColumn + 1, row, 'LeftBorder')):
+            return False
+    for col in range(addr.StartColumn, addr.EndColumn + 1):
+        if not (line(col, addr.StartRow, 'TopBorder') or line(col, addr.StartRow - 1, 'BottomBorder')):
+            return False
+        if not (line(col, addr.EndRow, 'BottomBorder') or line(col, addr.EndRow + 1, 'TopBorder')):
+            return False
+    return True
+
+
+def check_rings_and_ends(doc, sheet, placed):
+    """The rings off their choices' text and the empty framed boxes beside rows of boxes."""
+    faults = []
+    page = sheet.DrawPage
+    shapes = placed.get('shapes', {})
+    labels = [(ref, sheet.getCellRangeByName(ref)) for ref in placed.get('labels', [])]
+    drawn = [box(page.getByIndex(k)) for k in range(page.Count)]
+    for name, spec in sorted(shapes.items()):
+        where = '%s sheet %s shape %s cell %s' % (placed.get('template', ''), sheet.Name, name, spec['cell'])
+        placed_range = sheet.getCellRangeByName(spec['cell'])
+        cells = box(placed_range)
+        if spec.get('ring') and spec.get('overLabel'):
+            for ref, label in labels:
+                if shares_cells(placed_range, label):
+                    ring = (cells[0] + cells[2]) / 2
+                    for k in range(page.Count):
+                        s = page.getByIndex(k)
+                        if s.Name.rstrip('_') == name:
+                            b = box(s)
+                            ring = (b[0] + b[2]) / 2
+                    caption = text_centre(doc, page, sheet.getCellRangeByName(ref))
+                    if abs(ring - caption) > RING_SLACK:
+                        text = sheet.getCellRangeByName(ref.split(':')[0]).getString()
+                        faults.append('%s: the ring\'s centre stands %.1f pt %s of the centre of "%s" in %s'
+                                      % (where, abs(ring - caption), 'left' if ring < caption else 'right',
+                                         text, ref))
+                    break
+        for ref in spec.get('beside', []):
+            r = sheet.getCellRangeByName(ref)
+            b = box(r)
+            addr = r.RangeAddress
+            cells_in = [r.getCellByPosition(c, w) for c in range(addr.EndColumn - addr.StartColumn + 1)
+                        for w in range(addr.EndRow - addr.StartRow + 1)]
+            # A shaded cell without a text belongs to the labels around it.
+            empty = all(not c.getString().strip() and c.IsCellBackgroundTransparent for c in cells_in)
+            if empty and framed(sheet, r) and not any(overlaps(b, d) for d in drawn):
+                faults.append('%s: the framed box %s beside the row of boxes stands empty: no digit fills it'
+                              % (where, ref))
+    return faults
+
+
 def check(doc, case):
     faults = []
     checked = 0
@@ -118,6 +246,7 @@ def check(doc, case):
                 if inside(x, y, lb):
                     label = sheet.getCellRangeByName(ref.split(':')[0]).getString()
                     faults.append('%s: its centre lies over the label "%s" in %s' % (where, label, ref))
+        faults.extend(check_rings_and_ends(doc, sheet, placed))
     return checked, faults
 
 

@@ -29,7 +29,9 @@
 #include "tests/support/ShapeLayout.h"
 #include "tests/support/WriterFixture.h"
 
+#include "platform/excel/Constants.h"
 #include "platform/excel/FontMetrics.h"
+#include "platform/excel/Range.h"
 #include "platform/excel/Shape.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -128,46 +130,134 @@ struct WriterRow
     const char16_t *renderSheet = nullptr;
 };
 
-// The texts of a run. The second choice writes "1" into every field. The first writes
-// digits of "12345", as many as the field's box holds on one line, so that a render shows
-// each value inside its box: a first run writes each text field as its own five-digit
-// marker, and a text shape that shows a marker whole is where that field stands (a digit
-// row takes its digits one to a box and needs no fitting).
-Sample fittedSample(platform::excel::Application &app, const WriterRow &row)
+// What the text shapes of a written workbook show, in drawing order: each shape's text,
+// and each row of boxes (base1, base2, … in a row) that holds one character a box at most
+// as the texts of its boxes run together.
+QStringList shownTexts(platform::excel::Workbook &book)
 {
-    const QString full = row.choice == 1 ? QStringLiteral("12345") : QStringLiteral("1");
-    if (row.choice != 1)
-        return [full](int) { return full; };
-    constexpr int firstMarker = 10000;
-    app.setSheetsInNewWorkbook(3);
-    platform::excel::Workbook &book = app.Workbooks().Add();
-    QHash<int, int> holds; // by field: the digits its narrowest shape holds
-    if (row.write(app, book.Name(), row.choice, [](int field) { return QString::number(firstMarker + field); })) {
-        for (platform::excel::Worksheet *sheet : book.Sheets()) {
-            const platform::excel::Shapes shapes = sheet->Shapes();
-            for (int i = 1; i <= shapes.Count(); ++i) {
-                const platform::excel::Shape shape = shapes.Item(i);
-                if (!shape.HasTextFrame())
-                    continue;
-                const platform::excel::Characters characters = shape.TextFrame().Characters();
-                // Full-width digits count as the marker they spell.
-                const QString text = characters.Text().normalized(QString::NormalizationForm_KC);
-                bool number = false;
-                const int marker = text.toInt(&number);
-                if (!number || text.size() != 5 || marker < firstMarker)
-                    continue;
-                const platform::excel::ShapeFont font = characters.Font();
-                // A digit with half a digit of room, as the boxes of a form leave it (a box
-                // drawn for one digit holds one); the text body's insets are 1.44 pt a side.
-                const double digit = 1.5 * platform::excel::fontMetrics::digitEm(font.Name()) * font.Size();
-                const int fits = std::max(1, int((shape.Width() - 2 * 1.44) / digit));
-                const int field = marker - firstMarker;
-                holds[field] = std::min(holds.value(field, int(full.size())), fits);
+    QStringList shown;
+    for (platform::excel::Worksheet *sheet : book.Sheets()) {
+        const platform::excel::Shapes shapes = sheet->Shapes();
+        QString base, row;
+        int next = 0;
+        bool single = true;
+        const auto endRow = [&] {
+            if (next > 0 && single)
+                shown << row;
+            next = 0;
+        };
+        for (int i = 1; i <= shapes.Count(); ++i) {
+            const platform::excel::Shape shape = shapes.Item(i);
+            if (!shape.HasTextFrame())
+                continue;
+            // Full-width digits count as the digits they spell.
+            const QString text = shape.TextFrame().Characters().Text().normalized(QString::NormalizationForm_KC);
+            shown << text;
+            const QString name = shape.Name();
+            if (next > 0 && name == base + QString::number(next)) {
+                row += text;
+                single = single && text.size() <= 1;
+                ++next;
+                continue;
+            }
+            endRow();
+            if (name.endsWith(u'1')) {
+                base = name.chopped(1);
+                row = text;
+                single = text.size() <= 1;
+                next = 2;
             }
         }
+        endRow();
     }
-    book.Close(false);
-    return [full, holds](int field) { return full.left(holds.value(field, int(full.size()))); };
+    return shown;
+}
+
+// The texts of a run. The second choice writes "1" into every field. The first writes
+// digits of "1234567890…", as many as the field takes: a first run writes each text field as
+// its own five-digit marker, and a text shape that shows a marker whole is where that field
+// stands, filled with as many digits as the shape holds on one line. A field no shape shows
+// then (a row of boxes that takes a value of its own length only: a postal code, a birth
+// date, a term, a company-use code) is tried at every length from 1 to 12, each field its
+// own marker of that length, and takes the longest length one of its rows shows whole, at
+// most its boxes: the nine digits of a premium, the two of a month.
+Sample fittedSample(platform::excel::Application &app, const WriterRow &row)
+{
+    if (row.choice != 1)
+        return [](int) { return QStringLiteral("1"); };
+    const QString digits = QStringLiteral("123456789012");
+    constexpr int firstMarker = 10000;
+    // Runs the writer with the texts of sample and returns what its text shapes show.
+    const auto shown = [&](const Sample &sample) {
+        app.setSheetsInNewWorkbook(3);
+        platform::excel::Workbook &book = app.Workbooks().Add();
+        QStringList texts;
+        QList<std::pair<QString, double>> boxes; // a shape's text and the digits it holds
+        if (row.write(app, book.Name(), row.choice, sample)) {
+            texts = shownTexts(book);
+            for (platform::excel::Worksheet *sheet : book.Sheets()) {
+                const platform::excel::Shapes shapes = sheet->Shapes();
+                for (int i = 1; i <= shapes.Count(); ++i) {
+                    const platform::excel::Shape shape = shapes.Item(i);
+                    if (!shape.HasTextFrame())
+                        continue;
+                    const platform::excel::Characters characters = shape.TextFrame().Characters();
+                    const platform::excel::ShapeFont font = characters.Font();
+                    // A digit with half a digit of room, as the boxes of a form leave it (a box
+                    // drawn for one digit holds one); the text body's insets are 1.44 pt a side.
+                    const double digit = 1.5 * platform::excel::fontMetrics::digitEm(font.Name()) * font.Size();
+                    boxes.append({characters.Text().normalized(QString::NormalizationForm_KC),
+                                  std::max(1.0, std::floor((shape.Width() - 2 * 1.44) / digit))});
+                }
+            }
+        }
+        book.Close(false);
+        return std::make_pair(texts, boxes);
+    };
+    QHash<int, int> holds; // by field: the digits it takes
+    int fields = 0;
+    {
+        const auto [texts, boxes] = shown([&](int field) {
+            fields = std::max(fields, field + 1);
+            return QString::number(firstMarker + field);
+        });
+        for (const auto &[text, fits] : boxes) {
+            bool number = false;
+            const int marker = text.toInt(&number);
+            if (!number || text.size() != 5 || marker < firstMarker)
+                continue;
+            const int field = marker - firstMarker;
+            holds[field] = std::min(holds.value(field, 5), int(fits));
+        }
+    }
+    // The fields no shape showed, tried at each length, as many fields a run as have
+    // distinct markers of that length.
+    QList<int> open;
+    for (int field = 0; field < fields; ++field)
+        if (!holds.contains(field))
+            open << field;
+    QHash<int, int> takes;
+    for (int length = 1; length <= int(digits.size()); ++length) {
+        const int distinct = length == 1 ? 9 : length == 2 ? 90 : int(open.size());
+        for (qsizetype from = 0; from < open.size(); from += distinct) {
+            QHash<int, QString> markers;
+            for (qsizetype i = from; i < std::min(open.size(), from + distinct); ++i)
+                markers.insert(open[i], length <= 2 ? QString::number((length == 1 ? 1 : 10) + int(i - from))
+                                                    : QString::number(open[i]).rightJustified(length, u'9'));
+            const QStringList texts = shown([&](int field) { return markers.value(field); }).first;
+            // A row of boxes may hold two fields one after the other (an account's branch and
+            // number): from three digits on, a marker shown inside a row counts too.
+            for (auto it = markers.begin(); it != markers.end(); ++it)
+                if (texts.contains(it.value())
+                    || (length >= 3 && std::any_of(texts.begin(), texts.end(), [&](const QString &t) {
+                            return t.size() > length && t.contains(it.value());
+                        })))
+                    takes[it.key()] = length;
+        }
+    }
+    for (auto it = takes.begin(); it != takes.end(); ++it)
+        holds[it.key()] = it.value();
+    return [digits, holds](int field) { return digits.left(holds.value(field, 5)); };
 }
 
 using ApplicationLayoutRealClient = WriterFixture;
@@ -247,6 +337,31 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         cases.push_back(LayoutCase{
             QStringLiteral("moved"), path, password, {templateSource(QString::fromUtf16(rows[0].source))}, false});
     }
+    // And a ring moved off its choice, and the open cell after the premium's digits closed
+    // into a box by a line above and below it, a box no digit fills.
+    const auto spoilt = [&](const char *name, const WriterRow &row,
+                            const std::function<void(platform::excel::Worksheet &)> &spoil) {
+        app.setSheetsInNewWorkbook(3);
+        platform::excel::Workbook &book = app.Workbooks().Add();
+        ASSERT_TRUE(row.write(app, book.Name(), 1, [](int) { return QStringLiteral("12345"); }));
+        book.deleteSheetsLike(QStringLiteral("Sheet*"));
+        book.Sheets(1).Unprotect(password);
+        spoil(book.Sheets(1));
+        const QString path = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".xlsx"));
+        book.SaveAs(path, password);
+        book.Close(false);
+        cases.push_back(LayoutCase{
+            QString::fromLatin1(name), path, password, {templateSource(QString::fromUtf16(row.source))}, false});
+    };
+    spoilt("unringed", rows[8], [](platform::excel::Worksheet &sheet) {
+        platform::excel::Shape ring = sheet.Shapes(QStringLiteral("picRelationship01"));
+        ring.setLeft(ring.Left() - 9);
+    });
+    spoilt("closed", rows[8], [](platform::excel::Worksheet &sheet) {
+        platform::excel::Range gap = sheet.Range(QStringLiteral("O40"));
+        gap.Borders(platform::excel::BordersIndex::EdgeTop).setLineStyle(platform::excel::xlContinuous);
+        gap.Borders(platform::excel::BordersIndex::EdgeBottom).setLineStyle(platform::excel::xlContinuous);
+    });
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {
         const std::string faults = r.faults.join(u'\n').toStdString();
         if (r.name == QLatin1String("moved")) {
@@ -254,6 +369,16 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
             EXPECT_TRUE(r.faults[0].contains(QStringLiteral("shape txtkeiyakusyayubin1 cell E5: its centre")))
                 << faults;
             EXPECT_TRUE(r.faults[1].contains(QStringLiteral("over the label \"郵便番号\" in A5:D5"))) << faults;
+            continue;
+        }
+        if (r.name == QLatin1String("unringed") || r.name == QLatin1String("closed")) {
+            ASSERT_EQ(r.faults.size(), 1) << r.name.toStdString() << "\n" << faults;
+            EXPECT_TRUE(r.faults[0].contains(r.name == QLatin1String("unringed")
+                                                 ? QStringLiteral("shape picRelationship01 cell F11:G11: the ring's "
+                                                                  "centre stands")
+                                                 : QStringLiteral("shape txtPremiumTotal9 cell N40: the framed box "
+                                                                  "O40 beside the row of boxes stands empty")))
+                << faults;
             continue;
         }
         EXPECT_GT(r.checked, 0) << r.name.toStdString() << ": no filled shape was checked";

@@ -142,6 +142,42 @@ INSTANTIATE_TEST_SUITE_P(
                                   R"({"sheets":[{"name":"S","cells":[{"ref":"C3:F3","border":{"all":"thin"}}],
                         "shapes":[{"name":"txtPremium","count":4,"cell":"B3","inset":1}]}]})",
                                   ExcelErrorCode::BadTemplate, "shape txtPremium2 cell C3"},
+                      // The postal code's fourth digit followed by a fifth box: a printed box no
+                      // digit fills, after the row or before it.
+                      SourceFault{"emptyPrintedBoxAfterADigitRow",
+                                  R"({"sheets":[{"name":"S","cells":[{"ref":"B3:F3","border":{"all":"thin"}},
+                        {"ref":"G3:H3","value":"電話","border":{"outline":"thin"}}],"merge":["G3:H3"],
+                        "shapes":[{"name":"txtPost","count":4,"cell":"B3","inset":1}]}]})",
+                                  ExcelErrorCode::BadTemplate, "shape txtPost4 cell E3: the printed box F3 after"},
+                      SourceFault{"emptyPrintedBoxBeforeADigitRow",
+                                  R"({"sheets":[{"name":"S","cells":[{"ref":"A3","value":"計上"},
+                        {"ref":"B3:E3","border":{"all":"thin"}}],
+                        "shapes":[{"name":"txtCode","count":3,"cell":"C3","inset":1}]}]})",
+                                  ExcelErrorCode::BadTemplate, "shape txtCode1 cell C3: the printed box B3 before"},
+                      SourceFault{"emptyPrintedBoxAfterASingleDigitBox",
+                                  R"({"sheets":[{"name":"S","columns":[{"range":"A:H","width":3}],
+                        "cells":[{"ref":"B3:C3","border":{"all":"thin"}},
+                        {"ref":"D3:E3","value":"計上","border":{"outline":"thin"}}],"merge":["D3:E3"],
+                        "shapes":[{"name":"txtCode","cell":"B3","inset":1}]}]})",
+                                  ExcelErrorCode::BadTemplate,
+                                  "shape txtCode cell B3: the printed box C3 after the box"},
+                      SourceFault{"emptyPrintedBoxOfTwoCellsAfterADigitRow",
+                                  R"({"sheets":[{"name":"S","columns":[{"range":"A:K","width":3}],
+                        "cells":[{"ref":"B3:E3","border":{"all":"thin"}},{"ref":"F3:G3","border":{"outline":"thin"}},
+                        {"ref":"H3:I3","value":"電話","border":{"outline":"thin"}}],"merge":["H3:I3"],
+                        "shapes":[{"name":"txtPost","count":4,"cell":"B3","inset":1}]}]})",
+                                  ExcelErrorCode::BadTemplate, "shape txtPost4 cell E3: the printed box F3:G3 after"},
+                      // A ring spanning its range round a caption set at the range's left edge.
+                      SourceFault{"ringOffItsLeftAlignedCaption",
+                                  R"({"sheets":[{"name":"S","cells":[{"ref":"B4:C4","value":"本人","font":{"size":7}}],
+                        "merge":["B4:C4"],"shapes":[{"type":"oval","name":"picRelationship01","cell":"B4:C4",
+                        "overLabel":true}]}]})",
+                                  ExcelErrorCode::BadTemplate, "shape picRelationship01 cell B4:C4: the ring's centre"},
+                      SourceFault{"ringBesideItsCentredCaption",
+                                  R"({"sheets":[{"name":"S","cells":[{"ref":"C4:D4","value":"終身払","align":"center"}],
+                        "merge":["C4:D4"],"shapes":[{"type":"oval","name":"ovlTerm","cell":"B4:D4",
+                        "overLabel":true}]}]})",
+                                  ExcelErrorCode::BadTemplate, "shape ovlTerm cell B4:D4: the ring's centre"},
                       SourceFault{"shapePastThePageWithoutAPrintArea",
                                   R"({"sheets":[{"name":"S","shapes":[{"type":"oval","name":"ovlA","cell":"Y1"}],
                         "pageSetup":{"paper":"A4","orientation":"landscape"}}]})",
@@ -217,12 +253,22 @@ TEST(TemplateBuilder, refusesValueShapesPlacedByPointsWhereTheyMustStandInCells)
     }
 }
 
-// The checks of rows and pages refuse only what prints wrong: a row whose boxes all draw
-// their own frames on open cells, and a wide sheet that prints at a zoom or fitted to its
-// page, pass.
+// The checks of rows, rings and pages refuse only what prints wrong: a row whose boxes all
+// draw their own frames on open cells, a row whose last box meets the next label, a row
+// that meets the next row, a ring round a centred caption, and a wide sheet that prints at
+// a zoom or fitted to its page, pass.
 TEST(TemplateBuilder, rowsOnOpenCellsAndSheetsScaledToTheirPagePass)
 {
     const char *sources[] = {
+        R"({"sheets":[{"name":"S","columns":[{"range":"A:Z","width":3}],"cells":[{"ref":"B3:E3","border":{"all":"thin"}},
+            {"ref":"F3:H3","value":"電話","border":{"outline":"thin"}}],"merge":["F3:H3"],
+            "shapes":[{"name":"txtPost","count":4,"cell":"B3","inset":1}]}]})",
+        R"({"sheets":[{"name":"S","columns":[{"range":"A:Z","width":3}],
+            "cells":[{"ref":"B3:H3","border":{"all":"thin"}}],
+            "shapes":[{"name":"txtPost","count":3,"cell":"B3","inset":1},
+                      {"name":"txtPostLow","count":4,"cell":"E3","inset":1}]}]})",
+        R"({"sheets":[{"name":"S","cells":[{"ref":"B4:C4","value":"本人","font":{"size":7},"align":"center"}],
+            "merge":["B4:C4"],"shapes":[{"type":"oval","name":"ovlA","cell":"B4:C4","overLabel":true}]}]})",
         R"({"sheets":[{"name":"S","shapes":[{"name":"txtDigit","count":4,"cell":"B3","line":true}]}]})",
         R"({"sheets":[{"name":"S","shapes":[{"name":"txtVer","cell":"Y1"}],"pageSetup":{"paper":"A4","zoom":30}}]})",
         R"({"sheets":[{"name":"S","shapes":[{"name":"txtVer","cell":"AZ1"}],"pageSetup":{"fitToPage":[1,1]}}]})",
@@ -254,7 +300,8 @@ TEST(TemplateBuilder, shapesPlacedByCellsAreAnchoredToTheirCellsCorners)
         "shapes": [{"name": "txtDigit", "count": 3, "cell": "B2", "inset": 1}]})");
     write("form.xlsx.json", R"({"defaultFont": {"name": "IPAPGothic", "size": 9},
         "sheets": [{"name": "S", "columns": [{"range": "A:Z", "width": 3}, {"range": "C", "width": 7}],
-          "cells": [{"ref": "A1", "value": "和暦"}, {"ref": "F6:G6", "value": "昭和"}], "merge": ["F6:G6"],
+          "cells": [{"ref": "A1", "value": "和暦"}, {"ref": "F6:G6", "value": "昭和", "align": "center"}],
+          "merge": ["F6:G6"],
           "shapes": [{"name": "txtName", "cell": "B1:E2", "inset": [2, 1]},
                      {"type": "oval", "name": "ovlEra", "cell": "F6:G6", "overLabel": true, "visible": false},
                      {"name": "txtYear", "count": 2, "cell": "B8:C8", "step": [0, 2], "inset": [1, 2, 3, 4]}],

@@ -60,12 +60,42 @@ void typeContractor(plenora::CLS_MOUSIKOMIHENSYU &c)
     c.setKeiyakusyaseibetu(3);
     c.setKeiyakusyakankei(1);
     c.setKeiyakusyaseinen(4);
-    c.setKeiyasyaseinen1(u"2"_s);
-    c.setKeiyasyaseinen2(u"5"_s);
-    c.setKeiyasyaseinen3(u"1"_s);
+    c.setKeiyasyaseinen1(u"02"_s);
+    c.setKeiyasyaseinen2(u"05"_s);
+    c.setKeiyasyaseinen3(u"01"_s);
     c.setKskokutichk(2);
     c.setKssyokugyocode(u"12"_s);
     c.setKskanyusyabangou(u"98765432101"_s);
+    // The company-use codes, each of the length its boxes take.
+    c.setKstoriatukaisyaiti(u"12345678"_s);
+    c.setKstoitiwariai(u"100"_s);
+    c.setKstoriatukaisyani(u"87654321"_s);
+    c.setKstoniwariai(u"050"_s);
+    c.setKskeijoucha(u"1"_s);
+    c.setKskeijou(u"2"_s);
+    c.setKssanjoukai(u"12345"_s);
+    c.setKssyokaitairiten(u"23456789"_s);
+    c.setKssyokanten(u"123"_s);
+    c.setKsmousikomikeiro(u"3"_s);
+    c.setKssyukinten(u"456"_s);
+    c.setKsumukubun(u"1"_s);
+    c.setKshanbaipuran(u"12"_s);
+    c.setKskokakubangou(u"54321"_s);
+    c.setKshosokubangou(u"321"_s);
+    c.setKsknyuukinbangou(u"789"_s);
+    c.setKszimusyoiti(u"11111"_s);
+    c.setKszimusyoni(u"22222"_s);
+    c.setKszimusyosan(u"3333333333"_s);
+    c.setKsokyakusama(u"1234567890"_s);
+    c.setKsmousikomikeitai(u"1"_s);
+    c.setKskeiyaku(u"2"_s);
+    c.setKsjuusyokubun(u"3"_s);
+    c.setKsjuusyocode(u"1310300001"_s);
+    c.setKskarikeiyakukouza1(u"123"_s);
+    c.setKskarikeiyakukouza2(u"456789"_s);
+    c.setKskarikeiyakusyoken1(u"321"_s);
+    c.setKskarikeiyakusyoken2(u"987654"_s);
+    c.setKshubi(u"1"_s);
 }
 
 } // namespace

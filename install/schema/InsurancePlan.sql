@@ -33,12 +33,6 @@ CREATE TABLE T_HokenInfoBase (
 );
 -- The listing: the designs of one owner, the last saved first.
 CREATE INDEX T_HokenInfoBase_Listing ON T_HokenInfoBase (UPDATEID, UPDATEDATE);
--- The listing's columns of each design in the listing's order, so that the
--- listing reads this index alone and no design row (about two fifths of the
--- pages). Designs saved in the same second follow here by save name; the
--- listing orders them by row as the index above does.
-CREATE INDEX T_HokenInfoBase_ListedColumns ON T_HokenInfoBase (UPDATEID, UPDATEDATE, ID, HIHOKENSHANAME, SEX,
-    BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, HOKENTOT);
 
 -- The product rows of set plan 1 (row 0 the main contract).
 CREATE TABLE T_HokenInfoDetail (

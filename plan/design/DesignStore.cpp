@@ -16,13 +16,10 @@
 #include <QHash>
 #include <QLoggingCategory>
 
-#include <algorithm>
 #include <exception>
 #include <limits>
 #include <optional>
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 namespace plenora {
 
@@ -81,17 +78,6 @@ const QString SelectSetPlanTotals =
 const QString SelectDesigns =
     QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
                    "HOKENTOT FROM T_HokenInfoBase WHERE UPDATEID = ? ORDER BY UPDATEDATE DESC");
-// Stores made by installations of this version also hold the listed columns
-// of every design in an index of their own (T_HokenInfoBase_ListedColumns,
-// install/schema): the designs are read from it alone, not from their rows.
-// Its entries of one second follow by save name, not by row as the listing
-// index's do, so the row number comes along and the listing puts the designs
-// of each second back in the order of their rows (listByReads).
-const QString ListedColumnsIndex = QStringLiteral("T_HokenInfoBase_ListedColumns");
-const QString SelectDesignsFromListedColumns =
-    QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
-                   "HOKENTOT, rowid FROM T_HokenInfoBase INDEXED BY ")
-    + ListedColumnsIndex + QStringLiteral(" WHERE UPDATEID = ? ORDER BY UPDATEDATE DESC");
 // A design without a row 0 is listed only when it has no row at all.
 const QString SelectHasRows = QStringLiteral("SELECT count(*) FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ?");
 // Between the set-plan totals of a listing row: a control character that no
@@ -157,7 +143,6 @@ struct KeptListing
     QByteArray mark;
     QString ownerId;
     bool byMainProduct = false;
-    bool byListedColumns = false;
     QStringList lines;
     QStringList ids;
     QStringList names;
@@ -327,10 +312,9 @@ void insertRows(Database &db, const QString &name, const QString &ownerId, const
 // SelectSetPlanTotals, SelectDesigns), in one read transaction so that the
 // three reads see the same files. `columns` reads a design's own columns from
 // a row, `add` takes each line in the listing's order; a design without a
-// row 0 is looked up on its own. `byListedColumns`: the designs are read
-// from the index of their listed columns (SelectDesignsFromListedColumns).
+// row 0 is looked up on its own.
 template <class Columns, class Add>
-void listByReads(Database &db, const QString &ownerId, bool byListedColumns, const Columns &columns, const Add &add)
+void listByReads(Database &db, const QString &ownerId, const Columns &columns, const Add &add)
 {
     const bool ownTransaction = !db.inTransaction();
     if (ownTransaction)
@@ -362,44 +346,21 @@ void listByReads(Database &db, const QString &ownerId, bool byListedColumns, con
         if (!row.isNull(0))
             setPlanTotals[row.text(0)] += totalOf(row.text(1));
     });
-    // The designs of one second read from the listed columns, by row number
-    // once their second is over: the last saved row first, as the listing
-    // index walked backwards gives them.
-    std::vector<std::pair<qint64, design_text::ListLine>> second;
-    bool secondIsNull = false;
-    const auto addSecond = [&] {
-        std::stable_sort(second.begin(), second.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        for (const auto &[row, line] : second)
-            add(line);
-        second.clear();
-    };
-    db.forEachRow(byListedColumns ? SelectDesignsFromListedColumns : SelectDesigns, {ownerId},
-                  [&](const platform::db::RowView &row) {
-                      design_text::ListLine line = columns(row, 0);
-                      line.haraikomihouhou = row.text(7);
-                      line.total = totalOf(row.text(8));
-                      const auto product = mainProducts.constFind(line.id);
-                      if (product != mainProducts.cend())
-                          line.mainProduct = *product;
-                      else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
-                          return;
-                      const auto totals = setPlanTotals.constFind(line.id);
-                      line.hasSetPlans = totals != setPlanTotals.cend();
-                      if (line.hasSetPlans)
-                          line.total += *totals;
-                      if (!byListedColumns) {
-                          add(line);
-                          return;
-                      }
-                      // A NULL date and an empty one are seconds of their own.
-                      const bool isNull = row.isNull(1);
-                      if (!second.empty()
-                          && (isNull != secondIsNull || line.updateDate != second.front().second.updateDate))
-                          addSecond();
-                      secondIsNull = isNull;
-                      second.emplace_back(row.field(9).toLongLong(), std::move(line));
-                  });
-    addSecond();
+    db.forEachRow(SelectDesigns, {ownerId}, [&](const platform::db::RowView &row) {
+        design_text::ListLine line = columns(row, 0);
+        line.haraikomihouhou = row.text(7);
+        line.total = totalOf(row.text(8));
+        const auto product = mainProducts.constFind(line.id);
+        if (product != mainProducts.cend())
+            line.mainProduct = *product;
+        else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
+            return;
+        const auto totals = setPlanTotals.constFind(line.id);
+        line.hasSetPlans = totals != setPlanTotals.cend();
+        if (line.hasSetPlans)
+            line.total += *totals;
+        add(line);
+    });
 }
 
 } // namespace
@@ -412,12 +373,10 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         // Asked at every listing: the schema is in memory, and the file may
         // have been replaced by one of an earlier installation meanwhile.
         const bool byMainProduct = db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
-        const bool byListedColumns =
-            byMainProduct && db->openRecordset(SelectHasIndex, {ListedColumnsIndex}).field(0).toInt() > 0;
         KeptListing &kept = keptListing();
         const QByteArray mark = db->contentMark();
-        if (kept.db == db.get() && kept.mark == mark && kept.ownerId == ownerId && kept.byMainProduct == byMainProduct
-            && kept.byListedColumns == byListedColumns) {
+        if (kept.db == db.get() && kept.mark == mark && kept.ownerId == ownerId
+            && kept.byMainProduct == byMainProduct) {
             // The caller's list shares the kept one when it holds nothing yet.
             if (lines.isEmpty())
                 lines = kept.lines;
@@ -460,7 +419,7 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
             return line;
         };
         if (byMainProduct) {
-            listByReads(*db, ownerId, byListedColumns, designColumns, add);
+            listByReads(*db, ownerId, designColumns, add);
         } else {
             db->forEachRow(SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
                 design_text::ListLine line = designColumns(row, 0);
@@ -480,7 +439,6 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
                            mark,
                            ownerId,
                            byMainProduct,
-                           byListedColumns,
                            lines.mid(linesBefore),
                            first ? QStringList() : strIdList,
                            first ? QStringList() : strHihoNameList};

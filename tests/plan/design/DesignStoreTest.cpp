@@ -21,7 +21,6 @@
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 using plenora::CLS_HOSYOU_INFO;
 using plenora::DesignStore;
@@ -361,13 +360,11 @@ TEST_F(Store, listedTotalsAddTheStoredTextsAsNumbers)
     }
 }
 
-// Stores of three generations list the same lines in the same order: one of
-// this version, with the index of the listed columns (whose entries of one
-// second follow by save name, not by row), the main products' and the set
-// plans' indexes; one made before the listed columns were indexed; one made
-// before any of them. Any of them may take the place of another during the
-// run.
-TEST_F(Store, storesWithAndWithoutTheListingIndexesListTheSameLines)
+// A store made by an earlier installation has neither the index of the main
+// products nor the set-plan index with the totals, and may take the place of
+// one that has them during the run: it lists the same lines in the same
+// order, the designs of one second the last saved first whatever their names.
+TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
 {
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットあり"), Owner, record, setPlans, calculated));
     clock.setNow(clock.now().addSecs(60));
@@ -390,11 +387,10 @@ TEST_F(Store, storesWithAndWithoutTheListingIndexesListTheSameLines)
     plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
                                 "VALUES ('一行目から', 1, '商品', ?)"),
                  {Owner});
-    for (const QString &index :
-         {QStringLiteral("T_HokenInfoDetail_MainProduct"), QStringLiteral("T_HokenInfoBase_ListedColumns")})
-        ASSERT_EQ(count(QStringLiteral("InsurancePlan"),
-                        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {index}),
-                  1);
+    ASSERT_EQ(count(QStringLiteral("InsurancePlan"),
+                    QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"),
+                    {QStringLiteral("T_HokenInfoDetail_MainProduct")}),
+              1);
 
     QStringList indexed, ids, names;
     ASSERT_TRUE(store.F_LoadDesignList(Owner, indexed, ids, names));
@@ -404,27 +400,17 @@ TEST_F(Store, storesWithAndWithoutTheListingIndexesListTheSameLines)
     ASSERT_EQ(indexed.size(), 8);
     EXPECT_TRUE(indexed[4].endsWith(QStringLiteral("     23,250")));
 
-    // The earlier schemas, changed on another connection while the store's
+    // The earlier schema, changed on another connection while the store's
     // connection stays open.
+    plan.execute(QStringLiteral("DROP INDEX T_HokenInfoDetail_MainProduct"));
     platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
-    const std::vector<std::pair<const char *, std::vector<std::pair<platform::db::Database *, QString>>>> earlier{
-        {"before the listed columns were indexed",
-         {{&plan, QStringLiteral("DROP INDEX T_HokenInfoBase_ListedColumns")}}},
-        {"before the main products and the set plans' totals were indexed",
-         {{&plan, QStringLiteral("DROP INDEX T_HokenInfoDetail_MainProduct")},
-          {&setPlan, QStringLiteral("DROP INDEX T_HokenInfoSetPlanBase_Listing")},
-          {&setPlan,
-           QStringLiteral("CREATE INDEX T_HokenInfoSetPlanBase_Listing ON T_HokenInfoSetPlanBase (UPDATEID, ID)")}}},
-    };
-    for (const auto &[schema, changes] : earlier) {
-        SCOPED_TRACE(schema);
-        for (const auto &[db, sql] : changes)
-            db->execute(sql);
-        QStringList unindexed, unindexedIds;
-        ASSERT_TRUE(store.F_LoadDesignList(Owner, unindexed, unindexedIds, names));
-        EXPECT_EQ(unindexed, indexed);
-        EXPECT_EQ(unindexedIds, ids);
-    }
+    setPlan.execute(QStringLiteral("DROP INDEX T_HokenInfoSetPlanBase_Listing"));
+    setPlan.execute(
+        QStringLiteral("CREATE INDEX T_HokenInfoSetPlanBase_Listing ON T_HokenInfoSetPlanBase (UPDATEID, ID)"));
+    QStringList unindexed, unindexedIds;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, unindexed, unindexedIds, names));
+    EXPECT_EQ(unindexed, indexed);
+    EXPECT_EQ(unindexedIds, ids);
     EXPECT_EQ(boxes.count(), 0u);
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 using plenora::CLS_HOSYOU_INFO;
 using plenora::DesignStore;
@@ -361,49 +362,55 @@ TEST_F(Store, listedTotalsAddTheStoredTextsAsNumbers)
 
 // A store made by an earlier installation has neither the index of the main
 // products nor the set-plan index with the totals, and may take the place of
-// one that has them during the run: it lists the same lines.
+// one that has them during the run: it lists the same lines in the same
+// order, the designs of one second the last saved first whatever their names.
 TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
 {
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットあり"), Owner, record, setPlans, calculated));
     clock.setNow(clock.now().addSecs(60));
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットなし"), Owner, record, setPlans,
                                      {false, true, false, false, false}));
-    // Designs saved in the same second list in the same order either way.
+    // Designs saved in the same second: the last saved first, whatever their
+    // names.
     clock.setNow(clock.now().addSecs(-30));
     for (const QString &name : {QStringLiteral("同時c"), QStringLiteral("同時a"), QStringLiteral("同時b")})
         ASSERT_TRUE(
             store.F_InsertDesign(name, Owner, record, setPlans, {false, true, name.endsWith(u'a'), false, false}));
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
     // No row at all: listed without a product; rows from row 1: not listed.
+    // An empty date and none are two seconds of their own, listed last.
     plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
                                 "VALUES ('行なし', 'y', 1, ?, '2025/01/01 00:00:00'), "
-                                "('一行目から', 'z', 1, ?, '2027/01/01 00:00:00')"),
-                 {Owner, Owner});
+                                "('一行目から', 'z', 1, ?, '2027/01/01 00:00:00'), "
+                                "('日付空', 'e', 1, ?, ''), ('日付なし', 'n', 1, ?, NULL)"),
+                 {Owner, Owner, Owner, Owner});
     plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
                                 "VALUES ('一行目から', 1, '商品', ?)"),
                  {Owner});
-    const QString mainProducts = QStringLiteral("T_HokenInfoDetail_MainProduct");
     ASSERT_EQ(count(QStringLiteral("InsurancePlan"),
-                    QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"), {mainProducts}),
+                    QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?"),
+                    {QStringLiteral("T_HokenInfoDetail_MainProduct")}),
               1);
 
     QStringList indexed, ids, names;
     ASSERT_TRUE(store.F_LoadDesignList(Owner, indexed, ids, names));
-    ASSERT_EQ(ids.size(), 6);
-    EXPECT_EQ(ids.first(), QStringLiteral("セットなし"));
-    EXPECT_EQ(ids.mid(4), (QStringList{QStringLiteral("セットあり"), QStringLiteral("行なし")}));
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("セットなし"), QStringLiteral("同時b"), QStringLiteral("同時a"),
+                                QStringLiteral("同時c"), QStringLiteral("セットあり"), QStringLiteral("行なし"),
+                                QStringLiteral("日付空"), QStringLiteral("日付なし")}));
+    ASSERT_EQ(indexed.size(), 8);
     EXPECT_TRUE(indexed[4].endsWith(QStringLiteral("     23,250")));
 
     // The earlier schema, changed on another connection while the store's
     // connection stays open.
-    plan.execute(QStringLiteral("DROP INDEX ") + mainProducts);
+    plan.execute(QStringLiteral("DROP INDEX T_HokenInfoDetail_MainProduct"));
     platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
     setPlan.execute(QStringLiteral("DROP INDEX T_HokenInfoSetPlanBase_Listing"));
     setPlan.execute(
         QStringLiteral("CREATE INDEX T_HokenInfoSetPlanBase_Listing ON T_HokenInfoSetPlanBase (UPDATEID, ID)"));
-    QStringList unindexed;
-    ASSERT_TRUE(store.F_LoadDesignList(Owner, unindexed, ids, names));
+    QStringList unindexed, unindexedIds;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, unindexed, unindexedIds, names));
     EXPECT_EQ(unindexed, indexed);
+    EXPECT_EQ(unindexedIds, ids);
     EXPECT_EQ(boxes.count(), 0u);
 }
 

@@ -181,19 +181,22 @@ QStringList shownTexts(platform::excel::Workbook &book)
 // date, a term, a company-use code) is tried at every length from 1 to 12, each field its
 // own marker of that length, and takes the longest length one of its rows shows whole, at
 // most its boxes: the nine digits of a premium, the two of a month.
-Sample fittedSample(platform::excel::Application &app, const WriterRow &row)
+Sample fittedSample(const WriterRow &row)
 {
     if (row.choice != 1)
         return [](int) { return QStringLiteral("1"); };
     const QString digits = QStringLiteral("123456789012");
     constexpr int firstMarker = 10000;
-    // Runs the writer with the texts of sample and returns what its text shapes show.
+    // Runs the writer with the texts of sample and returns what its text shapes show. Each
+    // run has a spreadsheet application of its own: a writer that refuses a value too long
+    // for its boxes quits the application it was given, and shows nothing.
     const auto shown = [&](const Sample &sample) {
-        app.setSheetsInNewWorkbook(3);
-        platform::excel::Workbook &book = app.Workbooks().Add();
+        platform::excel::Application trial;
+        trial.setSheetsInNewWorkbook(3);
+        platform::excel::Workbook &book = trial.Workbooks().Add();
         QStringList texts;
         QList<std::pair<QString, double>> boxes; // a shape's text and the digits it holds
-        if (row.write(app, book.Name(), row.choice, sample)) {
+        if (row.write(trial, book.Name(), row.choice, sample)) {
             texts = shownTexts(book);
             for (platform::excel::Worksheet *sheet : book.Sheets()) {
                 const platform::excel::Shapes shapes = sheet->Shapes();
@@ -303,7 +306,7 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
     std::vector<LayoutCase> cases;
     for (const WriterRow &row : rows) {
         const QString name = QString::fromLatin1(row.name);
-        const Sample sample = fittedSample(app, row);
+        const Sample sample = fittedSample(row);
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
         ASSERT_TRUE(row.write(app, book.Name(), row.choice, sample)) << row.name;

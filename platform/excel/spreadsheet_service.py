@@ -36,7 +36,10 @@ def answer(message):
 
 def end_group():
     """Ends LibreOffice with everything it started, and this process."""
-    sys.stdout.flush()
+    try:
+        sys.stdout.flush()
+    except OSError:
+        pass  # the program is gone: nobody reads the last answer
     os.killpg(0, signal.SIGKILL)
 
 
@@ -139,4 +142,9 @@ def main(argv):
 
 
 if __name__ == '__main__':
-    sys.exit(main(sys.argv[1:]))
+    try:
+        main(sys.argv[1:])
+    finally:
+        # However the helper ends (the program gone while LibreOffice was still starting, so
+        # that the answer finds no reader, or any other error), LibreOffice ends with it.
+        end_group()

@@ -131,10 +131,36 @@ def overlaps(a, b):
 
 
 def shares_cells(a, b):
-    """Whether two cell ranges share a cell."""
-    a, b = a.RangeAddress, b.RangeAddress
+    """Whether two cell ranges, given by their addresses, share a cell."""
     return (a.StartColumn <= b.EndColumn and b.StartColumn <= a.EndColumn and a.StartRow <= b.EndRow
             and b.StartRow <= a.EndRow)
+
+
+class Drawn:
+    """What a sheet's draw page holds, read from LibreOffice once: every question to it is
+    a call across the office's pipe, and a sheet of a form holds hundreds of shapes that
+    the checks below visit again and again."""
+
+    def __init__(self, page):
+        self.page = page
+        self.shapes = []   # (name, visible, text, box) in the page's order
+        for k in range(page.Count):
+            s = page.getByIndex(k)
+            self.shapes.append((s.Name, bool(getattr(s, 'Visible', True)), shape_text(s), box(s)))
+        # A name's box: the last shape of that name, its trailing "_" dropped.
+        self.by_name = {}
+        for name, _, _, b in self.shapes:
+            self.by_name[name.rstrip('_')] = b
+
+
+class Labels:
+    """The cells of a template sheet that print a label: their ranges, addresses and boxes."""
+
+    def __init__(self, sheet, refs):
+        self.items = []
+        for ref in refs:
+            r = sheet.getCellRangeByName(ref)
+            self.items.append((ref, r, r.RangeAddress, box(r)))
 
 
 def framed(sheet, cell_range):
@@ -163,27 +189,25 @@ def framed(sheet, cell_range):
     return True
 
 
-def check_rings_and_ends(doc, sheet, placed):
+def check_rings_and_ends(doc, sheet, placed, drawn, labels):
     """The rings off their choices' text and the empty framed boxes beside rows of boxes."""
     faults = []
-    page = sheet.DrawPage
+    page = drawn.page
     shapes = placed.get('shapes', {})
-    labels = [(ref, sheet.getCellRangeByName(ref)) for ref in placed.get('labels', [])]
-    drawn = [box(page.getByIndex(k)) for k in range(page.Count)]
+    boxes = [b for _, _, _, b in drawn.shapes]
     for name, spec in sorted(shapes.items()):
         where = '%s sheet %s shape %s cell %s' % (placed.get('template', ''), sheet.Name, name, spec['cell'])
-        placed_range = sheet.getCellRangeByName(spec['cell'])
-        cells = box(placed_range)
         if spec.get('ring') and spec.get('overLabel'):
-            for ref, label in labels:
-                if shares_cells(placed_range, label):
+            placed_range = sheet.getCellRangeByName(spec['cell'])
+            placed_address = placed_range.RangeAddress
+            for ref, label, address, _ in labels.items:
+                if shares_cells(placed_address, address):
+                    cells = box(placed_range)
                     ring = (cells[0] + cells[2]) / 2
-                    for k in range(page.Count):
-                        s = page.getByIndex(k)
-                        if s.Name.rstrip('_') == name:
-                            b = box(s)
-                            ring = (b[0] + b[2]) / 2
-                    caption = text_centre(doc, page, sheet.getCellRangeByName(ref))
+                    b = drawn.by_name.get(name)
+                    if b is not None:
+                        ring = (b[0] + b[2]) / 2
+                    caption = text_centre(doc, page, label)
                     if abs(ring - caption) > RING_SLACK:
                         text = sheet.getCellRangeByName(ref.split(':')[0]).getString()
                         faults.append('%s: the ring\'s centre stands %.1f pt %s of the centre of "%s" in %s'
@@ -198,7 +222,7 @@ def check_rings_and_ends(doc, sheet, placed):
                         for w in range(addr.EndRow - addr.StartRow + 1)]
             # A shaded cell without a text belongs to the labels around it.
             empty = all(not c.getString().strip() and c.IsCellBackgroundTransparent for c in cells_in)
-            if empty and framed(sheet, r) and not any(overlaps(b, d) for d in drawn):
+            if empty and framed(sheet, r) and not any(overlaps(b, d) for d in boxes):
                 faults.append('%s: the framed box %s beside the row of boxes stands empty: no digit fills it'
                               % (where, ref))
     return faults
@@ -215,16 +239,14 @@ def check(doc, case):
             continue
         placed = sheets[key]
         shapes = placed.get('shapes', {})
-        labels = [(ref, box(sheet.getCellRangeByName(ref))) for ref in placed.get('labels', [])]
-        page = sheet.DrawPage
-        for k in range(page.Count):
-            s = page.getByIndex(k)
-            if not bool(getattr(s, 'Visible', True)):
+        labels = Labels(sheet, placed.get('labels', []))
+        drawn = Drawn(sheet.DrawPage)
+        for name, visible, text, b in drawn.shapes:
+            if not visible:
                 continue
-            where = '%s sheet %s shape %s' % (placed.get('template', ''), sheet.Name, s.Name)
+            where = '%s sheet %s shape %s' % (placed.get('template', ''), sheet.Name, name)
             # The writers mark a box they wrote by a trailing "_" on its name.
-            spec = shapes.get(s.Name) or shapes.get(s.Name.rstrip('_'))
-            text = shape_text(s)
+            spec = shapes.get(name) or shapes.get(name.rstrip('_'))
             if spec is None:
                 # Placed by points: only a text box that shows a text is a fault here.
                 if text.strip():
@@ -233,7 +255,6 @@ def check(doc, case):
             if spec['kind'] == 'text' and not text.strip():
                 continue
             checked += 1
-            b = box(s)
             x, y = (b[0] + b[2]) / 2, (b[1] + b[3]) / 2
             cells = box(sheet.getCellRangeByName(spec['cell']))
             where += ' cell %s' % spec['cell']
@@ -242,11 +263,11 @@ def check(doc, case):
                               % (where, x, y, cells[0], cells[1], cells[2], cells[3]))
             if spec.get('overLabel'):
                 continue
-            for ref, lb in labels:
+            for ref, _, _, lb in labels.items:
                 if inside(x, y, lb):
                     label = sheet.getCellRangeByName(ref.split(':')[0]).getString()
                     faults.append('%s: its centre lies over the label "%s" in %s' % (where, label, ref))
-        faults.extend(check_rings_and_ends(doc, sheet, placed))
+        faults.extend(check_rings_and_ends(doc, sheet, placed, drawn, labels))
     return checked, faults
 
 

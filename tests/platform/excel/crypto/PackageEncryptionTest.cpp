@@ -175,8 +175,8 @@ TEST(PackageEncryption, theHashOfASaveServesItsOwnSaltOnly)
     const QString ownPassword = QStringLiteral("saved and opened again");
     const QByteArray package = cryptotest::patternBytes(2000);
     const QByteArray file = encryptPackage(package, ownPassword, quickSpins);
-    const QByteArray salt =
-        QByteArray::fromBase64(attributeOf(file, QStringLiteral("p:encryptedKey"), QStringLiteral("saltValue")).toLatin1());
+    const QByteArray salt = QByteArray::fromBase64(
+        attributeOf(file, QStringLiteral("p:encryptedKey"), QStringLiteral("saltValue")).toLatin1());
     ASSERT_EQ(salt.size(), 16);
     EXPECT_EQ(PasswordKeyEncryptor::knownHash(ownPassword, quickSpins, salt),
               primitives::iteratedPasswordHash(primitives::HashAlgorithm::Sha512, salt, ownPassword, quickSpins));

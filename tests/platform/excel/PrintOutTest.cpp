@@ -135,8 +135,9 @@ protected:
 
 public:
     // A stand-in for the spreadsheet application that writes a small PDF where the
-    // real one would, or fails with the exit code.
-    void useFakeRenderer(int exitCode = 0)
+    // real one would, or fails with the exit code; with `keepCopyAt`, it copies the
+    // workbook it was given there first.
+    void useFakeRenderer(int exitCode = 0, const QString &keepCopyAt = QString())
     {
         const QString script = m_tools.filePath(QStringLiteral("soffice"));
         QFile f(script);
@@ -144,9 +145,11 @@ public:
         f.write(QStringLiteral("#!/bin/sh\n"
                                "out=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
                                "name=$(basename \"$last\" .xlsx)\n"
+                               "[ -z '%2' ] || cp \"$last\" '%2'\n"
                                "[ %1 -eq 0 ] && printf '%%%%PDF-1.4\\n%%%%%%%%EOF\\n' > \"$out/$name.pdf\"\n"
                                "exit %1\n")
                     .arg(exitCode)
+                    .arg(keepCopyAt)
                     .toUtf8());
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -214,18 +217,7 @@ TEST_F(PrintOut, selectedSheetsPrintAsOneJobWithTheChosenPrinterCopiesAndCollati
 TEST_F(PrintOut, aPrintOfEverySheetCopiesThemAllAndLeavesTheSelectionAsItWas)
 {
     const QString kept = m_tools.filePath(QStringLiteral("copy.xlsx"));
-    const QString script = m_tools.filePath(QStringLiteral("soffice"));
-    QFile f(script);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("#!/bin/sh\n"
-                           "out=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
-                           "cp \"$last\" '%1'\n"
-                           "printf '%%PDF-1.4\\n%%%%EOF\\n' > \"$out/$(basename \"$last\" .xlsx).pdf\"\n")
-                .arg(kept)
-                .toUtf8());
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    SpreadsheetProgram::setExecutable(script);
+    useFakeRenderer(0, kept);
 
     book().Sheets(2).Select(false);
     book().Sheets(3).Activate();

@@ -36,9 +36,32 @@ constexpr int kSliceMs = 25;
 int g_renderTimeoutMs = kDefaultRenderTimeoutMs;
 const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// The package of a workbook holding only the given sheets (0-based positions).
-QByteArray packageWithSheets(const Workbook &book, const std::vector<int> &keep)
+// The package of a workbook holding only the given sheets (0-based positions),
+// its first sheet alone selected and active. A print of every sheet (what the
+// print controls ask) is the workbook itself with that selection, written
+// once; otherwise it is written, read back as a scratch copy and the other
+// sheets are deleted from the copy.
+QByteArray packageWithSheets(Workbook &book, const std::vector<int> &keep)
 {
+    const int count = book.Sheets().Count();
+    if (int(keep.size()) == count) {
+        const std::vector<Worksheet *> selected = book.SelectedSheets();
+        Worksheet &active = book.ActiveSheet();
+        book.Sheets(1).Select();
+        // The workbook's own selection again, however the write ended.
+        const struct Restore
+        {
+            const std::vector<Worksheet *> &selected;
+            Worksheet &active;
+            ~Restore()
+            {
+                for (std::size_t i = 0; i < selected.size(); ++i)
+                    selected[i]->Select(i == 0);
+                active.Activate();
+            }
+        } restore{selected, active};
+        return book.toPackageBytes(false);
+    }
     excel::Application scratch;
     scratch.setDisplayAlerts(false);
     Workbook &copy = scratch.Workbooks().OpenBytes(book.toPackageBytes(false), QStringLiteral("print.xlsx"));

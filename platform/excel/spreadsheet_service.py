@@ -69,27 +69,42 @@ def start(soffice, profile, tmp):
     while time.monotonic() < deadline and proc.poll() is None:
         try:
             ctx = resolver.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % pipe)
-            return proc, ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
+            return proc, ctx, ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
         except Exception:
             time.sleep(0.02)
     raise RuntimeError('LibreOffice did not answer (exit status %s)' % proc.poll())
 
 
-def convert(desktop, src, dst):
-    """Loads `src` hidden, read-only and without macros, exports it as PDF to
-    `dst` (through a partial file, so that `dst` appears whole or not at all)
-    and closes it."""
+# The import filter of each kind of workbook converted: the program's print
+# copies are workbooks of its own (.xlsx), the tests' renders also sheets kept
+# alone as LibreOffice documents (.ods). Named, no type detection runs.
+FILTERS = {'.xlsx': 'Calc MS Excel 2007 XML', '.ods': 'calc8'}
+
+
+def convert(ctx, src, dst, done=None):
+    """Loads `src` read-only, without macros or link updates, into a document
+    of its own that no window or view shows (a print needs none: the PDF
+    export lays the pages out from the document alone), exports it as PDF to
+    `dst` (through a partial file, so that `dst` appears whole or not at all),
+    calls `done` (when given) once it is there and then closes the document:
+    the program goes on with the PDF meanwhile, and the next request is read
+    only after."""
     import uno
     part = dst + '.part'
     doc = None
     try:
-        doc = desktop.loadComponentFromURL(
-            uno.systemPathToFileUrl(src), '_blank', 0,
-            (prop('Hidden', True), prop('ReadOnly', True), prop('MacroExecutionMode', 0), prop('UpdateDocMode', 0)))
+        import_filter = FILTERS.get(os.path.splitext(src)[1].lower())
+        if import_filter is None:
+            raise RuntimeError('not a workbook this service converts: %s' % src)
+        doc = ctx.ServiceManager.createInstanceWithContext('com.sun.star.sheet.SpreadsheetDocument', ctx)
         if doc is None:
-            raise RuntimeError('LibreOffice could not open the workbook')
+            raise RuntimeError('LibreOffice could not make a spreadsheet document')
+        doc.load((prop('URL', uno.systemPathToFileUrl(src)), prop('FilterName', import_filter), prop('ReadOnly', True),
+                  prop('MacroExecutionMode', 0), prop('UpdateDocMode', 0)))
         doc.storeToURL(uno.systemPathToFileUrl(part), (prop('FilterName', 'calc_pdf_Export'),))
         os.replace(part, dst)
+        if done is not None:
+            done()
     finally:
         if doc is not None:
             try:
@@ -106,7 +121,7 @@ def main(argv):
         return 2
     soffice, profile, tmp = argv
     try:
-        proc, desktop = start(soffice, profile, tmp)
+        proc, ctx, desktop = start(soffice, profile, tmp)
     except Exception as e:  # no uno module, no LibreOffice, no answer
         answer({'ready': False, 'error': '%s: %s' % (type(e).__name__, e)})
         end_group()
@@ -120,8 +135,7 @@ def main(argv):
         if request.get('stop'):
             break
         try:
-            convert(desktop, str(request['in']), str(request['out']))
-            answer({'ok': True})
+            convert(ctx, str(request['in']), str(request['out']), lambda: answer({'ok': True}))
         except Exception as e:
             dead = proc.poll() is not None
             if not dead:

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace platform::once {
 
@@ -53,6 +54,16 @@ public:
         m_deriving.remove(entry);
         m_done.notify_all();
         return value;
+    }
+
+    // The value of `entry` when a thread has made it already; never derives.
+    std::optional<Value> find(const QByteArray &entry)
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_values.constFind(entry);
+        if (it == m_values.constEnd())
+            return std::nullopt;
+        return *it;
     }
 
     // How many values were derived (for the tests: never two for an entry).

@@ -121,6 +121,7 @@ class Office:
         self.generation = 0
         self.proc = None
         self.desktop = None
+        self.ctx = None
 
     def alive(self):
         if self.proc is None or self.proc.poll() is not None or self.desktop is None:
@@ -148,6 +149,7 @@ class Office:
         while time.time() < deadline and self.proc.poll() is None:
             try:
                 ctx = resolver.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % pipe)
+                self.ctx = ctx
                 self.desktop = ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
                 log('instance %d started (pid %d)' % (self.index, self.proc.pid))
                 return
@@ -159,6 +161,7 @@ class Office:
 
     def kill(self):
         self.desktop = None
+        self.ctx = None
         if self.proc is not None and self.proc.poll() is None:
             self.proc.kill()
             try:
@@ -183,7 +186,7 @@ class Office:
         timer = threading.Timer(CONVERT_SECONDS, self.proc.kill)
         timer.start()
         try:
-            spreadsheet_service.convert(self.desktop, src, dst)
+            spreadsheet_service.convert(self.ctx, src, dst)
         finally:
             timer.cancel()
 

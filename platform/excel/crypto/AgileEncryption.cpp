@@ -252,8 +252,13 @@ QByteArray decrypt(const QByteArray &encryptionInfo, const QByteArray &encrypted
     if (spinCount > primitives::kMaxSpinCount)
         throw CryptoError(Code::Corrupt, QStringLiteral("spin count %1").arg(spinCount));
 
-    const QByteArray passwordHash =
-        primitives::iteratedPasswordHash(passwordKey.hash, passwordKey.salt, password, spinCount);
+    // A workbook this process saved with the password carries the salt it drew
+    // for it: the hash it derived then serves again.
+    QByteArray passwordHash;
+    if (passwordKey.hash == HashAlgorithm::Sha512)
+        passwordHash = PasswordKeyEncryptor::knownHash(password, spinCount, passwordKey.salt);
+    if (passwordHash.isEmpty())
+        passwordHash = primitives::iteratedPasswordHash(passwordKey.hash, passwordKey.salt, password, spinCount);
     const QByteArray iv = primitives::fitTo(passwordKey.salt, passwordKey.blockBytes);
     auto open = [&](const char *attribute, const QByteArray &block) {
         const QByteArray encrypted = base64Attribute(encryptedKeyNode, attribute);

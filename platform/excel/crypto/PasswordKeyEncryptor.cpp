@@ -43,6 +43,14 @@ Key forPassword(const QString &password, std::uint32_t spinCount)
     });
 }
 
+QByteArray knownHash(const QString &password, std::uint32_t spinCount, const QByteArray &salt)
+{
+    if (password.isEmpty() || salt.isEmpty())
+        return QByteArray();
+    const std::optional<Key> key = cache().find(entryOf(password, spinCount));
+    return key && key->salt == salt ? key->hash : QByteArray();
+}
+
 int derivations() { return cache().derivations(); }
 
 } // namespace platform::excel::crypto::PasswordKeyEncryptor

@@ -40,6 +40,11 @@ struct Key
 // password.
 Key forPassword(const QString &password, std::uint32_t spinCount = AgileEncryption::defaultSpinCount);
 
+// The hash of the password over `salt` when it is the salt this process drew
+// for the password and spin count (a workbook it saved itself, opened again):
+// the same bytes a derivation would give, without the rounds. Empty otherwise.
+QByteArray knownHash(const QString &password, std::uint32_t spinCount, const QByteArray &salt);
+
 // How many hashes this process has derived so far (for tests and diagnostics).
 int derivations();
 

@@ -135,8 +135,9 @@ protected:
 
 public:
     // A stand-in for the spreadsheet application that writes a small PDF where the
-    // real one would, or fails with the exit code.
-    void useFakeRenderer(int exitCode = 0)
+    // real one would, or fails with the exit code; with `keepCopyAt`, it copies the
+    // workbook it was given there first.
+    void useFakeRenderer(int exitCode = 0, const QString &keepCopyAt = QString())
     {
         const QString script = m_tools.filePath(QStringLiteral("soffice"));
         QFile f(script);
@@ -144,9 +145,11 @@ public:
         f.write(QStringLiteral("#!/bin/sh\n"
                                "out=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
                                "name=$(basename \"$last\" .xlsx)\n"
+                               "[ -z '%2' ] || cp \"$last\" '%2'\n"
                                "[ %1 -eq 0 ] && printf '%%%%PDF-1.4\\n%%%%%%%%EOF\\n' > \"$out/$name.pdf\"\n"
                                "exit %1\n")
                     .arg(exitCode)
+                    .arg(keepCopyAt)
                     .toUtf8());
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -206,6 +209,38 @@ TEST_F(PrintOut, selectedSheetsPrintAsOneJobWithTheChosenPrinterCopiesAndCollati
 
     // The workbook itself keeps all its sheets.
     EXPECT_EQ(book().Sheets().Count(), 3);
+}
+
+// A print of every sheet, as the print controls ask: the copy holds them all
+// with the first alone selected and active, as a copy of some sheets does, and
+// the workbook keeps its own selection.
+TEST_F(PrintOut, aPrintOfEverySheetCopiesThemAllAndLeavesTheSelectionAsItWas)
+{
+    const QString kept = m_tools.filePath(QStringLiteral("copy.xlsx"));
+    useFakeRenderer(0, kept);
+
+    book().Sheets(2).Select(false);
+    book().Sheets(3).Activate();
+    book().PrintOut();
+    ASSERT_EQ(m_sink.seen.size(), 1u);
+
+    std::vector<int> selected;
+    for (Worksheet *sheet : book().SelectedSheets())
+        selected.push_back(sheet->Index());
+    EXPECT_EQ(selected, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(book().ActiveSheet().Index(), 3);
+
+    Application reader;
+    reader.setDisplayAlerts(false);
+    Workbook &copy = reader.Workbooks().Open(kept);
+    ASSERT_EQ(copy.Sheets().Count(), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(copy.Sheets(i).Range(QStringLiteral("A1")).Value().toString(),
+                  book().Sheets(i).Range(QStringLiteral("A1")).Value().toString());
+    ASSERT_EQ(copy.SelectedSheets().size(), 1u);
+    EXPECT_EQ(copy.SelectedSheets()[0]->Index(), 1);
+    EXPECT_EQ(copy.ActiveSheet().Index(), 1);
+    reader.Quit();
 }
 
 TEST_F(PrintOut, withoutArgumentsTheJobGoesToTheCurrentPrinterWithItsChosenSettings)

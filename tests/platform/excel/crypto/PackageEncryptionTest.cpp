@@ -4,6 +4,7 @@
 #include "platform/excel/crypto/CompoundFile.h"
 #include "platform/excel/crypto/CryptoError.h"
 #include "platform/excel/crypto/PasswordKeyEncryptor.h"
+#include "platform/excel/crypto/Primitives.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -164,6 +165,32 @@ TEST(PackageEncryption, twoSavesShareThePasswordDerivationAndNothingElse)
     EXPECT_NE(attributeOf(other, encryptor, QStringLiteral("saltValue")),
               attributeOf(a, encryptor, QStringLiteral("saltValue")));
     EXPECT_EQ(decryptPackage(other, password), package);
+}
+
+// A workbook saved here and opened again (a print reopens its work file):
+// the hash derived for the save is the one its salt and password give, and
+// serves only that salt, that password and that spin count.
+TEST(PackageEncryption, theHashOfASaveServesItsOwnSaltOnly)
+{
+    const QString ownPassword = QStringLiteral("saved and opened again");
+    const QByteArray package = cryptotest::patternBytes(2000);
+    const QByteArray file = encryptPackage(package, ownPassword, quickSpins);
+    const QByteArray salt = QByteArray::fromBase64(
+        attributeOf(file, QStringLiteral("p:encryptedKey"), QStringLiteral("saltValue")).toLatin1());
+    ASSERT_EQ(salt.size(), 16);
+    EXPECT_EQ(PasswordKeyEncryptor::knownHash(ownPassword, quickSpins, salt),
+              primitives::iteratedPasswordHash(primitives::HashAlgorithm::Sha512, salt, ownPassword, quickSpins));
+    QByteArray otherSalt = salt;
+    otherSalt[0] = char(otherSalt[0] ^ 1);
+    EXPECT_TRUE(PasswordKeyEncryptor::knownHash(ownPassword, quickSpins, otherSalt).isEmpty());
+    EXPECT_TRUE(PasswordKeyEncryptor::knownHash(ownPassword + u'x', quickSpins, salt).isEmpty());
+    EXPECT_TRUE(PasswordKeyEncryptor::knownHash(ownPassword, quickSpins + 7, salt).isEmpty());
+    EXPECT_TRUE(PasswordKeyEncryptor::knownHash(QString(), quickSpins, salt).isEmpty());
+
+    const int before = PasswordKeyEncryptor::derivations();
+    EXPECT_EQ(decryptPackage(file, ownPassword), package);
+    EXPECT_EQ(codeOf([&] { decryptPackage(file, ownPassword + u'x'); }), Code::WrongPassword);
+    EXPECT_EQ(PasswordKeyEncryptor::derivations(), before);
 }
 
 // Saves on several threads at once, before the password was ever used: one

@@ -1,8 +1,10 @@
 // The saved-design store on a minimal installation: the listing the design
 // storage dialog shows when it opens, over 1,000, 10,000 and 100,000 stored
 // designs of which half have set plans (targets: < 100 ms at 10,000, < 150 ms
-// at 100,000, growing no faster than the count), the first of a run and one
-// after it, and the overwrite of a design with three set plans.
+// at 100,000, growing no faster than the count), the first of a run read by
+// the dialog itself, the first read ahead by the coverage screen, one after
+// it and one after an overwrite of a design, and the overwrite of a design
+// with three set plans.
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -19,7 +21,9 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -131,6 +135,78 @@ BENCHMARK(BM_FirstListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(be
 
 void BM_ListingOfDesigns(benchmark::State &state) { listDesigns(state, false); }
 BENCHMARK(BM_ListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The listing as the user meets it: the coverage screen has started reading
+// it ahead on a new connection (the first opening of the dialog in a run),
+// and the dialog asks for it at once (`wait` 0: it waits for the read) or a
+// second later (the user's time for the design; the read is finished).
+void listDesignsReadAhead(benchmark::State &state, int wait)
+{
+    Fixture f;
+    const plenora::DesignStore store;
+    const int count = int(state.range(0));
+    if (!storeDesigns(f, store, count)) {
+        state.SkipWithError("storing failed");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::db::DatabasePool::clear();
+        state.ResumeTiming();
+        plenora::DesignStore::listAhead(Owner);
+        if (wait > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+            state.ResumeTiming();
+        }
+        QStringList lines, ids, names;
+        if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count) {
+            state.SkipWithError("listing failed");
+            return;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    plenora::resetSession();
+}
+
+void BM_ListingReadAheadAskedAtOnce(benchmark::State &state) { listDesignsReadAhead(state, 0); }
+BENCHMARK(BM_ListingReadAheadAskedAtOnce)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ListingReadAheadAskedASecondLater(benchmark::State &state) { listDesignsReadAhead(state, 1000); }
+BENCHMARK(BM_ListingReadAheadAskedASecondLater)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The listing after the program's own overwrite of one design (the dialog
+// opened again after a save), of 10,000 and of 100,000 designs.
+void BM_ListingAfterAnOwnOverwrite(benchmark::State &state)
+{
+    Fixture f;
+    const plenora::DesignStore store;
+    const int count = int(state.range(0));
+    if (!storeDesigns(f, store, count)) {
+        state.SkipWithError("storing failed");
+        return;
+    }
+    QStringList lines, ids, names;
+    store.F_LoadDesignList(Owner, lines, ids, names);
+    f.calculated = {false, true, true, false, false};
+    int saved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.clock.setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0, 0)).addSecs(++saved));
+        const bool overwritten =
+            store.F_UpdateDesign(QStringLiteral("設計500"), Owner, f.record, f.plans, f.calculated);
+        state.ResumeTiming();
+        lines.clear();
+        if (!overwritten || !store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count
+            || ids.value(0) != QStringLiteral("設計500")) {
+            state.SkipWithError("listing failed");
+            return;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    plenora::resetSession();
+}
+BENCHMARK(BM_ListingAfterAnOwnOverwrite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
 {

@@ -6,6 +6,7 @@
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabasePool.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Clock.h"
@@ -16,7 +17,12 @@
 #include <QHash>
 #include <QLoggingCategory>
 
+#include <atomic>
+#include <chrono>
 #include <exception>
+#include <functional>
+#include <future>
+#include <memory>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -139,13 +145,15 @@ const QString SetPlanCacheSize = QStringLiteral("PRAGMA setplan.cache_size = -16
 // holds them while it is open (some 25 MB for 100,000 designs).
 struct KeptListing
 {
-    const Database *db = nullptr;
+    std::weak_ptr<const Database> db;
     QByteArray mark;
     QString ownerId;
     bool byMainProduct = false;
     QStringList lines;
     QStringList ids;
     QStringList names;
+
+    bool isOf(const std::shared_ptr<Database> &connection) const { return connection && db.lock() == connection; }
 };
 
 KeptListing &keptListing()
@@ -154,26 +162,66 @@ KeptListing &keptListing()
     return listing;
 }
 
+// The listing being read ahead for this thread (DesignStore::listAhead), on
+// the store's connection lent to another thread; it becomes the kept listing
+// at the next opening of the store, once the connection is back.
+std::shared_future<KeptListing> &aheadListing()
+{
+    thread_local std::shared_future<KeptListing> listing;
+    return listing;
+}
+
+// The listing read ahead, when it is finished, as the kept listing: only a
+// listing of `db` counts, and a failure ahead is forgotten.
+void takeAheadListing(const std::shared_ptr<Database> &db)
+{
+    std::shared_future<KeptListing> &ahead = aheadListing();
+    if (!ahead.valid() || ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    try {
+        if (ahead.get().isOf(db))
+            keptListing() = ahead.get();
+    } catch (const std::exception &) {
+        // Read again by the listing that needs it, which reports its failure.
+    }
+    ahead = {};
+}
+
+// Whether the set-plan file is attached to the store's connection and still
+// the file at its path.
+bool setPlansAttached(const Database &db) { return db.isAttached(SetPlanAlias) && !db.fileHasMoved(SetPlanAlias); }
+
+// Attaches the set-plan file to the store's connection (again, when an
+// earlier one has moved) through `attach`, which throws when it cannot.
+void attachSetPlans(Database &db, const std::function<void(Database &)> &attach)
+{
+    if (db.isAttached(SetPlanAlias))
+        db.detach(SetPlanAlias);
+    attach(db);
+    db.execute(CacheSize);
+    db.execute(SetPlanCacheSize);
+}
+
 // InsurancePlan.mdb with InsuranceSetPlan.mdb attached: the connection kept
-// for the file for the whole run. The set-plan file is attached to it once,
-// and again when the file was deleted or replaced meanwhile.
+// for the file for the whole run (waited for while it is lent to a listing
+// read ahead). The set-plan file is attached to it once, and again when the
+// file was deleted or replaced meanwhile.
 std::shared_ptr<Database> openStore()
 {
     const CLS_SYSTEM system;
     std::shared_ptr<Database> db;
     if (!system.setKeptDatabase(db, QStringLiteral("InsurancePlan"), QStringLiteral(" ")))
         throw std::runtime_error("InsurancePlan cannot be opened");
-    if (db->isAttached(SetPlanAlias) && !db->fileHasMoved(SetPlanAlias))
+    takeAheadListing(db);
+    if (setPlansAttached(*db))
         return db;
     // A file attached again starts its data version anew: the kept listing
     // is of the files as they were.
     keptListing() = KeptListing{};
-    if (db->isAttached(SetPlanAlias))
-        db->detach(SetPlanAlias);
-    if (!system.attachDatabase(*db, SetPlanAlias, QStringLiteral("InsuranceSetPlan")))
-        throw std::runtime_error("InsuranceSetPlan cannot be attached");
-    db->execute(CacheSize);
-    db->execute(SetPlanCacheSize);
+    attachSetPlans(*db, [&system](Database &plan) {
+        if (!system.attachDatabase(plan, SetPlanAlias, QStringLiteral("InsuranceSetPlan")))
+            throw std::runtime_error("InsuranceSetPlan cannot be attached");
+    });
     return db;
 }
 
@@ -365,90 +413,156 @@ void listByReads(Database &db, const QString &ownerId, const Columns &columns, c
 
 } // namespace
 
+namespace {
+
+// Reads the listing of `ownerId`'s designs from the store's connection into
+// `listing` (its lines, save names and names; none for no design), marked
+// with what the files held before the read. On a failure `listing` holds
+// the lines read before it.
+std::atomic<int> listingsRead{0};
+
+void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, KeptListing &listing)
+{
+    ++listingsRead;
+    listing.db = db;
+    listing.ownerId = ownerId;
+    listing.mark = db->contentMark();
+    // Asked at every listing: the schema is in memory, and the file may
+    // have been replaced by one of an earlier installation meanwhile.
+    listing.byMainProduct = db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
+    const auto add = [&](const design_text::ListLine &line) {
+        listing.lines << design_text::listLine(line);
+        listing.ids << line.id;
+        listing.names << line.hihoName;
+    };
+    // The columns from the save name to the design's own total, from
+    // column `at` on.
+    const auto designColumns = [](const platform::db::RowView &row, int at) {
+        design_text::ListLine line;
+        if (row.isNull(at))
+            throw std::runtime_error("a stored text is null");
+        line.id = row.text(at);
+        line.updateDate = row.text(at + 1);
+        line.hihoName = row.text(at + 2);
+        line.sex = row.field(at + 3).toInt();
+        line.birthday = row.text(at + 4);
+        line.yearsOld = row.text(at + 5);
+        line.calDate = row.text(at + 6);
+        return line;
+    };
+    if (listing.byMainProduct) {
+        listByReads(*db, ownerId, designColumns, add);
+        return;
+    }
+    db->forEachRow(SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
+        design_text::ListLine line = designColumns(row, 0);
+        line.mainProduct = row.text(7);
+        line.haraikomihouhou = row.text(8);
+        line.total = totalOf(row.text(9));
+        line.hasSetPlans = !row.isNull(10);
+        if (line.hasSetPlans) {
+            const QString totals = row.text(10);
+            for (const QStringView total : QStringView(totals).split(TotalSeparator))
+                line.total += totalOf(total);
+        }
+        add(line);
+    });
+}
+
+// The lines of `listing` appended to the dialog's, the save names and names
+// in place of its own unless no design is listed.
+void handOut(const KeptListing &listing, QStringList &lines, QStringList &strIdList, QStringList &strHihoNameList)
+{
+    // The caller's list shares the kept one when it holds nothing yet.
+    if (lines.isEmpty())
+        lines = listing.lines;
+    else
+        lines += listing.lines;
+    if (!listing.ids.isEmpty()) {
+        strIdList = listing.ids;
+        strHihoNameList = listing.names;
+    }
+}
+
+// Whether `listing` is the listing of `ownerId` that the files of `db` hold.
+bool isCurrent(const KeptListing &listing, const std::shared_ptr<Database> &db, const QString &ownerId)
+{
+    // The index is asked at every listing: the schema is in memory, and the
+    // file may have been replaced by one of an earlier installation meanwhile.
+    return listing.isOf(db) && listing.ownerId == ownerId && listing.mark == db->contentMark()
+           && listing.byMainProduct == (db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0);
+}
+
+} // namespace
+
 bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, QStringList &strIdList,
                                    QStringList &strHihoNameList) const
 {
+    KeptListing read;
     try {
         const std::shared_ptr<Database> db = openStore();
-        // Asked at every listing: the schema is in memory, and the file may
-        // have been replaced by one of an earlier installation meanwhile.
-        const bool byMainProduct = db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
         KeptListing &kept = keptListing();
-        const QByteArray mark = db->contentMark();
-        if (kept.db == db.get() && kept.mark == mark && kept.ownerId == ownerId
-            && kept.byMainProduct == byMainProduct) {
-            // The caller's list shares the kept one when it holds nothing yet.
-            if (lines.isEmpty())
-                lines = kept.lines;
-            else
-                lines += kept.lines;
-            if (!kept.ids.isEmpty()) {
-                strIdList = kept.ids;
-                strHihoNameList = kept.names;
-            }
-            return true;
+        if (!isCurrent(kept, db, ownerId)) {
+            kept = KeptListing{};
+            readListing(db, ownerId, read);
+            kept = std::move(read);
         }
-        kept = KeptListing{};
-        const qsizetype linesBefore = lines.size();
-        // Read row by row into the lines (the list can hold thousands of
-        // designs). No design: the arrays keep what they held.
-        bool first = true;
-        const auto add = [&](const design_text::ListLine &line) {
-            if (first) {
-                strIdList.clear();
-                strHihoNameList.clear();
-                first = false;
-            }
-            lines << design_text::listLine(line);
-            strIdList << line.id;
-            strHihoNameList << line.hihoName;
-        };
-        // The columns from the save name to the design's own total, from
-        // column `at` on.
-        const auto designColumns = [](const platform::db::RowView &row, int at) {
-            design_text::ListLine line;
-            if (row.isNull(at))
-                throw std::runtime_error("a stored text is null");
-            line.id = row.text(at);
-            line.updateDate = row.text(at + 1);
-            line.hihoName = row.text(at + 2);
-            line.sex = row.field(at + 3).toInt();
-            line.birthday = row.text(at + 4);
-            line.yearsOld = row.text(at + 5);
-            line.calDate = row.text(at + 6);
-            return line;
-        };
-        if (byMainProduct) {
-            listByReads(*db, ownerId, designColumns, add);
-        } else {
-            db->forEachRow(SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
-                design_text::ListLine line = designColumns(row, 0);
-                line.mainProduct = row.text(7);
-                line.haraikomihouhou = row.text(8);
-                line.total = totalOf(row.text(9));
-                line.hasSetPlans = !row.isNull(10);
-                if (line.hasSetPlans) {
-                    const QString totals = row.text(10);
-                    for (const QStringView total : QStringView(totals).split(TotalSeparator))
-                        line.total += totalOf(total);
-                }
-                add(line);
-            });
-        }
-        kept = KeptListing{db.get(),
-                           mark,
-                           ownerId,
-                           byMainProduct,
-                           lines.mid(linesBefore),
-                           first ? QStringList() : strIdList,
-                           first ? QStringList() : strHihoNameList};
+        handOut(kept, lines, strIdList, strHihoNameList);
         return true;
     } catch (const std::exception &e) {
+        // The lines read before the failure are listed.
+        handOut(read, lines, strIdList, strHihoNameList);
         failedOperation(lcStore, e, "listing failed:");
         platform::ui::msgBox(QStringLiteral("データ読込に失敗しました。\nDBの設定を確認してください。"),
                              platform::ui::MsgButtons::OK, platform::ui::MsgIcon::Critical,
                              QStringLiteral("DB接続エラー"));
         return false;
+    }
+}
+
+int DesignStore::listingReads() { return listingsRead; }
+
+void DesignStore::listAhead(const QString &ownerId)
+{
+    try {
+        // One read ahead at a time: the one started is still to be taken.
+        if (aheadListing().valid())
+            return;
+        const CLS_SYSTEM system;
+        const auto plan = system.databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
+        const auto setPlans = system.databaseFile(QStringLiteral("InsuranceSetPlan"), QStringLiteral(" "));
+        if (!plan || !setPlans)
+            return;
+        auto listing = std::make_shared<std::promise<KeptListing>>();
+        std::shared_future<KeptListing> ahead = listing->get_future().share();
+        // The kept listing goes along (its lines shared, not copied): when the
+        // files still hold it, it is handed back as it is.
+        const auto read = [listing, ownerId, setPlans = *setPlans,
+                           known = keptListing()](const std::shared_ptr<Database> &db) {
+            try {
+                // A file attached again starts its data version anew.
+                const bool attachedAgain = !setPlansAttached(*db);
+                if (attachedAgain)
+                    attachSetPlans(*db, [&setPlans](Database &store) {
+                        store.attach(SetPlanAlias, setPlans.path, setPlans.password);
+                    });
+                if (!attachedAgain && isCurrent(known, db, ownerId)) {
+                    listing->set_value(known);
+                    return;
+                }
+                KeptListing read;
+                readListing(db, ownerId, read);
+                listing->set_value(std::move(read));
+            } catch (...) {
+                listing->set_exception(std::current_exception());
+                throw;
+            }
+        };
+        if (platform::db::DatabasePool::workAhead(plan->path, plan->password, read))
+            aheadListing() = std::move(ahead);
+    } catch (const std::exception &e) {
+        // Read by the dialog itself when it lists.
+        failedOperation(lcStore, e, "listing ahead failed:");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "install/generator/DemoDesigns.h"
 #include "install/generator/ProductFixture.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabasePool.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <utility>
 
 using plenora::CLS_HOSYOU_INFO;
@@ -458,6 +461,119 @@ TEST_F(Store, aLaterListingShowsEveryChangeMadeSinceTheLastOne)
     ASSERT_TRUE(store.F_UpdateDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
     EXPECT_EQ(list(Owner)[2], first[2].split(u'|').first());
     EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The listing read ahead while the coverage screen is open is the one the
+// dialog then shows, read once: taken when finished, waited for while it is
+// still being read, read again when either file changed after it was read
+// (through the store or another connection), and forgotten when it failed.
+TEST_F(Store, aListingReadAheadIsHandedToTheDialogUnlessTheFilesChanged)
+{
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(
+        store.F_InsertDesign(QStringLiteral("二"), Owner, record, setPlans, {false, true, false, false, false}));
+    const auto list = [this] {
+        QStringList lines, ids, names;
+        EXPECT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
+    };
+    // What a first listing on a connection of its own shows.
+    const QStringList expected = list();
+    platform::db::DatabasePool::clear();
+    // The store's kept connection (waited for while it is lent).
+    const auto keptStore = [] {
+        std::shared_ptr<platform::db::Database> db;
+        EXPECT_TRUE(plenora::CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("InsurancePlan"), QStringLiteral(" ")));
+        return db;
+    };
+    const auto waitForTheStore = [&] { keptStore(); };
+
+    // Handed over: a new connection, read ahead once and not again.
+    int reads = DesignStore::listingReads();
+    DesignStore::listAhead(Owner);
+    waitForTheStore();
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_EQ(list(), expected);
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    // The kept listing still holds what the files hold: nothing to read.
+    DesignStore::listAhead(Owner);
+    EXPECT_EQ(list(), expected);
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+
+    // Waited for: another program holds the file while the kept connection
+    // is lent, and lets it go a moment later.
+    open(QStringLiteral("InsurancePlan"))
+        .execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'w' WHERE ID = ?"),
+                 {QStringLiteral("一")});
+    reads = DesignStore::listingReads();
+    const std::weak_ptr<platform::db::Database> lent = keptStore();
+    {
+        const auto file = plenora::CLS_SYSTEM().databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
+        ASSERT_TRUE(file);
+        auto held =
+            std::make_unique<platform::db::Database>(platform::db::Database::openExclusive(file->path, file->password));
+        held->execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'h' WHERE ID = ?"),
+                      {QStringLiteral("二")});
+        DesignStore::listAhead(Owner);
+        std::thread release([held = std::move(held)]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.reset();
+        });
+        const QStringList waited = list();
+        release.join();
+        EXPECT_EQ(waited[2], QStringLiteral("h|w"));
+    }
+    // Read once, ahead: the connection lent came back.
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_EQ(keptStore(), lent.lock());
+
+    // Read ahead, then changed by another connection in either file before
+    // the dialog lists: read again.
+    const auto changedMeanwhile = [&](const QString &category, const QString &sql, const QString &id) {
+        DesignStore::listAhead(Owner);
+        waitForTheStore();
+        reads = DesignStore::listingReads();
+        open(category).execute(sql, {id});
+        const QStringList changed = list();
+        EXPECT_EQ(DesignStore::listingReads(), reads + 1) << category.toStdString();
+        return changed;
+    };
+    EXPECT_EQ(changedMeanwhile(QStringLiteral("InsurancePlan"),
+                               QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"),
+                               QStringLiteral("二"))[2],
+              QStringLiteral("x|w"));
+    EXPECT_TRUE(
+        changedMeanwhile(QStringLiteral("InsuranceSetPlan"),
+                         QStringLiteral("UPDATE T_HokenInfoSetPlanBase SET HOKENTOT = '1,000,150' WHERE ID = ?"),
+                         QStringLiteral("一"))[0]
+            .contains(QStringLiteral("1,")));
+    // The store's own write meanwhile.
+    DesignStore::listAhead(Owner);
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("三"), Owner, record, setPlans, calculated));
+    EXPECT_EQ(list()[1], QStringLiteral("三|二|一"));
+
+    // A failure ahead: the set-plan file is gone while the listing is read
+    // ahead on a new connection, and back before the dialog lists.
+    platform::db::DatabasePool::clear();
+    const QString setPlanFile = plenora::session().folders.g_SystemDir + QStringLiteral("/InsuranceSetPlan.mdb");
+    const QString kept = m_dir.filePath(QStringLiteral("kept.mdb"));
+    ASSERT_TRUE(QFile::rename(setPlanFile, kept));
+    DesignStore::listAhead(Owner);
+    waitForTheStore();
+    ASSERT_TRUE(QFile::rename(kept, setPlanFile));
+    reads = DesignStore::listingReads();
+    EXPECT_EQ(list()[1], QStringLiteral("三|二|一"));
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_EQ(boxes.count(), 0u);
+    // Gone for good: the dialog's own listing reports it.
+    platform::db::DatabasePool::clear();
+    ASSERT_TRUE(QFile::rename(setPlanFile, kept));
+    DesignStore::listAhead(Owner);
+    QStringList lines, ids, names;
+    EXPECT_FALSE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(boxes.count(), 1u);
 }
 
 // A failure half-way through an overwrite leaves the design as stored before.

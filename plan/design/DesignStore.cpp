@@ -1,6 +1,7 @@
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/DesignListText.h"
+#include "plan/design/Utf8KeyIndex.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "shell/CLS_SYSTEM.h"
@@ -26,6 +27,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace plenora {
 
@@ -248,11 +250,13 @@ qint64 wholeNumber(const Recordset &rs, int column)
 
 // A total as the listing adds it: thousands separators dropped, a text that is
 // no whole number counts 0.
-qint64 totalOf(QStringView value)
+template <class View>
+qint64 totalOf(View value)
 {
     // As if the commas were removed and the rest read as a whole number with
     // spaces around it: read in place, the listing adds up thousands of them.
     const auto skipped = [](QChar c) { return c == u',' || c.isSpace(); };
+    // (QChar(value[i]) below: the view is of UTF-16 or of ASCII.)
     qsizetype begin = 0, end = value.size();
     while (begin < end && skipped(value[begin]))
         ++begin;
@@ -265,7 +269,7 @@ qint64 totalOf(QStringView value)
     quint64 magnitude = 0;
     bool digits = false;
     for (qsizetype i = begin; i < end; ++i) {
-        const QChar c = value[i];
+        const QChar c(value[i]);
         if (c == u',')
             continue;
         if (c < u'0' || c > u'9')
@@ -280,6 +284,81 @@ qint64 totalOf(QStringView value)
         return 0;
     return negative ? qint64(0 - magnitude) : qint64(magnitude);
 }
+
+// The bytes of a stored text when every one is ASCII: then they are its
+// characters as they are.
+std::optional<QLatin1StringView> asciiOf(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80)
+            return std::nullopt;
+    return QLatin1StringView(bytes.data(), bytes.size());
+}
+
+// The bytes of field `index` of a row as a key: a text's own, otherwise
+// those of its text (in `scratch`).
+QByteArrayView keyOf(const platform::db::RowView &row, int index, QByteArray &scratch)
+{
+    const QByteArrayView bytes = row.utf8(index);
+    if (!bytes.isNull())
+        return bytes;
+    scratch = row.text(index).toUtf8();
+    return scratch;
+}
+
+// The total in field `index` of a listing's row, read in place.
+qint64 totalOf(const platform::db::RowView &row, int index)
+{
+    const QByteArrayView bytes = row.utf8(index);
+    if (const auto ascii = bytes.isNull() ? std::nullopt : asciiOf(bytes))
+        return totalOf(*ascii);
+    const QString text = row.text(index);
+    return totalOf(QStringView(text));
+}
+
+// A text of a listing's row that only its line shows, in memory that every
+// row reuses while no line holds it past its row: RowView::text as it is,
+// converted in place where it is ASCII.
+class TextBuffer
+{
+public:
+    const QString &of(const platform::db::RowView &row, int index)
+    {
+        const QByteArrayView bytes = row.utf8(index);
+        const auto ascii = bytes.isNull() ? std::nullopt : asciiOf(bytes);
+        // Held elsewhere (or no memory yet): a text of its own.
+        if (!ascii || !m_text.isDetached()) {
+            m_text = row.text(index);
+            return m_text;
+        }
+        m_text.resize(ascii->size());
+        char16_t *out = reinterpret_cast<char16_t *>(m_text.data());
+        for (const char c : *ascii)
+            *out++ = char16_t(uchar(c));
+        return m_text;
+    }
+
+private:
+    QString m_text;
+};
+
+// The texts of a column that holds few of them (the products, the payment
+// methods), each made once and shared by every line that shows it.
+class FewTexts
+{
+public:
+    const QString &of(const platform::db::RowView &row, int index, QByteArray &scratch)
+    {
+        const qsizetype n = m_numbers.insert(keyOf(row, index, scratch));
+        if (n == m_texts.size())
+            m_texts << row.text(index);
+        return m_texts[n];
+    }
+
+private:
+    Utf8KeyIndex m_numbers;
+    QStringList m_texts;
+};
 
 QVariantList rowValues(const QString &name, int row, const SetPlanRecord &plan)
 {
@@ -358,11 +437,10 @@ void insertRows(Database &db, const QString &name, const QString &ownerId, const
 
 // The listing of a store of this version (SelectMainProducts,
 // SelectSetPlanTotals, SelectDesigns), in one read transaction so that the
-// three reads see the same files. `columns` reads a design's own columns from
-// a row, `add` takes each line in the listing's order; a design without a
-// row 0 is looked up on its own.
-template <class Columns, class Add>
-void listByReads(Database &db, const QString &ownerId, const Columns &columns, const Add &add)
+// three reads see the same files. `add` takes each line in the listing's
+// order; a design without a row 0 is looked up on its own.
+template <class Add>
+void listByReads(Database &db, const QString &ownerId, const Add &add)
 {
     const bool ownTransaction = !db.inTransaction();
     if (ownTransaction)
@@ -383,30 +461,63 @@ void listByReads(Database &db, const QString &ownerId, const Columns &columns, c
         }
     } read{db, ownTransaction};
 
-    QHash<QString, QString> mainProducts;
+    // Each design of a row 0 or a set plan numbered by its save name's bytes:
+    // its main product (a place in `products`; -1 for none) and the sum of its
+    // set plans' totals (none without a set plan).
+    Utf8KeyIndex ids;
+    std::vector<qsizetype> productOf;
+    std::vector<std::optional<qint64>> setPlanTotalOf;
+    const auto numberOf = [&](QByteArrayView id) {
+        const qsizetype n = ids.insert(id);
+        if (std::size_t(n) == productOf.size()) {
+            productOf.push_back(-1);
+            setPlanTotalOf.emplace_back();
+        }
+        return std::size_t(n);
+    };
+    // The texts of the products, shared by the designs.
+    std::vector<QString> products;
+    FewTexts productTexts;
+    QByteArray scratch;
     db.forEachRow(SelectMainProducts, {ownerId}, [&](const platform::db::RowView &row) {
-        if (!row.isNull(0))
-            mainProducts.insert(row.text(0), row.text(1));
+        if (row.isNull(0))
+            return;
+        const std::size_t n = numberOf(keyOf(row, 0, scratch));
+        productOf[n] = qsizetype(products.size());
+        products.push_back(productTexts.of(row, 1, scratch));
     });
-    // The sum of the set plans' totals of each design that has any.
-    QHash<QString, qint64> setPlanTotals;
     db.forEachRow(SelectSetPlanTotals, {ownerId}, [&](const platform::db::RowView &row) {
-        if (!row.isNull(0))
-            setPlanTotals[row.text(0)] += totalOf(row.text(1));
+        if (row.isNull(0))
+            return;
+        std::optional<qint64> &sum = setPlanTotalOf[numberOf(keyOf(row, 0, scratch))];
+        sum = sum.value_or(0) + totalOf(row, 1);
     });
+    // The columns read in place where they are ASCII, as nearly all are: the
+    // texts only the line shows go through buffers the rows share.
+    TextBuffer updateDate, birthday, yearsOld, calDate;
+    FewTexts paymentMethods;
     db.forEachRow(SelectDesigns, {ownerId}, [&](const platform::db::RowView &row) {
-        design_text::ListLine line = columns(row, 0);
-        line.haraikomihouhou = row.text(7);
-        line.total = totalOf(row.text(8));
-        const auto product = mainProducts.constFind(line.id);
-        if (product != mainProducts.cend())
-            line.mainProduct = *product;
+        if (row.isNull(0))
+            throw std::runtime_error("a stored text is null");
+        const qsizetype n = ids.find(keyOf(row, 0, scratch));
+        design_text::ListLine line;
+        line.id = row.text(0);
+        if (n >= 0 && productOf[std::size_t(n)] >= 0)
+            line.mainProduct = products[std::size_t(productOf[std::size_t(n)])];
         else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
             return;
-        const auto totals = setPlanTotals.constFind(line.id);
-        line.hasSetPlans = totals != setPlanTotals.cend();
-        if (line.hasSetPlans)
-            line.total += *totals;
+        line.updateDate = updateDate.of(row, 1);
+        line.hihoName = row.text(2);
+        line.sex = row.field(3).toInt();
+        line.birthday = birthday.of(row, 4);
+        line.yearsOld = yearsOld.of(row, 5);
+        line.calDate = calDate.of(row, 6);
+        line.haraikomihouhou = paymentMethods.of(row, 7, scratch);
+        line.total = totalOf(row, 8);
+        if (n >= 0 && setPlanTotalOf[std::size_t(n)]) {
+            line.hasSetPlans = true;
+            line.total += *setPlanTotalOf[std::size_t(n)];
+        }
         add(line);
     });
 }
@@ -451,7 +562,7 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
         return line;
     };
     if (listing.byMainProduct) {
-        listByReads(*db, ownerId, designColumns, add);
+        listByReads(*db, ownerId, add);
         return;
     }
     db->forEachRow(SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
@@ -537,8 +648,8 @@ void DesignStore::listAhead(const QString &ownerId)
         std::shared_future<KeptListing> ahead = listing->get_future().share();
         // The kept listing goes along (its lines shared, not copied): when the
         // files still hold it, it is handed back as it is.
-        const auto read = [listing, ownerId, setPlans = *setPlans,
-                           known = keptListing()](const std::shared_ptr<Database> &db) {
+        const auto readAhead = [listing, ownerId, setPlans = *setPlans,
+                                known = keptListing()](const std::shared_ptr<Database> &db) {
             try {
                 // A file attached again starts its data version anew.
                 const bool attachedAgain = !setPlansAttached(*db);
@@ -558,7 +669,7 @@ void DesignStore::listAhead(const QString &ownerId)
                 throw;
             }
         };
-        if (platform::db::DatabasePool::workAhead(plan->path, plan->password, read))
+        if (platform::db::DatabasePool::workAhead(plan->path, plan->password, readAhead))
             aheadListing() = std::move(ahead);
     } catch (const std::exception &e) {
         // Read by the dialog itself when it lists.

@@ -387,6 +387,22 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
                                 "('一行目から', 'z', 1, ?, '2027/01/01 00:00:00'), "
                                 "('日付空', 'e', 1, ?, ''), ('日付なし', 'n', 1, ?, NULL)"),
                  {Owner, Owner, Owner, Owner});
+    // Columns as an earlier version or another program may have stored
+    // them: a real number of years, an era date, a payment method of digits,
+    // totals in full-width and blank, a product that is a number.
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, "
+                                "HARAIKOMIHOUHOU, HOKENTOT, UPDATEID, UPDATEDATE) VALUES "
+                                "('型違い', 'ｶﾅ', 2, '平成8年1月1日', 30.5, '2026/7/1', 12, '１,２００', ?, "
+                                "'2026/06/15 10:20:30'), "
+                                "('空の合計', NULL, NULL, NULL, NULL, NULL, NULL, NULL, ?, '2026/06/15 10:20:30')"),
+                 {Owner, Owner});
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
+                                "VALUES ('型違い', 0, 123, ?), ('空の合計', 0, NULL, ?)"),
+                 {Owner, Owner});
+    open(QStringLiteral("InsuranceSetPlan"))
+        .execute(QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, HOKENTOT, UPDATEID) "
+                                "VALUES ('型違い', 2, ' 1,000 ', ?), ('型違い', 3, NULL, ?), ('空の合計', 2, NULL, ?)"),
+                 {Owner, Owner, Owner});
     plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
                                 "VALUES ('一行目から', 1, '商品', ?)"),
                  {Owner});
@@ -398,10 +414,14 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
     QStringList indexed, ids, names;
     ASSERT_TRUE(store.F_LoadDesignList(Owner, indexed, ids, names));
     EXPECT_EQ(ids, (QStringList{QStringLiteral("セットなし"), QStringLiteral("同時b"), QStringLiteral("同時a"),
-                                QStringLiteral("同時c"), QStringLiteral("セットあり"), QStringLiteral("行なし"),
-                                QStringLiteral("日付空"), QStringLiteral("日付なし")}));
-    ASSERT_EQ(indexed.size(), 8);
-    EXPECT_TRUE(indexed[4].endsWith(QStringLiteral("     23,250")));
+                                QStringLiteral("同時c"), QStringLiteral("空の合計"), QStringLiteral("型違い"),
+                                QStringLiteral("セットあり"), QStringLiteral("行なし"), QStringLiteral("日付空"),
+                                QStringLiteral("日付なし")}));
+    ASSERT_EQ(indexed.size(), 10);
+    EXPECT_TRUE(indexed[6].endsWith(QStringLiteral("     23,250")));
+    EXPECT_TRUE(indexed[5].contains(QStringLiteral("H08/01/01")));
+    EXPECT_TRUE(indexed[5].endsWith(QStringLiteral("      1,000")));
+    EXPECT_TRUE(indexed[5].contains(QStringLiteral(" 30.5歳")));
 
     // The earlier schema, changed on another connection while the store's
     // connection stays open.

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -83,9 +84,17 @@ const QString SelectMainProducts = QStringLiteral("SELECT ID, HOKENKIND FROM T_H
                                    + MainProductIndex + QStringLiteral(" WHERE IDXNO = 0 AND UPDATEID = ?");
 const QString SelectSetPlanTotals =
     QStringLiteral("SELECT ID, HOKENTOT FROM setplan.T_HokenInfoSetPlanBase WHERE UPDATEID = ?");
+// The designs in the order of their index (T_HokenInfoBase_Listing): the
+// last saved first, and of one second the last stored row first.
 const QString SelectDesigns =
     QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
-                   "HOKENTOT FROM T_HokenInfoBase WHERE UPDATEID = ? ORDER BY UPDATEDATE DESC");
+                   "HOKENTOT, rowid FROM T_HokenInfoBase WHERE UPDATEID = ? ORDER BY UPDATEDATE DESC");
+// The same reads for one design, whose line the program's own write changed.
+const QString SelectMainProductOf = SelectMainProducts + QStringLiteral(" AND ID = ?");
+const QString SelectSetPlanTotalsOf = SelectSetPlanTotals + QStringLiteral(" AND ID = ?");
+const QString SelectDesignOf =
+    QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
+                   "HOKENTOT, rowid FROM T_HokenInfoBase WHERE UPDATEID = ? AND ID = ?");
 // A design without a row 0 is listed only when it has no row at all.
 const QString SelectHasRows = QStringLiteral("SELECT count(*) FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ?");
 // Between the set-plan totals of a listing row: a control character that no
@@ -145,6 +154,26 @@ const QString SetPlanCacheSize = QStringLiteral("PRAGMA setplan.cache_size = -16
 // connection, nothing committed by another): a later opening of the dialog
 // reads no row again. It is the lines of one owner's designs, as the dialog
 // holds them while it is open (some 25 MB for 100,000 designs).
+// A design's row of SelectDesigns as far as the listing's order goes.
+struct DesignOrder
+{
+    qint64 row = 0;
+    QByteArrayView date; // the UPDATEDATE's bytes, valid during the row
+    bool nullDate = false;
+    bool ordered = false; // false: a date that is neither a text nor NULL
+};
+
+// Where a line stands in the listing's order: its design's UPDATEDATE (a
+// text, as bytes in KeptListing::dates, or NULL, which comes last) and its
+// row, the later row first among designs of one second.
+struct LineOrder
+{
+    qint64 row = 0;
+    qsizetype dateAt = 0;
+    qsizetype dateBytes = 0;
+    bool nullDate = false;
+};
+
 struct KeptListing
 {
     std::weak_ptr<const Database> db;
@@ -154,6 +183,10 @@ struct KeptListing
     QStringList lines;
     QStringList ids;
     QStringList names;
+    // The order of each line, for the program's own writes to put a line in
+    // its place (empty when the listing was read without it).
+    std::vector<LineOrder> order;
+    std::string dates;
 
     bool isOf(const std::shared_ptr<Database> &connection) const { return connection && db.lock() == connection; }
 };
@@ -438,10 +471,12 @@ void insertRows(Database &db, const QString &name, const QString &ownerId, const
 // The listing of a store of this version (SelectMainProducts,
 // SelectSetPlanTotals, SelectDesigns), in one read transaction so that the
 // three reads see the same files. `add` takes each line in the listing's
-// order; a design without a row 0 is looked up on its own.
+// order with its row of SelectDesigns; a design without a row 0 is looked up
+// on its own. With `onlyId`: the line of that design alone, if it is listed.
 template <class Add>
-void listByReads(Database &db, const QString &ownerId, const Add &add)
+void listByReads(Database &db, const QString &ownerId, const Add &add, const QString *onlyId = nullptr)
 {
+    const QVariantList params = onlyId ? QVariantList{ownerId, *onlyId} : QVariantList{ownerId};
     const bool ownTransaction = !db.inTransaction();
     if (ownTransaction)
         db.execute(QStringLiteral("BEGIN"));
@@ -479,14 +514,14 @@ void listByReads(Database &db, const QString &ownerId, const Add &add)
     std::vector<QString> products;
     FewTexts productTexts;
     QByteArray scratch;
-    db.forEachRow(SelectMainProducts, {ownerId}, [&](const platform::db::RowView &row) {
+    db.forEachRow(onlyId ? SelectMainProductOf : SelectMainProducts, params, [&](const platform::db::RowView &row) {
         if (row.isNull(0))
             return;
         const std::size_t n = numberOf(keyOf(row, 0, scratch));
         productOf[n] = qsizetype(products.size());
         products.push_back(productTexts.of(row, 1, scratch));
     });
-    db.forEachRow(SelectSetPlanTotals, {ownerId}, [&](const platform::db::RowView &row) {
+    db.forEachRow(onlyId ? SelectSetPlanTotalsOf : SelectSetPlanTotals, params, [&](const platform::db::RowView &row) {
         if (row.isNull(0))
             return;
         std::optional<qint64> &sum = setPlanTotalOf[numberOf(keyOf(row, 0, scratch))];
@@ -496,9 +531,12 @@ void listByReads(Database &db, const QString &ownerId, const Add &add)
     // texts only the line shows go through buffers the rows share.
     TextBuffer updateDate, birthday, yearsOld, calDate;
     FewTexts paymentMethods;
-    db.forEachRow(SelectDesigns, {ownerId}, [&](const platform::db::RowView &row) {
+    db.forEachRow(onlyId ? SelectDesignOf : SelectDesigns, params, [&](const platform::db::RowView &row) {
         if (row.isNull(0))
             throw std::runtime_error("a stored text is null");
+        // Asked before the date is read as a text.
+        const bool nullDate = row.isNull(1);
+        const bool ordered = nullDate || row.isText(1);
         const qsizetype n = ids.find(keyOf(row, 0, scratch));
         design_text::ListLine line;
         line.id = row.text(0);
@@ -518,7 +556,7 @@ void listByReads(Database &db, const QString &ownerId, const Add &add)
             line.hasSetPlans = true;
             line.total += *setPlanTotalOf[std::size_t(n)];
         }
-        add(line);
+        add(line, DesignOrder{row.field(9).toLongLong(), row.utf8(1), nullDate, ordered});
     });
 }
 
@@ -530,6 +568,18 @@ namespace {
 // `listing` (its lines, save names and names; none for no design), marked
 // with what the files held before the read. On a failure `listing` holds
 // the lines read before it.
+// The order of the line of `design` appended to the listing's; a date that
+// is neither a text nor NULL (a number, which sorts before every text) leaves
+// it unpaired, and the listing then without order (see readListing).
+void addOrder(KeptListing &listing, const DesignOrder &design)
+{
+    if (!design.ordered)
+        return;
+    listing.order.push_back(
+        LineOrder{design.row, qsizetype(listing.dates.size()), design.date.size(), design.nullDate});
+    listing.dates.append(design.date.data(), std::size_t(design.date.size()));
+}
+
 std::atomic<int> listingsRead{0};
 
 void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, KeptListing &listing)
@@ -541,10 +591,11 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
     // Asked at every listing: the schema is in memory, and the file may
     // have been replaced by one of an earlier installation meanwhile.
     listing.byMainProduct = db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
-    const auto add = [&](const design_text::ListLine &line) {
+    const auto add = [&](const design_text::ListLine &line, const DesignOrder &order) {
         listing.lines << design_text::listLine(line);
         listing.ids << line.id;
         listing.names << line.hihoName;
+        addOrder(listing, order);
     };
     // The columns from the save name to the design's own total, from
     // column `at` on.
@@ -563,6 +614,8 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
     };
     if (listing.byMainProduct) {
         listByReads(*db, ownerId, add);
+        if (listing.order.size() != std::size_t(listing.lines.size()))
+            listing.order.clear();
         return;
     }
     db->forEachRow(SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
@@ -576,7 +629,7 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
             for (const QStringView total : QStringView(totals).split(TotalSeparator))
                 line.total += totalOf(total);
         }
-        add(line);
+        add(line, DesignOrder{});
     });
 }
 
@@ -630,6 +683,91 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         return false;
     }
 }
+
+namespace {
+
+// Whether `a` comes before `b` in the listing: the later date first (any
+// text before NULL, texts compared byte by byte as the engine compares
+// them), then the later row.
+bool comesBefore(const KeptListing &kept, const LineOrder &a, const LineOrder &b)
+{
+    if (a.nullDate != b.nullDate)
+        return !a.nullDate;
+    if (!a.nullDate) {
+        const QByteArrayView first(kept.dates.data() + a.dateAt, a.dateBytes);
+        const QByteArrayView second(kept.dates.data() + b.dateAt, b.dateBytes);
+        if (const int order = first.compare(second); order != 0)
+            return order > 0;
+    }
+    return a.row > b.row;
+}
+
+// What the store's connection held before the program's own write, for the
+// kept listing to follow it.
+struct BeforeOwnWrite
+{
+    QByteArray othersMark;
+    bool keptCurrent = false;
+
+    explicit BeforeOwnWrite(const std::shared_ptr<Database> &db)
+        : othersMark(db->othersMark())
+        , keptCurrent(keptListing().isOf(db) && keptListing().mark == db->contentMark())
+    {
+    }
+};
+
+// Brings the kept listing up to the program's own write of design `name`,
+// committed through `db`: the design's line dropped, then read again and put
+// where the listing's order puts it, as a listing of all would show it. A
+// listing of another owner is not changed by it. The kept listing is
+// dropped (the next listing reads all) when it was not current before the
+// write, when another connection committed meanwhile, or when it cannot be
+// followed.
+void followOwnWrite(const std::shared_ptr<Database> &db, const QString &name, const QString &ownerId,
+                    const BeforeOwnWrite &before)
+{
+    KeptListing &kept = keptListing();
+    try {
+        if (!before.keptCurrent)
+            return;
+        if (kept.ownerId == ownerId) {
+            if (kept.order.size() != std::size_t(kept.lines.size()))
+                throw std::runtime_error("a listing without its order");
+            if (const qsizetype at = kept.ids.indexOf(name); at >= 0) {
+                kept.lines.removeAt(at);
+                kept.ids.removeAt(at);
+                kept.names.removeAt(at);
+                kept.order.erase(kept.order.begin() + at);
+            }
+            listByReads(
+                *db, ownerId,
+                [&](const design_text::ListLine &line, const DesignOrder &design) {
+                    if (!design.ordered)
+                        throw std::runtime_error("a date that is no text");
+                    addOrder(kept, design);
+                    const LineOrder order = kept.order.back();
+                    kept.order.pop_back();
+                    const auto place =
+                        std::partition_point(kept.order.begin(), kept.order.end(),
+                                             [&](const LineOrder &other) { return comesBefore(kept, other, order); });
+                    const qsizetype at = place - kept.order.begin();
+                    kept.order.insert(place, order);
+                    kept.lines.insert(at, design_text::listLine(line));
+                    kept.ids.insert(at, line.id);
+                    kept.names.insert(at, line.hihoName);
+                },
+                &name);
+        }
+        const QByteArray mark = db->contentMark();
+        if (db->othersMark() != before.othersMark)
+            throw std::runtime_error("changed by another connection meanwhile");
+        kept.mark = mark;
+    } catch (const std::exception &) {
+        kept = KeptListing{};
+    }
+}
+
+} // namespace
 
 int DesignStore::listingReads() { return listingsRead; }
 
@@ -713,6 +851,7 @@ bool DesignStore::write(Write kind, const QString &name, const QString &ownerId,
     try {
         const QString stamp = timeStamp();
         const std::shared_ptr<Database> kept = openStore();
+        const BeforeOwnWrite before(kept);
         Database &db = *kept;
         platform::db::Transaction transaction(db);
         QVariantList values = baseValues(record, setPlans[0]);
@@ -730,6 +869,7 @@ bool DesignStore::write(Write kind, const QString &name, const QString &ownerId,
         }
         insertRows(db, name, ownerId, stamp, setPlans, calculated, record);
         transaction.commit();
+        followOwnWrite(kept, name, ownerId, before);
         return true;
     } catch (const std::exception &e) {
         return failedOperation(lcStore, e, (kind == Write::Insert ? "insert failed:" : "overwrite failed:"));
@@ -740,11 +880,13 @@ bool DesignStore::F_DeleteDesign(const QString &name, const QString &ownerId) co
 {
     try {
         const std::shared_ptr<Database> kept = openStore();
+        const BeforeOwnWrite before(kept);
         Database &db = *kept;
         platform::db::Transaction transaction(db);
         for (const QString &sql : {DeleteBase, DeleteDetail, DeleteSetPlanBase, DeleteSetPlanDetail})
             db.execute(sql, {name, ownerId});
         transaction.commit();
+        followOwnWrite(kept, name, ownerId, before);
         return true;
     } catch (const std::exception &e) {
         return failedOperation(lcStore, e, "delete failed:");

@@ -43,7 +43,10 @@ public:
     // "データ読込に失敗しました。" / "DBの設定を確認してください。" (critical,
     // "DB接続エラー") and answers false; lines appended before stay. The lines
     // are kept for the thread's next listing, which hands them out again
-    // without reading while the files hold the same.
+    // without reading while the files hold the same; the store's own insert,
+    // overwrite and delete bring the kept lines up to date (the one design's
+    // line read again and put in its place), any other change has them read
+    // again.
     bool F_LoadDesignList(const QString &ownerId, QStringList &lines, QStringList &strIdList,
                           QStringList &strHihoNameList) const;
 

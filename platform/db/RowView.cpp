@@ -48,6 +48,12 @@ QByteArrayView RowView::utf8(int index) const
     return p ? QByteArrayView(p, sqlite3_column_bytes(m_stmt, index)) : QByteArrayView("", 0);
 }
 
+bool RowView::isText(int index) const
+{
+    check(index);
+    return sqlite3_column_type(m_stmt, index) == SQLITE_TEXT;
+}
+
 bool RowView::isNull(int index) const
 {
     check(index);

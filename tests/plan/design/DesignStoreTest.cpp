@@ -21,9 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 using plenora::CLS_HOSYOU_INFO;
 using plenora::DesignStore;
@@ -594,6 +596,104 @@ TEST_F(Store, aListingReadAheadIsHandedToTheDialogUnlessTheFilesChanged)
     QStringList lines, ids, names;
     EXPECT_FALSE(store.F_LoadDesignList(Owner, lines, ids, names));
     EXPECT_EQ(boxes.count(), 1u);
+}
+
+// The store's own insert, overwrite and delete bring the kept listing up to
+// date without reading it all again: after each the dialog shows what a
+// listing of all on a new connection shows, the designs of one second
+// included. A write by another connection meanwhile, or a listing read
+// without its order, is read whole again.
+TEST_F(Store, theStoresOwnWritesUpdateTheKeptListingAsAFullReadWouldList)
+{
+    const auto list = [this](const QString &owner = Owner) {
+        QStringList lines, ids, names;
+        EXPECT_TRUE(store.F_LoadDesignList(owner, lines, ids, names));
+        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
+    };
+    const QDateTime start = clock.now();
+    const auto at = [&](int seconds) { clock.setNow(start.addSecs(seconds)); };
+    const DesignStore::CalculatedFlags noSetPlans{false, true, false, false, false};
+    for (const auto &[name, second] : {std::pair{QStringLiteral("a"), 0}, std::pair{QStringLiteral("b"), 10},
+                                       std::pair{QStringLiteral("c"), 10}, std::pair{QStringLiteral("d"), 20}}) {
+        at(second);
+        ASSERT_TRUE(store.F_InsertDesign(name, Owner, record, setPlans, name == u"b" ? noSetPlans : calculated));
+    }
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
+                                "VALUES ('日付なし', 'n', 1, ?, NULL), ('行なし', 'y', 2, ?, ?)"),
+                 {Owner, Owner, start.addSecs(10).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))});
+
+    struct Step
+    {
+        const char *what;
+        std::function<bool()> write;
+    };
+    const std::vector<Step> steps = {
+        {"a new design of the second of two others",
+         [&] {
+             at(10);
+             return store.F_InsertDesign(QStringLiteral("e"), Owner, record, setPlans, calculated);
+         }},
+        {"the oldest overwritten, now the latest",
+         [&] {
+             at(30);
+             return store.F_UpdateDesign(QStringLiteral("a"), Owner, record, setPlans, noSetPlans);
+         }},
+        {"overwritten at an earlier time, among designs of one second",
+         [&] {
+             at(10);
+             record.setHihokenshaName(QStringLiteral("別人"));
+             return store.F_UpdateDesign(QStringLiteral("d"), Owner, record, setPlans, calculated);
+         }},
+        {"deleted", [&] { return store.F_DeleteDesign(QStringLiteral("c"), Owner); }},
+        {"a design without a product row 0 overwritten",
+         [&] {
+             at(40);
+             SetPlanRecords none{};
+             none[0].hokenTot = QStringLiteral("9");
+             return store.F_UpdateDesign(QStringLiteral("b"), Owner, record, none, noSetPlans);
+         }},
+        {"another owner's design",
+         [&] { return store.F_InsertDesign(QStringLiteral("f"), Other, record, setPlans, calculated); }},
+    };
+    int reads = 0;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        list();
+        reads = DesignStore::listingReads();
+        ASSERT_TRUE(step.write());
+        const QStringList followed = list();
+        EXPECT_EQ(DesignStore::listingReads(), reads);
+        platform::db::DatabasePool::clear();
+        EXPECT_EQ(list(), followed);
+    }
+    // The kept listing of another owner follows the own writes too.
+    const QStringList other = list(Other);
+    ASSERT_TRUE(store.F_DeleteDesign(QStringLiteral("e"), Owner));
+    reads = DesignStore::listingReads();
+    EXPECT_EQ(list(Other), other);
+    EXPECT_EQ(DesignStore::listingReads(), reads);
+    ASSERT_TRUE(store.F_DeleteDesign(QStringLiteral("f"), Other));
+    EXPECT_EQ(list(Other)[1], QString());
+
+    // Another connection's change before the own write: all read again.
+    list();
+    plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = 'd'"));
+    at(50);
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("g"), Owner, record, setPlans, calculated));
+    reads = DesignStore::listingReads();
+    const QStringList changed = list();
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_TRUE(changed[2].split(u'|').contains(QStringLiteral("x")));
+    // A listing of a store without the listing's indexes is read whole again.
+    plan.execute(QStringLiteral("DROP INDEX T_HokenInfoDetail_MainProduct"));
+    list();
+    ASSERT_TRUE(store.F_DeleteDesign(QStringLiteral("g"), Owner));
+    reads = DesignStore::listingReads();
+    const QStringList unindexed = list();
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_FALSE(unindexed[1].split(u'|').contains(QStringLiteral("g")));
+    EXPECT_EQ(boxes.count(), 0u);
 }
 
 // A failure half-way through an overwrite leaves the design as stored before.

@@ -94,12 +94,19 @@ bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
     return true;
 }
 
+// How the dialog's listing is met: the first opening of the dialog in a run,
+// read by the dialog itself (a new connection, every page read and
+// decrypted); the dialog opened again (the store's kept connection, its
+// pages in the cache); or the first opening with the listing read ahead by
+// the coverage screen on a new connection, the dialog asking for it at once
+// (it waits for the read) or a second later (the user's time for the
+// design; the read is finished); or the dialog opened again after the
+// program's own overwrite of one design (a save).
+enum class Opening { First, Again, ReadAheadAskedAtOnce, ReadAheadAskedASecondLater, AfterAnOwnOverwrite };
+
 // The listing the design storage dialog shows when it opens, of 1,000, of
-// 10,000 and of 100,000 designs (half with set plans): `first` is the first opening of
-// the dialog in a run (a new connection, every page read and decrypted), the
-// other the dialog opened again (the store's kept connection, its pages in
-// the cache).
-void listDesigns(benchmark::State &state, bool first)
+// 10,000 and of 100,000 designs (half with set plans).
+void listDesigns(benchmark::State &state, Opening opening)
 {
     Fixture f;
     const plenora::DesignStore store;
@@ -110,57 +117,40 @@ void listDesigns(benchmark::State &state, bool first)
     }
     // The store's connection reads the copies made on another connection
     // afresh: a later listing is timed after one listing of its own.
-    if (!first) {
+    const bool again = opening == Opening::Again || opening == Opening::AfterAnOwnOverwrite;
+    if (again) {
         QStringList lines, ids, names;
         store.F_LoadDesignList(Owner, lines, ids, names);
     }
+    const QString overwritten = QStringLiteral("設計500");
+    f.calculated = {false, true, true, false, false};
+    int saves = 0;
     for (auto _ : state) {
-        if (first) {
+        if (!again) {
             state.PauseTiming();
             platform::db::DatabasePool::clear();
             state.ResumeTiming();
         }
-        QStringList lines, ids, names;
-        if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count) {
-            state.SkipWithError("listing failed");
-            return;
-        }
-        benchmark::DoNotOptimize(lines);
-    }
-    plenora::resetSession();
-}
-
-void BM_FirstListingOfDesigns(benchmark::State &state) { listDesigns(state, true); }
-BENCHMARK(BM_FirstListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-void BM_ListingOfDesigns(benchmark::State &state) { listDesigns(state, false); }
-BENCHMARK(BM_ListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The listing as the user meets it: the coverage screen has started reading
-// it ahead on a new connection (the first opening of the dialog in a run),
-// and the dialog asks for it at once (`wait` 0: it waits for the read) or a
-// second later (the user's time for the design; the read is finished).
-void listDesignsReadAhead(benchmark::State &state, int wait)
-{
-    Fixture f;
-    const plenora::DesignStore store;
-    const int count = int(state.range(0));
-    if (!storeDesigns(f, store, count)) {
-        state.SkipWithError("storing failed");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        platform::db::DatabasePool::clear();
-        state.ResumeTiming();
-        plenora::DesignStore::listAhead(Owner);
-        if (wait > 0) {
+        if (opening == Opening::AfterAnOwnOverwrite) {
             state.PauseTiming();
-            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+            f.clock.setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0, 0)).addSecs(++saves));
+            const bool saved = store.F_UpdateDesign(overwritten, Owner, f.record, f.plans, f.calculated);
+            state.ResumeTiming();
+            if (!saved) {
+                state.SkipWithError("overwrite failed");
+                return;
+            }
+        }
+        if (opening == Opening::ReadAheadAskedAtOnce || opening == Opening::ReadAheadAskedASecondLater)
+            plenora::DesignStore::listAhead(Owner);
+        if (opening == Opening::ReadAheadAskedASecondLater) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
             state.ResumeTiming();
         }
         QStringList lines, ids, names;
-        if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count) {
+        if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count
+            || (opening == Opening::AfterAnOwnOverwrite && ids.value(0) != overwritten)) {
             state.SkipWithError("listing failed");
             return;
         }
@@ -169,43 +159,22 @@ void listDesignsReadAhead(benchmark::State &state, int wait)
     plenora::resetSession();
 }
 
-void BM_ListingReadAheadAskedAtOnce(benchmark::State &state) { listDesignsReadAhead(state, 0); }
+void BM_FirstListingOfDesigns(benchmark::State &state) { listDesigns(state, Opening::First); }
+BENCHMARK(BM_FirstListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ListingOfDesigns(benchmark::State &state) { listDesigns(state, Opening::Again); }
+BENCHMARK(BM_ListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ListingReadAheadAskedAtOnce(benchmark::State &state) { listDesigns(state, Opening::ReadAheadAskedAtOnce); }
 BENCHMARK(BM_ListingReadAheadAskedAtOnce)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_ListingReadAheadAskedASecondLater(benchmark::State &state) { listDesignsReadAhead(state, 1000); }
+void BM_ListingReadAheadAskedASecondLater(benchmark::State &state)
+{
+    listDesigns(state, Opening::ReadAheadAskedASecondLater);
+}
 BENCHMARK(BM_ListingReadAheadAskedASecondLater)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The listing after the program's own overwrite of one design (the dialog
-// opened again after a save), of 10,000 and of 100,000 designs.
-void BM_ListingAfterAnOwnOverwrite(benchmark::State &state)
-{
-    Fixture f;
-    const plenora::DesignStore store;
-    const int count = int(state.range(0));
-    if (!storeDesigns(f, store, count)) {
-        state.SkipWithError("storing failed");
-        return;
-    }
-    QStringList lines, ids, names;
-    store.F_LoadDesignList(Owner, lines, ids, names);
-    f.calculated = {false, true, true, false, false};
-    int saved = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.clock.setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0, 0)).addSecs(++saved));
-        const bool overwritten =
-            store.F_UpdateDesign(QStringLiteral("設計500"), Owner, f.record, f.plans, f.calculated);
-        state.ResumeTiming();
-        lines.clear();
-        if (!overwritten || !store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count
-            || ids.value(0) != QStringLiteral("設計500")) {
-            state.SkipWithError("listing failed");
-            return;
-        }
-        benchmark::DoNotOptimize(lines);
-    }
-    plenora::resetSession();
-}
+void BM_ListingAfterAnOwnOverwrite(benchmark::State &state) { listDesigns(state, Opening::AfterAnOwnOverwrite); }
 BENCHMARK(BM_ListingAfterAnOwnOverwrite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)

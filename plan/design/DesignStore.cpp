@@ -149,11 +149,6 @@ const QString SelectSetPlanDetails =
 const QString CacheSize = QStringLiteral("PRAGMA cache_size = -16384");
 const QString SetPlanCacheSize = QStringLiteral("PRAGMA setplan.cache_size = -16384");
 
-// The last listing of this thread, handed out again while the store's files
-// hold the same (Database::contentMark: nothing written through the kept
-// connection, nothing committed by another): a later opening of the dialog
-// reads no row again. It is the lines of one owner's designs, as the dialog
-// holds them while it is open (some 25 MB for 100,000 designs).
 // A design's row of SelectDesigns as far as the listing's order goes.
 struct DesignOrder
 {
@@ -174,6 +169,12 @@ struct LineOrder
     bool nullDate = false;
 };
 
+// The last listing of this thread, handed out again while the store's files
+// hold the same (Database::contentMark: nothing written through the kept
+// connection, nothing committed by another): a later opening of the dialog
+// reads no row again. It is the lines of one owner's designs, as the dialog
+// holds them while it is open (some 25 MB for 100,000 designs), with
+// their order.
 struct KeptListing
 {
     std::weak_ptr<const Database> db;

@@ -220,6 +220,19 @@ bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, cons
     }
 }
 
+std::optional<SystemResolver::DatabaseFile> SystemResolver::databaseFile(const QString &strDBType,
+                                                                         const QString &strShohinCode) const
+{
+    try {
+        DatabaseFile file;
+        if (resolveDatabase(strDBType, strShohinCode, file.path, file.password))
+            return file;
+    } catch (const std::exception &error) {
+        failedOperation(lcBoundary, error, "CLS_SYSTEM::databaseFile failed:");
+    }
+    return std::nullopt;
+}
+
 void SystemResolver::openKeptDatabasesAhead(const QString &strDBType, const QStringList &productCodes) const
 {
     QList<std::pair<QString, QString>> files;

@@ -63,6 +63,18 @@ public:
     // its failure when it is asked.
     void openKeptDatabasesAhead(const QString &strDBType, const QStringList &productCodes) const;
 
+    // Where the database of category `strDBType` (and `strShohinCode`, as for
+    // setKeptDatabase) is, and its password: for a connection opened or
+    // prepared off this thread (DatabasePool::workAhead), since the look-up
+    // itself reads System.mdb through this thread's connection. No value on
+    // the failures of resolving named above.
+    struct DatabaseFile
+    {
+        QString path;
+        QString password;
+    };
+    std::optional<DatabaseFile> databaseFile(const QString &strDBType, const QString &strShohinCode) const;
+
     // Attaches the database of category `strDBType` (a category that names one
     // file) to the open connection `db` under `alias`, so that one transaction
     // spans both files. False, with nothing attached, on the same failures as

@@ -1,8 +1,10 @@
 // The saved-design store on a minimal installation: the listing the design
 // storage dialog shows when it opens, over 1,000, 10,000 and 100,000 stored
 // designs of which half have set plans (targets: < 100 ms at 10,000, < 150 ms
-// at 100,000, growing no faster than the count), the first of a run and one
-// after it, and the overwrite of a design with three set plans.
+// at 100,000, growing no faster than the count), the first of a run read by
+// the dialog itself, the first read ahead by the coverage screen, one after
+// it and one after an overwrite of a design, and the overwrite of a design
+// with three set plans.
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -19,7 +21,9 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
@@ -90,12 +94,19 @@ bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
     return true;
 }
 
+// How the dialog's listing is met: the first opening of the dialog in a run,
+// read by the dialog itself (a new connection, every page read and
+// decrypted); the dialog opened again (the store's kept connection, its
+// pages in the cache); or the first opening with the listing read ahead by
+// the coverage screen on a new connection, the dialog asking for it at once
+// (it waits for the read) or a second later (the user's time for the
+// design; the read is finished); or the dialog opened again after the
+// program's own overwrite of one design (a save).
+enum class Opening { First, Again, ReadAheadAskedAtOnce, ReadAheadAskedASecondLater, AfterAnOwnOverwrite };
+
 // The listing the design storage dialog shows when it opens, of 1,000, of
-// 10,000 and of 100,000 designs (half with set plans): `first` is the first opening of
-// the dialog in a run (a new connection, every page read and decrypted), the
-// other the dialog opened again (the store's kept connection, its pages in
-// the cache).
-void listDesigns(benchmark::State &state, bool first)
+// 10,000 and of 100,000 designs (half with set plans).
+void listDesigns(benchmark::State &state, Opening opening)
 {
     Fixture f;
     const plenora::DesignStore store;
@@ -106,18 +117,40 @@ void listDesigns(benchmark::State &state, bool first)
     }
     // The store's connection reads the copies made on another connection
     // afresh: a later listing is timed after one listing of its own.
-    if (!first) {
+    const bool again = opening == Opening::Again || opening == Opening::AfterAnOwnOverwrite;
+    if (again) {
         QStringList lines, ids, names;
         store.F_LoadDesignList(Owner, lines, ids, names);
     }
+    const QString overwritten = QStringLiteral("設計500");
+    f.calculated = {false, true, true, false, false};
+    int saves = 0;
     for (auto _ : state) {
-        if (first) {
+        if (!again) {
             state.PauseTiming();
             platform::db::DatabasePool::clear();
             state.ResumeTiming();
         }
+        if (opening == Opening::AfterAnOwnOverwrite) {
+            state.PauseTiming();
+            f.clock.setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0, 0)).addSecs(++saves));
+            const bool saved = store.F_UpdateDesign(overwritten, Owner, f.record, f.plans, f.calculated);
+            state.ResumeTiming();
+            if (!saved) {
+                state.SkipWithError("overwrite failed");
+                return;
+            }
+        }
+        if (opening == Opening::ReadAheadAskedAtOnce || opening == Opening::ReadAheadAskedASecondLater)
+            plenora::DesignStore::listAhead(Owner);
+        if (opening == Opening::ReadAheadAskedASecondLater) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            state.ResumeTiming();
+        }
         QStringList lines, ids, names;
-        if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count) {
+        if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count
+            || (opening == Opening::AfterAnOwnOverwrite && ids.value(0) != overwritten)) {
             state.SkipWithError("listing failed");
             return;
         }
@@ -126,11 +159,23 @@ void listDesigns(benchmark::State &state, bool first)
     plenora::resetSession();
 }
 
-void BM_FirstListingOfDesigns(benchmark::State &state) { listDesigns(state, true); }
+void BM_FirstListingOfDesigns(benchmark::State &state) { listDesigns(state, Opening::First); }
 BENCHMARK(BM_FirstListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_ListingOfDesigns(benchmark::State &state) { listDesigns(state, false); }
+void BM_ListingOfDesigns(benchmark::State &state) { listDesigns(state, Opening::Again); }
 BENCHMARK(BM_ListingOfDesigns)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ListingReadAheadAskedAtOnce(benchmark::State &state) { listDesigns(state, Opening::ReadAheadAskedAtOnce); }
+BENCHMARK(BM_ListingReadAheadAskedAtOnce)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ListingReadAheadAskedASecondLater(benchmark::State &state)
+{
+    listDesigns(state, Opening::ReadAheadAskedASecondLater);
+}
+BENCHMARK(BM_ListingReadAheadAskedASecondLater)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_ListingAfterAnOwnOverwrite(benchmark::State &state) { listDesigns(state, Opening::AfterAnOwnOverwrite); }
+BENCHMARK(BM_ListingAfterAnOwnOverwrite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
 {

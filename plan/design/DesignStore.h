@@ -43,9 +43,28 @@ public:
     // "データ読込に失敗しました。" / "DBの設定を確認してください。" (critical,
     // "DB接続エラー") and answers false; lines appended before stay. The lines
     // are kept for the thread's next listing, which hands them out again
-    // without reading while the files hold the same.
+    // without reading while the files hold the same; the store's own insert,
+    // overwrite and delete bring the kept lines up to date (the one design's
+    // line read again and put in its place), any other change has them read
+    // again.
     bool F_LoadDesignList(const QString &ownerId, QStringList &lines, QStringList &strIdList,
                           QStringList &strHihoNameList) const;
+
+    // Starts reading the listing of `ownerId` on a thread of its own, on the
+    // store's connection lent to it (platform::db::DatabasePool::workAhead),
+    // and returns at once: the coverage screen calls it when it opens, so
+    // that the listing is read while the user works on the design. The
+    // thread's next use of the store waits for the read and takes the
+    // listing as the kept one, so the dialog lists it without reading, under
+    // the same check of the files (a change meanwhile, by this program or
+    // another, is read again). Nothing is started while a listing read ahead
+    // is still to be taken or the kept listing still holds what the files
+    // hold; a failure ahead is forgotten (the dialog's listing reads and
+    // reports it).
+    static void listAhead(const QString &ownerId);
+    // How many listings this process has read from the files, ahead or not
+    // (one handed out again from the kept listing is none).
+    static int listingReads();
 
     // Whether a design of this save name and owner is stored; no value when
     // the store cannot be read.

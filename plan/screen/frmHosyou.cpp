@@ -4,6 +4,9 @@
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
 #include "plan/screen/HosyouGlobals.h"
 
+#include "plan/design/DesignListText.h"
+#include "plan/design/DesignStore.h"
+
 #include "shell/A_CommonFunction.h"
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
@@ -374,6 +377,9 @@ void frmHosyou::Form_Load()
     g.g_SekkeiHenkoFlag = false;
     F_SetHosyouCaption(m_DesignName);
     m_StorageKeyword.clear();
+    // The saved designs are listed while the user enters the design: the
+    // storage dialog then shows them without reading the store.
+    DesignStore::listAhead(design_text::F_GetUserId());
 }
 
 void frmHosyou::F_InitHosyou()

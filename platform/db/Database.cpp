@@ -676,10 +676,15 @@ bool Database::inTransaction() const { return sqlite3_get_autocommit(handle()) =
 
 QByteArray Database::contentMark() const
 {
-    sqlite3 *db = handle();
     // One integer after the other: the rows this connection changed, then the
     // data version of each file of the connection, in the engine's order.
-    QByteArray mark = QByteArray::number(qint64(sqlite3_total_changes(db)));
+    return QByteArray::number(qint64(sqlite3_total_changes(handle()))) + othersMark();
+}
+
+QByteArray Database::othersMark() const
+{
+    sqlite3 *db = handle();
+    QByteArray mark;
     const auto eachRow = [db](const QByteArray &sql, const std::function<void(sqlite3_stmt *)> &row) {
         sqlite3_stmt *stmt = nullptr;
         int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);

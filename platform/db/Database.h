@@ -149,6 +149,10 @@ public:
     // files attached in between, stand for the same contents: a result worked
     // out from the files may be kept while the mark stays. Throws DbError.
     QByteArray contentMark() const;
+    // The part of contentMark() that only other connections change: equal
+    // before and after a change through this connection when nobody else
+    // committed one in between. Throws DbError.
+    QByteArray othersMark() const;
 
     // True when the file at path() is no longer the file this connection has
     // open: it was deleted, renamed away or replaced by another file. With an

@@ -40,7 +40,8 @@ QByteArray digestOf(const QString &password)
     return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
 }
 
-// A connection being opened ahead for this thread (openAhead).
+// A connection being opened ahead for this thread (openAhead), or lent to a
+// work ahead (workAhead).
 struct Ahead
 {
     QString path;
@@ -186,6 +187,43 @@ void DatabasePool::openAhead(const QList<std::pair<QString, QString>> &files)
             }
         }
     }));
+}
+
+bool DatabasePool::workAhead(const QString &path, const QString &password,
+                             std::function<void(const std::shared_ptr<Database> &)> work)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const QByteArray digest = digestOf(password);
+    const auto same = [&](const auto &k) { return k.path == absolute && k.passwordDigest == digest; };
+    Pool &kept = pool();
+    AheadOpens &ahead = aheadOpens();
+    if (std::any_of(ahead.pending.begin(), ahead.pending.end(), same))
+        return false;
+    std::shared_ptr<Database> lent;
+    if (const auto it = std::find_if(kept.begin(), kept.end(), same); it != kept.end()) {
+        // Held elsewhere or in a transaction: this thread is using it.
+        if (it->db.use_count() > 1 || !it->db->isOpen() || it->db->inTransaction())
+            return false;
+        lent = std::move(it->db);
+        kept.erase(it);
+    }
+    std::promise<std::shared_ptr<Database>> done;
+    ahead.pending.push_back(Ahead{absolute, digest, done.get_future().share()});
+    std::erase_if(ahead.runs, [](const std::future<void> &run) {
+        return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    ahead.runs.push_back(std::async(std::launch::async, [path, password, lent = std::move(lent), work = std::move(work),
+                                                         done = std::move(done)]() mutable {
+        try {
+            std::shared_ptr<Database> db =
+                lent ? std::move(lent) : std::make_shared<Database>(Database::open(path, password));
+            work(db);
+            done.set_value(std::move(db));
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    }));
+    return true;
 }
 
 int DatabasePool::capacity()

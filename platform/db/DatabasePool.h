@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -52,6 +53,22 @@ public:
     // is passed over; a failure ahead is forgotten, and open() then opens the
     // file itself and throws as it would have.
     static void openAhead(const QList<std::pair<QString, QString>> &files);
+
+    // Lends this thread's connection to the database at `path` to `work`,
+    // run on a thread of its own, and returns at once: a screen hands a long
+    // read the user will soon ask for to that thread while the user is still
+    // busy. The connection is the one this pool keeps (taken out of it while
+    // the work runs), or one opened there when the pool keeps none. open()
+    // of the path on this thread then waits for the work to end and takes
+    // the connection back, under the same checks as a kept one, so that one
+    // thread at a time uses it; a connection lent and not yet asked for
+    // returns to the pool at this thread's next open(). A connection that
+    // cannot be opened, or a work that throws, is forgotten: the connection
+    // is dropped and open() opens the file itself. Nothing is lent (false)
+    // when the kept connection is held by a caller or in a transaction, or
+    // when the path is being opened ahead or lent already.
+    static bool workAhead(const QString &path, const QString &password,
+                          std::function<void(const std::shared_ptr<Database> &)> work);
 
     // Drops every connection this thread's pool keeps and every one opened
     // ahead for it, after waiting for those (held ones stay open until their

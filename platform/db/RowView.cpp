@@ -37,6 +37,23 @@ QString RowView::text(int index) const
     }
 }
 
+QByteArrayView RowView::utf8(int index) const
+{
+    check(index);
+    const int type = sqlite3_column_type(m_stmt, index);
+    if (type != SQLITE_TEXT && type != SQLITE_INTEGER)
+        return {};
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, index));
+    // An empty text is no null view.
+    return p ? QByteArrayView(p, sqlite3_column_bytes(m_stmt, index)) : QByteArrayView("", 0);
+}
+
+bool RowView::isText(int index) const
+{
+    check(index);
+    return sqlite3_column_type(m_stmt, index) == SQLITE_TEXT;
+}
+
 bool RowView::isNull(int index) const
 {
     check(index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -24,6 +25,14 @@ public:
     // QString. Throws as field().
     QString text(int index) const;
     bool isNull(int index) const;
+    // Whether the field holds a text (not a number, binary data or NULL).
+    bool isText(int index) const;
+    // A stored text or whole number as the engine's UTF-8 text, without a
+    // conversion: valid until the end of the call the view was handed to.
+    // A null view for NULL, a real number or binary data (whose texts
+    // text() makes otherwise). For keys compared and texts read in place;
+    // throws as field().
+    QByteArrayView utf8(int index) const;
 
 private:
     friend class Database;

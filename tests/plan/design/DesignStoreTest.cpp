@@ -9,6 +9,7 @@
 #include "install/generator/DemoDesigns.h"
 #include "install/generator/ProductFixture.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabasePool.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
@@ -19,8 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 using plenora::CLS_HOSYOU_INFO;
 using plenora::DesignStore;
@@ -384,6 +389,22 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
                                 "('一行目から', 'z', 1, ?, '2027/01/01 00:00:00'), "
                                 "('日付空', 'e', 1, ?, ''), ('日付なし', 'n', 1, ?, NULL)"),
                  {Owner, Owner, Owner, Owner});
+    // Columns as an earlier version or another program may have stored
+    // them: a real number of years, an era date, a payment method of digits,
+    // totals in full-width and blank, a product that is a number.
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, "
+                                "HARAIKOMIHOUHOU, HOKENTOT, UPDATEID, UPDATEDATE) VALUES "
+                                "('型違い', 'ｶﾅ', 2, '平成8年1月1日', 30.5, '2026/7/1', 12, '１,２００', ?, "
+                                "'2026/06/15 10:20:30'), "
+                                "('空の合計', NULL, NULL, NULL, NULL, NULL, NULL, NULL, ?, '2026/06/15 10:20:30')"),
+                 {Owner, Owner});
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
+                                "VALUES ('型違い', 0, 123, ?), ('空の合計', 0, NULL, ?)"),
+                 {Owner, Owner});
+    open(QStringLiteral("InsuranceSetPlan"))
+        .execute(QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, HOKENTOT, UPDATEID) "
+                                "VALUES ('型違い', 2, ' 1,000 ', ?), ('型違い', 3, NULL, ?), ('空の合計', 2, NULL, ?)"),
+                 {Owner, Owner, Owner});
     plan.execute(QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
                                 "VALUES ('一行目から', 1, '商品', ?)"),
                  {Owner});
@@ -395,10 +416,14 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
     QStringList indexed, ids, names;
     ASSERT_TRUE(store.F_LoadDesignList(Owner, indexed, ids, names));
     EXPECT_EQ(ids, (QStringList{QStringLiteral("セットなし"), QStringLiteral("同時b"), QStringLiteral("同時a"),
-                                QStringLiteral("同時c"), QStringLiteral("セットあり"), QStringLiteral("行なし"),
-                                QStringLiteral("日付空"), QStringLiteral("日付なし")}));
-    ASSERT_EQ(indexed.size(), 8);
-    EXPECT_TRUE(indexed[4].endsWith(QStringLiteral("     23,250")));
+                                QStringLiteral("同時c"), QStringLiteral("空の合計"), QStringLiteral("型違い"),
+                                QStringLiteral("セットあり"), QStringLiteral("行なし"), QStringLiteral("日付空"),
+                                QStringLiteral("日付なし")}));
+    ASSERT_EQ(indexed.size(), 10);
+    EXPECT_TRUE(indexed[6].endsWith(QStringLiteral("     23,250")));
+    EXPECT_TRUE(indexed[5].contains(QStringLiteral("H08/01/01")));
+    EXPECT_TRUE(indexed[5].endsWith(QStringLiteral("      1,000")));
+    EXPECT_TRUE(indexed[5].contains(QStringLiteral(" 30.5歳")));
 
     // The earlier schema, changed on another connection while the store's
     // connection stays open.
@@ -457,6 +482,217 @@ TEST_F(Store, aLaterListingShowsEveryChangeMadeSinceTheLastOne)
     clock.setNow(clock.now().addSecs(60));
     ASSERT_TRUE(store.F_UpdateDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
     EXPECT_EQ(list(Owner)[2], first[2].split(u'|').first());
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The listing read ahead while the coverage screen is open is the one the
+// dialog then shows, read once: taken when finished, waited for while it is
+// still being read, read again when either file changed after it was read
+// (through the store or another connection), and forgotten when it failed.
+TEST_F(Store, aListingReadAheadIsHandedToTheDialogUnlessTheFilesChanged)
+{
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(
+        store.F_InsertDesign(QStringLiteral("二"), Owner, record, setPlans, {false, true, false, false, false}));
+    const auto list = [this] {
+        QStringList lines, ids, names;
+        EXPECT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
+    };
+    // What a first listing on a connection of its own shows.
+    const QStringList expected = list();
+    platform::db::DatabasePool::clear();
+    // The store's kept connection (waited for while it is lent).
+    const auto keptStore = [] {
+        std::shared_ptr<platform::db::Database> db;
+        EXPECT_TRUE(plenora::CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("InsurancePlan"), QStringLiteral(" ")));
+        return db;
+    };
+    const auto waitForTheStore = [&] { keptStore(); };
+
+    // Handed over: a new connection, read ahead once and not again.
+    int reads = DesignStore::listingReads();
+    DesignStore::listAhead(Owner);
+    waitForTheStore();
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_EQ(list(), expected);
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    // The kept listing still holds what the files hold: nothing to read.
+    DesignStore::listAhead(Owner);
+    EXPECT_EQ(list(), expected);
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+
+    // Waited for: another program holds the file while the kept connection
+    // is lent, and lets it go a moment later.
+    open(QStringLiteral("InsurancePlan"))
+        .execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'w' WHERE ID = ?"),
+                 {QStringLiteral("一")});
+    reads = DesignStore::listingReads();
+    const std::weak_ptr<platform::db::Database> lent = keptStore();
+    {
+        const auto file = plenora::CLS_SYSTEM().databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
+        ASSERT_TRUE(file);
+        auto held =
+            std::make_unique<platform::db::Database>(platform::db::Database::openExclusive(file->path, file->password));
+        held->execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'h' WHERE ID = ?"),
+                      {QStringLiteral("二")});
+        DesignStore::listAhead(Owner);
+        std::thread release([held = std::move(held)]() mutable {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            held.reset();
+        });
+        const QStringList waited = list();
+        release.join();
+        EXPECT_EQ(waited[2], QStringLiteral("h|w"));
+    }
+    // Read once, ahead: the connection lent came back.
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_EQ(keptStore(), lent.lock());
+
+    // Read ahead, then changed by another connection in either file before
+    // the dialog lists: read again.
+    const auto changedMeanwhile = [&](const QString &category, const QString &sql, const QString &id) {
+        DesignStore::listAhead(Owner);
+        waitForTheStore();
+        reads = DesignStore::listingReads();
+        open(category).execute(sql, {id});
+        const QStringList changed = list();
+        EXPECT_EQ(DesignStore::listingReads(), reads + 1) << category.toStdString();
+        return changed;
+    };
+    EXPECT_EQ(changedMeanwhile(QStringLiteral("InsurancePlan"),
+                               QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"),
+                               QStringLiteral("二"))[2],
+              QStringLiteral("x|w"));
+    EXPECT_TRUE(
+        changedMeanwhile(QStringLiteral("InsuranceSetPlan"),
+                         QStringLiteral("UPDATE T_HokenInfoSetPlanBase SET HOKENTOT = '1,000,150' WHERE ID = ?"),
+                         QStringLiteral("一"))[0]
+            .contains(QStringLiteral("1,")));
+    // The store's own write meanwhile.
+    DesignStore::listAhead(Owner);
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("三"), Owner, record, setPlans, calculated));
+    EXPECT_EQ(list()[1], QStringLiteral("三|二|一"));
+
+    // A failure ahead: the set-plan file is gone while the listing is read
+    // ahead on a new connection, and back before the dialog lists.
+    platform::db::DatabasePool::clear();
+    const QString setPlanFile = plenora::session().folders.g_SystemDir + QStringLiteral("/InsuranceSetPlan.mdb");
+    const QString kept = m_dir.filePath(QStringLiteral("kept.mdb"));
+    ASSERT_TRUE(QFile::rename(setPlanFile, kept));
+    DesignStore::listAhead(Owner);
+    waitForTheStore();
+    ASSERT_TRUE(QFile::rename(kept, setPlanFile));
+    reads = DesignStore::listingReads();
+    EXPECT_EQ(list()[1], QStringLiteral("三|二|一"));
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_EQ(boxes.count(), 0u);
+    // Gone for good: the dialog's own listing reports it.
+    platform::db::DatabasePool::clear();
+    ASSERT_TRUE(QFile::rename(setPlanFile, kept));
+    DesignStore::listAhead(Owner);
+    QStringList lines, ids, names;
+    EXPECT_FALSE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(boxes.count(), 1u);
+}
+
+// The store's own insert, overwrite and delete bring the kept listing up to
+// date without reading it all again: after each the dialog shows what a
+// listing of all on a new connection shows, the designs of one second
+// included. A write by another connection meanwhile, or a listing read
+// without its order, is read whole again.
+TEST_F(Store, theStoresOwnWritesUpdateTheKeptListingAsAFullReadWouldList)
+{
+    const auto list = [this](const QString &owner = Owner) {
+        QStringList lines, ids, names;
+        EXPECT_TRUE(store.F_LoadDesignList(owner, lines, ids, names));
+        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
+    };
+    const QDateTime start = clock.now();
+    const auto at = [&](int seconds) { clock.setNow(start.addSecs(seconds)); };
+    const DesignStore::CalculatedFlags noSetPlans{false, true, false, false, false};
+    for (const auto &[name, second] : {std::pair{QStringLiteral("a"), 0}, std::pair{QStringLiteral("b"), 10},
+                                       std::pair{QStringLiteral("c"), 10}, std::pair{QStringLiteral("d"), 20}}) {
+        at(second);
+        ASSERT_TRUE(store.F_InsertDesign(name, Owner, record, setPlans, name == u"b" ? noSetPlans : calculated));
+    }
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
+                                "VALUES ('日付なし', 'n', 1, ?, NULL), ('行なし', 'y', 2, ?, ?)"),
+                 {Owner, Owner, start.addSecs(10).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))});
+
+    struct Step
+    {
+        const char *what;
+        std::function<bool()> write;
+    };
+    const std::vector<Step> steps = {
+        {"a new design of the second of two others",
+         [&] {
+             at(10);
+             return store.F_InsertDesign(QStringLiteral("e"), Owner, record, setPlans, calculated);
+         }},
+        {"the oldest overwritten, now the latest",
+         [&] {
+             at(30);
+             return store.F_UpdateDesign(QStringLiteral("a"), Owner, record, setPlans, noSetPlans);
+         }},
+        {"overwritten at an earlier time, among designs of one second",
+         [&] {
+             at(10);
+             record.setHihokenshaName(QStringLiteral("別人"));
+             return store.F_UpdateDesign(QStringLiteral("d"), Owner, record, setPlans, calculated);
+         }},
+        {"deleted", [&] { return store.F_DeleteDesign(QStringLiteral("c"), Owner); }},
+        {"a design without a product row 0 overwritten",
+         [&] {
+             at(40);
+             SetPlanRecords none{};
+             none[0].hokenTot = QStringLiteral("9");
+             return store.F_UpdateDesign(QStringLiteral("b"), Owner, record, none, noSetPlans);
+         }},
+        {"another owner's design",
+         [&] { return store.F_InsertDesign(QStringLiteral("f"), Other, record, setPlans, calculated); }},
+    };
+    int reads = 0;
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        list();
+        reads = DesignStore::listingReads();
+        ASSERT_TRUE(step.write());
+        const QStringList followed = list();
+        EXPECT_EQ(DesignStore::listingReads(), reads);
+        platform::db::DatabasePool::clear();
+        EXPECT_EQ(list(), followed);
+    }
+    // The kept listing of another owner follows the own writes too.
+    const QStringList other = list(Other);
+    ASSERT_TRUE(store.F_DeleteDesign(QStringLiteral("e"), Owner));
+    reads = DesignStore::listingReads();
+    EXPECT_EQ(list(Other), other);
+    EXPECT_EQ(DesignStore::listingReads(), reads);
+    ASSERT_TRUE(store.F_DeleteDesign(QStringLiteral("f"), Other));
+    EXPECT_EQ(list(Other)[1], QString());
+
+    // Another connection's change before the own write: all read again.
+    list();
+    plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = 'd'"));
+    at(50);
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("g"), Owner, record, setPlans, calculated));
+    reads = DesignStore::listingReads();
+    const QStringList changed = list();
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_TRUE(changed[2].split(u'|').contains(QStringLiteral("x")));
+    // A listing of a store without the listing's indexes is read whole again.
+    plan.execute(QStringLiteral("DROP INDEX T_HokenInfoDetail_MainProduct"));
+    list();
+    ASSERT_TRUE(store.F_DeleteDesign(QStringLiteral("g"), Owner));
+    reads = DesignStore::listingReads();
+    const QStringList unindexed = list();
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_FALSE(unindexed[1].split(u'|').contains(QStringLiteral("g")));
     EXPECT_EQ(boxes.count(), 0u);
 }
 

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -188,6 +191,66 @@ TEST_F(DatabasePoolTest, anOpenAheadThatFailedOrWhoseFileWasReplacedCountsForNot
     ASSERT_TRUE(QFile::remove(replaced));
     make(QStringLiteral("r.mdb"), QStringLiteral("new"));
     EXPECT_EQ(valueOf(*DatabasePool::open(replaced, Password)), QStringLiteral("new"));
+}
+
+// A work ahead gets the kept connection (or a new one when none is kept)
+// and gives it back: open() waits for it, and until then the thread gets no
+// second connection; a busy connection is not lent, and a work that fails
+// leaves nothing behind.
+TEST_F(DatabasePoolTest, aConnectionLentToAWorkAheadComesBackToItsThread)
+{
+    const QString a = make(QStringLiteral("a.mdb"), QStringLiteral("one"));
+    Database *kept = DatabasePool::open(a, Password).get();
+    std::atomic<bool> release{false};
+    std::thread::id worker;
+    ASSERT_TRUE(DatabasePool::workAhead(a, Password, [&](const std::shared_ptr<Database> &db) {
+        worker = std::this_thread::get_id();
+        while (!release)
+            std::this_thread::yield();
+        db->execute(QStringLiteral("UPDATE t SET v = 'ahead'"));
+    }));
+    // Lent already: refused.
+    EXPECT_FALSE(DatabasePool::workAhead(a, Password, [](const std::shared_ptr<Database> &) {}));
+    std::thread let([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        release = true;
+    });
+    auto back = DatabasePool::open(a, Password);
+    let.join();
+    EXPECT_EQ(back.get(), kept);
+    EXPECT_NE(worker, std::this_thread::get_id());
+    EXPECT_EQ(valueOf(*back), QStringLiteral("ahead"));
+    EXPECT_EQ(DatabasePool::size(), 1);
+
+    // Held by a caller, or in a transaction: not lent.
+    EXPECT_FALSE(DatabasePool::workAhead(a, Password, [](const std::shared_ptr<Database> &) {}));
+    {
+        Transaction transaction(*back);
+        const std::weak_ptr<Database> held = back;
+        back.reset();
+        EXPECT_FALSE(DatabasePool::workAhead(a, Password, [](const std::shared_ptr<Database> &) {}));
+        ASSERT_TRUE(held.lock());
+    }
+
+    // None kept: a connection of its own, which joins the pool; a failing
+    // work and a file that does not open count for nothing.
+    const QString b = make(QStringLiteral("b.mdb"), QStringLiteral("two"));
+    ASSERT_TRUE(DatabasePool::workAhead(b, Password, [](const std::shared_ptr<Database> &db) {
+        db->execute(QStringLiteral("UPDATE t SET v = 'new'"));
+    }));
+    const QString c = make(QStringLiteral("c.mdb"), QStringLiteral("three"));
+    std::weak_ptr<Database> failed;
+    ASSERT_TRUE(DatabasePool::workAhead(c, Password, [&failed](const std::shared_ptr<Database> &db) {
+        failed = db;
+        throw DbError(DbError::Code::Sql, QStringLiteral("failed ahead"));
+    }));
+    ASSERT_TRUE(DatabasePool::workAhead(m_dir.filePath(QStringLiteral("missing.mdb")), Password,
+                                        [](const std::shared_ptr<Database> &) { ADD_FAILURE(); }));
+    EXPECT_EQ(valueOf(*DatabasePool::open(b, Password)), QStringLiteral("new"));
+    EXPECT_EQ(valueOf(*DatabasePool::open(c, Password)), QStringLiteral("three"));
+    EXPECT_TRUE(failed.expired());
+    EXPECT_EQ(openError(m_dir.filePath(QStringLiteral("missing.mdb")), Password), DbError::Code::NotFound);
+    EXPECT_EQ(DatabasePool::size(), 3);
 }
 
 } // namespace

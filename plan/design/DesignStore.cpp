@@ -383,11 +383,17 @@ class FewTexts
 public:
     const QString &of(const platform::db::RowView &row, int index, QByteArray &scratch)
     {
+        return at(numberOf(row, index, scratch));
+    }
+    // The number of the field's text, the first distinct text numbered 0.
+    qsizetype numberOf(const platform::db::RowView &row, int index, QByteArray &scratch)
+    {
         const qsizetype n = m_numbers.insert(keyOf(row, index, scratch));
         if (n == m_texts.size())
             m_texts << row.text(index);
-        return m_texts[n];
+        return n;
     }
+    const QString &at(qsizetype number) const { return m_texts[number]; }
 
 private:
     Utf8KeyIndex m_numbers;
@@ -498,7 +504,7 @@ void listByReads(Database &db, const QString &ownerId, const Add &add, const QSt
     } read{db, ownTransaction};
 
     // Each design of a row 0 or a set plan numbered by its save name's bytes:
-    // its main product (a place in `products`; -1 for none) and the sum of its
+    // its main product (its number in `productTexts`; -1 for none) and the sum of its
     // set plans' totals (none without a set plan).
     Utf8KeyIndex ids;
     std::vector<qsizetype> productOf;
@@ -512,15 +518,13 @@ void listByReads(Database &db, const QString &ownerId, const Add &add, const QSt
         return std::size_t(n);
     };
     // The texts of the products, shared by the designs.
-    std::vector<QString> products;
     FewTexts productTexts;
     QByteArray scratch;
     db.forEachRow(onlyId ? SelectMainProductOf : SelectMainProducts, params, [&](const platform::db::RowView &row) {
         if (row.isNull(0))
             return;
         const std::size_t n = numberOf(keyOf(row, 0, scratch));
-        productOf[n] = qsizetype(products.size());
-        products.push_back(productTexts.of(row, 1, scratch));
+        productOf[n] = productTexts.numberOf(row, 1, scratch);
     });
     db.forEachRow(onlyId ? SelectSetPlanTotalsOf : SelectSetPlanTotals, params, [&](const platform::db::RowView &row) {
         if (row.isNull(0))
@@ -542,7 +546,7 @@ void listByReads(Database &db, const QString &ownerId, const Add &add, const QSt
         design_text::ListLine line;
         line.id = row.text(0);
         if (n >= 0 && productOf[std::size_t(n)] >= 0)
-            line.mainProduct = products[std::size_t(productOf[std::size_t(n)])];
+            line.mainProduct = productTexts.at(productOf[std::size_t(n)]);
         else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
             return;
         line.updateDate = updateDate.of(row, 1);
@@ -561,14 +565,6 @@ void listByReads(Database &db, const QString &ownerId, const Add &add, const QSt
     });
 }
 
-} // namespace
-
-namespace {
-
-// Reads the listing of `ownerId`'s designs from the store's connection into
-// `listing` (its lines, save names and names; none for no design), marked
-// with what the files held before the read. On a failure `listing` holds
-// the lines read before it.
 // The order of the line of `design` appended to the listing's; a date that
 // is neither a text nor NULL (a number, which sorts before every text) leaves
 // it unpaired, and the listing then without order (see readListing).
@@ -583,15 +579,25 @@ void addOrder(KeptListing &listing, const DesignOrder &design)
 
 std::atomic<int> listingsRead{0};
 
+// Whether the store has the index of the rows 0 with their product. Asked at
+// every listing: the schema is in memory, and the file may have been
+// replaced by one of an earlier installation meanwhile.
+bool hasMainProductIndex(Database &db)
+{
+    return db.openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
+}
+
+// Reads the listing of `ownerId`'s designs from the store's connection into
+// `listing` (its lines, save names and names; none for no design), marked
+// with what the files held before the read. On a failure `listing` holds
+// the lines read before it.
 void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, KeptListing &listing)
 {
     ++listingsRead;
     listing.db = db;
     listing.ownerId = ownerId;
     listing.mark = db->contentMark();
-    // Asked at every listing: the schema is in memory, and the file may
-    // have been replaced by one of an earlier installation meanwhile.
-    listing.byMainProduct = db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
+    listing.byMainProduct = hasMainProductIndex(*db);
     const auto add = [&](const design_text::ListLine &line, const DesignOrder &order) {
         listing.lines << design_text::listLine(line);
         listing.ids << line.id;
@@ -652,10 +658,8 @@ void handOut(const KeptListing &listing, QStringList &lines, QStringList &strIdL
 // Whether `listing` is the listing of `ownerId` that the files of `db` hold.
 bool isCurrent(const KeptListing &listing, const std::shared_ptr<Database> &db, const QString &ownerId)
 {
-    // The index is asked at every listing: the schema is in memory, and the
-    // file may have been replaced by one of an earlier installation meanwhile.
     return listing.isOf(db) && listing.ownerId == ownerId && listing.mark == db->contentMark()
-           && listing.byMainProduct == (db->openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0);
+           && listing.byMainProduct == hasMainProductIndex(*db);
 }
 
 } // namespace

@@ -57,6 +57,16 @@ struct AheadOpens
     std::list<Ahead> pending;
     std::vector<std::future<void>> runs;
 
+    // Runs `run` on a thread of its own, forgetting the runs that ended.
+    template <class Run>
+    void start(Run run)
+    {
+        std::erase_if(runs, [](const std::future<void> &r) {
+            return r.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        runs.push_back(std::async(std::launch::async, std::move(run)));
+    }
+
     void clear()
     {
         for (std::future<void> &run : runs)
@@ -175,10 +185,7 @@ void DatabasePool::openAhead(const QList<std::pair<QString, QString>> &files)
     }
     if (opens.empty())
         return;
-    std::erase_if(ahead.runs, [](const std::future<void> &run) {
-        return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    ahead.runs.push_back(std::async(std::launch::async, [opens = std::move(opens)]() mutable {
+    ahead.start([opens = std::move(opens)]() mutable {
         for (Open &open : opens) {
             try {
                 open.db.set_value(std::make_shared<Database>(Database::open(open.path, open.password)));
@@ -186,7 +193,7 @@ void DatabasePool::openAhead(const QList<std::pair<QString, QString>> &files)
                 open.db.set_exception(std::current_exception());
             }
         }
-    }));
+    });
 }
 
 bool DatabasePool::workAhead(const QString &path, const QString &password,
@@ -209,11 +216,7 @@ bool DatabasePool::workAhead(const QString &path, const QString &password,
     }
     std::promise<std::shared_ptr<Database>> done;
     ahead.pending.push_back(Ahead{absolute, digest, done.get_future().share()});
-    std::erase_if(ahead.runs, [](const std::future<void> &run) {
-        return run.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    ahead.runs.push_back(std::async(std::launch::async, [path, password, lent = std::move(lent), work = std::move(work),
-                                                         done = std::move(done)]() mutable {
+    ahead.start([path, password, lent = std::move(lent), work = std::move(work), done = std::move(done)]() mutable {
         try {
             std::shared_ptr<Database> db =
                 lent ? std::move(lent) : std::make_shared<Database>(Database::open(path, password));
@@ -222,7 +225,7 @@ bool DatabasePool::workAhead(const QString &path, const QString &password,
         } catch (...) {
             done.set_exception(std::current_exception());
         }
-    }));
+    });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Transaction.h"
+#include "platform/fs/FileSetCommit.h"
 #include "platform/fs/SafeFile.h"
 #include "platform/settings/Settings.h"
 
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <map>
 #include <optional>
@@ -108,12 +110,6 @@ void checkTargetName(const QString &root)
     }
 }
 
-void renameOver(const QString &from, const QString &to)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw InstallError(InstallError::Code::Target, QStringLiteral("cannot move %1 into place").arg(to));
-}
-
 void removeFile(const QString &path)
 {
     if (QFileInfo::exists(path) && !QFile::remove(path))
@@ -140,6 +136,36 @@ public:
     ~BuildSession() override { discard(); }
 
     const Folders &folders() const override { return m_folders; }
+
+    // The databases of MDB/System that the installation being replaced has
+    // from its build: the files its T_SYSTEM names there.
+    void readEarlierInstallation()
+    {
+        const QString system = m_folders.system + QStringLiteral("/System.mdb");
+        if (!QFileInfo::exists(system))
+            return;
+        try {
+            Database db = Database::open(system, systemPassword());
+            for (auto rs = db.openRecordset(QStringLiteral("SELECT FilePath FROM T_SYSTEM")); !rs.eof();
+                 rs.moveNext()) {
+                const QString path = rs.field(0).toString();
+                const QFileInfo info(path);
+                if (path.endsWith(u'/') || !path.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive)
+                    || !QDir::cleanPath(info.absolutePath()).endsWith(QStringLiteral("/MDB/System")))
+                    continue;
+                m_earlierSystemFiles.insert(m_folders.system + u'/' + info.fileName());
+            }
+        } catch (const DbError &) {
+            // A System.mdb this build cannot read names nothing: nothing of
+            // MDB/System is removed.
+        }
+    }
+
+    QString systemPassword() const
+    {
+        return m_options.systemMdbPassword ? *m_options.systemMdbPassword
+                                           : platform::settings::Settings::current().systemMdbPassword();
+    }
 
     void buildSystemMdb()
     {
@@ -256,29 +282,80 @@ public:
         m_files.push_back({temp, to});
     }
 
-    // Closes every database and moves all new files into place; then removes
-    // the databases of the installation that this build did not produce.
+    // Closes every database and moves all new files into place, all or
+    // nothing, with the removal of the databases of the installation that
+    // this build no longer makes: a kill at any point leaves a journal by
+    // which the next start or update finishes or undoes the commit.
     void commit()
     {
         std::set<QString> produced;
+        QList<platform::fs::StagedFile> moves;
         for (auto &[path, entry] : m_databases) {
             entry.db.close();
             produced.insert(path);
+            moves.append({entry.tempPath, path});
         }
-        for (auto &[path, entry] : m_databases)
-            renameOver(entry.tempPath, path);
-        m_databases.clear();
         for (const auto &[temp, to] : m_files)
-            renameOver(temp, to);
+            moves.append({temp, to});
+        QStringList removals;
+        // The rate folder holds the insurer's databases only; in MDB/System
+        // only what an earlier build made there goes (its T_SYSTEM names it),
+        // never a file of the user's own such as a copy of the designs.
+        const QDir rate(m_folders.rate);
+        for (const QString &name : rate.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+            if (!produced.count(rate.filePath(name)))
+                removals.append(rate.filePath(name));
+        }
+        for (const QString &path : std::as_const(m_earlierSystemFiles)) {
+            if (!produced.count(path))
+                removals.append(path);
+        }
+        try {
+            platform::fs::commitFileSet(m_folders.root, moves, removals, m_options.beforeCommitStep);
+        } catch (const platform::fs::FsError &error) {
+            throw commitFailure(error);
+        }
+        m_databases.clear();
         m_files.clear();
+        // What builds that stopped left under the temporary names.
         for (const QString &folder : {m_folders.system, m_folders.rate}) {
             const QDir dir(folder);
-            for (const QString &name :
-                 dir.entryList({QStringLiteral("*.mdb"), QStringLiteral("*") + BuildingSuffix}, QDir::Files)) {
-                const QString path = dir.filePath(name);
-                if (!produced.count(path))
-                    removeFile(path);
-            }
+            for (const QString &name : dir.entryList({QStringLiteral("*") + BuildingSuffix}, QDir::Files))
+                removeFile(dir.filePath(name));
+        }
+    }
+
+    // What the user reads when the final moves failed: which file, what the
+    // installation is now, what to do.
+    InstallError commitFailure(const platform::fs::FsError &error) const
+    {
+        const QString file = QDir(m_folders.root).relativeFilePath(error.path());
+        const QString cause = error.error() ? QString::fromLocal8Bit(std::strerror(error.error())) : QString();
+        switch (error.code()) {
+        case platform::fs::FsError::Code::NotRegularFile:
+            return InstallError(InstallError::Code::Target,
+                                QStringLiteral("%1 is not a file (a folder or another entry is in the place of a "
+                                               "file this version installs). The update stopped and the "
+                                               "installation is as it was: move it away, then update again")
+                                    .arg(file));
+        case platform::fs::FsError::Code::Unfinished:
+            return InstallError(
+                InstallError::Code::Target,
+                QStringLiteral("cannot move %1 into place%2, nor put back what was already "
+                               "replaced. The update stopped half-way: the installation is partly "
+                               "this version's and does not start as it is; its files of before "
+                               "are kept beside them. Mend the cause (free space, the folder's "
+                               "rights), then run plenora-install on it again or start "
+                               "Plenora2012: either puts the installation back as it was (%3)")
+                    .arg(file, cause.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cause),
+                         QDir(m_folders.root).relativeFilePath(platform::fs::fileSetJournal(m_folders.root))));
+        default:
+            return InstallError(InstallError::Code::Target,
+                                QStringLiteral("cannot move %1 into place%2. The update stopped and the "
+                                               "installation is as it was: every file it had replaced is back. "
+                                               "Mend the cause (free space, the folder's rights, what is in the "
+                                               "file's place), then update again")
+                                    .arg(file, cause.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cause)));
         }
     }
 
@@ -552,6 +629,7 @@ private:
     QList<SystemRow> m_systemRows;
     std::map<QString, Entry> m_databases;
     std::vector<std::pair<QString, QString>> m_files;
+    std::set<QString> m_earlierSystemFiles;
 };
 
 } // namespace
@@ -604,8 +682,20 @@ void InstallationBuilder::build(const QString &targetRoot, const BuildOptions &o
         if (!QDir().mkpath(folder))
             throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create ") + folder);
     }
+    // An update that a kill stopped in its final moves is finished or undone
+    // before anything of the installation is read.
+    try {
+        platform::fs::recoverFileSet(folders.root);
+    } catch (const platform::fs::FsError &error) {
+        throw InstallError(InstallError::Code::Target,
+                           QStringLiteral("an earlier update stopped half-way and cannot be put back (%1): the "
+                                          "installation does not start as it is. Make its folders writable "
+                                          "again, then update again")
+                               .arg(QString::fromLocal8Bit(error.what())));
+    }
     BuildSession session(folders, options);
     try {
+        session.readEarlierInstallation();
         session.buildSystemMdb();
         session.buildCategoryDatabases();
         session.runSources();

@@ -278,7 +278,9 @@ void commitFileSet(const QString &folder, const QList<StagedFile> &moves, const 
         ++step;
     };
     // A failed step: everything before it goes back, then the failure is told.
+    bool undone = false;
     auto fail = [&](const QString &path, int error) {
+        undone = true;
         if (!undo(journal))
             throw FsError(FsError::Code::Unfinished, path, error);
         ::unlink(bytesOf(fileSetJournal(folder)).constData());
@@ -316,13 +318,14 @@ void commitFileSet(const QString &folder, const QList<StagedFile> &moves, const 
         } catch (const FsError &error) {
             fail(fileSetJournal(folder), error.error());
         }
-    } catch (const FsError &) {
-        throw;
     } catch (...) {
-        // A failure of the caller's seam: the commit is undone as for any step.
-        if (!undo(journal))
-            throw FsError(FsError::Code::Unfinished, fileSetJournal(folder), 0);
-        ::unlink(bytesOf(fileSetJournal(folder)).constData());
+        // A failure the caller's seam threw: the commit is undone as for any step.
+        if (!undone) {
+            if (!undo(journal))
+                throw FsError(FsError::Code::Unfinished, fileSetJournal(folder), 0);
+            ::unlink(bytesOf(fileSetJournal(folder)).constData());
+            syncFolder(folder);
+        }
         throw;
     }
     // Recorded: the new set stands. What is left is tidying, which a later

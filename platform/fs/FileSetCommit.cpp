@@ -83,8 +83,8 @@ QByteArray encode(const Journal &journal, const QDir &base)
     QJsonArray removals;
     for (const QString &r : journal.removals)
         removals.append(base.relativeFilePath(r));
-    return QJsonDocument(QJsonObject{{QStringLiteral("state"), journal.committed ? QStringLiteral("committed")
-                                                                                 : QStringLiteral("prepared")},
+    return QJsonDocument(QJsonObject{{QStringLiteral("state"),
+                                      journal.committed ? QStringLiteral("committed") : QStringLiteral("prepared")},
                                      {QStringLiteral("moves"), moves},
                                      {QStringLiteral("removals"), removals}})
         .toJson();

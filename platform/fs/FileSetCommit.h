@@ -54,9 +54,9 @@ void commitFileSet(const QString &folder, const QList<StagedFile> &moves, const 
                    const std::function<void(int step)> &beforeStep = {});
 
 enum class Recovery {
-    Nothing,    // no interrupted commit in the folder
-    Undone,     // a commit stopped before it was complete: the set is as it was
-    Completed,  // a commit stopped after it was complete: its kept files are gone
+    Nothing,   // no interrupted commit in the folder
+    Undone,    // a commit stopped before it was complete: the set is as it was
+    Completed, // a commit stopped after it was complete: its kept files are gone
 };
 
 // Finishes or undoes what a commit killed in `folder` left (see above).

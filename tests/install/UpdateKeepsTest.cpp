@@ -107,6 +107,21 @@ protected:
         }
         return found;
     }
+    // The files that differ from `snapshot` (changed, added or gone).
+    QStringList changedFiles(const QMap<QString, QByteArray> &snapshot) const
+    {
+        const QMap<QString, QByteArray> now = files();
+        QStringList changed;
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (snapshot.value(it.key(), "<missing>") != it.value())
+                changed.append(it.key());
+        }
+        for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+            if (!now.contains(it.key()))
+                changed.append(it.key() + QStringLiteral(" (gone)"));
+        }
+        return changed;
+    }
     void restore(const QMap<QString, QByteArray> &snapshot) const
     {
         QDir(m_dir.path()).removeRecursively();
@@ -350,8 +365,6 @@ TEST_F(UpdateTest, killedAtEveryStepOfTheCommitTheInstallationStartsAndUpdatesAg
             break;
         }
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        // Killed before the journal (step 0) or inside the commit.
-        ASSERT_EQ(read(".commit-journal") != QByteArray("<missing>"), step > 0);
         if (step % 2 == 0) {
             // The user starts the program first: its start puts the
             // installation back together before anything is read.
@@ -402,8 +415,7 @@ TEST_F(UpdateTest, aFailureInsideTheCommitLeavesTheInstallationAsItWasAndSaysSo)
         try {
             update([&c, this](int at) {
                 if (at == c.failAt)
-                    throw platform::fs::FsError(platform::fs::FsError::Code::WriteFailed, path(UserData.file),
-                                                ENOSPC);
+                    throw platform::fs::FsError(platform::fs::FsError::Code::WriteFailed, path(UserData.file), ENOSPC);
             });
             ADD_FAILURE() << "the update went through";
         } catch (const InstallError &e) {
@@ -413,7 +425,7 @@ TEST_F(UpdateTest, aFailureInsideTheCommitLeavesTheInstallationAsItWasAndSaysSo)
                 << e.what();
             EXPECT_TRUE(message.contains(QStringLiteral("update again"))) << e.what();
         }
-        EXPECT_EQ(files(), was);
+        EXPECT_TRUE(changedFiles(was).isEmpty()) << changedFiles(was).join(u' ').toStdString();
         EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
     }
 }

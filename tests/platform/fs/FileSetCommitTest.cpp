@@ -58,12 +58,13 @@ protected:
 
     void commit(const std::function<void(int)> &beforeStep = {}) const
     {
-        commitFileSet(m_dir.path(),
-                      {{path(QStringLiteral("MDB/System/System.mdb.building")), path(QStringLiteral("MDB/System/System.mdb"))},
-                       {path(QStringLiteral("MDB/System/UserData.mdb.building")),
-                        path(QStringLiteral("MDB/System/UserData.mdb"))},
-                       {path(QStringLiteral("OTHER/NEW.ini.building")), path(QStringLiteral("OTHER/NEW.ini"))}},
-                      {path(QStringLiteral("MDB/Rate/OLD.mdb"))}, beforeStep);
+        commitFileSet(
+            m_dir.path(),
+            {{path(QStringLiteral("MDB/System/System.mdb.building")), path(QStringLiteral("MDB/System/System.mdb"))},
+             {path(QStringLiteral("MDB/System/UserData.mdb.building")),
+              path(QStringLiteral("MDB/System/UserData.mdb"))},
+             {path(QStringLiteral("OTHER/NEW.ini.building")), path(QStringLiteral("OTHER/NEW.ini"))}},
+            {path(QStringLiteral("MDB/Rate/OLD.mdb"))}, beforeStep);
     }
 
     QTemporaryDir m_dir;

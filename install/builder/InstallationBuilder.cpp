@@ -257,14 +257,30 @@ public:
             stageCopy(from.filePath(name), m_folders.templates + u'/' + name);
     }
 
+    void addFileUnlessPresent(const QString &path, const QByteArray &bytes) override
+    {
+        const QString to = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (!to.startsWith(m_folders.root + u'/'))
+            throw InstallError(InstallError::Code::Target,
+                               QStringLiteral("%1 lies outside the installation").arg(path));
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+            return;
+        stageBytes(bytes, to);
+    }
+
     // Copies a file under a temporary name; commit() moves it into place.
     void stageCopy(const QString &from, const QString &to)
     {
-        if (!QDir().mkpath(QFileInfo(to).absolutePath()))
-            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create the folder of ") + to);
         QFile in(from);
         if (!in.open(QIODevice::ReadOnly))
             throw InstallError(InstallError::Code::Source, QStringLiteral("cannot read ") + from);
+        stageBytes(in.readAll(), to);
+    }
+
+    void stageBytes(const QByteArray &bytes, const QString &to)
+    {
+        if (!QDir().mkpath(QFileInfo(to).absolutePath()))
+            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create the folder of ") + to);
         const QString temp = to + BuildingSuffix;
         // A staged file left by a build that stopped is this build's to
         // remove; whatever is at the name then (a link planted meanwhile)
@@ -274,7 +290,7 @@ public:
         // is in it: the INI files of OTHER hold the agency's entries.
         const mode_t mode = platform::fs::customerDataMode(QFileInfo(to).absolutePath());
         try {
-            platform::fs::writeNewFile(temp, in.readAll(), mode);
+            platform::fs::writeNewFile(temp, bytes, mode);
         } catch (const platform::fs::FsError &error) {
             throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + to + QStringLiteral(": ")
                                                                + QString::fromLocal8Bit(error.what()));

@@ -57,6 +57,12 @@ public:
     // Inserts the rows (bound parameters; the table and column names are
     // checked identifiers). Throws InstallError.
     virtual void insert(const TableData &data) = 0;
+
+    // Puts `bytes` at `path` (a file of the installation) with the build's
+    // commit, unless something is there already: such a file is the user's
+    // (the hand-over file a workbook wrote since) and an update keeps it.
+    // Throws InstallError.
+    virtual void addFileUnlessPresent(const QString &path, const QByteArray &bytes) = 0;
 };
 
 using DataSource = std::function<void(InstallationWriter &)>;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <map>
 #include <optional>
 #include <set>
@@ -454,7 +455,9 @@ private:
                                QStringLiteral("%1 lies outside the installation: %2").arg(category, path));
 
         const QString base = perProduct ? QStringLiteral("Rate") : QFileInfo(path).completeBaseName();
-        if (!perProduct && isKeptCategory(category) && QFileInfo::exists(path))
+        // A link in a kept file's place counts as the file, dangling too:
+        // it is refused below, never replaced by an empty database.
+        if (!perProduct && isKeptCategory(category) && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
             return keepDatabase(path, category, row->password, base);
         Database &db = createDatabase(path, row->password);
         runScript(db, schemaFile(base), false);
@@ -473,6 +476,7 @@ private:
     Entry &keepDatabase(const QString &path, const QString &category, const QString &password, const QString &base)
     {
         const QString label = QDir(m_folders.root).relativeFilePath(path);
+        checkKeptFile(path, label);
         const QString temp = path + BuildingSuffix;
         removeFile(temp);
         QString keyedWith = password;
@@ -530,6 +534,44 @@ private:
         }
         QFile::remove(schemaPath);
         return *entry;
+    }
+
+    // What keeps a kept database from being read and written again, told
+    // first and as it is (not as a wrong password): a link, which is never
+    // followed; a folder, FIFO or device in the file's place; a file made
+    // read-only, which the update would have to rewrite.
+    static void checkKeptFile(const QString &path, const QString &label)
+    {
+        struct stat st
+        {
+        };
+        const QByteArray native = QFile::encodeName(path);
+        if (::lstat(native.constData(), &st) != 0)
+            return;
+        const QString stopped = QStringLiteral(". The update stopped and the installation is as it was");
+        if (S_ISLNK(st.st_mode))
+            throw InstallError(InstallError::Code::Target,
+                               QStringLiteral("%1 is a symbolic link, which an update never follows: put the "
+                                              "database itself in its place (or move the link away to start "
+                                              "with an empty one), then update again")
+                                       .arg(label)
+                                   + stopped);
+        if (!S_ISREG(st.st_mode))
+            throw InstallError(InstallError::Code::Target,
+                               QStringLiteral("%1 is %2, not a database file: move it away (the update then "
+                                              "makes an empty database) or put the database in its place, then "
+                                              "update again")
+                                       .arg(label, S_ISDIR(st.st_mode)    ? QStringLiteral("a folder")
+                                                   : S_ISFIFO(st.st_mode) ? QStringLiteral("a FIFO")
+                                                                          : QStringLiteral("a device or socket"))
+                                   + stopped);
+        if ((st.st_mode & 0222) == 0 || ::access(native.constData(), R_OK | W_OK) != 0)
+            throw InstallError(InstallError::Code::Target,
+                               QStringLiteral("%1 is read-only: an update keys the user's databases anew and "
+                                              "brings them to this version's tables, so it writes them. Give the "
+                                              "file its write permission back (chmod u+w), then update again")
+                                       .arg(label)
+                                   + stopped);
     }
 
     // The installation's file, keyed with this build's password or, when the

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,7 +100,7 @@ protected:
     QMap<QString, QByteArray> files() const
     {
         QMap<QString, QByteArray> found;
-        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
             found.insert(QDir(m_dir.path()).relativeFilePath(f.fileName()),
@@ -427,6 +428,64 @@ TEST_F(UpdateTest, aFailureInsideTheCommitLeavesTheInstallationAsItWasAndSaysSo)
         }
         EXPECT_TRUE(changedFiles(was).isEmpty()) << changedFiles(was).join(u' ').toStdString();
         EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+    }
+}
+
+// A kept database that the update cannot read and write again stops it with
+// the cause first (not as a wrong password), and nothing changes.
+TEST_F(UpdateTest, aKeptFileThatIsNoWritableFileStopsTheUpdateWithItsCauseFirst)
+{
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.path() + QStringLiteral("/UserData.mdb");
+    ASSERT_TRUE(QFile::copy(path(UserData.file), copy));
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &)> make; // puts the entry at the agency list's place
+        const char *cause;
+    };
+    const Case cases[] = {
+        {"read-only", [](const QString &p) { ::chmod(QFile::encodeName(p).constData(), 0444); }, "is read-only"},
+        {"a link",
+         [&copy](const QString &p) {
+             QFile::remove(p);
+             QFile::link(copy, p);
+         },
+         "is a symbolic link"},
+        {"a FIFO",
+         [](const QString &p) {
+             QFile::remove(p);
+             ::mkfifo(QFile::encodeName(p).constData(), 0600);
+         },
+         "is a FIFO"},
+        {"a folder",
+         [](const QString &p) {
+             QFile::remove(p);
+             QDir().mkpath(p);
+         },
+         "is a folder"},
+    };
+    const QByteArray agencies = read(UserData.file);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(path(UserData.file));
+        const QMap<QString, QByteArray> was = files();
+        try {
+            update();
+            ADD_FAILURE() << "the update went through";
+        } catch (const InstallError &e) {
+            EXPECT_TRUE(e.context().startsWith(QStringLiteral("MDB/System/UserData.mdb ") + QString::fromUtf8(c.cause)))
+                << e.what();
+            EXPECT_FALSE(e.context().contains(QStringLiteral("password"))) << e.what();
+            EXPECT_TRUE(e.context().contains(QStringLiteral("The update stopped and the installation is as it was")))
+                << e.what();
+        }
+        EXPECT_TRUE(changedFiles(was).isEmpty()) << changedFiles(was).join(u' ').toStdString();
+        EXPECT_TRUE(leftovers().isEmpty());
+        // The agency list back for the next case.
+        QFile::remove(path(UserData.file));
+        QDir(path(UserData.file)).removeRecursively();
+        write(UserData.file, agencies);
     }
 }
 

@@ -139,13 +139,49 @@ void writeJournal(const QString &folder, const Journal &journal)
     const QString path = fileSetJournal(folder);
     const QString temp = path + QStringLiteral(".tmp");
     ::unlink(bytesOf(temp).constData());
-    writeNewFile(temp, encode(journal, QDir(folder)), 0600);
+    // Readable by whoever of a group-shared installation starts it next.
+    writeNewFile(temp, encode(journal, QDir(folder)), customerDataMode(folder));
     if (::rename(bytesOf(temp).constData(), bytesOf(path).constData()) != 0) {
         const int error = errno;
         ::unlink(bytesOf(temp).constData());
         throw FsError(FsError::Code::WriteFailed, path, error);
     }
     syncFolder(folder);
+}
+
+// Keeps the file at `path` under its kept name: a second link to it, or, on
+// a file system without hard links, a copy with its mode.
+bool keep(const QString &path)
+{
+    const QString kept = keptName(path);
+    if (::link(bytesOf(path).constData(), bytesOf(kept).constData()) == 0)
+        return true;
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
+        return false;
+    struct stat st
+    {
+    };
+    if (::lstat(bytesOf(path).constData(), &st) != 0)
+        return false;
+    try {
+        const std::optional<QByteArray> bytes = readRegularFile(path);
+        if (!bytes)
+            return false;
+        // Whole or not at all under the kept name, which an undo puts back.
+        const QString partial = kept + QStringLiteral(".tmp");
+        ::unlink(bytesOf(partial).constData());
+        writeNewFile(partial, *bytes, st.st_mode & 07777);
+        if (::rename(bytesOf(partial).constData(), bytesOf(kept).constData()) != 0) {
+            const int error = errno;
+            ::unlink(bytesOf(partial).constData());
+            errno = error;
+            return false;
+        }
+    } catch (const FsError &error) {
+        errno = error.error();
+        return false;
+    }
+    return true;
 }
 
 // Puts back what a commit that was not recorded changed; true when all of it
@@ -295,7 +331,7 @@ void commitFileSet(const QString &folder, const QList<StagedFile> &moves, const 
             if (!m.existed)
                 continue;
             next();
-            if (::link(bytesOf(m.target).constData(), bytesOf(keptName(m.target)).constData()) != 0)
+            if (!keep(m.target))
                 fail(m.target, errno);
         }
         for (const Move &m : std::as_const(journal.moves)) {
@@ -318,14 +354,20 @@ void commitFileSet(const QString &folder, const QList<StagedFile> &moves, const 
         } catch (const FsError &error) {
             fail(fileSetJournal(folder), error.error());
         }
-    } catch (...) {
+    } catch (const FsError &error) {
         // A failure the caller's seam threw: the commit is undone as for any step.
         if (!undone) {
             if (!undo(journal))
-                throw FsError(FsError::Code::Unfinished, fileSetJournal(folder), 0);
+                throw FsError(FsError::Code::Unfinished, error.path(), error.error());
             ::unlink(bytesOf(fileSetJournal(folder)).constData());
             syncFolder(folder);
         }
+        throw;
+    } catch (...) {
+        if (!undo(journal))
+            throw FsError(FsError::Code::Unfinished, fileSetJournal(folder), 0);
+        ::unlink(bytesOf(fileSetJournal(folder)).constData());
+        syncFolder(folder);
         throw;
     }
     // Recorded: the new set stands. What is left is tidying, which a later

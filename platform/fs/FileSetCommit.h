@@ -18,9 +18,9 @@
 // The commit first writes a journal into `folder` (".commit-journal", flushed
 // to disk with the folder) that lists every move and removal; then it keeps
 // each file it replaces or removes under a second name beside it (a hard link,
-// ".<name>.~before"), moves the staged files into place, removes the obsolete
-// files to their kept names, and records in the journal that the commit is
-// complete. Only then are the kept files and the journal removed. So:
+// ".<name>.~before"; a copy where the file system has no hard links), moves the staged files into place, removes the
+// obsolete files to their kept names, and records in the journal that the commit is complete. Only then are the kept
+// files and the journal removed. So:
 // - a kill before the record leaves the journal in its "prepared" state:
 //   recoverFileSet() undoes the commit (every kept file back, every new file
 //   that had no predecessor removed, every staged file removed) and the set is
@@ -44,12 +44,14 @@ struct StagedFile
 // is recovered first (recoverFileSet()). A step that fails undoes the steps
 // before it and throws FsError(WriteFailed) naming the file and the operating
 // system's answer: the set is then as it was. Where even the undo fails (the
-// disk went away), throws FsError(Unfinished): the journal stays, and the next
-// recoverFileSet() undoes the commit.
+// disk went away), throws FsError(Unfinished) naming the file that failed
+// first: the journal and the kept files stay, and the next recoverFileSet()
+// undoes the commit once the cause is mended.
 //
 // `beforeStep`, when given, is called with the number of each step (0, 1, …)
 // before the step changes anything on disk: the seam by which the tests stop a
-// commit at every step.
+// commit at every step. What it throws fails the step (an FsError as the
+// step's own failure) and is thrown on after the undo.
 void commitFileSet(const QString &folder, const QList<StagedFile> &moves, const QStringList &removals,
                    const std::function<void(int step)> &beforeStep = {});
 

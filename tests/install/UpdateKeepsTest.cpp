@@ -489,6 +489,47 @@ TEST_F(UpdateTest, aKeptFileThatIsNoWritableFileStopsTheUpdateWithItsCauseFirst)
     }
 }
 
+// Where even putting back fails (here the kept agency list is taken away by a
+// folder in its place once the new one is in), the message says the update
+// stopped half-way and what to do; once the cause is mended, the next update
+// puts the installation back and goes through with the user's rows.
+TEST_F(UpdateTest, anUpdateThatCannotPutBackSaysItStoppedHalfWayAndTheNextOneMendsIt)
+{
+    makeUsersInstallationOfTheVersionBefore();
+    const QString kept = path("MDB/System/.UserData.mdb.~before");
+    QByteArray agencies;
+    try {
+        update([&](int) {
+            if (!agencies.isEmpty() || QFileInfo::exists(path(UserData.file) + QStringLiteral(".building")))
+                return;
+            QFile f(kept);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            agencies = f.readAll();
+            f.close();
+            QFile::remove(kept);
+            QDir().mkpath(kept + QStringLiteral("/in the way"));
+            throw platform::fs::FsError(platform::fs::FsError::Code::WriteFailed, path("OTHER/BOBUNBANGO.ini"), ENOSPC);
+        });
+        ADD_FAILURE() << "the update went through";
+    } catch (const InstallError &e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("The update stopped half-way"))) << e.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("run plenora-install on it again"))) << e.what();
+    }
+    ASSERT_FALSE(agencies.isEmpty());
+    // The cause mended: the kept file where it was.
+    QDir(kept).removeRecursively();
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(agencies);
+    }
+    update();
+    EXPECT_EQ(agenciesAsTheStartReadsThem(), QStringList{QStringLiteral("登録した代理店")});
+    EXPECT_EQ(designs(), QStringList{QStringLiteral("山田様/山ｘ")});
+    EXPECT_TRUE(commitLeftovers().isEmpty()) << commitLeftovers().join(u' ').toStdString();
+}
+
 // An update removes from MDB/System only the databases an earlier build made
 // there and this one no longer makes; the user's own files stay.
 TEST_F(UpdateTest, anUpdateRemovesOnlyWhatTheInstallerMadeInTheSystemFolder)

@@ -355,6 +355,12 @@ public:
                                                "file this version installs). The update stopped and the "
                                                "installation is as it was: move it away, then update again")
                                     .arg(file));
+        case platform::fs::FsError::Code::SymbolicLink:
+            return InstallError(InstallError::Code::Target,
+                                QStringLiteral("%1 is a symbolic link to a folder, which an update never moves "
+                                               "files through. The update stopped and the installation is as it "
+                                               "was: put the folder itself in its place, then update again")
+                                    .arg(file));
         case platform::fs::FsError::Code::Unfinished:
             return InstallError(
                 InstallError::Code::Target,

@@ -90,15 +90,33 @@ QByteArray encode(const Journal &journal, const QDir &base)
         .toJson();
 }
 
-// A path of the journal, inside the folder only (a journal that names
-// anything outside it is not the commit's own and is refused).
+// The first folder between `base` and the file at `path` (below it) that is
+// a symbolic link; empty when there is none.
+QString linkedFolder(const QString &base, const QString &path)
+{
+    const QStringList parts = QDir(base).relativeFilePath(path).split(u'/');
+    QString folder = QDir(base).absolutePath();
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        folder += u'/' + parts[i];
+        struct stat st
+        {
+        };
+        if (::lstat(bytesOf(folder).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            return folder;
+    }
+    return {};
+}
+
+// A path of the journal, inside the folder only and through no linked
+// folder (a journal that names anything elsewhere is not the commit's own and
+// is refused: its moves and removals could reach any file).
 std::optional<QString> inside(const QDir &base, const QJsonValue &value)
 {
     const QString relative = value.toString();
     if (relative.isEmpty() || QDir::isAbsolutePath(relative))
         return std::nullopt;
     const QString path = QDir::cleanPath(base.absoluteFilePath(relative));
-    if (!path.startsWith(base.absolutePath() + u'/'))
+    if (!path.startsWith(base.absolutePath() + u'/') || !linkedFolder(base.absolutePath(), path).isEmpty())
         return std::nullopt;
     return path;
 }
@@ -286,6 +304,9 @@ void commitFileSet(const QString &folder, const QList<StagedFile> &moves, const 
         };
         if (!target.startsWith(base + u'/') || !QFileInfo(s.staged).absoluteFilePath().startsWith(base + u'/'))
             throw FsError(FsError::Code::WriteFailed, target, EXDEV);
+        // What a recovery would refuse to touch is not begun.
+        if (const QString linked = linkedFolder(base, target); !linked.isEmpty())
+            throw FsError(FsError::Code::SymbolicLink, linked, 0);
         const bool existed = ::lstat(bytesOf(target).constData(), &st) == 0;
         // Only a file can be kept and put back; a folder or FIFO in a file's
         // place stops the commit before anything changed.
@@ -302,6 +323,10 @@ void commitFileSet(const QString &folder, const QList<StagedFile> &moves, const 
         const QString path = QFileInfo(r).absoluteFilePath();
         if (!present(path))
             continue;
+        if (!path.startsWith(base + u'/'))
+            throw FsError(FsError::Code::WriteFailed, path, EXDEV);
+        if (const QString linked = linkedFolder(base, path); !linked.isEmpty())
+            throw FsError(FsError::Code::SymbolicLink, linked, 0);
         journal.removals.append(path);
         folders.insert(QFileInfo(path).absolutePath());
         ::unlink(bytesOf(keptName(path)).constData());

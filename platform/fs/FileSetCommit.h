@@ -29,7 +29,10 @@
 //   the kept files and the journal, and the set is the new one.
 // Every path of the journal is relative to `folder`, so that a folder moved
 // meanwhile is recovered all the same. The staged files, the targets and the
-// removals must lie in `folder` or below it, on its file system.
+// removals must lie in `folder` or below it, on its file system, and no
+// folder between (below `folder`) may be a symbolic link: a commit that
+// would pass through one throws FsError(SymbolicLink) naming it before it
+// changes anything, and a journal that names such a path is refused.
 
 namespace platform::fs {
 

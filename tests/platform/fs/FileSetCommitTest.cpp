@@ -155,8 +155,10 @@ TEST_F(FileSetCommit, aFailedStepLeavesTheOldSetAndNamesTheFile)
     EXPECT_EQ(files().value(QStringLiteral("MDB/System/System.mdb")), "system before");
 }
 
-// A journal that cannot be read, or names a file outside its folder, is
-// nobody's commit to recover: nothing is guessed, nothing outside is touched.
+// A journal that cannot be read, or names a file outside its folder (by its
+// path or through a linked folder), is nobody's commit to recover: nothing is
+// guessed, nothing outside is touched; nor does a commit begin through a
+// linked folder.
 TEST_F(FileSetCommit, aJournalThatIsDamagedOrPointsOutsideItsFolderIsRefused)
 {
     QTemporaryDir outside;
@@ -170,7 +172,11 @@ TEST_F(FileSetCommit, aJournalThatIsDamagedOrPointsOutsideItsFolderIsRefused)
                                               R"("existed":false}],"removals":[]})")
                                    .arg(QFileInfo(outside.path()).fileName())
                                    .toUtf8();
-    for (const QByteArray &journal : {QByteArray("{\"state\":\"prep"), escapes}) {
+    // A folder of the set that is a link to the outside folder.
+    ASSERT_TRUE(QFile::link(outside.path(), path(QStringLiteral("MDB"))));
+    const QByteArray throughALink =
+        R"({"state":"prepared","moves":[{"staged":"a","target":"MDB/kept.txt","existed":false}],"removals":[]})";
+    for (const QByteArray &journal : {QByteArray("{\"state\":\"prep"), escapes, throughALink}) {
         QFile::remove(fileSetJournal(m_dir.path()));
         QFile f(fileSetJournal(m_dir.path()));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -187,4 +193,18 @@ TEST_F(FileSetCommit, aJournalThatIsDamagedOrPointsOutsideItsFolderIsRefused)
         EXPECT_EQ(kept.readAll(), "someone else's");
         EXPECT_TRUE(QFileInfo::exists(fileSetJournal(m_dir.path())));
     }
+
+    QFile::remove(fileSetJournal(m_dir.path()));
+    write(QStringLiteral("MDB/kept.txt.building"), "new");
+    try {
+        commitFileSet(m_dir.path(),
+                      {{path(QStringLiteral("MDB/kept.txt.building")), path(QStringLiteral("MDB/kept.txt"))}}, {});
+        ADD_FAILURE() << "committed";
+    } catch (const FsError &e) {
+        EXPECT_EQ(e.code(), FsError::Code::SymbolicLink);
+        EXPECT_EQ(e.path(), path(QStringLiteral("MDB")));
+    }
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "someone else's");
 }

@@ -63,7 +63,10 @@ void hostile(benchmark::State &state)
     state.SetLabel(kind.name);
     open(state, kind.make());
 }
-BENCHMARK(hostile)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(hostile)
+    ->DenseRange(0, int(testing::hostilePackages().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void largeSheet(benchmark::State &state) { open(state, testing::workbookOfCells(100'000)); }
 BENCHMARK(largeSheet)->Unit(benchmark::kMillisecond)->Iterations(1);

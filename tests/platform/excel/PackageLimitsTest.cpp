@@ -48,23 +48,34 @@ TEST(PackageLimits, aPackageInflatingFarBeyondItsSizeIsRefusedAtOnce)
 }
 
 // Each kind of workbook that inflates within the zip limits is refused by the limit
-// on what its content would cost, before the sheet model holds it.
+// on what its content would cost, before the sheet model holds it, or, when the
+// limits let it through, opens, each part read once however many sheets name it.
 class HostilePackageTest : public ::testing::TestWithParam<platform::excel::testing::HostilePackage>
 {
 };
 
-TEST_P(HostilePackageTest, isRefusedByWhatItsContentWouldCost)
+TEST_P(HostilePackageTest, isRefusedByWhatItsContentWouldCostOrOpens)
 {
     const platform::excel::testing::HostilePackage &hostile = GetParam();
     const QByteArray bytes = hostile.make();
-    ASSERT_LT(bytes.size(), 16 * 1024 * 1024) << "a file far smaller than what it inflates to";
+    ASSERT_LT(bytes.size(), 24 * 1024 * 1024) << "a file far smaller than what it inflates to";
     Application app;
+    if (!hostile.refusal) {
+        try {
+            Workbook &book = app.Workbooks().OpenBytes(bytes, QStringLiteral("hostile.xlsx"));
+            EXPECT_GE(book.Sheets().Count(), 1);
+        } catch (const ExcelError &e) {
+            ADD_FAILURE() << hostile.name << " refused: " << e.context().toStdString();
+        }
+        return;
+    }
     try {
         app.Workbooks().OpenBytes(bytes, QStringLiteral("hostile.xlsx"));
         ADD_FAILURE() << hostile.name << " opened";
     } catch (const ExcelError &e) {
         EXPECT_EQ(e.code(), ExcelErrorCode::BadPackage);
         EXPECT_TRUE(e.context().contains(QLatin1String(hostile.refusal))) << e.context().toStdString();
+        EXPECT_TRUE(e.context().startsWith(QLatin1String("xl/"))) << "names the part: " << e.context().toStdString();
     }
     EXPECT_EQ(app.Workbooks().Count(), 0);
 }

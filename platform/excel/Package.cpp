@@ -163,8 +163,13 @@ bool read(const QByteArray &bytes, Workbook &book)
     // further sheet is a copy of the first, which shares its texts and kept XML.
     QHash<QString, const Worksheet *> sheetOfPart;
     QHash<QString, const Drawing *> drawingOfPart;
+    // The workbook's relationships by id (the first of an id), looked up once a sheet.
+    QHash<QString, const Relationship *> bookRelById;
+    for (const Relationship &r : bookRels.relationships)
+        if (!bookRelById.contains(r.id))
+            bookRelById.insert(r.id, &r);
     for (const workbookPart::SheetEntry &entry : info.sheets) {
-        const Relationship *rel = bookRels.find(entry.relId);
+        const Relationship *rel = bookRelById.value(entry.relId);
         if (!rel)
             throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("sheet without part: ") + entry.name);
         const QString sheetPath = RelationshipsPart::resolve(bookPath, rel->target);

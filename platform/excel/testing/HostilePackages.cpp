@@ -3,6 +3,7 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/RelationshipsPart.h"
 #include "platform/excel/ZipArchive.h"
 
 #include <QRandomGenerator>
@@ -268,6 +269,27 @@ QByteArray largeSheetPartOfManySheets()
                        40);
 }
 
+QByteArray relationshipsOfManySheets()
+{
+    // 200,000 relationships of the workbook (28 MB, just under a part's size), and 9,999
+    // sheets that each name the last.
+    ZipArchive zip = smallWorkbook();
+    const QString relsPath = QStringLiteral("xl/_rels/workbook.xml.rels");
+    QByteArray rels = zip.entry(relsPath);
+    const QByteArray last = "rIdX199999";
+    QByteArray many;
+    many.reserve(200'000 * 140);
+    for (int i = 0; i < 200'000; ++i)
+        many += "<Relationship Id=\"rIdX" + QByteArray::number(i) + "\" Type=\"" + relType::worksheet.toLatin1()
+                + "\" Target=\"worksheets/sheet1.xml\"/>";
+    rels.replace("</Relationships>", many + "</Relationships>");
+    zip.setEntry(relsPath, rels);
+    QByteArray book = sheetsNamingOnePart(zip, 9'999);
+    book.replace("r:id=\"" + firstSheetRelId(zip) + "\"", "r:id=\"" + last + "\"");
+    zip.setEntry(QStringLiteral("xl/workbook.xml"), book);
+    return zip.toBytes();
+}
+
 QByteArray rowsOfOnePartShared(const QByteArray &row)
 {
     QByteArray xml = kSheetHead;
@@ -299,6 +321,7 @@ const std::vector<HostilePackage> &hostilePackages()
         {"protectionJustUnderTheAttributeLimitSharedBySheets", nullptr, protectionJustUnderTheAttributeLimit},
         {"protectionOfMillionsOfAttributesSharedBySheets", "attributes", protectionOfMillionsOfAttributes},
         {"largeSheetPartNamedByManySheets", nullptr, largeSheetPartOfManySheets},
+        {"relationshipsOfManySheets", nullptr, relationshipsOfManySheets},
         {"emptyRowsSharedBySheets", nullptr, emptyRowsOfManySheets},
         {"hiddenRowsSharedBySheets", "cells, rows", hiddenRowsOfManySheets},
     };

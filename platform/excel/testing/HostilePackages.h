@@ -33,7 +33,8 @@ struct HostilePackage
 // over it: column records over the same wide span, sheet entries naming one sheet
 // part, a number format of megabytes shared by thousands of cell formats, a
 // protection tag of millions of attributes, a sheet part of 31 MB and rows
-// without cells, each named by many sheets.
+// without cells, each named by many sheets, and sheets that name the last of
+// 200,000 relationships.
 const std::vector<HostilePackage> &hostilePackages();
 
 // A workbook of one sheet holding `cells` numeric cells, in rows of 100: what the

@@ -190,14 +190,19 @@ case "$cmd" in
         ASAN_OPTIONS=detect_leaks=0 phase build cmake --build "$BUILD-fuzz" -j "$JOBS" --target fuzz_targets
         export ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1
         PLENORA_FUZZ_SEEDS=$BUILD-fuzz/fuzz/seeds QT_QPA_PLATFORM=offscreen "$BUILD-fuzz/fuzz/tests_fuzz_seeds"
+        failed=()
         for target in "$BUILD-fuzz"/fuzz/fuzz_*; do
             name=$(basename "$target")
             mkdir -p "$BUILD-fuzz/fuzz/corpus/$name"
             echo "== $name, $seconds s"
             QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 \
                 -print_final_stats=1 -artifact_prefix="$BUILD-fuzz/fuzz/$name-" \
-                "$BUILD-fuzz/fuzz/corpus/$name" "$BUILD-fuzz/fuzz/seeds/$name"
+                "$BUILD-fuzz/fuzz/corpus/$name" "$BUILD-fuzz/fuzz/seeds/$name" || failed+=("$name")
         done
+        if [ ${#failed[@]} -gt 0 ]; then
+            echo "Faults found by: ${failed[*]} (the inputs are in $BUILD-fuzz/fuzz/)"
+            exit 1
+        fi
         ;;
     bench)
         build

@@ -32,7 +32,8 @@ struct SheetData;
 // holds again.
 //
 // The limits leave the system's largest output, a batch of a thousand insured
-// (7.5 million tags, 461,000 cells, no part above 7,000 tags), room to grow.
+// (1,000 sheets, 7.5 million tags and 4.6 million attributes, no part above 7,000
+// tags or 5,100 attributes, 589,000 entries of which 461,000 cells), room to grow.
 class PackageBudget
 {
 public:

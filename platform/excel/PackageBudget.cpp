@@ -43,7 +43,30 @@ qint64 occurrences(const QByteArray &xml, char ch)
 
 qint64 PackageBudget::tags(const QByteArray &xml) { return occurrences(xml, '<'); }
 
-qint64 PackageBudget::attributes(const QByteArray &xml) { return occurrences(xml, '='); }
+qint64 PackageBudget::attributes(const QByteArray &xml)
+{
+    // Each '=' inside a tag and outside a quoted value: a text of the sheet ("=====")
+    // holds no attribute.
+    qint64 count = 0;
+    const char *p = xml.constData();
+    const char *const end = p + xml.size();
+    while (p < end) {
+        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            break;
+        for (++p; p < end && *p != '>'; ++p) {
+            if (*p == '=') {
+                ++count;
+            } else if (*p == '"' || *p == '\'') {
+                const void *close = std::memchr(p + 1, *p, size_t(end - p - 1));
+                if (!close)
+                    return count;
+                p = static_cast<const char *>(close);
+            }
+        }
+    }
+    return count;
+}
 
 qint64 PackageBudget::entries(const SheetData &sheet)
 {

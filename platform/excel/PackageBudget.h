@@ -22,8 +22,8 @@ struct SheetData;
 //   budget.addSheet(sheetData, "xl/worksheets/sheet1.xml");
 //
 // Markup is counted by its tags (each '<', opening or closing), which bounds the
-// elements and texts a parser makes of it, and by its attributes (each '='), which
-// a parser makes nodes of too; both counts run over the bytes before they are
+// elements and texts a parser makes of it, and by its attributes (each '=' inside a
+// tag), which a parser makes nodes of too; both counts run over the bytes before they are
 // parsed. A parsed part is freed once read; drawings stay as their XML until
 // something looks at their shapes (Drawing::compact), so what stays with an open
 // workbook is its cells, its strings and the bytes of its drawings. The reader
@@ -70,7 +70,7 @@ public:
 
     // The tags of markup: the count the limits above are in.
     static qint64 tags(const QByteArray &xml);
-    // The attributes of markup (each '=': one in an attribute, a few more in texts).
+    // The attributes of markup (each '=' inside a tag and outside a quoted value).
     static qint64 attributes(const QByteArray &xml);
     // The entries of a sheet's model that the entry limit counts.
     static qint64 entries(const SheetData &sheet);

@@ -3,6 +3,7 @@
 // hold; parts that nothing refers to are never inflated.
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/PackageBudget.h"
 #include "platform/excel/SheetData.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -178,6 +179,21 @@ TEST(PackageLimits, aLaterColumnRecordOverridesAnEarlierOneAndAnEmptyRowIsNotKep
         EXPECT_EQ(d.columns.at(e.column).hidden, e.hidden) << e.column;
     }
     EXPECT_EQ(d.columns.size(), 5u);
+}
+
+// Markup is counted before it is parsed: attributes are the '=' inside tags, not those
+// of a text or of a quoted value.
+TEST(PackageLimits, attributesAreCountedInsideTagsOnly)
+{
+    const std::pair<QByteArray, qint64> cases[] = {
+        {"<a x=\"1\" y='2'/>", 2},
+        {"<t>=====</t>", 0},
+        {"<f a=\"IF(A1=B1,1,0)\" b='>='>x=y</f>", 2},
+        {"<a x=\"unclosed", 1},
+        {"", 0},
+    };
+    for (const auto &[xml, attributes] : cases)
+        EXPECT_EQ(PackageBudget::attributes(xml), attributes) << xml.constData();
 }
 
 TEST(PackageLimits, partsNothingRefersToAreNotInflated)

@@ -299,6 +299,37 @@ QByteArray rowsOfOnePartShared(const QByteArray &row)
     return sharedSheet(xml + kSheetTail, 12);
 }
 
+// A sheet part of one element repeated `count` times after its (empty) cells.
+QByteArray sheetOfRepeated(const QByteArray &head, const QByteArray &item, const QByteArray &tail, int count)
+{
+    QByteArray xml = kSheetHead + "</sheetData>" + head;
+    xml.reserve(item.size() * count + 256);
+    for (int i = 0; i < count; ++i)
+        xml += item;
+    return withPart(smallWorkbook(), QString::fromLatin1(sheetPart(1)), xml + tail + "</worksheet>");
+}
+QByteArray manyMerges()
+{
+    return sheetOfRepeated("<mergeCells>", "<mergeCell ref=\"A1:B2\"/>", "</mergeCells>", 999'000);
+}
+
+QByteArray manyConditionalFormats()
+{
+    // 800,000 of them are just under a part's 32 MB.
+    return sheetOfRepeated("", "<conditionalFormatting sqref=\"A1\"/>", "", 800'000);
+}
+QByteArray manyDefinedNames()
+{
+    // Two tags a name: 499,000 of them are just under a part's tags.
+    ZipArchive zip = smallWorkbook();
+    QByteArray book = zip.entry(QStringLiteral("xl/workbook.xml"));
+    QByteArray names = "<definedNames>";
+    for (int i = 0; i < 499'000; ++i)
+        names += "<definedName name=\"n" + QByteArray::number(i) + "\">Sheet1!$A$1</definedName>";
+    book.replace("</sheets>", "</sheets>" + names + "</definedNames>");
+    return withPart(zip, QStringLiteral("xl/workbook.xml"), book);
+}
+
 QByteArray emptyRowsOfManySheets() { return rowsOfOnePartShared("<row/>"); }
 QByteArray hiddenRowsOfManySheets() { return rowsOfOnePartShared("<row hidden=\"1\"/>"); }
 
@@ -324,6 +355,16 @@ const std::vector<HostilePackage> &hostilePackages()
         {"relationshipsOfManySheets", nullptr, relationshipsOfManySheets},
         {"emptyRowsSharedBySheets", nullptr, emptyRowsOfManySheets},
         {"hiddenRowsSharedBySheets", "cells, rows", hiddenRowsOfManySheets},
+    };
+    return kinds;
+}
+
+const std::vector<HostilePackage> &fullPartsWithinTheLimits()
+{
+    static const std::vector<HostilePackage> kinds{
+        {"mergedAreasOfOnePart", nullptr, manyMerges},
+        {"conditionalFormatsOfOnePart", nullptr, manyConditionalFormats},
+        {"definedNamesOfTheWorkbook", nullptr, manyDefinedNames},
     };
     return kinds;
 }

@@ -37,6 +37,12 @@ struct HostilePackage
 // 200,000 relationships.
 const std::vector<HostilePackage> &hostilePackages();
 
+// Workbooks of one part filled up to its limits with what the reader keeps of each
+// element besides cells: merged areas, conditional formats, defined names. They
+// open (the benchmark measures what they cost; each takes seconds under the
+// sanitizers, so the tests leave them out).
+const std::vector<HostilePackage> &fullPartsWithinTheLimits();
+
 // A workbook of one sheet holding `cells` numeric cells, in rows of 100: what the
 // limits must still let through.
 QByteArray workbookOfCells(int cells);

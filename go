@@ -192,6 +192,7 @@ case "$cmd" in
         PLENORA_FUZZ_SEEDS=$BUILD-fuzz/fuzz/seeds QT_QPA_PLATFORM=offscreen "$BUILD-fuzz/fuzz/tests_fuzz_seeds"
         failed=()
         for target in "$BUILD-fuzz"/fuzz/fuzz_*; do
+            [ -f "$target" ] && [ -x "$target" ] || continue # not an input a run left
             name=$(basename "$target")
             mkdir -p "$BUILD-fuzz/fuzz/corpus/$name"
             echo "== $name, $seconds s"

@@ -10,6 +10,7 @@
 #   ./go build   install missing packages and build
 #   ./go setup   install missing Debian packages only
 #   ./go paper   render the first page of every filled output kind into docs/paper
+#   ./go fuzz [seconds]  run each fuzz target of tests/fuzz that long (default 60)
 #   ./go format        format every tracked C++ file with .clang-format
 #   ./go format-check  list the tracked C++ files that ./go format would change
 set -euo pipefail
@@ -179,6 +180,31 @@ case "$cmd" in
         /usr/bin/python3 tests/support/render_paper.py "$paper" docs/paper
         rm -rf "$paper"
         ;;
+    fuzz)
+        # The fuzz targets in a tree of their own, whose code is instrumented for
+        # libFuzzer's coverage besides the sanitizers; each starts from the seeds the
+        # tests write and from what its earlier runs kept (build-fuzz/fuzz/corpus).
+        seconds=${2:-60}
+        phase setup setup
+        phase configure configure "$BUILD-fuzz" -DPLENORA_SANITIZE=ON -DPLENORA_FUZZ=ON -DPLENORA_BENCH=OFF
+        ASAN_OPTIONS=detect_leaks=0 phase build cmake --build "$BUILD-fuzz" -j "$JOBS" --target fuzz_targets
+        export ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1
+        PLENORA_FUZZ_SEEDS=$BUILD-fuzz/fuzz/seeds QT_QPA_PLATFORM=offscreen "$BUILD-fuzz/fuzz/tests_fuzz_seeds"
+        failed=()
+        for target in "$BUILD-fuzz"/fuzz/fuzz_*; do
+            [ -f "$target" ] && [ -x "$target" ] || continue # not an input a run left
+            name=$(basename "$target")
+            mkdir -p "$BUILD-fuzz/fuzz/corpus/$name"
+            echo "== $name, $seconds s"
+            QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 \
+                -print_final_stats=1 -artifact_prefix="$BUILD-fuzz/fuzz/$name-" \
+                "$BUILD-fuzz/fuzz/corpus/$name" "$BUILD-fuzz/fuzz/seeds/$name" || failed+=("$name")
+        done
+        if [ ${#failed[@]} -gt 0 ]; then
+            echo "Faults found by: ${failed[*]} (the inputs are in $BUILD-fuzz/fuzz/)"
+            exit 1
+        fi
+        ;;
     bench)
         build
         for b in "$BUILD"/bench/*; do
@@ -194,5 +220,5 @@ case "$cmd" in
         exec "$BUILD/bin/Plenora2012" "${@:2}"
         ;;
     *)
-        sed -n '2,15p' "$0"; exit 2 ;;
+        sed -n '2,16p' "$0"; exit 2 ;;
 esac

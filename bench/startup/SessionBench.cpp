@@ -54,11 +54,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -201,14 +203,19 @@ int session(int argc, char **argv, const QString &root)
     const double start = qEnvironmentVariable("PLENORA_BENCH_STARTED_MS").toDouble(&started);
     if (!started)
         fail("no start time");
+    // The parts of the menu's wait: the process loaded (its libraries linked,
+    // before main), the application object made, the program's start done.
+    report("loaded", nowMs() - start);
     // What main() of the program does, on the installation at `root`.
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plenora2012"));
+    report("application", nowMs() - start);
     const auto lock = platform::ui::seams().singleInstance().tryAcquire(root, QStringLiteral("Plenora2012"));
     if (!lock)
         fail("another instance");
     if (!plenora::startMainProgram(app, root))
         fail("the start");
+    report("started", nowMs() - start);
 
     auto &menu = platform::ui::Forms::instance<plenora::frmMain>();
     menu.setProgramFolder(root);
@@ -277,33 +284,100 @@ struct Installation
     }
 };
 
-void BM_FirstMinute(benchmark::State &state)
+QString installationRoot()
 {
     static Installation installation;
+    return installation.dir.path();
+}
+
+// One process started as the benchmark starts them: its lines ("menu 153.2")
+// into `figures`; false (with the benchmark's error set) when it failed.
+bool runProcess(benchmark::State &state, const QString &program, const QStringList &arguments,
+                const QString &cacheFolder, std::map<std::string, double> &figures)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The user's kept keys (platform/db/KeptKeys.h) in the benchmark's own folder.
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder);
+    env.insert(QStringLiteral("PLENORA_BENCH_STARTED_MS"), QString::number(nowMs(), 'f', 3));
+    child.setProcessEnvironment(env);
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        state.SkipWithError(("the process failed: " + child.readAllStandardOutput().toStdString()
+                             + child.readAllStandardError().right(2000).toStdString())
+                                .c_str());
+        return false;
+    }
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            figures[parts[0].toStdString()] = parts[1].toDouble();
+    }
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The sessions, each beside the floor: the bare Qt process showing a window
+// (bench/startup/QtWindowFloor.cpp) started just before it, so that each pair
+// meets the machine in the same state. The counters are the means of the
+// runs; `menu_vs_floor` is the median of the pairs' ratios of the menu's wait
+// to the floor's.
+void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder)
+{
+    const QString root = installationRoot();
+    const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/floors/bench_qt_window_floor");
     std::map<std::string, double> sums;
+    std::vector<double> ratios;
     for (auto _ : state) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("PLENORA_BENCH_STARTED_MS"), QString::number(nowMs(), 'f', 3));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), installation.dir.path()});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-            state.SkipWithError(("the session failed: " + child.readAllStandardOutput().toStdString()
-                                 + child.readAllStandardError().right(2000).toStdString())
-                                    .c_str());
+        const QString cache = cacheFolder();
+        std::map<std::string, double> figures;
+        if (!runProcess(state, floor, {}, cache, figures)
+            || !runProcess(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), root}, cache,
+                           figures))
             return;
-        }
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> parts = line.split(' ');
-            if (parts.size() == 2)
-                sums[parts[0].toStdString()] += parts[1].toDouble();
-        }
+        for (const auto &[wait, ms] : figures)
+            sums[wait] += ms;
+        if (figures["floor"] > 0)
+            ratios.push_back(figures["menu"] / figures["floor"]);
     }
     for (const auto &[wait, sum] : sums)
         state.counters[wait + (wait == "peak" ? "_mb" : "_ms")] = sum / double(state.iterations());
+    state.counters["menu_vs_floor"] = median(ratios);
+}
+
+// A user's start on any day after the first: the keys the user's earlier
+// start derived are kept (one session before the timed ones derives them).
+void BM_FirstMinute(benchmark::State &state)
+{
+    static QTemporaryDir cache;
+    static bool earlierStart = false;
+    if (!earlierStart) {
+        std::map<std::string, double> figures;
+        earlierStart = true;
+        runProcess(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), installationRoot()},
+                   cache.path(), figures);
+    }
+    runSessions(state, [] { return cache.path(); });
 }
 BENCHMARK(BM_FirstMinute)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first start of a user: no key kept yet, every one derived.
+void BM_FirstStartOfAUser(benchmark::State &state)
+{
+    static QTemporaryDir caches;
+    static int n = 0;
+    runSessions(state, [] { return caches.filePath(QString::number(++n)); });
+}
+BENCHMARK(BM_FirstStartOfAUser)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

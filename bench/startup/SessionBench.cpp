@@ -1,23 +1,30 @@
 // The waits of a user's first minute with the main program, each in a new
-// process (so that no database key is derived yet) that starts as the
-// program does (its start, programs/Plenora2012/start), offscreen, on the demo
-// installation: the start to the main menu shown, "保障内容入力画面" to the
-// coverage screen shown, "データ読込" to the storage dialog shown with its
-// list, "読込" of the saved design "見本 セットプラン" to the dialog closed with
-// the design on the screen, and the first "保険料計算 (F8)" of the demo's
-// eleven-line design. Targets: the menu < 200 ms, each of the others < 100 ms.
-// Then the report run as a user makes it: "設計書印刷" to the report selection,
-// the illustration with its paid-up and payment-change trials chosen, Ctrl+E
-// to the closing message with the encrypted workbook saved (the save dialog
-// and the message boxes answered by their seams, no process started), and
-// the session's peak resident size (VmHWM, target < 150 MB).
+// process that starts as the program does (its start,
+// programs/Plenora2012/start), offscreen, on the demo installation: the start
+// to the main menu shown, "保障内容入力画面" to the coverage screen shown,
+// "データ読込" to the storage dialog shown with its list, "読込" of the saved
+// design "見本 セットプラン" to the dialog closed with the design on the screen,
+// and the first "保険料計算 (F8)" of the demo's eleven-line design. Targets:
+// the menu < 200 ms and at most 1.5 times the floor (a bare Qt process showing
+// a window, started beside each session), each of the others < 100 ms. Then
+// the report run as a user makes it: "設計書印刷" to the report selection, the
+// illustration with its paid-up and payment-change trials chosen, Ctrl+E to
+// the closing message with the encrypted workbook saved (the save dialog and
+// the message boxes answered by their seams, no process started), and the
+// session's peak resident size (VmHWM, target < 150 MB).
+//
+// BM_FirstMinute is a user's start on any day after the first: the database
+// keys the user's earlier start derived are kept (a session before the timed
+// ones derives them into the benchmark's own folder of kept keys).
+// BM_FirstStartOfAUser starts each session with no key kept.
 //
 // The benchmark starts this program again with "--session <installation>"
 // for each run (the start timed from before the new process exists); that
 // process goes through the screens as a user does, by their buttons and keys,
-// and prints one line per wait ("menu 153.2"). Reported as counters in
-// milliseconds and the peak in megabytes (the mean of the runs; use
-// --benchmark_repetitions for medians).
+// and prints one line per wait ("menu 153.2"), with the parts of the menu's
+// wait: the process loaded (before main()), the application object made, the
+// program's start done. Reported as counters in milliseconds and the peak in
+// megabytes (the medians of the runs).
 #include "programs/Plenora2012/start/ProgramStart.h"
 
 #include "bench/screen/ElevenLineEntry.h"
@@ -328,14 +335,15 @@ double median(std::vector<double> values)
 
 // The sessions, each beside the floor: the bare Qt process showing a window
 // (bench/startup/QtWindowFloor.cpp) started just before it, so that each pair
-// meets the machine in the same state. The counters are the means of the
-// runs; `menu_vs_floor` is the median of the pairs' ratios of the menu's wait
-// to the floor's.
+// meets the machine in the same state. The counters are the medians of the
+// runs (one run that meets a busy moment of the machine does not move them);
+// `menu_vs_floor` is the median of the pairs' ratios of the menu's wait to
+// the floor's.
 void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder)
 {
     const QString root = installationRoot();
     const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/floors/bench_qt_window_floor");
-    std::map<std::string, double> sums;
+    std::map<std::string, std::vector<double>> runs;
     std::vector<double> ratios;
     for (auto _ : state) {
         const QString cache = cacheFolder();
@@ -345,12 +353,12 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
                            figures))
             return;
         for (const auto &[wait, ms] : figures)
-            sums[wait] += ms;
+            runs[wait].push_back(ms);
         if (figures["floor"] > 0)
             ratios.push_back(figures["menu"] / figures["floor"]);
     }
-    for (const auto &[wait, sum] : sums)
-        state.counters[wait + (wait == "peak" ? "_mb" : "_ms")] = sum / double(state.iterations());
+    for (const auto &[wait, values] : runs)
+        state.counters[wait + (wait == "peak" ? "_mb" : "_ms")] = median(values);
     state.counters["menu_vs_floor"] = median(ratios);
 }
 

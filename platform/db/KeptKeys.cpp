@@ -160,8 +160,7 @@ void KeptKeys::keep(const QByteArray &name, const QByteArray &hexKey)
     const Descriptor folder(openFolder(true));
     if (folder.get() < 0)
         return;
-    const Descriptor file(
-        ::openat(folder.get(), FileName, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const Descriptor file(::openat(folder.get(), FileName, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0 || !isPrivate(file.get(), false))
         return;
     struct stat st

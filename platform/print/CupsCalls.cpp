@@ -101,8 +101,7 @@ ipp_status_t cupsLastError() { return cups().lastError(); }
 
 const char *cupsLastErrorString() { return cups().lastErrorString(); }
 
-int cupsPrintFile(const char *printer, const char *filename, const char *title, int numOptions,
-                  cups_option_t *options)
+int cupsPrintFile(const char *printer, const char *filename, const char *title, int numOptions, cups_option_t *options)
 {
     return cups().printFile(printer, filename, title, numOptions, options);
 }

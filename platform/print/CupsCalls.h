@@ -27,8 +27,7 @@ cups_dest_t *cupsGetNamedDest(http_t *http, const char *name, const char *instan
 const char *cupsGetOption(const char *name, int numOptions, cups_option_t *options);
 ipp_status_t cupsLastError();
 const char *cupsLastErrorString();
-int cupsPrintFile(const char *printer, const char *filename, const char *title, int numOptions,
-                  cups_option_t *options);
+int cupsPrintFile(const char *printer, const char *filename, const char *title, int numOptions, cups_option_t *options);
 const char *cupsServer();
 void httpClose(http_t *http);
 http_t *httpConnect2(const char *host, int port, http_addrlist_t *addrlist, int family, http_encryption_t encryption,

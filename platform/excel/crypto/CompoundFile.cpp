@@ -155,6 +155,15 @@ void writeNode(GsfOutfile *parent, const Node &node)
 
 bool hasSignature(const QByteArray &bytes) { return bytes.startsWith(QByteArrayView(signature, 8)); }
 
+void loadAhead()
+{
+    try {
+        gsf();
+    } catch (const CryptoError &) {
+        // Thrown again by the first Reader or Writer.
+    }
+}
+
 struct Reader::Impl
 {
     GPtr<GsfInput> input;

@@ -1,11 +1,10 @@
 #include "platform/print/PrintSink.h"
 
+#include "platform/print/CupsCalls.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/PrintSession.h"
 
 #include <QFileInfo>
-
-#include "platform/print/CupsCalls.h"
 
 namespace platform::print {
 

@@ -48,14 +48,24 @@ as_root() {
 }
 
 setup() {
-    local missing=()
+    # One dpkg-query for the whole list (a query per package cost most of a
+    # start with nothing to build). A package it does not know is missing; it
+    # names packages without their architecture, so "name:arch" in the list is
+    # looked up by its name.
+    local wanted=() missing=() pkg
+    declare -A installed=()
     while read -r pkg; do
         [ -z "$pkg" ] && continue
         case "$pkg" in \#*) continue ;; esac
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
-        fi
+        wanted+=("$pkg")
     done < install/debian-packages.txt
+    [ ${#wanted[@]} -eq 0 ] && return 0
+    while read -r pkg status; do
+        [ "$status" = "install ok installed" ] && installed[$pkg]=1
+    done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${wanted[@]}" 2> /dev/null || true)
+    for pkg in "${wanted[@]}"; do
+        [ -n "${installed[${pkg%%:*}]:-}" ] || missing+=("$pkg")
+    done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
         as_root apt-get update -qq

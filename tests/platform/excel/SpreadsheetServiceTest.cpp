@@ -135,6 +135,12 @@ protected:
 
     void print() { m_app.ActiveWorkbook().PrintOut(); }
     QString slot() const { return m_cache.filePath(QStringLiteral("office/slot-0")); }
+    // The slot's profile, in its folder of a random name.
+    QString slotProfile() const
+    {
+        const QStringList found = QDir(slot()).entryList({QStringLiteral("profile-*")}, QDir::Dirs);
+        return found.size() == 1 ? slot() + u'/' + found[0] + QStringLiteral("/profile") : QString();
+    }
 
     QTemporaryDir m_cache;
     QTemporaryDir m_tmp;
@@ -152,6 +158,7 @@ TEST_F(Service, printsThroughOneLibreOfficeInAPrivateSeededProfileAndEndsWithThe
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
     ASSERT_TRUE(SpreadsheetService::running());
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     const qint64 group = SpreadsheetService::processGroup();
     print();
     print();
@@ -162,9 +169,11 @@ TEST_F(Service, printsThroughOneLibreOfficeInAPrivateSeededProfileAndEndsWithThe
     EXPECT_GE(groupMembers(group).size(), 2) << "the helper and LibreOffice";
 
     // Owner-only and seeded: LibreOffice found the product version it runs.
-    for (const QString &folder : {m_cache.filePath(QStringLiteral("office")), slot(), slot() + "/profile"})
+    const QString profile = slotProfile();
+    ASSERT_FALSE(profile.isEmpty());
+    for (const QString &folder : {m_cache.filePath(QStringLiteral("office")), slot(), profile})
         EXPECT_EQ(QFileInfo(folder).permissions().toInt() & 0x0077, 0) << qPrintable(folder);
-    QFile settings(slot() + QStringLiteral("/profile/user/registrymodifications.xcu"));
+    QFile settings(profile + QStringLiteral("/user/registrymodifications.xcu"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("ooSetupLastVersion"));
 
@@ -195,24 +204,33 @@ TEST_F(Service, printsThroughOneLibreOfficeInAPrivateSeededProfileAndEndsWithThe
 }
 
 // The program starts its service a while after its start; a print that comes
-// first starts it at once and goes through it.
-TEST_F(Service, aPrintBeforeTheDelayedStartStartsTheServiceAtOnce)
+// first starts it at once, and does not wait for it: it takes the plain
+// command while the service starts. The next print goes through the service.
+TEST_F(Service, aPrintBeforeTheDelayedStartStartsTheServiceAndDoesNotWaitForIt)
 {
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::startAfter(600000);
     EXPECT_EQ(SpreadsheetService::processGroup(), 0);
     print();
     EXPECT_TRUE(SpreadsheetService::running());
-    EXPECT_GT(SpreadsheetService::processGroup(), 0);
+    const qint64 group = SpreadsheetService::processGroup();
+    EXPECT_GT(group, 0);
     EXPECT_EQ(m_sink.texts.size(), 1);
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
+    print();
+    EXPECT_EQ(SpreadsheetService::processGroup(), group);
+    ASSERT_EQ(m_sink.texts.size(), 2);
+    EXPECT_TRUE(m_sink.texts[1].contains(QStringLiteral("SERVICE FIRST")));
 }
 
-// LibreOffice dying under the service: the next print starts it once more; a
-// second death leaves the session to the plain command, which still prints.
+// LibreOffice dying under the service: the print that finds it dead takes the
+// plain command at once and the service starts once more; a second death
+// leaves the session to the plain command, which still prints.
 TEST_F(Service, aServiceThatDiedIsStartedOnceMoreThenThePlainCommandPrints)
 {
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     print();
     for (int death = 1; death <= 2; ++death) {
         const qint64 group = SpreadsheetService::processGroup();
@@ -221,6 +239,8 @@ TEST_F(Service, aServiceThatDiedIsStartedOnceMoreThenThePlainCommandPrints)
         ASSERT_TRUE(groupEnds(group));
         print();
         EXPECT_EQ(SpreadsheetService::running(), death == 1) << "after death " << death;
+        if (death == 1)
+            ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     }
     ASSERT_EQ(m_sink.texts.size(), 3);
     for (const QString &text : m_sink.texts)
@@ -235,6 +255,7 @@ TEST_F(Service, aCancelledPrintLeavesNothingBehindAndTheNextOnePrints)
 {
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     print();
     const qint64 group = SpreadsheetService::processGroup();
     {
@@ -250,6 +271,7 @@ TEST_F(Service, aCancelledPrintLeavesNothingBehindAndTheNextOnePrints)
     EXPECT_TRUE(groupEnds(group));
     EXPECT_TRUE(SpreadsheetService::running());
     EXPECT_NE(SpreadsheetService::processGroup(), group);
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     print();
     EXPECT_EQ(m_sink.texts.size(), 2);
 
@@ -269,7 +291,10 @@ TEST_F(Service, aServiceThatCannotStartLeavesThePrintsToThePlainCommand)
     SpreadsheetService::start();
     m_app.ActiveWorkbook().PrintOut();
     EXPECT_EQ(m_sink.texts.size(), 1);
+    EXPECT_FALSE(SpreadsheetService::waitUntilReady(60000));
     EXPECT_FALSE(SpreadsheetService::running());
+    m_app.ActiveWorkbook().PrintOut();
+    EXPECT_EQ(m_sink.texts.size(), 2);
 }
 
 // The half of the next tests that plays the program: started as a process of
@@ -286,6 +311,7 @@ TEST_F(Service, sessionChild)
     SpreadsheetService::setFolder(QFile::decodeName(folder));
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     print();
     const qint64 group = SpreadsheetService::processGroup();
     std::printf("group %lld\n", static_cast<long long>(group));
@@ -297,9 +323,10 @@ TEST_F(Service, sessionChild)
     ::kill(::getpid(), SIGKILL);
 }
 
-// Whatever way the program ends, nothing of its service runs after the next
-// start: its exit ends it, its helper ends it when the program is killed, and
-// the next start ends what is left when the helper was killed too.
+// Whatever way the program ends, nothing of its service runs on: its exit
+// ends it, its helper ends it when the program is killed, the helper's guard
+// when the helper was killed too; the next start removes what the killed ones
+// left in the slot and their pipes.
 TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
 {
     for (const char *end : {"exit", "killed", "killed-with-helper"}) {
@@ -318,18 +345,26 @@ TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
         ASSERT_GE(at, 0) << output.constData();
         const qint64 group = output.mid(at + 6, output.indexOf('\n', at) - at - 6).toLongLong();
         ASSERT_GT(group, 0);
-        if (qstrcmp(end, "killed-with-helper") != 0) {
-            EXPECT_TRUE(groupEnds(group));
+        EXPECT_TRUE(groupEnds(group));
+        if (qstrcmp(end, "exit") == 0)
             continue;
-        }
-        // The program and its helper are gone; LibreOffice lives on until the next start.
-        QThread::msleep(300);
-        ASSERT_FALSE(groupMembers(group).isEmpty()) << "nothing was left to end";
+        // What a killed LibreOffice leaves: the slot's temporary folder and its
+        // pipes, which the next start removes.
+        QFile lock(office + QStringLiteral("/slot-0.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+        QStringList pipes;
+        for (const QByteArray &line : lock.readAll().split('\n'))
+            if (line.startsWith("pipe "))
+                pipes << QString::fromUtf8(line.mid(5));
+        ASSERT_EQ(pipes.size(), 2) << "the service's pipe and the single-instance one are recorded";
         ASSERT_TRUE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
+        if (qstrcmp(end, "killed-with-helper") == 0)
+            EXPECT_TRUE(QFileInfo(pipes[0]).exists()) << "LibreOffice was killed: " << qPrintable(pipes[0]);
         SpreadsheetService::setFolder(office);
         EXPECT_EQ(SpreadsheetService::endStaleServices(), 1);
-        EXPECT_TRUE(groupEnds(group));
         EXPECT_FALSE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
+        for (const QString &pipe : pipes)
+            EXPECT_FALSE(QFileInfo(pipe).exists()) << qPrintable(pipe);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/db/Database.h"
 #include "platform/print/OutputFailure.h"
 #include "platform/excel/Application.h"
+#include "platform/excel/PrintFolder.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
@@ -39,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -532,3 +534,40 @@ TEST_F(PrintControl, aBatchWriterFailingAfterTwoPrintedOutputsReportsTheFailure)
 }
 
 } // namespace
+
+// Two clicks on 印刷 80 ms apart: the second comes while the first print
+// renders, before the progress dialog shows, and starts nothing, neither a
+// print inside the first nor one after it. The click comes as the window
+// delivers it (a mouse click on the button) and as the button's own click
+// (which no input filter sees); the first print ends whole, its print folder
+// removed.
+TEST_F(PrintControl, aSecondClickWhileAPrintRendersStartsNothing)
+{
+    start(QStringLiteral("WU1"));
+    platform::excel::testing::ScopedFakeRenderer renderer(600);
+    session().g_PrintDlg = false;
+    for (const bool throughTheWindow : {true, false}) {
+        SCOPED_TRACE(throughTheWindow ? "a mouse click" : "the button's click");
+        const std::size_t jobsBefore = m_sink.jobs().size();
+        const std::size_t messagesBefore = m_messages.count();
+        m_messages.addAnswer(MsgAnswer::OK);
+        bool secondDuringThePrint = false;
+        withDialog(1, [&](frmMousikomi_PrintCtrl &control) {
+            QPushButton *button = control.controls().cmdPrint;
+            QTimer::singleShot(80, button, [&, button] {
+                secondDuringThePrint =
+                    !QDir::temp().entryList({platform::excel::printFolderPrefix() + u'*'}, QDir::Dirs).isEmpty();
+                if (throughTheWindow)
+                    QTest::mouseClick(button, Qt::LeftButton);
+                else
+                    button->click();
+            });
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        EXPECT_TRUE(secondDuringThePrint);
+        EXPECT_EQ(m_sink.jobs().size(), jobsBefore + 1);
+        ASSERT_EQ(m_messages.count(), messagesBefore + 2) << "the question and the message of the one print";
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("帳票を出力しました。"));
+        EXPECT_TRUE(QDir::temp().entryList({platform::excel::printFolderPrefix() + u'*'}, QDir::Dirs).isEmpty());
+    }
+}

@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -97,6 +100,60 @@ bool officeInstalled()
                                 {QStringLiteral("-c"), QStringLiteral("import uno")})
                   == 0;
 }
+
+// A throw-away local account, made for the test and removed after it (the
+// test runs as root), that runs a script of the test's.
+class SecondAccount
+{
+public:
+    SecondAccount()
+        : m_name(QStringLiteral("plenora-t%1").arg(::getpid()))
+    {
+        if (::geteuid() != 0) {
+            m_why = QStringLiteral("a second account needs the test to run as root");
+            return;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("useradd")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty()) {
+            m_why = QStringLiteral("useradd or runuser is not installed");
+            return;
+        }
+        if (QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                                                          QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
+                                                          m_name})
+            != 0) {
+            m_why = QStringLiteral("useradd failed");
+            return;
+        }
+        m_made = true;
+    }
+    ~SecondAccount()
+    {
+        if (m_made)
+            QProcess::execute(QStringLiteral("userdel"), {m_name});
+    }
+    const QString &why() const { return m_why; }
+    bool made() const { return m_made; }
+
+    // Starts `script` (python, given on its input) as the account.
+    void run(QProcess &process, const QString &script, const QStringList &arguments) const
+    {
+        process.setWorkingDirectory(QStringLiteral("/"));
+        process.start(QStringLiteral("runuser"),
+                      QStringList{QStringLiteral("-u"), m_name, QStringLiteral("--"), QStringLiteral("/usr/bin/python3"),
+                                  QStringLiteral("-")}
+                          + arguments);
+        QFile source(script);
+        if (process.waitForStarted() && source.open(QIODevice::ReadOnly))
+            process.write(source.readAll());
+        process.closeWriteChannel();
+    }
+
+private:
+    QString m_name;
+    QString m_why;
+    bool m_made = false;
+};
 
 // A session's service in a cache folder of the test's own, with the temporary
 // folder of the test's own, and a workbook of two sheets to print.
@@ -295,6 +352,53 @@ TEST_F(Service, aServiceThatCannotStartLeavesThePrintsToThePlainCommand)
     EXPECT_FALSE(SpreadsheetService::running());
     m_app.ActiveWorkbook().PrintOut();
     EXPECT_EQ(m_sink.texts.size(), 2);
+}
+
+// Another local account that sees what any account may see (the command
+// lines, the names in a temporary folder anyone can list, the slot paths it
+// can compute from the home folder) and binds a listener that never answers
+// under the name of every LibreOffice pipe it can learn or compute: the
+// service starts all the same and prints, the plain command prints, and the
+// account could neither list the private folders nor reach the service's pipe.
+TEST_F(Service, anotherAccountCanNeitherSwitchTheServiceOffNorStallAPrint)
+{
+    const SecondAccount other;
+    if (!other.made())
+        GTEST_SKIP() << qPrintable(other.why());
+    ASSERT_TRUE(QFile::setPermissions(m_tmp.path(), QFileDevice::Permissions(0x7755)));
+    const QString office = m_cache.filePath(QStringLiteral("office"));
+    QStringList predicted;
+    for (int n = 0; n < 8; ++n)
+        predicted << office + QStringLiteral("/slot-%1").arg(n);
+    const QString stop = m_tmp.filePath(QStringLiteral("stop"));
+    QProcess attacker;
+    other.run(attacker, QStringLiteral(PLENORA_TEST_SECOND_ACCOUNT_SCRIPT),
+              {QString::number(::geteuid()), stop, m_tmp.path(), predicted.join(u':'),
+               QStringList{office, slot()}.join(u':')});
+    ASSERT_TRUE(attacker.waitForReadyRead(30000)) << attacker.readAllStandardError().constData();
+    ASSERT_TRUE(attacker.readLine().startsWith("watching"));
+
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    SpreadsheetService::start();
+    EXPECT_TRUE(SpreadsheetService::waitUntilReady(120000)) << "the service was switched off";
+    const qint64 group = SpreadsheetService::processGroup();
+    print();
+    EXPECT_EQ(SpreadsheetService::processGroup(), group);
+    EXPECT_TRUE(SpreadsheetService::ready());
+    SpreadsheetService::stop();
+    print(); // the plain command
+    ASSERT_EQ(m_sink.texts.size(), 2);
+    for (const QString &text : m_sink.texts)
+        EXPECT_TRUE(text.contains(QStringLiteral("SERVICE FIRST")));
+
+    QFile(stop).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(attacker.waitForFinished(30000));
+    const QList<QByteArray> lines = attacker.readAllStandardOutput().trimmed().split('\n');
+    const QJsonObject seen = QJsonDocument::fromJson(lines.last()).object();
+    ASSERT_FALSE(seen.isEmpty()) << lines.last().constData();
+    EXPECT_FALSE(seen.value(QStringLiteral("bound")).toArray().isEmpty()) << "it held the names it could compute";
+    EXPECT_TRUE(seen.value(QStringLiteral("listed")).toArray().isEmpty()) << lines.last().constData();
+    EXPECT_TRUE(seen.value(QStringLiteral("connected")).toArray().isEmpty()) << lines.last().constData();
 }
 
 // The half of the next tests that plays the program: started as a process of

@@ -2,6 +2,7 @@
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/OfficeProfile.h"
 #include "platform/excel/PrintFolder.h"
+#include "platform/excel/ServiceSlot.h"
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/Workbook.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -470,6 +472,140 @@ TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
         for (const QString &pipe : pipes)
             EXPECT_FALSE(QFileInfo(pipe).exists()) << qPrintable(pipe);
     }
+}
+
+// What the start finds in a slot is not trusted: a link is never followed (what
+// it points to stays whole), a slot of the wrong mode is repaired and told in
+// the log, and processes are ended only when the slot's lock records them (by
+// id and start time), never because their command line names the slot.
+TEST_F(Service, aSlotIsCheckedAndCleanedWithoutFollowingLinksOrGuessingProcesses)
+{
+    const platform::excel::testing::ScopedFakeRenderer renderer;
+    const QString office = m_cache.filePath(QStringLiteral("office"));
+    ASSERT_TRUE(QDir().mkpath(office));
+    ASSERT_TRUE(QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    // What a link must not lead to: a folder holding a "group" file and a "tmp" folder.
+    const QString target = m_cache.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/tmp")));
+    for (const QString &name : {QStringLiteral("group"), QStringLiteral("tmp/kept")}) {
+        QFile f(target + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // An unrelated process whose command line names the slot.
+    QProcess unrelated;
+    unrelated.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("sleep 60"), slot() + QStringLiteral("/profile")});
+    ASSERT_TRUE(unrelated.waitForStarted());
+    // A stale service the lock records, in a group of its own, and one whose
+    // recorded start time is not that of the process with its id.
+    QProcess stale;
+    stale.setChildProcessModifier([] { ::setpgid(0, 0); });
+    stale.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 60 & wait")});
+    ASSERT_TRUE(stale.waitForStarted());
+    QThread::msleep(100);
+    const RecordedProcess staleHelper = recordedProcess(pid_t(stale.processId()));
+    const qint64 staleGroup = stale.processId();
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        QByteArray record;
+        bool staleEnds;
+        const char *logged;
+    };
+    const QByteArray recordStale = QStringLiteral("helper %1 %2\n").arg(staleHelper.pid).arg(staleHelper.start).toUtf8();
+    const QByteArray recordWrongStart =
+        QStringLiteral("helper %1 %2\n").arg(staleHelper.pid).arg(staleHelper.start + 1).toUtf8();
+    const std::vector<Case> cases{
+        {"a link in the slot's place", [&] { ASSERT_TRUE(QFile::link(target, slot())); }, {}, false, "not a folder"},
+        {"a slot anyone can list",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(slot()));
+             ASSERT_TRUE(QFile::setPermissions(slot(), QFileDevice::Permissions(0x7755)));
+         },
+         {},
+         false,
+         "mode 0755"},
+        {"a link in the slot's temporary folder's place",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(slot()));
+             ASSERT_TRUE(QFile::link(target + QStringLiteral("/tmp"), slot() + QStringLiteral("/tmp")));
+         },
+         {},
+         false,
+         nullptr},
+        {"a record whose start time is another process's", [&] { ASSERT_TRUE(QDir().mkpath(slot())); },
+         recordWrongStart, false, nullptr},
+        {"a stale service the lock records", [&] { ASSERT_TRUE(QDir().mkpath(slot())); }, recordStale, true, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        removeInPlace(slot());
+        c.arrange();
+        QFile lock(office + QStringLiteral("/slot-0.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(c.record);
+        lock.close();
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+        SpreadsheetService::start();
+        qInstallMessageHandler(previous);
+        SpreadsheetService::stop();
+
+        EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/group")));
+        EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/tmp/kept")));
+        const QFileInfo folder(slot());
+        EXPECT_TRUE(folder.isDir() && !folder.isSymLink());
+        EXPECT_EQ(folder.permissions().toInt() & 0x0077, 0);
+        if (c.logged)
+            EXPECT_TRUE(logged.join(u'\n').contains(QLatin1String(c.logged))) << qPrintable(logged.join(u'\n'));
+        EXPECT_EQ(unrelated.state(), QProcess::Running) << "an unrelated process was ended";
+        EXPECT_EQ(groupMembers(staleGroup).isEmpty(), c.staleEnds);
+    }
+    unrelated.kill();
+    unrelated.waitForFinished();
+    stale.kill();
+    stale.waitForFinished();
+}
+
+// A program ended with SIGTERM while it prints removes its print folder first
+// (the customer's print copy and its PDF), then ends as the signal says.
+TEST_F(Service, terminatedChild)
+{
+    if (qgetenv("PLENORA_TEST_TERMINATED").isEmpty())
+        GTEST_SKIP() << "run by aProgramEndedWithSigtermWhilePrintingLeavesNoPrintFolder";
+    const platform::excel::testing::ScopedFakeRenderer slowRenderer(20000);
+    print();
+}
+
+TEST_F(Service, aProgramEndedWithSigtermWhilePrintingLeavesNoPrintFolder)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PLENORA_TEST_TERMINATED"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("TMPDIR"), m_tmp.path());
+    child.setProcessEnvironment(environment);
+    child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), {QStringLiteral("--gtest_filter=Service.terminatedChild")});
+    ASSERT_TRUE(child.waitForStarted());
+    // The child's temporary folder is one of its own inside ours.
+    const auto folders = [&] {
+        QStringList found;
+        for (const QFileInfo &own : QDir(m_tmp.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            found << QDir(own.filePath()).entryList({printFolderPrefix() + u'*'}, QDir::Dirs | QDir::Hidden);
+        return found;
+    };
+    QDeadlineTimer deadline(60000);
+    while (folders().isEmpty() && !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_FALSE(folders().isEmpty()) << "the print began";
+    QThread::msleep(300); // the render runs
+    ::kill(pid_t(child.processId()), SIGTERM);
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "it ended by the signal";
+    EXPECT_TRUE(folders().isEmpty()) << qPrintable(folders().join(u' '));
 }
 
 // The seed: the version of the LibreOffice beside the executable, in a profile

@@ -93,8 +93,8 @@ QString privateProfileFolder(const QString &parent, const QString &prefix)
 {
     quint64 words[2];
     QRandomGenerator::system()->fillRange(words);
-    const QString folder =
-        QDir(parent).filePath(prefix + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex()));
+    const QString folder = QDir(parent).filePath(
+        prefix + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex()));
     if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
         return {};
     return folder;

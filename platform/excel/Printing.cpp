@@ -185,8 +185,7 @@ QString renderPdf(const QString &workbook, const QString &folder, print::PrintWa
         throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
 
     const QString pdf = QDir(folder).filePath(QFileInfo(workbook).completeBaseName() + QStringLiteral(".pdf"));
-    const SpreadsheetService::Result service =
-        SpreadsheetService::convert(workbook, pdf, g_renderTimeoutMs, wait);
+    const SpreadsheetService::Result service = SpreadsheetService::convert(workbook, pdf, g_renderTimeoutMs, wait);
     switch (service.outcome) {
     case SpreadsheetService::Outcome::Converted:
         if (!QFileInfo(pdf).isFile())

@@ -569,9 +569,10 @@ SpreadsheetService::Result SpreadsheetService::convert(const QString &workbook, 
         }
     } idle{s};
 
-    const QByteArray request = QJsonDocument(QJsonObject{{QStringLiteral("in"), workbook}, {QStringLiteral("out"), pdf}})
-                                   .toJson(QJsonDocument::Compact)
-                               + '\n';
+    const QByteArray request =
+        QJsonDocument(QJsonObject{{QStringLiteral("in"), workbook}, {QStringLiteral("out"), pdf}})
+            .toJson(QJsonDocument::Compact)
+        + '\n';
     QByteArray line;
     const Service::Wait read =
         s.sendAll(request) ? s.readLine(QDeadlineTimer(timeoutMs), wait, line) : Service::Wait::Closed;

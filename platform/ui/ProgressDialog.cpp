@@ -67,10 +67,7 @@ private:
 
 DesktopProgressDialog::DesktopProgressDialog() = default;
 
-DesktopProgressDialog::~DesktopProgressDialog()
-{
-    m_shield.reset();
-}
+DesktopProgressDialog::~DesktopProgressDialog() { m_shield.reset(); }
 
 void DesktopProgressDialog::open(const ProgressRequest &request)
 {

@@ -120,9 +120,9 @@ public:
             m_why = QStringLiteral("useradd or runuser is not installed");
             return;
         }
-        if (QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
-                                                          QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
-                                                          m_name})
+        if (QProcess::execute(QStringLiteral("useradd"),
+                              {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                               QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), m_name})
             != 0) {
             m_why = QStringLiteral("useradd failed");
             return;
@@ -141,10 +141,9 @@ public:
     void run(QProcess &process, const QString &script, const QStringList &arguments) const
     {
         process.setWorkingDirectory(QStringLiteral("/"));
-        process.start(QStringLiteral("runuser"),
-                      QStringList{QStringLiteral("-u"), m_name, QStringLiteral("--"), QStringLiteral("/usr/bin/python3"),
-                                  QStringLiteral("-")}
-                          + arguments);
+        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), m_name, QStringLiteral("--"),
+                                                             QStringLiteral("/usr/bin/python3"), QStringLiteral("-")}
+                                                     + arguments);
         QFile source(script);
         if (process.waitForStarted() && source.open(QIODevice::ReadOnly))
             process.write(source.readAll());
@@ -483,7 +482,8 @@ TEST_F(Service, aSlotIsCheckedAndCleanedWithoutFollowingLinksOrGuessingProcesses
     const platform::excel::testing::ScopedFakeRenderer renderer;
     const QString office = m_cache.filePath(QStringLiteral("office"));
     ASSERT_TRUE(QDir().mkpath(office));
-    ASSERT_TRUE(QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ASSERT_TRUE(
+        QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     // What a link must not lead to: a folder holding a "group" file and a "tmp" folder.
     const QString target = m_cache.filePath(QStringLiteral("elsewhere"));
     ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/tmp")));
@@ -514,7 +514,8 @@ TEST_F(Service, aSlotIsCheckedAndCleanedWithoutFollowingLinksOrGuessingProcesses
         bool staleEnds;
         const char *logged;
     };
-    const QByteArray recordStale = QStringLiteral("helper %1 %2\n").arg(staleHelper.pid).arg(staleHelper.start).toUtf8();
+    const QByteArray recordStale =
+        QStringLiteral("helper %1 %2\n").arg(staleHelper.pid).arg(staleHelper.start).toUtf8();
     const QByteArray recordWrongStart =
         QStringLiteral("helper %1 %2\n").arg(staleHelper.pid).arg(staleHelper.start + 1).toUtf8();
     const std::vector<Case> cases{
@@ -549,8 +550,8 @@ TEST_F(Service, aSlotIsCheckedAndCleanedWithoutFollowingLinksOrGuessingProcesses
         lock.close();
         static QStringList logged;
         logged.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
         SpreadsheetService::start();
         qInstallMessageHandler(previous);
         SpreadsheetService::stop();
@@ -588,7 +589,8 @@ TEST_F(Service, aProgramEndedWithSigtermWhilePrintingLeavesNoPrintFolder)
     environment.insert(QStringLiteral("PLENORA_TEST_TERMINATED"), QStringLiteral("1"));
     environment.insert(QStringLiteral("TMPDIR"), m_tmp.path());
     child.setProcessEnvironment(environment);
-    child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), {QStringLiteral("--gtest_filter=Service.terminatedChild")});
+    child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                {QStringLiteral("--gtest_filter=Service.terminatedChild")});
     ASSERT_TRUE(child.waitForStarted());
     // The child's temporary folder is one of its own inside ours.
     const auto folders = [&] {

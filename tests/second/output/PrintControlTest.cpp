@@ -552,8 +552,10 @@ TEST_F(PrintControl, aSecondClickWhileAPrintRendersStartsNothing)
         const std::size_t messagesBefore = m_messages.count();
         m_messages.addAnswer(MsgAnswer::OK);
         bool secondDuringThePrint = false;
+        int clicked = 0;
         withDialog(1, [&](frmMousikomi_PrintCtrl &control) {
             QPushButton *button = control.controls().cmdPrint;
+            QObject::connect(button, &QPushButton::clicked, button, [&clicked] { ++clicked; });
             QTimer::singleShot(80, button, [&, button] {
                 secondDuringThePrint =
                     !QDir::temp().entryList({platform::excel::printFolderPrefix() + u'*'}, QDir::Dirs).isEmpty();
@@ -565,6 +567,8 @@ TEST_F(PrintControl, aSecondClickWhileAPrintRendersStartsNothing)
             QTest::mouseClick(button, Qt::LeftButton);
         });
         EXPECT_TRUE(secondDuringThePrint);
+        // The window's click never reached the button behind the wait.
+        EXPECT_EQ(clicked, throughTheWindow ? 1 : 2);
         EXPECT_EQ(m_sink.jobs().size(), jobsBefore + 1);
         ASSERT_EQ(m_messages.count(), messagesBefore + 2) << "the question and the message of the one print";
         EXPECT_EQ(m_messages.last().text, QStringLiteral("帳票を出力しました。"));

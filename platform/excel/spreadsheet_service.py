@@ -92,14 +92,16 @@ def pipe_path(name):
     return None
 
 
-def owned_socket(path):
-    """Whether `path` is a socket of this account (LibreOffice's own)."""
+def foreign_pipe(path):
+    """Whether `path` is there and is not a socket of this account (LibreOffice
+    replaces the helper's socket with its own meanwhile: a name between the
+    two is no foreign pipe)."""
+    import stat
     try:
         st = os.lstat(path)
     except OSError:
         return False
-    import stat
-    return stat.S_ISSOCK(st.st_mode) and st.st_uid == os.getuid()
+    return not stat.S_ISSOCK(st.st_mode) or st.st_uid != os.getuid()
 
 
 def hold_name(path):
@@ -138,7 +140,7 @@ def start(soffice, profile, tmp, pipe):
         deadline = time.monotonic() + START_SECONDS
         while time.monotonic() < deadline and proc.poll() is None:
             # A pipe of another account under the name: never talked to.
-            if path is not None and os.path.lexists(path) and not owned_socket(path):
+            if path is not None and foreign_pipe(path):
                 proc.kill()
                 raise RuntimeError('the pipe %s belongs to another account' % path)
             try:

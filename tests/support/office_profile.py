@@ -49,12 +49,16 @@ def seed(profile, soffice=None):
 def private_profile(profile):
     """Where to put the profile meant for `profile`, so that no other account
     can compute the name of LibreOffice's single-instance pipe from its path:
-    in a folder of a random name (owner-only) beside it. LibreOffice gets it in
-    its environment (office_environment), never on its command line."""
+    in a folder of a random name inside an owner-only folder beside it (which
+    nobody else can list, even where its own folder lists to anyone).
+    LibreOffice gets it in its environment (office_environment), never on its
+    command line."""
     import secrets
+    import tempfile
     parent = os.path.dirname(os.path.abspath(profile))
     os.makedirs(parent, exist_ok=True)
-    folder = os.path.join(parent, 'private-' + secrets.token_hex(16))
+    holder = tempfile.mkdtemp(prefix='office-', dir=parent)  # mode 0700
+    folder = os.path.join(holder, secrets.token_hex(16))
     os.mkdir(folder, 0o700)
     return os.path.join(folder, os.path.basename(profile))
 

@@ -43,21 +43,39 @@ def answer(message):
     sys.stdout.flush()
 
 
+# LibreOffice's pipes, removed however it ends (a killed one leaves them in /tmp).
+PIPES = []
+
+
+def remove_pipes(paths):
+    for path in paths:
+        try:
+            st = os.lstat(path)
+            import stat
+            if stat.S_ISSOCK(st.st_mode) and st.st_uid == os.getuid():
+                os.unlink(path)
+        except OSError:
+            pass
+
+
 def end_group():
     """Ends LibreOffice with everything it started, and this process."""
     try:
         sys.stdout.flush()
     except OSError:
         pass  # the program is gone: nobody reads the last answer
+    remove_pipes(PIPES)
     os.killpg(0, signal.SIGKILL)
 
 
 def start_guard():
     """Forks the guard: it waits on a pipe whose only writer is this process
     and ends the whole group once the pipe closes, that is once this process
-    ended, however it ended. It holds nothing of the program's socket."""
+    ended, however it ended, after removing the LibreOffice pipes this process
+    wrote into it (one path a line). It holds nothing of the program's socket."""
     reader, writer = os.pipe()
     if os.fork() == 0:
+        told = b''
         try:
             os.close(writer)
             null = os.open(os.devnull, os.O_RDWR)
@@ -66,9 +84,13 @@ def start_guard():
             signal.signal(signal.SIGTERM, signal.SIG_IGN)
             signal.signal(signal.SIGINT, signal.SIG_IGN)
             signal.signal(signal.SIGHUP, signal.SIG_IGN)
-            while os.read(reader, 1):
-                pass
+            while True:
+                chunk = os.read(reader, 4096)
+                if not chunk:
+                    break
+                told += chunk
         finally:
+            remove_pipes([os.fsdecode(p) for p in told.split(b'\n') if p])
             os.killpg(0, signal.SIGKILL)
             os._exit(0)
     os.close(reader)
@@ -119,7 +141,14 @@ def hold_name(path):
     return placeholder
 
 
-def start(soffice, profile, tmp, pipe):
+def single_instance_name(url):
+    """The name of the single-instance pipe of the LibreOffice of profile `url`."""
+    import hashlib
+    digest = hashlib.md5(url.encode('utf-16-le')).digest()
+    return 'SingleOfficeIPC_' + ''.join('%x' % b for b in digest)
+
+
+def start(soffice, profile, tmp, pipe, guard=None):
     import uno
     env = dict(os.environ)
     # LibreOffice's own temporary folder (lu*.tmp) goes where the program removes it.
@@ -127,6 +156,11 @@ def start(soffice, profile, tmp, pipe):
     env['UserInstallation'] = uno.systemPathToFileUrl(os.path.abspath(profile))
     os.umask(0o077)
     path = pipe_path(pipe)
+    for made in (path, pipe_path(single_instance_name(env['UserInstallation']))):
+        if made is not None:
+            PIPES.append(made)
+            if guard is not None:
+                os.write(guard, os.fsencode(made) + b'\n')
     placeholder = hold_name(path) if path is not None else None
     if path is not None and placeholder is None:
         raise RuntimeError('the pipe %s is taken' % path)
@@ -226,7 +260,7 @@ def main():
         answer({'ready': False, 'error': 'bad setup line: %s' % e})
         end_group()
     try:
-        proc, ctx, desktop = start(soffice, profile, tmp, pipe)
+        proc, ctx, desktop = start(soffice, profile, tmp, pipe, guard)
     except Exception as e:  # no uno module, no LibreOffice, no answer
         answer({'ready': False, 'error': '%s: %s' % (type(e).__name__, e)})
         end_group()
@@ -245,6 +279,8 @@ def main():
             break
         try:
             convert(ctx, str(request['in']), str(request['out']), lambda: answer({'ok': True}))
+        except BrokenPipeError:
+            break  # the program is gone: LibreOffice is ended properly below
         except Exception as e:
             dead = proc.poll() is not None
             if not dead:
@@ -252,7 +288,10 @@ def main():
                     desktop.getComponents()  # answers while the bridge holds
                 except Exception:
                     dead = True
-            answer({'ok': False, 'error': '%s: %s' % (type(e).__name__, e), 'dead': dead})
+            try:
+                answer({'ok': False, 'error': '%s: %s' % (type(e).__name__, e), 'dead': dead})
+            except OSError:
+                break
             if dead:
                 break
     try:

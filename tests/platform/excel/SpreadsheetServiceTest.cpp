@@ -428,10 +428,10 @@ TEST_F(Service, sessionChild)
     ::kill(::getpid(), SIGKILL);
 }
 
-// Whatever way the program ends, nothing of its service runs on: its exit
-// ends it, its helper ends it when the program is killed, the helper's guard
-// when the helper was killed too; the next start removes what the killed ones
-// left in the slot and their pipes.
+// Whatever way the program ends, nothing of its service runs on and none of
+// LibreOffice's pipes stays in /tmp: its exit ends it, its helper ends it when
+// the program is killed, the helper's guard when the helper was killed too;
+// the next start removes what the killed ones left in the slot.
 TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
 {
     for (const char *end : {"exit", "killed", "killed-with-helper"}) {
@@ -453,8 +453,8 @@ TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
         EXPECT_TRUE(groupEnds(group));
         if (qstrcmp(end, "exit") == 0)
             continue;
-        // What a killed LibreOffice leaves: the slot's temporary folder and its
-        // pipes, which the next start removes.
+        // The pipes go with LibreOffice however it ends (the helper or its guard
+        // removes them); the slot's temporary folder is the next start's to remove.
         QFile lock(office + QStringLiteral("/slot-0.lock"));
         ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
         QStringList pipes;
@@ -462,14 +462,12 @@ TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
             if (line.startsWith("pipe "))
                 pipes << QString::fromUtf8(line.mid(5));
         ASSERT_EQ(pipes.size(), 2) << "the service's pipe and the single-instance one are recorded";
+        for (const QString &pipe : pipes)
+            EXPECT_FALSE(QFileInfo(pipe).exists()) << qPrintable(pipe);
         ASSERT_TRUE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
-        if (qstrcmp(end, "killed-with-helper") == 0)
-            EXPECT_TRUE(QFileInfo(pipes[0]).exists()) << "LibreOffice was killed: " << qPrintable(pipes[0]);
         SpreadsheetService::setFolder(office);
         EXPECT_EQ(SpreadsheetService::endStaleServices(), 1);
         EXPECT_FALSE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
-        for (const QString &pipe : pipes)
-            EXPECT_FALSE(QFileInfo(pipe).exists()) << qPrintable(pipe);
     }
 }
 

@@ -198,7 +198,15 @@ QString renderPdf(const QString &workbook, const QString &folder, print::PrintWa
         throw ExcelError(ExcelErrorCode::PrintFailed,
                          QStringLiteral("the spreadsheet service rendered no PDF: ") + service.detail.left(400),
                          print::OutputFailure::SpreadsheetFailed);
-    case SpreadsheetService::Outcome::Unavailable: renderWithCommand(program, workbook, folder, wait); break;
+    case SpreadsheetService::Outcome::Unavailable: {
+        // A service start that was put off for this print goes on afterwards, however it ended.
+        const struct Resume
+        {
+            ~Resume() { SpreadsheetService::resumeAfterPlainPrint(); }
+        } resume;
+        renderWithCommand(program, workbook, folder, wait);
+        break;
+    }
     }
     QFile::setPermissions(pdf, ownerOnly);
     return pdf;

@@ -127,7 +127,8 @@ struct Service
     bool givenUp = false;
     int restarts = 0;
     bool busy = false;
-    bool wanted = false; // startAfter was called and the start has not come yet
+    bool wanted = false;   // startAfter was called and the start has not come yet
+    bool deferred = false; // ended for a print of the plain command, started again after it
     QByteArray input;
     SlotRecord record;
     QElapsedTimer started; // since the helper's spawn
@@ -502,6 +503,7 @@ void SpreadsheetService::stop()
 {
     Service &s = service();
     s.wanted = false;
+    s.deferred = false;
     s.stop();
     s.slot.release();
     s.givenUp = false;
@@ -510,7 +512,7 @@ void SpreadsheetService::stop()
 bool SpreadsheetService::running()
 {
     const Service &s = service();
-    return s.spawned() && !s.givenUp;
+    return (s.spawned() || s.deferred) && !s.givenUp;
 }
 
 bool SpreadsheetService::ready()
@@ -534,6 +536,16 @@ bool SpreadsheetService::waitUntilReady(int ms)
     return true;
 }
 
+void SpreadsheetService::resumeAfterPlainPrint()
+{
+    Service &s = service();
+    if (!s.deferred)
+        return;
+    s.deferred = false;
+    if (!s.givenUp && !s.spawned() && !printTerminating() && !s.spawn())
+        s.giveUp();
+}
+
 qint64 SpreadsheetService::processGroup() { return service().group; }
 
 SpreadsheetService::Result SpreadsheetService::convert(const QString &workbook, const QString &pdf, int timeoutMs,
@@ -551,9 +563,17 @@ SpreadsheetService::Result SpreadsheetService::convert(const QString &workbook, 
         s.givenUp = true;
         return {Outcome::Unavailable, {}};
     }
-    // A service still starting is not waited for: this print takes the plain command.
-    if (!s.poll())
+    // A service still starting is not waited for: this print takes the plain
+    // command, which the start would slow down (two LibreOffices starting on
+    // the same processors), so the start is ended and made again once the
+    // print is done (resumeAfterPlainPrint).
+    if (!s.poll()) {
+        if (s.spawned()) {
+            s.kill();
+            s.deferred = true;
+        }
         return {Outcome::Unavailable, {}};
+    }
 
     s.busy = true;
     if (s.notifier)

@@ -82,10 +82,17 @@ struct Result
 
 // Converts `workbook` to `pdf` (absolute paths), waiting at most `timeoutMs`
 // for the conversion in slices handed to `wait`. Unavailable, at once, when no
-// service runs for the current executable, when it is still starting, when it
+// service runs for the current executable, when it is still starting (the
+// start is then ended and made again by resumeAfterPlainPrint()), when it
 // cannot start, or when it died (it then starts once more in the background,
 // the second time it is given up).
 Result convert(const QString &workbook, const QString &pdf, int timeoutMs, print::PrintWait &wait);
+
+// Starts the service again after a print of the plain command for which a
+// start still under way was ended (convert() ends it so that the two
+// LibreOffices do not share the processors while the user waits). Nothing
+// otherwise.
+void resumeAfterPlainPrint();
 
 // The process group of the running service (its helper's process id), or 0.
 qint64 processGroup();

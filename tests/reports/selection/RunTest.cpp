@@ -12,8 +12,8 @@
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
-#include "platform/excel/PrintFolder.h"
 #include "platform/excel/testing/FakeRenderer.h"
+#include "platform/excel/testing/PrivateTemp.h"
 #include "platform/excel/testing/RealClient.h"
 #include "platform/fs/SafeFile.h"
 #include "platform/print/PrintSession.h"
@@ -151,6 +151,7 @@ TEST_F(ReportRun, aSecondClickOnPrintWhileOneRendersStartsNothing)
     plenora::session().g_PrintDlg = true;
     printDialog.addAnswer({Queue, 1, true});
     const client::ScopedFakeRenderer slowRender(600);
+    const client::ScopedPrivateTemp temp;
     bool secondDuringThePrint = false;
     int clicked = 0;
     withDialog([&](frmHosyou_PrintCtrl &d) {
@@ -158,8 +159,7 @@ TEST_F(ReportRun, aSecondClickOnPrintWhileOneRendersStartsNothing)
         QPushButton *button = d.controls().cmdPrint;
         QObject::connect(button, &QPushButton::clicked, button, [&clicked] { ++clicked; });
         QTimer::singleShot(80, button, [&, button] {
-            secondDuringThePrint =
-                !QDir::temp().entryList({platform::excel::printFolderPrefix() + u'*'}, QDir::Dirs).isEmpty();
+            secondDuringThePrint = !temp.printFolders().isEmpty();
             QTest::mouseClick(button, Qt::LeftButton);
         });
         QTest::mouseClick(button, Qt::LeftButton);
@@ -169,7 +169,7 @@ TEST_F(ReportRun, aSecondClickOnPrintWhileOneRendersStartsNothing)
     EXPECT_EQ(sink.jobs().size(), 2u);
     ASSERT_EQ(messages.count(), 1u);
     EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
-    EXPECT_TRUE(QDir::temp().entryList({platform::excel::printFolderPrefix() + u'*'}, QDir::Dirs).isEmpty());
+    EXPECT_TRUE(temp.printFolders().isEmpty());
 }
 
 TEST_F(ReportRun, theChosenTrialsRunBeforeThePortraitWriterWhichAddsTheirSheets)

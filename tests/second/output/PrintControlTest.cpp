@@ -21,8 +21,8 @@
 #include "platform/db/Database.h"
 #include "platform/print/OutputFailure.h"
 #include "platform/excel/Application.h"
-#include "platform/excel/PrintFolder.h"
 #include "platform/excel/testing/FakeRenderer.h"
+#include "platform/excel/testing/PrivateTemp.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/print/PrintSession.h"
@@ -545,6 +545,7 @@ TEST_F(PrintControl, aSecondClickWhileAPrintRendersStartsNothing)
 {
     start(QStringLiteral("WU1"));
     platform::excel::testing::ScopedFakeRenderer renderer(600);
+    const platform::excel::testing::ScopedPrivateTemp temp;
     session().g_PrintDlg = false;
     for (const bool throughTheWindow : {true, false}) {
         SCOPED_TRACE(throughTheWindow ? "a mouse click" : "the button's click");
@@ -557,8 +558,7 @@ TEST_F(PrintControl, aSecondClickWhileAPrintRendersStartsNothing)
             QPushButton *button = control.controls().cmdPrint;
             QObject::connect(button, &QPushButton::clicked, button, [&clicked] { ++clicked; });
             QTimer::singleShot(80, button, [&, button] {
-                secondDuringThePrint =
-                    !QDir::temp().entryList({platform::excel::printFolderPrefix() + u'*'}, QDir::Dirs).isEmpty();
+                secondDuringThePrint = !temp.printFolders().isEmpty();
                 if (throughTheWindow)
                     QTest::mouseClick(button, Qt::LeftButton);
                 else
@@ -572,6 +572,6 @@ TEST_F(PrintControl, aSecondClickWhileAPrintRendersStartsNothing)
         EXPECT_EQ(m_sink.jobs().size(), jobsBefore + 1);
         ASSERT_EQ(m_messages.count(), messagesBefore + 2) << "the question and the message of the one print";
         EXPECT_EQ(m_messages.last().text, QStringLiteral("帳票を出力しました。"));
-        EXPECT_TRUE(QDir::temp().entryList({platform::excel::printFolderPrefix() + u'*'}, QDir::Dirs).isEmpty());
+        EXPECT_TRUE(temp.printFolders().isEmpty());
     }
 }

@@ -297,8 +297,9 @@ TEST_F(Service, aServiceThatDiedIsStartedOnceMoreThenThePlainCommandPrints)
         ASSERT_TRUE(groupEnds(group));
         print();
         EXPECT_EQ(SpreadsheetService::running(), death == 1) << "after death " << death;
-        if (death == 1)
+        if (death == 1) {
             ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
+        }
     }
     ASSERT_EQ(m_sink.texts.size(), 3);
     for (const QString &text : m_sink.texts)
@@ -462,8 +463,9 @@ TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
             if (line.startsWith("pipe "))
                 pipes << QString::fromUtf8(line.mid(5));
         ASSERT_EQ(pipes.size(), 2) << "the service's pipe and the single-instance one are recorded";
-        for (const QString &pipe : pipes)
+        for (const QString &pipe : pipes) {
             EXPECT_FALSE(QFileInfo(pipe).exists()) << qPrintable(pipe);
+        }
         ASSERT_TRUE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
         SpreadsheetService::setFolder(office);
         EXPECT_EQ(SpreadsheetService::endStaleServices(), 1);
@@ -559,8 +561,9 @@ TEST_F(Service, aSlotIsCheckedAndCleanedWithoutFollowingLinksOrGuessingProcesses
         const QFileInfo folder(slot());
         EXPECT_TRUE(folder.isDir() && !folder.isSymLink());
         EXPECT_EQ(folder.permissions().toInt() & 0x0077, 0);
-        if (c.logged)
+        if (c.logged) {
             EXPECT_TRUE(logged.join(u'\n').contains(QLatin1String(c.logged))) << qPrintable(logged.join(u'\n'));
+        }
         EXPECT_EQ(unrelated.state(), QProcess::Running) << "an unrelated process was ended";
         EXPECT_EQ(groupMembers(staleGroup).isEmpty(), c.staleEnds);
     }

@@ -493,6 +493,7 @@ TEST_F(Service, aSlotIsCheckedAndCleanedWithoutFollowingLinksOrGuessingProcesses
     }
     // An unrelated process whose command line names the slot.
     QProcess unrelated;
+    unrelated.setChildProcessModifier([] { ::setpgid(0, 0); });
     unrelated.start(QStringLiteral("/bin/sh"),
                     {QStringLiteral("-c"), QStringLiteral("sleep 60"), slot() + QStringLiteral("/profile")});
     ASSERT_TRUE(unrelated.waitForStarted());
@@ -567,9 +568,9 @@ TEST_F(Service, aSlotIsCheckedAndCleanedWithoutFollowingLinksOrGuessingProcesses
         EXPECT_EQ(unrelated.state(), QProcess::Running) << "an unrelated process was ended";
         EXPECT_EQ(groupMembers(staleGroup).isEmpty(), c.staleEnds);
     }
-    unrelated.kill();
+    ::kill(pid_t(-unrelated.processId()), SIGKILL);
     unrelated.waitForFinished();
-    stale.kill();
+    ::kill(pid_t(-staleGroup), SIGKILL); // the stale service's sleep with it
     stale.waitForFinished();
 }
 

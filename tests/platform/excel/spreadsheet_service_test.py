@@ -2,17 +2,23 @@
 """The spreadsheet service's helper leaves no LibreOffice behind when the program
 that started it goes away (while LibreOffice is still starting, the helper's
 first answer then finding no reader, and once the service is ready) and when
-the helper itself is killed.
+the helper itself is killed, and the program gone in the middle of a
+conversion; nor does it leave LibreOffice's pipes in /tmp.
 Usage: spreadsheet_service_test.py HELPER_SCRIPT. Exit 77 (skipped) without
 LibreOffice or its Python bridge."""
+import importlib.util
 import json
 import os
+import secrets
 import shutil
 import socket
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'crypto'))
+import office_client  # noqa: E402  (a one-sheet workbook to convert)
 
 SKIPPED = 77
 
@@ -31,21 +37,34 @@ def group_members(group):
     return found
 
 
+def load_helper(helper):
+    """The helper's own functions (its pipe names), without running it."""
+    spec = importlib.util.spec_from_file_location('spreadsheet_service', helper)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
 def run(helper, soffice, how):
     """Starts the helper as the program does (a socket pair as its input and
     output, a group of its own, what to run on its first line), ends it as
-    `how` says and returns the processes of its group still running."""
+    `how` says and returns the processes of its group still running and the
+    LibreOffice pipes left in /tmp."""
     work = tempfile.mkdtemp(prefix='service-test.')
     try:
         profile, tmp = os.path.join(work, 'profile'), os.path.join(work, 'tmp')
         os.mkdir(profile)
         os.mkdir(tmp)
+        service = load_helper(helper)
+        pipe = 'plenora_' + secrets.token_hex(16)
+        pipes = [service.pipe_path(pipe),
+                 service.pipe_path(service.single_instance_name('file://' + os.path.abspath(profile)))]
         ours, theirs = socket.socketpair()
         helper_process = subprocess.Popen(
             ['/usr/bin/python3', '-I', helper], stdin=theirs, stdout=theirs,
             stderr=subprocess.DEVNULL, start_new_session=True)
         theirs.close()
-        ours.sendall((json.dumps({'soffice': soffice, 'profile': profile, 'tmp': tmp}) + '\n').encode())
+        ours.sendall((json.dumps({'soffice': soffice, 'profile': profile, 'tmp': tmp, 'pipe': pipe}) + '\n').encode())
         group = helper_process.pid
         if how == 'starting':
             time.sleep(0.3)  # LibreOffice is still starting
@@ -54,6 +73,11 @@ def run(helper, soffice, how):
             ours.makefile('r').readline()  # the first answer: ready or not
             if how == 'ready':
                 ours.close()
+            elif how == 'converting':
+                book = os.path.join(work, 'book.xlsx')
+                office_client.make(book, 'GONE MID-PRINT')
+                ours.sendall((json.dumps({'in': book, 'out': os.path.join(work, 'book.pdf')}) + '\n').encode())
+                ours.close()  # the program gone while LibreOffice converts
             else:
                 helper_process.kill()  # the helper killed; the program still there
         helper_process.wait(90)
@@ -68,7 +92,7 @@ def run(helper, soffice, how):
             except OSError:
                 pass
         ours.close()
-        return left
+        return left, [p for p in pipes if p is not None and os.path.lexists(p)]
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -82,11 +106,15 @@ def main(argv):
     failures = 0
     cases = (('the program gone while LibreOffice starts', 'starting'),
              ('the program gone once the service is ready', 'ready'),
+             ('the program gone in the middle of a conversion', 'converting'),
              ('the helper killed once the service is ready', 'helper-killed'))
     for name, how in cases:
-        left = run(argv[0], soffice, how)
-        print('%s: %s' % (name, 'nothing left' if not left else 'left running: %s' % left))
-        failures += bool(left)
+        left, pipes = run(argv[0], soffice, how)
+        print('%s: %s' % (name, 'nothing left' if not left and not pipes
+                          else 'left running: %s, pipes left: %s' % (left, pipes)))
+        failures += bool(left or pipes)
+        for path in pipes:
+            os.unlink(path)
     print('%d passed, %d failed' % (len(cases) - failures, failures))
     return 1 if failures else 0
 

@@ -64,7 +64,8 @@ QJsonObject sourceShape(const QString &path, const QString &sheet, const QString
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    for (const QJsonValue &s : QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("sheets")).toArray())
+    for (const QJsonValue &s :
+         QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("sheets")).toArray())
         if (s.toObject().value(QLatin1String("name")).toString() == sheet)
             for (const QJsonValue &shape : s.toObject().value(QLatin1String("shapes")).toArray())
                 if (shape.toObject().value(QLatin1String("name")).toString() == name)
@@ -99,11 +100,11 @@ double room(const Fit &f, QString *what)
         *what = QStringLiteral("%1 (%2, %3 pt)").arg(formatAddress(cells), format.font.name).arg(format.font.size);
     } else {
         const QJsonObject shape = sourceShape(path, QString::fromUtf8(f.sheet), where);
-        const CellRect cells = parseAddress(shape.value(QLatin1String("cell")).toString()).value_or(CellRect{1, 1, 1, 1});
+        const CellRect cells =
+            parseAddress(shape.value(QLatin1String("cell")).toString()).value_or(CellRect{1, 1, 1, 1});
         const double inset = shape.value(QLatin1String("inset")).toDouble();
         const double size = shape.value(QLatin1String("font")).toObject().value(QLatin1String("size")).toDouble(11);
-        free = rangeWidth(ws, cells) - 2 * inset - 2 * kBodyInset
-               - textWidth(QStringLiteral("IPAPGothic"), size, text);
+        free = rangeWidth(ws, cells) - 2 * inset - 2 * kBodyInset - textWidth(QStringLiteral("IPAPGothic"), size, text);
         *what = QStringLiteral("shape %1 on %2 (%3 pt)").arg(where, formatAddress(cells)).arg(size);
     }
     book.Close(false);
@@ -129,8 +130,10 @@ const Fit kLandscape[] = {
     {"valuesPremium", "横設計書_推移税なし.xlsx.json", "保険設計書P2税なし", "B3", u"999,999,999"},
     {"valuesPremium0cv", "横設計書_推移税なし(0CV).xlsx.json", "保険設計書P2税なし", "B3", u"999,999,999"},
     {"valuesPremiumTax", "横設計書_推移税あり.xlsx.json", "保険設計書P2税あり", "B3", u"999,999,999"},
-    {"advancedMedicalWlm12One", "横設計書_WLM12-Ⅰ型.xlsx.json", "保険設計書P1_WLM12", "G39", u"先進医療に係る技術料と同額"},
-    {"advancedMedicalWlm12Two", "横設計書_WLM12-Ⅱ型.xlsx.json", "保険設計書P1_WLM12", "G39", u"先進医療に係る技術料と同額"},
+    {"advancedMedicalWlm12One", "横設計書_WLM12-Ⅰ型.xlsx.json", "保険設計書P1_WLM12", "G39",
+     u"先進医療に係る技術料と同額"},
+    {"advancedMedicalWlm12Two", "横設計書_WLM12-Ⅱ型.xlsx.json", "保険設計書P1_WLM12", "G39",
+     u"先進医療に係る技術料と同額"},
     {"advancedMedical09a1", "横設計書_WLM09A1.xlsx.json", "保険設計書P1_09A1", "G40", u"先進医療に係る技術料と同額"},
     {"advancedMedical09a2", "横設計書_WLM09A2.xlsx.json", "保険設計書P1_09A2", "G44", u"先進医療に係る技術料と同額"},
     {"advancedMedical09b", "横設計書_WLM09B.xlsx.json", "保険設計書P1_09B", "G28", u"先進医療に係る技術料と同額"},
@@ -146,25 +149,41 @@ INSTANTIATE_TEST_SUITE_P(Landscape, WidestText, ::testing::ValuesIn(kLandscape),
 // line of its box.
 constexpr const char16_t *kLongestName = u"日本橋兜町総合保険代理事務所関東甲信越営業本部長";
 const Fit kCopyNames[] = {
-    {"medicalA1Contractor", "申込書_終身医療保険（09）.xlsx.json", "保険契約者控", "txtPolicyholderName4", kLongestName},
-    {"medicalA1Representative", "申込書_終身医療保険（09）.xlsx.json", "保険契約者控", "txtPolicyholderName5", kLongestName},
-    {"medicalA1InsuredsContractor", "申込書_終身医療保険（09）.xlsx.json", "被保険者控", "txtPolicyholderName4", kLongestName},
-    {"medicalA1InsuredsRepresentative", "申込書_終身医療保険（09）.xlsx.json", "被保険者控", "txtPolicyholderName5", kLongestName},
-    {"medicalBContractor", "申込書_入院保障保険（終身型 09）.xltx.json", "保険契約者控", "txtPolicyholderName1", kLongestName},
-    {"medicalBRepresentative", "申込書_入院保障保険（終身型 09）.xltx.json", "保険契約者控", "txtPolicyholderName2", kLongestName},
-    {"medicalBInsuredsContractor", "申込書_入院保障保険（終身型 09）.xltx.json", "被保険者控", "txtPolicyholderName4", kLongestName},
-    {"medicalBInsuredsRepresentative", "申込書_入院保障保険（終身型 09）.xltx.json", "被保険者控", "txtPolicyholderName5", kLongestName},
-    {"lttpContractor", "申込書_終身・定期・養老・介護・ガン.xlsx.json", "保険契約者控", "txtPolicyholderName1", kLongestName},
-    {"lttpRepresentative", "申込書_終身・定期・養老・介護・ガン.xlsx.json", "保険契約者控", "txtPolicyholderName2", kLongestName},
-    {"lttpInsuredsContractor", "申込書_終身・定期・養老・介護・ガン.xlsx.json", "被保険控", "txtPolicyholderName4", kLongestName},
-    {"lttpInsuredsRepresentative", "申込書_終身・定期・養老・介護・ガン.xlsx.json", "被保険控", "txtPolicyholderName5", kLongestName},
+    {"medicalA1Contractor", "申込書_終身医療保険（09）.xlsx.json", "保険契約者控", "txtPolicyholderName4",
+     kLongestName},
+    {"medicalA1Representative", "申込書_終身医療保険（09）.xlsx.json", "保険契約者控", "txtPolicyholderName5",
+     kLongestName},
+    {"medicalA1InsuredsContractor", "申込書_終身医療保険（09）.xlsx.json", "被保険者控", "txtPolicyholderName4",
+     kLongestName},
+    {"medicalA1InsuredsRepresentative", "申込書_終身医療保険（09）.xlsx.json", "被保険者控", "txtPolicyholderName5",
+     kLongestName},
+    {"medicalBContractor", "申込書_入院保障保険（終身型 09）.xltx.json", "保険契約者控", "txtPolicyholderName1",
+     kLongestName},
+    {"medicalBRepresentative", "申込書_入院保障保険（終身型 09）.xltx.json", "保険契約者控", "txtPolicyholderName2",
+     kLongestName},
+    {"medicalBInsuredsContractor", "申込書_入院保障保険（終身型 09）.xltx.json", "被保険者控", "txtPolicyholderName4",
+     kLongestName},
+    {"medicalBInsuredsRepresentative", "申込書_入院保障保険（終身型 09）.xltx.json", "被保険者控",
+     "txtPolicyholderName5", kLongestName},
+    {"lttpContractor", "申込書_終身・定期・養老・介護・ガン.xlsx.json", "保険契約者控", "txtPolicyholderName1",
+     kLongestName},
+    {"lttpRepresentative", "申込書_終身・定期・養老・介護・ガン.xlsx.json", "保険契約者控", "txtPolicyholderName2",
+     kLongestName},
+    {"lttpInsuredsContractor", "申込書_終身・定期・養老・介護・ガン.xlsx.json", "被保険控", "txtPolicyholderName4",
+     kLongestName},
+    {"lttpInsuredsRepresentative", "申込書_終身・定期・養老・介護・ガン.xlsx.json", "被保険控", "txtPolicyholderName5",
+     kLongestName},
     {"medicalA1Insured", "申込書_終身医療保険（09）.xlsx.json", "被保険者控", "txtInsuredName2", kLongestName},
     {"medicalBInsured", "申込書_入院保障保険（終身型 09）.xltx.json", "保険契約者控", "txtInsuredName", kLongestName},
     {"lttpInsured", "申込書_終身・定期・養老・介護・ガン.xlsx.json", "被保険控", "txtInsuredName2", kLongestName},
-    {"itpContractor", "申込書_初期低払いもどし金型逓増定期.xltx.json", "保険契約者控", "txtPolicyholderName1", kLongestName},
-    {"itpRepresentative", "申込書_初期低払いもどし金型逓増定期.xltx.json", "保険契約者控", "txtPolicyholderName2", kLongestName},
-    {"sulttpContractor", "申込書_限定告知型終身医療保険(払低いもどし金型).xlsx.json", "保険契約者控", "txtPolicyholderName1", kLongestName},
-    {"sulttpRepresentative", "申込書_限定告知型終身医療保険(払低いもどし金型).xlsx.json", "保険契約者控", "txtPolicyholderName2", kLongestName},
+    {"itpContractor", "申込書_初期低払いもどし金型逓増定期.xltx.json", "保険契約者控", "txtPolicyholderName1",
+     kLongestName},
+    {"itpRepresentative", "申込書_初期低払いもどし金型逓増定期.xltx.json", "保険契約者控", "txtPolicyholderName2",
+     kLongestName},
+    {"sulttpContractor", "申込書_限定告知型終身医療保険(払低いもどし金型).xlsx.json", "保険契約者控",
+     "txtPolicyholderName1", kLongestName},
+    {"sulttpRepresentative", "申込書_限定告知型終身医療保険(払低いもどし金型).xlsx.json", "保険契約者控",
+     "txtPolicyholderName2", kLongestName},
     {"cisRepresentative", "申込書_ガン収入Ⅰ型・Ⅱ型.xltx.json", "保険契約者控", "txtPolicyholderName2", kLongestName},
     {"ganRepresentative", "申込書_ガン治療保険.xltx.json", "保険契約者控", "txtkeiyakusyanm2", kLongestName},
 };
@@ -191,10 +210,10 @@ TEST_P(WrappedNote, fitsTheHeightOfItsRows)
     const Note &n = GetParam();
     // The note under the value table of the portrait illustration, by year (the monthly
     // one differs in one character).
-    const QString text =
-        QStringLiteral("経過年数とは契約予定日から起算した年数です。各数値は年単位の保険料が全額払い込まれたことを前提とし、"
-                       "各保険年度の最後の日を基準に計算しております。また、数値に端数が発生した場合は表示単位未満を切り捨てて"
-                       "表示しております。");
+    const QString text = QStringLiteral(
+        "経過年数とは契約予定日から起算した年数です。各数値は年単位の保険料が全額払い込まれたことを前提とし、"
+        "各保険年度の最後の日を基準に計算しております。また、数値に端数が発生した場合は表示単位未満を切り捨てて"
+        "表示しております。");
     Application app;
     Workbook &book = TemplateBuilder::build(app, source(n.source));
     Worksheet &ws = book.Sheets(QString::fromUtf8(n.sheet));
@@ -277,8 +296,8 @@ TEST_P(WidestAmounts, fitEveryAmountCellOfTheRange)
             const double free = rangeWidth(ws, cells) - 2 * templateRules::kCellTextMargin
                                 - textWidth(format.font.name, format.font.size, text);
             EXPECT_GE(free, 0) << a.source << " sheet " << a.sheet << ": " << text.toStdString() << " in "
-                               << formatAddress(cells).toStdString() << " (" << format.font.size << " pt) is "
-                               << -free << " pt too wide";
+                               << formatAddress(cells).toStdString() << " (" << format.font.size << " pt) is " << -free
+                               << " pt too wide";
         }
     EXPECT_GT(checked, 0) << "no amount cell in " << a.range;
     book.Close(false);
@@ -298,6 +317,18 @@ const Amounts kAmounts[] = {
     {"valuesTaxEntries", "横設計書_推移税あり.xlsx.json", "保険設計書P2税あり", "A35:K41", 10},
     {"annuityValuesManYen", "横設計書_推移税あり(0CV).xlsx.json", "保険設計書P2税あり", "C7:H41", 7},
     {"annuityValuesYen", "横設計書_推移税あり(0CV).xlsx.json", "保険設計書P2税あり", "I7:O41", 10},
+    {"portraitLines", "設計書_個別設計書.xlsx.json", "ご契約の推移", "I13:J21", 10},
+    {"portraitLinesZ", "設計書_個別設計書_Z.xlsx.json", "ご契約の推移", "I13:J21", 10},
+    {"portraitLines19", "設計書_個別設計書19.xlsx.json", "ご契約の推移", "I13:J27", 10},
+    {"portraitLinesSulttp", "設計書_個別設計書(SULTTP).xlsx.json", "ご契約の推移", "I13:J17", 10},
+    {"portraitValues", "設計書_個別設計書.xlsx.json", "ご契約の推移", "C29:J53", 10},
+    {"portraitValuesNextPages", "設計書_個別設計書.xlsx.json", "ご契約の推移_2", "C8:J53", 10},
+    {"portraitValuesZ", "設計書_個別設計書_Z.xlsx.json", "ご契約の推移", "C29:J53", 10},
+    {"portraitValues19", "設計書_個別設計書19.xlsx.json", "ご契約の推移", "C29:J53", 10},
+    {"portraitValuesSulttp", "設計書_個別設計書(SULTTP).xlsx.json", "ご契約の推移", "C26:J50", 10},
+    {"portraitValuesZNextPages", "設計書_個別設計書_Z.xlsx.json", "ご契約の推移_2", "C8:J53", 10},
+    {"portraitValues19Z", "設計書_個別設計書19_Z.xlsx.json", "ご契約の推移", "C29:J53", 10},
+    {"portraitValuesSulttpZ", "設計書_個別設計書(SULTTP)_Z.xlsx.json", "ご契約の推移", "C26:J50", 10},
     {"paymentChangeLines", "設計書_払方変更.xltx.json", "払込方法変更のご案内", "H9:K22", 9},
     {"paymentChangeTable", "設計書_払方変更.xltx.json", "払込方法変更のご案内", "C27:J57", 10},
 };

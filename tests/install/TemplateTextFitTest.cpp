@@ -38,6 +38,10 @@ QString source(const char *fileName)
 // A text box's body keeps 0.02 inch (1.44 pt) free at its left and right edges.
 constexpr double kBodyInset = 1.44;
 
+// The smallest share of its size that a cell shrinking its text to fit may set it at and
+// still be read as the rest of the sheet.
+constexpr double kSmallestShrink = 0.8;
+
 double rangeWidth(const Worksheet &ws, const CellRect &r)
 {
     return layout::columnToPoint(ws.data(), r.lastColumn, 0) - layout::columnToPoint(ws.data(), r.firstColumn - 1, 0);
@@ -95,8 +99,9 @@ double room(const Fit &f, QString *what)
     if (const std::optional<CellRect> cell = parseAddress(where)) {
         const CellRect cells = area(ws, *cell);
         const CellFormat &format = Range(ws, *cell).format();
-        free = rangeWidth(ws, cells) - 2 * templateRules::kCellTextMargin
-               - textWidth(format.font.name, format.font.size, text);
+        // A cell that shrinks its text to fit may set it at four fifths of its size.
+        const double size = format.font.size * (format.shrinkToFit ? kSmallestShrink : 1.0);
+        free = rangeWidth(ws, cells) - 2 * templateRules::kCellTextMargin - textWidth(format.font.name, size, text);
         *what = QStringLiteral("%1 (%2, %3 pt)").arg(formatAddress(cells), format.font.name).arg(format.font.size);
     } else {
         const QJsonObject shape = sourceShape(path, QString::fromUtf8(f.sheet), where);
@@ -187,6 +192,18 @@ const Fit kCopyNames[] = {
     {"cisRepresentative", "申込書_ガン収入Ⅰ型・Ⅱ型.xltx.json", "保険契約者控", "txtPolicyholderName2", kLongestName},
     {"ganRepresentative", "申込書_ガン治療保険.xltx.json", "保険契約者控", "txtkeiyakusyanm2", kLongestName},
 };
+// The beneficiaries of the portrait illustration's first page, named as long as a
+// corporation's name runs.
+const Fit kBeneficiaries[] = {
+    {"deathBeneficiary", "設計書_個別設計書.xlsx.json", "ご契約の推移", "D10", kLongestName},
+    {"maturityBeneficiary", "設計書_個別設計書.xlsx.json", "ご契約の推移", "I10", kLongestName},
+    {"deathBeneficiary19", "設計書_個別設計書19.xlsx.json", "ご契約の推移", "D10", kLongestName},
+    {"deathBeneficiary19Z", "設計書_個別設計書19_Z.xlsx.json", "ご契約の推移", "D10", kLongestName},
+    {"deathBeneficiarySulttp", "設計書_個別設計書(SULTTP).xlsx.json", "ご契約の推移", "D10", kLongestName},
+};
+INSTANTIATE_TEST_SUITE_P(Beneficiaries, WidestText, ::testing::ValuesIn(kBeneficiaries),
+                         [](const auto &p) { return std::string(p.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(CopyNames, WidestText, ::testing::ValuesIn(kCopyNames),
                          [](const auto &p) { return std::string(p.param.name); });
 

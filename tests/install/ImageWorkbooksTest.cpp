@@ -17,8 +17,8 @@ using namespace platform::excel;
 
 TEST(ImageWorkbooks, areWorkbookPackagesThatOpenWithTheirTitle)
 {
-    QDirIterator it(QStringLiteral(PLENORA_SOURCE_DIR "/install/image"), {QStringLiteral("*.xls"), QStringLiteral("*.xlsx")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(PLENORA_SOURCE_DIR "/install/image"),
+                    {QStringLiteral("*.xls"), QStringLiteral("*.xlsx")}, QDir::Files, QDirIterator::Subdirectories);
     int workbooks = 0;
     while (it.hasNext()) {
         const QString path = it.next();

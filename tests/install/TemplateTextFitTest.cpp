@@ -352,4 +352,29 @@ const Amounts kAmounts[] = {
 INSTANTIATE_TEST_SUITE_P(Illustrations, WidestAmounts, ::testing::ValuesIn(kAmounts),
                          [](const auto &p) { return std::string(p.param.name); });
 
+// The count of advance payments stands in its box as on every other form (centred, or
+// at the right as the premiums beside it): a count at the box's left edge reads as a
+// digit missing after it.
+TEST(AdvancePaymentCount, standsCentredOrRightOnEveryForm)
+{
+    int boxes = 0;
+    for (const QString &name : QDir(QStringLiteral(PLENORA_SOURCE_DIR "/install/templates"))
+                                   .entryList({QStringLiteral("*申込書*.json")}, QDir::Files)) {
+        QFile file(QStringLiteral(PLENORA_SOURCE_DIR "/install/templates/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        for (const QJsonValue &s :
+             QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("sheets")).toArray())
+            for (const QJsonValue &v : s.toObject().value(QLatin1String("shapes")).toArray()) {
+                const QJsonObject shape = v.toObject();
+                if (shape.value(QLatin1String("name")).toString() != QLatin1String("txtPremiumPayNum"))
+                    continue;
+                ++boxes;
+                EXPECT_NE(shape.value(QLatin1String("align")).toString(QStringLiteral("left")), QLatin1String("left"))
+                    << name.toStdString() << " sheet "
+                    << s.toObject().value(QLatin1String("name")).toString().toStdString();
+            }
+    }
+    EXPECT_GT(boxes, 30);
+}
+
 } // namespace

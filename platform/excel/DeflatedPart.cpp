@@ -1,0 +1,85 @@
+#include "platform/excel/DeflatedPart.h"
+
+#include "platform/excel/ExcelError.h"
+
+#include <QThreadPool>
+
+#include <zlib.h>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace platform::excel {
+
+Deflated deflatePart(const QByteArray &bytes)
+{
+    // The settings libzip deflates an entry with (level 6, no zlib header,
+    // the largest window and memory level), so that a part deflated here is
+    // the same bytes the zip would have made of it.
+    z_stream z{};
+    if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw ExcelError(ExcelErrorCode::FileWrite, QStringLiteral("deflate"));
+    const auto ended = std::unique_ptr<z_stream, int (*)(z_stream *)>(&z, deflateEnd);
+    Deflated out;
+    out.size = bytes.size();
+    out.crc = quint32(crc32_z(0, reinterpret_cast<const Bytef *>(bytes.constData()), size_t(bytes.size())));
+    out.data.resize(qsizetype(deflateBound(&z, uLong(bytes.size()))));
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data.data());
+    z.avail_out = uInt(out.data.size());
+    if (bytes.size() > std::numeric_limits<uInt>::max() || deflate(&z, Z_FINISH) != Z_STREAM_END)
+        throw ExcelError(ExcelErrorCode::FileWrite, QStringLiteral("deflate"));
+    out.data.resize(qsizetype(z.total_out));
+    out.data.squeeze();
+    return out;
+}
+
+QByteArray inflatePart(const Deflated &part)
+{
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+        throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("inflate"));
+    const auto ended = std::unique_ptr<z_stream, int (*)(z_stream *)>(&z, inflateEnd);
+    QByteArray out(qsizetype(part.size), Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(part.data.constData()));
+    z.avail_in = uInt(part.data.size());
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    // One byte of room more would show an inflate longer than its size.
+    char beyond = 0;
+    const int ended_with = inflate(&z, Z_FINISH);
+    bool longer = false;
+    if (ended_with == Z_BUF_ERROR && z.avail_out == 0) {
+        z.next_out = reinterpret_cast<Bytef *>(&beyond);
+        z.avail_out = 1;
+        longer = inflate(&z, Z_FINISH) != Z_STREAM_END || z.avail_out == 0;
+    }
+    if ((ended_with != Z_STREAM_END && ended_with != Z_BUF_ERROR) || longer || qint64(z.total_out) != part.size
+        || quint32(crc32_z(0, reinterpret_cast<const Bytef *>(out.constData()), size_t(out.size()))) != part.crc)
+        throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("a deflated part"));
+    return out;
+}
+
+DeflatedPart DeflatedPart::of(QByteArray bytes)
+{
+    auto promise = std::make_shared<std::promise<Deflated>>();
+    DeflatedPart part;
+    part.m_deflated = promise->get_future().share();
+    auto run = [promise, bytes = std::move(bytes)]() mutable {
+        try {
+            promise->set_value(deflatePart(bytes));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+        bytes = QByteArray();
+    };
+    // When the pool lends no thread now (each busy with the parts before),
+    // the caller deflates it itself: the parts waiting never pile up.
+    if (!QThreadPool::globalInstance()->tryStart(std::function<void()>(run)))
+        run();
+    return part;
+}
+
+} // namespace platform::excel

@@ -9,29 +9,64 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace platform::excel {
 
+namespace {
+
+// A thread's deflate state, made once and reset for each part: a state is
+// some 400 KB, which made and freed for every part of a batch cost a page
+// fault for each of its pages every time.
+class Deflater
+{
+public:
+    Deflater()
+    {
+        // The settings libzip deflates an entry with (level 6, no zlib header,
+        // the largest window and memory level), so that a part deflated here
+        // is the same bytes the zip would have made of it.
+        m_ready = deflateInit2(&m_z, 6, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~Deflater()
+    {
+        if (m_ready)
+            deflateEnd(&m_z);
+    }
+    Deflater(const Deflater &) = delete;
+    Deflater &operator=(const Deflater &) = delete;
+
+    z_stream *fresh() { return m_ready && deflateReset(&m_z) == Z_OK ? &m_z : nullptr; }
+
+private:
+    z_stream m_z{};
+    bool m_ready = false;
+};
+
+} // namespace
+
 Deflated deflatePart(const QByteArray &bytes)
 {
-    // The settings libzip deflates an entry with (level 6, no zlib header,
-    // the largest window and memory level), so that a part deflated here is
-    // the same bytes the zip would have made of it.
-    z_stream z{};
-    if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+    thread_local Deflater deflater;
+    z_stream *z = deflater.fresh();
+    if (!z || bytes.size() > std::numeric_limits<uInt>::max())
         throw ExcelError(ExcelErrorCode::FileWrite, QStringLiteral("deflate"));
-    const auto ended = std::unique_ptr<z_stream, int (*)(z_stream *)>(&z, deflateEnd);
     Deflated out;
     out.size = bytes.size();
     out.crc = quint32(crc32_z(0, reinterpret_cast<const Bytef *>(bytes.constData()), size_t(bytes.size())));
-    out.data.resize(qsizetype(deflateBound(&z, uLong(bytes.size()))));
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
-    z.avail_in = uInt(bytes.size());
-    z.next_out = reinterpret_cast<Bytef *>(out.data.data());
-    z.avail_out = uInt(out.data.size());
-    if (bytes.size() > std::numeric_limits<uInt>::max() || deflate(&z, Z_FINISH) != Z_STREAM_END)
+    out.data.resize(qsizetype(deflateBound(z, uLong(bytes.size()))));
+    z->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    z->avail_in = uInt(bytes.size());
+    z->next_out = reinterpret_cast<Bytef *>(out.data.data());
+    z->avail_out = uInt(out.data.size());
+    const int ended = deflate(z, Z_FINISH);
+    const uLong made = z->total_out;
+    // Nothing of the part stays with the state.
+    z->next_in = nullptr;
+    z->next_out = nullptr;
+    if (ended != Z_STREAM_END)
         throw ExcelError(ExcelErrorCode::FileWrite, QStringLiteral("deflate"));
-    out.data.resize(qsizetype(z.total_out));
+    out.data.resize(qsizetype(made));
     out.data.squeeze();
     return out;
 }
@@ -64,16 +99,25 @@ QByteArray inflatePart(const Deflated &part)
 
 DeflatedPart DeflatedPart::of(QByteArray bytes)
 {
+    return ofMade([bytes = std::move(bytes)]() mutable { return std::exchange(bytes, QByteArray()); });
+}
+
+DeflatedPart DeflatedPart::ofMade(std::function<QByteArray()> make)
+{
     auto promise = std::make_shared<std::promise<Deflated>>();
     DeflatedPart part;
     part.m_deflated = promise->get_future().share();
-    auto run = [promise, bytes = std::move(bytes)]() mutable {
+    // Shared by the pool's copy of the task and the caller's: whichever runs
+    // it makes the part once.
+    auto maker = std::make_shared<std::function<QByteArray()>>(std::move(make));
+    const auto run = [promise, maker] {
         try {
-            promise->set_value(deflatePart(bytes));
+            promise->set_value(deflatePart((*maker)()));
         } catch (...) {
             promise->set_exception(std::current_exception());
         }
-        bytes = QByteArray();
+        // What the part was made from goes now, not with the last copy.
+        *maker = nullptr;
     };
     // When the pool lends no thread now (each busy with the parts before),
     // the caller deflates it itself: the parts waiting never pile up.

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
 #include <future>
 
 namespace platform::excel {
@@ -34,6 +35,9 @@ public:
     DeflatedPart() = default;
     // Starts deflating `bytes` on another thread.
     static DeflatedPart of(QByteArray bytes);
+    // Starts making the part's bytes with `make` and deflating them, both on
+    // another thread: `make` may use nothing the caller goes on changing.
+    static DeflatedPart ofMade(std::function<QByteArray()> make);
 
     bool isNull() const { return !m_deflated.valid(); }
     // The deflated bytes, once the deflate is done; rethrows its failure.

@@ -281,9 +281,23 @@ void Drawing::compact()
 
 void Drawing::compactDeflated()
 {
-    compact();
-    if (!m_xml.isEmpty())
+    if (!m_xml.isEmpty()) {
         m_deflated = DeflatedPart::of(std::exchange(m_xml, QByteArray()));
+        return;
+    }
+    if (!m_deflated.isNull() || m_frozen)
+        return;
+    m_compactedCount = count();
+    // The document goes to the other thread whole, written there as XML and
+    // deflated: nothing here refers to it any more.
+    auto doc = std::make_shared<pugi::xml_document>(std::move(m_doc));
+    m_doc.reset();
+    m_index = Index{};
+    m_deflated = DeflatedPart::ofMade([doc]() mutable {
+        const QByteArray xml = xml::serialize(*doc);
+        doc.reset();
+        return xml;
+    });
 }
 
 const Drawing::Index &Drawing::index() const

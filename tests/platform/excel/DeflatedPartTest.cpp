@@ -46,10 +46,8 @@ TEST(DeflatedPart, aPartDeflatedAheadIsSavedAsTheSameBytesAsOneTheZipDeflates)
         const char *what;
         QByteArray bytes;
     } cases[] = {
-        {"a small form", formXml(6000)},
-        {"a form's drawing", formXml(120 * 1024)},
-        {"a small picture", noise(900)},
-        {"a large picture", noise(40 * 1024)},
+        {"a small form", formXml(6000)},   {"a form's drawing", formXml(120 * 1024)},
+        {"a small picture", noise(900)},   {"a large picture", noise(40 * 1024)},
         {"an empty part", QByteArray("")},
     };
     for (const auto &c : cases) {

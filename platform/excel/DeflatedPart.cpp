@@ -76,22 +76,24 @@ QByteArray inflatePart(const Deflated &part)
     z_stream z{};
     if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
         throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("inflate"));
-    const auto ended = std::unique_ptr<z_stream, int (*)(z_stream *)>(&z, inflateEnd);
+    const auto closer = std::unique_ptr<z_stream, int (*)(z_stream *)>(&z, inflateEnd);
     QByteArray out(qsizetype(part.size), Qt::Uninitialized);
     z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(part.data.constData()));
     z.avail_in = uInt(part.data.size());
     z.next_out = reinterpret_cast<Bytef *>(out.data());
     z.avail_out = uInt(out.size());
-    // One byte of room more would show an inflate longer than its size.
-    char beyond = 0;
-    const int ended_with = inflate(&z, Z_FINISH);
-    bool longer = false;
-    if (ended_with == Z_BUF_ERROR && z.avail_out == 0) {
+    int ended = inflate(&z, Z_FINISH);
+    if (ended == Z_BUF_ERROR && z.avail_out == 0) {
+        // Full before its end: one byte of room more tells a stream that
+        // only ends from one that inflates to more than its size.
+        char beyond = 0;
         z.next_out = reinterpret_cast<Bytef *>(&beyond);
         z.avail_out = 1;
-        longer = inflate(&z, Z_FINISH) != Z_STREAM_END || z.avail_out == 0;
+        ended = inflate(&z, Z_FINISH);
+        if (ended == Z_STREAM_END && z.avail_out == 0)
+            ended = Z_DATA_ERROR;
     }
-    if ((ended_with != Z_STREAM_END && ended_with != Z_BUF_ERROR) || longer || qint64(z.total_out) != part.size
+    if (ended != Z_STREAM_END || qint64(z.total_out) != part.size
         || quint32(crc32_z(0, reinterpret_cast<const Bytef *>(out.constData()), size_t(out.size()))) != part.crc)
         throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("a deflated part"));
     return out;

@@ -9,6 +9,8 @@
 
 #include <QRandomGenerator>
 
+#include <zlib.h>
+
 using namespace platform::excel;
 
 namespace {
@@ -93,6 +95,20 @@ TEST(DeflatedPart, aDeflatedPartThatDoesNotInflateToWhatItClaimsIsRefused)
     shorter.size -= 1;
     otherCrc.crc ^= 1;
     damaged.data[damaged.data.size() / 2] = char(damaged.data[damaged.data.size() / 2] ^ 0x55);
-    for (const Deflated *bad : {&cut, &longer, &shorter, &otherCrc, &damaged})
+    // Every byte of the part, but the stream never ends.
+    Deflated unfinished = good;
+    {
+        z_stream z{};
+        ASSERT_EQ(deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY), Z_OK);
+        unfinished.data.resize(int(deflateBound(&z, uLong(xml.size()))) + 64);
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(xml.constData()));
+        z.avail_in = uInt(xml.size());
+        z.next_out = reinterpret_cast<Bytef *>(unfinished.data.data());
+        z.avail_out = uInt(unfinished.data.size());
+        ASSERT_EQ(deflate(&z, Z_SYNC_FLUSH), Z_OK);
+        unfinished.data.resize(qsizetype(z.total_out));
+        deflateEnd(&z);
+    }
+    for (const Deflated *bad : {&cut, &longer, &shorter, &otherCrc, &damaged, &unfinished})
         EXPECT_THROW(inflatePart(*bad), ExcelError);
 }

@@ -104,6 +104,19 @@ DeflatedPart DeflatedPart::of(QByteArray bytes)
     return ofMade([bytes = std::move(bytes)]() mutable { return std::exchange(bytes, QByteArray()); });
 }
 
+DeflatedPart DeflatedPart::now(const QByteArray &bytes)
+{
+    std::promise<Deflated> promise;
+    DeflatedPart part;
+    part.m_deflated = promise.get_future().share();
+    try {
+        promise.set_value(deflatePart(bytes));
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+    }
+    return part;
+}
+
 DeflatedPart DeflatedPart::ofMade(std::function<QByteArray()> make)
 {
     auto promise = std::make_shared<std::promise<Deflated>>();

@@ -35,6 +35,8 @@ public:
     DeflatedPart() = default;
     // Starts deflating `bytes` on another thread.
     static DeflatedPart of(QByteArray bytes);
+    // `bytes` deflated by the caller at once.
+    static DeflatedPart now(const QByteArray &bytes);
     // Starts making the part's bytes with `make` and deflating them, both on
     // another thread: `make` may use nothing the caller goes on changing.
     static DeflatedPart ofMade(std::function<QByteArray()> make);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::excel {
@@ -204,21 +205,29 @@ QByteArray ZipArchive::toBytes() const
     const time_t entryTime = std::mktime(&epoch);
 
     // Every entry is written, also those nobody asked for. The large ones
-    // are deflated on the pool's threads, all at once.
+    // are deflated on the pool's threads, all at once, but for the last,
+    // which the caller deflates meanwhile (a save of one large part waits
+    // for no other thread).
     std::vector<QByteArray> contents;
-    std::vector<DeflatedPart> deflated;
+    std::vector<DeflatedPart> deflated(order.size());
     contents.reserve(order.size());
-    deflated.reserve(order.size());
-    for (const auto *e : order) {
+    std::optional<size_t> ownPart;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const auto *e = order[k];
         if (!e->second.deflated.isNull()) {
             contents.emplace_back();
-            deflated.push_back(e->second.deflated);
+            deflated[k] = e->second.deflated;
             continue;
         }
         contents.push_back(entry(e->first));
-        deflated.push_back(contents.back().size() >= kPooledDeflateBytes ? DeflatedPart::of(contents.back())
-                                                                         : DeflatedPart());
+        if (contents.back().size() < kPooledDeflateBytes)
+            continue;
+        if (ownPart)
+            deflated[*ownPart] = DeflatedPart::of(contents[*ownPart]);
+        ownPart = k;
     }
+    if (ownPart)
+        deflated[*ownPart] = DeflatedPart::now(contents[*ownPart]);
 
     for (size_t k = 0; k < order.size(); ++k) {
         const auto *e = order[k];

@@ -48,8 +48,12 @@ TEST(DeflatedPart, aPartDeflatedAheadIsSavedAsTheSameBytesAsOneTheZipDeflates)
         const char *what;
         QByteArray bytes;
     } cases[] = {
-        {"a small form", formXml(6000)},   {"a form's drawing", formXml(120 * 1024)},
-        {"a small picture", noise(900)},   {"a large picture", noise(40 * 1024)},
+        {"a small form", formXml(6000)},
+        // libzip reads a part 8 KB at a time: deflated at once, it is the same.
+        {"a form of two of libzip's reads", formXml(15 * 1024)},
+        {"a form's drawing", formXml(120 * 1024)},
+        {"a small picture", noise(900)},
+        {"a large picture", noise(40 * 1024)},
         {"an empty part", QByteArray("")},
     };
     for (const auto &c : cases) {

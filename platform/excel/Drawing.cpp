@@ -134,9 +134,10 @@ pugi::xml_node Drawing::root() const
 std::unique_ptr<Drawing> Drawing::clone() const
 {
     auto copy = std::make_unique<Drawing>();
-    if (!m_xml.isEmpty()) {
+    if (!m_xml.isEmpty() || !m_deflated.isNull()) {
         // A compacted drawing is copied as its XML (shared until either is read back).
         copy->m_xml = m_xml;
+        copy->m_deflated = m_deflated;
         copy->m_compactedCount = m_compactedCount;
     } else {
         copy->copyFrom(*this);
@@ -157,6 +158,12 @@ std::unique_ptr<Drawing> Drawing::deferredCopy(std::shared_ptr<const Drawing> fr
 
 void Drawing::materialize() const
 {
+    if (!m_deflated.isNull()) {
+        const DeflatedPart deflated = std::exchange(m_deflated, DeflatedPart());
+        xml::parse(m_doc, deflated.bytes(), QStringLiteral("compacted drawing"));
+        m_indexDirty = true;
+        return;
+    }
     if (!m_xml.isEmpty()) {
         const QByteArray xml = std::exchange(m_xml, QByteArray());
         xml::parse(m_doc, xml, QStringLiteral("compacted drawing"));
@@ -252,6 +259,8 @@ void Drawing::dropUnkeptObjects()
 
 QByteArray Drawing::toXml() const
 {
+    if (!m_deflated.isNull())
+        return m_deflated.bytes();
     if (!m_xml.isEmpty())
         return m_xml;
     // A deferred copy nobody changed writes what its frozen drawing holds.
@@ -261,13 +270,34 @@ QByteArray Drawing::toXml() const
 void Drawing::compact()
 {
     // An untouched deferred copy holds no document of its own.
-    if (!m_xml.isEmpty() || m_frozen)
+    if (!m_xml.isEmpty() || !m_deflated.isNull() || m_frozen)
         return;
     m_compactedCount = count();
     m_xml = xml::serialize(m_doc);
     m_doc.reset();
     // Its nodes went with the document; reading the XML back builds it again.
     m_index = Index{};
+}
+
+void Drawing::compactDeflated()
+{
+    if (!m_xml.isEmpty()) {
+        m_deflated = DeflatedPart::of(std::exchange(m_xml, QByteArray()));
+        return;
+    }
+    if (!m_deflated.isNull() || m_frozen)
+        return;
+    m_compactedCount = count();
+    // The document goes to the other thread whole, written there as XML and
+    // deflated: nothing here refers to it any more.
+    auto doc = std::make_shared<pugi::xml_document>(std::move(m_doc));
+    m_doc.reset();
+    m_index = Index{};
+    m_deflated = DeflatedPart::ofMade([doc]() mutable {
+        const QByteArray xml = xml::serialize(*doc);
+        doc.reset();
+        return xml;
+    });
 }
 
 const Drawing::Index &Drawing::index() const
@@ -299,7 +329,7 @@ std::vector<pugi::xml_node> Drawing::shapes() const { return index().shapes; }
 int Drawing::count() const
 {
     // The save asks a compacted drawing whether it has shapes: no need to read it back.
-    if (!m_xml.isEmpty())
+    if (!m_xml.isEmpty() || !m_deflated.isNull())
         return m_compactedCount;
     return int(index().shapes.size());
 }

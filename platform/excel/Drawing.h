@@ -2,6 +2,7 @@
 
 #include "platform/excel/CellAddress.h"
 #include "platform/excel/Constants.h"
+#include "platform/excel/DeflatedPart.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -69,6 +70,13 @@ public:
     // again. Any look at the shapes afterwards reads the XML back first;
     // nodes taken from the drawing before are no longer valid.
     void compact();
+    // compact, and the XML deflated as the save writes it, on another thread
+    // while the caller goes on (DeflatedPart): for a filled form that waits
+    // for the save of the whole batch, a tenth of its XML's memory again,
+    // and the save copies the deflated bytes as they are.
+    void compactDeflated();
+    // The deflated XML of a drawing compactDeflated left so (null otherwise).
+    const DeflatedPart &deflatedXml() const { return m_deflated; }
     const std::map<QString, MediaItem> &media() const { return m_media; }
 
     // The shape elements (sp, pic, grpSp …) of all anchors, in z-order.
@@ -114,10 +122,11 @@ public:
 
 private:
     // Filled from m_frozen at the first use when the drawing is a deferred copy,
-    // or from m_xml when it was compacted.
+    // or from m_xml or m_deflated when it was compacted.
     mutable pugi::xml_document m_doc;
     mutable std::shared_ptr<const Drawing> m_frozen;
     mutable QByteArray m_xml;
+    mutable DeflatedPart m_deflated;
     int m_compactedCount = 0; // count() while compacted
     std::map<QString, MediaItem> m_media;
     // The text boxes and the names refer to shapes by their place, so that a copy

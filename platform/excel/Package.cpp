@@ -100,7 +100,10 @@ QByteArray write(const Workbook &book, bool asTemplate)
                     {rId, relType::image, QStringLiteral("../media/") + mediaName, false});
                 types.defaults[ext] = imageType(ext);
             }
-            zip.setEntry(drawingPath, drawing->toXml());
+            if (!drawing->deflatedXml().isNull())
+                zip.setEntry(drawingPath, drawing->deflatedXml());
+            else
+                zip.setEntry(drawingPath, drawing->toXml());
             if (!drawingRels.relationships.empty())
                 zip.setEntry(RelationshipsPart::relsNameFor(drawingPath), drawingRels.toXml());
         }

@@ -92,7 +92,7 @@ void Worksheet::compact()
     checkAlive();
     m_selectedShape = pugi::xml_node();
     if (m_data.drawing)
-        m_data.drawing->compact();
+        m_data.drawing->compactDeflated();
 }
 
 void Worksheet::Select(bool replace)

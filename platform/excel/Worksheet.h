@@ -95,7 +95,8 @@ public:
     StyleTable &styles() const;
     Drawing &drawing(); // created when the sheet has none yet
     // For a finished sheet that stays in its workbook until it is saved (a
-    // batch of filled forms): its drawing is kept as XML (Drawing::compact) and
+    // batch of filled forms): its drawing is kept as deflated XML
+    // (Drawing::compactDeflated) and
     // a selected shape is deselected. The sheet works as before; a look at its
     // shapes reads the XML back.
     void compact();

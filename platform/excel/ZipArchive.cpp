@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::excel {
@@ -18,6 +19,68 @@ struct ArchiveCloser
     void operator()(zip_t *z) const { zip_discard(z); }
 };
 using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
+
+// A source of libzip that gives an entry's deflated bytes with their CRC and
+// size: libzip copies them into the zip without deflating anything.
+struct DeflatedSource
+{
+    Deflated part;
+    qint64 offset = 0;
+    zip_error_t error;
+
+    static zip_int64_t call(void *self, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto *source = static_cast<DeflatedSource *>(self);
+        switch (command) {
+        case ZIP_SOURCE_OPEN: source->offset = 0; return 0;
+        case ZIP_SOURCE_READ: {
+            const qint64 n = std::min<qint64>(qint64(length), source->part.data.size() - source->offset);
+            std::copy_n(source->part.data.constData() + source->offset, n, static_cast<char *>(data));
+            source->offset += n;
+            return n;
+        }
+        case ZIP_SOURCE_CLOSE: return 0;
+        case ZIP_SOURCE_STAT: {
+            auto *st = static_cast<zip_stat_t *>(data);
+            zip_stat_init(st);
+            st->valid =
+                ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+            st->size = zip_uint64_t(source->part.size);
+            st->comp_size = zip_uint64_t(source->part.data.size());
+            st->comp_method = ZIP_CM_DEFLATE;
+            st->crc = source->part.crc;
+            st->encryption_method = ZIP_EM_NONE;
+            return sizeof(*st);
+        }
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&source->error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&source->error);
+            delete source;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default: zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+};
+
+zip_source_t *deflatedSource(zip_t *archive, const Deflated &part)
+{
+    auto *source = new DeflatedSource{part, 0, {}};
+    zip_error_init(&source->error);
+    zip_source_t *made = zip_source_function(archive, &DeflatedSource::call, source);
+    if (!made) {
+        zip_error_fini(&source->error);
+        delete source;
+    }
+    return made;
+}
+
+// Parts from this size on are deflated on the pool's threads at a save; the
+// smaller ones, whose deflate costs nothing, libzip deflates itself (and
+// stores one that deflate would make larger).
+constexpr qsizetype kPooledDeflateBytes = 16 * 1024;
 
 } // namespace
 
@@ -90,6 +153,14 @@ void ZipArchive::setEntry(const QString &name, const QByteArray &bytes)
     m_entries[name] = e;
 }
 
+void ZipArchive::setEntry(const QString &name, const DeflatedPart &part)
+{
+    Entry e;
+    e.deflated = part;
+    e.inflated = false;
+    m_entries[name] = e;
+}
+
 QByteArray ZipArchive::toBytes() const
 {
     // libzip writes nothing for an archive without entries: give the bare end record.
@@ -133,15 +204,47 @@ QByteArray ZipArchive::toBytes() const
     epoch.tm_isdst = -1;
     const time_t entryTime = std::mktime(&epoch);
 
-    // Every entry is written, also those nobody asked for.
+    // Every entry is written, also those nobody asked for. The large ones
+    // are deflated on the pool's threads, all at once, but for the last,
+    // which the caller deflates meanwhile (a save of one large part waits
+    // for no other thread).
     std::vector<QByteArray> contents;
+    std::vector<DeflatedPart> deflated(order.size());
     contents.reserve(order.size());
-    for (const auto *e : order)
+    std::optional<size_t> ownPart;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const auto *e = order[k];
+        if (!e->second.deflated.isNull()) {
+            contents.emplace_back();
+            deflated[k] = e->second.deflated;
+            continue;
+        }
         contents.push_back(entry(e->first));
+        if (contents.back().size() < kPooledDeflateBytes)
+            continue;
+        if (ownPart)
+            deflated[*ownPart] = DeflatedPart::of(contents[*ownPart]);
+        ownPart = k;
+    }
+    if (ownPart)
+        deflated[*ownPart] = DeflatedPart::now(contents[*ownPart]);
 
     for (size_t k = 0; k < order.size(); ++k) {
         const auto *e = order[k];
-        zip_source_t *data = zip_source_buffer(archive, contents[k].constData(), zip_uint64_t(contents[k].size()), 0);
+        zip_source_t *data = nullptr;
+        // A part that deflate does not make smaller (a picture) libzip
+        // stores as it is.
+        if (!deflated[k].isNull() && deflated[k].deflated().data.size() >= deflated[k].deflated().size) {
+            if (contents[k].isNull())
+                contents[k] = deflated[k].bytes();
+            deflated[k] = DeflatedPart();
+        }
+        if (!deflated[k].isNull()) {
+            data = deflatedSource(archive, deflated[k].deflated());
+            contents[k] = QByteArray();
+        } else {
+            data = zip_source_buffer(archive, contents[k].constData(), zip_uint64_t(contents[k].size()), 0);
+        }
         if (!data)
             fail(e->first);
         const zip_int64_t index =
@@ -150,7 +253,9 @@ QByteArray ZipArchive::toBytes() const
             zip_source_free(data);
             fail(e->first);
         }
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+        // (An entry deflated ahead keeps the default, which takes its deflate.)
+        if (deflated[k].isNull())
+            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
         zip_file_set_mtime(archive, zip_uint64_t(index), entryTime, 0);
     }
     if (zip_close(archive) != 0) {
@@ -182,6 +287,8 @@ QByteArray ZipArchive::entry(const QString &name) const
     const Entry &e = it->second;
     if (e.inflated)
         return e.bytes;
+    if (!e.deflated.isNull())
+        return e.deflated.bytes();
     QByteArray data(qsizetype(e.size), Qt::Uninitialized);
     zip_file_t *file = zip_fopen_index(m_source->archive.get(), zip_uint64_t(e.index), 0);
     if (!file)
@@ -201,7 +308,9 @@ QByteArray ZipArchive::entry(const QString &name) const
 qint64 ZipArchive::size(const QString &name) const
 {
     const auto it = m_entries.find(name);
-    return it == m_entries.end() ? 0 : it->second.size;
+    if (it == m_entries.end())
+        return 0;
+    return it->second.deflated.isNull() ? it->second.size : it->second.deflated.deflated().size;
 }
 
 QStringList ZipArchive::names() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/excel/DeflatedPart.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,8 @@ public:
     static ZipArchive fromBytes(const QByteArray &bytes);
 
     // The zip as bytes (entries deflated, in name order with [Content_Types].xml first).
+    // The entries are deflated on the threads of the application's pool and the
+    // caller's together, each the same bytes as deflated one after the other.
     // Throws ExcelError(FileWrite) when libzip fails.
     QByteArray toBytes() const;
 
@@ -41,6 +45,8 @@ public:
     // known before it is inflated.
     qint64 size(const QString &name) const;
     void setEntry(const QString &name, const QByteArray &bytes);
+    // An entry deflated ahead: toBytes copies its deflated bytes as they are.
+    void setEntry(const QString &name, const DeflatedPart &part);
     QStringList names() const;
 
 private:
@@ -48,6 +54,7 @@ private:
     struct Entry
     {
         mutable QByteArray bytes;
+        DeflatedPart deflated; // set for an entry deflated ahead
         mutable bool inflated = true;
         qint64 index = -1; // in the source zip
         qint64 size = 0;

@@ -890,11 +890,25 @@ private:
                 m_layout->shapes.append(
                     TemplateLayout::Shape{sheetName, p.name, p.range, p.kind, p.overLabel, p.ring, p.beside});
             QList<CellRect> &labels = m_layout->labels[sheetName];
-            for (const auto &[row, data] : d.rows)
-                for (const auto &[column, cell] : data.cells)
+            QStringList &texts = m_layout->labelTexts[sheetName];
+            QList<CellRect> &prepared = m_layout->prepared[sheetName];
+            for (const auto &[row, data] : d.rows) {
+                for (const auto &[column, cell] : data.cells) {
                     if (const auto label = labelAt(row, column);
-                        label && label->firstRow == row && label->firstColumn == column)
+                        label && label->firstRow == row && label->firstColumn == column) {
                         labels.append(*label);
+                        texts.append(cell.value.toVariant().toString());
+                    }
+                    if (cell.style == 0 && cell.value.toVariant().toString().isEmpty())
+                        continue;
+                    if (!prepared.isEmpty() && prepared.last().firstRow == row
+                        && prepared.last().lastColumn + 1 == column)
+                        prepared.last().lastColumn = column;
+                    else
+                        prepared.append(CellRect{row, column, row, column});
+                }
+            }
+            prepared.append(QList<CellRect>(d.merges.begin(), d.merges.end()));
         }
         m_placed.clear();
     }

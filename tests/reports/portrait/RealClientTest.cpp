@@ -127,6 +127,79 @@ TEST_F(IntentionLayoutRealClient, individualSheetTextsStandInTheirCells)
     expectTextsInTheirCells(u"ikou-haaku-individual"_s, u"本人"_s);
 }
 
+// The portrait illustration filled at its limits, as LibreOffice prints it: a main line
+// and ten riders, a hundred million of cover, premiums of seven digits, tax, the yearly and
+// the monthly view, and the payment-change sheet of the eleven lines. Every number shows
+// (no ###), every text stands in its room, no row is pasted past its frame.
+class PaperLayoutRealClient : public RealClient
+{
+};
+
+TEST_F(PaperLayoutRealClient, illustrationAtItsLimitsPrintsEachTextInItsRoom)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    for (const QString &tool : {u"MKT1101"_s, u"MKT1101H"_s}) {
+        fx.insured({.tool = tool,
+                    .haraikata = tool.endsWith(u'H') ? u"年払（口座振替）"_s : u"月払（口座振替）"_s,
+                    .contractor = u"株式会社ゾヴ商事ホールディングス東日本"_s,
+                    .name = u"長谷川美智子"_s,
+                    .gokei = 9999999,
+                    .zenno = 9999999,
+                    .shokai = 9999999});
+        fx.line({.tool = tool,
+                 .product = u"WL6"_s,
+                 .name = u"終身保険"_s,
+                 .hoki = u"終身"_s,
+                 .hokiYear = 99,
+                 .hara = u"65歳"_s,
+                 .haraYear = 19,
+                 .sum = 100000000,
+                 .premium = 9999999});
+        for (int id = 2; id <= 11; ++id)
+            fx.line({.tool = tool,
+                     .id = id,
+                     .product = u"H62"_s,
+                     .name = u"先進医療特約"_s,
+                     .hoki = u"10年"_s,
+                     .hokiYear = 10,
+                     .hara = u"10年"_s,
+                     .haraYear = 10,
+                     .sum = 5000000,
+                     .premium = 999999});
+        fx.monthly(8, 1, tool);
+    }
+    // The first eight years by month (the monthly view), the rest by year.
+    fx.yearly(9, 40);
+    fx.yearly(1, 40, 0);
+    fx.matrix(u"WL6"_s, QVariant(), u"100010"_s);
+    fx.matrix(u"H62"_s, QVariant(), u"010000"_s);
+    fx.screen.setText(plenora::HosyouControl::cbHokenSyu, 0, u"終身保険"_s);
+    fx.build();
+    fx.executeOnWork(u"UPDATE T_HihokenshaJyoho SET HaraikatahenkoNendo = 5 WHERE Id_Tool = 'MKT1101H'"_s);
+    fx.executeOnWork(u"UPDATE T_SuiiJyoho SET Hokenkingaku = 100000000"_s);
+    QTemporaryDir dir;
+    std::vector<LayoutCase> cases;
+    for (const QString &view : {u"YEAR"_s, u"MONTH"_s}) {
+        SekkeishoRequest r = request();
+        r.strHyojiType = view;
+        r.bTaxtype = true;
+        r.bHaraikataHenko = view == u"YEAR";
+        CLS_CHOHYO chohyo(fx.screen);
+        ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r)) << chohyo.lastErrorDescription().toStdString();
+        const QString name = u"portrait-limits-"_s + view.toLower();
+        const QString path = dir.filePath(name + u".xlsx"_s);
+        ASSERT_TRUE(QFile::copy(fx.workFile(), path));
+        LayoutCase c{name, path, u"book-pw"_s, {templateSource(u"設計書_払方変更.xltx.json"_s)}, false};
+        c.everySheet = true;
+        c.renamed = {{u"1_長谷川美智子_払方変更"_s, u"払込方法変更のご案内"_s}};
+        cases.push_back(c);
+    }
+    for (const LayoutResult &r : checkLayouts(cases, dir.filePath(u"layout"_s)))
+        EXPECT_TRUE(r.faults.isEmpty()) << r.name.toStdString() << ": " << r.faults.size() << " faults\n"
+                                        << r.faults.join(u'\n').toStdString();
+}
+
 } // namespace
 
 namespace {

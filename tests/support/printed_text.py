@@ -1,0 +1,428 @@
+"""What a sheet prints as text, held against the room it has, as LibreOffice sets it.
+
+The checks of layout_probe.py that read the cells and text boxes of a written sheet:
+
+- every cell that prints a value (a merged area whole) shows it in its room: a number wider
+  than its cell prints "###"; a text wider than a merged area, or than a cell whose
+  neighbour across the overflow holds a value (or is part of a merged area), is clipped;
+  a text that runs on over its empty neighbours must not cross a printed box line on its
+  way, nor the print area's edge; a wrapped text takes no more lines than its cell is high
+  (its last lines are cut, or print over the row below);
+- every text box shows its text in its box: one line no wider than the box without
+  wrapping, and no more lines than the box is high when it wraps; and no two text boxes
+  that show a text overlap;
+- no text box with a text is crossed by the line between two printed boxes where its text
+  stands (a two-digit number in one shape over two digit boxes: 6|4);
+- on a sheet made from a template, no label of the template reads another text (a row
+  pasted over a caption), and no value stands in a cell the template neither fills nor
+  formats (a row pasted past the rows the form has for it).
+
+Each sheet's cells, columns and rows are read from LibreOffice once; text extents are
+measured with one text shape that the checks add to the sheet's draw page and take away.
+"""
+import uno
+
+from uno_office import POINT
+
+# LibreOffice's property names, read in one call a cell.
+CELL_PROPERTIES = ('Position', 'Size', 'HoriJustify', 'IsTextWrapped', 'ShrinkToFit', 'Orientation',
+                   'RotateAngle', 'ParaIndent', 'CharFontName', 'CharFontNameAsian', 'CharHeight',
+                   'CharHeightAsian', 'CharWeight', 'CharWeightAsian', 'FormulaResultType2', 'CharColor')
+FONT_PROPERTIES = ('CharFontName', 'CharFontNameAsian', 'CharHeight', 'CharHeightAsian', 'CharWeight',
+                   'CharWeightAsian')
+# The room LibreOffice leaves between a cell's edge and a text set at its left or right.
+CELL_TEXT_MARGIN = 1.0
+# How much wider or taller than its room a text may measure before it shows a fault, in
+# points: what a text shape and a cell may differ in setting the same text.
+SLACK = 0.8
+# A line nearer than this to a text box's edge, in points, is the edge of its own box.
+EDGE = 2.0
+
+
+def column_name(index):
+    name = ''
+    index += 1
+    while index:
+        index, rest = divmod(index - 1, 26)
+        name = chr(ord('A') + rest) + name
+    return name
+
+
+def address(column, row, last_column=None, last_row=None):
+    first = '%s%d' % (column_name(column), row + 1)
+    if last_column is None or (last_column == column and last_row == row):
+        return first
+    return '%s:%s%d' % (first, column_name(last_column), last_row + 1)
+
+
+def parse_range(ref):
+    """(first column, first row, last column, last row), 0-based, of "B9" or "B9:G14"."""
+    def one(text):
+        letters = ''.join(ch for ch in text if ch.isalpha())
+        column = 0
+        for ch in letters:
+            column = column * 26 + ord(ch.upper()) - ord('A') + 1
+        return column - 1, int(text[len(letters):]) - 1
+    parts = ref.replace('$', '').split(':')
+    c1, r1 = one(parts[0])
+    c2, r2 = one(parts[-1])
+    return c1, r1, c2, r2
+
+
+def has_line(border):
+    return border is not None and (border.OuterLineWidth > 0 or border.LineWidth > 0)
+
+
+class Measure:
+    """One text shape on the sheet's draw page that sets a text as LibreOffice sets it, in
+    a font: its width on one line, its height wrapped into a width."""
+
+    def __init__(self, doc, page):
+        self.page = page
+        self.shape = doc.createInstance('com.sun.star.drawing.TextShape')
+        page.add(self.shape)
+        self.shape.TextLeftDistance = self.shape.TextRightDistance = 0
+        self.shape.TextUpperDistance = self.shape.TextLowerDistance = 0
+        self.cache = {}
+
+    def close(self):
+        self.page.remove(self.shape)
+
+    def _set(self, text, font):
+        self.shape.setString(text)
+        cursor = self.shape.createTextCursor()
+        cursor.gotoStart(False)
+        cursor.gotoEnd(True)
+        cursor.setPropertyValues(FONT_PROPERTIES, font)
+
+    def width(self, text, font):
+        """The width in points of the widest line of text, unwrapped."""
+        key = ('w', text, font)
+        if key not in self.cache:
+            s = self.shape
+            s.TextWordWrap = False
+            s.TextAutoGrowWidth = True
+            s.TextAutoGrowHeight = True
+            self._set(text, font)
+            self.cache[key] = s.Size.Width / POINT
+        return self.cache[key]
+
+    def height(self, text, font, width):
+        """The height in points of text wrapped into width points."""
+        key = ('h', text, font, round(width, 1))
+        if key not in self.cache:
+            s = self.shape
+            s.TextAutoGrowWidth = False
+            s.TextWordWrap = True
+            s.TextAutoGrowHeight = True
+            s.TextMinimumFrameHeight = 0
+            size = s.Size
+            size.Width = max(1, int(width * POINT))
+            size.Height = 1
+            s.Size = size
+            self._set(text, font)
+            self.cache[key] = s.Size.Height / POINT
+        return self.cache[key]
+
+    def line_height(self, font):
+        return self.height('0', font, 1000)
+
+
+class Grid:
+    """The sheet's column and row edges in points, read once, and its printed lines,
+    read as they are asked for."""
+
+    def __init__(self, sheet, last_column, last_row, right, bottom):
+        self.sheet = sheet
+        self.columns = [0.0]
+        while (len(self.columns) <= last_column + 1 or self.columns[-1] <= right) and len(self.columns) < 1024:
+            col = sheet.Columns.getByIndex(len(self.columns) - 1)
+            self.columns.append(self.columns[-1] + (col.Width / POINT if col.IsVisible else 0.0))
+        self.rows = [0.0]
+        while (len(self.rows) <= last_row + 1 or self.rows[-1] <= bottom) and len(self.rows) < 10000:
+            row = sheet.Rows.getByIndex(len(self.rows) - 1)
+            self.rows.append(self.rows[-1] + (row.Height / POINT if row.IsVisible else 0.0))
+        self._merged = {}
+        self._border = {}
+
+    def column_at(self, x):
+        for c in range(len(self.columns) - 1):
+            if self.columns[c] <= x < self.columns[c + 1]:
+                return c
+        return None
+
+    def row_at(self, y):
+        for r in range(len(self.rows) - 1):
+            if self.rows[r] <= y < self.rows[r + 1]:
+                return r
+        return None
+
+    def merged_area(self, column, row):
+        """(first column, first row, last column, last row) of the merged area the cell lies
+        in, or None."""
+        key = (column, row)
+        if key not in self._merged:
+            cursor = self.sheet.createCursorByRange(self.sheet.getCellByPosition(column, row))
+            cursor.collapseToMergedArea()
+            a = cursor.RangeAddress
+            area = (a.StartColumn, a.StartRow, a.EndColumn, a.EndRow)
+            self._merged[key] = None if area == (column, row, column, row) else area
+        return self._merged[key]
+
+    def border(self, column, row, side):
+        key = (column, row, side)
+        if key not in self._border:
+            self._border[key] = has_line(self.sheet.getCellByPosition(column, row).getPropertyValue(side))
+        return self._border[key]
+
+    def line_between(self, column, row):
+        """Whether a printed line stands between the cell and its right neighbour."""
+        if column < 0:
+            return False
+        area = self.merged_area(column, row)
+        if area and area[2] > column:
+            return False
+        return self.border(column, row, 'RightBorder') or self.border(column + 1, row, 'LeftBorder')
+
+
+class CellText:
+    """A cell of the sheet that prints a value, with what its setting depends on."""
+
+    def __init__(self, cell, sheet):
+        a = cell.CellAddress
+        self.column, self.row = a.Column, a.Row
+        self.text = cell.getString()
+        values = cell.getPropertyValues(CELL_PROPERTIES)
+        p = dict(zip(CELL_PROPERTIES, values))
+        from com.sun.star.table.CellContentType import VALUE, FORMULA
+        kind = cell.getType()
+        self.number = kind == VALUE or (kind == FORMULA and p['FormulaResultType2'] == 1)
+        self.justify = p['HoriJustify'].value
+        self.wrapped = p['IsTextWrapped']
+        self.shrink = p['ShrinkToFit']
+        self.turned = p['Orientation'].value != 'STANDARD' or p['RotateAngle'] != 0
+        self.indent = p['ParaIndent'] / POINT
+        self.font = tuple(p[name] for name in FONT_PROPERTIES)
+        # A white text (a value kept for the writer's own use) prints nothing.
+        self.white = p['CharColor'] == 0xFFFFFF
+        self.area = None
+        self.box = (p['Position'].X / POINT, p['Position'].Y / POINT,
+                    (p['Position'].X + p['Size'].Width) / POINT, (p['Position'].Y + p['Size'].Height) / POINT)
+        if cell.getIsMerged():
+            cursor = sheet.createCursorByRange(cell)
+            cursor.collapseToMergedArea()
+            r = cursor.RangeAddress
+            self.area = (r.StartColumn, r.StartRow, r.EndColumn, r.EndRow)
+            pos, size = cursor.Position, cursor.Size
+            self.box = (pos.X / POINT, pos.Y / POINT, (pos.X + size.Width) / POINT, (pos.Y + size.Height) / POINT)
+
+    def ref(self):
+        if self.area:
+            return address(*self.area)
+        return address(self.column, self.row)
+
+    def last_column(self):
+        return self.area[2] if self.area else self.column
+
+
+def content_cells(sheet):
+    from com.sun.star.sheet.CellFlags import VALUE, DATETIME, STRING, FORMULA
+    found = sheet.queryContentCells(VALUE | DATETIME | STRING | FORMULA)
+    cells = []
+    enum = found.getCells().createEnumeration()
+    while enum.hasMoreElements():
+        cell = enum.nextElement()
+        cells.append(CellText(cell, sheet))
+    return cells
+
+
+def print_areas(sheet):
+    return [(a.StartColumn, a.StartRow, a.EndColumn, a.EndRow) for a in sheet.getPrintAreas()]
+
+
+def in_area(column, row, area):
+    return area[0] <= column <= area[2] and area[1] <= row <= area[3]
+
+
+class SheetText:
+    """One sheet's printed texts, read once, and the checks on them."""
+
+    def __init__(self, doc, sheet, drawn):
+        self.sheet = sheet
+        self.drawn = drawn
+        self.cells = [c for c in content_cells(sheet) if c.text.strip()]
+        self.at = {(c.column, c.row): c for c in self.cells}
+        self.areas = print_areas(sheet)
+        last_column = max([c.last_column() for c in self.cells] + [a[2] for a in self.areas] + [0])
+        last_row = max([c.area[3] if c.area else c.row for c in self.cells] + [a[3] for a in self.areas] + [0])
+        right = max([b[2] for _, _, _, b in drawn.shapes] + [0])
+        bottom = max([b[3] for _, _, _, b in drawn.shapes] + [0])
+        self.grid = Grid(sheet, last_column + 8, last_row + 2, right, bottom)
+        self.measure = Measure(doc, drawn.page)
+
+    def close(self):
+        self.measure.close()
+
+    def printed(self, column, row):
+        if not self.areas:
+            return True
+        return any(in_area(column, row, a) for a in self.areas)
+
+    def check_cells(self, where):
+        faults = []
+        for c in self.cells:
+            if not self.printed(c.column, c.row) or c.box[2] - c.box[0] < 1 or c.box[3] - c.box[1] < 1:
+                continue
+            if c.white:
+                continue
+            if c.turned or c.shrink:
+                continue
+            fault = self.cell_fault(c)
+            if fault:
+                faults.append('%s cell %s: "%s" %s' % (where, c.ref(), c.text.replace('\n', ' '), fault))
+        return faults
+
+    def cell_fault(self, c):
+        room = c.box[2] - c.box[0] - 2 * CELL_TEXT_MARGIN
+        if c.justify in ('LEFT', 'RIGHT') or (c.justify == 'STANDARD' and c.indent):
+            room -= c.indent
+        if '###' in c.text:
+            return 'prints ###'
+        if c.wrapped or '\n' in c.text:
+            if not c.wrapped:
+                lines = c.text.split('\n')
+                widest = max(self.measure.width(line, c.font) for line in lines if line) if c.text.strip() else 0
+                if widest > room + SLACK:
+                    return 'is %.1f pt wide on its widest line in a cell of %.1f pt: clipped' % (widest, room)
+            height = self.measure.height(c.text, c.font, max(room, 1))
+            high = c.box[3] - c.box[1]
+            if height > high + SLACK:
+                lines = max(2, round(height / max(self.measure.line_height(c.font), 1)))
+                return ('takes %d lines, %.1f pt, in a cell %.1f pt high: its last line is cut or prints over '
+                        'the row below' % (lines, height, high))
+            return None
+        width = self.measure.width(c.text, c.font)
+        if width <= room + SLACK:
+            return None
+        if c.number:
+            return 'prints ### (%.1f pt wide in a cell of %.1f pt)' % (width, room)
+        if c.area:
+            return 'is %.1f pt wide in its merged cells of %.1f pt: clipped' % (width, room)
+        return self.overflow_fault(c, width - room)
+
+    def overflow_fault(self, c, over):
+        """A text wider than its single cell runs on over its empty neighbours: the way its
+        alignment sends it must be clear of values, merged areas, box lines and the page's edge."""
+        if c.justify == 'CENTER':
+            ways = ((-1, over / 2), (1, over / 2))
+        elif c.justify == 'RIGHT':
+            ways = ((-1, over),)
+        else:
+            ways = ((1, over),)
+        for step, need in ways:
+            column = c.column
+            while need > 0:
+                nxt = column + step
+                if nxt < 0:
+                    return 'runs %.1f pt past the sheet\'s left edge: clipped' % need
+                boundary = column if step > 0 else nxt
+                if self.grid.line_between(boundary, c.row):
+                    return 'is %.1f pt wider than its cell and runs over the box line at the %s edge of %s' % (
+                        over, 'right' if step > 0 else 'left', address(column, c.row))
+                neighbour = self.at.get((nxt, c.row))
+                if neighbour is not None:
+                    return 'is %.1f pt wider than its cell: clipped by "%s" in %s' % (
+                        over, neighbour.text.replace('\n', ' '), neighbour.ref())
+                if self.grid.merged_area(nxt, c.row):
+                    return 'is %.1f pt wider than its cell: clipped by the merged cells %s' % (
+                        over, address(*self.grid.merged_area(nxt, c.row)))
+                if not self.printed(nxt, c.row):
+                    return 'is %.1f pt wider than its cell and runs past the print area' % over
+                need -= self.grid.columns[nxt + 1] - self.grid.columns[nxt]
+                column = nxt
+        return None
+
+    def check_text_boxes(self, where, texts):
+        """texts: (name, box, shape) of the text boxes that show a text."""
+        faults = []
+        for name, b, shape in texts:
+            fault = self.text_box_fault(shape, b)
+            if fault:
+                faults.append('%s shape %s: %s' % (where, name, fault))
+        for i, (name, b, _) in enumerate(texts):
+            for other, ob, _ in texts[i + 1:]:
+                if b[0] + 1 < ob[2] and ob[0] + 1 < b[2] and b[1] + 1 < ob[3] and ob[1] + 1 < b[3]:
+                    faults.append('%s shape %s: its text prints over the text of shape %s' % (where, name, other))
+        return faults
+
+    def text_box_fault(self, shape, b):
+        text = shape.getString()
+        cursor = shape.createTextCursor()
+        cursor.gotoStart(False)
+        cursor.goRight(1, True)
+        font = tuple(cursor.getPropertyValues(FONT_PROPERTIES))
+        adjust = cursor.getPropertyValue('ParaAdjust')
+        adjust = getattr(adjust, 'value', adjust)
+        adjust = {'LEFT': 0, 'RIGHT': 1, 'BLOCK': 2, 'CENTER': 3}.get(adjust, adjust)
+        insets = shape.getPropertyValues(('TextLeftDistance', 'TextRightDistance', 'TextUpperDistance',
+                                          'TextLowerDistance', 'TextWordWrap'))
+        left, right, upper, lower = (v / POINT for v in insets[:4])
+        room = b[2] - b[0] - left - right
+        high = b[3] - b[1] - upper - lower
+        width = self.measure.width(text, font)
+        if not insets[4] and width > room + SLACK:
+            return '"%s" is %.1f pt wide in a box of %.1f pt: clipped' % (text, width, room)
+        if insets[4]:
+            height = self.measure.height(text, font, max(room, 1))
+            if height > high + SLACK:
+                lines = max(2, round(height / max(self.measure.line_height(font), 1)))
+                return '"%s" takes %d lines, %.1f pt, in a box %.1f pt high: its frame cuts it' % (
+                    text.replace('\n', ' '), lines, height, high)
+        # Where its text stands across the box, by its paragraph's alignment.
+        shown = min(width, room)
+        if adjust == 3:  # centred
+            x0 = (b[0] + left + b[2] - right) / 2 - shown / 2
+        elif adjust == 1:  # right
+            x0 = b[2] - right - shown
+        else:
+            x0 = b[0] + left
+        x1 = x0 + shown
+        row = self.grid.row_at((b[1] + b[3]) / 2)
+        first = self.grid.column_at(max(x0, b[0] + EDGE))
+        last = self.grid.column_at(min(x1, b[2] - EDGE))
+        if row is None or first is None or last is None:
+            return None
+        for column in range(first, last):
+            edge = self.grid.columns[column + 1]
+            if b[0] + EDGE < edge < b[2] - EDGE and x0 < edge < x1 and self.grid.line_between(column, row):
+                return ('"%s" spans more than one printed box: the box line between %s and %s runs through it'
+                        % (text, address(column, row), address(column + 1, row)))
+        return None
+
+    def check_frame(self, where, placed):
+        """The template's labels still read their texts and every other value stands in a
+        cell the template prepared for one."""
+        labels = placed.get('labels', [])
+        texts = placed.get('labelTexts', [])
+        prepared = [parse_range(r) for r in placed.get('prepared', [])]
+        if not prepared:
+            return []
+        label_at = {}
+        for ref, text in zip(labels, texts):
+            c1, r1, _, _ = parse_range(ref)
+            label_at[(c1, r1)] = (ref, text)
+        faults = []
+        for c in self.cells:
+            if not self.printed(c.column, c.row):
+                continue
+            label = label_at.get((c.column, c.row))
+            if label:
+                ref, text = label
+                if text.strip() and not c.number and c.text != text:
+                    faults.append('%s cell %s: the label "%s" reads "%s": a value was written over it'
+                                  % (where, ref, text.replace('\n', ' '), c.text.replace('\n', ' ')))
+                continue
+            if not any(in_area(c.column, c.row, a) for a in prepared):
+                faults.append('%s cell %s: "%s" stands in a cell the form does not prepare: written past its frame'
+                              % (where, c.ref(), c.text.replace('\n', ' ')))
+        return faults

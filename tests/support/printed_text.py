@@ -13,9 +13,9 @@ The checks of layout_probe.py that read the cells and text boxes of a written sh
   that show a text overlap;
 - no text box with a text is crossed by the line between two printed boxes where its text
   stands (a two-digit number in one shape over two digit boxes: 6|4);
-- on a sheet made from a template, no label of the template reads another text (a row
-  pasted over a caption), and no value stands in a cell the template neither fills nor
-  formats (a row pasted past the rows the form has for it).
+- on a sheet made from a template, no shaded caption of the template reads another text (a
+  row pasted over a caption), and no value stands in a cell the template neither fills,
+  formats nor frames (a row pasted past the rows the form has for it).
 
 Each sheet's cells, columns and rows are read from LibreOffice once; text extents are
 measured with one text shape that the checks add to the sheet's draw page and take away.
@@ -27,7 +27,8 @@ from uno_office import POINT
 # LibreOffice's property names, read in one call a cell.
 CELL_PROPERTIES = ('Position', 'Size', 'HoriJustify', 'IsTextWrapped', 'ShrinkToFit', 'Orientation',
                    'RotateAngle', 'ParaIndent', 'CharFontName', 'CharFontNameAsian', 'CharHeight',
-                   'CharHeightAsian', 'CharWeight', 'CharWeightAsian', 'FormulaResultType2', 'CharColor')
+                   'CharHeightAsian', 'CharWeight', 'CharWeightAsian', 'FormulaResultType2', 'CharColor',
+                   'IsCellBackgroundTransparent')
 FONT_PROPERTIES = ('CharFontName', 'CharFontNameAsian', 'CharHeight', 'CharHeightAsian', 'CharWeight',
                    'CharWeightAsian')
 # The room LibreOffice leaves between a cell's edge and a text set at its left or right.
@@ -205,6 +206,7 @@ class CellText:
         self.font = tuple(p[name] for name in FONT_PROPERTIES)
         # A white text (a value kept for the writer's own use) prints nothing.
         self.white = p['CharColor'] == 0xFFFFFF
+        self.shaded = not p['IsCellBackgroundTransparent']
         self.area = None
         self.box = (p['Position'].X / POINT, p['Position'].Y / POINT,
                     (p['Position'].X + p['Size'].Width) / POINT, (p['Position'].Y + p['Size'].Height) / POINT)
@@ -400,8 +402,9 @@ class SheetText:
         return None
 
     def check_frame(self, where, placed):
-        """The template's labels still read their texts and every other value stands in a
-        cell the template prepared for one."""
+        """Rows pasted past the template's frame: a value written over a shaded caption, or
+        into a cell the template neither fills, formats nor frames, right below a value
+        written in the same column (the row above it was one of the rows pasted)."""
         labels = placed.get('labels', [])
         texts = placed.get('labelTexts', [])
         prepared = [parse_range(r) for r in placed.get('prepared', [])]
@@ -411,18 +414,34 @@ class SheetText:
         for ref, text in zip(labels, texts):
             c1, r1, _, _ = parse_range(ref)
             label_at[(c1, r1)] = (ref, text)
-        faults = []
-        for c in self.cells:
+        written = {}  # (column, row) of a top-left cell: a value the writer wrote there
+        faults = {}
+        for c in sorted(self.cells, key=lambda c: (c.row, c.column)):
             if not self.printed(c.column, c.row):
                 continue
             label = label_at.get((c.column, c.row))
+            above = self.above(c)
+            pasted = above is not None and (above in written)
             if label:
                 ref, text = label
-                if text.strip() and not c.number and c.text != text:
-                    faults.append('%s cell %s: the label "%s" reads "%s": a value was written over it'
-                                  % (where, ref, text.replace('\n', ' '), c.text.replace('\n', ' ')))
+                # A writer may add to a caption ("作成日：" and the date) or change one of a
+                # heading; a caption that reads the next of the rows above was pasted over.
+                if (pasted and text.strip() and c.shaded and not c.number
+                        and not c.text.startswith(text)):
+                    faults[(c.column, c.row)] = '%s cell %s: the label "%s" reads "%s": a row was pasted over it' % (
+                        where, ref, text.replace('\n', ' '), c.text.replace('\n', ' '))
+                    written[(c.column, c.row)] = True
                 continue
-            if not any(in_area(c.column, c.row, a) for a in prepared):
-                faults.append('%s cell %s: "%s" stands in a cell the form does not prepare: written past its frame'
-                              % (where, c.ref(), c.text.replace('\n', ' ')))
-        return faults
+            written[(c.column, c.row)] = True
+            if pasted and not any(in_area(c.column, c.row, a) for a in prepared):
+                faults[(c.column, c.row)] = ('%s cell %s: "%s" stands in a cell the form does not prepare, below the '
+                                             'rows of its frame: written past its frame'
+                                             % (where, c.ref(), c.text.replace('\n', ' ')))
+        return [faults[k] for k in sorted(faults, key=lambda k: (k[1], k[0]))]
+
+    def above(self, c):
+        """The top-left cell of the cell or merged area right above c in its first column."""
+        if c.row == 0:
+            return None
+        area = self.grid.merged_area(c.column, c.row - 1)
+        return (area[0], area[1]) if area else (c.column, c.row - 1)

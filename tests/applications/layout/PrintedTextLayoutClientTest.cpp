@@ -22,12 +22,12 @@ namespace {
 using platform::excel::Worksheet;
 
 // A form of one sheet: captions in A, a box for an amount (#,##0), a merged box for a
-// name, a one-line note, two digit boxes with one text box each, two text boxes for a
-// name, and a plain text cell beside a caption.
+// name, a one-line note, two digit boxes with one text box each, a text box for a name,
+// and a premium's box with the caption of the total below it.
 const char *const kForm = R"({
   "defaultFont": {"name": "IPAPGothic", "size": 10},
   "styles": {
-    "label": {"border": {"all": "thin"}, "align": "center", "valign": "center"},
+    "label": {"border": {"all": "thin"}, "fill": 24, "align": "center", "valign": "center"},
     "box": {"border": {"all": "thin"}, "valign": "center"}
   },
   "sheets": [{
@@ -46,9 +46,10 @@ const char *const kForm = R"({
       {"ref": "C4", "style": "box", "align": "center"},
       {"ref": "A5", "value": "契約者", "style": "label"},
       {"ref": "B5:D5", "style": "box"},
-      {"ref": "A6", "value": "合計保険料", "style": "label"},
-      {"ref": "B6", "font": {"size": 10}},
-      {"ref": "C6", "value": "円"}
+      {"ref": "A6", "value": "保険料", "style": "label"},
+      {"ref": "B6", "style": "box", "numberFormat": "#,##0"},
+      {"ref": "C6", "value": "円"},
+      {"ref": "B7", "value": "合計", "style": "label"}
     ],
     "merge": ["B2:C2", "B3:F3", "B5:D5"],
     "shapes": [
@@ -72,7 +73,7 @@ void fill(Worksheet &ws)
     ws.Shapes(QStringLiteral("txtYear1")).TextFrame().Characters().setText(QStringLiteral("6"));
     ws.Shapes(QStringLiteral("txtYear2")).TextFrame().Characters().setText(QStringLiteral("4"));
     ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().setText(QStringLiteral("株式会社ゾヴ商事"));
-    ws.Range(QStringLiteral("B6")).setValue(QStringLiteral("99"));
+    ws.Range(QStringLiteral("B6")).setValue(9999);
 }
 
 struct Spoilt
@@ -97,18 +98,22 @@ TEST_F(PrintedTextLayoutRealClient, namesEachKindOfPrintFaultOfASpoiltForm)
     }
     const Spoilt spoilt[] = {
         {"filled", [](Worksheet &) {}, {}},
-        {"hashes", [](Worksheet &ws) { ws.Range(QStringLiteral("B1")).setValue(123456789); },
+        {"hashes",
+         [](Worksheet &ws) { ws.Range(QStringLiteral("B1")).setValue(123456789); },
          {"cell B1: \"123,456,789\" prints ###"}},
-        {"clipped", [](Worksheet &ws) { ws.Range(QStringLiteral("B2")).setValue(QStringLiteral("長谷川美智子長谷川美智子")); },
+        {"clipped",
+         [](Worksheet &ws) { ws.Range(QStringLiteral("B2")).setValue(QStringLiteral("長谷川美智子長谷川美智子")); },
          {"cell B2:C2: \"長谷川美智子長谷川美智子\" is"}},
         {"cut",
          [](Worksheet &ws) {
-             ws.Range(QStringLiteral("B3")).setValue(
-                 QStringLiteral("経過年数とは契約日から起算した年数です。各数値は保険料が全額払い込まれたことを前提とします。"));
+             ws.Range(QStringLiteral("B3"))
+                 .setValue(QStringLiteral(
+                     "経過年数とは契約日から起算した年数です。各数値は保険料が全額払い込まれたことを前提とします。"));
          },
          {"cell B3:F3: \"経過年数とは"}},
-        {"overrun", [](Worksheet &ws) { ws.Range(QStringLiteral("B6")).setValue(QStringLiteral("先進医療特約")); },
-         {"cell B6: \"先進医療特約\" is"}},
+        {"overrun",
+         [](Worksheet &ws) { ws.Range(QStringLiteral("B6")).setValue(QStringLiteral("先進医療特約保険")); },
+         {"cell B6: \"先進医療特約保険\" is"}},
         {"straddling",
          [](Worksheet &ws) {
              platform::excel::Shape year = ws.Shapes(QStringLiteral("txtYear1"));
@@ -132,10 +137,17 @@ TEST_F(PrintedTextLayoutRealClient, namesEachKindOfPrintFaultOfASpoiltForm)
          },
          // Moved, the box stands outside its cell too.
          {"shape txtYear2 cell C4: its centre", "shape txtYear1: its text prints over the text of shape txtYear2"}},
-        {"captionWritten", [](Worksheet &ws) { ws.Range(QStringLiteral("A6")).setValue(QStringLiteral("特約")); },
-         {"cell A6: the label \"合計保険料\" reads \"特約\": a value was written over it"}},
-        {"pastFrame", [](Worksheet &ws) { ws.Range(QStringLiteral("B9")).setValue(QStringLiteral("特約 12345")); },
-         {"cell B9: \"特約 12345\" stands in a cell the form does not prepare: written past its frame"}},
+        // The rows of a table pasted on over the caption below it, and past it.
+        {"captionWritten",
+         [](Worksheet &ws) { ws.Range(QStringLiteral("B7")).setValue(QStringLiteral("特約")); },
+         {"cell B7: the label \"合計\" reads \"特約\": a row was pasted over it"}},
+        {"pastFrame",
+         [](Worksheet &ws) {
+             ws.Range(QStringLiteral("B7")).setValue(QStringLiteral("特約"));
+             ws.Range(QStringLiteral("B8")).setValue(QStringLiteral("特約 12345"));
+         },
+         {"cell B7: the label", "cell B8: \"特約 12345\" stands in a cell the form does not prepare, below the rows of "
+                                "its frame: written past its frame"}},
     };
     std::vector<LayoutCase> cases;
     for (const Spoilt &s : spoilt) {
@@ -157,7 +169,8 @@ TEST_F(PrintedTextLayoutRealClient, namesEachKindOfPrintFaultOfASpoiltForm)
         for (std::size_t k = 0; k < spoilt[i].faults.size(); ++k)
             EXPECT_TRUE(r.faults[int(k)].startsWith(QStringLiteral("見本.xlsx.json sheet 見本 ")
                                                     + QString::fromUtf8(spoilt[i].faults[k])))
-                << r.name.toStdString() << "\n" << faults;
+                << r.name.toStdString() << "\n"
+                << faults;
     }
 }
 

@@ -50,16 +50,26 @@ namespace {
 // properties first, then its shared record's).
 using Sample = std::function<QString(int field)>;
 
-// Every property of a record set: each choice to `choice`, each text to its sample, so
-// that the writer fills every box and mark it has for that choice.
+// The contractor's names at the 24 characters the entry form takes.
+const QString kLongestName = QStringLiteral("株式会社ゾヴ商事ホールディングス東日本第一営業部");
+bool contractorName(QLatin1StringView property)
+{
+    return property == QLatin1String("keiyakusyanm") || property == QLatin1String("keiyakuhozinnm");
+}
+
+// Every property of a record set: each choice to `choice`, each text to its sample (the
+// contractor's names at their longest), so that the writer fills every box and mark it
+// has for that choice.
 template <class Record>
 void fillAll(Record &record, qint16 choice, const Sample &sample, int &field)
 {
     for (const auto &p : Record::properties()) {
-        if (p.kind == PropertyKind::Integer)
+        if (p.kind == PropertyKind::Integer) {
             (record.*p.setInteger)(choice);
-        else
-            (record.*p.setText)(sample(field++));
+        } else {
+            const QString text = sample(field++);
+            (record.*p.setText)(contractorName(p.name) && text.size() > 1 ? kLongestName : text);
+        }
     }
 }
 

@@ -286,6 +286,10 @@ def check(doc, case):
             if not inside(x, y, cells):
                 faults.append('%s: its centre (%.1f, %.1f) pt lies outside its cells (%.1f, %.1f)-(%.1f, %.1f)'
                               % (where, x, y, cells[0], cells[1], cells[2], cells[3]))
+            elif spec['kind'] == 'text' and b[3] - b[1] > cells[3] - cells[1] + 1:
+                # A text box that grows with its text: its lines run past the frame of its row.
+                faults.append('%s: "%s" makes its box %.1f pt high in cells %.1f pt high: the frame cuts its text'
+                              % (where, text.replace('\n', ' '), b[3] - b[1], cells[3] - cells[1]))
             if spec.get('overLabel'):
                 continue
             for ref, _, _, lb in labels.items:

@@ -128,6 +128,18 @@ class Measure:
     def line_height(self, font):
         return self.height('0', font, 1000)
 
+    @staticmethod
+    def bound(text, font):
+        """A width no line of text exceeds, without asking LibreOffice: no character is
+        wider than an em of the font (a bold one a little more)."""
+        longest = max(len(line) for line in text.split('\n'))
+        return longest * max(font[2], font[3]) * 1.05
+
+    def fits(self, text, font, room, high):
+        """Whether text plainly fits a room of room by high points, one line a line of it."""
+        return (self.bound(text, font) <= room
+                and (text.count('\n') + 1) * self.line_height(font) <= high + SLACK)
+
 
 class Grid:
     """The sheet's column and row edges in points, read once, and its printed lines,
@@ -290,6 +302,8 @@ class SheetText:
             room -= c.indent
         if '###' in c.text:
             return 'prints ###'
+        if self.measure.fits(c.text, c.font, room, c.box[3] - c.box[1]):
+            return None
         if c.wrapped or '\n' in c.text:
             if not c.wrapped:
                 lines = c.text.split('\n')
@@ -371,7 +385,16 @@ class SheetText:
         left, right, upper, lower = (v / POINT for v in insets[:4])
         room = b[2] - b[0] - left - right
         high = b[3] - b[1] - upper - lower
-        width = self.measure.width(text, font)
+        plain = self.measure.fits(text, font, room, high)
+        # The exact width only when the text may not fit; a bound is enough to find the
+        # box lines it may cross.
+        width = self.measure.bound(text, font) if plain else self.measure.width(text, font)
+        crossed = self.line_through(text, b, left, right, adjust, min(width, room))
+        if plain and crossed:
+            width = self.measure.width(text, font)
+            crossed = self.line_through(text, b, left, right, adjust, min(width, room))
+        if plain:
+            return crossed
         if not insets[4] and width > room + SLACK:
             return '"%s" is %.1f pt wide in a box of %.1f pt: clipped' % (text, width, room)
         if insets[4]:
@@ -380,8 +403,12 @@ class SheetText:
                 lines = max(2, round(height / max(self.measure.line_height(font), 1)))
                 return '"%s" takes %d lines, %.1f pt, in a box %.1f pt high: its frame cuts it' % (
                     text.replace('\n', ' '), lines, height, high)
+        return crossed
+
+    def line_through(self, text, b, left, right, adjust, shown):
+        """The fault of a box line between two printed boxes through the text of a text box
+        in box b, its text `shown` points wide, or None."""
         # Where its text stands across the box, by its paragraph's alignment.
-        shown = min(width, room)
         if adjust == 3:  # centred
             x0 = (b[0] + left + b[2] - right) / 2 - shown / 2
         elif adjust == 1:  # right

@@ -68,7 +68,7 @@ void fillAll(Record &record, qint16 choice, const Sample &sample, int &field)
             (record.*p.setInteger)(choice);
         } else {
             const QString text = sample(field++);
-            (record.*p.setText)(contractorName(p.name) && text.size() > 1 ? kLongestName : text);
+            (record.*p.setText)(contractorName(p.name) ? kLongestName : text);
         }
     }
 }

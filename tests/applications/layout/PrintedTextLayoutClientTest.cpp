@@ -1,6 +1,6 @@
 // The layout check itself, on small spoilt workbooks: each kind of print fault a form can
 // show is found and named by its sheet, cell or shape (a number that prints ###, a text
-// clipped or cut, a text box too small for its text, one text box over another, one shape
+// clipped or cut, a text box too small for its text or grown past its row, one text box over another, one shape
 // over two digit boxes, a caption written over, a value pasted past the form's frame).
 #include "tests/support/ShapeLayout.h"
 
@@ -130,6 +130,17 @@ TEST_F(PrintedTextLayoutRealClient, namesEachKindOfPrintFaultOfASpoiltForm)
                  .setText(QStringLiteral("株式会社ゾヴ商事ホールディングス東日本支社営業本部"));
          },
          {"shape txtName: \"株式会社ゾヴ商事ホールディングス東日本支社営業本部\""}},
+        // A box that grew with its two lines of text, its centre still in its row.
+        {"grown",
+         [](Worksheet &ws) {
+             platform::excel::Shape name = ws.Shapes(QStringLiteral("txtName"));
+             name.setTop(name.Top() - name.Height() / 2);
+             name.setHeight(name.Height() * 2);
+         },
+         // It reaches into the year's boxes above it.
+         {"shape txtName cell B5:D5: \"株式会社ゾヴ商事\" makes its box",
+          "shape txtYear1: its text prints over the text of shape txtName",
+          "shape txtYear2: its text prints over the text of shape txtName"}},
         {"overlapping",
          [](Worksheet &ws) {
              platform::excel::Shape year = ws.Shapes(QStringLiteral("txtYear2"));

@@ -238,7 +238,7 @@ def check_printed_text(doc, sheet, placed, drawn):
     text = printed_text.SheetText(doc, sheet, drawn)
     try:
         faults = text.check_cells(where)
-        boxes = [(name, b, s) for (name, visible, shown, b), s in zip(drawn.shapes, drawn.objects)
+        boxes = [(name, b, s, shown) for (name, visible, shown, b), s in zip(drawn.shapes, drawn.objects)
                  if visible and shown.strip() and s.supportsService('com.sun.star.drawing.Text')
                  and b[2] > b[0] and b[3] > b[1]]
         faults.extend(text.check_text_boxes(where, boxes))

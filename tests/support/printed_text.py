@@ -24,11 +24,11 @@ import uno
 
 from uno_office import POINT
 
-# LibreOffice's property names, read in one call a cell.
-CELL_PROPERTIES = ('Position', 'Size', 'HoriJustify', 'IsTextWrapped', 'ShrinkToFit', 'Orientation',
-                   'RotateAngle', 'ParaIndent', 'CharFontName', 'CharFontNameAsian', 'CharHeight',
-                   'CharHeightAsian', 'CharWeight', 'CharWeightAsian', 'FormulaResultType2', 'CharColor',
-                   'IsCellBackgroundTransparent')
+# The format of the cells that print a value, read once for each group of cells that share
+# one (a sheet holds some tens of them).
+FORMAT_PROPERTIES = ('HoriJustify', 'IsTextWrapped', 'ShrinkToFit', 'Orientation', 'RotateAngle', 'ParaIndent',
+                     'CharFontName', 'CharFontNameAsian', 'CharHeight', 'CharHeightAsian', 'CharWeight',
+                     'CharWeightAsian', 'CharColor', 'IsCellBackgroundTransparent')
 FONT_PROPERTIES = ('CharFontName', 'CharFontNameAsian', 'CharHeight', 'CharHeightAsian', 'CharWeight',
                    'CharWeightAsian')
 # The room LibreOffice leaves between a cell's edge and a text set at its left or right.
@@ -199,17 +199,13 @@ class Grid:
 
 
 class CellText:
-    """A cell of the sheet that prints a value, with what its setting depends on."""
+    """A cell of the sheet that prints a value, with what its setting depends on: its text,
+    whether it is a number, its format, and its box (its merged area's, once asked for)."""
 
-    def __init__(self, cell, sheet):
-        a = cell.CellAddress
-        self.column, self.row = a.Column, a.Row
-        self.text = cell.getString()
-        values = cell.getPropertyValues(CELL_PROPERTIES)
-        p = dict(zip(CELL_PROPERTIES, values))
-        from com.sun.star.table.CellContentType import VALUE, FORMULA
-        kind = cell.getType()
-        self.number = kind == VALUE or (kind == FORMULA and p['FormulaResultType2'] == 1)
+    def __init__(self, column, row, text, number, p, box):
+        self.column, self.row = column, row
+        self.text = text
+        self.number = number
         self.justify = p['HoriJustify'].value
         self.wrapped = p['IsTextWrapped']
         self.shrink = p['ShrinkToFit']
@@ -220,15 +216,7 @@ class CellText:
         self.white = p['CharColor'] == 0xFFFFFF
         self.shaded = not p['IsCellBackgroundTransparent']
         self.area = None
-        self.box = (p['Position'].X / POINT, p['Position'].Y / POINT,
-                    (p['Position'].X + p['Size'].Width) / POINT, (p['Position'].Y + p['Size'].Height) / POINT)
-        if cell.getIsMerged():
-            cursor = sheet.createCursorByRange(cell)
-            cursor.collapseToMergedArea()
-            r = cursor.RangeAddress
-            self.area = (r.StartColumn, r.StartRow, r.EndColumn, r.EndRow)
-            pos, size = cursor.Position, cursor.Size
-            self.box = (pos.X / POINT, pos.Y / POINT, (pos.X + size.Width) / POINT, (pos.Y + size.Height) / POINT)
+        self.box = box
 
     def ref(self):
         if self.area:
@@ -240,14 +228,44 @@ class CellText:
 
 
 def content_cells(sheet):
+    """The cells that hold a value: (column, row, text, whether a number) of each, read a
+    block of cells at a time; a number's text as its format shows it."""
     from com.sun.star.sheet.CellFlags import VALUE, DATETIME, STRING, FORMULA
     found = sheet.queryContentCells(VALUE | DATETIME | STRING | FORMULA)
     cells = []
-    enum = found.getCells().createEnumeration()
-    while enum.hasMoreElements():
-        cell = enum.nextElement()
-        cells.append(CellText(cell, sheet))
+    for a in found.getRangeAddresses():
+        block = sheet.getCellRangeByPosition(a.StartColumn, a.StartRow, a.EndColumn, a.EndRow)
+        for dr, values in enumerate(block.getDataArray()):
+            for dc, value in enumerate(values):
+                column, row = a.StartColumn + dc, a.StartRow + dr
+                if isinstance(value, str):
+                    if value.strip():
+                        cells.append((column, row, value, False))
+                else:
+                    cells.append((column, row, sheet.getCellByPosition(column, row).getString(), True))
     return cells
+
+
+def cell_formats(sheet, cells):
+    """The format of each of cells (column, row, …) and the group of cells of that format
+    it belongs to, by (column, row), and the first cell of each group."""
+    wanted = {(c[0], c[1]) for c in cells}
+    formats = {}
+    firsts = []
+    groups = sheet.getUniqueCellFormatRanges()
+    for g in range(groups.Count):
+        group = groups.getByIndex(g)
+        ranges = group.getRangeAddresses()
+        inside = [key for key in wanted
+                  if any(r.StartColumn <= key[0] <= r.EndColumn and r.StartRow <= key[1] <= r.EndRow for r in ranges)]
+        if not inside:
+            continue
+        p = dict(zip(FORMAT_PROPERTIES, group.getPropertyValues(FORMAT_PROPERTIES)))
+        for key in inside:
+            formats[key] = (p, len(firsts))
+            wanted.discard(key)
+        firsts.append(min(inside, key=lambda k: (k[1], k[0])))
+    return formats, firsts
 
 
 def print_areas(sheet):
@@ -264,18 +282,44 @@ class SheetText:
     def __init__(self, doc, sheet, drawn):
         self.sheet = sheet
         self.drawn = drawn
-        self.cells = [c for c in content_cells(sheet) if c.text.strip()]
-        self.at = {(c.column, c.row): c for c in self.cells}
+        found = [c for c in content_cells(sheet) if c[2].strip()]
         self.areas = print_areas(sheet)
-        last_column = max([c.last_column() for c in self.cells] + [a[2] for a in self.areas] + [0])
-        last_row = max([c.area[3] if c.area else c.row for c in self.cells] + [a[3] for a in self.areas] + [0])
+        last_column = max([c[0] for c in found] + [a[2] for a in self.areas] + [0])
+        last_row = max([c[1] for c in found] + [a[3] for a in self.areas] + [0])
         right = max([b[2] for _, _, _, b in drawn.shapes] + [0])
         bottom = max([b[3] for _, _, _, b in drawn.shapes] + [0])
         self.grid = Grid(sheet, last_column + 8, last_row + 2, right, bottom)
+        formats, self.firsts = cell_formats(sheet, found)
+        self.spans = {}  # by group: the merged span (columns, rows) its cells start, or None
+        g = self.grid
+        self.cells = []
+        for column, row, text, number in found:
+            if (column, row) in formats:
+                p, group = formats[(column, row)]
+                c = CellText(column, row, text, number, p,
+                             (g.columns[column], g.rows[row], g.columns[column + 1], g.rows[row + 1]))
+                c.group = group
+                self.cells.append(c)
+        self.at = {(c.column, c.row): c for c in self.cells}
         self.measure = Measure(doc, drawn.page)
 
     def close(self):
         self.measure.close()
+
+    def widen(self, c):
+        """Gives c the box of the merged area it starts, if any. Cells of one format share
+        their merge too (a merged area's span is part of its first cell's format): one cell
+        of the group, asked of LibreOffice, tells the span of all."""
+        if c.group not in self.spans:
+            first = self.firsts[c.group]
+            area = self.grid.merged_area(*first)
+            self.spans[c.group] = ((area[2] - area[0], area[3] - area[1])
+                                   if area and (area[0], area[1]) == first else None)
+        span = self.spans[c.group]
+        if span:
+            c.area = (c.column, c.row, c.column + span[0], c.row + span[1])
+            g = self.grid
+            c.box = (g.columns[c.area[0]], g.rows[c.area[1]], g.columns[c.area[2] + 1], g.rows[c.area[3] + 1])
 
     def printed(self, column, row):
         if not self.areas:
@@ -292,6 +336,10 @@ class SheetText:
             if c.turned or c.shrink:
                 continue
             fault = self.cell_fault(c)
+            if fault:
+                # Its own cell cannot hold it: held against its merged area, if it starts one.
+                self.widen(c)
+                fault = self.cell_fault(c) if c.area else fault
             if fault:
                 faults.append('%s cell %s: "%s" %s' % (where, c.ref(), c.text.replace('\n', ' '), fault))
         return faults
@@ -359,25 +407,28 @@ class SheetText:
         return None
 
     def check_text_boxes(self, where, texts):
-        """texts: (name, box, shape) of the text boxes that show a text."""
+        """texts: (name, box, shape, text) of the text boxes that show a text."""
         faults = []
-        for name, b, shape in texts:
-            fault = self.text_box_fault(shape, b)
+        for name, b, shape, text in texts:
+            fault = self.text_box_fault(shape, b, text)
             if fault:
                 faults.append('%s shape %s: %s' % (where, name, fault))
-        for i, (name, b, _) in enumerate(texts):
-            for other, ob, _ in texts[i + 1:]:
+        for i, (name, b, _, _) in enumerate(texts):
+            for other, ob, _, _ in texts[i + 1:]:
                 if b[0] + 1 < ob[2] and ob[0] + 1 < b[2] and b[1] + 1 < ob[3] and ob[1] + 1 < b[3]:
                     faults.append('%s shape %s: its text prints over the text of shape %s' % (where, name, other))
         return faults
 
-    def text_box_fault(self, shape, b):
-        text = shape.getString()
+    def text_box_fault(self, shape, b, text):
+        if len(text.strip()) == 1 and '\n' not in text:
+            # A digit or a mark in its box: set at most as wide as the box is high; its box
+            # only may stand over two printed boxes.
+            return self.line_through(text, b, 0, 0, 3, min(b[3] - b[1], b[2] - b[0]) / 2)
         cursor = shape.createTextCursor()
-        cursor.gotoStart(False)
         cursor.goRight(1, True)
-        font = tuple(cursor.getPropertyValues(FONT_PROPERTIES))
-        adjust = cursor.getPropertyValue('ParaAdjust')
+        values = cursor.getPropertyValues(FONT_PROPERTIES + ('ParaAdjust',))
+        font = tuple(values[:-1])
+        adjust = values[-1]
         adjust = getattr(adjust, 'value', adjust)
         adjust = {'LEFT': 0, 'RIGHT': 1, 'BLOCK': 2, 'CENTER': 3}.get(adjust, adjust)
         insets = shape.getPropertyValues(('TextLeftDistance', 'TextRightDistance', 'TextUpperDistance',
@@ -447,28 +498,34 @@ class SheetText:
             if not self.printed(c.column, c.row):
                 continue
             label = label_at.get((c.column, c.row))
-            above = self.above(c)
-            pasted = above is not None and (above in written)
+
+            def pasted():
+                above = self.above(c)
+                return above is not None and above in written
             if label:
                 ref, text = label
                 # A writer may add to a caption ("作成日：" and the date) or change one of a
                 # heading; a caption that reads the next of the rows above was pasted over.
-                if (pasted and text.strip() and c.shaded and not c.number
-                        and not c.text.startswith(text)):
+                if (text.strip() and c.shaded and not c.number and not c.text.startswith(text)
+                        and pasted()):
                     faults[(c.column, c.row)] = '%s cell %s: the label "%s" reads "%s": a row was pasted over it' % (
                         where, ref, text.replace('\n', ' '), c.text.replace('\n', ' '))
                     written[(c.column, c.row)] = True
                 continue
             written[(c.column, c.row)] = True
-            if pasted and not any(in_area(c.column, c.row, a) for a in prepared):
+            if not any(in_area(c.column, c.row, a) for a in prepared) and pasted():
                 faults[(c.column, c.row)] = ('%s cell %s: "%s" stands in a cell the form does not prepare, below the '
                                              'rows of its frame: written past its frame'
                                              % (where, c.ref(), c.text.replace('\n', ' ')))
         return [faults[k] for k in sorted(faults, key=lambda k: (k[1], k[0]))]
 
     def above(self, c):
-        """The top-left cell of the cell or merged area right above c in its first column."""
+        """The top-left cell of the value right above c in its first column (a value's cell
+        or the merged area that holds it), or None: only values can have been written."""
         if c.row == 0:
             return None
-        area = self.grid.merged_area(c.column, c.row - 1)
-        return (area[0], area[1]) if area else (c.column, c.row - 1)
+        key = (c.column, c.row - 1)
+        if key in self.at:
+            return key
+        area = self.grid.merged_area(*key)
+        return (area[0], area[1]) if area and (area[0], area[1]) in self.at else None

@@ -61,13 +61,13 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
     // clang-format off
     const kit::Rows<Bag> contracts = {
         kit::ring<Bag>(QStringLiteral("picContract01TypeChk"), field(&Bag::contract01typechk)),
-        amount<Bag>(u"txtContract01payMon", 2, field(&Bag::contract01payMon)),
-        amount<Bag>(u"txtContract02age", 2, field(&Bag::contract02age)),
-        amount<Bag>(u"txtContract02payMon", 2, field(&Bag::contract02payMon)),
-        amount<Bag>(u"txtContract03payMon", 3, field(&Bag::contract03payMon)),
-        amount<Bag>(u"txtContract04payMon", 3, field(&Bag::contract04paymon)),
-        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon)),
-        amount<Bag>(u"txtContract06payMon", 2, field(&Bag::contract06paymon)),
+        amount<Bag>(u"txtContract01payMon", 2, field(&Bag::contract01payMon), u"主契約（終身払）の入院給付金日額"),
+        amount<Bag>(u"txtContract02age", 2, field(&Bag::contract02age), u"主契約（有期払）の払込期間"),
+        amount<Bag>(u"txtContract02payMon", 2, field(&Bag::contract02payMon), u"主契約（有期払）の入院給付金日額"),
+        amount<Bag>(u"txtContract03payMon", 3, field(&Bag::contract03payMon), u"生活習慣病入院給付特約(09)　180日型の入院給付金日額"),
+        amount<Bag>(u"txtContract04payMon", 3, field(&Bag::contract04paymon), u"生活習慣病入院給付特約(09)　無制限型の入院給付金日額"),
+        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon), u"女性疾病入院・手術給付特約(Ⅱ型)の入院給付金日額"),
+        amount<Bag>(u"txtContract06payMon", 2, field(&Bag::contract06paymon), u"3大疾病診断給付特約(03)の給付金額"),
         tick<Bag>(u"txtContract06returnMonChk", field(&Bag::contract06returnmonchk)),
         tick<Bag>(u"txtContract07returnMonChk", field(&Bag::contract07returnmonchk)),
         tick<Bag>(u"txtContract08returnMonChk", field(&Bag::contract08returnmonchk)),
@@ -75,9 +75,9 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
         tick<Bag>(u"txtSpecialProvideChk2", field(&Bag::specialprovidechk2)),
     };
     const kit::Rows<Bag> premiums = {
-        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
+        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal), u"合計保険料"),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
-        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
+        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom), u"前納保険料"),
     };
     // clang-format on
     return join<Bag>({personRows<Bag>(layout), emptied, payment, contracts, beneficiaryRows<Bag>(), premiums});
@@ -102,6 +102,14 @@ CLS_MOUSIKOMIIRYOUB::CLS_MOUSIKOMIIRYOUB(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMIIRYOUB::refusal(const ApplicationBag &bag) const
+{
+    // The copies repeat the main sheet's amounts: its rows decide.
+    const auto *data = dynamic_cast<const Bag *>(&bag);
+    static const kit::Rows<Bag> main = pageRows(Sheet::Main, [](const Bag &) { return QString(); });
+    return data ? kit::refusalOf(main, *data, QStringLiteral("申込書")) : QString();
+}
+
 bool CLS_MOUSIKOMIIRYOUB::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                                  ApplicationBag &bag)
 {
@@ -111,6 +119,10 @@ bool CLS_MOUSIKOMIIRYOUB::ZOVFunc_TransMousikomi(platform::excel::Application &o
         return false;
     }
     const Bag &data = *objMkhiB;
+    if (!refusal(data).isEmpty()) {
+        qCWarning(lcApplications09b) << "an amount is longer than its boxes; the application is not written";
+        return false;
+    }
     const bool insuredCopy = withInsuredCopy(data.cMkh());
     const kit::Source<Bag> credit = [this](const Bag &) {
         return QString::number(m_context.creditCard && m_context.creditCard() ? 1 : 0);

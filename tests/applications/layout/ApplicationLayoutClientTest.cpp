@@ -39,6 +39,8 @@
 #include "platform/settings/Settings.h"
 
 #include <algorithm>
+#include <QSet>
+
 #include <functional>
 #include <iostream>
 
@@ -185,8 +187,9 @@ QStringList shownTexts(platform::excel::Workbook &book)
 
 // The texts of a run. A second run of a kind (named "…_2") writes "1" into every field. Any other writes
 // digits of "1234567890…", as many as the field takes: a first run writes each text field as
-// its own five-digit marker, and a text shape that shows a marker whole is where that field
-// stands, filled with as many digits as the shape holds on one line. A field no shape shows
+// its own five-digit marker (a run refused whole tried again in halves), and a text shape
+// that shows a marker whole is where that field stands, filled with as many digits as the
+// shape holds on one line. A field no shape shows
 // then (a row of boxes that takes a value of its own length only: a postal code, a birth
 // date, a term, a company-use code) is tried at every length from 1 to 12, each field its
 // own marker of that length, and takes the longest length one of its rows shows whole, at
@@ -234,11 +237,21 @@ Sample fittedSample(const WriterRow &row)
     };
     QHash<int, int> holds; // by field: the digits it takes
     int fields = 0;
-    {
-        const auto [texts, boxes] = shown([&](int field) {
-            fields = std::max(fields, field + 1);
-            return QString::number(firstMarker + field);
-        });
+    // Each field its own five-digit marker; a run refused whole (a marker longer than the
+    // boxes of an amount) is tried again in halves, the other fields empty.
+    std::function<void(const QList<int> &)> markers = [&](const QList<int> &some) {
+        if (some.isEmpty())
+            return;
+        const QSet<int> chosen(some.begin(), some.end());
+        const auto [texts, boxes] =
+            shown([&](int field) { return chosen.contains(field) ? QString::number(firstMarker + field) : QString(); });
+        if (!written) {
+            if (some.size() > 1) {
+                markers(some.mid(0, some.size() / 2));
+                markers(some.mid(some.size() / 2));
+            }
+            return;
+        }
         for (const auto &[text, fits] : boxes) {
             bool number = false;
             const int marker = text.toInt(&number);
@@ -247,7 +260,16 @@ Sample fittedSample(const WriterRow &row)
             const int field = marker - firstMarker;
             holds[field] = std::min(holds.value(field, 5), int(fits));
         }
-    }
+    };
+    // A run asks for every field once: the first counts them.
+    shown([&](int field) {
+        fields = std::max(fields, field + 1);
+        return QString();
+    });
+    QList<int> all;
+    for (int field = 0; field < fields; ++field)
+        all << field;
+    markers(all);
     // The fields no shape showed, tried at each length, as many fields a run as have
     // distinct markers of that length.
     QList<int> open;

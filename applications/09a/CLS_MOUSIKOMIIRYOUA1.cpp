@@ -170,6 +170,7 @@ bool CLS_MOUSIKOMIIRYOUA1::ZOVFunc_TransMousikomi(platform::excel::Application &
             kit::fill(insured, copyNames45<Bag>(), data);
             kit::fill(insured, insuredCopyPersons(), data);
             kit::fill(insured, planRows(), data);
+            kit::setPictureVisible(insured, QStringLiteral("picCredit2"), credit());
             kit::fill(insured, contractRows(), data);
             kit::fill(insured, kit::exact::baseDateRows<Bag>(), data);
         }

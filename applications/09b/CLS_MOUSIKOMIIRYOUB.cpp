@@ -55,9 +55,9 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
     payment.push_back(marks<Bag>(u"txtPaymentTerms", 3, field(&Bag::paymentterms)));
     payment.push_back(marks<Bag>(u"txtPaymentType", 4, field(&Bag::paymenttype)));
     payment.push_back(tick<Bag>(u"txtContractDateYes", field(&Bag::contractdateyes)));
-    if (sheet != Sheet::InsuredCopy)
-        payment.push_back(kit::picture<Bag>(
-            sheet == Sheet::Main ? QStringLiteral("picCredit1") : QStringLiteral("picCredit2"), credit));
+    // Both copies mark the card payment beside their caption as the main sheet does.
+    payment.push_back(
+        kit::picture<Bag>(sheet == Sheet::Main ? QStringLiteral("picCredit1") : QStringLiteral("picCredit2"), credit));
     // clang-format off
     const kit::Rows<Bag> contracts = {
         kit::ring<Bag>(QStringLiteral("picContract01TypeChk"), field(&Bag::contract01typechk)),

@@ -183,12 +183,14 @@ bool CLS_MOUSIKOMIITP::ZOVFunc_TransMousikomi(platform::excel::Application &objE
             return false;
 
         if (insuredCopy) {
-            // The insured's copy shows no credit-card picture.
+            // The insured's copy marks the card payment beside its caption as the
+            // contractor's does (it has no company-use block, so no second mark).
             const auto FillInsuredCopy = [&] {
                 platform::excel::Worksheet &copy = tpl.Sheets(3);
                 copy.Select();
                 kit::fill(copy, insuredCopyNames(), data);
                 kit::fill(copy, bodyToPayment(), data);
+                kit::setPictureVisible(copy, QStringLiteral("picCredit2"), credit());
                 kit::fill(copy, contractAndPremiums(), data);
                 kit::fill(copy, kit::exact::baseDateRows<Bag>(), data);
             };

@@ -214,6 +214,7 @@ bool CLS_MOUSIKOMILTTP::ZOVFunc_TransMousikomi(platform::excel::Application &obj
                 kit::fill(copy, copyNames45<Bag>(), data);
                 kit::fill(copy, persons(), data);
                 kit::fill(copy, planRows(), data);
+                kit::setPictureVisible(copy, QStringLiteral("picCredit2"), credit());
                 kit::fill(copy, specialContractRow(), data);
                 kit::fill(copy, contractRows(), data);
                 kit::fill(copy, premiumRows(), data);

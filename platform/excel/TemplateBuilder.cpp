@@ -23,6 +23,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -807,6 +808,26 @@ private:
                             fail(at
                                  + QStringLiteral(": the shape covers the printed label \"%1\" in %2")
                                        .arg(Range(ws, *label).Value().toString(), rangeText(*label)));
+            // A text box over the whole of another prints over it: a digit's box that spans
+            // its neighbour's box too sets its digit on the line between the two.
+            if (p.kind == QLatin1String("text")) {
+                const auto box = [&](const Placed &s) {
+                    return std::array<double, 4>{layout::columnToPoint(d, s.range.firstColumn - 1, 0) + s.inset.left,
+                                                 layout::rowToPoint(d, s.range.firstRow - 1, 0) + s.inset.top,
+                                                 layout::columnToPoint(d, s.range.lastColumn, 0) - s.inset.right,
+                                                 layout::rowToPoint(d, s.range.lastRow, 0) - s.inset.bottom};
+                };
+                const std::array<double, 4> outer = box(p);
+                for (const Placed &q : m_placed) {
+                    if (&q == &p || q.kind != QLatin1String("text"))
+                        continue;
+                    const std::array<double, 4> inner = box(q);
+                    if (outer[0] <= inner[0] && outer[1] <= inner[1] && inner[2] <= outer[2] && inner[3] <= outer[3])
+                        fail(at
+                             + QStringLiteral(": the shape covers the shape %1 in %2: the two print over each other")
+                                   .arg(q.name, rangeText(q.range)));
+                }
+            }
             // The boxes of a row stand all on printed boxes or all on open cells (boxes that
             // draw their own frames): a row off by a cell has one box on the wrong side.
             if (p.inRow) {

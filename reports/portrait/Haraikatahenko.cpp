@@ -88,20 +88,20 @@ bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
                 const QString wording = F_GetHaraikataHyoji(insured.field(6).toString());
                 if (insured.field(0).toString() == copyTool) {
                     sheet.Range(u"J7"_s).setValue(wording);
-                    sheet.Range(u"J15"_s).setValue(yenValue(insured.field(8)));
-                    sheet.Range(u"J16"_s).setValue(yenValue(insured.field(9)));
-                    sheet.Range(u"J17"_s).setValue(yenValue(insured.field(10)));
+                    sheet.Range(u"J20"_s).setValue(yenValue(insured.field(8)));
+                    sheet.Range(u"J21"_s).setValue(yenValue(insured.field(9)));
+                    sheet.Range(u"J22"_s).setValue(yenValue(insured.field(10)));
                     changeYear = insured.field(11).toInt();
                     sheet.Range(u"B6"_s).setValue(u"■"_s + QString::number(changeYear) + u"年目の契約応当日に"_s
                                                   + wording + u"に変更した場合"_s);
                 } else {
                     sheet.Range(u"J3"_s).setValue(eraDate(workTableDate(insured.field(5).toString()), EraForm::Long));
                     sheet.Range(u"H7"_s).setValue(wording);
-                    sheet.Range(u"H15"_s).setValue(yenValue(insured.field(8)));
-                    sheet.Range(u"H16"_s).setValue(yenValue(insured.field(9)));
-                    sheet.Range(u"H17"_s).setValue(yenValue(insured.field(10)));
+                    sheet.Range(u"H20"_s).setValue(yenValue(insured.field(8)));
+                    sheet.Range(u"H21"_s).setValue(yenValue(insured.field(9)));
+                    sheet.Range(u"H22"_s).setValue(yenValue(insured.field(10)));
                     if (args.bTaxHyoji)
-                        sheet.Range(u"J19"_s).setValue(taxRateText(insured.field(7).toLongLong()));
+                        sheet.Range(u"J24"_s).setValue(taxRateText(insured.field(7).toLongLong()));
                     copyName = insuredSheetName(insured.field(1).toInt(), insured.field(2).toString(),
                                                 insured.field(3).toString(), insured.field(4).toInt(), u"払方変更"_s);
                 }
@@ -111,7 +111,9 @@ bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
         sheet.Range(u"J8"_s).setValue(u"("_s + QString::number(changeYear) + u"年目～の保険料)"_s);
 
         // Product lines: the name in B, the current premium in H, the premium
-        // after the change in J, in the order of the lines.
+        // after the change in J, in the order of the lines; rows 9 to 19 hold the
+        // eleven lines of a design (the main product and ten riders), the totals
+        // stand under them.
         {
             Recordset lines = work->openRecordset(SelectLines, {args.strToolId});
             if (lines.eof())
@@ -139,9 +141,9 @@ bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
             if (code == u"CI1" || code == u"WT2") {
                 const QString heading = deathBenefitHeading(code, main.field(1).toString());
                 if (!heading.isEmpty())
-                    sheet.Range(u"C20"_s).setValue(heading);
+                    sheet.Range(u"C25"_s).setValue(heading);
             } else {
-                sheet.Range(u"C20"_s).setValue(u"保険金額"_s);
+                sheet.Range(u"C25"_s).setValue(u"保険金額"_s);
             }
         }
 
@@ -160,12 +162,12 @@ bool ZOVFunc_TransHaraikatahenko(const PortraitSectionArgs &args)
             }
         }
         if (table.rowCount() > 0)
-            sheet.Range(u"B22"_s).CopyFromRecordset(table);
+            sheet.Range(u"B27"_s).CopyFromRecordset(table);
         if (!args.bTaxHyoji) {
-            for (const char *cell : {"B54", "C54", "B57", "C57", "B58", "C58"})
+            for (const char *cell : {"B60", "C60", "B61", "C61", "B62", "C62"})
                 sheet.Range(QString::fromLatin1(cell)).setValue(QString());
         }
-        sheet.Range(u"L59"_s).setValue(identificationLine(args));
+        sheet.Range(u"L63"_s).setValue(identificationLine(args));
         Worksheet &copy = finishSheet(sheet, args);
         if (!copyName.isEmpty())
             copy.setName(copyName);

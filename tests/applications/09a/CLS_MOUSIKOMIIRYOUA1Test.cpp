@@ -115,6 +115,7 @@ TEST_F(IRyouA1Writer, companyUseMarksAndRenamedBaseDatesOnTheMainSheet_namesAndP
 {
     bag.cMkh().setKskokutichk(3);
     bag.cMkh().setKeisankijunbi1(QStringLiteral("2026/07/01"));
+    bag.cMkh().setKeiyakusyakankei(7);
     bag.cMkh().setKeiyakusyaseibetu(3);
     bag.cMkh().setKeiyakuhozinnm(QStringLiteral("ゾヴ商事株式会社"));
     bag.cMkh().setKeiyakusyanm(QStringLiteral("代表 一郎"));
@@ -133,13 +134,17 @@ TEST_F(IRyouA1Writer, companyUseMarksAndRenamedBaseDatesOnTheMainSheet_namesAndP
     EXPECT_TRUE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
+    // The insured's copy marks the card payment beside its caption as the main sheet does.
+    EXPECT_TRUE(out->Sheets(4).Shapes(QStringLiteral("picCredit2")).Visible());
 }
 
 TEST_F(IRyouA1Writer, withoutTheCreditCardTheCopysPicturesAreHidden)
 {
+    bag.cMkh().setKeiyakusyakankei(9);
     ASSERT_TRUE(write(false));
     EXPECT_FALSE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_FALSE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
+    EXPECT_FALSE(out->Sheets(4).Shapes(QStringLiteral("picCredit2")).Visible());
 }
 
 TEST_F(IRyouA1Writer, aMissingShapeClosesTheTemplateAndQuits)

@@ -179,10 +179,12 @@ TEST_F(IRyouBWriter, companyUseOnTheMainSheet_namesDatesAndCreditMarksOnTheCopie
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
     EXPECT_EQ(text(3, QStringLiteral("txtkeisankijunbi1")), QStringLiteral("2026/07/01"));
-    // The insured's copy: names 4, 5 and txtInsuredName2, no credit mark, the marks of page 2.
+    // The insured's copy: names 4, 5 and txtInsuredName2, the credit mark beside its caption
+    // (no company-use block, so no second one), the marks of page 2.
     EXPECT_EQ(text(4, QStringLiteral("txtPolicyholderName4")), QStringLiteral("ゾヴ商事株式会社"));
     EXPECT_EQ(text(4, QStringLiteral("txtInsuredName2")), QStringLiteral("山田 太郎"));
-    EXPECT_THROW(out->Sheets(4).Shapes(QStringLiteral("picCredit2")), excel::ExcelError);
+    EXPECT_TRUE(out->Sheets(4).Shapes(QStringLiteral("picCredit2")).Visible());
+    EXPECT_THROW(out->Sheets(4).Shapes(QStringLiteral("picCredit3")), excel::ExcelError);
     for (int sheet : pageSheets()) {
         EXPECT_EQ(text(sheet, QStringLiteral("txtSpecialProvideChk2")), QStringLiteral("●")) << sheet;
         EXPECT_EQ(text(sheet, QStringLiteral("txtContract07returnMonChk")), QStringLiteral("●")) << sheet;
@@ -191,12 +193,14 @@ TEST_F(IRyouBWriter, companyUseOnTheMainSheet_namesDatesAndCreditMarksOnTheCopie
 
 TEST_F(IRyouBWriter, withoutTheCreditCardThePicturesAreHidden_andAPersonalContractorGetsNoCorporateName)
 {
+    bag.cMkh().setKeiyakusyakankei(9);
     bag.cMkh().setKeiyakusyaseibetu(1);
     bag.cMkh().setKeiyakuhozinnm(QStringLiteral("ゾヴ商事株式会社"));
     ASSERT_TRUE(write(false));
     EXPECT_FALSE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
     EXPECT_FALSE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_FALSE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
+    EXPECT_FALSE(out->Sheets(4).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_EQ(text(3, QStringLiteral("txtPolicyholderName1")), QString());
 }
 

@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ITPWriterBranch,
                                          BranchCase{"blanks", "   ", u"||"}),
                          plenora::testing::CaseName());
 
-TEST_F(ITPWriter, copiesCarryTheNames_andOnlyTheMainSheetAndTheContractorsCopyShowTheCreditCard)
+TEST_F(ITPWriter, copiesCarryTheNames_andBothCopiesShowTheCreditCardAsTheMainSheet)
 {
     bag.cMkh().setKeiyakusyakankei(9);
     bag.cMkh().setKeiyakusyaseibetu(3);
@@ -262,7 +262,8 @@ TEST_F(ITPWriter, copiesCarryTheNames_andOnlyTheMainSheetAndTheContractorsCopySh
     EXPECT_TRUE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
-    EXPECT_THROW(out->Sheets(4).Shapes(QStringLiteral("picCredit2")), excel::ExcelError);
+    EXPECT_TRUE(out->Sheets(4).Shapes(QStringLiteral("picCredit2")).Visible());
+    EXPECT_THROW(out->Sheets(4).Shapes(QStringLiteral("picCredit3")), excel::ExcelError);
     EXPECT_THROW(out->Sheets(2).Shapes(QStringLiteral("txtPolicyholderName1")), excel::ExcelError);
 }
 
@@ -275,6 +276,7 @@ TEST_F(ITPWriter, withoutTheCreditCardThePicturesAreHidden_andTheCorporationOnly
     EXPECT_FALSE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
     EXPECT_FALSE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_FALSE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
+    EXPECT_FALSE(out->Sheets(4).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_EQ(text(3, QStringLiteral("txtPolicyholderName1")), QString());
     EXPECT_EQ(text(4, QStringLiteral("txtPolicyholderName3")), QString());
 }

@@ -92,6 +92,28 @@ Write filled()
     };
 }
 
+// The writer of a product run for a corporation (the contractor's relationship 9, sex code
+// 3) that pays its first premium by card, its names as long as the entry form takes them:
+// the application carries the insured's copy too.
+template <class Writer, class Bag>
+Write corporate()
+{
+    return [](platform::excel::Application &app, const QString &output, qint16 choice, const Sample &sample) {
+        Bag bag;
+        int field = 0;
+        fillAll(bag, choice, sample, field);
+        fillAll(bag.cMkh(), choice, sample, field);
+        bag.cMkh().setKeiyakusyakankei(9);
+        bag.cMkh().setKeiyakusyaseibetu(3);
+        const QString longest = QStringLiteral("日本橋兜町総合保険代理事務所関東甲信越営業本部長");
+        bag.cMkh().setKeiyakuhozinnm(longest);
+        bag.cMkh().setKeiyakusyanm(longest);
+        bag.cMkh().setHikeiyakunm(longest);
+        Writer writer({[] { return true; }});
+        return writer.ZOVFunc_TransMousikomi(app, output, bag);
+    };
+}
+
 // The handling report filled whole.
 bool toriho(platform::excel::Application &app, const QString &output, qint16 choice, const Sample &sample)
 {
@@ -486,6 +508,54 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         EXPECT_GT(r.checked, 0) << r.name.toStdString() << ": no filled shape was checked";
         EXPECT_TRUE(r.faults.isEmpty()) << r.name.toStdString() << ": " << r.faults.size() << " faults\n" << faults;
         std::cout << r.name.toStdString() << ": " << r.checked << " filled shapes in their cells\n";
+    }
+}
+
+// The insured's copies of a corporation's applications as LibreOffice lays them out: the
+// card mark beside its caption, the corporation, its representative and the insured at the
+// entry form's longest in their boxes; each insured's copy is rendered for the paper.
+TEST_F(ApplicationLayoutRealClient, insuredCopiesShowTheCardMarkAndTheLongestNamesInTheirCells)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    struct Copy
+    {
+        const char *name;
+        Write write;
+        const char16_t *source;
+        const char16_t *insuredSheet;
+    };
+    const Copy copies[] = {
+        {"a1_insured", corporate<CLS_MOUSIKOMIIRYOUA1, CLS_MOUSIKOMIIRYOUA1HENSYU>(),
+         u"申込書_終身医療保険（09）.xlsx.json", u"被保険者控"},
+        {"b_insured", corporate<CLS_MOUSIKOMIIRYOUB, CLS_MOUSIKOMIIRYOUBHENSYU>(),
+         u"申込書_入院保障保険（終身型 09）.xltx.json", u"被保険者控"},
+        {"lttp_insured", corporate<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>(),
+         u"申込書_終身・定期・養老・介護・ガン.xlsx.json", u"被保険控"},
+        {"itp_insured", corporate<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(),
+         u"申込書_初期低払いもどし金型逓増定期.xltx.json", u"被保険控"},
+    };
+    const QString password = platform::settings::workbookPassword();
+    std::vector<LayoutCase> cases;
+    for (const Copy &c : copies) {
+        const QString name = QString::fromLatin1(c.name);
+        app.setSheetsInNewWorkbook(3);
+        platform::excel::Workbook &book = app.Workbooks().Add();
+        ASSERT_TRUE(c.write(app, book.Name(), 1, [](int) { return QStringLiteral("1"); })) << c.name;
+        book.deleteSheetsLike(QStringLiteral("Sheet*"));
+        platform::excel::Worksheet *insured = book.findSheet(QString::fromUtf16(c.insuredSheet));
+        ASSERT_NE(insured, nullptr) << c.name << ": no insured's copy";
+        EXPECT_TRUE(insured->Shapes(QStringLiteral("picCredit2")).Visible()) << c.name;
+        const QString path = dir.filePath(name + QStringLiteral(".xlsx"));
+        book.SaveAs(path, password);
+        book.Close(false);
+        LayoutCase layout{name, path, password, {templateSource(QString::fromUtf16(c.source))}, false};
+        layout.sheetRenders = {{name, QString::fromUtf16(c.insuredSheet)}};
+        cases.push_back(layout);
+    }
+    for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {
+        EXPECT_GT(r.checked, 0) << r.name.toStdString() << ": no filled shape was checked";
+        EXPECT_TRUE(r.faults.isEmpty()) << r.name.toStdString() << "\n" << r.faults.join(u'\n').toStdString();
     }
 }
 

@@ -152,7 +152,8 @@ TEST_F(LTTPWriter, copiesCarryTheNames_theCreditPicturesFollowTheScreen_andSmall
     EXPECT_TRUE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_TRUE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
-    EXPECT_THROW(out->Sheets(4).Shapes(QStringLiteral("picCredit2")), excel::ExcelError);
+    // The insured's copy marks the card payment as the main sheet does.
+    EXPECT_TRUE(out->Sheets(4).Shapes(QStringLiteral("picCredit2")).Visible());
     for (int sheet : {2, 3, 4}) {
         EXPECT_EQ(
             out->Sheets(sheet).Shapes(QStringLiteral("txtRelationshipOtherTx")).TextFrame().Characters().Font().Size(),
@@ -170,11 +171,13 @@ TEST_F(LTTPWriter, copiesCarryTheNames_theCreditPicturesFollowTheScreen_andSmall
 
 TEST_F(LTTPWriter, withoutTheCreditCardThePicturesAreHidden_andTheCorporationOnlyForSexThree)
 {
+    bag.cMkh().setKeiyakusyakankei(7);
     bag.cMkh().setKeiyakusyaseibetu(1);
     bag.cMkh().setKeiyakuhozinnm(QStringLiteral("ゾヴ商事株式会社"));
     ASSERT_TRUE(write(false));
     EXPECT_FALSE(out->Sheets(2).Shapes(QStringLiteral("picCredit1")).Visible());
     EXPECT_FALSE(out->Sheets(3).Shapes(QStringLiteral("picCredit3")).Visible());
+    EXPECT_FALSE(out->Sheets(4).Shapes(QStringLiteral("picCredit2")).Visible());
     EXPECT_EQ(text(3, QStringLiteral("txtPolicyholderName1")), QString());
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/ShapeLayout.h"
 
 #include "platform/excel/testing/RealClient.h"
+#include "platform/text/Money.h"
 
 #include <QFile>
 #include <QMap>
@@ -277,6 +278,87 @@ TEST_F(LandscapePaperLayoutRealClient, zeroCvAtItsLimitsPrintsEachTextInItsRoom)
     // A corporation's table holds the annuity columns; an individual's is the plain one.
     expectEveryTextInItsRoom({{u"landscape-0cv-corporation"_s, true, u"保険設計書P2税あり0"_s, u"法人"_s},
                               {u"landscape-0cv"_s, false, u"保険設計書P2税なし"_s, u"本人"_s}});
+}
+
+// The advanced-medical rider's comment and a premium of nine digits on page 1: LibreOffice
+// prints both whole, no "###" and no clipped first character.
+TEST_F(LandscapeLayoutRealClient, pageOnePrintsTheRidersCommentAndTheLargestPremiumWhole)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    wv2Main();
+    rider(2, u"H72"_s, u"先進医療給付特約(12)"_s, 0);
+    fx.matrix(u"WV2"_s, QVariant(), u"100000"_s);
+    fx.matrix(u"H72"_s, QVariant(), u"010000"_s);
+    fx.yearly(1, 59);
+    fx.build();
+    fx.executeOnWork(u"UPDATE T_HihokenshaJyoho SET Hokenryo_Shokai = ?"_s,
+                     {QVariant::fromValue(platform::text::Money::fromDouble(999999999))});
+    ASSERT_TRUE(yoko.ZOVFunc_SekkeishoShutsuryoku(request())) << yoko.lastErrorDescription().toStdString();
+    const QString text = render("landscape-illustration-largest.xlsx");
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(u"###"_s)) << text.toStdString();
+    for (const QString &expected : {u"999,999,999円"_s, u"先進医療に係る技術料と同額"_s, u"(上限1,000万円)"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+}
+
+// The value pages with and without tax, and the annuity page, at the largest amounts a
+// design produces (sums and values of ten digits in yen, a premium of nine): LibreOffice
+// prints every amount whole, none as "###".
+TEST_F(LandscapeLayoutRealClient, valuePagesPrintTheLargestAmountsWhole)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    insured();
+    main({.product = u"TF1"_s,
+          .name = u"無解約払いもどし金型定期保険"_s,
+          .hoki = u"30年"_s,
+          .hokiYear = 30,
+          .sum = 500000000,
+          .nenkin = u"10"_s});
+    annuityFactors();
+    fx.yearly(1, 30);
+    yearList(30);
+    // The first year's entries: the whole premium booked as expense.
+    fx.rows({u"WorkTable"_s,
+             QString(),
+             u"T_SuiiJyoho"_s,
+             {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Year"_s, u"Month"_s, u"Hokenryo"_s, u"Shiharaihokenryo"_s},
+             {{u"MKT1101"_s, 0, 1, 12, 999999999LL * 10000, 999999999LL * 10000}}});
+    fx.build();
+    const auto yen = [](double amount) { return QVariant::fromValue(platform::text::Money::fromDouble(amount)); };
+    fx.executeOnWork(u"UPDATE T_SuiiJyoho SET Hokenkingaku = ?, Hokenryoruikei = ?, Kaiyakujiuketorigaku = ?, "
+                     u"Sonkingaku = ?, Sonkingakuruikei = ?, Zeikeigenkokaruikei = ?, Jisshitsufutangaku = ? "
+                     u"WHERE Id_Hihokensha = 1"_s,
+                     {yen(9999999999), yen(9999999999), yen(9999999999), yen(9999999999), yen(9999999999),
+                      yen(9999999999), yen(9999999999)});
+    fx.executeOnWork(u"UPDATE T_HihokenshaJyoho SET Hokenryo_Shokai = ?"_s, {yen(999999999)});
+    output();
+    const auto page = [&](const QString &code) {
+        return yoko.ZOVFunc_TransKeikaSuii(app, code, u"A"_s, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s, outName,
+                                           u"sheet-pw"_s, u"demo"_s);
+    };
+    ASSERT_TRUE(page(u"TF1"_s)) << yoko.lastErrorDescription().toStdString();
+    ASSERT_TRUE(page(u"WS2"_s)) << yoko.lastErrorDescription().toStdString();
+    ASSERT_TRUE(yoko.ZOVFunc_TransKeikaSuiiKeiriSyori(app, u"TF1"_s, u"A"_s, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s,
+                                                      outName, u"sheet-pw"_s, u"demo"_s))
+        << yoko.lastErrorDescription().toStdString();
+    ASSERT_TRUE(yoko.ZOVFunc_0CVTransKeikaSuii(app, u"TF1"_s, u"A"_s, u"MKT1101"_s, u"Ver3.00.00"_s, u"PLN-1"_s,
+                                               outName, u"sheet-pw"_s, u"demo"_s, u"YEAR"_s, true))
+        << yoko.lastErrorDescription().toStdString();
+    app.setDisplayAlerts(false);
+    output().deleteSheetsLike(u"Sheet*"_s);
+    const QString path = fx.otherDir() + u"/values.xlsx"_s;
+    output().SaveAs(path, u"book-pw"_s);
+    const QString copy = QStringLiteral(PLENORA_BIN_DIR) + u"/../tests/landscape-values-largest.xlsx"_s;
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+    const QString text = QString(client::renderedText(path, u"book-pw"_s)).remove(u' ');
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_FALSE(text.contains(u"###"_s)) << text.toStdString();
+    for (const QString &expected : {u"9,999,999,999"_s, u"999,999,999"_s, u"保険設計書（経過年数別）"_s,
+                                    u"保険設計書（経過年数別・税効果）"_s, u"保険設計書（経過年数別・年金受取）"_s})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
 }
 
 } // namespace

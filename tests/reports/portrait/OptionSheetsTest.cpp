@@ -213,10 +213,10 @@ INSTANTIATE_TEST_SUITE_P(Bookings, AccountingSheet, ::testing::Values(
 class PaymentChangeSheet : public SectionTest
 {
 protected:
-    // The design and its change copy of three lines, the copy projected by
+    // The design and its change copy of `lines` lines, the copy projected by
     // month over `years`, changing at `year` to annual payments.
     void design(int year, int years = 10, const QString &name = QStringLiteral("山田太郎"),
-                const QString &sex = QStringLiteral("1"))
+                const QString &sex = QStringLiteral("1"), int lines = 3)
     {
         for (const QString &tool : {QStringLiteral("MKT1101"), QStringLiteral("MKT1101H")}) {
             fx.insured({.tool = tool,
@@ -226,7 +226,7 @@ protected:
                         .age = 40,
                         .sex = sex,
                         .gokei = tool.endsWith(u'H') ? 140000 : 12345});
-            for (int id = 1; id <= 3; ++id)
+            for (int id = 1; id <= lines; ++id)
                 fx.line({.tool = tool,
                          .id = id,
                          .product = id == 1 ? QStringLiteral("CI1") : QStringLiteral("DR2"),
@@ -271,9 +271,9 @@ TEST_P(PaymentChangeYears, captionsAndThirtyOneMonths)
     Worksheet &ws = sheet(QStringLiteral("1_山田太郎_払方変更"));
     EXPECT_EQ(cell(ws, "H8").toString(), QString::fromUtf8(c.before));
     EXPECT_EQ(cell(ws, "J8").toString(), QString::fromUtf8(c.after));
-    EXPECT_EQ(cell(ws, "B22").toString(), QString::fromLatin1(c.firstMonth));
-    EXPECT_EQ(cell(ws, "B52").toString(), QString::fromLatin1(c.lastMonth));
-    EXPECT_TRUE(blank(ws, "B53"));
+    EXPECT_EQ(cell(ws, "B27").toString(), QString::fromLatin1(c.firstMonth));
+    EXPECT_EQ(cell(ws, "B57").toString(), QString::fromLatin1(c.lastMonth));
+    EXPECT_TRUE(blank(ws, "B58"));
 }
 
 // clang-format off
@@ -296,27 +296,58 @@ TEST_F(PaymentChangeSheet, bothDesignsSideBySide)
     Worksheet &ws = lastSheet();
     EXPECT_EQ(ws.Name(), QStringLiteral("1_山田太郎_払方変更"));
     EXPECT_EQ(cell(ws, "B6").toString(), QStringLiteral("■5年目の契約応当日に年払に変更した場合"));
-    EXPECT_DOUBLE_EQ(cell(ws, "H15").toDouble(), 12345);
-    EXPECT_DOUBLE_EQ(cell(ws, "J15").toDouble(), 140000);
+    EXPECT_DOUBLE_EQ(cell(ws, "H20").toDouble(), 12345);
+    EXPECT_DOUBLE_EQ(cell(ws, "J20").toDouble(), 140000);
     for (int id = 1; id <= 3; ++id) {
         EXPECT_EQ(ws.Cells(8 + id, 2).Value().toString(), QStringLiteral("商品%1").arg(id));
         EXPECT_DOUBLE_EQ(ws.Cells(8 + id, 8).Value().toDouble(), 1000.0 * id);
         EXPECT_DOUBLE_EQ(ws.Cells(8 + id, 10).Value().toDouble(), 100000.0 * id);
     }
     EXPECT_TRUE(blank(ws, "B12"));
-    EXPECT_EQ(cell(ws, "C20").toString(), QStringLiteral("死亡保障額\n(年金一括\n受取時)"));
-    EXPECT_EQ(cell(ws, "J19").toString(), QStringLiteral("法人税実効税率：30.62%"));
-    EXPECT_FALSE(blank(ws, "K22"));
-    EXPECT_FALSE(blank(ws, "C57"));
-    EXPECT_EQ(cell(ws, "L59").toString(), QStringLiteral("MKT3001/Ver3.00.00 PLN-1 demo"));
+    EXPECT_EQ(cell(ws, "C25").toString(), QStringLiteral("死亡保障額\n(年金一括\n受取時)"));
+    EXPECT_EQ(cell(ws, "J24").toString(), QStringLiteral("法人税実効税率：30.62%"));
+    EXPECT_FALSE(blank(ws, "K27"));
+    EXPECT_FALSE(blank(ws, "C61"));
+    EXPECT_EQ(cell(ws, "L63").toString(), QStringLiteral("MKT3001/Ver3.00.00 PLN-1 demo"));
 
     fx.executeOnWork(QStringLiteral("UPDATE T_HihokenshaJyoho SET Hihokensha_Shimei = '山田一郎'"));
     ASSERT_TRUE(reports::ZOVFunc_TransHaraikatahenko(args()));
     Worksheet &plain = lastSheet();
     EXPECT_EQ(plain.Name(), QStringLiteral("1_山田一郎_払方変更"));
-    EXPECT_TRUE(blank(plain, "J19"));
-    EXPECT_TRUE(blank(plain, "G22"));
-    EXPECT_TRUE(blank(plain, "C54") && blank(plain, "B57") && blank(plain, "C58"));
+    EXPECT_TRUE(blank(plain, "J24"));
+    EXPECT_TRUE(blank(plain, "G27"));
+    EXPECT_TRUE(blank(plain, "C60") && blank(plain, "B61") && blank(plain, "C62"));
+    // The note on the changed figures stays: it holds without tax too.
+    EXPECT_FALSE(blank(plain, "B59") || blank(plain, "C59"));
+}
+
+// A design of eleven lines (the main product and ten riders): every line stands in
+// its own framed row with its premiums in yen before and after the change, and the
+// captions and amounts of the totals under the lines are its own.
+TEST_F(PaymentChangeSheet, elevenLinesStandAboveTheirTotals)
+{
+    design(5, 10, QStringLiteral("山田太郎"), QStringLiteral("1"), 11);
+    ASSERT_TRUE(run(true));
+    Worksheet &ws = lastSheet();
+    for (int id = 1; id <= 11; ++id) {
+        SCOPED_TRACE(id);
+        const int row = 8 + id;
+        EXPECT_EQ(ws.Cells(row, 2).Value().toString(), QStringLiteral("商品%1").arg(id));
+        for (const int column : {8, 10}) {
+            EXPECT_EQ(ws.Cells(row, column).NumberFormat(), QStringLiteral("#,##0円"));
+            EXPECT_NE(ws.Cells(row, column).format().left.style, platform::excel::LineStyle::None);
+        }
+        EXPECT_DOUBLE_EQ(ws.Cells(row, 10).Value().toDouble(), 100000.0 * id);
+    }
+    const char *captions[] = {"合計保険料", "前納保険料", "初回保険料"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ws.Cells(20 + i, 2).Value().toString(), QString::fromUtf8(captions[i]));
+    EXPECT_DOUBLE_EQ(cell(ws, "H20").toDouble(), 12345);
+    EXPECT_DOUBLE_EQ(cell(ws, "J20").toDouble(), 140000);
+    // Nothing lands past the last product row's frame: the heading of the value table
+    // and the table keep their rows.
+    EXPECT_EQ(cell(ws, "B25").toString(), QStringLiteral("経過\n年月"));
+    EXPECT_FALSE(blank(ws, "B27"));
 }
 
 // An insured without a name is named by age and sex; sex code 0 keeps the

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -314,6 +315,58 @@ TEST_F(RealClient, optionSheetsStandInOrderAndRenderTheirValues)
           u"合計表"_s, u"法人税実効税率：30.62%"_s}) {
         EXPECT_TRUE(compact.contains(expected)) << expected.toStdString();
     }
+}
+
+// The payment-change sheet of a design of eleven lines (the main product and ten riders)
+// at the largest premiums an application takes: LibreOffice prints every line inside the
+// sheet's frame with its premiums in yen before and after the change, the totals under
+// them, and no amount as "###".
+TEST_F(RealClient, paymentChangeOfElevenLinesAtTheLargestPremiumsPrintsEveryLine)
+{
+    wholeLife(10);
+    fx.insured({.tool = u"MKT1101H"_s, .haraikata = u"年払（口座振替）"_s, .gokei = 999999999});
+    fx.line({.tool = u"MKT1101H"_s, .product = u"WL6"_s, .name = u"終身保険"_s, .premium = 999999999});
+    for (int id = 2; id <= 11; ++id)
+        for (const QString &tool : {u"MKT1101"_s, u"MKT1101H"_s})
+            fx.line({.tool = tool,
+                     .id = id,
+                     .product = u"WL6"_s,
+                     .name = u"定期保険特約第%1号"_s.arg(id),
+                     .premium = 999999999 - id});
+    fx.monthly(8, 1, u"MKT1101H"_s);
+    fx.build();
+    fx.executeOnWork(u"UPDATE T_HihokenshaJyoho SET HaraikatahenkoNendo = 5 WHERE Id_Tool = 'MKT1101H'"_s);
+    SekkeishoRequest r = request();
+    r.bTaxtype = true;
+    r.bHaraikataHenko = true;
+    CLS_CHOHYO chohyo(fx.screen);
+    ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r)) << chohyo.lastErrorDescription().toStdString();
+
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(u"payment-change.xlsx"_s);
+    ASSERT_TRUE(decrypt(fx.workFile(), plain, u"book-pw"_s));
+    // Keep a copy for the eyes of whoever looks at the test run.
+    const QString kept = QStringLiteral(PLENORA_BIN_DIR) + u"/../tests/portrait-payment-change.xlsx"_s;
+    QFile::remove(kept);
+    QFile::copy(plain, kept);
+    QString error;
+    const QString pdf = platform::excel::testing::officePdf(plain, dir.path(), &error);
+    ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+    QMap<int, QStringList> pages;
+    for (const platform::excel::testing::PdfWord &w : platform::excel::testing::pdfWords(pdf))
+        pages[w.page] << w.text;
+    QString sheet;
+    for (const QStringList &words : pages)
+        if (words.join(QString()).contains(u"払込方法変更のご案内"_s))
+            sheet = words.join(QString());
+    ASSERT_FALSE(sheet.isEmpty()) << "no page of the payment-change sheet";
+    EXPECT_FALSE(sheet.contains(u"###"_s)) << sheet.toStdString();
+    for (int id = 2; id <= 11; ++id) {
+        EXPECT_TRUE(sheet.contains(u"定期保険特約第%1号"_s.arg(id))) << id;
+        EXPECT_EQ(sheet.count(QString::number(999999999 - id).insert(6, u',').insert(3, u',') + u"円"_s), 2) << id;
+    }
+    for (const QString &total : {u"合計保険料"_s, u"前納保険料"_s, u"初回保険料"_s, u"999,999,999円"_s})
+        EXPECT_TRUE(sheet.contains(total)) << total.toStdString();
 }
 
 } // namespace

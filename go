@@ -184,11 +184,15 @@ case "$cmd" in
         ASAN_OPTIONS=detect_leaks=0 phase build cmake --build "$BUILD-asan" -j "$JOBS"
         paper=$(mktemp -d "${TMPDIR:-/tmp}/plenora-paper.XXXXXX")
         mkdir "$paper/tmp"
+        # A layout check that fails still leaves its workbook: the paper shows the fault,
+        # and the run ends with the checks' status.
+        checks=0
         (cd "$BUILD-asan" && PLENORA_PAPER_DIR=$paper TMPDIR=$paper/tmp QT_QPA_PLATFORM=offscreen \
             ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 \
-            ctest -j "$JOBS" -L real-client -R "[Ll]ayout" --output-on-failure)
+            ctest -j "$JOBS" -L real-client -R "[Ll]ayout" --output-on-failure) || checks=$?
         /usr/bin/python3 tests/support/render_paper.py "$paper" docs/paper
         rm -rf "$paper"
+        exit $checks
         ;;
     fuzz)
         # The fuzz targets in a tree of their own, whose code is instrumented for

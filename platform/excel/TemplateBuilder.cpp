@@ -1,6 +1,7 @@
 #include "platform/excel/TemplateBuilder.h"
 
 #include "platform/excel/Application.h"
+#include "platform/excel/CellFormat.h"
 #include "platform/excel/Drawing.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/PageSetup.h"
@@ -911,11 +912,43 @@ private:
                 m_layout->shapes.append(
                     TemplateLayout::Shape{sheetName, p.name, p.range, p.kind, p.overLabel, p.ring, p.beside});
             QList<CellRect> &labels = m_layout->labels[sheetName];
-            for (const auto &[row, data] : d.rows)
-                for (const auto &[column, cell] : data.cells)
+            QStringList &texts = m_layout->labelTexts[sheetName];
+            QList<CellRect> &prepared = m_layout->prepared[sheetName];
+            // A cell the source prepares for a value: one it fills, one it formats beyond
+            // the lines a neighbour's box draws on its edge, or a printed box.
+            const auto unlined = [](CellFormat f) {
+                f.left = f.right = f.top = f.bottom = BorderLine{};
+                return f;
+            };
+            const CellFormat plain =
+                unlined(Range(ws, CellRect{kMaxRows, kMaxColumns, kMaxRows, kMaxColumns}).format());
+            const auto preparedCell = [&](int row, int column, const Cell &cell) {
+                if (!cell.value.toVariant().toString().isEmpty())
+                    return true;
+                if (unlined(Range(ws, CellRect{row, column, row, column}).format()) != plain)
+                    return true;
+                for (const CellRect &m : d.merges)
+                    if (m.contains(row, column))
+                        return templateRules::printedBox(ws, m);
+                return templateRules::printedBox(ws, CellRect{row, column, row, column});
+            };
+            for (const auto &[row, data] : d.rows) {
+                for (const auto &[column, cell] : data.cells) {
                     if (const auto label = labelAt(row, column);
-                        label && label->firstRow == row && label->firstColumn == column)
+                        label && label->firstRow == row && label->firstColumn == column) {
                         labels.append(*label);
+                        texts.append(cell.value.toVariant().toString());
+                    }
+                    if (!preparedCell(row, column, cell))
+                        continue;
+                    if (!prepared.isEmpty() && prepared.last().firstRow == row
+                        && prepared.last().lastColumn + 1 == column)
+                        prepared.last().lastColumn = column;
+                    else
+                        prepared.append(CellRect{row, column, row, column});
+                }
+            }
+            prepared.append(QList<CellRect>(d.merges.begin(), d.merges.end()));
         }
         m_placed.clear();
     }

@@ -57,6 +57,10 @@ struct TemplateLayout
     };
     QList<Shape> shapes;
     QHash<QString, QList<CellRect>> labels; // by sheet: the cells, merged areas whole, that hold a value
+    QHash<QString, QStringList> labelTexts; // by sheet: the text of each of labels, in its order
+    // By sheet: the cells the source fills or formats, as runs of neighbouring cells of a row
+    // (merged areas whole): where a writer's value has a box, a number format and a font.
+    QHash<QString, QList<CellRect>> prepared;
 };
 
 // Whether a source may place a text box or a mark (an oval, a rectangle with an outline) by

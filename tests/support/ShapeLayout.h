@@ -24,7 +24,13 @@
 // ring (an oval) over a printed choice must have its centre within 3 pt of the centre of
 // the choice's text as LibreOffice sets it in its cell; and beside the first and last box
 // of a row on printed boxes no framed box may stand empty (no text, no shape), a box no
-// digit fills. Each fault names the template, sheet, shape and cell.
+// digit fills. And what the sheet prints as text, as LibreOffice sets it: no number wider
+// than its cell (it prints ###), no text wider than its cell or merged area that is clipped
+// or runs over a box line, no wrapped text taller than its cell, no text box whose text is
+// wider or taller than the box or prints over another's, no text box crossed by the line
+// between two printed boxes (one shape over two digit boxes), no label of the template
+// written over and no value in a cell the template does not prepare (rows pasted past
+// their frame). Each fault names the template, sheet, shape or cell.
 //
 // A table of cases, one a written workbook and the template sources its sheets come from
 // (the sources of one workbook hold no two sheets of one name):
@@ -55,6 +61,9 @@ struct LayoutCase
     std::vector<std::pair<QString, QString>> sheetRenders = {}; // {render name, sheet}
     // Sheets the writer renamed, with the template sheet whose placements they take.
     std::vector<std::pair<QString, QString>> renamed = {}; // {written sheet, template sheet}
+    // Whether the sheets no source names are checked too: their cells and text boxes show
+    // their texts in their room and no box line runs through a text box.
+    bool everySheet = false;
 };
 
 struct LayoutResult
@@ -90,11 +99,16 @@ inline QJsonObject layoutSheets(const QStringList &sources)
                                                {QStringLiteral("beside"), beside}});
         }
         for (auto it = layout.labels.begin(); it != layout.labels.end(); ++it) {
-            QJsonArray labels;
+            QJsonArray labels, prepared;
             for (const platform::excel::CellRect &r : it.value())
                 labels.append(platform::excel::formatAddress(r));
+            for (const platform::excel::CellRect &r : layout.prepared.value(it.key()))
+                prepared.append(platform::excel::formatAddress(r));
             sheets.insert(it.key(), QJsonObject{{QStringLiteral("template"), name},
                                                 {QStringLiteral("labels"), labels},
+                                                {QStringLiteral("labelTexts"),
+                                                 QJsonArray::fromStringList(layout.labelTexts.value(it.key()))},
+                                                {QStringLiteral("prepared"), prepared},
                                                 {QStringLiteral("shapes"), shapes.value(it.key())}});
         }
     }
@@ -118,6 +132,7 @@ std::vector<LayoutResult> checkLayouts(const Cases &cases, const QString &workDi
         for (const auto &[written, templateSheet] : c.renamed)
             renamed.insert(written, templateSheet);
         job.insert(QStringLiteral("as"), renamed);
+        job.insert(QStringLiteral("everySheet"), c.everySheet);
         if (c.render && !paper.isEmpty())
             job.insert(QStringLiteral("keep"), QDir(paper).filePath(c.name + QStringLiteral(".xlsx")));
         if (!paper.isEmpty() && !c.sheetRenders.empty()) {

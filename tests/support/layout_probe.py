@@ -33,6 +33,7 @@ import sys
 import uno
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import printed_text
 import uno_office
 from uno_office import POINT, prop
 
@@ -144,9 +145,11 @@ class Drawn:
     def __init__(self, page):
         self.page = page
         self.shapes = []   # (name, visible, text, box) in the page's order
+        self.objects = []  # the shapes themselves, in the same order
         for k in range(page.Count):
             s = page.getByIndex(k)
             self.shapes.append((s.Name, bool(getattr(s, 'Visible', True)), shape_text(s), box(s)))
+            self.objects.append(s)
         # A name's box: the last shape of that name, its trailing "_" dropped.
         self.by_name = {}
         for name, _, _, b in self.shapes:
@@ -228,14 +231,36 @@ def check_rings_and_ends(doc, sheet, placed, drawn, labels):
     return faults
 
 
+def check_printed_text(doc, sheet, placed, drawn):
+    """The texts of cells and text boxes in their room, no box line through a text box and
+    no value past the template's frame (printed_text.py)."""
+    where = '%s sheet %s' % (placed.get('template', ''), sheet.Name)
+    text = printed_text.SheetText(doc, sheet, drawn)
+    try:
+        faults = text.check_cells(where)
+        boxes = [(name, b, s, shown) for (name, visible, shown, b), s in zip(drawn.shapes, drawn.objects)
+                 if visible and shown.strip() and s.supportsService('com.sun.star.drawing.Text')
+                 and b[2] > b[0] and b[3] > b[1]]
+        faults.extend(text.check_text_boxes(where, boxes))
+        faults.extend(text.check_frame(where, placed))
+        return faults
+    finally:
+        text.close()
+
+
 def check(doc, case):
     faults = []
     checked = 0
     sheets = case['sheets']
     for i in range(doc.Sheets.Count):
         sheet = doc.Sheets.getByIndex(i)
+        if not sheet.IsVisible:
+            continue
         key = template_sheet(sheet.Name, sheets, case.get('as', {}))
         if key is None:
+            if case.get('everySheet'):
+                drawn = Drawn(sheet.DrawPage)
+                faults.extend(check_printed_text(doc, sheet, {}, drawn))
             continue
         placed = sheets[key]
         shapes = placed.get('shapes', {})
@@ -261,6 +286,10 @@ def check(doc, case):
             if not inside(x, y, cells):
                 faults.append('%s: its centre (%.1f, %.1f) pt lies outside its cells (%.1f, %.1f)-(%.1f, %.1f)'
                               % (where, x, y, cells[0], cells[1], cells[2], cells[3]))
+            elif spec['kind'] == 'text' and b[3] - b[1] > cells[3] - cells[1] + 1:
+                # A text box that grows with its text: its lines run past the frame of its row.
+                faults.append('%s: "%s" makes its box %.1f pt high in cells %.1f pt high: the frame cuts its text'
+                              % (where, text.replace('\n', ' '), b[3] - b[1], cells[3] - cells[1]))
             if spec.get('overLabel'):
                 continue
             for ref, _, _, lb in labels.items:
@@ -268,6 +297,7 @@ def check(doc, case):
                     label = sheet.getCellRangeByName(ref.split(':')[0]).getString()
                     faults.append('%s: its centre lies over the label "%s" in %s' % (where, label, ref))
         faults.extend(check_rings_and_ends(doc, sheet, placed, drawn, labels))
+        faults.extend(check_printed_text(doc, sheet, placed, drawn))
     return checked, faults
 
 

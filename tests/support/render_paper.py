@@ -4,7 +4,8 @@ Usage (Debian's /usr/bin/python3): render_paper.py FOLDER OUT_DIR [DPI]
   FOLDER holds unencrypted workbooks (<kind>.xlsx, or <kind>.ods for a sheet kept alone, as
   the layout checks leave them with PLENORA_PAPER_DIR); each becomes OUT_DIR/<kind>.png,
   page 1 at DPI (default 110, where a digit's box of a form is some 25 pixels wide). Run by
-  `./go paper`.
+  `./go paper`. When every workbook rendered, the pictures of OUT_DIR that no workbook of
+  FOLDER made are removed: OUT_DIR holds what this run printed and nothing older.
 """
 import os
 import subprocess
@@ -18,6 +19,7 @@ import office_server  # noqa: E402
 def main(folder, out_dir, dpi='110'):
     os.makedirs(out_dir, exist_ok=True)
     failed = 0
+    made = set()
     with tempfile.TemporaryDirectory() as work:
         for name in sorted(os.listdir(folder)):
             kind, extension = os.path.splitext(name)
@@ -31,7 +33,13 @@ def main(folder, out_dir, dpi='110'):
                 continue
             subprocess.run(['pdftoppm', '-f', '1', '-l', '1', '-r', dpi, '-png', '-singlefile', pdf,
                             os.path.join(out_dir, kind)], check=True)
+            made.add(kind + '.png')
             print(os.path.join(out_dir, kind + '.png'))
+    if not failed and made:
+        for name in sorted(os.listdir(out_dir)):
+            if name.endswith('.png') and name not in made:
+                os.remove(os.path.join(out_dir, name))
+                print('removed %s: no workbook of this run' % os.path.join(out_dir, name))
     sys.exit(1 if failed else 0)
 
 

@@ -39,6 +39,8 @@
 #include "platform/settings/Settings.h"
 
 #include <algorithm>
+#include <QSet>
+
 #include <functional>
 #include <iostream>
 
@@ -50,16 +52,26 @@ namespace {
 // properties first, then its shared record's).
 using Sample = std::function<QString(int field)>;
 
-// Every property of a record set: each choice to `choice`, each text to its sample, so
-// that the writer fills every box and mark it has for that choice.
+// The contractor's names at the 24 characters the entry form takes.
+const QString kLongestName = QStringLiteral("株式会社ゾヴ商事ホールディングス東日本第一営業部");
+bool contractorName(QLatin1StringView property)
+{
+    return property == QLatin1String("keiyakusyanm") || property == QLatin1String("keiyakuhozinnm");
+}
+
+// Every property of a record set: each choice to `choice`, each text to its sample (the
+// contractor's names at their longest), so that the writer fills every box and mark it
+// has for that choice.
 template <class Record>
 void fillAll(Record &record, qint16 choice, const Sample &sample, int &field)
 {
     for (const auto &p : Record::properties()) {
-        if (p.kind == PropertyKind::Integer)
+        if (p.kind == PropertyKind::Integer) {
             (record.*p.setInteger)(choice);
-        else
-            (record.*p.setText)(sample(field++));
+        } else {
+            const QString text = sample(field++);
+            (record.*p.setText)(contractorName(p.name) ? kLongestName : text);
+        }
     }
 }
 
@@ -195,30 +207,36 @@ QStringList shownTexts(platform::excel::Workbook &book)
     return shown;
 }
 
-// The texts of a run. The second choice writes "1" into every field. The first writes
+// The texts of a run. A second run of a kind (named "…_2") writes "1" into every field. Any other writes
 // digits of "1234567890…", as many as the field takes: a first run writes each text field as
-// its own five-digit marker, and a text shape that shows a marker whole is where that field
-// stands, filled with as many digits as the shape holds on one line. A field no shape shows
+// its own five-digit marker (a run refused whole tried again in halves), and a text shape
+// that shows a marker whole is where that field stands, filled with as many digits as the
+// shape holds on one line. A field no shape shows
 // then (a row of boxes that takes a value of its own length only: a postal code, a birth
 // date, a term, a company-use code) is tried at every length from 1 to 12, each field its
 // own marker of that length, and takes the longest length one of its rows shows whole, at
-// most its boxes: the nine digits of a premium, the two of a month.
+// most its boxes: the nine digits of a premium, the two of a month, the eleven of a
+// subscriber's number. A writer refuses a run whole when one value is longer than its
+// boxes (a ten-digit premium): the fields of a refused run are tried again in halves, so
+// that the one refused leaves the others their own lengths.
 Sample fittedSample(const WriterRow &row)
 {
-    if (row.choice != 1)
+    if (QLatin1String(row.name).endsWith(QLatin1String("_2")))
         return [](int) { return QStringLiteral("1"); };
     const QString digits = QStringLiteral("123456789012");
     constexpr int firstMarker = 10000;
     // Runs the writer with the texts of sample and returns what its text shapes show. Each
     // run has a spreadsheet application of its own: a writer that refuses a value too long
     // for its boxes quits the application it was given, and shows nothing.
+    bool written = false; // whether the last run of shown wrote its workbook
     const auto shown = [&](const Sample &sample) {
         platform::excel::Application trial;
         trial.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = trial.Workbooks().Add();
         QStringList texts;
         QList<std::pair<QString, double>> boxes; // a shape's text and the digits it holds
-        if (row.write(trial, book.Name(), row.choice, sample)) {
+        written = row.write(trial, book.Name(), row.choice, sample);
+        if (written) {
             texts = shownTexts(book);
             for (platform::excel::Worksheet *sheet : book.Sheets()) {
                 const platform::excel::Shapes shapes = sheet->Shapes();
@@ -241,11 +259,21 @@ Sample fittedSample(const WriterRow &row)
     };
     QHash<int, int> holds; // by field: the digits it takes
     int fields = 0;
-    {
-        const auto [texts, boxes] = shown([&](int field) {
-            fields = std::max(fields, field + 1);
-            return QString::number(firstMarker + field);
-        });
+    // Each field its own five-digit marker; a run refused whole (a marker longer than the
+    // boxes of an amount) is tried again in halves, the other fields empty.
+    std::function<void(const QList<int> &)> markers = [&](const QList<int> &some) {
+        if (some.isEmpty())
+            return;
+        const QSet<int> chosen(some.begin(), some.end());
+        const auto [texts, boxes] =
+            shown([&](int field) { return chosen.contains(field) ? QString::number(firstMarker + field) : QString(); });
+        if (!written) {
+            if (some.size() > 1) {
+                markers(some.mid(0, some.size() / 2));
+                markers(some.mid(some.size() / 2));
+            }
+            return;
+        }
         for (const auto &[text, fits] : boxes) {
             bool number = false;
             const int marker = text.toInt(&number);
@@ -254,7 +282,16 @@ Sample fittedSample(const WriterRow &row)
             const int field = marker - firstMarker;
             holds[field] = std::min(holds.value(field, 5), int(fits));
         }
-    }
+    };
+    // A run asks for every field once: the first counts them.
+    shown([&](int field) {
+        fields = std::max(fields, field + 1);
+        return QString();
+    });
+    QList<int> all;
+    for (int field = 0; field < fields; ++field)
+        all << field;
+    markers(all);
     // The fields no shape showed, tried at each length, as many fields a run as have
     // distinct markers of that length.
     QList<int> open;
@@ -264,12 +301,21 @@ Sample fittedSample(const WriterRow &row)
     QHash<int, int> takes;
     for (int length = 1; length <= int(digits.size()); ++length) {
         const int distinct = length == 1 ? 9 : length == 2 ? 90 : int(open.size());
-        for (qsizetype from = 0; from < open.size(); from += distinct) {
+        // Tries the fields at the length, each its own marker; a refused run is tried again
+        // in halves, down to the one field refused.
+        std::function<void(const QList<int> &)> trial = [&](const QList<int> &fields) {
             QHash<int, QString> markers;
-            for (qsizetype i = from; i < std::min(open.size(), from + distinct); ++i)
-                markers.insert(open[i], length <= 2 ? QString::number((length == 1 ? 1 : 10) + int(i - from))
-                                                    : QString::number(open[i]).rightJustified(length, u'9'));
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                markers.insert(fields[i], length <= 2 ? QString::number((length == 1 ? 1 : 10) + int(i))
+                                                      : QString::number(fields[i]).rightJustified(length, u'9'));
             const QStringList texts = shown([&](int field) { return markers.value(field); }).first;
+            if (!written) {
+                if (fields.size() > 1) {
+                    trial(fields.mid(0, fields.size() / 2));
+                    trial(fields.mid(fields.size() / 2));
+                }
+                return;
+            }
             // A row of boxes may hold two fields one after the other (an account's branch and
             // number): from three digits on, a marker shown inside a row counts too.
             for (auto it = markers.begin(); it != markers.end(); ++it)
@@ -278,14 +324,63 @@ Sample fittedSample(const WriterRow &row)
                             return t.size() > length && t.contains(it.value());
                         })))
                     takes[it.key()] = length;
-        }
+        };
+        for (qsizetype from = 0; from < open.size(); from += distinct)
+            trial(open.mid(from, distinct));
     }
     for (auto it = takes.begin(); it != takes.end(); ++it)
         holds[it.key()] = it.value();
     return [digits, holds](int field) { return digits.left(holds.value(field, 5)); };
 }
 
+// The texts of a row of boxes (base1, base2, …, each with the "_" of a written box or
+// without) on the first sheet that holds its first box, run together.
+QString boxRow(platform::excel::Workbook &book, const QString &base)
+{
+    for (platform::excel::Worksheet *sheet : book.Sheets()) {
+        QHash<QString, QString> texts;
+        const platform::excel::Shapes shapes = sheet->Shapes();
+        for (int i = 1; i <= shapes.Count(); ++i) {
+            const platform::excel::Shape shape = shapes.Item(i);
+            if (shape.HasTextFrame())
+                texts.insert(QString(shape.Name()).remove(u'_'), shape.TextFrame().Characters().Text());
+        }
+        if (!texts.contains(base + u'1'))
+            continue;
+        QString row;
+        for (int n = 1; texts.contains(base + QString::number(n)); ++n)
+            row += texts.value(base + QString::number(n));
+        return row;
+    }
+    return {};
+}
+
 using ApplicationLayoutRealClient = WriterFixture;
+using ApplicationLengthSearch = WriterFixture;
+
+// The company-use codes of ten and eleven digits beside a premium of nine: the search
+// fills each to its own boxes, though a run with every field at ten digits is refused whole.
+TEST_F(ApplicationLengthSearch, fillsEachCompanyUseCodeToItsOwnBoxes)
+{
+    const WriterRow rows[] = {
+        {"di", filled<CLS_MOUSIKOMIDI, CLS_MOUSIKOMIDIHENSYU>(), 1, u""},
+        {"zero_cv", filled<CLS_MOUSIKOMI0CV, CLS_MOUSIKOMI0CVHENSYU>(), 1, u""},
+        {"wlm12", filled<CLS_MOUSIKOMIWLM12, CLS_MOUSIKOMIWLM12HENSYU>(), 1, u""},
+        {"suw", filled<CLS_MOUSIKOMISUW, CLS_MOUSIKOMISUWHENSYU>(), 1, u""},
+        {"sulttp", filled<CLS_MOUSIKOMISULTTP, CLS_MOUSIKOMISULTTPHENSYU>(), 1, u""},
+    };
+    const std::pair<const char *, int> codes[] = {
+        {"txtkszimusyosan", 10}, {"txtkskanyusyabangou", 11}, {"txtksokyakusama", 10}, {"txtksjuusyocode", 10}};
+    for (const WriterRow &row : rows) {
+        app.setSheetsInNewWorkbook(3);
+        platform::excel::Workbook &book = app.Workbooks().Add();
+        ASSERT_TRUE(row.write(app, book.Name(), row.choice, fittedSample(row))) << row.name;
+        for (const auto &[base, length] : codes)
+            EXPECT_EQ(boxRow(book, QString::fromLatin1(base)), QStringLiteral("123456789012").left(length))
+                << row.name << " " << base;
+        book.Close(false);
+    }
+}
 
 TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
 {

@@ -188,6 +188,98 @@ TEST_F(LandscapeLayoutRealClient, coverShowsNoTextPlacedByNoCell)
         EXPECT_TRUE(r.faults.isEmpty()) << r.faults.join(u'\n').toStdString();
 }
 
+// Every sheet of the landscape illustration filled at its limits, as LibreOffice prints it,
+// with tax and without: every number shows (no ###), every text stands in its room, no
+// text box is crossed by a box line.
+class LandscapePaperLayoutRealClient : public RealClient
+{
+protected:
+    struct Run
+    {
+        QString kind;
+        bool tax;
+        QString valuesSheet; // rendered alone for the paper
+        QString zokugara = {};
+    };
+    void expectEveryTextInItsRoom(std::initializer_list<Run> runs)
+    {
+        std::vector<LayoutCase> cases;
+        for (const Run &run : runs) {
+            if (!run.zokugara.isEmpty())
+                fx.screen.setText(HosyouControl::cbZokugara, 0, run.zokugara);
+            LandscapeRequest r = request();
+            r.bTaxtype = run.tax;
+            r.bKeirishori = true;
+            ASSERT_TRUE(yoko.ZOVFunc_SekkeishoShutsuryoku(r)) << yoko.lastErrorDescription().toStdString();
+            const QString path = fx.otherDir() + u"/"_s + run.kind + u".xlsx"_s;
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::copy(fx.workFile(), path));
+            LayoutCase c{run.kind, path, u"book-pw"_s, {}, false};
+            c.everySheet = true;
+            c.sheetRenders = {{run.kind, run.valuesSheet}};
+            cases.push_back(c);
+        }
+        for (const LayoutResult &r : checkLayouts(cases, fx.otherDir() + u"/layout"_s))
+            EXPECT_TRUE(r.faults.isEmpty()) << r.name.toStdString() << ": " << r.faults.size() << " faults\n"
+                                            << r.faults.join(u'\n').toStdString();
+    }
+};
+
+// Ten riders beside the main line, premiums of seven digits.
+TEST_F(LandscapePaperLayoutRealClient, wv2AtItsLimitsPrintsEachTextInItsRoom)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    insured({.contractor = u"株式会社ゾヴ商事ホールディングス東日本"_s,
+             .name = u"長谷川美智子"_s,
+             .gokei = 9999999,
+             .shokai = 9999999});
+    main({.product = u"WV2"_s,
+          .name = u"無解約払いもどし金型終身医療保険(12)"_s,
+          .kataName = u"60日-生習-Ｐ免"_s,
+          .sum = 30000,
+          .premium = 9999999});
+    rider(2, u"H72"_s, u"先進医療給付特約(12)"_s, 0);
+    for (int id = 3; id <= 11; ++id)
+        rider(id, u"DH3"_s, u"3大疾病保障特約"_s, 3000000);
+    fx.matrix(u"WV2"_s, QVariant(), u"100000"_s);
+    fx.matrix(u"H72"_s, QVariant(), u"010000"_s);
+    fx.matrix(u"DH3"_s, QVariant(), u"001000"_s);
+    fx.yearly(1, 59);
+    fx.yearly(1, 59, 0);
+    yearList(59);
+    fx.build();
+    expectEveryTextInItsRoom({{u"landscape-wv2-tax"_s, true, u"保険設計書P2税あり"_s},
+                              {u"landscape-wv2"_s, false, u"保険設計書P2税なし"_s}});
+}
+
+// The term insurance without surrender value (0CV) of a hundred million.
+TEST_F(LandscapePaperLayoutRealClient, zeroCvAtItsLimitsPrintsEachTextInItsRoom)
+{
+    if (!client::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    insured({.contractor = u"株式会社ゾヴ商事ホールディングス東日本"_s,
+             .name = u"長谷川美智子"_s,
+             .gokei = 9999999,
+             .shokai = 9999999});
+    main({.product = u"TF1"_s,
+          .name = u"無解約払いもどし金型定期保険"_s,
+          .hoki = u"10年"_s,
+          .hokiYear = 10,
+          .sum = 100000000,
+          .premium = 9999999,
+          .nenkin = u"10"_s});
+    annuityFactors();
+    fx.matrix(u"TF1"_s, QVariant(), u"100000"_s);
+    fx.yearly(1, 10);
+    fx.yearly(1, 10, 0);
+    yearList(10);
+    fx.build();
+    // A corporation's table holds the annuity columns; an individual's is the plain one.
+    expectEveryTextInItsRoom({{u"landscape-0cv-corporation"_s, true, u"保険設計書P2税あり0"_s, u"法人"_s},
+                              {u"landscape-0cv"_s, false, u"保険設計書P2税なし"_s, u"本人"_s}});
+}
+
 // The advanced-medical rider's comment and a premium of nine digits on page 1: LibreOffice
 // prints both whole, no "###" and no clipped first character.
 TEST_F(LandscapeLayoutRealClient, pageOnePrintsTheRidersCommentAndTheLargestPremiumWhole)

@@ -128,6 +128,106 @@ TEST_F(IntentionLayoutRealClient, individualSheetTextsStandInTheirCells)
     expectTextsInTheirCells(u"ikou-haaku-individual"_s, u"本人"_s);
 }
 
+// The portrait illustration filled at its limits, as LibreOffice prints it: a main line
+// and ten riders, a hundred million of cover, premiums of seven digits, tax, the yearly and
+// the monthly view, and the payment-change sheet of the eleven lines. Every number shows
+// (no ###), every text stands in its room, no row is pasted past its frame.
+class PaperLayoutRealClient : public RealClient
+{
+protected:
+    // The design and its change copy (tool id + "H", changed to yearly payment in year 5),
+    // each of eleven lines; the design projected by month for its first `months` years.
+    void design(int months)
+    {
+        for (const QString &tool : {u"MKT1101"_s, u"MKT1101H"_s}) {
+            fx.insured({.tool = tool,
+                        .haraikata = tool.endsWith(u'H') ? u"年払（口座振替）"_s : u"月払（口座振替）"_s,
+                        .contractor = u"株式会社ゾヴ商事ホールディングス東日本"_s,
+                        .name = u"長谷川美智子"_s,
+                        .gokei = 9999999,
+                        .zenno = 9999999,
+                        .shokai = 9999999});
+            fx.line({.tool = tool,
+                     .product = u"WL6"_s,
+                     .name = u"終身保険"_s,
+                     .hoki = u"終身"_s,
+                     .hokiYear = 99,
+                     .hara = u"65歳"_s,
+                     .haraYear = 19,
+                     .sum = 100000000,
+                     .premium = 9999999});
+            for (int id = 2; id <= 11; ++id)
+                fx.line({.tool = tool,
+                         .id = id,
+                         .product = u"H62"_s,
+                         .name = u"先進医療特約"_s,
+                         .hoki = u"10年"_s,
+                         .hokiYear = 10,
+                         .hara = u"10年"_s,
+                         .haraYear = 10,
+                         .sum = 5000000,
+                         .premium = 999999});
+        }
+        fx.monthly(8, 1, u"MKT1101H"_s);
+        if (months > 0)
+            fx.monthly(months);
+        fx.yearly(months + 1, 40);
+        fx.yearly(1, 40, 0);
+        fx.matrix(u"WL6"_s, QVariant(), u"100010"_s);
+        fx.matrix(u"H62"_s, QVariant(), u"010000"_s);
+        fx.screen.setText(plenora::HosyouControl::cbHokenSyu, 0, u"終身保険"_s);
+        fx.build();
+        fx.executeOnWork(u"UPDATE T_HihokenshaJyoho SET HaraikatahenkoNendo = 5 WHERE Id_Tool = 'MKT1101H'"_s);
+        fx.executeOnWork(u"UPDATE T_SuiiJyoho SET Hokenkingaku = 1000000000000"_s);
+    }
+    // Writes the illustration of the view and holds every sheet against its room; the
+    // individual illustration's pages against the template of eleven line rows (`source`).
+    void expectEveryTextInItsRoom(const QString &view, const QString &source, int pages)
+    {
+        SekkeishoRequest r = request();
+        r.strHyojiType = view;
+        r.bTaxtype = true;
+        r.bHaraikataHenko = true;
+        CLS_CHOHYO chohyo(fx.screen);
+        ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r)) << chohyo.lastErrorDescription().toStdString();
+        QTemporaryDir dir;
+        const QString name = u"portrait-limits-"_s + view.toLower();
+        const QString path = dir.filePath(name + u".xlsx"_s);
+        ASSERT_TRUE(QFile::copy(fx.workFile(), path));
+        LayoutCase c{
+            name, path, u"book-pw"_s, {templateSource(u"設計書_払方変更.xltx.json"_s), templateSource(source)}, false};
+        c.everySheet = true;
+        c.renamed = {{u"1_長谷川美智子_払方変更"_s, u"払込方法変更のご案内"_s},
+                     {u"1_長谷川美智子_(1)"_s, u"ご契約の推移"_s}};
+        for (int page = 2; page <= pages; ++page)
+            c.renamed.push_back({u"1_長谷川美智子_(%1)"_s.arg(page), u"ご契約の推移_2"_s});
+        c.sheetRenders = {{name, u"1_長谷川美智子_(1)"_s}};
+        if (view == u"YEAR")
+            c.sheetRenders.push_back({u"portrait-payment-change"_s, u"1_長谷川美智子_払方変更"_s});
+        const LayoutCase cases[] = {c};
+        for (const LayoutResult &result : checkLayouts(cases, dir.filePath(u"layout"_s)))
+            EXPECT_TRUE(result.faults.isEmpty())
+                << result.name.toStdString() << ": " << result.faults.size() << " faults\n"
+                << result.faults.join(u'\n').toStdString();
+    }
+};
+
+TEST_F(PaperLayoutRealClient, yearlyIllustrationAtItsLimitsPrintsEachTextInItsRoom)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    design(0);
+    expectEveryTextInItsRoom(u"YEAR"_s, u"設計書_個別設計書19.xlsx.json"_s, 2);
+}
+
+TEST_F(PaperLayoutRealClient, monthlyIllustrationAtItsLimitsPrintsEachTextInItsRoom)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    design(8);
+    expectEveryTextInItsRoom(u"MONTH"_s, u"設計書_個別設計書19_Z.xlsx.json"_s, 13);
+}
+
 } // namespace
 
 namespace {

@@ -32,6 +32,9 @@ TEST_F(RepresentativeLayoutRealClient, everyFilledBoxAndMarkOfEveryKindStandsInI
         const QString kind = QString::fromUtf16(code);
         const auto bag = startedBag(kind);
         ASSERT_TRUE(bag) << kind.toStdString();
+        // The corporation typed in is the contractor the hand-over names: one company on the
+        // copy's two name rows, as an agent fills them.
+        bag->cMkh().setKeiyakuhozinnm(bag->cMkh().keiyakusyanm().trimmed());
         m_target = m_app.Workbooks().Add().Name();
         ASSERT_TRUE(write(kind, *bag)) << kind.toStdString();
         output().deleteSheetsLike(QStringLiteral("Sheet*"));

@@ -179,6 +179,24 @@ case "$cmd" in
         /usr/bin/python3 tests/support/render_paper.py "$paper" docs/paper
         rm -rf "$paper"
         ;;
+    screenshots)
+        # ./go screenshots: the screenshots of the forms, dialogs and boxes that
+        # docs/ shows, as the tests draw them. A test run writes them into the
+        # build tree (tests/support/DocsScreenshot.h); here every entry that needs
+        # no real client runs with PLENORA_DOCS_SCREENSHOTS naming a folder of
+        # this run, and what the tests wrote there is copied into docs/.
+        phase setup setup
+        phase configure configure "$BUILD-asan" -DPLENORA_SANITIZE=ON -DPLENORA_BENCH=ON
+        ASAN_OPTIONS=detect_leaks=0 phase build cmake --build "$BUILD-asan" -j "$JOBS"
+        shots=$(mktemp -d "${TMPDIR:-/tmp}/plenora-screenshots.XXXXXX")
+        mkdir "$shots/png" "$shots/tmp"
+        (cd "$BUILD-asan" && PLENORA_DOCS_SCREENSHOTS=$shots/png TMPDIR=$shots/tmp QT_QPA_PLATFORM=offscreen \
+            ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 \
+            ctest -j "$JOBS" -LE real-client --output-on-failure)
+        cp "$shots"/png/*.png docs/
+        echo "$(ls "$shots"/png | wc -l) screenshots copied into docs/"
+        rm -rf "$shots"
+        ;;
     bench)
         build
         for b in "$BUILD"/bench/*; do

@@ -6,6 +6,7 @@
 #include "applications/kit/PaperPicture.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
+#include "applications/frame/MedicalWholeLifeProduct.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "shell/A_CommonFunction.h"
@@ -115,23 +116,10 @@ const application::Bindings<Bag> &page2Kept()
 const QString kLifeRider = QStringLiteral("3大疾病保障終身保険特約(12)");
 const QString kAdvancedRider = QStringLiteral("先進医療給付特約(12)");
 
-ApplicationProduct wlm12Product()
-{
-    ApplicationProduct p;
-    p.caption = QStringLiteral("申込書_終身医療");
-    p.frameHeights = {7900, 6930, 3495};
-    p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
-                     QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
-    p.premiumClasses = {QStringLiteral("S建")};
-    p.titlePlace = {4020, 450, 5670, 285};
-    p.pastePlace = {9660, -15};
-    return p;
-}
-
 } // namespace
 
 frmMousikomi_WLM12::frmMousikomi_WLM12(QWidget *owner)
-    : ApplicationForm({&catalogue::MedicalWholeLife12}, wlm12Product(), owner)
+    : ApplicationForm({&catalogue::MedicalWholeLife12}, medicalWholeLifeProduct(), owner)
 {
 }
 

@@ -108,6 +108,16 @@ QString ApplicationForm::slotName() const
     return {};
 }
 
+const catalogue::Product &ApplicationForm::designRow() const
+{
+    const QString name = design() ? platform::text::Trim(design()->hokenKind(0)) : QString();
+    for (const catalogue::Product *p : m_rows) {
+        if (name == p->name)
+            return *p;
+    }
+    return row();
+}
+
 ApplicationForm::~ApplicationForm() = default;
 
 void ApplicationForm::setToriho(std::shared_ptr<CLS_TORIHO> paramToriho) { m_toriho = std::move(paramToriho); }
@@ -702,9 +712,7 @@ void ApplicationForm::chkOutput_Click()
                QStringLiteral("申込書出力エラー"));
         return;
     }
-    const CLS_HOSYOU_INFO *info = design();
-    host().openPrintControl(this, info ? platform::text::Trim(info->hokenKind(0)) : row().name.toString(),
-                            WriterContext{[this] { return creditCardTicked(); }, m_screen});
+    host().openPrintControl(this, designRow(), WriterContext{[this] { return creditCardTicked(); }, m_screen});
 }
 
 bool ApplicationForm::closeWithSave()

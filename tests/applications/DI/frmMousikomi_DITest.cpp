@@ -391,7 +391,7 @@ public:
         return failing ? nullptr : mainProgramHost().slot(name);
     }
     void openHandlingReport(QWidget *, const QString &, std::shared_ptr<CLS_TORIHO>) override {}
-    void openPrintControl(QWidget *, const QString &, const WriterContext &) override {}
+    void openPrintControl(QWidget *, const catalogue::Product &, const WriterContext &) override {}
     bool failing = false;
 };
 

@@ -119,7 +119,8 @@ void MainProgramRun::applicationOutput(bool copied)
     bag->cMkh().setKeiyasyaseinen3(u"23"_s);
     *plenora::hensyuSlots().of(plenora::catalogue::DisabilityTerm) = bag;
     auto &control = Forms::instance<plenora::frmMousikomi_PrintCtrl>();
-    control.setCnstInsName(kDI);
+    control.setProduct(plenora::catalogue::DisabilityTerm);
+    control.setDesign(plenora::hosyouGlobals().g_HosyouInfo.get());
     control.setWriterContext({});
     control.load();
     control.show();

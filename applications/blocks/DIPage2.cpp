@@ -1,6 +1,9 @@
 #include "applications/blocks/DIPage2.h"
 
 #include "applications/blocks/FormTable.h"
+#include "applications/blocks/PageFieldControls.h"
+
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -21,9 +24,11 @@ namespace {
 constexpr QStringView LowSurrender1 = u"lowSurrender1";
 constexpr QStringView LowSurrender2 = u"lowSurrender2";
 
-// Places in pixels of the page (808 × 469).
+// Places in pixels of the page (808 × 469): the rows above the contract
+// table, then those after it; the contract table's rows come from its field
+// table (applications/DI/DIContractFields.h).
 // clang-format off
-const ControlSpec Table[] = {
+const ControlSpec Head[] = {
     {List, u"cbBeneficiaryType", slot<&P::cbBeneficiaryType>, {}, {}, px(130, 6, 160, 22), 0, {}, Open, 37},
     {Text, u"txtBeneficiaryNameFuri", {}, {}, {}, px(90, 32, 170, 22), 17, HalfKana, Open, 39, false, Left},
     {Text, u"txtBeneficiaryName", {}, {}, {}, px(320, 32, 150, 22), 12, Hira, Open, 40, false, Left},
@@ -42,31 +47,8 @@ const ControlSpec Table[] = {
     {List, u"cbPaymentTerm", slot<&P::cbPaymentTerm>, {}, {}, px(430, 206, 80, 22), 0, {}, Locked, 53},
     {List, u"cbPaymentType", slot<&P::cbPaymentType>, {}, {}, px(600, 206, 120, 22), 0, {}, Locked, 54},
     {Tick, u"chkContractDateYes", slot<&P::chkContractDateYes>, {}, u"はい", px(200, 232, 60, 22), 0, {}, {}, 55},
-    {Tick, u"chkSpecialContractYes", slot<&P::chkSpecialContractYes>, {}, u"付加する", px(480, 232, 90, 22), 0, {}, {}, 56},
-    {Tick, u"chkContract01TypeChk", slot<&P::chkContract01TypeChk>, {}, u"終身", px(90, 276, 60, 22), 0, {}, Off, 57},
-    {Text, u"txtContract01age", slot<&P::txtContract01age>, {}, {}, px(160, 276, 30, 22), 2, None, Locked, 58, false, Centre},
-    {List, u"cbContract01TermChk", slot<&P::cbContract01TermChk>, {}, {}, px(230, 276, 80, 22), 0, {}, Locked, 59},
-    {Text, u"txtContract01term", slot<&P::txtContract01term>, {}, {}, px(320, 276, 30, 22), 2, None, Locked, 60, false, Centre},
-    {Text, u"txtContract01payMon", slot<&P::txtContract01payMon>, {}, {}, px(380, 276, 100, 22), 7, None, Locked, 61, false, Right},
-    {Text, u"txtContract02age", {}, {}, {}, px(160, 300, 30, 18), 2, None, Locked, 62, false, Centre},
-    {Text, u"txtContract02term", {}, {}, {}, px(320, 300, 30, 18), 2, None, Locked, 63, false, Centre},
-    {Text, u"txtContract02payMon", {}, {}, {}, px(380, 300, 80, 18), 4, None, Locked, 64, false, Right},
-    {Text, u"txtContract03age", {}, {}, {}, px(160, 320, 30, 18), 2, None, Locked, 65, false, Centre},
-    {Text, u"txtContract03payMon", {}, {}, {}, px(380, 320, 80, 18), 5, None, Locked, 66, false, Right},
-    {Text, u"txtContract04age", {}, {}, {}, px(160, 340, 30, 18), 2, None, Locked, 67, false, Centre},
-    {Text, u"txtContract04payMon", {}, {}, {}, px(380, 340, 80, 18), 5, None, Locked, 68, false, Right},
-    {Text, u"txtContract05age", {}, {}, {}, px(160, 360, 30, 18), 2, None, Locked, 69, false, Centre},
-    {Text, u"txtContract05term", {}, {}, {}, px(320, 360, 30, 18), 2, None, Locked, 70, false, Centre},
-    {Text, u"txtContract05payMon", {}, {}, {}, px(380, 360, 80, 18), 3, None, Locked, 71, false, Right},
-    {Text, u"txtContract06age", {}, {}, {}, px(160, 380, 30, 18), 2, None, Locked, 72, false, Centre},
-    {Text, u"txtContract06term", {}, {}, {}, px(320, 380, 30, 18), 2, None, Locked, 73, false, Centre},
-    {Text, u"txtContract06payMon", {}, {}, {}, px(380, 380, 80, 18), 4, None, Locked, 75, false, Right},
-    {Text, u"txtContract07age", {}, {}, {}, px(160, 400, 30, 18), 2, None, Locked, 74, false, Centre},
-    {Text, u"txtContract07term", {}, {}, {}, px(320, 400, 30, 18), 2, None, Locked, 76, false, Centre},
-    {Text, u"txtContract07payMon", {}, {}, {}, px(380, 400, 80, 18), 3, None, Locked, 77, false, Right},
-    {Text, u"txtContract08age", {}, {}, {}, px(160, 420, 30, 18), 2, None, Locked, 78, false, Centre},
-    {Text, u"txtContract08term", {}, {}, {}, px(320, 420, 30, 18), 2, None, Locked, 79, false, Centre},
-    {Text, u"txtContract08payMon", {}, {}, {}, px(380, 420, 80, 18), 3, None, Locked, 80, false, Right},
+};
+const ControlSpec Tail[] = {
     {List, LowSurrender1, {}, {}, {}, px(620, 232, 80, 22), 0, {}, Locked, 81},
     {List, LowSurrender2, {}, {}, {}, px(710, 232, 80, 22), 0, {}, Locked, 82},
     {Text, u"txtGoukeihoukenryou", slot<&P::txtGoukeihoukenryou>, {}, {}, px(600, 300, 120, 22), 0, None, Locked, 83, false, Right},
@@ -110,11 +92,26 @@ const kit::PrintedText Paper[] = {
 };
 // clang-format on
 
+// The fields of the contract table the page's code drives.
+const FieldSlot ContractSlots[] = {
+    {u"chkSpecialContractYes", slot<&P::chkSpecialContractYes>},
+    {u"chkContract01TypeChk", slot<&P::chkContract01TypeChk>},
+    {u"txtContract01age", slot<&P::txtContract01age>},
+    {u"cbContract01TermChk", slot<&P::cbContract01TermChk>},
+    {u"txtContract01term", slot<&P::txtContract01term>},
+    {u"txtContract01payMon", slot<&P::txtContract01payMon>},
+};
+
 } // namespace
 
 std::vector<ControlSpec> diPage2Table(const DIPage2Variant &variant)
 {
-    std::vector<ControlSpec> rows(std::begin(Table), std::end(Table));
+    // The field table's places and boxes are the same for every bag.
+    const std::vector<kit::PageField<CLS_MOUSIKOMIDIHENSYU>> contract = diContractFields<CLS_MOUSIKOMIDIHENSYU>();
+    std::vector<ControlSpec> rows(std::begin(Head), std::end(Head));
+    const std::vector<ControlSpec> fields = fieldControls<CLS_MOUSIKOMIDIHENSYU>(contract, ContractSlots);
+    rows.insert(rows.end(), fields.begin(), fields.end());
+    rows.insert(rows.end(), std::begin(Tail), std::end(Tail));
     for (ControlSpec &row : rows) {
         if (row.name == LowSurrender1)
             row.name = variant.lowSurrender1;

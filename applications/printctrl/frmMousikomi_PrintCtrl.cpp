@@ -125,8 +125,9 @@ bool frmMousikomi_PrintCtrl::ChkAmountDigits()
 
 bool frmMousikomi_PrintCtrl::MakeMousikomiWorkbook()
 {
-    return m_row && plenora::MakeMousikomiWorkbook(*m_row, choice(), m_context,
-                                                   mainProgramConfirmationSteps(m_context, m_design));
+    return m_row
+           && plenora::MakeMousikomiWorkbook(*m_row, choice(), m_context,
+                                             mainProgramConfirmationSteps(m_context, m_design));
 }
 
 void frmMousikomi_PrintCtrl::cmdPrint_Click()
@@ -170,8 +171,7 @@ ConfirmationSteps mainProgramConfirmationSteps(const WriterContext &context, con
             reports::F_GetIkouHaakuText(*screen, in.checks, screen->toolId());
         return confirmation::writeIkouSheets(app, target, in);
     };
-    steps.zeimu = [info = design](platform::excel::Application &app, const ApplicationBag &bag,
-                                  const QString &target) {
+    steps.zeimu = [info = design](platform::excel::Application &app, const ApplicationBag &bag, const QString &target) {
         confirmation::ZeimuInputs in;
         in.relationship = info ? info->zokugara() : QString();
         in.corporateName = bag.cMkh().keiyakuhozinnm();

@@ -34,11 +34,6 @@ using Bag = CLS_MOUSIKOMIIRYOUBHENSYU;
 namespace {
 
 using namespace application::table;
-using application::beneficiaryControls;
-using application::joinedControls;
-using application::paymentControls;
-using application::premiumControls;
-using application::proxyControls;
 
 // Page 2, on its own panel that the frame lays into Frame1(1), in the tab
 // order of the paper form.

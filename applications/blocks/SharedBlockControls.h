@@ -78,7 +78,15 @@ std::vector<platform::ui::ControlSpec> paymentControls(QStringView parent, const
     return {
         {List, u"cbPaymentTerm", slot<&C::cbPaymentTerm>, parent, {}, at.term, 0, {}, Locked, firstTab},
         {List, u"cbPaymentType", slot<&C::cbPaymentType>, parent, {}, at.type, 0, {}, Locked, firstTab + 1},
-        {Tick, u"chkContractDateYes", slot<&C::chkContractDateYes>, parent, u"はい", at.contractDate, 0, {}, tick,
+        {Tick,
+         u"chkContractDateYes",
+         slot<&C::chkContractDateYes>,
+         parent,
+         u"はい",
+         at.contractDate,
+         0,
+         {},
+         tick,
          firstTab + 2},
     };
 }
@@ -93,8 +101,8 @@ struct BeneficiaryPlaces
 // The death beneficiary: its list at tab index `listTab`, its four texts from
 // `textTab` on, all open.
 template <class C>
-std::vector<platform::ui::ControlSpec> beneficiaryControls(QStringView parent, const BeneficiaryPlaces &at,
-                                                           int listTab, int textTab)
+std::vector<platform::ui::ControlSpec> beneficiaryControls(QStringView parent, const BeneficiaryPlaces &at, int listTab,
+                                                           int textTab)
 {
     using namespace table;
     using platform::ui::slot;
@@ -120,13 +128,53 @@ std::vector<platform::ui::ControlSpec> premiumControls(QStringView parent, const
     using namespace table;
     using platform::ui::slot;
     return {
-        {Text, u"txtGoukeihoukenryou", slot<&C::txtGoukeihoukenryou>, parent, {}, at.total, 0, None, Locked, firstTab,
-         false, Right},
-        {Text, u"txtMaegarahoukenkai", slot<&C::txtMaegarahoukenkai>, parent, {}, at.advanceCount, 2, None, Locked,
-         firstTab + 1, false, Centre},
-        {Text, u"txtMaegarahoukenryou", slot<&C::txtMaegarahoukenryou>, parent, {}, at.advance, 0, None, Locked,
-         firstTab + 2, false, Right},
+        {Text,
+         u"txtGoukeihoukenryou",
+         slot<&C::txtGoukeihoukenryou>,
+         parent,
+         {},
+         at.total,
+         0,
+         None,
+         Locked,
+         firstTab,
+         false,
+         Right},
+        {Text,
+         u"txtMaegarahoukenkai",
+         slot<&C::txtMaegarahoukenkai>,
+         parent,
+         {},
+         at.advanceCount,
+         2,
+         None,
+         Locked,
+         firstTab + 1,
+         false,
+         Centre},
+        {Text,
+         u"txtMaegarahoukenryou",
+         slot<&C::txtMaegarahoukenryou>,
+         parent,
+         {},
+         at.advance,
+         0,
+         None,
+         Locked,
+         firstTab + 2,
+         false,
+         Right},
     };
 }
+
+// The block rows beside the control-table shorthand, for the pages' tables
+// (using namespace application::table).
+namespace table {
+using application::beneficiaryControls;
+using application::joinedControls;
+using application::paymentControls;
+using application::premiumControls;
+using application::proxyControls;
+} // namespace table
 
 } // namespace plenora::application

@@ -26,11 +26,6 @@ using Bag = CLS_MOUSIKOMISUWHENSYU;
 namespace {
 
 using namespace application::table;
-using application::beneficiaryControls;
-using application::joinedControls;
-using application::paymentControls;
-using application::premiumControls;
-using application::proxyControls;
 
 // Page 2 of SUW, on its own panel that the frame lays into Frame1(1).
 // clang-format off

@@ -28,11 +28,6 @@ using Bag = CLS_MOUSIKOMIWLM12HENSYU;
 namespace {
 
 using namespace application::table;
-using application::beneficiaryControls;
-using application::joinedControls;
-using application::paymentControls;
-using application::premiumControls;
-using application::proxyControls;
 
 // Page 2 of WLM12, on its own panel that the frame lays into Frame1(1).
 // clang-format off

@@ -112,7 +112,7 @@ std::vector<ControlSpec> diPage2Table(const DIPage2Variant &variant)
     // The field table's places and boxes are the same for every bag.
     const std::vector<kit::PageField<CLS_MOUSIKOMIDIHENSYU>> contract = diContractFields<CLS_MOUSIKOMIDIHENSYU>();
     std::vector<ControlSpec> rows = headRows();
-    const std::vector<ControlSpec> fields = fieldControls<CLS_MOUSIKOMIDIHENSYU>(contract, ContractSlots);
+    const std::vector<ControlSpec> fields = fieldControls<CLS_MOUSIKOMIDIHENSYU>({}, contract, ContractSlots);
     rows.insert(rows.end(), fields.begin(), fields.end());
     rows.insert(rows.end(), tailRows().begin(), tailRows().end());
     for (ControlSpec &row : rows) {

@@ -17,7 +17,7 @@
 // from the same rows the writer writes from.
 //
 //   const FieldSlot driven[] = {{u"txtContract01payMon", slot<&P::txtContract01payMon>}};
-//   rows = fieldControls<Bag>(fields, driven);               // beside the page's other rows
+//   rows = fieldControls<Bag>(u"pnlPage2", fields, driven);  // beside the page's other rows
 //   bindings = fieldBindings<Bag>(fields, {{Kept::ZeroPad2}, {Kept::Trimmed}, {Kept::Trimmed, false}});
 namespace plenora::application {
 
@@ -36,11 +36,11 @@ struct GroupKeeping
     bool saved = true;
 };
 
-// The control-table rows of `fields` in their order, on the page itself (no
-// parent row): a text box of as many characters as its paper boxes, without
+// The control-table rows of `fields` in their order, in the control `parent`
+// (empty: on the page itself): a text box of as many characters as its paper boxes, without
 // input-method control; a list; a tick with its caption.
 template <class Bag>
-std::vector<platform::ui::ControlSpec> fieldControls(std::span<const kit::PageField<Bag>> fields,
+std::vector<platform::ui::ControlSpec> fieldControls(QStringView parent, std::span<const kit::PageField<Bag>> fields,
                                                      std::span<const FieldSlot> driven = {})
 {
     using namespace table;
@@ -67,17 +67,17 @@ std::vector<platform::ui::ControlSpec> fieldControls(std::span<const kit::PageFi
             const Qt::Alignment align = f.align == kit::FieldAlign::Left     ? Left
                                         : f.align == kit::FieldAlign::Centre ? Centre
                                                                              : Right;
-            rows.emplace_back(Text, f.control, to, QStringView(), QStringView(), place, f.boxes, None, state,
-                              f.tabIndex, false, align);
+            rows.emplace_back(Text, f.control, to, parent, QStringView(), place, f.boxes, None, state, f.tabIndex,
+                              false, align);
             break;
         }
         case FieldKind::List:
-            rows.emplace_back(List, f.control, to, QStringView(), QStringView(), place, 0,
-                              platform::ui::ImeMode::NoControl, state, f.tabIndex);
+            rows.emplace_back(List, f.control, to, parent, QStringView(), place, 0, platform::ui::ImeMode::NoControl,
+                              state, f.tabIndex);
             break;
         case FieldKind::Tick:
-            rows.emplace_back(Tick, f.control, to, QStringView(), f.caption, place, 0, platform::ui::ImeMode::NoControl,
-                              state, f.tabIndex);
+            rows.emplace_back(Tick, f.control, to, parent, f.caption, place, 0, platform::ui::ImeMode::NoControl, state,
+                              f.tabIndex);
             break;
         }
     }

@@ -52,6 +52,7 @@ enum class FieldPaper {
     RightBoxes,  // a text right-aligned in `boxes` boxes
     Mark,        // "●" in the box of the list's position, of `boxes`
     MarkWhenOne, // one shape: "●" when the tick is set
+    Apart,       // written by the writer's own rows (WLM12 aligns its main contract by the way of payment)
 };
 
 template <class Bag>
@@ -77,7 +78,8 @@ struct PageField
     // keeps its own way (trimmed, padded, shown only …).
     int group = 0;
     FieldPaper paper = FieldPaper::RightBoxes;
-    // The paper's boxes (a text's and a list's); a text box takes as many characters.
+    // The paper's boxes (a text's and a list's); a text box takes as many
+    // characters (a text written apart: its characters).
     int boxes = 1;
     // The paper's shape name when it is not the control's ("txtSpecialContractYes").
     QStringView shape;
@@ -109,6 +111,17 @@ PageField<Bag> text(QStringView control, QRect place, int tabIndex, FieldAlign a
     f.group = group;
     f.paper = FieldPaper::RightBoxes;
     f.boxes = boxes;
+    return f;
+}
+
+// A locked text box of `limit` characters, kept in group `group`, that the
+// writer writes with rows of its own (FieldPaper::Apart).
+template <class Bag>
+PageField<Bag> textApart(QStringView control, QRect place, int tabIndex, FieldAlign align, QString (Bag::*get)() const,
+                         void (Bag::*set)(const QString &), int group, int limit)
+{
+    PageField<Bag> f = text<Bag>(control, place, tabIndex, align, get, set, group, limit);
+    f.paper = FieldPaper::Apart;
     return f;
 }
 
@@ -151,7 +164,7 @@ PageField<Bag> tick(QStringView control, QStringView caption, QRect place, int t
 
 } // namespace fields
 
-// The writer's rows of a field table, in its order.
+// The writer's rows of a field table, in its order (none for a field written apart).
 template <class Bag>
 Rows<Bag> fieldRows(std::span<const PageField<Bag>> table)
 {
@@ -162,6 +175,7 @@ Rows<Bag> fieldRows(std::span<const PageField<Bag>> table)
         case FieldPaper::RightBoxes: rows.push_back(rightBoxes<Bag>(f.shapeName(), f.boxes, field(f.text))); break;
         case FieldPaper::Mark: rows.push_back(mark<Bag>(f.shapeName(), f.boxes, field(f.number))); break;
         case FieldPaper::MarkWhenOne: rows.push_back(markWhenOne<Bag>(f.shapeName(), field(f.number))); break;
+        case FieldPaper::Apart: break;
         }
     }
     return rows;

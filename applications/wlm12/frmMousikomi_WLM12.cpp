@@ -2,11 +2,13 @@
 
 #include "applications/frame/ApplicationRegistration.h"
 #include "applications/blocks/FormTable.h"
+#include "applications/blocks/PageFieldControls.h"
 #include "applications/blocks/SharedBlockControls.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
+#include "applications/wlm12/WLM12ContractFields.h"
 #include "applications/frame/MedicalWholeLifeProduct.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -29,6 +31,18 @@ namespace {
 
 using namespace application::table;
 
+// The contract fields the form's code drives.
+const application::FieldSlot ContractSlots[] = {
+    {u"chkContract01payMonChk", slot<&W::chkContract01payMonChk>},
+    {u"txtContract01payMon", slot<&W::txtContract01payMon>},
+    {u"txtContract02age", slot<&W::txtContract02age>},
+    {u"txtContract02payMon", slot<&W::txtContract02payMon>},
+    {u"chkContract03returnMonChk", slot<&W::chkContract03returnMonChk>},
+    {u"chkContract04returnMonChk", slot<&W::chkContract04returnMonChk>},
+    {u"txtContract05payMon", slot<&W::txtContract05payMon>},
+    {u"chkContract06returnMonChk", slot<&W::chkContract06returnMonChk>},
+};
+
 // Page 2 of WLM12, on its own panel that the frame lays into Frame1(1).
 // clang-format off
 const std::vector<ControlSpec> &page2Rows()
@@ -39,16 +53,7 @@ const std::vector<ControlSpec> &page2Rows()
         },
         proxyControls<W>(u"pnlPage2", {px(130, 6, 80, 22), px(220, 6, 90, 22), px(90, 32, 170, 22), px(320, 32, 150, 22), px(520, 30, 60, 36)}, 37),
         paymentControls<W>(u"pnlPage2", {px(90, 80, 80, 22), px(260, 80, 120, 22), px(600, 80, 60, 22)}, 42),
-        {
-        {Tick, u"chkContract01payMonChk", slot<&W::chkContract01payMonChk>, u"pnlPage2", u"終身", px(200, 134, 60, 22), 0, {}, Off, 45},
-        {Text, u"txtContract01payMon", slot<&W::txtContract01payMon>, u"pnlPage2", {}, px(420, 134, 40, 22), 3, None, Locked, 46, false, Right},
-        {Text, u"txtContract02age", slot<&W::txtContract02age>, u"pnlPage2", {}, px(200, 160, 30, 22), 2, None, Locked, 47, false, Centre},
-        {Text, u"txtContract02payMon", slot<&W::txtContract02payMon>, u"pnlPage2", {}, px(420, 160, 40, 22), 3, None, Locked, 48, false, Right},
-        {Tick, u"chkContract03returnMonChk", slot<&W::chkContract03returnMonChk>, u"pnlPage2", u"付加", px(420, 186, 60, 22), 0, {}, Off, 49},
-        {Tick, u"chkContract04returnMonChk", slot<&W::chkContract04returnMonChk>, u"pnlPage2", u"付加", px(420, 212, 60, 22), 0, {}, Off, 50},
-        {Text, u"txtContract05payMon", slot<&W::txtContract05payMon>, u"pnlPage2", {}, px(420, 238, 40, 22), 3, None, Locked, 51, false, Right},
-        {Tick, u"chkContract06returnMonChk", slot<&W::chkContract06returnMonChk>, u"pnlPage2", u"付加", px(420, 264, 60, 22), 0, {}, Off, 52},
-        },
+        application::fieldControls<Bag>(u"pnlPage2", wlm12ContractFields<Bag>(), ContractSlots),
         beneficiaryControls<W>(u"pnlPage2", {px(130, 300, 160, 22), px(90, 326, 170, 22), px(320, 326, 150, 22), px(520, 324, 60, 36), px(640, 326, 40, 22)}, 53, 54),
         premiumControls<W>(u"pnlPage2", {px(110, 380, 120, 22), px(340, 380, 40, 22), px(520, 380, 120, 22)}, 58),
     });
@@ -86,21 +91,11 @@ using application::Kept;
 
 // Page 2 as kept in WLM12's bag, in the order of restoring: the proxy
 // texts, payment, the contract lines, the beneficiary and the premiums.
-// clang-format off
 application::Bindings<Bag> contractBindings()
 {
-    return {
-        keepNumber<Bag>(u"chkContract01payMonChk", &Bag::contract01paymonchk, &Bag::setContract01paymonchk, Kept::Tick),
-        keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon),
-        keepText<Bag>(u"txtContract02age", &Bag::contract02age, &Bag::setContract02age, Kept::ZeroPad2),
-        keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon),
-        keepNumber<Bag>(u"chkContract03returnMonChk", &Bag::contract03returnchk, &Bag::setContract03returnchk, Kept::Tick),
-        keepNumber<Bag>(u"chkContract04returnMonChk", &Bag::contract04returnchk, &Bag::setContract04returnchk, Kept::Tick),
-        keepText<Bag>(u"txtContract05payMon", &Bag::contract05payMon, &Bag::setContract05payMon),
-        keepNumber<Bag>(u"chkContract06returnMonChk", &Bag::contract06returnchk, &Bag::setContract06returnchk, Kept::Tick),
-    };
+    const application::GroupKeeping groups[] = {{Kept::Trimmed}, {Kept::ZeroPad2}};
+    return application::fieldBindings<Bag>(wlm12ContractFields<Bag>(), groups);
 }
-// clang-format on
 
 const application::Bindings<Bag> &page2Kept()
 {

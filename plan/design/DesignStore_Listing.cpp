@@ -420,7 +420,6 @@ bool isCurrent(const KeptListing &listing, const std::shared_ptr<Database> &db, 
            && listing.byMainProduct == hasMainProductIndex(*db);
 }
 
-
 // Whether `a` comes before `b` in the listing: the later date first (any
 // text before NULL, texts compared byte by byte as the engine compares
 // them), then the later row.

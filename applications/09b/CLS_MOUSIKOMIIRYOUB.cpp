@@ -1,6 +1,7 @@
 #include "applications/09b/CLS_MOUSIKOMIIRYOUB.h"
 
 #include "applications/09b/CLS_MOUSIKOMIIRYOUBHENSYU.h"
+#include "applications/09b/IRyouBContractFields.h"
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ExactRows.h"
 #include "writers/kit/TemplateJob.h"
@@ -59,21 +60,8 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
         payment.push_back(kit::picture<Bag>(
             sheet == Sheet::Main ? QStringLiteral("picCredit1") : QStringLiteral("picCredit2"), credit));
     // clang-format off
-    const kit::Rows<Bag> contracts = {
-        kit::ring<Bag>(QStringLiteral("picContract01TypeChk"), field(&Bag::contract01typechk)),
-        amount<Bag>(u"txtContract01payMon", 2, field(&Bag::contract01payMon)),
-        amount<Bag>(u"txtContract02age", 2, field(&Bag::contract02age)),
-        amount<Bag>(u"txtContract02payMon", 2, field(&Bag::contract02payMon)),
-        amount<Bag>(u"txtContract03payMon", 3, field(&Bag::contract03payMon)),
-        amount<Bag>(u"txtContract04payMon", 3, field(&Bag::contract04paymon)),
-        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon)),
-        amount<Bag>(u"txtContract06payMon", 2, field(&Bag::contract06paymon)),
-        tick<Bag>(u"txtContract06returnMonChk", field(&Bag::contract06returnmonchk)),
-        tick<Bag>(u"txtContract07returnMonChk", field(&Bag::contract07returnmonchk)),
-        tick<Bag>(u"txtContract08returnMonChk", field(&Bag::contract08returnmonchk)),
-        tick<Bag>(u"txtSpecialProvideChk1", field(&Bag::specialprovidechk1)),
-        tick<Bag>(u"txtSpecialProvideChk2", field(&Bag::specialprovidechk2)),
-    };
+    // The contract table, one row per field of the form's (IRyouBContractFields.h).
+    const kit::Rows<Bag> contracts = kit::fieldRows<Bag>(iryouBContractFields<Bag>());
     const kit::Rows<Bag> premiums = {
         amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),

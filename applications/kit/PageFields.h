@@ -52,6 +52,7 @@ enum class FieldPaper {
     RightBoxes,  // a text right-aligned in `boxes` boxes
     Mark,        // "●" in the box of the list's position, of `boxes`
     MarkWhenOne, // one shape: "●" when the tick is set
+    Ring,        // one shape: ringed when the tick is set
     Apart,       // written by the writer's own rows (WLM12 aligns its main contract by the way of payment)
 };
 
@@ -83,6 +84,8 @@ struct PageField
     int boxes = 1;
     // The paper's shape name when it is not the control's ("txtSpecialContractYes").
     QStringView shape;
+    // What a text longer than its boxes does (RightBoxes).
+    RightFit fit = RightFit::Cut;
 
     QString shapeName() const { return (shape.isEmpty() ? control : shape).toString(); }
 };
@@ -111,6 +114,16 @@ PageField<Bag> text(QStringView control, QRect place, int tabIndex, FieldAlign a
     f.group = group;
     f.paper = FieldPaper::RightBoxes;
     f.boxes = boxes;
+    return f;
+}
+
+// A text() whose paper boxes stay empty when it is longer than they are.
+template <class Bag>
+PageField<Bag> amount(QStringView control, QRect place, int tabIndex, FieldAlign align, QString (Bag::*get)() const,
+                      void (Bag::*set)(const QString &), int group, int boxes)
+{
+    PageField<Bag> f = text<Bag>(control, place, tabIndex, align, get, set, group, boxes);
+    f.fit = RightFit::EmptyWhenLonger;
     return f;
 }
 
@@ -162,6 +175,16 @@ PageField<Bag> tick(QStringView control, QStringView caption, QRect place, int t
     return f;
 }
 
+// A tick() whose paper rings its one shape when set.
+template <class Bag>
+PageField<Bag> ringTick(QStringView control, QStringView caption, QRect place, int tabIndex, FieldState state,
+                        qint16 (Bag::*get)() const, void (Bag::*set)(qint16), QStringView shape)
+{
+    PageField<Bag> f = tick<Bag>(control, caption, place, tabIndex, state, get, set, shape);
+    f.paper = FieldPaper::Ring;
+    return f;
+}
+
 } // namespace fields
 
 // The writer's rows of a field table, in its order (none for a field written apart).
@@ -172,9 +195,12 @@ Rows<Bag> fieldRows(std::span<const PageField<Bag>> table)
     rows.reserve(table.size());
     for (const PageField<Bag> &f : table) {
         switch (f.paper) {
-        case FieldPaper::RightBoxes: rows.push_back(rightBoxes<Bag>(f.shapeName(), f.boxes, field(f.text))); break;
+        case FieldPaper::RightBoxes:
+            rows.push_back(rightBoxes<Bag>(f.shapeName(), f.boxes, field(f.text), f.fit));
+            break;
         case FieldPaper::Mark: rows.push_back(mark<Bag>(f.shapeName(), f.boxes, field(f.number))); break;
         case FieldPaper::MarkWhenOne: rows.push_back(markWhenOne<Bag>(f.shapeName(), field(f.number))); break;
+        case FieldPaper::Ring: rows.push_back(ring<Bag>(f.shapeName(), field(f.number))); break;
         case FieldPaper::Apart: break;
         }
     }

@@ -120,3 +120,29 @@ TEST(PageFields, theWriterRowsMarkTheTickAndTheListInTheirShapesAndWriteNoRowFor
     EXPECT_EQ(rows[2].source(bag), u"120");
     EXPECT_EQ(rows[1].source(bag), u"2");
 }
+
+TEST(PageFields, aRingedTickRingsItsShapeWhenSetAndAnAmountLeavesItsBoxesEmptyWhenLongerWhereATextIsCut)
+{
+    using namespace kit::fields;
+    const std::vector<kit::PageField<Bag>> fields = {
+        ringTick<Bag>(u"chkForLife", u"終身", {10, 20, 60, 22}, 5, kit::FieldState::Locked, &Bag::forLife,
+                      &Bag::setForLife, u"picForLife"),
+        amount<Bag>(u"txtAmount", {170, 20, 40, 22}, 7, Right, &Bag::amount, &Bag::setAmount, Amounts, 3),
+        text<Bag>(u"txtAge", {220, 20, 30, 22}, 8, Centre, &Bag::age, &Bag::setAge, Ages, 2),
+    };
+    const kit::Rows<Bag> rows = kit::fieldRows<Bag>(fields);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].rule, kit::Rule::Outline);
+    EXPECT_EQ(rows[0].shape, u"picForLife");
+    EXPECT_EQ(rows[0].fixedBox, 1);
+    EXPECT_EQ(rows[1].rule, kit::Rule::RightBoxes);
+    EXPECT_EQ(rows[1].right, kit::RightFit::EmptyWhenLonger);
+    EXPECT_EQ(rows[1].count, 3);
+    EXPECT_EQ(rows[2].right, kit::RightFit::Cut);
+    // On the screen both are the same locked text box of as many characters.
+    const std::vector<platform::ui::ControlSpec> controls = fieldControls<Bag>(u"pnlPage2", fields);
+    ASSERT_EQ(controls.size(), 3u);
+    EXPECT_EQ(controls[0].kind, platform::ui::ControlKind::CheckBox);
+    EXPECT_EQ(controls[1].limit, 3);
+    EXPECT_EQ(controls[1].state, platform::ui::ControlState::Locked);
+}

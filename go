@@ -10,6 +10,8 @@
 #   ./go build   install missing packages and build
 #   ./go setup   install missing Debian packages only
 #   ./go paper   render the first page of every filled output kind into docs/paper
+#   ./go screenshots  write the screenshots docs/ shows, as the tests draw them
+#   ./go fuzz [seconds]  run each fuzz target of tests/fuzz that long (default 60)
 #   ./go format        format every tracked C++ file with .clang-format
 #   ./go format-check  list the tracked C++ files that ./go format would change
 set -euo pipefail
@@ -47,14 +49,24 @@ as_root() {
 }
 
 setup() {
-    local missing=()
+    # One dpkg-query for the whole list (a query per package cost most of a
+    # start with nothing to build). A package it does not know is missing; it
+    # names packages without their architecture, so "name:arch" in the list is
+    # looked up by its name.
+    local wanted=() missing=() pkg
+    declare -A installed=()
     while read -r pkg; do
         [ -z "$pkg" ] && continue
         case "$pkg" in \#*) continue ;; esac
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
-        fi
+        wanted+=("$pkg")
     done < install/debian-packages.txt
+    [ ${#wanted[@]} -eq 0 ] && return 0
+    while read -r pkg status; do
+        [ "$status" = "install ok installed" ] && installed[$pkg]=1
+    done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${wanted[@]}" 2> /dev/null || true)
+    for pkg in "${wanted[@]}"; do
+        [ -n "${installed[${pkg%%:*}]:-}" ] || missing+=("$pkg")
+    done
     if [ ${#missing[@]} -gt 0 ]; then
         echo "Installing: ${missing[*]}"
         as_root apt-get update -qq
@@ -197,6 +209,31 @@ case "$cmd" in
         echo "$(ls "$shots"/png | wc -l) screenshots copied into docs/"
         rm -rf "$shots"
         ;;
+    fuzz)
+        # The fuzz targets in a tree of their own, whose code is instrumented for
+        # libFuzzer's coverage besides the sanitizers; each starts from the seeds the
+        # tests write and from what its earlier runs kept (build-fuzz/fuzz/corpus).
+        seconds=${2:-60}
+        phase setup setup
+        phase configure configure "$BUILD-fuzz" -DPLENORA_SANITIZE=ON -DPLENORA_FUZZ=ON -DPLENORA_BENCH=OFF
+        ASAN_OPTIONS=detect_leaks=0 phase build cmake --build "$BUILD-fuzz" -j "$JOBS" --target fuzz_targets
+        export ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1
+        PLENORA_FUZZ_SEEDS=$BUILD-fuzz/fuzz/seeds QT_QPA_PLATFORM=offscreen "$BUILD-fuzz/fuzz/tests_fuzz_seeds"
+        failed=()
+        for target in "$BUILD-fuzz"/fuzz/fuzz_*; do
+            [ -f "$target" ] && [ -x "$target" ] || continue # not an input a run left
+            name=$(basename "$target")
+            mkdir -p "$BUILD-fuzz/fuzz/corpus/$name"
+            echo "== $name, $seconds s"
+            QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 \
+                -print_final_stats=1 -artifact_prefix="$BUILD-fuzz/fuzz/$name-" \
+                "$BUILD-fuzz/fuzz/corpus/$name" "$BUILD-fuzz/fuzz/seeds/$name" || failed+=("$name")
+        done
+        if [ ${#failed[@]} -gt 0 ]; then
+            echo "Faults found by: ${failed[*]} (the inputs are in $BUILD-fuzz/fuzz/)"
+            exit 1
+        fi
+        ;;
     bench)
         build
         for b in "$BUILD"/bench/*; do
@@ -212,5 +249,5 @@ case "$cmd" in
         exec "$BUILD/bin/Plenora2012" "${@:2}"
         ;;
     *)
-        sed -n '2,15p' "$0"; exit 2 ;;
+        sed -n '2,16p' "$0"; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 #include "shell/Session.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/KeptKeys.h"
 #include "platform/db/KeyDerivation.h"
 #include "platform/db/Recordset.h"
 #include "platform/settings/Settings.h"
@@ -16,6 +17,8 @@ void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList 
     // session or settings object.
     const QString systemMdb = InstallFolders::fromRoot(installationRoot).g_SystemDir + QStringLiteral("/System.mdb");
     const QString systemPassword = platform::settings::Settings::current().systemMdbPassword();
+    // A key derived at an earlier start is taken from the user's kept keys.
+    platform::db::KeyDerivation::keepKeysIn(platform::db::KeptKeys::userFolder());
     platform::db::KeyDerivation::deriveAhead(
         {systemPassword},
         [systemMdb, systemPassword, firstCategories] {

@@ -15,7 +15,9 @@ namespace plenora {
 // its settings, so that no screen waits for a key once the menu shows; a
 // database opened before its key is ready waits for that derivation. Nothing
 // is reported from here: a file that cannot be read is reported where it is
-// opened. When the keys are done, `then` runs on the same background thread
+// opened. From here on the keys are kept between runs in the user's own
+// folder (platform/db/KeptKeys.h), so a start derives only the keys no earlier
+// start of this user derived. When the keys are done, `then` runs on the same background thread
 // (the programs derive their workbook passwords' work there).
 void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList &firstCategories,
                              std::function<void()> then = {});

@@ -54,7 +54,10 @@ bool frmSetup::storeExcelRow(const QString &path, bool *busy)
         // The connection the program keeps for System.mdb.
         const auto db = platform::db::DatabasePool::open(session().folders.g_SystemDir + QStringLiteral("/System.mdb"),
                                                          platform::settings::Settings::current().systemMdbPassword());
-        db->execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = 'Excel'"), {path});
+        // Only a path that differs is written: a start in the same place as the
+        // one before changes no page and commits nothing (no journal, no sync).
+        db->execute(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ? WHERE Category = 'Excel' AND FileDir IS NOT ?"),
+                    {path, path});
         return true;
     } catch (const platform::db::DbError &error) {
         if (busy)

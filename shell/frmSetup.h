@@ -41,9 +41,10 @@ public:
     void F_PlenoraSetup();
 
     // Puts `path` into the FileDir of the Excel row of T_FILEDIR in
-    // System.mdb. False when System.mdb cannot be opened or written; `busy`
-    // (when given) then tells whether another program held it locked for the
-    // whole of the database layer's wait.
+    // System.mdb; nothing is written when the row holds that path already.
+    // False when System.mdb cannot be opened or written; `busy` (when given)
+    // then tells whether another program held it locked for the whole of the
+    // database layer's wait.
     static bool storeExcelRow(const QString &path, bool *busy = nullptr);
 
 protected:

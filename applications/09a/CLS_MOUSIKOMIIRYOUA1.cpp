@@ -72,30 +72,30 @@ const kit::Rows<Bag> &contractRows()
     // clang-format off
     static const kit::Rows<Bag> rows = {
         tick<Bag>(u"txtContract01TypeChk", field(&Bag::contract01typechk)),
-        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age)),
-        amount<Bag>(u"txtContract01payMon", 3, field(&Bag::contract01payMon)),
-        amount<Bag>(u"txtContract02payMon", 3, field(&Bag::contract02payMon)),
-        amount<Bag>(u"txtContract03payMon", 3, field(&Bag::contract03payMon)),
-        amount<Bag>(u"txtContract04payMon", 2, field(&Bag::contract04paymon)),
+        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age), u"主契約の払込期間"),
+        amount<Bag>(u"txtContract01payMon", 3, field(&Bag::contract01payMon), u"主契約の入院給付金日額"),
+        amount<Bag>(u"txtContract02payMon", 3, field(&Bag::contract02payMon), u"生活習慣病入院給付特約(09)の入院給付金日額"),
+        amount<Bag>(u"txtContract03payMon", 3, field(&Bag::contract03payMon), u"女性疾病入院・手術給付特約(Ⅰ型)の入院給付金日額"),
+        amount<Bag>(u"txtContract04payMon", 2, field(&Bag::contract04paymon), u"3大疾病診断給付特約(03)の給付金額"),
         tick<Bag>(u"txtContract05returnMonChk", field(&Bag::contract05returnmonchk)),
         tick<Bag>(u"txtContract05payMonChk", field(&Bag::contract05paymonchk)),
-        amount<Bag>(u"txtContract05age", 2, field(&Bag::contract05age)),
-        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon)),
+        amount<Bag>(u"txtContract05age", 2, field(&Bag::contract05age), u"介護終身保険特約の払込期間"),
+        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon), u"介護終身保険特約の保険金額"),
         tick<Bag>(u"txtContract06payMonChk", field(&Bag::contract06paymonchk)),
-        amount<Bag>(u"txtContract06age", 2, field(&Bag::contract06age)),
-        amount<Bag>(u"txtContract06payMon", 2, field(&Bag::contract06paymon)),
-        amount<Bag>(u"txtContract07periodAge", 2, field(&Bag::contract07periodage)),
-        amount<Bag>(u"txtContract07payMon", 4, field(&Bag::contract07paymon)),
-        amount<Bag>(u"txtContract08periodAge", 2, field(&Bag::contract08periodage)),
-        amount<Bag>(u"txtContract08payMon", 4, field(&Bag::contract08paymon)),
+        amount<Bag>(u"txtContract06age", 2, field(&Bag::contract06age), u"介護終身給付特約の払込期間"),
+        amount<Bag>(u"txtContract06payMon", 2, field(&Bag::contract06paymon), u"介護終身給付特約の給付金額"),
+        amount<Bag>(u"txtContract07periodAge", 2, field(&Bag::contract07periodage), u"非更新型家族収入特約Ⅰ型A＜５年保証定額型＞の保険期間"),
+        amount<Bag>(u"txtContract07payMon", 4, field(&Bag::contract07paymon), u"非更新型家族収入特約Ⅰ型A＜５年保証定額型＞の金額"),
+        amount<Bag>(u"txtContract08periodAge", 2, field(&Bag::contract08periodage), u"生活障害保障型逓減定期保険特約の保険期間"),
+        amount<Bag>(u"txtContract08payMon", 4, field(&Bag::contract08paymon), u"生活障害保障型逓減定期保険特約の保険金額"),
         tick<Bag>(u"txtSpecialProvideChk1", field(&Bag::specialprovidechk1)),
         tick<Bag>(u"txtSpecialProvideChk2", field(&Bag::specialprovidechk2)),
         tick<Bag>(u"txtSpecialProvideChk3", field(&Bag::specialprovidechk3)),
         kit::clear<Bag>(u"txtNenkinHuka"_s),
         kit::clear<Bag>(u"txtNenkinYear"_s, 4),
-        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
+        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal), u"合計保険料"),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
-        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
+        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom), u"前納保険料"),
     };
     // clang-format on
     return rows;
@@ -122,6 +122,12 @@ CLS_MOUSIKOMIIRYOUA1::CLS_MOUSIKOMIIRYOUA1(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMIIRYOUA1::refusal(const ApplicationBag &bag) const
+{
+    const auto *data = dynamic_cast<const Bag *>(&bag);
+    return data ? kit::refusalOf(contractRows(), *data, QStringLiteral("申込書")) : QString();
+}
+
 bool CLS_MOUSIKOMIIRYOUA1::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel,
                                                   const QString &strSaveFileName, ApplicationBag &bag)
 {
@@ -131,6 +137,10 @@ bool CLS_MOUSIKOMIIRYOUA1::ZOVFunc_TransMousikomi(platform::excel::Application &
         return false;
     }
     const Bag &data = *objMkhia1;
+    if (!refusal(data).isEmpty()) {
+        qCWarning(lcApplications09a) << "an amount is longer than its boxes; the application is not written";
+        return false;
+    }
     const auto credit = [this] { return m_context.creditCard && m_context.creditCard(); };
 
     kit::TemplateJob job = applicationJob(QStringLiteral("申込書_終身医療保険（09）.xls"), kMainSheet, kInsuredCopy,

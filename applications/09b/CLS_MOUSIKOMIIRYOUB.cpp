@@ -63,9 +63,9 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
     // The contract table, one row per field of the form's (IRyouBContractFields.h).
     const kit::Rows<Bag> contracts = kit::fieldRows<Bag>(iryouBContractFields<Bag>());
     const kit::Rows<Bag> premiums = {
-        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
+        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal), u"合計保険料"),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
-        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
+        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom), u"前納保険料"),
     };
     // clang-format on
     return join<Bag>({personRows<Bag>(layout), emptied, payment, contracts, beneficiaryRows<Bag>(), premiums});
@@ -90,6 +90,14 @@ CLS_MOUSIKOMIIRYOUB::CLS_MOUSIKOMIIRYOUB(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMIIRYOUB::refusal(const ApplicationBag &bag) const
+{
+    // The copies repeat the main sheet's amounts: its rows decide.
+    const auto *data = dynamic_cast<const Bag *>(&bag);
+    static const kit::Rows<Bag> main = pageRows(Sheet::Main, [](const Bag &) { return QString(); });
+    return data ? kit::refusalOf(main, *data, QStringLiteral("申込書")) : QString();
+}
+
 bool CLS_MOUSIKOMIIRYOUB::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                                  ApplicationBag &bag)
 {
@@ -99,6 +107,10 @@ bool CLS_MOUSIKOMIIRYOUB::ZOVFunc_TransMousikomi(platform::excel::Application &o
         return false;
     }
     const Bag &data = *objMkhiB;
+    if (!refusal(data).isEmpty()) {
+        qCWarning(lcApplications09b) << "an amount is longer than its boxes; the application is not written";
+        return false;
+    }
     const bool insuredCopy = withInsuredCopy(data.cMkh());
     const kit::Source<Bag> credit = [this](const Bag &) {
         return QString::number(m_context.creditCard && m_context.creditCard() ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include "applications/cis/CLS_MOUSIKOMICISHENSYU.h"
 #include "applications/common/ApplicationError.h"
+#include "applications/kit/ApplicationSheets.h"
 #include "applications/kit/ExactRows.h"
 #include "applications/kit/SheetSteps.h"
 #include "writers/kit/TemplateJob.h"
@@ -82,11 +83,11 @@ kit::Rows<Bag> body(const Bag &bag, Sheet sheet, const kit::Source<Bag> &credit)
         rows.push_back(kit::picture<Bag>(sheet == Sheet::Main ? u"picCredit1"_s : u"picCredit2"_s, credit));
     rows = join<Bag>({rows, {
         tick<Bag>(u"txtContract01TypeChk", field(&Bag::contract01typechk)),
-        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age)),
-        amount<Bag>(u"txtContract01payMon", 3, field(&Bag::contract01payMon)),
-        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
+        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age), u"保険期間・払込期間"),
+        amount<Bag>(u"txtContract01payMon", 3, field(&Bag::contract01payMon), u"年金額"),
+        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal), u"合計保険料"),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
-        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
+        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom), u"前納保険料"),
     }});
     // clang-format on
     if (sheet == Sheet::ContractorCopy)
@@ -113,6 +114,14 @@ CLS_MOUSIKOMICIS::CLS_MOUSIKOMICIS(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMICIS::refusal(const ApplicationBag &bag) const
+{
+    // The copies repeat the main sheet's amounts: its rows decide.
+    const auto *cis = dynamic_cast<const Bag *>(&bag);
+    return cis ? kit::applicationRefusal(body(*cis, Sheet::Main, kit::value<Bag>([] { return QString(); })), bag)
+               : QString();
+}
+
 bool CLS_MOUSIKOMICIS::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                               ApplicationBag &objMkcis)
 {
@@ -122,6 +131,10 @@ bool CLS_MOUSIKOMICIS::ZOVFunc_TransMousikomi(platform::excel::Application &objE
         return false;
     }
     const Bag &bag = *cis;
+    if (!refusal(bag).isEmpty()) {
+        qCWarning(lcApplicationsCis) << "an amount is longer than its boxes; the application is not written";
+        return false;
+    }
     // The credit-card box is read as the coverage screen shows it at each picture.
     const kit::Source<Bag> credit = kit::value<Bag>(
         [this] { return m_context.creditCard && m_context.creditCard() ? QStringLiteral("1") : QStringLiteral("0"); });

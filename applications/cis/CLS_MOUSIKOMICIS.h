@@ -31,6 +31,9 @@ public:
 
     bool ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                 ApplicationBag &objMkcis) override;
+    // An amount longer than its boxes, named (the term, the annuity in 万円 or a premium);
+    // the writer then answers False with nothing opened.
+    QString refusal(const ApplicationBag &bag) const override;
 
 private:
     WriterContext m_context;

@@ -2,6 +2,7 @@
 
 #include "applications/common/ApplicationError.h"
 #include "applications/gan/CLS_MOUSIKOMIHENSYUGAN.h"
+#include "applications/kit/ApplicationSheets.h"
 #include "applications/kit/ExactRows.h"
 #include "applications/kit/SheetSteps.h"
 #include "writers/kit/TemplateJob.h"
@@ -99,13 +100,15 @@ kit::Rows<Bag> body(Sheet sheet, const kit::Source<Bag> &credit)
     }});
     if (sheet != Sheet::InsuredCopy)
         rows.push_back(kit::picture<Bag>(sheet == Sheet::Main ? u"picCredit1"_s : u"picCredit2"_s, credit));
+    // The basic benefit is the main sum in 万円 (10 to 100 for this product),
+    // hence three boxes; the daily hospital benefit is in 千円.
     rows = join<Bag>({rows, {
-        amount<Bag>(u"txtkihonkyuuhukingaku", 2, field(&Bag::kihonkyuuhukingaku)),
-        amount<Bag>(u"txtkannyuinkyuuhukingaku", 2, field(&Bag::kannyuinkyuuhukingaku)),
+        amount<Bag>(u"txtkihonkyuuhukingaku", 3, field(&Bag::kihonkyuuhukingaku), u"基本給付金額"),
+        amount<Bag>(u"txtkannyuinkyuuhukingaku", 2, field(&Bag::kannyuinkyuuhukingaku), u"入院給付金日額"),
         tick<Bag>(u"txttuikachk", field(&Bag::tuikachk)),
-        amount<Bag>(u"txtkoukeihoukenryo", 9, field(&Bag::koukeihoukenryo)),
+        amount<Bag>(u"txtkoukeihoukenryo", 9, field(&Bag::koukeihoukenryo), u"合計保険料"),
         text<Bag>(u"txtMaegarahoukenkai", field(&Bag::maegarahoukenkai)),
-        amount<Bag>(u"txtmaegarahoukenryo", 9, field(&Bag::maegarahoukenryo)),
+        amount<Bag>(u"txtmaegarahoukenryo", 9, field(&Bag::maegarahoukenryo), u"前納保険料"),
     }});
     // clang-format on
     if (sheet == Sheet::ContractorCopy)
@@ -125,6 +128,13 @@ CLS_MOUSIKOMIGAN::CLS_MOUSIKOMIGAN(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMIGAN::refusal(const ApplicationBag &bag) const
+{
+    // The copies repeat the main sheet's amounts: its rows decide.
+    static const kit::Rows<Bag> main = body(Sheet::Main, kit::value<Bag>([] { return QString(); }));
+    return kit::applicationRefusal(main, bag);
+}
+
 bool CLS_MOUSIKOMIGAN::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                               ApplicationBag &objMkhg)
 {
@@ -134,6 +144,10 @@ bool CLS_MOUSIKOMIGAN::ZOVFunc_TransMousikomi(platform::excel::Application &objE
         return false;
     }
     const Bag &bag = *gan;
+    if (!refusal(bag).isEmpty()) {
+        qCWarning(lcApplicationsGan) << "an amount is longer than its boxes; the application is not written";
+        return false;
+    }
     // The credit-card box is read as the coverage screen shows it at each picture.
     const kit::Source<Bag> credit = kit::value<Bag>(
         [this] { return m_context.creditCard && m_context.creditCard() ? QStringLiteral("1") : QStringLiteral("0"); });

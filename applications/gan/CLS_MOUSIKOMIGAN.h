@@ -35,6 +35,10 @@ public:
     bool ZOVFunc_MousikomishoShutsuryoku(ApplicationBag &objMkhg);
     bool ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                 ApplicationBag &objMkhg) override;
+    // An amount longer than its boxes, named: the basic benefit (three boxes,
+    // in 万円), the daily hospital benefit (two, in 千円) or a premium (nine);
+    // the writer then answers False with nothing opened.
+    QString refusal(const ApplicationBag &bag) const override;
 
 private:
     WriterContext m_context;

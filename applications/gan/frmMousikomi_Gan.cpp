@@ -39,7 +39,7 @@ const ControlSpec Page2[] = {
     {List, u"cbPaymentTerm", slot<&W::cbPaymentTerm>, u"pnlPage2", {}, px(90, 90, 80, 22), 0, {}, Locked, 35},
     {List, u"cbSiharaikeiro", slot<&W::cbSiharaikeiro>, u"pnlPage2", {}, px(260, 90, 120, 22), 0, {}, Locked, 36},
     {Tick, u"chkKeiyakubichk", slot<&W::chkKeiyakubichk>, u"pnlPage2", u"はい", px(620, 90, 60, 22), 0, {}, Open, 37},
-    {Text, u"txtKihonkyuhukingaku", slot<&W::txtKihonkyuhukingaku>, u"pnlPage2", {}, px(300, 150, 40, 22), 2, None, Locked, 38, false, Right},
+    {Text, u"txtKihonkyuhukingaku", slot<&W::txtKihonkyuhukingaku>, u"pnlPage2", {}, px(300, 150, 40, 22), 3, None, Locked, 38, false, Right},
     {Text, u"txtKannyuuinkyuhukingaku", slot<&W::txtKannyuuinkyuhukingaku>, u"pnlPage2", {}, px(300, 180, 40, 22), 2, None, Locked, 39, false, Right},
     {Tick, u"chkTuika", slot<&W::chkTuika>, u"pnlPage2", u"付加する", px(300, 210, 90, 22), 0, {}, Off, 40},
     {Text, u"txtGoukeihoukenryou", slot<&W::txtGoukeihoukenryou>, u"pnlPage2", {}, px(110, 270, 120, 22), 0, None, Locked, 41, false, Right},
@@ -48,7 +48,8 @@ const ControlSpec Page2[] = {
 };
 // clang-format on
 
-// The printed page 2 behind its boxes.
+// The printed page 2 behind its boxes. The basic benefit is the main sum
+// in 万円 (100 at this product's largest), the hospital benefit in 千円.
 // clang-format off
 const kit::PrintedText Paper2[] = {
     {8, 6, 118, 22, kit::Ink::Label, u"指定代理請求特約"},
@@ -58,7 +59,7 @@ const kit::PrintedText Paper2[] = {
     {8, 90, 78, 22, kit::Ink::Label, u"払込方法"}, {180, 90, 76, 22, kit::Ink::Label, u"払込経路"},
     {410, 90, 206, 22, kit::Ink::Label, u"契約日の特例（生年月日による）"},
     {0, 124, 808, 18, kit::Ink::Section, u"ご契約内容"},
-    {8, 150, 288, 22, kit::Ink::Label, u"主契約　基本給付金額"}, {344, 150, 60, 22, kit::Ink::Codes, u"十万円"},
+    {8, 150, 288, 22, kit::Ink::Label, u"主契約　基本給付金額"}, {344, 150, 60, 22, kit::Ink::Codes, u"万円"},
     {8, 180, 288, 22, kit::Ink::Label, u"ガン入院給付特約　入院給付金日額"}, {344, 180, 60, 22, kit::Ink::Codes, u"千円"},
     {8, 210, 288, 22, kit::Ink::Label, u"ガン先進医療給付特約(12)"},
     {8, 270, 98, 22, kit::Ink::Label, u"合計保険料"}, {240, 270, 96, 22, kit::Ink::Label, u"前納回数"},
@@ -156,7 +157,8 @@ void frmMousikomi_Gan::restoreProductData(const ApplicationBag *base)
 bool frmMousikomi_Gan::initProductFromPlan(const CLS_HOSYOU_INFO &info)
 {
     application::initPaymentLists(info, w.cbPaymentTerm, w.cbSiharaikeiro);
-    // The basic benefit in units of 100,000 yen, as the design shows it.
+    // The basic benefit: the main sum in 万円 as the design shows it ("50万"
+    // gives "50"; a sum of more than two digits comes whole, "100万" gives "100").
     w.txtKihonkyuhukingaku->setText(F_GetKetaMoji(info.HokenSum(0), 2, 2, 1));
     // Every rider row is looked at: the hospital benefit in thousands of yen
     // (12,000 a day gives "12"), the advanced-treatment rider as a tick.
@@ -177,6 +179,8 @@ void frmMousikomi_Gan::saveProductData(ApplicationBag &base)
     application::saveBindings<Bag>(this, page2Kept(), bag);
     bag.setKeiyakubichk(qint16(w.chkKeiyakubichk->value()));
 }
+
+std::span<const kit::PrintedText> ganPage2Paper() { return Paper2; }
 
 void registerGan() { registerApplicationForm<frmMousikomi_Gan>(catalogue::CancerTreatment, ganWriterFactory()); }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "applications/frame/ApplicationForm.h"
+#include "applications/kit/PaperPicture.h"
+
+#include <span>
 
 namespace platform::ui {
 class CheckBox;
@@ -61,6 +64,11 @@ protected:
 private:
     Controls w;
 };
+
+// The printed page 2 behind Gan's boxes (pixels of its panel): the labels and
+// the units beside the amounts, the basic benefit in 万円, the daily hospital
+// benefit in 千円.
+std::span<const kit::PrintedText> ganPage2Paper();
 
 // Registers Gan with the program: the coverage screen's door
 // "frmMousikomi_Gan", its saved entries g_Hensyu_CT, the handling report's

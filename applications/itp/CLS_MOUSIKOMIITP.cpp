@@ -2,6 +2,7 @@
 
 #include "applications/common/ApplicationError.h"
 #include "applications/itp/CLS_MOUSIKOMIITPHENSYU.h"
+#include "applications/kit/ApplicationSheets.h"
 #include "applications/kit/BoxKit.h"
 #include "applications/kit/ExactRows.h"
 #include "writers/kit/TemplateJob.h"
@@ -73,12 +74,12 @@ const kit::Rows<Bag> &contractAndPremiums()
     using kit::field;
     // clang-format off
     static const kit::Rows<Bag> rows = {
-        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age)),
-        amount<Bag>(u"txtContract01payMon", 4, field(&Bag::contract01payMon)),
+        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age), u"保険期間"),
+        amount<Bag>(u"txtContract01payMon", 4, field(&Bag::contract01payMon), u"保険金額"),
         marks<Bag>(u"txtInsuranceType", 5, field(&Bag::InsuranceType)),
-        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
+        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal), u"合計保険料"),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
-        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
+        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom), u"前納保険料"),
     };
     // clang-format on
     return rows;
@@ -131,6 +132,12 @@ QString CLS_MOUSIKOMIITP::PadStar(const QString &text, int width, bool padLeft)
     return kit::PadStar(value, width, padLeft, false);
 }
 
+QString CLS_MOUSIKOMIITP::refusal(const ApplicationBag &bag) const
+{
+    // The copies repeat the main sheet's amounts.
+    return kit::applicationRefusal(contractAndPremiums(), bag);
+}
+
 bool CLS_MOUSIKOMIITP::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                               ApplicationBag &objMkitp)
 {
@@ -140,6 +147,10 @@ bool CLS_MOUSIKOMIITP::ZOVFunc_TransMousikomi(platform::excel::Application &objE
         return false;
     }
     const Bag &data = *itp;
+    if (!refusal(data).isEmpty()) {
+        qCWarning(lcApplicationsItp) << "an amount is longer than its boxes; the application is not written";
+        return false;
+    }
     // The credit-card box is read as the coverage screen shows it at each picture.
     const auto credit = [this] { return m_context.creditCard && m_context.creditCard(); };
     const bool insuredCopy = withInsuredCopy(data.cMkh());

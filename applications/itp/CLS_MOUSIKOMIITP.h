@@ -45,6 +45,9 @@ public:
 
     bool ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                 ApplicationBag &objMkitp) override;
+    // An amount longer than its boxes, named (the term, the sum in 十万円 or a premium);
+    // the writer then answers False with nothing opened.
+    QString refusal(const ApplicationBag &bag) const override;
 
     // `text` filled to `width` characters with "*", in front when
     // `padLeft`, else behind; a text of `width` characters or more comes

@@ -120,6 +120,8 @@ void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString
         return;
     if (fit == RightFit::EmptyWhenLonger && (text.size() > count || isBlankText(text)))
         return;
+    if (fit == RightFit::Refuse && isBlankText(text))
+        return;
     // The amount itself stays out of the error: what() reaches the log.
     if (fit == RightFit::Refuse && text.size() > count)
         throw ApplicationError(ApplicationError::Code::AmountTooLong,

@@ -84,7 +84,8 @@ enum class RightFit {
     SurplusInBoxOne, // a longer text is shown whole: its first (length - n + 1)
                      // characters together in box 1, one in each box after it
     Refuse,          // a longer text is never written: ApplicationError
-                     // AmountTooLong (context: the base name), the boxes left empty
+                     // AmountTooLong (context: the base name), the boxes left
+                     // empty; a blank text leaves every box empty, however long
 };
 void writeRightBoxes(excel::Worksheet &sheet, const QString &base, const QString &text, int count, RightFit fit);
 

@@ -350,8 +350,9 @@ void fill(excel::Worksheet &sheet, const Rows<Data> &rows, const Data &data)
 }
 
 // The refusal (amountRefusal on `paper`) of the first amount row of `rows`
-// whose text is longer than its boxes; empty when every amount fits. A
-// writer's caller asks it before the run, the rows themselves refuse in it.
+// whose text is longer than its boxes (a blank one is no amount); empty when
+// every amount fits. A writer's caller asks it before the run, the rows
+// themselves refuse in it.
 template <class Data>
 QString refusalOf(const Rows<Data> &rows, const Data &data, const QString &paper)
 {
@@ -359,7 +360,7 @@ QString refusalOf(const Rows<Data> &rows, const Data &data, const QString &paper
         if (row.rule != Rule::RightBoxes || row.right != RightFit::Refuse || !row.source)
             continue;
         const QString amount = row.source(data);
-        if (amount.size() > row.count)
+        if (amount.size() > row.count && !isBlankText(amount))
             return amountRefusal(paper, row.amountName, amount, row.count);
     }
     return {};

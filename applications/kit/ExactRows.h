@@ -14,9 +14,11 @@
 // rather than cut it to its boxes (the whole-life and term form, the medical
 // forms): a free text is written only when it is not blank; digit boxes take
 // a text of exactly their count; amounts stand right-aligned and a longer
-// amount leaves its boxes empty; company-use codes stand left-aligned, a "*"
-// inside one leaves its box empty and a longer code is left out; a small
-// text is set at 7 points only once written. Every table works on any product
+// amount is refused by its name (kit::amountBoxes: the writer fails rather
+// than print an application short of it, and its refusal() names it);
+// company-use codes stand left-aligned, a "*" inside one leaves its box
+// empty and a longer code is left out; a small text is set at 7 points only
+// once written. Every table works on any product
 // bag whose page-2 fields carry the common names (beneficiarytype,
 // substitutename …).
 //
@@ -49,10 +51,12 @@ Row<Bag> digits(const char16_t *base, int count, Source<Bag> source)
 {
     return leftBoxes<Bag>(QString::fromUtf16(base), count, std::move(source), LeftFit::Exact);
 }
+// `name` is the amount as the paper captions it ("合計保険料"), for the
+// refusal of a longer one.
 template <class Bag>
-Row<Bag> amount(const char16_t *base, int count, Source<Bag> source)
+Row<Bag> amount(const char16_t *base, int count, Source<Bag> source, const char16_t *name)
 {
-    return rightBoxes<Bag>(QString::fromUtf16(base), count, std::move(source), RightFit::EmptyWhenLonger);
+    return amountBoxes<Bag>(QString::fromUtf16(base), count, std::move(source), QString::fromUtf16(name));
 }
 template <class Bag>
 Row<Bag> marks(const char16_t *base, int count, Source<Bag> source, std::vector<std::pair<int, int>> extra = {})

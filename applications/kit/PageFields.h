@@ -84,8 +84,11 @@ struct PageField
     int boxes = 1;
     // The paper's shape name when it is not the control's ("txtSpecialContractYes").
     QStringView shape;
-    // What a text longer than its boxes does (RightBoxes).
+    // What a text longer than its boxes does (RightBoxes), and the amount's
+    // name as the paper captions it, for the refusal of a longer one
+    // (RightFit::Refuse).
     RightFit fit = RightFit::Cut;
+    QStringView amountName;
 
     QString shapeName() const { return (shape.isEmpty() ? control : shape).toString(); }
 };
@@ -117,13 +120,16 @@ PageField<Bag> text(QStringView control, QRect place, int tabIndex, FieldAlign a
     return f;
 }
 
-// A text() whose paper boxes stay empty when it is longer than they are.
+// A text() that is an amount: one longer than its paper boxes is refused by
+// `name`, the amount as the paper captions it ("主契約の入院給付金日額"), and the
+// writer writes nothing (kit::refusalOf).
 template <class Bag>
 PageField<Bag> amount(QStringView control, QRect place, int tabIndex, FieldAlign align, QString (Bag::*get)() const,
-                      void (Bag::*set)(const QString &), int group, int boxes)
+                      void (Bag::*set)(const QString &), int group, int boxes, QStringView name)
 {
     PageField<Bag> f = text<Bag>(control, place, tabIndex, align, get, set, group, boxes);
-    f.fit = RightFit::EmptyWhenLonger;
+    f.fit = RightFit::Refuse;
+    f.amountName = name;
     return f;
 }
 
@@ -196,7 +202,10 @@ Rows<Bag> fieldRows(std::span<const PageField<Bag>> table)
     for (const PageField<Bag> &f : table) {
         switch (f.paper) {
         case FieldPaper::RightBoxes:
-            rows.push_back(rightBoxes<Bag>(f.shapeName(), f.boxes, field(f.text), f.fit));
+            if (f.fit == RightFit::Refuse)
+                rows.push_back(amountBoxes<Bag>(f.shapeName(), f.boxes, field(f.text), f.amountName.toString()));
+            else
+                rows.push_back(rightBoxes<Bag>(f.shapeName(), f.boxes, field(f.text), f.fit));
             break;
         case FieldPaper::Mark: rows.push_back(mark<Bag>(f.shapeName(), f.boxes, field(f.number))); break;
         case FieldPaper::MarkWhenOne: rows.push_back(markWhenOne<Bag>(f.shapeName(), field(f.number))); break;

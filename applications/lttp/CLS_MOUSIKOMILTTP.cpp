@@ -79,29 +79,29 @@ const kit::Rows<Bag> &contractRows()
     // clang-format off
     static const kit::Rows<Bag> rows = {
         tick<Bag>(u"txtContract01TypeChk", field(&Bag::contract01typechk)),
-        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age)),
+        amount<Bag>(u"txtContract01age", 2, field(&Bag::contract01age), u"主契約の保険期間"),
         marks<Bag>(u"txtContract01TermChk", 2, field(&Bag::contract01termchk)),
-        amount<Bag>(u"txtContract01term", 2, field(&Bag::contract01term)),
-        amount<Bag>(u"txtContract01payMon", 7, field(&Bag::contract01payMon)),
-        amount<Bag>(u"txtContract02age", 2, field(&Bag::contract02age)),
-        amount<Bag>(u"txtContract02term", 2, field(&Bag::contract02term)),
-        amount<Bag>(u"txtContract02payMon", 4, field(&Bag::contract02payMon)),
-        amount<Bag>(u"txtContract03age", 2, field(&Bag::contract03age)),
-        amount<Bag>(u"txtContract03payMon", 5, field(&Bag::contract03payMon)),
-        amount<Bag>(u"txtContract04age", 2, field(&Bag::contract04age)),
-        amount<Bag>(u"txtContract04payMon", 5, field(&Bag::contract04paymon)),
-        amount<Bag>(u"txtContract05age", 2, field(&Bag::contract05age)),
-        amount<Bag>(u"txtContract05term", 2, field(&Bag::contract05term)),
-        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon)),
-        amount<Bag>(u"txtContract06age", 2, field(&Bag::contract06age)),
-        amount<Bag>(u"txtContract06term", 2, field(&Bag::contract06term)),
-        amount<Bag>(u"txtContract06payMon", 4, field(&Bag::contract06paymon)),
-        amount<Bag>(u"txtContract07age", 2, field(&Bag::contract07age)),
-        amount<Bag>(u"txtContract07term", 2, field(&Bag::contract07term)),
-        amount<Bag>(u"txtContract07payMon", 3, field(&Bag::contract07paymon)),
-        amount<Bag>(u"txtContract08age", 2, field(&Bag::contract08age)),
-        amount<Bag>(u"txtContract08term", 2, field(&Bag::contract08term)),
-        amount<Bag>(u"txtContract08payMon", 3, field(&Bag::contract08paymon)),
+        amount<Bag>(u"txtContract01term", 2, field(&Bag::contract01term), u"主契約の払込期間"),
+        amount<Bag>(u"txtContract01payMon", 7, field(&Bag::contract01payMon), u"主契約の保険金額"),
+        amount<Bag>(u"txtContract02age", 2, field(&Bag::contract02age), u"特約02の保険期間"),
+        amount<Bag>(u"txtContract02term", 2, field(&Bag::contract02term), u"特約02の払込期間"),
+        amount<Bag>(u"txtContract02payMon", 4, field(&Bag::contract02payMon), u"特約02の保険金額"),
+        amount<Bag>(u"txtContract03age", 2, field(&Bag::contract03age), u"特約03の保険期間"),
+        amount<Bag>(u"txtContract03payMon", 5, field(&Bag::contract03payMon), u"特約03の保険金額"),
+        amount<Bag>(u"txtContract04age", 2, field(&Bag::contract04age), u"生活障害保障型逓減定期保険特約の保険期間"),
+        amount<Bag>(u"txtContract04payMon", 5, field(&Bag::contract04paymon), u"生活障害保障型逓減定期保険特約の保険金額"),
+        amount<Bag>(u"txtContract05age", 2, field(&Bag::contract05age), u"特約05の保険期間"),
+        amount<Bag>(u"txtContract05term", 2, field(&Bag::contract05term), u"特約05の払込期間"),
+        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon), u"特約05の保険金額"),
+        amount<Bag>(u"txtContract06age", 2, field(&Bag::contract06age), u"特約06の保険期間"),
+        amount<Bag>(u"txtContract06term", 2, field(&Bag::contract06term), u"特約06の払込期間"),
+        amount<Bag>(u"txtContract06payMon", 4, field(&Bag::contract06paymon), u"特約06の保険金額"),
+        amount<Bag>(u"txtContract07age", 2, field(&Bag::contract07age), u"特約07の保険期間"),
+        amount<Bag>(u"txtContract07term", 2, field(&Bag::contract07term), u"特約07の払込期間"),
+        amount<Bag>(u"txtContract07payMon", 3, field(&Bag::contract07paymon), u"特約07の保険金額"),
+        amount<Bag>(u"txtContract08age", 2, field(&Bag::contract08age), u"特約08の保険期間"),
+        amount<Bag>(u"txtContract08term", 2, field(&Bag::contract08term), u"特約08の払込期間"),
+        amount<Bag>(u"txtContract08payMon", 3, field(&Bag::contract08paymon), u"特約08の保険金額"),
     };
     // clang-format on
     return rows;
@@ -118,9 +118,9 @@ const kit::Rows<Bag> &premiumRows()
         marks<Bag>(u"txtLTTPType", 10, field(&Bag::lttptype)),
         kit::clear<Bag>(u"txtNenkinHuka"_s),
         kit::clear<Bag>(u"txtNenkinYear"_s, 4),
-        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal)),
+        amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal), u"合計保険料"),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),
-        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom)),
+        amount<Bag>(u"txtPremiumCom", 9, field(&Bag::premiumcom), u"前納保険料"),
     };
     // clang-format on
     return rows;
@@ -146,6 +146,16 @@ CLS_MOUSIKOMILTTP::CLS_MOUSIKOMILTTP(WriterContext context)
 {
 }
 
+QString CLS_MOUSIKOMILTTP::refusal(const ApplicationBag &bag) const
+{
+    const auto *data = dynamic_cast<const Bag *>(&bag);
+    if (!data)
+        return {};
+    const QString paper = QStringLiteral("申込書");
+    const QString contract = kit::refusalOf(contractRows(), *data, paper);
+    return contract.isEmpty() ? kit::refusalOf(premiumRows(), *data, paper) : contract;
+}
+
 bool CLS_MOUSIKOMILTTP::ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                                ApplicationBag &bag)
 {
@@ -155,6 +165,10 @@ bool CLS_MOUSIKOMILTTP::ZOVFunc_TransMousikomi(platform::excel::Application &obj
         return false;
     }
     const Bag &data = *objMklttp;
+    if (!refusal(data).isEmpty()) {
+        qCWarning(lcApplicationsLttp) << "an amount is longer than its boxes; the application is not written";
+        return false;
+    }
     // The credit-card box is read as the coverage screen shows it at each picture.
     const auto credit = [this] { return m_context.creditCard && m_context.creditCard(); };
 

@@ -42,6 +42,9 @@ public:
 
     bool ZOVFunc_TransMousikomi(platform::excel::Application &objExcel, const QString &strSaveFileName,
                                 ApplicationBag &bag) override;
+    // An amount longer than its boxes, named (a period, a sum or a premium of the contract rows);
+    // the writer then answers False with nothing opened.
+    QString refusal(const ApplicationBag &bag) const override;
 
 private:
     WriterContext m_context;

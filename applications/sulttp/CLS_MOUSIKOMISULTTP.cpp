@@ -17,15 +17,16 @@ using Bag = CLS_MOUSIKOMISULTTPHENSYU;
 
 using namespace Qt::StringLiterals;
 
-// The low-CV type and the main contract's payment term and sum (in 10万).
+// The low-CV type and the main contract's payment term and sum (in 10万),
+// each refused by name when longer than its boxes.
 kit::Rows<Bag> contractRows()
 {
     using namespace kit;
     // clang-format off
     return {
         mark<Bag>(u"txtSULTTPType"_s, 11, field(&Bag::SulttpType)),
-        rightBoxes<Bag>(u"txtContract01age"_s, 2, field(&Bag::contract01age), RightFit::EmptyWhenLonger),
-        rightBoxes<Bag>(u"txtContract01payMon"_s, 3, wholeUnits<Bag>(&Bag::contract01payMon), RightFit::EmptyWhenLonger),
+        amountBoxes<Bag>(u"txtContract01age"_s, 2, field(&Bag::contract01age), u"払込期間"_s),
+        amountBoxes<Bag>(u"txtContract01payMon"_s, 3, wholeUnits<Bag>(&Bag::contract01payMon), u"保険金額"_s),
     };
     // clang-format on
 }

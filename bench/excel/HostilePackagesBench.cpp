@@ -2,8 +2,10 @@
 // each opened as the writers' kit opens a template: refused (or opened) in well under
 // 3 s, and the process's peak resident size while opening ("peak MB", counted from
 // the size before the open) well under 400 MB. Beside them a sheet of 100,000 cells
-// that the limits let through. Memory freed by one case is reused by the next: run a
-// case alone (--benchmark_filter=hostile/4) for its own peak.
+// that the limits let through, and sheets filled up to a part's limits with merged
+// areas, conditional formats and defined names (fullPart). Memory freed by one case
+// is reused by the next: run a case alone (--benchmark_filter=hostile/4/) for its own
+// peak.
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/Workbook.h"
@@ -63,7 +65,21 @@ void hostile(benchmark::State &state)
     state.SetLabel(kind.name);
     open(state, kind.make());
 }
-BENCHMARK(hostile)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(hostile)
+    ->DenseRange(0, int(testing::hostilePackages().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void fullPart(benchmark::State &state)
+{
+    const auto &kind = testing::fullPartsWithinTheLimits()[size_t(state.range(0))];
+    state.SetLabel(kind.name);
+    open(state, kind.make());
+}
+BENCHMARK(fullPart)
+    ->DenseRange(0, int(testing::fullPartsWithinTheLimits().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void largeSheet(benchmark::State &state) { open(state, testing::workbookOfCells(100'000)); }
 BENCHMARK(largeSheet)->Unit(benchmark::kMillisecond)->Iterations(1);

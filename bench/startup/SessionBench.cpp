@@ -1,23 +1,30 @@
 // The waits of a user's first minute with the main program, each in a new
-// process (so that no database key is derived yet) that starts as the
-// program does (its start, programs/Plenora2012/start), offscreen, on the demo
-// installation: the start to the main menu shown, "保障内容入力画面" to the
-// coverage screen shown, "データ読込" to the storage dialog shown with its
-// list, "読込" of the saved design "見本 セットプラン" to the dialog closed with
-// the design on the screen, and the first "保険料計算 (F8)" of the demo's
-// eleven-line design. Targets: the menu < 200 ms, each of the others < 100 ms.
-// Then the report run as a user makes it: "設計書印刷" to the report selection,
-// the illustration with its paid-up and payment-change trials chosen, Ctrl+E
-// to the closing message with the encrypted workbook saved (the save dialog
-// and the message boxes answered by their seams, no process started), and
-// the session's peak resident size (VmHWM, target < 150 MB).
+// process that starts as the program does (its start,
+// programs/Plenora2012/start), offscreen, on the demo installation: the start
+// to the main menu shown, "保障内容入力画面" to the coverage screen shown,
+// "データ読込" to the storage dialog shown with its list, "読込" of the saved
+// design "見本 セットプラン" to the dialog closed with the design on the screen,
+// and the first "保険料計算 (F8)" of the demo's eleven-line design. Targets:
+// the menu < 200 ms and at most 1.5 times the floor (a bare Qt process showing
+// a window, started beside each session), each of the others < 100 ms. Then
+// the report run as a user makes it: "設計書印刷" to the report selection, the
+// illustration with its paid-up and payment-change trials chosen, Ctrl+E to
+// the closing message with the encrypted workbook saved (the save dialog and
+// the message boxes answered by their seams, no process started), and the
+// session's peak resident size (VmHWM, target < 150 MB).
+//
+// BM_FirstMinute is a user's start on any day after the first: the database
+// keys the user's earlier start derived are kept (a session before the timed
+// ones derives them into the benchmark's own folder of kept keys).
+// BM_FirstStartOfAUser starts each session with no key kept.
 //
 // The benchmark starts this program again with "--session <installation>"
 // for each run (the start timed from before the new process exists); that
 // process goes through the screens as a user does, by their buttons and keys,
-// and prints one line per wait ("menu 153.2"). Reported as counters in
-// milliseconds and the peak in megabytes (the mean of the runs; use
-// --benchmark_repetitions for medians).
+// and prints one line per wait ("menu 153.2"), with the parts of the menu's
+// wait: the process loaded (before main()), the application object made, the
+// program's start done. Reported as counters in milliseconds and the peak in
+// megabytes (the medians of the runs).
 #include "programs/Plenora2012/start/ProgramStart.h"
 
 #include "bench/screen/ElevenLineEntry.h"
@@ -54,11 +61,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -201,14 +210,19 @@ int session(int argc, char **argv, const QString &root)
     const double start = qEnvironmentVariable("PLENORA_BENCH_STARTED_MS").toDouble(&started);
     if (!started)
         fail("no start time");
+    // The parts of the menu's wait: the process loaded (its libraries linked,
+    // before main), the application object made, the program's start done.
+    report("loaded", nowMs() - start);
     // What main() of the program does, on the installation at `root`.
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plenora2012"));
+    report("application", nowMs() - start);
     const auto lock = platform::ui::seams().singleInstance().tryAcquire(root, QStringLiteral("Plenora2012"));
     if (!lock)
         fail("another instance");
     if (!plenora::startMainProgram(app, root))
         fail("the start");
+    report("started", nowMs() - start);
 
     auto &menu = platform::ui::Forms::instance<plenora::frmMain>();
     menu.setProgramFolder(root);
@@ -277,33 +291,101 @@ struct Installation
     }
 };
 
-void BM_FirstMinute(benchmark::State &state)
+QString installationRoot()
 {
     static Installation installation;
-    std::map<std::string, double> sums;
-    for (auto _ : state) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("PLENORA_BENCH_STARTED_MS"), QString::number(nowMs(), 'f', 3));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), installation.dir.path()});
-        if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-            state.SkipWithError(("the session failed: " + child.readAllStandardOutput().toStdString()
-                                 + child.readAllStandardError().right(2000).toStdString())
-                                    .c_str());
-            return;
-        }
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> parts = line.split(' ');
-            if (parts.size() == 2)
-                sums[parts[0].toStdString()] += parts[1].toDouble();
-        }
+    return installation.dir.path();
+}
+
+// One process started as the benchmark starts them: its lines ("menu 153.2")
+// into `figures`; false (with the benchmark's error set) when it failed.
+bool runProcess(benchmark::State &state, const QString &program, const QStringList &arguments,
+                const QString &cacheFolder, std::map<std::string, double> &figures)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The user's kept keys (platform/db/KeptKeys.h) in the benchmark's own folder.
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder);
+    env.insert(QStringLiteral("PLENORA_BENCH_STARTED_MS"), QString::number(nowMs(), 'f', 3));
+    child.setProcessEnvironment(env);
+    child.start(program, arguments);
+    if (!child.waitForFinished(60000) || child.exitCode() != 0) {
+        state.SkipWithError(("the process failed: " + child.readAllStandardOutput().toStdString()
+                             + child.readAllStandardError().right(2000).toStdString())
+                                .c_str());
+        return false;
     }
-    for (const auto &[wait, sum] : sums)
-        state.counters[wait + (wait == "peak" ? "_mb" : "_ms")] = sum / double(state.iterations());
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2)
+            figures[parts[0].toStdString()] = parts[1].toDouble();
+    }
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The sessions, each beside the floor: the bare Qt process showing a window
+// (bench/startup/QtWindowFloor.cpp) started just before it, so that each pair
+// meets the machine in the same state. The counters are the medians of the
+// runs (one run that meets a busy moment of the machine does not move them);
+// `menu_vs_floor` is the median of the pairs' ratios of the menu's wait to
+// the floor's.
+void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder)
+{
+    const QString root = installationRoot();
+    const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/floors/bench_qt_window_floor");
+    std::map<std::string, std::vector<double>> runs;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        const QString cache = cacheFolder();
+        std::map<std::string, double> figures;
+        if (!runProcess(state, floor, {}, cache, figures)
+            || !runProcess(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), root}, cache,
+                           figures))
+            return;
+        for (const auto &[wait, ms] : figures)
+            runs[wait].push_back(ms);
+        if (figures["floor"] > 0)
+            ratios.push_back(figures["menu"] / figures["floor"]);
+    }
+    for (const auto &[wait, values] : runs)
+        state.counters[wait + (wait == "peak" ? "_mb" : "_ms")] = median(values);
+    state.counters["menu_vs_floor"] = median(ratios);
+}
+
+// A user's start on any day after the first: the keys the user's earlier
+// start derived are kept (one session before the timed ones derives them).
+void BM_FirstMinute(benchmark::State &state)
+{
+    static QTemporaryDir cache;
+    static bool earlierStart = false;
+    if (!earlierStart) {
+        std::map<std::string, double> figures;
+        earlierStart = true;
+        runProcess(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), installationRoot()},
+                   cache.path(), figures);
+    }
+    runSessions(state, [] { return cache.path(); });
 }
 BENCHMARK(BM_FirstMinute)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The first start of a user: no key kept yet, every one derived.
+void BM_FirstStartOfAUser(benchmark::State &state)
+{
+    static QTemporaryDir caches;
+    static int n = 0;
+    runSessions(state, [] { return caches.filePath(QString::number(++n)); });
+}
+BENCHMARK(BM_FirstStartOfAUser)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

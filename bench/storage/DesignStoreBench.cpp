@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -35,7 +37,6 @@ struct Fixture
 {
     QTemporaryDir dir;
     platform::ui::doubles::FixedClock clock{QDateTime(QDate(2026, 6, 15), QTime(10, 0, 0))};
-    platform::ui::ScopedSeam<platform::ui::Clock> clockSeam{clock};
     plenora::CLS_HOSYOU_INFO record;
     plenora::SetPlanRecords plans{};
     plenora::DesignStore::CalculatedFlags calculated{};
@@ -43,7 +44,7 @@ struct Fixture
     Fixture()
     {
         install::makeMinimalInstallation(dir.path());
-        plenora::session().folders = plenora::InstallFolders::fromRoot(dir.path());
+        use();
         record.setKeiyakushaName(QStringLiteral("山田 太郎"));
         record.setHihokenshaName(QStringLiteral("山田 太郎"));
         record.setBirthday(QStringLiteral("1996/01/01"));
@@ -56,6 +57,16 @@ struct Fixture
             }
             plans[std::size_t(p)].hokenTot = QStringLiteral("37,035");
         }
+    }
+    ~Fixture() { platform::ui::seams().replace(static_cast<platform::ui::Clock *>(nullptr)); }
+    Fixture(const Fixture &) = delete;
+    Fixture &operator=(const Fixture &) = delete;
+
+    // The session's installation and clock are this store's from now on.
+    void use()
+    {
+        plenora::session().folders = plenora::InstallFolders::fromRoot(dir.path());
+        platform::ui::seams().replace(&clock);
     }
 };
 
@@ -104,17 +115,38 @@ bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
 // program's own overwrite of one design (a save).
 enum class Opening { First, Again, ReadAheadAskedAtOnce, ReadAheadAskedASecondLater, AfterAnOwnOverwrite };
 
+// The store of `count` designs, stored at the first case that lists them and
+// kept for the others: the benchmark library calls a case again while it
+// settles the number of its iterations, and storing 100,000 designs takes
+// minutes. Every case leaves the store with `count` designs (an overwrite
+// changes one design's date). Null when storing failed.
+Fixture *storeOf(int count)
+{
+    static std::map<int, std::unique_ptr<Fixture>> stores;
+    std::unique_ptr<Fixture> &f = stores[count];
+    if (!f) {
+        f = std::make_unique<Fixture>();
+        if (!storeDesigns(*f, plenora::DesignStore(), count)) {
+            f.reset();
+            return nullptr;
+        }
+    }
+    f->use();
+    return f.get();
+}
+
 // The listing the design storage dialog shows when it opens, of 1,000, of
 // 10,000 and of 100,000 designs (half with set plans).
 void listDesigns(benchmark::State &state, Opening opening)
 {
-    Fixture f;
-    const plenora::DesignStore store;
     const int count = int(state.range(0));
-    if (!storeDesigns(f, store, count)) {
+    Fixture *stored = storeOf(count);
+    if (!stored) {
         state.SkipWithError("storing failed");
         return;
     }
+    Fixture &f = *stored;
+    const plenora::DesignStore store;
     // The store's connection reads the copies made on another connection
     // afresh: a later listing is timed after one listing of its own.
     const bool again = opening == Opening::Again || opening == Opening::AfterAnOwnOverwrite;

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/Transaction.h"
+#include "platform/fs/FileSetCommit.h"
 #include "platform/fs/SafeFile.h"
 #include "platform/settings/Settings.h"
 
@@ -15,7 +16,9 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <map>
 #include <optional>
 #include <set>
@@ -108,12 +111,6 @@ void checkTargetName(const QString &root)
     }
 }
 
-void renameOver(const QString &from, const QString &to)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw InstallError(InstallError::Code::Target, QStringLiteral("cannot move %1 into place").arg(to));
-}
-
 void removeFile(const QString &path)
 {
     if (QFileInfo::exists(path) && !QFile::remove(path))
@@ -140,6 +137,36 @@ public:
     ~BuildSession() override { discard(); }
 
     const Folders &folders() const override { return m_folders; }
+
+    // The databases of MDB/System that the installation being replaced has
+    // from its build: the files its T_SYSTEM names there.
+    void readEarlierInstallation()
+    {
+        const QString system = m_folders.system + QStringLiteral("/System.mdb");
+        if (!QFileInfo::exists(system))
+            return;
+        try {
+            Database db = Database::open(system, systemPassword());
+            for (auto rs = db.openRecordset(QStringLiteral("SELECT FilePath FROM T_SYSTEM")); !rs.eof();
+                 rs.moveNext()) {
+                const QString path = rs.field(0).toString();
+                const QFileInfo info(path);
+                if (path.endsWith(u'/') || !path.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive)
+                    || !QDir::cleanPath(info.absolutePath()).endsWith(QStringLiteral("/MDB/System")))
+                    continue;
+                m_earlierSystemFiles.insert(m_folders.system + u'/' + info.fileName());
+            }
+        } catch (const DbError &) {
+            // A System.mdb this build cannot read names nothing: nothing of
+            // MDB/System is removed.
+        }
+    }
+
+    QString systemPassword() const
+    {
+        return m_options.systemMdbPassword ? *m_options.systemMdbPassword
+                                           : platform::settings::Settings::current().systemMdbPassword();
+    }
 
     void buildSystemMdb()
     {
@@ -231,14 +258,30 @@ public:
             stageCopy(from.filePath(name), m_folders.templates + u'/' + name);
     }
 
+    void addFileUnlessPresent(const QString &path, const QByteArray &bytes) override
+    {
+        const QString to = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (!to.startsWith(m_folders.root + u'/'))
+            throw InstallError(InstallError::Code::Target,
+                               QStringLiteral("%1 lies outside the installation").arg(path));
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+            return;
+        stageBytes(bytes, to);
+    }
+
     // Copies a file under a temporary name; commit() moves it into place.
     void stageCopy(const QString &from, const QString &to)
     {
-        if (!QDir().mkpath(QFileInfo(to).absolutePath()))
-            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create the folder of ") + to);
         QFile in(from);
         if (!in.open(QIODevice::ReadOnly))
             throw InstallError(InstallError::Code::Source, QStringLiteral("cannot read ") + from);
+        stageBytes(in.readAll(), to);
+    }
+
+    void stageBytes(const QByteArray &bytes, const QString &to)
+    {
+        if (!QDir().mkpath(QFileInfo(to).absolutePath()))
+            throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create the folder of ") + to);
         const QString temp = to + BuildingSuffix;
         // A staged file left by a build that stopped is this build's to
         // remove; whatever is at the name then (a link planted meanwhile)
@@ -248,7 +291,7 @@ public:
         // is in it: the INI files of OTHER hold the agency's entries.
         const mode_t mode = platform::fs::customerDataMode(QFileInfo(to).absolutePath());
         try {
-            platform::fs::writeNewFile(temp, in.readAll(), mode);
+            platform::fs::writeNewFile(temp, bytes, mode);
         } catch (const platform::fs::FsError &error) {
             throw InstallError(InstallError::Code::Target, QStringLiteral("cannot write ") + to + QStringLiteral(": ")
                                                                + QString::fromLocal8Bit(error.what()));
@@ -256,29 +299,86 @@ public:
         m_files.push_back({temp, to});
     }
 
-    // Closes every database and moves all new files into place; then removes
-    // the databases of the installation that this build did not produce.
+    // Closes every database and moves all new files into place, all or
+    // nothing, with the removal of the databases of the installation that
+    // this build no longer makes: a kill at any point leaves a journal by
+    // which the next start or update finishes or undoes the commit.
     void commit()
     {
         std::set<QString> produced;
+        QList<platform::fs::StagedFile> moves;
         for (auto &[path, entry] : m_databases) {
             entry.db.close();
             produced.insert(path);
+            moves.append({entry.tempPath, path});
         }
-        for (auto &[path, entry] : m_databases)
-            renameOver(entry.tempPath, path);
-        m_databases.clear();
         for (const auto &[temp, to] : m_files)
-            renameOver(temp, to);
+            moves.append({temp, to});
+        QStringList removals;
+        // The rate folder holds the insurer's databases only; in MDB/System
+        // only what an earlier build made there goes (its T_SYSTEM names it),
+        // never a file of the user's own such as a copy of the designs.
+        const QDir rate(m_folders.rate);
+        for (const QString &name : rate.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+            if (!produced.count(rate.filePath(name)))
+                removals.append(rate.filePath(name));
+        }
+        for (const QString &path : std::as_const(m_earlierSystemFiles)) {
+            if (!produced.count(path))
+                removals.append(path);
+        }
+        try {
+            platform::fs::commitFileSet(m_folders.root, moves, removals, m_options.beforeCommitStep);
+        } catch (const platform::fs::FsError &error) {
+            throw commitFailure(error);
+        }
+        m_databases.clear();
         m_files.clear();
+        // What builds that stopped left under the temporary names.
         for (const QString &folder : {m_folders.system, m_folders.rate}) {
             const QDir dir(folder);
-            for (const QString &name :
-                 dir.entryList({QStringLiteral("*.mdb"), QStringLiteral("*") + BuildingSuffix}, QDir::Files)) {
-                const QString path = dir.filePath(name);
-                if (!produced.count(path))
-                    removeFile(path);
-            }
+            for (const QString &name : dir.entryList({QStringLiteral("*") + BuildingSuffix}, QDir::Files))
+                removeFile(dir.filePath(name));
+        }
+    }
+
+    // What the user reads when the final moves failed: which file, what the
+    // installation is now, what to do.
+    InstallError commitFailure(const platform::fs::FsError &error) const
+    {
+        const QString file = QDir(m_folders.root).relativeFilePath(error.path());
+        const QString cause = error.error() ? QString::fromLocal8Bit(std::strerror(error.error())) : QString();
+        switch (error.code()) {
+        case platform::fs::FsError::Code::NotRegularFile:
+            return InstallError(InstallError::Code::Target,
+                                QStringLiteral("%1 is not a file (a folder or another entry is in the place of a "
+                                               "file this version installs). The update stopped and the "
+                                               "installation is as it was: move it away, then update again")
+                                    .arg(file));
+        case platform::fs::FsError::Code::SymbolicLink:
+            return InstallError(InstallError::Code::Target,
+                                QStringLiteral("%1 is a symbolic link to a folder, which an update never moves "
+                                               "files through. The update stopped and the installation is as it "
+                                               "was: put the folder itself in its place, then update again")
+                                    .arg(file));
+        case platform::fs::FsError::Code::Unfinished:
+            return InstallError(
+                InstallError::Code::Target,
+                QStringLiteral("cannot move %1 into place%2, nor put back what was already "
+                               "replaced. The update stopped half-way: the installation is partly "
+                               "this version's and does not start as it is; its files of before "
+                               "are kept beside them. Mend the cause (free space, the folder's "
+                               "rights), then run plenora-install on it again or start "
+                               "Plenora2012: either puts the installation back as it was (%3)")
+                    .arg(file, cause.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cause),
+                         QDir(m_folders.root).relativeFilePath(platform::fs::fileSetJournal(m_folders.root))));
+        default:
+            return InstallError(InstallError::Code::Target,
+                                QStringLiteral("cannot move %1 into place%2. The update stopped and the "
+                                               "installation is as it was: every file it had replaced is back. "
+                                               "Mend the cause (free space, the folder's rights, what is in the "
+                                               "file's place), then update again")
+                                    .arg(file, cause.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(cause)));
         }
     }
 
@@ -361,7 +461,9 @@ private:
                                QStringLiteral("%1 lies outside the installation: %2").arg(category, path));
 
         const QString base = perProduct ? QStringLiteral("Rate") : QFileInfo(path).completeBaseName();
-        if (!perProduct && isKeptCategory(category) && QFileInfo::exists(path))
+        // A link in a kept file's place counts as the file, dangling too:
+        // it is refused below, never replaced by an empty database.
+        if (!perProduct && isKeptCategory(category) && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
             return keepDatabase(path, category, row->password, base);
         Database &db = createDatabase(path, row->password);
         runScript(db, schemaFile(base), false);
@@ -380,6 +482,7 @@ private:
     Entry &keepDatabase(const QString &path, const QString &category, const QString &password, const QString &base)
     {
         const QString label = QDir(m_folders.root).relativeFilePath(path);
+        checkKeptFile(path, label);
         const QString temp = path + BuildingSuffix;
         removeFile(temp);
         QString keyedWith = password;
@@ -437,6 +540,44 @@ private:
         }
         QFile::remove(schemaPath);
         return *entry;
+    }
+
+    // What keeps a kept database from being read and written again, told
+    // first and as it is (not as a wrong password): a link, which is never
+    // followed; a folder, FIFO or device in the file's place; a file made
+    // read-only, which the update would have to rewrite.
+    static void checkKeptFile(const QString &path, const QString &label)
+    {
+        struct stat st
+        {
+        };
+        const QByteArray native = QFile::encodeName(path);
+        if (::lstat(native.constData(), &st) != 0)
+            return;
+        const QString stopped = QStringLiteral(". The update stopped and the installation is as it was");
+        if (S_ISLNK(st.st_mode))
+            throw InstallError(InstallError::Code::Target,
+                               QStringLiteral("%1 is a symbolic link, which an update never follows: put the "
+                                              "database itself in its place (or move the link away to start "
+                                              "with an empty one), then update again")
+                                       .arg(label)
+                                   + stopped);
+        if (!S_ISREG(st.st_mode))
+            throw InstallError(InstallError::Code::Target,
+                               QStringLiteral("%1 is %2, not a database file: move it away (the update then "
+                                              "makes an empty database) or put the database in its place, then "
+                                              "update again")
+                                       .arg(label, S_ISDIR(st.st_mode)    ? QStringLiteral("a folder")
+                                                   : S_ISFIFO(st.st_mode) ? QStringLiteral("a FIFO")
+                                                                          : QStringLiteral("a device or socket"))
+                                   + stopped);
+        if ((st.st_mode & 0222) == 0 || ::access(native.constData(), R_OK | W_OK) != 0)
+            throw InstallError(InstallError::Code::Target,
+                               QStringLiteral("%1 is read-only: an update keys the user's databases anew and "
+                                              "brings them to this version's tables, so it writes them. Give the "
+                                              "file its write permission back (chmod u+w), then update again")
+                                       .arg(label)
+                                   + stopped);
     }
 
     // The installation's file, keyed with this build's password or, when the
@@ -552,6 +693,7 @@ private:
     QList<SystemRow> m_systemRows;
     std::map<QString, Entry> m_databases;
     std::vector<std::pair<QString, QString>> m_files;
+    std::set<QString> m_earlierSystemFiles;
 };
 
 } // namespace
@@ -604,8 +746,20 @@ void InstallationBuilder::build(const QString &targetRoot, const BuildOptions &o
         if (!QDir().mkpath(folder))
             throw InstallError(InstallError::Code::Target, QStringLiteral("cannot create ") + folder);
     }
+    // An update that a kill stopped in its final moves is finished or undone
+    // before anything of the installation is read.
+    try {
+        platform::fs::recoverFileSet(folders.root);
+    } catch (const platform::fs::FsError &error) {
+        throw InstallError(InstallError::Code::Target,
+                           QStringLiteral("an earlier update stopped half-way and cannot be put back (%1): the "
+                                          "installation does not start as it is. Make its folders writable "
+                                          "again, then update again")
+                               .arg(QString::fromLocal8Bit(error.what())));
+    }
     BuildSession session(folders, options);
     try {
+        session.readEarlierInstallation();
         session.buildSystemMdb();
         session.buildCategoryDatabases();
         session.runSources();

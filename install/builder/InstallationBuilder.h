@@ -57,6 +57,12 @@ public:
     // Inserts the rows (bound parameters; the table and column names are
     // checked identifiers). Throws InstallError.
     virtual void insert(const TableData &data) = 0;
+
+    // Puts `bytes` at `path` (a file of the installation) with the build's
+    // commit, unless something is there already: such a file is the user's
+    // (the hand-over file a workbook wrote since) and an update keeps it.
+    // Throws InstallError.
+    virtual void addFileUnlessPresent(const QString &path, const QByteArray &bytes) = 0;
 };
 
 using DataSource = std::function<void(InstallationWriter &)>;
@@ -79,6 +85,10 @@ struct BuildOptions
     // A folder of built template workbooks (.xltx, .xlsx) copied into TEMPLATE;
     // empty: TEMPLATE stays as it is.
     QString templatesDir;
+    // Called with the number of each step of the final commit before the
+    // step changes anything (platform/fs/FileSetCommit.h): the tests stop
+    // the commit there.
+    std::function<void(int step)> beforeCommitStep;
 };
 
 // Builds an installation folder:
@@ -90,9 +100,13 @@ struct BuildOptions
 //
 // Deterministic: the same sources give the same tables and rows. The databases
 // are built under temporary names and moved into place only when everything
-// succeeded; a failed build leaves the installation as it was (except folders
-// it created). Databases of MDB/System and MDB/Rate that the build did not
-// produce are removed. Over an existing installation the user's databases and
+// succeeded, all at once: a kill or a failure during the moves leaves a
+// journal by which the next build (or the start of the main program, through
+// platform::fs::recoverFileSet) finishes or undoes them, and a failed build
+// leaves the installation as it was (except folders it created). The
+// databases of MDB/Rate that the build did not produce are removed, and those
+// of MDB/System that the earlier build made (its T_SYSTEM names them) and
+// this one does not; other files there (the user's own) stay. Over an existing installation the user's databases and
 // settings files are kept (KeptData.h): a kept database gets no rows of the
 // build and is brought to this version's tables, or the build stops with an
 // InstallError naming the file, the table and the column. Throws InstallError.

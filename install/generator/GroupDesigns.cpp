@@ -1,7 +1,6 @@
 #include "install/generator/GroupDesigns.h"
 
 #include "install/builder/InstallError.h"
-#include "platform/fs/SafeFile.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/TextError.h"
 
@@ -374,13 +373,13 @@ void writeGroupDesigns(InstallationWriter &writer)
         writer.insert(matrix);
 
     // The multi-person workbook of WU1 has just handed its design over, in the
-    // system code page that the workbook writes and reads the file in.
+    // system code page that the workbook writes and reads the file in. An
+    // installation that has the file already keeps it: it holds the user's
+    // last hand-over.
     try {
-        platform::fs::replaceFile(writer.folders().other + QStringLiteral("/APPMULTIPLE.ini"),
-                                  platform::text::toCp932(handOverText(groupDesign(QStringLiteral("WU1")),
-                                                                       writer.folders(), QStringLiteral("TRUE"))));
-    } catch (const platform::fs::FsError &error) {
-        throw InstallError(InstallError::Code::Target, QString::fromLocal8Bit(error.what()));
+        writer.addFileUnlessPresent(writer.folders().other + QStringLiteral("/APPMULTIPLE.ini"),
+                                    platform::text::toCp932(handOverText(groupDesign(QStringLiteral("WU1")),
+                                                                         writer.folders(), QStringLiteral("TRUE"))));
     } catch (const platform::text::TextError &error) {
         throw InstallError(InstallError::Code::Source, QString::fromLocal8Bit(error.what()));
     }

@@ -70,7 +70,8 @@ QString handOverText(const GroupDesign &design, const Folders &folders, const QS
 
 // Writes the group designs' rows into the work tables and the hand-over of
 // the WU1 design (CHANGEFLAG "TRUE") into OTHER/APPMULTIPLE.ini, in CP932
-// as the multi-person workbook writes it.
+// as the multi-person workbook writes it; an APPMULTIPLE.ini that the
+// installation has already (the user's last hand-over) stays.
 void writeGroupDesigns(InstallationWriter &writer);
 
 // Registers writeGroupDesigns as the builder's data source "groupdesigns"

@@ -43,6 +43,9 @@ namespace {
 
 const QString Caption = QStringLiteral("設計情報管理画面");
 const QString PickALine = QStringLiteral("対象データをリストから選択してください。");
+// A save name that holds a character the store cannot keep.
+const QString UnstorableName =
+    QStringLiteral("保存名に使えない文字（貼り付けた文字の一部など）が含まれています。保存名を入力し直してください。");
 const QString DbTitle = QStringLiteral("DB接続エラー");
 const QString CheckDb = QStringLiteral("DBの設定を確認してください。");
 const QString EraDate = QStringLiteral("GGGEE年M月D日");
@@ -499,6 +502,14 @@ void frmHosyou_DBAccess::btnSave_Click()
     if (name.isEmpty()) {
         ui.txtKeyword->setText(QString());
         msgBox(QStringLiteral("保存名を入力してください。"));
+        ui.txtKeyword->setFocus();
+        return;
+    }
+    // Half of a surrogate pair (what a paste the box could not check may
+    // leave, such as one of the selection) cannot be stored: the name is
+    // what is wrong, not the database.
+    if (platform::text::hasUnpairedSurrogate(name)) {
+        msgBox(UnstorableName);
         ui.txtKeyword->setFocus();
         return;
     }

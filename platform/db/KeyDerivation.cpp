@@ -1,6 +1,7 @@
 #include "platform/db/KeyDerivation.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/KeptKeys.h"
 #include "platform/once/OnceEach.h"
 
 #include <QCryptographicHash>
@@ -16,7 +17,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -36,6 +39,29 @@ KeyCache &cache()
 {
     static KeyCache instance;
     return instance;
+}
+
+// The keys derived by this process (not those found kept).
+std::atomic<int> derivedKeys{0};
+
+// The user's kept keys, when the program keeps them (keepKeysIn).
+struct Kept
+{
+    std::mutex mutex;
+    std::shared_ptr<KeptKeys> keys;
+};
+
+Kept &kept()
+{
+    static Kept instance;
+    return instance;
+}
+
+std::shared_ptr<KeptKeys> keptKeys()
+{
+    Kept &k = kept();
+    std::lock_guard lock(k.mutex);
+    return k.keys;
 }
 
 // The background runs of deriveAhead. Built after the key cache, so it goes
@@ -314,13 +340,45 @@ QByteArray KeyDerivation::hexKey(const QString &password)
         ~Wiped() { OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
     } wiped{utf8};
     const QByteArray digest = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256);
-    return cache().get(digest, [&] { return derive(utf8); });
+    return cache().get(digest, [&] {
+        const std::shared_ptr<KeptKeys> keys = keptKeys();
+        QByteArray name;
+        if (keys) {
+            name = keptName(password);
+            if (std::optional<QByteArray> key = keys->find(name))
+                return *std::move(key);
+        }
+        QByteArray key = derive(utf8);
+        ++derivedKeys;
+        if (keys)
+            keys->keep(name, key);
+        return key;
+    });
+}
+
+void KeyDerivation::keepKeysIn(const QString &folder)
+{
+    Kept &k = kept();
+    std::lock_guard lock(k.mutex);
+    k.keys = folder.isEmpty() ? nullptr : std::make_shared<KeptKeys>(folder);
+}
+
+QByteArray KeyDerivation::keptName(const QString &password)
+{
+    // Each part ends in a zero byte, so no two sets of inputs give one text.
+    QByteArray inputs = QByteArrayLiteral("database key");
+    inputs += '\0' + salt() + '\0' + QByteArray::number(Iterations) + '\0' + QByteArray::number(KeyBytes) + '\0'
+              + password.toUtf8();
+    const QByteArray name = QCryptographicHash::hash(inputs, QCryptographicHash::Sha256).toHex();
+    OPENSSL_cleanse(inputs.data(), size_t(inputs.size()));
+    return name;
 }
 
 void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStringList()> more,
                                 std::function<void()> then)
 {
     cache();
+    kept();
     salt();
     AheadRuns &runs = aheadRuns();
     std::lock_guard lock(runs.mutex);
@@ -348,7 +406,7 @@ void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStr
     });
 }
 
-int KeyDerivation::derivations() { return cache().derivations(); }
+int KeyDerivation::derivations() { return derivedKeys; }
 
 QByteArray KeyDerivation::keyLiteral(const QString &password) { return "x'" + hexKey(password) + "'"; }
 

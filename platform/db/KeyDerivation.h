@@ -15,7 +15,8 @@ namespace platform::db {
 // below and 64 000 iterations, the key-derivation settings of the cipher
 // library's version. Deriving costs tens of milliseconds, so it happens once per
 // password and process; the result is cached, and every later open hands the
-// raw key to the cipher without deriving again. A program derives the keys it
+// raw key to the cipher without deriving again. The programs also keep the
+// keys between runs (keepKeysIn), so that a key is derived once per user. A program derives the keys it
 // will need ahead, off its user-interface thread, as soon as it starts
 // (deriveAhead); a key asked for while it is being derived is waited for,
 // never derived a second time.
@@ -52,8 +53,20 @@ public:
     static void deriveAhead(const QStringList &passwords, std::function<QStringList()> more = {},
                             std::function<void()> then = {});
 
-    // How many keys this process has derived so far (for diagnostics).
+    // How many keys this process has derived so far (for diagnostics; a key
+    // found kept is not derived).
     static int derivations();
+
+    // From now on the keys are kept between runs in `folder` (KeptKeys.h,
+    // normally KeptKeys::userFolder()): a key is looked for there before it
+    // is derived, and a key derived is added. An empty folder keeps none (the
+    // default). The programs call it at their start, before deriveAhead.
+    static void keepKeysIn(const QString &folder);
+
+    // The name of the key of `password` among the kept keys: a digest of the
+    // password, the salt, the iterations and the key's size, so that a change
+    // of any of them names another key.
+    static QByteArray keptName(const QString &password);
 
     // The key as the cipher's key text: x'<64 hex digits>'. This is what the
     // command-line shell takes in  PRAGMA key = "x'…'";

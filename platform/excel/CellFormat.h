@@ -45,8 +45,10 @@ struct CellFormat
     bool formulaHidden = false;
     bool operator==(const CellFormat &) const = default;
 
-    // A text that is equal for equal formats (the interning key).
-    QString key() const;
+    // A text that is equal for equal formats (the interning key), with the number
+    // format and the font's name by their ids in the style table (StyleTable::textId):
+    // a number format of megabytes makes no key of megabytes.
+    QString key(int numberFormatId, int fontNameId) const;
 };
 
 // True when a number format shows dates or times ("yyyy/m/d", "ggge年m月d日", "h:mm").

@@ -134,7 +134,13 @@ pugi::xml_node Drawing::root() const
 std::unique_ptr<Drawing> Drawing::clone() const
 {
     auto copy = std::make_unique<Drawing>();
-    copy->copyFrom(*this);
+    if (!m_xml.isEmpty()) {
+        // A compacted drawing is copied as its XML (shared until either is read back).
+        copy->m_xml = m_xml;
+        copy->m_compactedCount = m_compactedCount;
+    } else {
+        copy->copyFrom(*this);
+    }
     copy->m_media = m_media;
     copy->m_nextId = m_nextId;
     return copy;

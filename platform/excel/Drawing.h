@@ -49,7 +49,8 @@ public:
     Drawing &operator=(const Drawing &) = delete;
 
     // A deep copy (for sheet copies into another workbook). The copy starts with this
-    // drawing's index (see find), so that it is not built again for the copy.
+    // drawing's index (see find), so that it is not built again for the copy; the copy
+    // of a compacted drawing is compacted too (its XML, read back at its first use).
     std::unique_ptr<Drawing> clone() const;
     // A copy of `frozen`, a drawing that nothing changes any more and that the pointer
     // keeps alive (a kept reading of a file): its XML is copied at the first use, so

@@ -14,6 +14,7 @@
 #include "platform/excel/ZipArchive.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace platform::excel::package {
 
@@ -156,22 +157,39 @@ bool read(const QByteArray &bytes, Workbook &book)
         sst = SharedStringsPart::fromXml(xmlPart(RelationshipsPart::resolve(bookPath, s->target)));
 
     const workbookPart::Info info = workbookPart::fromXml(xmlPart(bookPath), bookPath);
+    budget.checkSheetCount(qint64(info.sheets.size()), bookPath);
     std::vector<Worksheet *> sheets;
+    // A part is read once however many sheets (or sheets' relationships) name it: a
+    // further sheet is a copy of the first, which shares its texts and kept XML.
+    QHash<QString, const Worksheet *> sheetOfPart;
+    QHash<QString, const Drawing *> drawingOfPart;
+    // The workbook's relationships by id (the first of an id), looked up once a sheet.
+    QHash<QString, const Relationship *> bookRelById;
+    for (const Relationship &r : bookRels.relationships)
+        if (!bookRelById.contains(r.id))
+            bookRelById.insert(r.id, &r);
     for (const workbookPart::SheetEntry &entry : info.sheets) {
-        const Relationship *rel = bookRels.find(entry.relId);
+        const Relationship *rel = bookRelById.value(entry.relId);
         if (!rel)
             throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("sheet without part: ") + entry.name);
         const QString sheetPath = RelationshipsPart::resolve(bookPath, rel->target);
         Worksheet &ws = book.insertSheet(entry.name);
-        ws.data().visibility = entry.visibility;
         sheets.push_back(&ws);
-        if (rel->type != relType::worksheet)
+        if (rel->type != relType::worksheet) {
+            ws.data().visibility = entry.visibility;
             continue; // chart sheets and the like come in as empty sheets
+        }
+        if (const Worksheet *read = sheetOfPart.value(sheetPath)) {
+            ws.data() = read->data().copy();
+            ws.data().visibility = entry.visibility;
+            ws.data().tabSelected = false;
+            budget.addSheet(ws.data(), sheetPath);
+            continue;
+        }
+        ws.data().visibility = entry.visibility;
         const QString drawingId = worksheetPart::fromXml(xmlPart(sheetPath), sheetPath, ws, sst, styleMap);
-        qint64 cells = 0;
-        for (const auto &row : ws.data().rows)
-            cells += qint64(row.second.cells.size());
-        budget.addCells(cells, sheetPath);
+        budget.addSheet(ws.data(), sheetPath);
+        sheetOfPart.insert(sheetPath, &ws);
         const QString sheetRelsPath = RelationshipsPart::relsNameFor(sheetPath);
         const RelationshipsPart sheetRels = RelationshipsPart::fromXml(xmlPart(sheetRelsPath), sheetRelsPath);
         // External hyperlinks keep their addresses; the links themselves are kept XML.
@@ -184,6 +202,10 @@ bool read(const QByteArray &bytes, Workbook &book)
         if (!dr)
             continue;
         const QString drawingPath = RelationshipsPart::resolve(sheetPath, dr->target);
+        if (const Drawing *read = drawingOfPart.value(drawingPath)) {
+            ws.data().drawing = read->clone();
+            continue;
+        }
         const QString drawingRelsPath = RelationshipsPart::relsNameFor(drawingPath);
         const RelationshipsPart drawingRels = RelationshipsPart::fromXml(xmlPart(drawingRelsPath), drawingRelsPath);
         std::map<QString, MediaItem> media;
@@ -197,6 +219,7 @@ bool read(const QByteArray &bytes, Workbook &book)
         // Kept as XML until its shapes are looked at: a workbook of a thousand sheets
         // (a batch of insured) holds its drawings in a tenth of the memory.
         ws.data().drawing->compact();
+        drawingOfPart.insert(drawingPath, ws.data().drawing.get());
     }
 
     for (const workbookPart::NameEntry &entry : info.names) {

@@ -7,13 +7,13 @@
 
 namespace platform::excel {
 
-QString CellFormat::key() const
+QString CellFormat::key(int numberFormatId, int fontNameId) const
 {
     auto line = [](const BorderLine &b) {
         return QStringLiteral("%1/%2/%3").arg(int(b.style)).arg(int(b.weight)).arg(b.color);
     };
-    return QStringList{numberFormat,
-                       font.name,
+    return QStringList{QString::number(numberFormatId),
+                       QString::number(fontNameId),
                        QString::number(font.size),
                        QString::number(font.bold),
                        QString::number(font.italic),
@@ -69,25 +69,48 @@ bool isDateFormat(const QString &numberFormat)
 
 StyleTable::StyleTable() { intern(CellFormat()); }
 
-int StyleTable::intern(const CellFormat &format) { return intern(format, format.key()); }
+int StyleTable::intern(const CellFormat &format)
+{
+    return intern(format, textId(format.numberFormat), textId(format.font.name));
+}
 
 int StyleTable::intern(const StyleTable &other, int index)
 {
     const size_t i = index < 0 || index >= other.size() ? 0 : size_t(index);
-    return intern(other.m_formats[i], other.m_keys[i]);
+    return intern(other.m_formats[i]);
 }
 
-int StyleTable::intern(const CellFormat &format, const QString &key)
+int StyleTable::intern(const CellFormat &format, int numberFormatId, int fontNameId)
 {
+    const QString key = format.key(numberFormatId, fontNameId);
     const auto it = m_index.constFind(key);
     if (it != m_index.constEnd())
         return it.value();
     m_formats.push_back(format);
     m_keys.push_back(key);
+    m_numberFormatOf.push_back(numberFormatId);
+    m_fontNameOf.push_back(fontNameId);
     const int index = int(m_formats.size()) - 1;
     m_index.insert(key, index);
     return index;
 }
+
+int StyleTable::textId(const QString &text)
+{
+    const auto it = m_textIds.constFind(text);
+    if (it != m_textIds.constEnd())
+        return it.value();
+    const int id = int(m_textIds.size());
+    m_textIds.insert(text, id);
+    return id;
+}
+
+int StyleTable::numberFormatIdAt(int index) const
+{
+    return m_numberFormatOf[index < 0 || index >= size() ? 0 : size_t(index)];
+}
+
+int StyleTable::fontNameIdAt(int index) const { return m_fontNameOf[index < 0 || index >= size() ? 0 : size_t(index)]; }
 
 const CellFormat &StyleTable::at(int index) const
 {
@@ -108,7 +131,9 @@ void StyleTable::setNormal(const CellFormat &format)
     m_digitTwips = 0;
     m_index.remove(m_keys.front());
     m_formats.front() = format;
-    m_keys.front() = format.key();
+    m_numberFormatOf.front() = textId(format.numberFormat);
+    m_fontNameOf.front() = textId(format.font.name);
+    m_keys.front() = format.key(m_numberFormatOf.front(), m_fontNameOf.front());
     m_index.insert(m_keys.front(), 0);
 }
 

@@ -163,7 +163,8 @@ QByteArray toXml(const StyleTable &table)
     std::vector<FontFormat> fonts;
     std::vector<QRgb> fills;
     std::vector<const CellFormat *> borders;
-    QHash<QString, int> fontIndex, fillIndex, borderIndex, numFmtIndex;
+    QHash<QString, int> fontIndex, fillIndex, borderIndex;
+    QHash<int, int> numFmtOfTableId; // the table's number format id → the file's
     std::vector<QString> numFmts;
     struct Xf
     {
@@ -176,7 +177,7 @@ QByteArray toXml(const StyleTable &table)
         const FontFormat &ft = f.font;
         xf.font = internKey(fonts, fontIndex, ft,
                             QStringLiteral("%1|%2|%3%4%5%6|%7")
-                                .arg(ft.name)
+                                .arg(table.fontNameIdAt(i))
                                 .arg(ft.size)
                                 .arg(ft.bold)
                                 .arg(ft.italic)
@@ -189,8 +190,16 @@ QByteArray toXml(const StyleTable &table)
             return QStringLiteral("%1/%2/%3").arg(int(b.style)).arg(int(b.weight)).arg(b.color);
         };
         xf.border = internKey(borders, borderIndex, &f, lk(f.left) + lk(f.right) + lk(f.top) + lk(f.bottom));
-        const int builtin = builtinId(f.numberFormat);
-        xf.numFmt = builtin >= 0 ? builtin : 164 + internKey(numFmts, numFmtIndex, f.numberFormat, f.numberFormat);
+        // Each number format is looked at once, by its id in the table.
+        const int tableNumFmt = table.numberFormatIdAt(i);
+        auto known = numFmtOfTableId.constFind(tableNumFmt);
+        if (known == numFmtOfTableId.constEnd()) {
+            const int builtin = builtinId(f.numberFormat);
+            if (builtin < 0)
+                numFmts.push_back(f.numberFormat);
+            known = numFmtOfTableId.insert(tableNumFmt, builtin >= 0 ? builtin : 164 + int(numFmts.size()) - 1);
+        }
+        xf.numFmt = known.value();
         xfs.push_back(xf);
     }
 
@@ -359,13 +368,27 @@ std::vector<int> fromXml(const QByteArray &bytes, StyleTable &table)
 
     std::vector<int> map;
     bool first = true;
+    // The table's id of each of the file's number formats and fonts' names, worked
+    // out once however many cell formats share it.
+    QHash<int, int> tableNumFmtIds;
+    std::vector<int> fontNameIds(fonts.size(), -1);
     for (pugi::xml_node n = xml::child(xml::child(ss, "cellXfs"), "xf"); n; n = n.next_sibling()) {
         CellFormat f;
         const int numFmtId = n.attribute("numFmtId").as_int();
         f.numberFormat = numFmts.contains(numFmtId) ? numFmts.value(numFmtId) : builtinFormat(numFmtId);
+        auto tableNumFmtId = tableNumFmtIds.constFind(numFmtId);
+        if (tableNumFmtId == tableNumFmtIds.constEnd())
+            tableNumFmtId = tableNumFmtIds.insert(numFmtId, table.textId(f.numberFormat));
         const size_t fontId = n.attribute("fontId").as_uint();
-        if (fontId < fonts.size())
+        int fontNameId = -1;
+        if (fontId < fonts.size()) {
             f.font = fonts[fontId];
+            if (fontNameIds[fontId] < 0)
+                fontNameIds[fontId] = table.textId(f.font.name);
+            fontNameId = fontNameIds[fontId];
+        } else {
+            fontNameId = table.textId(f.font.name);
+        }
         const size_t fillId = n.attribute("fillId").as_uint();
         if (fillId < fills.size())
             f.fill = fills[fillId];
@@ -400,7 +423,7 @@ std::vector<int> fromXml(const QByteArray &bytes, StyleTable &table)
             map.push_back(0);
             first = false;
         } else {
-            map.push_back(table.intern(f));
+            map.push_back(table.intern(f, tableNumFmtId.value(), fontNameId));
         }
     }
     return map;

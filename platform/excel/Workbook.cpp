@@ -190,6 +190,7 @@ void Workbook::detach()
         m_deleted.push_back(s);
     }
     m_sheets.clear();
+    m_sheetByName.clear();
     m_names.clear();
     m_active = nullptr;
 }
@@ -243,6 +244,7 @@ Worksheet &Workbook::insertSheet(const QString &name, int position)
     if (position < 0 || position > int(m_sheets.size()))
         position = int(m_sheets.size());
     m_sheets.insert(m_sheets.begin() + position, sheet);
+    m_sheetByName.insert(name.toCaseFolded(), sheet.get());
     if (!m_active)
         m_active = sheet.get();
     m_saved = false;
@@ -263,6 +265,7 @@ void Workbook::removeSheet(Worksheet &sheet)
         }
     const std::shared_ptr<Worksheet> keep = *it; // the sheet lives while callers hold snapshots
     m_sheets.erase(it);
+    m_sheetByName.remove(sheet.Name().toCaseFolded());
     keep->detach();
     keep->data() = SheetData();
     m_deleted.push_back(keep);
@@ -288,12 +291,14 @@ void Workbook::moveSheet(Worksheet &sheet, int position)
 
 void Workbook::setActiveSheet(Worksheet &sheet) { m_active = &sheet; }
 
-Worksheet *Workbook::findSheet(const QString &name) const
+Worksheet *Workbook::findSheet(const QString &name) const { return m_sheetByName.value(name.toCaseFolded()); }
+
+void Workbook::sheetRenamed(Worksheet &sheet, const QString &oldName)
 {
-    for (const auto &s : m_sheets)
-        if (s->Name().compare(name, Qt::CaseInsensitive) == 0)
-            return s.get();
-    return nullptr;
+    const QString oldKey = oldName.toCaseFolded();
+    if (m_sheetByName.value(oldKey) == &sheet)
+        m_sheetByName.remove(oldKey);
+    m_sheetByName.insert(sheet.Name().toCaseFolded(), &sheet);
 }
 
 QString Workbook::freeSheetName(const QString &name) const

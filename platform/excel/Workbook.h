@@ -6,6 +6,7 @@
 #include "platform/excel/StyleTable.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -126,7 +127,10 @@ public:
     void setActiveSheet(Worksheet &sheet);
     // A name not yet used by a sheet, from name: "name", "name (2)", "name (3)" …
     QString freeSheetName(const QString &name) const;
+    // The sheet of that name (ignoring case), from an index by name; null when none.
     Worksheet *findSheet(const QString &name) const;
+    // Tells the index that sheet, a sheet of this workbook, is now called by its new name.
+    void sheetRenamed(Worksheet &sheet, const QString &oldName);
     void checkOpen() const;
     void setName(const QString &name) { m_name = name; }
     void setSaved(bool saved) { m_saved = saved; }
@@ -155,6 +159,9 @@ private:
     bool m_saved = false;
     bool m_closed = false;
     std::vector<std::shared_ptr<Worksheet>> m_sheets;
+    // The sheets by their case-folded names, so that reading a workbook of many sheets
+    // does not compare each new name with every sheet before it.
+    QHash<QString, Worksheet *> m_sheetByName;
     // Deleted sheets, emptied, so that references held elsewhere raise SheetDeleted.
     std::vector<std::shared_ptr<Worksheet>> m_deleted;
     Worksheet *m_active = nullptr;

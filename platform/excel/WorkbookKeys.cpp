@@ -1,6 +1,7 @@
 #include "platform/excel/WorkbookKeys.h"
 
 #include "platform/excel/SheetProtection.h"
+#include "platform/excel/crypto/CompoundFile.h"
 #include "platform/excel/crypto/PasswordKeyEncryptor.h"
 
 #include <thread>
@@ -22,6 +23,8 @@ void deriveWorkbookKeys(const QString &workbookPassword, const QString &sheetPas
     } catch (...) {
         // Met again, and reported, by the save.
     }
+    // The compound-file library every save with a password loads.
+    crypto::CompoundFile::loadAhead();
     sheet.join();
 }
 

@@ -10,7 +10,9 @@ namespace platform::excel {
 // rounds each. A program calls this on a background thread at its start, after
 // its database keys, so that no save waits for the rounds; a save that comes
 // first waits for the one derivation of its password, never a second.
-// Returns when both are made; the two run on two threads. An empty password is
+// It also loads the compound-file library the encrypted saves use
+// (CompoundFile::loadAhead). Returns when both are made; the two run on two
+// threads. An empty password is
 // passed over; a failure is left to the save, which meets it again and reports
 // it.
 void deriveWorkbookKeys(const QString &workbookPassword, const QString &sheetPassword);

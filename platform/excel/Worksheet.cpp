@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace platform::excel {
 
 namespace {
@@ -52,7 +54,8 @@ void Worksheet::setName(const QString &name)
     Worksheet *other = m_book->findSheet(name);
     if (other && other != this)
         throw ExcelError(ExcelErrorCode::SheetNameDuplicate, name);
-    m_name = name;
+    const QString oldName = std::exchange(m_name, name);
+    m_book->sheetRenamed(*this, oldName);
 }
 
 int Worksheet::Index() const

@@ -7,9 +7,9 @@
 #include "platform/excel/XmlUtil.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
+#include <numeric>
 
 #include <cstring>
 
@@ -68,6 +68,77 @@ QByteArray keep(pugi::xml_node node)
     } writer;
     root.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
     return writer.out;
+}
+
+// The switches of a sheet's protection record kept besides those the model knows.
+constexpr qsizetype kMaxProtectionOptions = 32;
+
+// A switch name of letters only, 1 to 40 of them.
+bool isPlainName(const char *name)
+{
+    const size_t length = std::strlen(name);
+    if (length == 0 || length > 40)
+        return false;
+    return std::all_of(name, name + length, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+// One <col> record: columns first … last and what it sets for them.
+struct ColumnRecord
+{
+    int first, last;
+    bool hasWidth;
+    double width;
+    bool hidden;
+    int style;
+};
+
+// Reads the <cols> records into the sheet's columns. A later record overrides an earlier
+// one for the columns both cover (its width only when it has one). Each column is set
+// once, from the last record that covers it, so that many records over the same wide
+// spans cost their count plus the columns, not their product.
+template <typename Style>
+void readColumns(pugi::xml_node cols, SheetData &d, const Style &style)
+{
+    std::vector<ColumnRecord> records;
+    for (pugi::xml_node col = xml::child(cols, "col"); col; col = col.next_sibling()) {
+        const int first = std::max(1, col.attribute("min").as_int());
+        const int last = std::min(kMaxColumns, col.attribute("max").as_int());
+        // A run to the sheet's last column only sets how every other column looks.
+        if (last < first || last - first > 1000)
+            continue;
+        records.push_back({first, last, !col.attribute("width").empty(), col.attribute("width").as_double(),
+                           col.attribute("hidden").as_bool(), style(col.attribute("style"))});
+    }
+    if (records.empty())
+        return;
+    // next[c]: the first column from c on that no later record has set yet.
+    std::vector<int> next(size_t(kMaxColumns) + 2);
+    const auto find = [&](int c) {
+        while (next[size_t(c)] != c) {
+            next[size_t(c)] = next[size_t(next[size_t(c)])];
+            c = next[size_t(c)];
+        }
+        return c;
+    };
+    const auto fromLast = [&](bool widthsOnly) {
+        std::iota(next.begin(), next.end(), 0);
+        for (auto r = records.rbegin(); r != records.rend(); ++r) {
+            if (widthsOnly && !r->hasWidth)
+                continue;
+            for (int c = find(r->first); c <= r->last; c = find(c + 1)) {
+                ColumnData &cd = d.columns[c];
+                if (widthsOnly) {
+                    cd.width = r->width;
+                } else {
+                    cd.hidden = r->hidden;
+                    cd.style = r->style;
+                }
+                next[size_t(c)] = c + 1;
+            }
+        }
+    };
+    fromLast(false);
+    fromLast(true);
 }
 
 // Appends a kept element to parent.
@@ -385,30 +456,22 @@ QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &she
         else if (f.attribute("baseColWidth"))
             d.defaultColumnWidth = f.attribute("baseColWidth").as_double(8) + 5.0 / 7.0;
     }
-    for (pugi::xml_node col = xml::child(xml::child(ws, "cols"), "col"); col; col = col.next_sibling()) {
-        const int first = std::max(1, col.attribute("min").as_int());
-        const int last = std::min(kMaxColumns, col.attribute("max").as_int());
-        // A run to the sheet's last column only sets how every other column looks.
-        if (last - first > 1000)
-            continue;
-        for (int c = first; c <= last; ++c) {
-            ColumnData &cd = d.columns[c];
-            if (col.attribute("width") && (col.attribute("customWidth").as_bool() || true))
-                cd.width = col.attribute("width").as_double();
-            cd.hidden = col.attribute("hidden").as_bool();
-            cd.style = style(col.attribute("style"));
-        }
-    }
+    readColumns(xml::child(ws, "cols"), d, style);
     int nextRow = 1;
     for (pugi::xml_node row = xml::child(xml::child(ws, "sheetData"), "row"); row; row = row.next_sibling()) {
         const int r = row.attribute("r") ? row.attribute("r").as_int() : nextRow;
         if (r < 1 || r > kMaxRows)
             throw ExcelError(ExcelErrorCode::BadPackage, partName + QStringLiteral(" row %1").arg(r));
         nextRow = r + 1;
+        const bool customHeight = row.attribute("ht") && row.attribute("customHeight").as_bool();
+        const bool hidden = row.attribute("hidden").as_bool();
+        // A row that sets nothing and holds no cell is the sheet's default: not kept.
+        if (!customHeight && !hidden && !xml::child(row, "c"))
+            continue;
         RowData &rd = d.rows[r];
-        if (row.attribute("ht") && row.attribute("customHeight").as_bool())
+        if (customHeight)
             rd.height = row.attribute("ht").as_double();
-        rd.hidden = row.attribute("hidden").as_bool();
+        rd.hidden = hidden;
         int nextColumn = 1;
         for (pugi::xml_node c = xml::child(row, "c"); c; c = c.next_sibling()) {
             int column = nextColumn;
@@ -461,11 +524,14 @@ QString fromXml(const QByteArray &bytes, const QString &partName, Worksheet &she
         static const char *const modelled[] = {"sheet",         "password",  "objects",   "scenarios",
                                                "algorithmName", "hashValue", "saltValue", "spinCount"};
         for (pugi::xml_attribute a = p.first_attribute(); a; a = a.next_attribute()) {
+            // The record has some fifteen switches: a tag of more is damaged or hostile,
+            // and what is past them is not kept.
+            if (d.protection.options.size() >= kMaxProtectionOptions)
+                break;
             const bool known = std::any_of(std::begin(modelled), std::end(modelled),
                                            [&](const char *m) { return std::strcmp(m, a.name()) == 0; });
             // Only plain switch names: an attribute name is written back as it was read.
-            static const QRegularExpression plain(QStringLiteral("^[A-Za-z]{1,40}$"));
-            if (!known && plain.match(QString::fromLatin1(a.name())).hasMatch())
+            if (!known && isPlainName(a.name()))
                 d.protection.options.append({QString::fromLatin1(a.name()), xml::text(a)});
         }
     }

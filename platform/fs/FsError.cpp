@@ -14,6 +14,7 @@ const char *describe(FsError::Code code)
     case FsError::Code::NotRegularFile: return "not a regular file";
     case FsError::Code::SymbolicLink: return "a symbolic link, not followed";
     case FsError::Code::TooLarge: return "file too large";
+    case FsError::Code::Unfinished: return "files replaced half-way";
     }
     return "file error";
 }

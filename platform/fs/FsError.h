@@ -18,6 +18,7 @@ public:
         NotRegularFile, // the path names a folder, FIFO, device or socket
         SymbolicLink,   // the path is a symbolic link, which is never followed
         TooLarge,       // the file is larger than the reader accepts
+        Unfinished,     // a commit of several files stopped half-way; its journal undoes it (FileSetCommit.h)
     };
 
     FsError(Code code, const QString &path, int error);

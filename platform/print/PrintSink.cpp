@@ -1,11 +1,10 @@
 #include "platform/print/PrintSink.h"
 
+#include "platform/print/CupsCalls.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/PrintSession.h"
 
 #include <QFileInfo>
-
-#include <cups/cups.h>
 
 namespace platform::print {
 
@@ -17,35 +16,36 @@ using Code = PrintError::Code;
 // service does not answer" from "it answered no", which libcups reports alike.
 bool serviceAnswers()
 {
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 3000, nullptr);
+    http_t *http = libcups::httpConnect2(libcups::cupsServer(), libcups::ippPort(), nullptr, AF_UNSPEC,
+                                         libcups::cupsEncryption(), 1, 3000, nullptr);
     if (!http)
         return false;
-    httpClose(http);
+    libcups::httpClose(http);
     return true;
 }
 
 // The queue a job without a printer goes to: the user's or the system's default.
 QString defaultDestination()
 {
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    cups_dest_t *dest = libcups::cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
     if (!dest) {
-        const QString reason = QString::fromUtf8(cupsLastErrorString());
+        const QString reason = QString::fromUtf8(libcups::cupsLastErrorString());
         if (!serviceAnswers())
             throw PrintError(Code::ServiceDown, QStringLiteral("default printer: ") + reason);
         throw PrintError(Code::NoCurrentPrinter, QStringLiteral("no default printer: ") + reason);
     }
     const QString name = QString::fromUtf8(dest->name);
-    cupsFreeDests(1, dest);
+    libcups::cupsFreeDests(1, dest);
     return name;
 }
 
 // Whether the print service knows a queue of this name.
 bool printerExists(const QString &printer)
 {
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
+    cups_dest_t *dest = libcups::cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
     if (!dest)
         return false;
-    cupsFreeDests(1, dest);
+    libcups::cupsFreeDests(1, dest);
     return true;
 }
 
@@ -59,19 +59,19 @@ struct QueueState
 
 QueueState queueState(const QString &printer)
 {
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
+    cups_dest_t *dest = libcups::cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
     if (!dest) {
-        const QString reason = QString::fromUtf8(cupsLastErrorString());
+        const QString reason = QString::fromUtf8(libcups::cupsLastErrorString());
         if (!serviceAnswers())
             throw PrintError(Code::ServiceDown, printer + QStringLiteral(": ") + reason);
         throw PrintError(Code::PrinterUnavailable, printer + QStringLiteral(": ") + reason);
     }
     QueueState state;
-    const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char *accepting = libcups::cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     state.accepting = !accepting || qstrcmp(accepting, "false") != 0;
-    const char *printerState = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char *printerState = libcups::cupsGetOption("printer-state", dest->num_options, dest->options);
     state.stopped = printerState && QByteArray(printerState).toInt() == IPP_PSTATE_STOPPED;
-    cupsFreeDests(1, dest);
+    libcups::cupsFreeDests(1, dest);
     return state;
 }
 
@@ -89,21 +89,21 @@ void CupsPrintSink::print(const PrintJob &job)
     cups_option_t *options = nullptr;
     int count = 0;
     if (job.copies)
-        count = cupsAddOption("copies", QByteArray::number(qMax(1, *job.copies)).constData(), count, &options);
+        count = libcups::cupsAddOption("copies", QByteArray::number(qMax(1, *job.copies)).constData(), count, &options);
     // Collation both as the print system's own option and as its standard job attribute.
     if (job.collate) {
-        count = cupsAddOption("collate", *job.collate ? "true" : "false", count, &options);
-        count =
-            cupsAddOption("multiple-document-handling",
-                          *job.collate ? "separate-documents-collated-copies" : "separate-documents-uncollated-copies",
-                          count, &options);
+        count = libcups::cupsAddOption("collate", *job.collate ? "true" : "false", count, &options);
+        count = libcups::cupsAddOption("multiple-document-handling",
+                                       *job.collate ? "separate-documents-collated-copies"
+                                                    : "separate-documents-uncollated-copies",
+                                       count, &options);
     }
-    const int id = cupsPrintFile(printer.toUtf8().constData(), QFile::encodeName(job.pdfPath).constData(),
-                                 job.title.toUtf8().constData(), count, options);
-    cupsFreeOptions(count, options);
+    const int id = libcups::cupsPrintFile(printer.toUtf8().constData(), QFile::encodeName(job.pdfPath).constData(),
+                                          job.title.toUtf8().constData(), count, options);
+    libcups::cupsFreeOptions(count, options);
     if (id == 0) {
-        const ipp_status_t status = cupsLastError();
-        const QString reason = QString::fromUtf8(cupsLastErrorString());
+        const ipp_status_t status = libcups::cupsLastError();
+        const QString reason = QString::fromUtf8(libcups::cupsLastErrorString());
         if (!serviceAnswers())
             throw PrintError(Code::ServiceDown, printer + QStringLiteral(": ") + reason);
         if (status == IPP_STATUS_ERROR_NOT_FOUND || !printerExists(printer))

@@ -1,6 +1,6 @@
 #include "platform/print/PrinterQuery.h"
 
-#include <cups/cups.h>
+#include "platform/print/CupsCalls.h"
 
 namespace platform::print {
 
@@ -10,7 +10,7 @@ PrinterQuery *g_replacement = nullptr;
 
 QString option(cups_dest_t *dest, const char *name)
 {
-    return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options));
+    return QString::fromUtf8(libcups::cupsGetOption(name, dest->num_options, dest->options));
 }
 
 } // namespace
@@ -18,9 +18,9 @@ QString option(cups_dest_t *dest, const char *name)
 PrinterQuery::Result CupsPrinterQuery::defaults(const QString &printer)
 {
     Result result;
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
+    cups_dest_t *dest = libcups::cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.toUtf8().constData(), nullptr);
     if (!dest) {
-        const ipp_status_t status = cupsLastError();
+        const ipp_status_t status = libcups::cupsLastError();
         result.failure = status == IPP_STATUS_ERROR_FORBIDDEN || status == IPP_STATUS_ERROR_NOT_AUTHORIZED
                              ? Failure::AccessDenied
                              : Failure::NotFound;
@@ -43,7 +43,7 @@ PrinterQuery::Result CupsPrinterQuery::defaults(const QString &printer)
     s.duplex = sides == QLatin1String("two-sided-long-edge")    ? Duplex::LongEdge
                : sides == QLatin1String("two-sided-short-edge") ? Duplex::ShortEdge
                                                                 : Duplex::Simplex;
-    cupsFreeDests(1, dest);
+    libcups::cupsFreeDests(1, dest);
     result.settings = s;
     return result;
 }

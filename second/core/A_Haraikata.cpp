@@ -61,8 +61,10 @@ bool F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
     // hide the items of the lines after it; the codes without a row are named
     // together in one message.
     QStringList missing;
+    int lineCount = 0;
     try {
         for (auto lines = db->openRecordset(kLinesSql, {toolId}); !lines.eof(); lines.moveNext()) {
+            ++lineCount;
             const QString code = lines.field(QStringLiteral("Hoken_ShohinCode")).toString();
             const QString kata = lines.field(QStringLiteral("Hoken_KataMeisho")).toString();
             // WV2's living-needs and premium-waiver types call for items 2 and 3
@@ -87,6 +89,11 @@ bool F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId)
         platform::boundary::failedOperation(lcQuorinCore, e, "intention flags of", toolId, "stopped:");
         return refuse(unreadable);
     }
+    // A design the work tables do not hold has no product to take items from:
+    // its sheet would show only the item every sheet carries.
+    if (lineCount == 0)
+        return refuse(QStringLiteral("設計番号：") + toolId
+                      + QStringLiteral("\nこの設計の商品が作業テーブルにありません。"));
     if (!missing.isEmpty())
         return refuse(QStringLiteral("商品コード：") + missing.join(u'、')
                       + QStringLiteral("\nこの商品の確認項目が意向確認マトリクスにありません。"));

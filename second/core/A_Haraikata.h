@@ -22,8 +22,9 @@ using IkouFlags = std::array<bool, 6>;
 // T_IkouHaakuMatrix sets, and for a WV2 line whose type name holds "生習" or
 // "Ｐ免" items 2 and 3 (positions 1 and 2). A flag is never cleared. Every
 // line is looked at. True when the items of every line were read; false when
-// products have no matrix row or the work tables cannot be read, after one
-// message "商品情報の取得に失敗しました。" that names the products ("商品コード：
+// the work tables hold no line of `toolId`, products have no matrix row or
+// the work tables cannot be read, after one message "商品情報の取得に失敗しま
+// した。" that names the design ("設計番号：MKT9999"), the products ("商品コード：
 // H42、H50") or the work tables, and says that the sheet, short of their
 // items, is not written.
 bool F_GetIkouHaakuFlags(IkouFlags &flags, const QString &toolId);

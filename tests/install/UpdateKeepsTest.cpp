@@ -4,13 +4,23 @@
 #include "install/builder/InstallationBuilder.h"
 #include "install/builder/KeptData.h"
 #include "platform/db/Database.h"
+#include "platform/fs/FileSetCommit.h"
+#include "platform/fs/FsError.h"
 #include "platform/settings/Settings.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using install::Folders;
 using install::InstallError;
@@ -70,15 +80,106 @@ protected:
         return found;
     }
     // The update: the same build again, with rows of the insurer for the
-    // agency list that a fresh installation would get.
-    void update() const
+    // agency list that a fresh installation would get; `beforeCommitStep`
+    // stops its final commit where a test wants it.
+    void update(const std::function<void(int)> &beforeCommitStep = {}) const
     {
         const install::TableData demoAgency{QStringLiteral("UserData"),
                                             QString(),
                                             QStringLiteral("T_DairitenJyoho"),
                                             {QStringLiteral("ID"), QStringLiteral("Dairitenmei")},
                                             {{1, QStringLiteral("見本代理店")}}};
-        install::makeMinimalInstallation(m_dir.path(), {demoAgency});
+        install::BuildOptions options;
+        options.seedRows = false;
+        options.registeredSources = false;
+        options.rows = {demoAgency};
+        options.beforeCommitStep = beforeCommitStep;
+        install::InstallationBuilder::build(m_dir.path(), options);
+    }
+    // Every file of the installation by its path below the root, with its bytes.
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> found;
+        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            found.insert(QDir(m_dir.path()).relativeFilePath(f.fileName()),
+                         f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+        }
+        return found;
+    }
+    // The files that differ from `snapshot` (changed, added or gone).
+    QStringList changedFiles(const QMap<QString, QByteArray> &snapshot) const
+    {
+        const QMap<QString, QByteArray> now = files();
+        QStringList changed;
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (snapshot.value(it.key(), "<missing>") != it.value())
+                changed.append(it.key());
+        }
+        for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+            if (!now.contains(it.key()))
+                changed.append(it.key() + QStringLiteral(" (gone)"));
+        }
+        return changed;
+    }
+    void restore(const QMap<QString, QByteArray> &snapshot) const
+    {
+        QDir(m_dir.path()).removeRecursively();
+        for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+            const QString p = m_dir.path() + u'/' + it.key();
+            QDir().mkpath(QFileInfo(p).absolutePath());
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(p);
+            f.write(it.value());
+        }
+    }
+    // What the main program's start reads first: System.mdb with the
+    // settings' password, then the agency list with the password T_SYSTEM
+    // gives it (the start stops with "ユーザー情報テーブルが見つかりません。" otherwise).
+    QStringList agenciesAsTheStartReadsThem() const
+    {
+        Database system =
+            Database::open(path("MDB/System/System.mdb"), platform::settings::Settings::current().systemMdbPassword());
+        auto rs = system.openRecordset(QStringLiteral("SELECT Password FROM T_SYSTEM WHERE Category = 'UserData'"));
+        Database agencies = Database::open(path(UserData.file), rs.field(0).toString());
+        QStringList names;
+        for (auto r = agencies.openRecordset(QStringLiteral("SELECT Dairitenmei FROM T_DairitenJyoho ORDER BY ID"));
+             !r.eof(); r.moveNext())
+            names.append(r.field(0).toString());
+        return names;
+    }
+    // The files a commit keeps on its way (the replaced files kept beside
+    // the new ones, its journal).
+    QStringList commitLeftovers() const
+    {
+        QStringList found;
+        QDirIterator it(m_dir.path(), {QStringLiteral("*.~before"), QStringLiteral(".commit-journal*")},
+                        QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next());
+        return found;
+    }
+    // An installation whose next version keys the agency list anew (the one
+    // it has is keyed with the password of before), with the user's agency,
+    // design and a copy of the designs the user made in MDB/System.
+    void makeUsersInstallationOfTheVersionBefore() const
+    {
+        const QString earlier = QStringLiteral("Earlier9Pw");
+        Database system =
+            Database::open(path("MDB/System/System.mdb"), platform::settings::Settings::current().systemMdbPassword());
+        system.execute(QStringLiteral("UPDATE T_SYSTEM SET Password = ? WHERE Category = 'UserData'"), {earlier});
+        Database agencies = open(UserData);
+        agencies.execute(QStringLiteral("INSERT INTO T_DairitenJyoho (ID, Dairitenmei) VALUES (3, '登録した代理店')"));
+        agencies.rekey(earlier);
+        open(InsurancePlan)
+            .execute(QStringLiteral(
+                "INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, UPDATEID) VALUES ('山田様', '山ｘ', 'PC1')"));
+        write("MDB/System/InsurancePlan_backup.mdb", read(InsurancePlan.file));
+    }
+    QStringList designs() const
+    {
+        return column(InsurancePlan, QStringLiteral("SELECT ID || '/' || HIHOKENSHANAME FROM T_HokenInfoBase"));
     }
 
     QTemporaryDir m_dir;
@@ -227,6 +328,229 @@ TEST_F(UpdateTest, aKeptFileKeyedWithTheEarlierPasswordTakesThisVersionsPassword
     EXPECT_EQ(column(UserData, QStringLiteral("SELECT Dairitenmei FROM T_DairitenJyoho")),
               QStringList{QStringLiteral("鍵の古い代理店")});
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// An update killed at any step of its final commit (here: between the moves
+// of System.mdb, which names the agency list's new key, and of the agency
+// list itself) leaves an installation that starts with the user's rows,
+// under the key of before or of after, and that updates again; the next
+// start or update undoes or finishes the commit.
+TEST_F(UpdateTest, killedAtEveryStepOfTheCommitTheInstallationStartsAndUpdatesAgain)
+{
+    makeUsersInstallationOfTheVersionBefore();
+    const QMap<QString, QByteArray> before = files();
+    const QStringList agencies{QStringLiteral("登録した代理店")};
+    const QStringList userDesigns{QStringLiteral("山田様/山ｘ")};
+    int step = 0;
+    for (;; ++step) {
+        SCOPED_TRACE(step);
+        restore(before);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                update([step](int at) {
+                    if (at == step)
+                        ::raise(SIGKILL);
+                });
+            } catch (...) {
+                ::_exit(3);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status)) {
+            // The commit had fewer steps: the update went through.
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            break;
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        if (step % 2 == 0) {
+            // The user starts the program first: its start puts the
+            // installation back together before anything is read.
+            platform::fs::recoverFileSet(m_dir.path());
+            EXPECT_EQ(agenciesAsTheStartReadsThem(), agencies);
+            EXPECT_EQ(designs(), userDesigns);
+            EXPECT_TRUE(commitLeftovers().isEmpty()) << commitLeftovers().join(u' ').toStdString();
+        }
+        ASSERT_NO_THROW(update());
+        EXPECT_EQ(agenciesAsTheStartReadsThem(), agencies);
+        EXPECT_EQ(column(UserData, QStringLiteral("SELECT Dairitenmei FROM T_DairitenJyoho")), agencies);
+        EXPECT_EQ(designs(), userDesigns);
+        EXPECT_EQ(read("MDB/System/InsurancePlan_backup.mdb"), before.value("MDB/System/InsurancePlan_backup.mdb"));
+        EXPECT_TRUE(commitLeftovers().isEmpty()) << commitLeftovers().join(u' ').toStdString();
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+    }
+    // Every file kept, every database and file moved, the record and the tidying.
+    EXPECT_GT(step, 2 * 20);
+}
+
+// A move of the final commit that fails (a full disk half-way through the
+// databases, a folder in the place of a file) puts back every file the
+// commit had replaced, and the message says so, names the file and says
+// what to do.
+TEST_F(UpdateTest, aFailureInsideTheCommitLeavesTheInstallationAsItWasAndSaysSo)
+{
+    makeUsersInstallationOfTheVersionBefore();
+    struct Case
+    {
+        const char *name;
+        int failAt; // the step that fails; -1: none, the folder below does
+        const char *folder;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"a full disk at a move half-way", 40, nullptr, "No space left on device"},
+        {"a folder in the place of a file", -1, "OTHER/BOBUNBANGO.ini", "OTHER/BOBUNBANGO.ini is not a file"},
+    };
+    const QMap<QString, QByteArray> before = files();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        restore(before);
+        if (c.folder) {
+            QFile::remove(path(c.folder));
+            ASSERT_TRUE(QDir().mkpath(path(c.folder) + QStringLiteral("/inside")));
+        }
+        const QMap<QString, QByteArray> was = files();
+        try {
+            update([&c, this](int at) {
+                if (at == c.failAt)
+                    throw platform::fs::FsError(platform::fs::FsError::Code::WriteFailed, path(UserData.file), ENOSPC);
+            });
+            ADD_FAILURE() << "the update went through";
+        } catch (const InstallError &e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << e.what();
+            EXPECT_TRUE(message.contains(QStringLiteral("The update stopped and the installation is as it was")))
+                << e.what();
+            EXPECT_TRUE(message.contains(QStringLiteral("update again"))) << e.what();
+        }
+        EXPECT_TRUE(changedFiles(was).isEmpty()) << changedFiles(was).join(u' ').toStdString();
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(u' ').toStdString();
+    }
+}
+
+// A kept database that the update cannot read and write again stops it with
+// the cause first (not as a wrong password), and nothing changes.
+TEST_F(UpdateTest, aKeptFileThatIsNoWritableFileStopsTheUpdateWithItsCauseFirst)
+{
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.path() + QStringLiteral("/UserData.mdb");
+    ASSERT_TRUE(QFile::copy(path(UserData.file), copy));
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &)> make; // puts the entry at the agency list's place
+        const char *cause;
+    };
+    const Case cases[] = {
+        {"read-only", [](const QString &p) { ::chmod(QFile::encodeName(p).constData(), 0444); }, "is read-only"},
+        {"a link",
+         [&copy](const QString &p) {
+             QFile::remove(p);
+             QFile::link(copy, p);
+         },
+         "is a symbolic link"},
+        {"a FIFO",
+         [](const QString &p) {
+             QFile::remove(p);
+             ::mkfifo(QFile::encodeName(p).constData(), 0600);
+         },
+         "is a FIFO"},
+        {"a folder",
+         [](const QString &p) {
+             QFile::remove(p);
+             QDir().mkpath(p);
+         },
+         "is a folder"},
+    };
+    const QByteArray agencies = read(UserData.file);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make(path(UserData.file));
+        const QMap<QString, QByteArray> was = files();
+        try {
+            update();
+            ADD_FAILURE() << "the update went through";
+        } catch (const InstallError &e) {
+            EXPECT_TRUE(e.context().startsWith(QStringLiteral("MDB/System/UserData.mdb ") + QString::fromUtf8(c.cause)))
+                << e.what();
+            EXPECT_FALSE(e.context().contains(QStringLiteral("password"))) << e.what();
+            EXPECT_TRUE(e.context().contains(QStringLiteral("The update stopped and the installation is as it was")))
+                << e.what();
+        }
+        EXPECT_TRUE(changedFiles(was).isEmpty()) << changedFiles(was).join(u' ').toStdString();
+        EXPECT_TRUE(leftovers().isEmpty());
+        // The agency list back for the next case.
+        QFile::remove(path(UserData.file));
+        QDir(path(UserData.file)).removeRecursively();
+        write(UserData.file, agencies);
+    }
+}
+
+// Where even putting back fails (here the kept agency list is taken away by a
+// folder in its place once the new one is in), the message says the update
+// stopped half-way and what to do; once the cause is mended, the next update
+// puts the installation back and goes through with the user's rows.
+TEST_F(UpdateTest, anUpdateThatCannotPutBackSaysItStoppedHalfWayAndTheNextOneMendsIt)
+{
+    makeUsersInstallationOfTheVersionBefore();
+    const QString kept = path("MDB/System/.UserData.mdb.~before");
+    QByteArray agencies;
+    try {
+        update([&](int) {
+            if (!agencies.isEmpty() || QFileInfo::exists(path(UserData.file) + QStringLiteral(".building")))
+                return;
+            QFile f(kept);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            agencies = f.readAll();
+            f.close();
+            QFile::remove(kept);
+            QDir().mkpath(kept + QStringLiteral("/in the way"));
+            throw platform::fs::FsError(platform::fs::FsError::Code::WriteFailed, path("OTHER/BOBUNBANGO.ini"), ENOSPC);
+        });
+        ADD_FAILURE() << "the update went through";
+    } catch (const InstallError &e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.contains(QStringLiteral("The update stopped half-way"))) << e.what();
+        EXPECT_TRUE(message.contains(QStringLiteral("run plenora-install on it again"))) << e.what();
+    }
+    ASSERT_FALSE(agencies.isEmpty());
+    // The cause mended: the kept file where it was.
+    QDir(kept).removeRecursively();
+    {
+        QFile f(kept);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(agencies);
+    }
+    update();
+    EXPECT_EQ(agenciesAsTheStartReadsThem(), QStringList{QStringLiteral("登録した代理店")});
+    EXPECT_EQ(designs(), QStringList{QStringLiteral("山田様/山ｘ")});
+    EXPECT_TRUE(commitLeftovers().isEmpty()) << commitLeftovers().join(u' ').toStdString();
+}
+
+// An update removes from MDB/System only the databases an earlier build made
+// there and this one no longer makes; the user's own files stay.
+TEST_F(UpdateTest, anUpdateRemovesOnlyWhatTheInstallerMadeInTheSystemFolder)
+{
+    makeUsersInstallationOfTheVersionBefore();
+    {
+        Database system =
+            Database::open(path("MDB/System/System.mdb"), platform::settings::Settings::current().systemMdbPassword());
+        system.execute(QStringLiteral("INSERT INTO T_SYSTEM (Category, FilePath, Password) VALUES ('Dropped', ?, 'x')"),
+                       {path("MDB/System/Dropped.mdb")});
+    }
+    write("MDB/System/Dropped.mdb", "a database of the version before");
+    write("MDB/System/メモ.txt", "the user's note");
+    const QByteArray backup = read("MDB/System/InsurancePlan_backup.mdb");
+
+    update();
+
+    EXPECT_EQ(read("MDB/System/InsurancePlan_backup.mdb"), backup);
+    EXPECT_EQ(read("MDB/System/メモ.txt"), QByteArray("the user's note"));
+    EXPECT_FALSE(QFileInfo::exists(path("MDB/System/Dropped.mdb")));
+    EXPECT_EQ(designs(), QStringList{QStringLiteral("山田様/山ｘ")});
 }
 
 TEST(KeptData, namesTheUsersStoresAndSettingsOnly)

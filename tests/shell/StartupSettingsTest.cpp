@@ -1,15 +1,22 @@
 // The settings a start of the main program takes from its installation.
 #include "shell/StartupSettings.h"
 
+#include "platform/fs/FileSetCommit.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 using platform::settings::Settings;
 using platform::ui::MsgIcon;
@@ -87,5 +94,49 @@ TEST(StartupSettingsWithoutFile, takesTheShippedValues)
     platform::ui::ScopedSeam<platform::ui::MessageBox> seam{boxes};
     EXPECT_TRUE(plenora::loadStartupSettings(root.path()));
     EXPECT_EQ(boxes.count(), 0u);
+    Settings::setCurrent(Settings::defaults());
+}
+
+// An update killed after it had moved a new file into place and before it
+// recorded its commit: the start puts the file of before back.
+TEST(StartupSettingsAfterAKilledUpdate, putsTheInstallationBackAsItWasBeforeTheUpdate)
+{
+    QTemporaryDir root;
+    platform::ui::doubles::ScriptedMessageBox boxes;
+    platform::ui::ScopedSeam<platform::ui::MessageBox> seam{boxes};
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("MDB/System")));
+    const QString target = root.path() + QStringLiteral("/MDB/System/System.mdb");
+    const QString staged = target + QStringLiteral(".building");
+    for (const auto &[path, text] : {std::pair{target, "before"}, std::pair{staged, "after"}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Steps: the journal, the old file kept, the move, then the record.
+        platform::fs::commitFileSet(root.path(), {{staged, target}}, {}, [](int step) {
+            if (step == 3)
+                ::raise(SIGKILL);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    QFile moved(target);
+    ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+    ASSERT_EQ(moved.readAll(), "after");
+    moved.close();
+
+    EXPECT_TRUE(plenora::loadStartupSettings(root.path()));
+    QFile back(target);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), "before");
+    EXPECT_EQ(
+        QDir(root.path() + QStringLiteral("/MDB/System")).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("System.mdb")});
+    EXPECT_FALSE(QFileInfo::exists(platform::fs::fileSetJournal(root.path())));
     Settings::setCurrent(Settings::defaults());
 }

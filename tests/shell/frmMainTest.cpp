@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -626,11 +627,39 @@ TEST_F(MenuFixture, ExcelLocationGoesIntoThePathRowOrIsReported)
     EXPECT_EQ(boxes.shown()[0].icon, MsgIcon::None);
 }
 
+// A start in the same place as the one before has nothing to store: System.mdb
+// is left as it was, byte for byte (a write of the same path would still have
+// encrypted its page afresh, counted the change in the header and synced its
+// journal). The spreadsheet program is the one the start finds (no path of
+// the setup dialog). A path that differs is still stored.
+TEST_F(MenuFixture, AStartThatChangesNothingLeavesSystemMdbUntouched)
+{
+    writeIni(QStringLiteral("AG"));
+    writeBytes(setupIni(), "[Plenora2012Setup]\r\nEXCELPATH=\r\nPRINTDLG=1\r\n");
+    const QString systemMdb = root + QStringLiteral("/MDB/System/System.mdb");
+    menu.load();
+    menu.unload();
+    const QByteArray before = rawBytes(systemMdb);
+    ASSERT_FALSE(before.isEmpty());
+    menu.load();
+    menu.unload();
+    EXPECT_TRUE(rawBytes(systemMdb) == before) << "the second start wrote System.mdb";
+    EXPECT_FALSE(QFileInfo::exists(systemMdb + QStringLiteral("-journal")));
+
+    writeBytes(setupIni(), ("[Plenora2012Setup]\r\nEXCELPATH=" + spreadsheet + "\r\nPRINTDLG=1\r\n").toUtf8());
+    menu.load();
+    QString excel;
+    ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_GetFilePath(QStringLiteral("Excel"), excel));
+    EXPECT_EQ(excel, spreadsheet);
+}
+
 TEST_F(MenuFixture, ABusySystemMdbIsReportedAsBusyNotAsAWrongPath)
 {
     writeIni(QStringLiteral("AG"));
     menu.load();
     menu.unload();
+    // The start has a path to store (an unchanged one is not written).
+    setRow(QStringLiteral("Excel"), QStringLiteral("/elsewhere/soffice"));
     // Another program reads System.mdb and keeps its read lock.
     auto reader = platform::db::Database::open(root + QStringLiteral("/MDB/System/System.mdb"),
                                                platform::settings::Settings::current().systemMdbPassword());

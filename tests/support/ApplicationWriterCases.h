@@ -20,7 +20,12 @@
 //    "blankSheets": 3,                         the output workbook's blank sheets
 //    "bag":  {"koukeihoukenryo": "123456"},    the product's own properties
 //    "cMkh": {"keiyakusyakankei": 9},          the common application data
-//    "cTor": {"kojinhozin": 1}}                the handling report
+//    "cTor": {"kojinhozin": 1},                the handling report
+//    "refusal": "合計保険料「…」は申込書の…"}       the writer refuses the entries
+//
+// A case with a refusal has no expected.dump: the writer must name the amount
+// that its paper cannot hold (MousikomiWriter::refusal), write nothing and
+// leave the output workbook as it was.
 //
 // A product's test names its bag and writer (the CMakeLists.txt of its folder
 // calls plenora_add_writer_cases):
@@ -50,6 +55,19 @@ protected:
         fillBag(bag, input);
         const bool credit = input.value(QLatin1String("creditCard")).toBool();
         Writer writer(plenora::WriterContext{[credit] { return credit; }});
+        if (input.contains(QLatin1String("refusal"))) {
+            const int sheets = out->Sheets().Count();
+            EXPECT_EQ(writer.refusal(bag), input.value(QLatin1String("refusal")).toString()) << c.name.toStdString();
+            EXPECT_FALSE(writer.ZOVFunc_TransMousikomi(app, out->Name(), bag)) << c.name.toStdString();
+            // A writer that refuses before it opens anything leaves the
+            // application running; one whose fill refused has quit it.
+            if (!app.hasQuit()) {
+                EXPECT_EQ(app.Workbooks().Count(), 1) << "the template is still open";
+                EXPECT_EQ(out->Sheets().Count(), sheets) << "a refused application handed sheets over";
+            }
+            return;
+        }
+        EXPECT_EQ(writer.refusal(bag), QString()) << c.name.toStdString();
         ASSERT_TRUE(writer.ZOVFunc_TransMousikomi(app, out->Name(), bag)) << c.name.toStdString();
         EXPECT_EQ(app.Workbooks().Count(), 1) << "the template is still open";
         EXPECT_TRUE(harness::matchesExpectedDump(c, harness::dumpWorkbook(*out, {.geometry = true})));

@@ -12,9 +12,10 @@
 
 #include <QStringList>
 
+#include <dlfcn.h>
+
 #include <map>
 #include <memory>
-#include <mutex>
 
 namespace platform::excel::crypto::CompoundFile {
 
@@ -22,10 +23,91 @@ namespace {
 
 using Code = CryptoError::Code;
 
-void initGsfOnce()
+// libgsf, the compound-file library, is loaded at the first workbook saved or
+// opened with a password, not with the program: linked, it and the libraries
+// it brings (GIO, its XML and compression libraries) were loaded and linked at
+// every start before main() ran. The functions this file calls are looked up
+// once, by the declarations of the library's own headers; the type checks and
+// casts of its headers' macros go through the same functions.
+struct Gsf
 {
-    static std::once_flag once;
-    std::call_once(once, [] { gsf_init(); });
+    decltype(&::gsf_init) init = nullptr;
+    decltype(&::g_object_unref) object_unref = nullptr;
+    decltype(&::g_error_free) error_free = nullptr;
+    decltype(&::g_type_check_instance_is_a) type_check_instance_is_a = nullptr;
+    decltype(&::gsf_infile_get_type) infile_get_type = nullptr;
+    decltype(&::gsf_infile_child_by_name) infile_child_by_name = nullptr;
+    decltype(&::gsf_infile_num_children) infile_num_children = nullptr;
+    decltype(&::gsf_infile_msole_new) infile_msole_new = nullptr;
+    decltype(&::gsf_input_memory_new) input_memory_new = nullptr;
+    decltype(&::gsf_input_read) input_read = nullptr;
+    decltype(&::gsf_input_size) input_size = nullptr;
+    decltype(&::gsf_outfile_msole_new) outfile_msole_new = nullptr;
+    decltype(&::gsf_outfile_new_child) outfile_new_child = nullptr;
+    decltype(&::gsf_output_close) output_close = nullptr;
+    decltype(&::gsf_output_memory_get_bytes) output_memory_get_bytes = nullptr;
+    decltype(&::gsf_output_memory_new) output_memory_new = nullptr;
+    decltype(&::gsf_output_size) output_size = nullptr;
+    decltype(&::gsf_output_write) output_write = nullptr;
+    QString failure;
+};
+
+template <typename F>
+void find(void *library, const char *name, F &function, QString &failure)
+{
+    function = reinterpret_cast<F>(::dlsym(library, name));
+    if (!function && failure.isEmpty())
+        failure = QStringLiteral("%1 lacks %2").arg(QLatin1StringView(PLENORA_GSF_SONAME), QLatin1StringView(name));
+}
+
+Gsf load()
+{
+    Gsf g;
+    // Kept loaded for the rest of the process, as a linked library is; its
+    // GObject functions are found through it (the library's dependencies).
+    void *library = ::dlopen(PLENORA_GSF_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        const char *why = ::dlerror();
+        g.failure = QStringLiteral("the compound-file library %1 cannot be loaded: %2")
+                        .arg(QLatin1StringView(PLENORA_GSF_SONAME), QString::fromLocal8Bit(why ? why : ""));
+        return g;
+    }
+    find(library, "gsf_init", g.init, g.failure);
+    find(library, "g_object_unref", g.object_unref, g.failure);
+    find(library, "g_error_free", g.error_free, g.failure);
+    find(library, "g_type_check_instance_is_a", g.type_check_instance_is_a, g.failure);
+    find(library, "gsf_infile_get_type", g.infile_get_type, g.failure);
+    find(library, "gsf_infile_child_by_name", g.infile_child_by_name, g.failure);
+    find(library, "gsf_infile_num_children", g.infile_num_children, g.failure);
+    find(library, "gsf_infile_msole_new", g.infile_msole_new, g.failure);
+    find(library, "gsf_input_memory_new", g.input_memory_new, g.failure);
+    find(library, "gsf_input_read", g.input_read, g.failure);
+    find(library, "gsf_input_size", g.input_size, g.failure);
+    find(library, "gsf_outfile_msole_new", g.outfile_msole_new, g.failure);
+    find(library, "gsf_outfile_new_child", g.outfile_new_child, g.failure);
+    find(library, "gsf_output_close", g.output_close, g.failure);
+    find(library, "gsf_output_memory_get_bytes", g.output_memory_get_bytes, g.failure);
+    find(library, "gsf_output_memory_new", g.output_memory_new, g.failure);
+    find(library, "gsf_output_size", g.output_size, g.failure);
+    find(library, "gsf_output_write", g.output_write, g.failure);
+    if (g.failure.isEmpty())
+        g.init();
+    return g;
+}
+
+// The library, loaded and initialised once; throws CryptoError(FileError)
+// when it cannot be loaded.
+const Gsf &gsf()
+{
+    static const Gsf g = load();
+    if (!g.failure.isEmpty())
+        throw CryptoError(Code::FileError, g.failure);
+    return g;
+}
+
+bool isInfile(GsfInput *input)
+{
+    return input && gsf().type_check_instance_is_a(reinterpret_cast<GTypeInstance *>(input), gsf().infile_get_type());
 }
 
 struct Unref
@@ -33,7 +115,7 @@ struct Unref
     void operator()(gpointer p) const
     {
         if (p)
-            g_object_unref(p);
+            gsf().object_unref(p);
     }
 };
 template <typename T>
@@ -51,27 +133,36 @@ struct Node
 void writeNode(GsfOutfile *parent, const Node &node)
 {
     for (const auto &[name, content] : node.streams) {
-        GPtr<GsfOutput> child(gsf_outfile_new_child(parent, name.toUtf8().constData(), FALSE));
+        GPtr<GsfOutput> child(gsf().outfile_new_child(parent, name.toUtf8().constData(), FALSE));
         if (!child)
             throw CryptoError(Code::FileError, QStringLiteral("cannot create stream %1").arg(name));
         if (!content.isEmpty()
-            && !gsf_output_write(child.get(), static_cast<size_t>(content.size()),
-                                 reinterpret_cast<const guint8 *>(content.constData())))
+            && !gsf().output_write(child.get(), static_cast<size_t>(content.size()),
+                                   reinterpret_cast<const guint8 *>(content.constData())))
             throw CryptoError(Code::FileError, QStringLiteral("cannot write stream %1").arg(name));
-        gsf_output_close(child.get());
+        gsf().output_close(child.get());
     }
     for (const auto &[name, sub] : node.storages) {
-        GPtr<GsfOutput> child(gsf_outfile_new_child(parent, name.toUtf8().constData(), TRUE));
+        GPtr<GsfOutput> child(gsf().outfile_new_child(parent, name.toUtf8().constData(), TRUE));
         if (!child)
             throw CryptoError(Code::FileError, QStringLiteral("cannot create storage %1").arg(name));
-        writeNode(GSF_OUTFILE(child.get()), *sub);
-        gsf_output_close(child.get());
+        writeNode(reinterpret_cast<GsfOutfile *>(child.get()), *sub);
+        gsf().output_close(child.get());
     }
 }
 
 } // namespace
 
 bool hasSignature(const QByteArray &bytes) { return bytes.startsWith(QByteArrayView(signature, 8)); }
+
+void loadAhead()
+{
+    try {
+        gsf();
+    } catch (const CryptoError &) {
+        // Thrown again by the first Reader or Writer.
+    }
+}
 
 struct Reader::Impl
 {
@@ -82,18 +173,23 @@ struct Reader::Impl
 Reader::Reader(const QByteArray &bytes)
     : m_impl(new Impl)
 {
-    initGsfOnce();
+    try {
+        gsf();
+    } catch (...) {
+        delete m_impl;
+        throw;
+    }
     if (!hasSignature(bytes)) {
         delete m_impl;
         throw CryptoError(Code::NotEncrypted, QStringLiteral("no compound file signature"));
     }
-    m_impl->input.reset(gsf_input_memory_new(reinterpret_cast<const guint8 *>(bytes.constData()),
-                                             static_cast<gsf_off_t>(bytes.size()), FALSE));
+    m_impl->input.reset(gsf().input_memory_new(reinterpret_cast<const guint8 *>(bytes.constData()),
+                                               static_cast<gsf_off_t>(bytes.size()), FALSE));
     GError *error = nullptr;
     if (m_impl->input)
-        m_impl->root.reset(gsf_infile_msole_new(m_impl->input.get(), &error));
+        m_impl->root.reset(gsf().infile_msole_new(m_impl->input.get(), &error));
     if (error)
-        g_error_free(error);
+        gsf().error_free(error);
     if (!m_impl->root) {
         delete m_impl;
         throw CryptoError(Code::Corrupt, QStringLiteral("unreadable compound file"));
@@ -108,23 +204,23 @@ std::optional<QByteArray> Reader::stream(const QString &path) const
     GsfInfile *dir = m_impl->root.get();
     const QStringList parts = path.split(QLatin1Char('/'));
     for (int i = 0; i < parts.size(); ++i) {
-        GsfInput *child = gsf_infile_child_by_name(dir, parts[i].toUtf8().constData());
+        GsfInput *child = gsf().infile_child_by_name(dir, parts[i].toUtf8().constData());
         if (!child)
             return std::nullopt;
         current.reset(child);
         if (i + 1 < parts.size()) {
-            if (!GSF_IS_INFILE(child))
+            if (!isInfile(child))
                 return std::nullopt;
-            dir = GSF_INFILE(child);
+            dir = reinterpret_cast<GsfInfile *>(child);
         }
     }
     // The last part must be a stream, not a storage.
-    if (GSF_IS_INFILE(current.get()) && gsf_infile_num_children(GSF_INFILE(current.get())) >= 0)
+    if (isInfile(current.get()) && gsf().infile_num_children(reinterpret_cast<GsfInfile *>(current.get())) >= 0)
         return std::nullopt;
-    const gsf_off_t size = gsf_input_size(current.get());
+    const gsf_off_t size = gsf().input_size(current.get());
     QByteArray content(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (size > 0
-        && !gsf_input_read(current.get(), static_cast<size_t>(size), reinterpret_cast<guint8 *>(content.data())))
+        && !gsf().input_read(current.get(), static_cast<size_t>(size), reinterpret_cast<guint8 *>(content.data())))
         throw CryptoError(Code::Corrupt, QStringLiteral("stream %1 is truncated").arg(path));
     return content;
 }
@@ -142,7 +238,6 @@ void Writer::addStream(const QString &path, const QByteArray &content)
 
 QByteArray Writer::finish() const
 {
-    initGsfOnce();
     Node root;
     for (const auto &[path, content] : m_streams) {
         QStringList parts = path.split(QLatin1Char('/'));
@@ -157,15 +252,15 @@ QByteArray Writer::finish() const
         node->streams[name] = content;
     }
 
-    GPtr<GsfOutput> memory(gsf_output_memory_new());
-    GPtr<GsfOutfile> outfile(gsf_outfile_msole_new(memory.get()));
+    GPtr<GsfOutput> memory(gsf().output_memory_new());
+    GPtr<GsfOutfile> outfile(gsf().outfile_msole_new(memory.get()));
     if (!outfile)
         throw CryptoError(Code::FileError, QStringLiteral("cannot create compound file"));
     writeNode(outfile.get(), root);
-    if (!gsf_output_close(GSF_OUTPUT(outfile.get())))
+    if (!gsf().output_close(reinterpret_cast<GsfOutput *>(outfile.get())))
         throw CryptoError(Code::FileError, QStringLiteral("cannot finish compound file"));
-    const gsf_off_t size = gsf_output_size(memory.get());
-    const guint8 *bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory.get()));
+    const gsf_off_t size = gsf().output_size(memory.get());
+    const guint8 *bytes = gsf().output_memory_get_bytes(reinterpret_cast<GsfOutputMemory *>(memory.get()));
     return QByteArray(reinterpret_cast<const char *>(bytes), static_cast<qsizetype>(size));
 }
 

@@ -24,6 +24,13 @@ namespace CompoundFile {
 // True when the bytes start with the compound file signature.
 bool hasSignature(const QByteArray &bytes);
 
+// Loads the compound-file library, which the first Reader or Writer loads
+// otherwise (it is not linked with the program): a program calls this on a
+// background thread at its start, so that its first save with a password
+// does not wait for the load. A library that cannot be loaded is left to the
+// first Reader or Writer, which throws CryptoError(FileError).
+void loadAhead();
+
 class Reader
 {
 public:

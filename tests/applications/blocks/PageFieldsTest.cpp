@@ -121,13 +121,14 @@ TEST(PageFields, theWriterRowsMarkTheTickAndTheListInTheirShapesAndWriteNoRowFor
     EXPECT_EQ(rows[1].source(bag), u"2");
 }
 
-TEST(PageFields, aRingedTickRingsItsShapeWhenSetAndAnAmountLeavesItsBoxesEmptyWhenLongerWhereATextIsCut)
+TEST(PageFields, aRingedTickRingsItsShapeWhenSetAndAnAmountLongerThanItsBoxesIsRefusedByNameWhereATextIsCut)
 {
     using namespace kit::fields;
     const std::vector<kit::PageField<Bag>> fields = {
         ringTick<Bag>(u"chkForLife", u"終身", {10, 20, 60, 22}, 5, kit::FieldState::Locked, &Bag::forLife,
                       &Bag::setForLife, u"picForLife"),
-        amount<Bag>(u"txtAmount", {170, 20, 40, 22}, 7, Right, &Bag::amount, &Bag::setAmount, Amounts, 3),
+        amount<Bag>(u"txtAmount", {170, 20, 40, 22}, 7, Right, &Bag::amount, &Bag::setAmount, Amounts, 3,
+                    u"給付金日額"),
         text<Bag>(u"txtAge", {220, 20, 30, 22}, 8, Centre, &Bag::age, &Bag::setAge, Ages, 2),
     };
     const kit::Rows<Bag> rows = kit::fieldRows<Bag>(fields);
@@ -136,9 +137,17 @@ TEST(PageFields, aRingedTickRingsItsShapeWhenSetAndAnAmountLeavesItsBoxesEmptyWh
     EXPECT_EQ(rows[0].shape, u"picForLife");
     EXPECT_EQ(rows[0].fixedBox, 1);
     EXPECT_EQ(rows[1].rule, kit::Rule::RightBoxes);
-    EXPECT_EQ(rows[1].right, kit::RightFit::EmptyWhenLonger);
+    EXPECT_EQ(rows[1].right, kit::RightFit::Refuse);
     EXPECT_EQ(rows[1].count, 3);
     EXPECT_EQ(rows[2].right, kit::RightFit::Cut);
+    // The writer's caller asks the rows before the run: the longer amount is named, the text is not.
+    Bag bag;
+    bag.setAmount(QStringLiteral("1200"));
+    bag.setAge(QStringLiteral("12345"));
+    const QString refusal = kit::refusalOf(rows, bag, QStringLiteral("申込書"));
+    EXPECT_TRUE(refusal.contains(u"給付金日額")) << refusal.toStdString();
+    bag.setAmount(QStringLiteral("120"));
+    EXPECT_TRUE(kit::refusalOf(rows, bag, QStringLiteral("申込書")).isEmpty());
     // On the screen both are the same locked text box of as many characters.
     const std::vector<platform::ui::ControlSpec> controls = fieldControls<Bag>(u"pnlPage2", fields);
     ASSERT_EQ(controls.size(), 3u);

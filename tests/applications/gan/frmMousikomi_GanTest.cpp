@@ -17,6 +17,7 @@
 
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/Shape.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
@@ -155,6 +156,24 @@ TEST_F(GanForm, opensWithTheDesignsBenefitsRiderAndPaymentAndTheProxyPairOpen)
         platform::ui::saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("application-gan.png"))));
 }
 
+// The printed unit beside each benefit box is the unit of the value the box
+// holds: the basic benefit is the main sum in 万円 ("50" is 50万, not 500万),
+// the daily hospital benefit the thousands of yen.
+TEST_F(GanForm, theUnitPrintedBesideEachBenefitIsTheUnitOfItsValue)
+{
+    openFor(design());
+    const auto &w = form().productControls();
+    const auto unitBeside = [](const QWidget *box) {
+        for (const kit::PrintedText &p : ganPage2Paper()) {
+            if (p.ink == kit::Ink::Codes && p.y == box->y() && p.x >= box->x() + box->width())
+                return QString::fromUtf16(p.text);
+        }
+        return QString();
+    };
+    EXPECT_EQ(unitBeside(w.txtKihonkyuhukingaku), QStringLiteral("万円"));
+    EXPECT_EQ(unitBeside(w.txtKannyuuinkyuhukingaku), QStringLiteral("千円"));
+}
+
 struct RiderCase
 {
     const char *name;
@@ -232,22 +251,21 @@ TEST_F(GanForm, aResetEmptiesTheAmountsAndTakesThemFromTheDesignAgain)
 class GanFromCoverageScreen : public GanForm
 {
 protected:
-    frmHosyou &priced(const QString &relationship)
+    frmHosyou &priced(const QString &relationship, const QString &sum = QStringLiteral("50"))
     {
         frmHosyou &s = open();
         enterCustomer(QStringLiteral("昭和"), QStringLiteral("50"));
         choose(s.controls().cbZokugara, relationship);
         typeInto(s.controls().txtName, QStringLiteral("山田花子"));
         typeInto(s.controls().txtNameKana, QStringLiteral("ﾔﾏﾀﾞﾊﾅｺ"));
-        enterDesign(
-            {{kProduct, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), QStringLiteral("50")},
-             // The product asks for its carcinoma-in-situ rider.
-             {QStringLiteral("上皮内新生物治療給付特約"), QStringLiteral("基本型"), QStringLiteral("10年"),
-              QStringLiteral("10年"), QStringLiteral("50")},
-             {QStringLiteral("ガン入院給付特約"), QStringLiteral("基本型"), QStringLiteral("10年"),
-              QStringLiteral("10年"), QStringLiteral("15000")},
-             {QStringLiteral("ガン先進医療給付特約(12)"), QStringLiteral("基本型"), QStringLiteral("10年"),
-              QStringLiteral("10年"), QStringLiteral("10000")}});
+        enterDesign({{kProduct, QStringLiteral("基本型"), QStringLiteral("10年"), QStringLiteral("10年"), sum},
+                     // The product asks for its carcinoma-in-situ rider.
+                     {QStringLiteral("上皮内新生物治療給付特約"), QStringLiteral("基本型"), QStringLiteral("10年"),
+                      QStringLiteral("10年"), QStringLiteral("50")},
+                     {QStringLiteral("ガン入院給付特約"), QStringLiteral("基本型"), QStringLiteral("10年"),
+                      QStringLiteral("10年"), QStringLiteral("15000")},
+                     {QStringLiteral("ガン先進医療給付特約(12)"), QStringLiteral("基本型"), QStringLiteral("10年"),
+                      QStringLiteral("10年"), QStringLiteral("10000")}});
         pressF8();
         EXPECT_NE(s.controls().lbHokenSum->text(), QStringLiteral("0"))
             << (messages.count() ? messages.last().text.toStdString() : std::string());
@@ -330,5 +348,84 @@ TEST_F(GanFromCoverageScreen, aChildsApplicationIsPrintedAsOneJobOfFourSheets)
     EXPECT_EQ(book.Sheets().Count(), 4);
     book.Close(false);
 }
+
+// The product's largest basic benefit, 100万, is entered on the coverage
+// screen, shows whole on the entry form and prints one digit a box in the
+// application's three boxes.
+TEST_F(GanFromCoverageScreen, theLargestBasicBenefitPrintsInItsThreeBoxes)
+{
+    platform::print::doubles::RecordingPrintSink sink;
+    platform::print::ScopedPrintSink sinkGuard{sink};
+    platform::excel::testing::ScopedFakeRenderer renderer;
+    frmHosyou &s = priced(QStringLiteral("子"), QStringLiteral("100"));
+    throughTheDoor(s, [this](frmMousikomi_Gan &f) {
+        EXPECT_EQ(f.productControls().txtKihonkyuhukingaku->text(), QStringLiteral("100"));
+        messages.addAnswer(MsgAnswer::OK);
+        printControl([](frmMousikomi_PrintCtrl &control) { control.controls().cmdPrint->click(); });
+        windowMouse::click(f.controls().chkOutput, Qt::LeftButton);
+    });
+    ASSERT_EQ(sink.jobs().size(), 1u);
+    EXPECT_EQ(messages.shown().back().text, QStringLiteral("帳票を出力しました。"));
+    platform::excel::Application app;
+    platform::excel::Workbook &book = app.Workbooks().Open(mousikomiWorkFile(), platform::settings::workbookPassword());
+    for (const QString &sheet : {QStringLiteral("ガン治療保険"), QStringLiteral("保険契約者控")}) {
+        QStringList boxes;
+        for (int box = 1; box <= 3; ++box)
+            boxes << book.Sheets(sheet)
+                         .Shapes(QStringLiteral("txtkihonkyuuhukingaku%1").arg(box))
+                         .TextFrame()
+                         .Characters()
+                         .Text();
+        EXPECT_EQ(boxes, (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}))
+            << sheet.toStdString();
+    }
+    book.Close(false);
+}
+
+// An amount longer than the boxes the paper has for it is told by name when
+// the operator prints, and nothing is printed or written.
+struct RefusedCase
+{
+    const char *name;
+    const char16_t *sum;
+    const char16_t *total;
+    const char16_t *refusal;
+};
+void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
+
+class GanRefusedAmount : public GanFromCoverageScreen, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+TEST_P(GanRefusedAmount, isToldByNameAndNothingIsPrinted)
+{
+    const RefusedCase &c = GetParam();
+    platform::print::doubles::RecordingPrintSink sink;
+    platform::print::ScopedPrintSink sinkGuard{sink};
+    platform::excel::testing::ScopedFakeRenderer renderer;
+    auto info = design();
+    info->setHokenSum(0, QString::fromUtf16(c.sum));
+    info->setSyokaiSum(QString::fromUtf16(c.total));
+    info->setHokenTot(QString::fromUtf16(c.total));
+    openFor(std::move(info));
+    printControl([](frmMousikomi_PrintCtrl &control) { control.controls().cmdPrint->click(); });
+    windowMouse::click(form().controls().chkOutput, Qt::LeftButton);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown().back().text, QString::fromUtf16(c.refusal));
+    EXPECT_EQ(messages.shown().back().title, QStringLiteral("帳票出力失敗"));
+    EXPECT_TRUE(sink.jobs().empty());
+    EXPECT_FALSE(QFileInfo::exists(mousikomiWorkFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GanRefusedAmount,
+    ::testing::Values(
+        RefusedCase{
+            "aBasicBenefitOfFourDigits", u"1,000", u"2,345",
+            u"基本給付金額「1000」は申込書の3桁の欄に記入できません。\n申込書はハンド申込書を使用してください。"},
+        RefusedCase{
+            "aPremiumOfTenDigits", u"50", u"1,234,567,890",
+            u"合計保険料「1234567890」は申込書の9桁の欄に記入できません。\n申込書はハンド申込書を使用してください。"}),
+    [](const auto &c) { return std::string(c.param.name); });
 
 } // namespace

@@ -52,7 +52,7 @@ QStringList split(const char16_t *cells)
 
 // --- box rows ---------------------------------------------------------------
 
-enum class Kind { Left, LeftExact, LeftAtMost, Right, RightOrEmpty, FromRight };
+enum class Kind { Left, LeftExact, LeftAtMost, Right, RightOrEmpty, Refuse, FromRight };
 
 struct BoxCase
 {
@@ -82,6 +82,7 @@ TEST_P(BoxRows, writeEachCharacterIntoItsBox)
     case Kind::LeftAtMost: kit::writeLeftBoxes(*sheet, base, text, c.count, kit::LeftFit::AtMost); break;
     case Kind::Right: kit::writeRightBoxes(*sheet, base, text, c.count, kit::RightFit::Cut); break;
     case Kind::RightOrEmpty: kit::writeRightBoxes(*sheet, base, text, c.count, kit::RightFit::EmptyWhenLonger); break;
+    case Kind::Refuse: kit::writeRightBoxes(*sheet, base, text, c.count, kit::RightFit::Refuse); break;
     case Kind::FromRight: kit::writeBoxesFromRight(*sheet, base, text, c.count); break;
     }
     EXPECT_EQ(boxes(base, c.count), split(c.expected));
@@ -107,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxCase{"rightOrEmptyFitsExactly", Kind::RightOrEmpty, 7, u"1234567", u"1|2|3|4|5|6|7"},
                     BoxCase{"rightOrEmptyLongerLeavesAllEmpty", Kind::RightOrEmpty, 7, u"12345678", u"||||||"},
                     BoxCase{"rightOrEmptyBlankLeavesAllEmpty", Kind::RightOrEmpty, 7, u"  ", u"||||||"},
+                    BoxCase{"refuseShortAmountRightAligned", Kind::Refuse, 7, u"50", u"|||||5|0"},
+                    BoxCase{"refuseBlankLongerThanTheRowLeavesAllEmpty", Kind::Refuse, 7, u"        ", u"||||||"},
+                    BoxCase{"refuseBlankLeavesAllEmpty", Kind::Refuse, 7, u"  ", u"||||||"},
                     BoxCase{"fromRightOneDigitYear", Kind::FromRight, 2, u"5", u"|5"},
                     BoxCase{"fromRightTwoDigitYear", Kind::FromRight, 2, u"25", u"2|5"},
                     BoxCase{"fromRightCapitalRightAligned", Kind::FromRight, 7, u"1200", u"|||1|2|0|0"},
@@ -139,6 +143,8 @@ TEST_F(BoxKit, anAmountRowRefusesADigitMoreThanItsBoxes)
     const QString paper = QStringLiteral("申込書");
     const Amount fits{QStringLiteral("1234567")};
     EXPECT_EQ(kit::refusalOf(rows, fits, paper), QString());
+    // Blanks, however many, are no amount: nothing to refuse.
+    EXPECT_EQ(kit::refusalOf(rows, Amount{QStringLiteral("        ")}, paper), QString());
     kit::fill(*sheet, rows, fits);
     EXPECT_EQ(boxes(QStringLiteral("txtAmount"), 7), split(u"1|2|3|4|5|6|7"));
 

@@ -304,9 +304,13 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
     };
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;
+    // The spoilt workbooks below are written with the samples that fit, as an
+    // amount longer than its boxes is refused.
+    std::vector<Sample> samples;
     for (const WriterRow &row : rows) {
         const QString name = QString::fromLatin1(row.name);
         const Sample sample = fittedSample(row);
+        samples.push_back(sample);
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
         ASSERT_TRUE(row.write(app, book.Name(), row.choice, sample)) << row.name;
@@ -328,7 +332,7 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
     {
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
-        ASSERT_TRUE(rows[0].write(app, book.Name(), 1, [](int) { return QStringLiteral("12345"); }));
+        ASSERT_TRUE(rows[0].write(app, book.Name(), 1, samples[0]));
         book.deleteSheetsLike(QStringLiteral("Sheet*"));
         book.Sheets(1).Unprotect(password);
         platform::excel::Shape moved = book.Sheets(1).Shapes(QStringLiteral("txtkeiyakusyayubin1"));
@@ -346,7 +350,7 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
                             const std::function<void(platform::excel::Worksheet &)> &spoil) {
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
-        ASSERT_TRUE(row.write(app, book.Name(), 1, [](int) { return QStringLiteral("12345"); }));
+        ASSERT_TRUE(row.write(app, book.Name(), 1, samples[std::size_t(&row - rows)]));
         book.deleteSheetsLike(QStringLiteral("Sheet*"));
         book.Sheets(1).Unprotect(password);
         spoil(book.Sheets(1));

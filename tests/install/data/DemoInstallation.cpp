@@ -12,12 +12,18 @@ DemoInstallation::DemoInstallation()
 
 DemoInstallation::DemoInstallation(const install::DataSource &source)
     : m_root(m_dir.path())
+    , m_source(source)
+{
+    update();
+}
+
+void DemoInstallation::update() const
 {
     install::BuildOptions options;
     options.sourceDir = QStringLiteral(PLENORA_SOURCE_DIR "/install");
     options.systemMdbPassword = QString::fromLatin1(kSystemPassword);
     options.registeredSources = false;
-    options.sources = {source};
+    options.sources = {m_source};
     install::InstallationBuilder::build(m_root, options);
 }
 

@@ -21,6 +21,8 @@ public:
     explicit DemoInstallation(const install::DataSource &source);
 
     const QString &root() const { return m_root; }
+    // The same build again over the installation, as an update builds.
+    void update() const;
     // The database of a category (and product code); opened once, kept open.
     platform::db::Database &database(const QString &category, const QString &productCode = QString());
     // The path and password of a category as T_SYSTEM holds them.
@@ -29,5 +31,6 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_root;
+    install::DataSource m_source;
     std::map<std::pair<QString, QString>, platform::db::Database> m_open;
 };

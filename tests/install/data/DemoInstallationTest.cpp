@@ -1,11 +1,13 @@
 #include "DemoInstallation.h"
 
 #include "install/generator/DemoData.h"
+#include "install/generator/GroupDesigns.h"
 #include "platform/ui/Seams.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 
 #include <map>
@@ -240,6 +242,26 @@ QStringList dump(DemoInstallation &inst)
         }
     }
     return out;
+}
+
+// The hand-over file of the demo's group design comes with a fresh
+// installation; an update keeps the one the user's workbooks wrote since.
+TEST(DemoInstallation, anUpdateKeepsTheHandOverFileTheUserHasAndAFreshOneGetsTheDemos)
+{
+    DemoInstallation installation(&install::writeGroupDesigns);
+    QFile handOver(installation.root() + QStringLiteral("/OTHER/APPMULTIPLE.ini"));
+    ASSERT_TRUE(handOver.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(handOver.readAll().contains("[DAIHYOUMOUSIKOMI]"));
+    handOver.close();
+    const QByteArray users = "[DAIHYOUMOUSIKOMI]\r\nKINDNAME=the user's own hand-over\r\n";
+    ASSERT_TRUE(handOver.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    handOver.write(users);
+    handOver.close();
+
+    installation.update();
+
+    ASSERT_TRUE(handOver.open(QIODevice::ReadOnly));
+    EXPECT_EQ(handOver.readAll(), users);
 }
 
 TEST(DemoInstallation, twoBuildsGiveEqualDumpsOfEveryTable)

@@ -283,6 +283,19 @@ TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
         EXPECT_EQ(d.controls().txtKeyword->text(), "");
         EXPECT_TRUE(d.isVisible());
 
+        // Half of a surrogate pair, left by a paste the box could not check:
+        // the message is about the name, and nothing is stored.
+        const QString halfPair = QStringLiteral("山田") + QChar(0xD83D) + QStringLiteral("様");
+        d.controls().txtKeyword->setText(halfPair);
+        const std::size_t shown = messages.count();
+        click(d.controls().btnSave);
+        ASSERT_EQ(messages.count(), shown + 1);
+        EXPECT_EQ(messages.last().text,
+                  "保存名に使えない文字（貼り付けた文字の一部など）が含まれています。保存名を入力し直してください。");
+        EXPECT_EQ(d.controls().txtKeyword->text(), halfPair);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.actionMode(), DesignStorageDialog::Save);
+
         // An existing name asks; Cancel keeps the stored design and the dialog.
         d.controls().txtKeyword->setText(QStringLiteral("　") + demo + u' ');
         messages.addAnswer(MsgAnswer::Cancel);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -11,9 +12,12 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace platform::fs;
 
@@ -251,6 +255,121 @@ TEST_F(SafeFile, aRootRunLeavesTheFileToItsOwnerWhoseNextSaveIsKept)
     EXPECT_EQ(content(p), "by its owner");
     EXPECT_EQ(owner(p), (Owner{UserA, UserA, 0644}));
     EXPECT_EQ(helperFiles(p), QStringList());
+}
+
+// Two real accounts of the user database (the group's rights are asked of it), made
+// for the test and removed after it, with their shared group: A owns the files, B is
+// the other member.
+class SafeFileWithAccounts : public SafeFile
+{
+protected:
+    void SetUp() override
+    {
+        SafeFile::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString tag = QStringLiteral("plfs%1").arg(::getpid());
+        m_group = tag + u'g';
+        m_share = tag + u's';
+        m_users = {tag + u'a', tag + u'b'};
+        if (QStandardPaths::findExecutable(QStringLiteral("useradd"),
+                                           {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")})
+                .isEmpty())
+            GTEST_SKIP() << "the tests with two real accounts need useradd and groupadd";
+        ASSERT_TRUE(admin(QStringLiteral("groupadd"), {m_group}));
+        ASSERT_TRUE(admin(QStringLiteral("groupadd"), {m_share}));
+        for (const QString &user : std::as_const(m_users))
+            ASSERT_TRUE(
+                admin(QStringLiteral("useradd"),
+                      {QStringLiteral("-M"), QStringLiteral("-N"), QStringLiteral("-g"), m_group, QStringLiteral("-G"),
+                       m_share, QStringLiteral("-s"), QStringLiteral("/usr/sbin/nologin"), user}));
+        m_a = ::getpwnam(qPrintable(m_users[0]))->pw_uid;
+        m_b = ::getpwnam(qPrintable(m_users[1]))->pw_uid;
+        m_g = ::getgrnam(qPrintable(m_group))->gr_gid;
+        m_s = ::getgrnam(qPrintable(m_share))->gr_gid;
+    }
+
+    void TearDown() override
+    {
+        for (const QString &user : std::as_const(m_users))
+            admin(QStringLiteral("userdel"), {user});
+        for (const QString &group : {m_share, m_group}) {
+            if (!group.isEmpty())
+                admin(QStringLiteral("groupdel"), {group});
+        }
+        SafeFile::TearDown();
+    }
+
+    // Runs an account tool, again while another process holds the user database's lock.
+    static bool admin(const QString &tool, const QStringList &args)
+    {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const int rc = QProcess::execute(tool, args);
+            if (rc == 0)
+                return true;
+            // 10: the user database is locked by another process.
+            if (rc != 10 && rc != 1)
+                return false;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    static QByteArray acl(const QString &p)
+    {
+        QProcess getfacl;
+        getfacl.start(QStringLiteral("getfacl"), {QStringLiteral("-c"), QStringLiteral("-n"), p});
+        getfacl.waitForFinished();
+        return getfacl.readAllStandardOutput();
+    }
+
+    QString m_group, m_share;
+    QStringList m_users;
+    uid_t m_a = 0, m_b = 0;
+    gid_t m_g = 0, m_s = 0;
+};
+
+// A file shared by its access list, as the access-control-list tool shares it
+// (permset /T /E /G user:F gives the other account an entry of its own; the mode's
+// group bits then show the list's mask): after the other member's save the owner
+// still reads and saves it, and each save after that keeps both; a stranger gains
+// nothing.
+TEST_F(SafeFileWithAccounts, aFileSharedByItsAccessListStaysBothMembersAfterEachSave)
+{
+    struct Case
+    {
+        const char *name;
+        QString entry; // setfacl -m
+    };
+    const Case cases[] = {
+        {"shared with the other account by name", QStringLiteral("u:%1:rwx").arg(m_b)},
+        {"shared with a group both are in", QStringLiteral("g:%1:rw").arg(m_s)},
+    };
+    const QString dir = folder(QStringLiteral("shared"), Root, m_g, 02775);
+    const QString p = dir + QStringLiteral("/APPMULTIPLE.ini");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        file(p, "the owner's", m_a, m_g, 0600);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"), {QStringLiteral("-m"), c.entry, p}), 0);
+        const QList<gid_t> groups{m_g, m_s};
+        for (const auto &[saver, text] : {std::pair{m_b, "B's"}, std::pair{m_a, "A's"}, std::pair{m_b, "B again"}}) {
+            SCOPED_TRACE(text);
+            const HelperRun saved = save(saver, m_g, groups, p, text);
+            ASSERT_EQ(saved.exitCode, 0) << saved.err.constData() << acl(p).constData();
+            for (const uid_t member : {m_a, m_b}) {
+                const HelperRun read = run(member, m_g, groups, {QStringLiteral("read"), p});
+                EXPECT_EQ(read.exitCode, 0) << member << ": " << read.err.constData() << acl(p).constData();
+                EXPECT_EQ(read.out, QByteArray(text)) << member << "\n" << acl(p).constData();
+            }
+            // Nobody else: the others' entry stays empty.
+            EXPECT_NE(run(UserC, Others, {}, {QStringLiteral("read"), p}).exitCode, 0) << acl(p).constData();
+            EXPECT_EQ(helperFiles(p), QStringList());
+        }
+        // And the owner saves again after all of it.
+        const HelperRun last = save(m_a, m_g, groups, p, "last");
+        EXPECT_EQ(last.exitCode, 0) << last.err.constData() << acl(p).constData();
+        QFile::remove(p);
+    }
 }
 
 // Members of a group-shared installation save each other's files: each save puts a

@@ -129,12 +129,19 @@ TEST_F(IntentionFlags, refusesWhenTheWorkTablesCannotBeRead)
               refusal(QStringLiteral("作業テーブルを読めないため、意向確認書の確認項目を取得できません。")));
 }
 
-TEST_F(IntentionFlags, leavesTheFlagsForAToolIdWithoutLines)
+// A tool id without lines (a hand-over of a design the work tables do not
+// hold) has no items to show: refused naming the design, the flags left as
+// they were.
+TEST_F(IntentionFlags, refusesAToolIdWithoutLinesNamingIt)
 {
+    matrix(QStringLiteral("CS3"), {0, 0, 0, 1, 0, 0});
     IkouFlags flags{true, false, false, false, false, false};
-    EXPECT_TRUE(F_GetIkouHaakuFlags(flags, QStringLiteral("MKT9999")));
+    EXPECT_FALSE(F_GetIkouHaakuFlags(flags, QStringLiteral("MKT9999")));
     EXPECT_EQ(flags, (IkouFlags{true, false, false, false, false, false}));
-    EXPECT_EQ(m_box.count(), 0u);
+    ASSERT_EQ(m_box.count(), 1u);
+    EXPECT_EQ(m_box.last().text,
+              refusal(QStringLiteral("設計番号：MKT9999\nこの設計の商品が作業テーブルにありません。")));
+    EXPECT_EQ(m_box.last().title, QStringLiteral("意向確認書出力エラー"));
 }
 
 } // namespace

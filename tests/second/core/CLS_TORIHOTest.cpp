@@ -10,6 +10,7 @@
 #include "platform/excel/Shape.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/testing/HostilePackages.h"
 #include "platform/excel/testing/RealClient.h"
 #include "platform/settings/Settings.h"
 
@@ -165,6 +166,39 @@ TEST_F(HandlingReportWorkbook, failsWithoutATemplateOrATarget)
     EXPECT_FALSE(filledRecord().MakeExcelToriho(m_app, m_target));
     EXPECT_EQ(m_app.Workbooks(m_target).Sheets().Count(), 1);
 }
+
+// A template in the report's place that the workbook limits let through but that
+// costs the most they allow (anyone of a group-shared installation may write
+// TEMPLATE): the writer fails at once, as its failure box then says, and leaves the
+// target as it was.
+class HandlingReportHostileTemplate : public HandlingReportWorkbook,
+                                      public testing::WithParamInterface<excel::testing::HostilePackage>
+{
+};
+
+TEST_P(HandlingReportHostileTemplate, failsTheWriterLeavingTheTargetAlone)
+{
+    {
+        QFile hostile(templatePath());
+        ASSERT_TRUE(hostile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        hostile.write(GetParam().make());
+    }
+    EXPECT_FALSE(filledRecord().MakeExcelToriho(m_app, m_target));
+    EXPECT_EQ(m_app.Workbooks(m_target).Sheets().Count(), 1);
+    EXPECT_EQ(m_app.Workbooks().Count(), 1); // the template is closed
+}
+
+std::vector<excel::testing::HostilePackage> hostileTemplatesThatOpen()
+{
+    std::vector<excel::testing::HostilePackage> open;
+    for (const excel::testing::HostilePackage &h : excel::testing::hostilePackages())
+        if (!h.refusal)
+            open.push_back(h);
+    return open;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HandlingReportHostileTemplate, testing::ValuesIn(hostileTemplatesThatOpen()),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // The real client: the saved workbook opens only with the workbook password,
 // and LibreOffice's rendering shows the report's texts.

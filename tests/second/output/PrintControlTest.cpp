@@ -377,16 +377,33 @@ TEST_F(PrintControl, refusesA0cvPremiumLongerThanItsNineBoxesNamingIt)
     }
 }
 
-// A product of the design without its check items refuses the intention
-// sheet: the operator is told which, and the run does not report the
-// workbook as written.
-TEST_F(PrintControl, anIntentionSheetShortOfAProductsItemsIsRefusedNamingIt)
+// An intention sheet short of items is refused: a product of the design
+// without its matrix row, or a hand-over whose design the work tables do not
+// hold (its products, and so their items, unknown). The operator is told
+// which, and the run does not report the workbook as written.
+struct ShortIntentionCase
 {
+    const char *name;
+    const char *spoil; // SQL run on the work tables; "?" is the hand-over's MKTNO
+    const char16_t *named;
+};
+
+class ShortIntention : public PrintControl, public testing::WithParamInterface<ShortIntentionCase>
+{
+};
+
+TEST_P(ShortIntention, isRefusedNamingWhatIsMissing)
+{
+    const ShortIntentionCase &c = GetParam();
     start(QStringLiteral("WU1"));
     platform::excel::testing::ScopedFakeRenderer renderer;
     std::optional<platform::db::Database> work;
     ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(work, QStringLiteral("WorkTable"), QStringLiteral(" ")));
-    work->execute(QStringLiteral("DELETE FROM T_IkouHaakuMatrix WHERE SyohinCode = 'WU1'"));
+    const QString mktNo = session().g_GetFromIni->keyMktNo;
+    QVariantList arguments;
+    if (QString::fromLatin1(c.spoil).contains(u'?'))
+        arguments << mktNo;
+    work->execute(QString::fromLatin1(c.spoil), arguments);
     m_messages.addAnswer(MsgAnswer::OK);
     withDialog(1, [](frmMousikomi_PrintCtrl &control) {
         control.controls().chkIkou->setValue(1);
@@ -395,12 +412,21 @@ TEST_F(PrintControl, anIntentionSheetShortOfAProductsItemsIsRefusedNamingIt)
     QStringList texts;
     for (const auto &box : m_messages.shown())
         texts << box.text;
-    EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("商品コード：WU1"))) << texts.join(u'|').toStdString();
+    const QString named = QString::fromUtf16(c.named).replace(QStringLiteral("%MKTNO"), mktNo);
+    EXPECT_TRUE(texts.join(u'|').contains(named)) << texts.join(u'|').toStdString();
     EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("意向確認書は出力しません。")));
     EXPECT_FALSE(texts.contains(QStringLiteral("帳票を出力しました。"))) << texts.join(u'|').toStdString();
     EXPECT_TRUE(m_sink.jobs().empty());
     EXPECT_TRUE(m_messages.last().text.startsWith(QStringLiteral("帳票の出力に失敗しました。")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortIntention,
+    testing::Values(ShortIntentionCase{"aProductWithoutItsMatrixRow",
+                                       "DELETE FROM T_IkouHaakuMatrix WHERE SyohinCode = 'WU1'", u"商品コード：WU1"},
+                    ShortIntentionCase{"aDesignTheWorkTablesDoNotHold", "DELETE FROM T_SekkeiJyoho WHERE Id_Tool = ?",
+                                       u"設計番号：%MKTNO\nこの設計の商品が作業テーブルにありません。"}),
+    plenora::testing::CaseName());
 
 TEST_F(PrintControl, exportCopiesEachWorkFileAndACancelledDialogEndsSilently)
 {

@@ -1,0 +1,51 @@
+// The floor of the start to the menu: a bare Qt process that shows one
+// window, timed as the program's session times its menu (from the moment the
+// benchmark started the process, read from PLENORA_BENCH_STARTED_MS, to the
+// window shown, found by the same check after a pass of the event loop). It
+// loads the Qt libraries the program loads for its window and nothing else,
+// so what the program takes beyond it is the program's own start.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+#include <unistd.h>
+
+namespace {
+
+double nowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    bool started = false;
+    const double start = qEnvironmentVariable("PLENORA_BENCH_STARTED_MS").toDouble(&started);
+    if (!started) {
+        std::printf("failed no start time\n");
+        return 2;
+    }
+    std::printf("floor_loaded %.3f\n", nowMs() - start);
+    QApplication app(argc, argv);
+    std::printf("floor_application %.3f\n", nowMs() - start);
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    QTimer::singleShot(0, [&] {
+        if (!window.isVisible()) {
+            std::printf("failed no window\n");
+            ::_exit(2);
+        }
+        std::printf("floor %.3f\n", nowMs() - start);
+        std::fflush(stdout);
+        ::_exit(0);
+    });
+    return app.exec();
+}

@@ -1,0 +1,183 @@
+#include "platform/db/KeptKeys.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::db {
+
+namespace {
+
+constexpr qsizetype HexKeyLength = 64;
+constexpr qsizetype CheckLength = 16;
+
+bool isHex(const QByteArray &text, qsizetype length)
+{
+    if (text.size() != length)
+        return false;
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+QByteArray checkOf(const QByteArray &name, const QByteArray &hexKey)
+{
+    return QCryptographicHash::hash(name + ' ' + hexKey, QCryptographicHash::Sha256).toHex().left(CheckLength);
+}
+
+// A folder or file of this user's alone: owned by the effective user, and,
+// for the folder, writable by nobody else; for the file, no rights for
+// anybody else at all.
+bool isPrivate(int fd, bool folder)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())
+        return false;
+    if (folder)
+        return S_ISDIR(st.st_mode) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return S_ISREG(st.st_mode) && (st.st_mode & 077) == 0;
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+KeptKeys::KeptKeys(const QString &folder)
+    : m_folder(folder)
+{
+}
+
+QString KeptKeys::userFolder()
+{
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache)) {
+        const QString home = QDir::homePath();
+        if (home.isEmpty() || home == QDir::rootPath())
+            return {};
+        cache = home + QStringLiteral("/.cache");
+    }
+    return cache + QStringLiteral("/plenora");
+}
+
+int KeptKeys::openFolder(bool create) const
+{
+    if (m_folder.isEmpty() || !QDir::isAbsolutePath(m_folder))
+        return -1;
+    const QByteArray path = QFile::encodeName(m_folder);
+    if (create) {
+        const qsizetype slash = path.lastIndexOf('/');
+        if (slash > 0)
+            ::mkdir(path.left(slash).constData(), 0700);
+        ::mkdir(path.constData(), 0700);
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (!isPrivate(fd, true)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void KeptKeys::load()
+{
+    m_loaded = true;
+    const Descriptor folder(openFolder(false));
+    if (folder.get() < 0)
+        return;
+    const Descriptor file(::openat(folder.get(), FileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0 || !isPrivate(file.get(), false))
+        return;
+    QByteArray bytes;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, got);
+        if (bytes.size() > 2 * MaxBytes)
+            break;
+    }
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3 || !isHex(fields[0], HexKeyLength) || !isHex(fields[1], HexKeyLength)
+            || fields[2] != checkOf(fields[0], fields[1]))
+            continue;
+        m_keys.insert(fields[0], fields[1]);
+    }
+}
+
+std::optional<QByteArray> KeptKeys::find(const QByteArray &name)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_loaded)
+        load();
+    const auto it = m_keys.constFind(name);
+    if (it == m_keys.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void KeptKeys::keep(const QByteArray &name, const QByteArray &hexKey)
+{
+    if (!isHex(name, HexKeyLength) || !isHex(hexKey, HexKeyLength))
+        return;
+    std::lock_guard lock(m_mutex);
+    if (!m_loaded)
+        load();
+    if (m_keys.value(name) == hexKey)
+        return;
+    const Descriptor folder(openFolder(true));
+    if (folder.get() < 0)
+        return;
+    const Descriptor file(::openat(folder.get(), FileName, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file.get() < 0 || !isPrivate(file.get(), false))
+        return;
+    struct stat st
+    {
+    };
+    if (::fstat(file.get(), &st) != 0 || st.st_size >= MaxBytes)
+        return;
+    // A file that ends in a line cut short by a killed run gets a new line
+    // first, so the key's own line stays whole.
+    QByteArray line = name + ' ' + hexKey + ' ' + checkOf(name, hexKey) + '\n';
+    if (st.st_size > 0) {
+        char last = '\n';
+        if (::pread(file.get(), &last, 1, st.st_size - 1) == 1 && last != '\n')
+            line.prepend('\n');
+    }
+    if (::write(file.get(), line.constData(), size_t(line.size())) == line.size())
+        m_keys.insert(name, hexKey);
+}
+
+} // namespace platform::db

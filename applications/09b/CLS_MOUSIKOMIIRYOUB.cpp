@@ -1,7 +1,7 @@
 #include "applications/09b/CLS_MOUSIKOMIIRYOUB.h"
 
 #include "applications/09b/CLS_MOUSIKOMIIRYOUBHENSYU.h"
-#include "applications/09b/IRyouBContractFields.h"
+#include "applications/09b/IryouBContractFields.h"
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ExactRows.h"
 #include "writers/kit/TemplateJob.h"
@@ -60,7 +60,7 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
         payment.push_back(kit::picture<Bag>(
             sheet == Sheet::Main ? QStringLiteral("picCredit1") : QStringLiteral("picCredit2"), credit));
     // clang-format off
-    // The contract table, one row per field of the form's (IRyouBContractFields.h).
+    // The contract table, one row per field of the form's (IryouBContractFields.h).
     const kit::Rows<Bag> contracts = kit::fieldRows<Bag>(iryouBContractFields<Bag>());
     const kit::Rows<Bag> premiums = {
         amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal), u"合計保険料"),

@@ -7,7 +7,7 @@
 #include "applications/blocks/CompanyUsePage.h"
 #include "applications/blocks/FormTable.h"
 #include "applications/blocks/PageFieldControls.h"
-#include "applications/09b/IRyouBContractFields.h"
+#include "applications/09b/IryouBContractFields.h"
 #include "applications/blocks/SharedBlockControls.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"

@@ -7,7 +7,11 @@
 // - BM_PrintThroughTheService: the session's spreadsheet service already up
 //   (target ≤ 0.6 s, and ≤ 0.15 × the plain conversion with a new profile);
 // - BM_FirstPrintOfASession: the service started, then at once the print, as
-//   a user clicking 印刷 the moment the program is up (target ≤ 1.5 s);
+//   a user clicking 印刷 the moment the program is up (target ≤ 1.5 s): the
+//   print takes the plain command while the service starts;
+// - BM_FirstPrintWithTheServiceUp: a new service up and ready, then its first
+//   print (as fast as the later ones: the helper converted a workbook of its
+//   own before it said it was ready);
 // - BM_PrintWithThePlainCommand: no service, the plain command with its
 //   seeded profile (the fallback);
 // - BM_SideBySide: the service's print and `soffice --convert-to pdf` of the
@@ -220,7 +224,7 @@ void BM_PrintThroughTheService(benchmark::State &state)
     if (!prepared(state, fx))
         return;
     SpreadsheetService::start();
-    if (!fx.print()) { // the service up and warm
+    if (!SpreadsheetService::waitUntilReady(120000) || !fx.print()) { // the service up and warm
         state.SkipWithError(fx.failure().toStdString().c_str());
         return;
     }
@@ -241,6 +245,20 @@ void BM_FirstPrintOfASession(benchmark::State &state)
 }
 BENCHMARK(BM_FirstPrintOfASession)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void BM_FirstPrintWithTheServiceUp(benchmark::State &state)
+{
+    PrintFixture fx;
+    if (!prepared(state, fx))
+        return;
+    // A new service, up and ready, untimed; its first print timed.
+    timedPrints(state, fx, "first_print_ms", [] {
+        SpreadsheetService::stop();
+        SpreadsheetService::start();
+        SpreadsheetService::waitUntilReady(120000);
+    });
+}
+BENCHMARK(BM_FirstPrintWithTheServiceUp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_PrintWithThePlainCommand(benchmark::State &state)
 {
     PrintFixture fx;
@@ -255,7 +273,7 @@ void BM_SideBySide(benchmark::State &state)
     if (!prepared(state, fx))
         return;
     SpreadsheetService::start();
-    if (!fx.print() || !fx.plainConversion()) { // both warm
+    if (!SpreadsheetService::waitUntilReady(120000) || !fx.print() || !fx.plainConversion()) { // both warm
         state.SkipWithError("the first print or conversion failed");
         return;
     }

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -21,6 +22,40 @@ const QString kLockName = QStringLiteral(".lock");
 // which takes no time: it is stale once this old.
 constexpr qint64 kUnlockedAgeSeconds = 600;
 
+// The SIGTERM of a print: taken in while a print folder exists.
+int g_folders = 0;
+volatile sig_atomic_t g_terminating = 0;
+struct sigaction g_previous
+{
+};
+
+extern "C" void holdTermination(int) { g_terminating = 1; }
+
+void holdTerminationWhilePrinting()
+{
+    if (g_folders++ > 0)
+        return;
+    struct sigaction held
+    {
+    };
+    held.sa_handler = holdTermination;
+    sigemptyset(&held.sa_mask);
+    ::sigaction(SIGTERM, &held, &g_previous);
+}
+
+// The last print folder is gone: SIGTERM goes back to what it was and, when
+// one came meanwhile, takes its course now.
+void releaseTermination()
+{
+    if (--g_folders > 0)
+        return;
+    ::sigaction(SIGTERM, &g_previous, nullptr);
+    if (g_terminating) {
+        g_terminating = 0;
+        ::raise(SIGTERM);
+    }
+}
+
 int openLock(const QString &folder, int flags)
 {
     return ::open(QFile::encodeName(QDir(folder).filePath(kLockName)).constData(), flags | O_CLOEXEC, 0600);
@@ -29,6 +64,8 @@ int openLock(const QString &folder, int flags)
 } // namespace
 
 QString printFolderPrefix() { return QStringLiteral("plenora-print-"); }
+
+bool printTerminating() { return g_terminating != 0; }
 
 PrintFolder::PrintFolder()
 {
@@ -41,12 +78,14 @@ PrintFolder::PrintFolder()
                                          : print::fileWriteFailure(QDir::tempPath() + QStringLiteral("/x"), 1));
     }
     m_path = QFile::decodeName(pattern);
+    holdTerminationWhilePrinting();
     m_lock = openLock(m_path, O_RDWR | O_CREAT | O_EXCL);
     if (m_lock < 0 || ::flock(m_lock, LOCK_EX) != 0) {
         const int error = errno;
         if (m_lock >= 0)
             ::close(m_lock);
         QDir(m_path).removeRecursively();
+        releaseTermination();
         throw ExcelError(ExcelErrorCode::PrintFailed, QStringLiteral("print folder lock: ") + qt_error_string(error),
                          error == ENOSPC ? std::optional(print::OutputFailure::DiskFull) : std::nullopt);
     }
@@ -56,6 +95,7 @@ PrintFolder::~PrintFolder()
 {
     QDir(m_path).removeRecursively();
     ::close(m_lock);
+    releaseTermination();
 }
 
 QString PrintFolder::filePath(const QString &name) const { return QDir(m_path).filePath(name); }

@@ -10,7 +10,10 @@ namespace platform::excel {
 // removed when the print ends, however it ends. While the print runs the
 // folder holds a lock (an flock on ".lock"); a program that was killed while
 // printing loses the lock with its life, and the next program to start
-// removes such folders (removeStalePrintFolders).
+// removes such folders (removeStalePrintFolders). A SIGTERM while a print
+// folder exists is held until the print has unwound and its folder is gone
+// (printTerminating() tells the print's waits to stop at once); then the
+// signal takes its course.
 //
 //   PrintFolder folder;                     // PrintFailed (DiskFull…) when it cannot be made
 //   const QString copy = folder.filePath("print.xlsx");
@@ -36,6 +39,11 @@ private:
 int removeStalePrintFolders();
 // The print folders that removeStalePrintFolders would remove now.
 QStringList stalePrintFolders();
+
+// Whether a SIGTERM came while a print folder exists: the print's waits stop
+// as if the user had stopped them, and the signal takes its course once the
+// last print folder is removed.
+bool printTerminating();
 
 // The longest wait for the spreadsheet application to render one print: 45
 // seconds (a cold start on a busy machine takes some seconds, a conversion of

@@ -3,6 +3,7 @@
 // print sink with the job's printer, copies and collation.
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/OfficePipes.h"
 #include "platform/excel/OfficeProfile.h"
 #include "platform/excel/PrintFolder.h"
 #include "platform/excel/SpreadsheetProgram.h"
@@ -115,22 +116,36 @@ ExcelError cancelled()
 // profile and a killed run leaves nothing in the temporary folder. The wait is
 // bounded (renderTimeoutMs) and passes through the program's print wait, which
 // may let the user stop it.
-void renderWithCommand(const QString &program, const QString &workbook, const QString &folder)
+void renderWithCommand(const QString &program, const QString &workbook, const QString &folder, print::PrintWait &wait)
 {
-    const QString profile = QDir(folder).filePath(QStringLiteral("profile"));
+    // The profile's path holds a random part inside the owner-only print
+    // folder and goes to LibreOffice in its environment, not on its command
+    // line: nobody else can compute the name of its single-instance pipe and
+    // make LibreOffice hand its arguments to a listener of theirs.
+    const QString secret = privateProfileFolder(folder);
+    if (secret.isEmpty())
+        throw ExcelError(ExcelErrorCode::PrintFailed, QStringLiteral("no profile folder in the print folder"),
+                         print::fileWriteFailure(folder + QStringLiteral("/x"), 1));
+    const QString profile = QDir(secret).filePath(QStringLiteral("profile"));
     const QString tmp = QDir(folder).filePath(QStringLiteral("tmp"));
     seedOfficeProfile(profile, program);
     QDir().mkpath(tmp);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), tmp);
+    environment.insert(QStringLiteral("UserInstallation"), officeProfileUrl(profile));
+    // A LibreOffice that was ended leaves its pipe behind: removed with the run.
+    const struct RemovePipe
+    {
+        QString path;
+        ~RemovePipe() { removeDeadPipe(path); }
+    } pipe{officePipePath(singleInstancePipeName(officeProfileUrl(profile)))};
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(folder);
     process.setProcessEnvironment(environment);
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    process.start(program, {QStringLiteral("-env:UserInstallation=") + officeProfileUrl(profile),
-                            QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+    process.start(program, {QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
                             QStringLiteral("pdf"), QStringLiteral("--outdir"), folder, workbook});
     if (!process.waitForStarted())
         throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
@@ -138,7 +153,6 @@ void renderWithCommand(const QString &program, const QString &workbook, const QS
 
     QElapsedTimer clock;
     clock.start();
-    print::PrintWait &wait = print::printWait();
     while (!process.waitForFinished(kSliceMs) && process.state() != QProcess::NotRunning) {
         if (clock.elapsed() >= g_renderTimeoutMs) {
             endProcessGroup(process, group);
@@ -163,7 +177,7 @@ void renderWithCommand(const QString &program, const QString &workbook, const QS
 
 // Renders the workbook to a PDF beside it: through the session's spreadsheet
 // service when it runs, else with the plain command.
-QString renderPdf(const QString &workbook, const QString &folder)
+QString renderPdf(const QString &workbook, const QString &folder, print::PrintWait &wait)
 {
     const QString program = SpreadsheetProgram::executable();
     const QFileInfo programInfo(program);
@@ -171,8 +185,7 @@ QString renderPdf(const QString &workbook, const QString &folder)
         throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
 
     const QString pdf = QDir(folder).filePath(QFileInfo(workbook).completeBaseName() + QStringLiteral(".pdf"));
-    const SpreadsheetService::Result service =
-        SpreadsheetService::convert(workbook, pdf, g_renderTimeoutMs, print::printWait());
+    const SpreadsheetService::Result service = SpreadsheetService::convert(workbook, pdf, g_renderTimeoutMs, wait);
     switch (service.outcome) {
     case SpreadsheetService::Outcome::Converted:
         if (!QFileInfo(pdf).isFile())
@@ -185,14 +198,24 @@ QString renderPdf(const QString &workbook, const QString &folder)
         throw ExcelError(ExcelErrorCode::PrintFailed,
                          QStringLiteral("the spreadsheet service rendered no PDF: ") + service.detail.left(400),
                          print::OutputFailure::SpreadsheetFailed);
-    case SpreadsheetService::Outcome::Unavailable: renderWithCommand(program, workbook, folder); break;
+    case SpreadsheetService::Outcome::Unavailable: {
+        // A service start that was put off for this print goes on afterwards, however it ended.
+        const struct Resume
+        {
+            ~Resume() { SpreadsheetService::resumeAfterPlainPrint(); }
+        } resume;
+        renderWithCommand(program, workbook, folder, wait);
+        break;
+    }
     }
     QFile::setPermissions(pdf, ownerOnly);
     return pdf;
 }
 
-// The print wait lasts from the render to the hand-over of the job.
-class WaitGuard
+// The print wait lasts from the render to the hand-over of the job. A
+// SIGTERM that came meanwhile stops it as キャンセル would, so that the print
+// unwinds and removes its folder before the signal takes its course.
+class WaitGuard final : public print::PrintWait
 {
 public:
     explicit WaitGuard(print::PrintWait &wait)
@@ -200,9 +223,13 @@ public:
     {
         m_wait.begin(QStringLiteral("帳票を印刷しています。しばらくお待ちください。"));
     }
-    ~WaitGuard() { m_wait.end(); }
+    ~WaitGuard() override { m_wait.end(); }
     WaitGuard(const WaitGuard &) = delete;
     WaitGuard &operator=(const WaitGuard &) = delete;
+
+    void begin(const QString &) override {}
+    bool pass(int ms) override { return !printTerminating() && m_wait.pass(ms) && !printTerminating(); }
+    void end() override {}
 
 private:
     print::PrintWait &m_wait;
@@ -243,8 +270,8 @@ void Workbook::PrintOut(std::optional<int> copies, const QString &activePrinter,
     const PrintFolder folder;
     const QString workbook = folder.filePath(QStringLiteral("print.xlsx"));
     writePrivateFile(workbook, packageWithSheets(*this, selected));
-    const WaitGuard wait(print::printWait());
-    job.pdfPath = renderPdf(workbook, folder.path());
+    WaitGuard wait(print::printWait());
+    job.pdfPath = renderPdf(workbook, folder.path(), wait);
     try {
         print::printSink().print(job);
     } catch (const print::PrintError &e) {

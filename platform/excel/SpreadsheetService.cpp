@@ -1,6 +1,9 @@
 #include "platform/excel/SpreadsheetService.h"
 
+#include "platform/excel/OfficePipes.h"
 #include "platform/excel/OfficeProfile.h"
+#include "platform/excel/PrintFolder.h"
+#include "platform/excel/ServiceSlot.h"
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/excel/SpreadsheetServiceScript.h"
 #include "platform/print/PrintWait.h"
@@ -8,12 +11,17 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <cerrno>
@@ -22,7 +30,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -37,32 +44,17 @@ namespace {
 // Profile slots: one a running session; more sessions at once than this (the
 // main program and a few second programs) print with the plain command.
 constexpr int kSlots = 8;
-// How long a start may take before the session gives the service up.
+// How long a start may take, from the start, before the session gives the service up.
 constexpr int kStartMs = 30000;
 // The wait's slice: half watching the service, half handed to the print wait.
 constexpr int kSliceMs = 10;
 // How long the helper may take to end LibreOffice on a stop before it is killed.
 constexpr int kStopMs = 1500;
 
-const QFileDevice::Permissions ownerFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
 QString &configuredFolder()
 {
     static QString path;
     return path;
-}
-
-QString slotPath(int slot) { return QDir(SpreadsheetService::folder()).filePath(QStringLiteral("slot-%1").arg(slot)); }
-
-// A folder of this user only, not a link; made owner-only when new.
-bool privateFolder(const QString &path)
-{
-    ::mkdir(QFile::encodeName(path).constData(), 0700);
-    struct stat st
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-           && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 // The python that has Debian's uno module.
@@ -74,63 +66,60 @@ QString python()
     return QStandardPaths::findExecutable(QStringLiteral("python3"));
 }
 
-// Ends every process of this user whose command line names the slot (the
-// helper names its folder, LibreOffice its profile), as a killed session left
-// them. Their process group may be gone with its leader, so they are found by
-// name.
-void endProcessesOf(const QString &slot)
+bool isPrivateProfileName(const QString &name)
 {
-    const QByteArray path = QFile::encodeName(slot) + '/';
-    const QByteArray url = officeProfileUrl(QDir(slot).filePath(QStringLiteral("profile"))).toUtf8();
-    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &name : pids) {
-        bool number = false;
-        const pid_t pid = pid_t(name.toInt(&number));
-        if (!number || pid <= 1 || pid == ::getpid())
+    static const QString prefix = QStringLiteral("profile-");
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + 32)
+        return false;
+    for (const QChar c : QStringView(name).mid(prefix.size())) {
+        if (!(c.isDigit() || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
+
+// The slot's profile: in a folder of a random name that only this account can
+// see ("profile-<32 hex digits>", kept from session to session), so that no
+// other account can compute the name of LibreOffice's single-instance pipe.
+// Anything else of that kind, and the predictable "profile" of older programs,
+// is removed; a slot that had to be repaired gets a new one.
+QString slotProfile(const QString &slot, bool repaired)
+{
+    const QDir dir(slot);
+    QString kept;
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (name == QLatin1String("profile")) {
+            removeInPlace(dir.filePath(name));
+            continue;
+        }
+        if (!isPrivateProfileName(name))
             continue;
         struct stat st
         {
         };
-        if (::stat(QFile::encodeName(QStringLiteral("/proc/") + name).constData(), &st) != 0
-            || st.st_uid != ::geteuid())
-            continue;
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(name));
-        if (!cmdline.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = cmdline.readAll();
-        if (line.contains(path) || line.contains(url + '\0') || line.contains(url + '/'))
-            ::kill(pid, SIGKILL);
+        const bool sound = ::lstat(QFile::encodeName(dir.filePath(name)).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+                           && st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700;
+        if (!repaired && sound && kept.isEmpty())
+            kept = name;
+        else
+            removeInPlace(dir.filePath(name));
     }
+    const QString folder = kept.isEmpty() ? privateProfileFolder(slot, QStringLiteral("profile-")) : dir.filePath(kept);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("profile"));
 }
 
-// Cleans a slot whose lock the caller holds: LibreOffice's temporary folder is
-// gone and, when `findProcesses`, nothing a killed session left there runs any
-// more. True when there was something to clean.
-bool cleanSlot(const QString &slot, bool findProcesses)
+QString randomPipeName()
 {
-    const QString group = QDir(slot).filePath(QStringLiteral("group"));
-    const QString tmp = QDir(slot).filePath(QStringLiteral("tmp"));
-    const bool stale = QFileInfo::exists(group) || QFileInfo::exists(tmp);
-    if (stale) {
-        if (findProcesses)
-            endProcessesOf(slot);
-        QFile::remove(group);
-        QDir(tmp).removeRecursively();
-    }
-    return stale;
-}
-
-int openSlotLock(int slot)
-{
-    const QByteArray path = QFile::encodeName(slotPath(slot) + QStringLiteral(".lock"));
-    return ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    quint64 words[2];
+    QRandomGenerator::system()->fillRange(words);
+    return QStringLiteral("plenora_")
+           + QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
 }
 
 // One session's service. Everything runs on the thread that prints.
 struct Service
 {
-    int slot = -1;
-    int lock = -1;
+    ServiceSlot slot;
     int socket = -1;
     pid_t group = 0;
     QString executable;
@@ -138,57 +127,40 @@ struct Service
     bool givenUp = false;
     int restarts = 0;
     bool busy = false;
-    bool wanted = false; // startAfter was called and the start has not come yet
+    bool wanted = false;   // startAfter was called and the start has not come yet
+    bool deferred = false; // ended for a print of the plain command, started again after it
     QByteArray input;
-
-    // The slot's folder, kept while the slot is held: the stop at the
-    // program's exit needs no other static state.
-    QString folder;
-
-    const QString &path() const { return folder; }
+    SlotRecord record;
+    QElapsedTimer started; // since the helper's spawn
+    QPointer<QSocketNotifier> notifier;
+    int generation = 0;
 
     bool spawned() const { return group > 0; }
 
-    // Takes a free slot, cleaning it. False when there is none (or no private folder).
     bool takeSlot()
     {
-        if (lock >= 0)
+        if (slot.held())
             return true;
-        if (!privateFolder(SpreadsheetService::folder()))
+        if (!ensurePrivateFolder(SpreadsheetService::folder()))
             return false;
-        for (int n = 0; n < kSlots; ++n) {
-            const int fd = openSlotLock(n);
-            if (fd < 0)
-                continue;
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                slot = n;
-                folder = slotPath(n);
-                lock = fd;
-                cleanSlot(path(), true);
-                return privateFolder(path());
-            }
-            ::close(fd);
-        }
-        return false;
-    }
-
-    void releaseSlot()
-    {
-        if (lock >= 0)
-            ::close(lock);
-        lock = -1;
-        slot = -1;
-        folder.clear();
+        slot = ServiceSlot::take(SpreadsheetService::folder(), kSlots);
+        return slot.held();
     }
 
     // Writes the helper beside the profile (owner-only), when it is not there as it should be.
     QString helper() const
     {
-        const QString file = QDir(path()).filePath(QStringLiteral("spreadsheet_service.py"));
+        const QString file = QDir(slot.path()).filePath(QStringLiteral("spreadsheet_service.py"));
         const QByteArray script(spreadsheetServiceScript());
+        struct stat st
+        {
+        };
         QFile current(file);
-        if (current.open(QIODevice::ReadOnly) && current.readAll() == script)
+        if (::lstat(QFile::encodeName(file).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+            && (st.st_mode & 077) == 0 && current.open(QIODevice::ReadOnly) && current.readAll() == script)
             return file;
+        current.close();
+        removeInPlace(file);
         QSaveFile out(file);
         if (!out.open(QIODevice::WriteOnly))
             return {};
@@ -205,12 +177,14 @@ struct Service
         const QString py = python();
         if (py.isEmpty() || !QFileInfo(executable).isExecutable() || !takeSlot())
             return false;
-        const QString profile = QDir(path()).filePath(QStringLiteral("profile"));
-        const QString tmp = QDir(path()).filePath(QStringLiteral("tmp"));
-        QDir(tmp).removeRecursively();
+        const QString profile = slotProfile(slot.path(), slot.repaired());
+        const QString tmp = QDir(slot.path()).filePath(QStringLiteral("tmp"));
+        removeInPlace(tmp);
+        if (profile.isEmpty() || !ensurePrivateFolder(tmp))
+            return false;
         seedOfficeProfile(profile, executable);
         const QString script = helper();
-        if (script.isEmpty() || !QDir().mkpath(tmp) || !QFile::setPermissions(tmp, ownerFolder))
+        if (script.isEmpty())
             return false;
 
         int pair[2];
@@ -234,39 +208,171 @@ struct Service
         posix_spawnattr_setsigmask(&attributes, &none);
         posix_spawnattr_setsigdefault(&attributes, &defaults);
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        // Nothing but the script is on its command line: what it runs comes on its input.
         const QByteArray program = QFile::encodeName(py);
-        QList<QByteArray> args{program,
-                               QByteArrayLiteral("-I"),
-                               QFile::encodeName(script),
-                               QFile::encodeName(executable),
-                               QFile::encodeName(profile),
-                               QFile::encodeName(tmp)};
+        QList<QByteArray> args{program, QByteArrayLiteral("-I"), QFile::encodeName(script)};
         std::vector<char *> argv;
         for (QByteArray &a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
-        const int spawned = ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
+        const int spawnedNow = ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
         ::close(pair[1]);
-        if (spawned != 0) {
+        if (spawnedNow != 0) {
             ::close(pair[0]);
             return false;
         }
         socket = pair[0];
         group = pid;
-        QSaveFile note(QDir(path()).filePath(QStringLiteral("group")));
-        if (note.open(QIODevice::WriteOnly)) {
-            note.write(QByteArray::number(qint64(pid)) + '\n');
-            note.commit();
+        started.start();
+        ++generation;
+
+        const QString pipe = randomPipeName();
+        record = {};
+        record.helper = recordedProcess(pid);
+        if (record.helper.pid == 0)
+            record.helper.pid = pid;
+        for (const QString &path :
+             {officePipePath(pipe), officePipePath(singleInstancePipeName(officeProfileUrl(profile)))})
+            if (!path.isEmpty())
+                record.pipes << path;
+        slot.record(record);
+
+        const QByteArray setup = QJsonDocument(QJsonObject{{QStringLiteral("soffice"), executable},
+                                                           {QStringLiteral("profile"), profile},
+                                                           {QStringLiteral("tmp"), tmp},
+                                                           {QStringLiteral("pipe"), pipe}})
+                                     .toJson(QJsonDocument::Compact)
+                                 + '\n';
+        if (!sendAll(setup))
+            return false;
+        watch();
+        return true;
+    }
+
+    bool sendAll(const QByteArray &bytes) const
+    {
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::send(socket, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            done += n;
         }
         return true;
+    }
+
+    // Watches the helper from the event loop while no print waits for it: its
+    // first answer makes the service ready, its end ends its group at once,
+    // and a start that takes longer than a start may is given up.
+    void watch()
+    {
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app || QThread::currentThread() != app->thread())
+            return;
+        unwatch();
+        notifier = new QSocketNotifier(socket, QSocketNotifier::Read, app);
+        QObject::connect(notifier.data(), &QSocketNotifier::activated, app, [this] {
+            if (!busy)
+                poll();
+        });
+        const int current = generation;
+        QTimer::singleShot(kStartMs + 100, app, [this, current] {
+            if (current == generation && !busy)
+                poll();
+        });
+    }
+
+    void unwatch()
+    {
+        if (notifier) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+        notifier = nullptr;
+    }
+
+    enum class Read { Line, Closed, Nothing };
+
+    // Reads what the helper sent without waiting.
+    Read readAvailable()
+    {
+        for (;;) {
+            char buffer[4096];
+            const ssize_t got = ::recv(socket, buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (got > 0) {
+                input.append(buffer, got);
+                continue;
+            }
+            if (got == 0)
+                return Read::Closed;
+            if (errno == EINTR)
+                continue;
+            return errno == EAGAIN || errno == EWOULDBLOCK ? Read::Nothing : Read::Closed;
+        }
+    }
+
+    // Takes in what came and acts on it while no conversion runs: the ready
+    // line, the helper's end (the group goes; started once more as after a
+    // death), or a start that took too long. Answers whether it is ready.
+    bool poll()
+    {
+        if (!spawned())
+            return false;
+        const Read read = readAvailable();
+        if (!ready) {
+            if (const qsizetype end = input.indexOf('\n'); end >= 0) {
+                const QByteArray line = input.left(end);
+                input.remove(0, end + 1);
+                const QJsonObject answer = QJsonDocument::fromJson(line).object();
+                if (!answer.value(QStringLiteral("ready")).toBool()) {
+                    qWarning("spreadsheet service did not start: %s", line.constData());
+                    giveUp();
+                    return false;
+                }
+                ready = true;
+                record.office = recordedProcess(pid_t(answer.value(QStringLiteral("pid")).toInteger()));
+                slot.record(record);
+            }
+        }
+        if (read == Read::Closed) {
+            qWarning("spreadsheet service: its helper ended");
+            died();
+            return false;
+        }
+        if (!ready && started.elapsed() > kStartMs) {
+            qWarning("spreadsheet service did not start within %d ms of its start", kStartMs);
+            giveUp();
+            return false;
+        }
+        return ready;
+    }
+
+    // The helper or LibreOffice died: the group goes; started once more in
+    // the background, after that the session prints with the plain command.
+    void died()
+    {
+        kill();
+        if (restarts >= 1) {
+            givenUp = true;
+            return;
+        }
+        ++restarts;
+        if (!spawn())
+            giveUp();
+    }
+
+    void giveUp()
+    {
+        kill();
+        givenUp = true;
     }
 
     // Ends the helper's group at once and cleans the slot (kept for the next start).
     void kill()
     {
+        unwatch();
         if (socket >= 0)
             ::close(socket);
         socket = -1;
@@ -276,14 +382,16 @@ struct Service
         }
         group = 0;
         ready = false;
-        if (slot >= 0)
-            cleanSlot(path(), false);
+        if (slot.held())
+            slot.clean();
+        record = {};
     }
 
     // Asks the helper to end LibreOffice properly, then ends what is left.
     void stop()
     {
         if (socket >= 0 && group > 0) {
+            unwatch();
             static const char request[] = "{\"stop\": true}\n";
             ::send(socket, request, sizeof(request) - 1, MSG_NOSIGNAL);
             QDeadlineTimer deadline(kStopMs);
@@ -293,56 +401,28 @@ struct Service
         kill();
     }
 
-    enum class Read { Line, Closed, Cancelled, TimedOut };
+    enum class Wait { Line, Closed, Cancelled, TimedOut };
 
-    Read readLine(QDeadlineTimer deadline, print::PrintWait &wait, QByteArray &line)
+    Wait readLine(QDeadlineTimer deadline, print::PrintWait &wait, QByteArray &line)
     {
         for (;;) {
             if (const qsizetype end = input.indexOf('\n'); end >= 0) {
                 line = input.left(end);
                 input.remove(0, end + 1);
-                return Read::Line;
+                return Wait::Line;
             }
             pollfd p{socket, POLLIN, 0};
             const int n = ::poll(&p, 1, kSliceMs / 2);
             if (n > 0) {
-                char buffer[4096];
-                const ssize_t got = ::recv(socket, buffer, sizeof(buffer), 0);
-                if (got <= 0 && !(got < 0 && errno == EINTR))
-                    return Read::Closed;
-                if (got > 0)
-                    input.append(buffer, got);
+                if (readAvailable() == Read::Closed && input.indexOf('\n') < 0)
+                    return Wait::Closed;
                 continue;
             }
             if (deadline.hasExpired())
-                return Read::TimedOut;
+                return Wait::TimedOut;
             if (!wait.pass(kSliceMs / 2))
-                return Read::Cancelled;
+                return Wait::Cancelled;
         }
-    }
-
-    // Waits for the helper's first line; false when the service could not start
-    // (then given up), or `interrupted` is set when the user or the time stopped it.
-    bool awaitReady(print::PrintWait &wait, std::optional<Read> &interrupted)
-    {
-        if (ready)
-            return true;
-        QByteArray line;
-        const Read read = readLine(QDeadlineTimer(kStartMs), wait, line);
-        if (read == Read::Cancelled) {
-            interrupted = read;
-            return false;
-        }
-        const QJsonObject answer = QJsonDocument::fromJson(line).object();
-        if (read != Read::Line || !answer.value(QStringLiteral("ready")).toBool()) {
-            qWarning("spreadsheet service did not start: %s",
-                     read == Read::Line ? line.constData() : "no answer from its helper");
-            kill();
-            givenUp = true;
-            return false;
-        }
-        ready = true;
-        return true;
     }
 };
 
@@ -363,9 +443,9 @@ QString SpreadsheetService::folder()
     QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty())
         cache = QDir::homePath() + QStringLiteral("/.cache");
-    privateFolder(cache);
+    ::mkdir(QFile::encodeName(cache).constData(), 0700);
     const QString plenora = QDir(cache).filePath(QStringLiteral("plenora"));
-    privateFolder(plenora);
+    ensurePrivateFolder(plenora);
     return QDir(plenora).filePath(QStringLiteral("office"));
 }
 
@@ -373,18 +453,15 @@ void SpreadsheetService::setFolder(const QString &path) { configuredFolder() = p
 
 int SpreadsheetService::endStaleServices()
 {
-    if (!privateFolder(folder()))
+    removeDeadServicePipes();
+    if (!ensurePrivateFolder(folder()))
         return 0;
     int cleaned = 0;
     for (int n = 0; n < kSlots; ++n) {
-        if (n == service().slot)
+        if (n == service().slot.number())
             continue;
-        const int fd = openSlotLock(n);
-        if (fd < 0)
-            continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && cleanSlot(slotPath(n), true))
+        if (ServiceSlot::cleanIfFree(folder(), n))
             ++cleaned;
-        ::close(fd);
     }
     return cleaned;
 }
@@ -405,7 +482,7 @@ void SpreadsheetService::start()
     s.restarts = 0;
     if (!s.spawn()) {
         s.kill();
-        s.releaseSlot();
+        s.slot.release();
         s.givenUp = true;
     }
 }
@@ -426,17 +503,47 @@ void SpreadsheetService::stop()
 {
     Service &s = service();
     s.wanted = false;
+    s.deferred = false;
     s.stop();
-    if (s.slot >= 0)
-        QFile::remove(QDir(s.path()).filePath(QStringLiteral("group")));
-    s.releaseSlot();
+    s.slot.release();
     s.givenUp = false;
 }
 
 bool SpreadsheetService::running()
 {
     const Service &s = service();
-    return s.spawned() && !s.givenUp;
+    return (s.spawned() || s.deferred) && !s.givenUp;
+}
+
+bool SpreadsheetService::ready()
+{
+    Service &s = service();
+    return !s.busy && !s.givenUp && s.poll();
+}
+
+bool SpreadsheetService::waitUntilReady(int ms)
+{
+    Service &s = service();
+    if (s.wanted)
+        start();
+    const QDeadlineTimer deadline(ms);
+    while (!ready()) {
+        if (!running() || deadline.hasExpired())
+            return false;
+        pollfd p{s.socket, POLLIN, 0};
+        ::poll(&p, 1, 10);
+    }
+    return true;
+}
+
+void SpreadsheetService::resumeAfterPlainPrint()
+{
+    Service &s = service();
+    if (!s.deferred)
+        return;
+    s.deferred = false;
+    if (!s.givenUp && !s.spawned() && !printTerminating() && !s.spawn())
+        s.giveUp();
 }
 
 qint64 SpreadsheetService::processGroup() { return service().group; }
@@ -447,8 +554,8 @@ SpreadsheetService::Result SpreadsheetService::convert(const QString &workbook, 
     Service &s = service();
     if (s.wanted)
         start();
-    // A print started while another waits (from the progress dialog's events) goes its own way.
-    if (s.busy || s.givenUp || (!s.spawned() && s.slot < 0))
+    // A print started while another waits goes its own way.
+    if (s.busy || s.givenUp || !s.spawned())
         return {Outcome::Unavailable, {}};
     if (s.executable != SpreadsheetProgram::executable()) {
         // The Excel path row names another program now: this service renders for the old one.
@@ -456,66 +563,60 @@ SpreadsheetService::Result SpreadsheetService::convert(const QString &workbook, 
         s.givenUp = true;
         return {Outcome::Unavailable, {}};
     }
+    // A service still starting is not waited for: this print takes the plain
+    // command, which the start would slow down (two LibreOffices starting on
+    // the same processors), so the start is ended and made again once the
+    // print is done (resumeAfterPlainPrint).
+    if (!s.poll()) {
+        if (s.spawned()) {
+            s.kill();
+            s.deferred = true;
+        }
+        return {Outcome::Unavailable, {}};
+    }
+
     s.busy = true;
+    if (s.notifier)
+        s.notifier->setEnabled(false);
     struct Idle
     {
         Service &s;
-        ~Idle() { s.busy = false; }
+        ~Idle()
+        {
+            s.busy = false;
+            if (s.notifier)
+                s.notifier->setEnabled(true);
+        }
     } idle{s};
 
-    for (;;) {
-        // Ended by a cancel or a time-out (not dead): started again for this print.
-        if (!s.spawned() && !s.spawn()) {
-            s.kill();
-            s.givenUp = true;
-            return {Outcome::Unavailable, {}};
-        }
-        std::optional<Service::Read> interrupted;
-        if (!s.awaitReady(wait, interrupted)) {
-            if (interrupted) {
-                s.kill();
-                if (!s.spawn())
-                    s.kill();
-                return {Outcome::Cancelled, {}};
-            }
-            return {Outcome::Unavailable, {}};
-        }
-        const QByteArray request =
-            QJsonDocument(QJsonObject{{QStringLiteral("in"), workbook}, {QStringLiteral("out"), pdf}})
-                .toJson(QJsonDocument::Compact)
-            + '\n';
-        bool sent = true;
-        for (qsizetype done = 0; done < request.size() && sent;) {
-            const ssize_t n = ::send(s.socket, request.constData() + done, size_t(request.size() - done), MSG_NOSIGNAL);
-            sent = n > 0;
-            done += sent ? n : 0;
-        }
-        QByteArray line;
-        const Service::Read read = sent ? s.readLine(QDeadlineTimer(timeoutMs), wait, line) : Service::Read::Closed;
-        if (read == Service::Read::Cancelled || read == Service::Read::TimedOut) {
-            // The conversion cannot be called back: the service goes with it,
-            // leaving nothing behind, and starts again for the next print.
-            s.kill();
-            if (!s.spawn())
-                s.kill();
-            return {read == Service::Read::Cancelled ? Outcome::Cancelled : Outcome::TimedOut, {}};
-        }
-        const QJsonObject answer = QJsonDocument::fromJson(line).object();
-        if (read == Service::Read::Line && answer.value(QStringLiteral("ok")).toBool())
-            return {Outcome::Converted, {}};
-        const QString error = answer.value(QStringLiteral("error")).toString();
-        if (read == Service::Read::Line && !answer.value(QStringLiteral("dead")).toBool())
-            return {Outcome::Failed, error};
-        // LibreOffice or the helper died: once more with a new one, then no more.
-        qWarning("spreadsheet service ended during a conversion: %s",
-                 error.isEmpty() ? "its helper ended" : qPrintable(error));
+    const QByteArray request =
+        QJsonDocument(QJsonObject{{QStringLiteral("in"), workbook}, {QStringLiteral("out"), pdf}})
+            .toJson(QJsonDocument::Compact)
+        + '\n';
+    QByteArray line;
+    const Service::Wait read =
+        s.sendAll(request) ? s.readLine(QDeadlineTimer(timeoutMs), wait, line) : Service::Wait::Closed;
+    if (read == Service::Wait::Cancelled || read == Service::Wait::TimedOut) {
+        // The conversion cannot be called back: the service goes with it,
+        // leaving nothing behind, and starts again for the next print (not
+        // when the program is being ended).
         s.kill();
-        if (s.restarts >= 1) {
-            s.givenUp = true;
-            return {Outcome::Unavailable, {}};
-        }
-        ++s.restarts;
+        if (!printTerminating() && !s.spawn())
+            s.giveUp();
+        return {read == Service::Wait::Cancelled ? Outcome::Cancelled : Outcome::TimedOut, {}};
     }
+    const QJsonObject answer = QJsonDocument::fromJson(line).object();
+    if (read == Service::Wait::Line && answer.value(QStringLiteral("ok")).toBool())
+        return {Outcome::Converted, {}};
+    const QString error = answer.value(QStringLiteral("error")).toString();
+    if (read == Service::Wait::Line && !answer.value(QStringLiteral("dead")).toBool())
+        return {Outcome::Failed, error};
+    // LibreOffice or the helper died: this print takes the plain command at
+    // once; the service starts once more in the background, then no more.
+    qWarning("spreadsheet service ended during a conversion: %s",
+             error.isEmpty() ? "its helper ended" : qPrintable(error));
+    s.died();
+    return {Outcome::Unavailable, {}};
 }
 
 } // namespace platform::excel

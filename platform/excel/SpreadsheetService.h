@@ -19,17 +19,24 @@ class PrintWait;
 //
 // It belongs to the program: its profile is a slot of the user's private cache
 // folder ("~/.cache/plenora/office", mode 0700, or $XDG_CACHE_HOME's), locked
-// by the program for the length of the session; LibreOffice listens on a UNO
-// pipe with a random name, owner-only, and talks to the program only through a
-// helper (spreadsheet_service.py, run by Debian's python3 with its uno module)
-// whose standard input and output are a socket pair with the program. The
-// helper leads a process group holding LibreOffice; the program ends that
-// group when it ends (stop(), also at exit), the helper ends it when the
-// program dies (its input closes), and the next start ends what a killed
-// session left in a slot and removes the slot's temporary folder. A service
-// that died is started once more; after that, and when it cannot start at all
-// (no python3, no uno module, LibreOffice missing), prints use the plain
-// command.
+// by the program for the length of the session (ServiceSlot), in a folder of a
+// random name that no other account can list or compute, handed to LibreOffice
+// in its environment; LibreOffice listens on a UNO pipe with a random name,
+// owner-only, and talks to the program only through a helper
+// (spreadsheet_service.py, run by Debian's python3 with its uno module) whose
+// standard input and output are a socket pair with the program, and whose
+// command line names nothing of the profile or the pipe. The helper leads a
+// process group holding LibreOffice and a guard that ends the group when the
+// helper ends, however it ends; the program ends that group when it ends
+// (stop(), also at exit) or when it sees the helper end, the helper ends it
+// when the program dies (its input closes), and the next start ends what the
+// slot's lock file records of a killed session (the helper by its id and start
+// time, its group, LibreOffice), removes the pipes it recorded and the slot's
+// temporary folder. A print never waits for a service that is still starting:
+// it takes the plain command, and a start that takes longer than 30 s from
+// its start is given up. A service that died is started once more; after
+// that, and when it cannot start at all (no python3, no uno module,
+// LibreOffice missing), prints use the plain command.
 namespace platform::excel::SpreadsheetService {
 
 // Starts the service in the background for the spreadsheet program's current
@@ -50,6 +57,15 @@ void stop();
 // starting).
 bool running();
 
+// Whether the service is up and answers prints now (reads what its helper
+// sent, without waiting).
+bool ready();
+
+// Waits up to `ms` for the service to be ready (for tools, tests and
+// benchmarks that need it up; a print never waits). Starts it when a delayed
+// start is due. False when it is not ready by then or was given up.
+bool waitUntilReady(int ms);
+
 enum class Outcome {
     Converted,   // the PDF is there
     Failed,      // LibreOffice could not convert the workbook (detail says why)
@@ -65,11 +81,18 @@ struct Result
 };
 
 // Converts `workbook` to `pdf` (absolute paths), waiting at most `timeoutMs`
-// for the conversion itself (a service still starting is waited for first, as
-// long as a start may take) in slices handed to `wait`. Unavailable when no
-// service runs for the current executable, when it cannot start, or when it
-// died a second time.
+// for the conversion in slices handed to `wait`. Unavailable, at once, when no
+// service runs for the current executable, when it is still starting (the
+// start is then ended and made again by resumeAfterPlainPrint()), when it
+// cannot start, or when it died (it then starts once more in the background,
+// the second time it is given up).
 Result convert(const QString &workbook, const QString &pdf, int timeoutMs, print::PrintWait &wait);
+
+// Starts the service again after a print of the plain command for which a
+// start still under way was ended (convert() ends it so that the two
+// LibreOffices do not share the processors while the user waits). Nothing
+// otherwise.
+void resumeAfterPlainPrint();
 
 // The process group of the running service (its helper's process id), or 0.
 qint64 processGroup();
@@ -80,9 +103,11 @@ qint64 processGroup();
 QString folder();
 void setFolder(const QString &path);
 
-// Ends the processes and removes the temporary folders that sessions which
-// were killed left in the slots no running program holds; returns how many
-// slots it cleaned. start() calls it first.
+// Ends the processes (those their records name, never found by their command
+// lines) and removes the pipes and temporary folders that sessions which were
+// killed left in the slots no running program holds, and the service pipes
+// killed LibreOffices left; returns how many slots it cleaned. start() calls
+// it first.
 int endStaleServices();
 
 } // namespace platform::excel::SpreadsheetService

@@ -3,12 +3,19 @@ running and driven over UNO, so that a print converts in a fraction of a second
 instead of starting LibreOffice each time.
 
 The program starts it (SpreadsheetService.cpp) as
-  python3 -I spreadsheet_service.py SOFFICE PROFILE_FOLDER TMP_FOLDER
+  python3 -I spreadsheet_service.py
 as the leader of a process group of its own, with a socket as its standard input
-and output. It starts LibreOffice in the same group with the given profile and
-temporary folder, listening on a pipe whose name is random (no other account can
-guess it) and which is made owner-only (umask 077), then answers one line of
-JSON, {"ready": true} or {"ready": false, "error": "..."}.
+and output. Its first line of input names what to run, {"soffice": "...",
+"profile": "...", "tmp": "...", "pipe": "..."}: nothing of it is on a command line
+that another account can read. The profile's path holds a part only this account
+knows (its folder lists to nobody else), and is handed to LibreOffice in its
+environment, so that the name of LibreOffice's single-instance pipe, made from
+that path, cannot be computed by anyone else. LibreOffice listens on the pipe
+given (a random name) made owner-only (umask 077); the name is held by a socket
+of the helper's until LibreOffice binds it, and a pipe of that name of another
+account is refused. Then the helper converts one small
+workbook (the first print pays nothing for the filters' loading) and answers one
+line of JSON, {"ready": true, "pid": N} or {"ready": false, "error": "..."}.
 
 Then each line it reads is one conversion, {"in": "/abs/book.xlsx", "out":
 "/abs/book.pdf"}, answered with {"ok": true}, or {"ok": false, "error": "...",
@@ -16,7 +23,9 @@ Then each line it reads is one conversion, {"in": "/abs/book.xlsx", "out":
 ends too). One conversion at a time: the program waits for each answer.
 
 The end of its input (the program ended, however it ended) or the line
-{"stop": true} ends LibreOffice and this process with its whole group.
+{"stop": true} ends LibreOffice and this process with its whole group. A guard
+in the same group ends the group when this process ends in any other way (it
+was killed), so that no LibreOffice outlives its helper.
 """
 import json
 import os
@@ -34,13 +43,58 @@ def answer(message):
     sys.stdout.flush()
 
 
+# LibreOffice's pipes, removed however it ends (a killed one leaves them in /tmp).
+PIPES = []
+
+
+def remove_pipes(paths):
+    for path in paths:
+        try:
+            st = os.lstat(path)
+            import stat
+            if stat.S_ISSOCK(st.st_mode) and st.st_uid == os.getuid():
+                os.unlink(path)
+        except OSError:
+            pass
+
+
 def end_group():
     """Ends LibreOffice with everything it started, and this process."""
     try:
         sys.stdout.flush()
     except OSError:
         pass  # the program is gone: nobody reads the last answer
+    remove_pipes(PIPES)
     os.killpg(0, signal.SIGKILL)
+
+
+def start_guard():
+    """Forks the guard: it waits on a pipe whose only writer is this process
+    and ends the whole group once the pipe closes, that is once this process
+    ended, however it ended, after removing the LibreOffice pipes this process
+    wrote into it (one path a line). It holds nothing of the program's socket."""
+    reader, writer = os.pipe()
+    if os.fork() == 0:
+        told = b''
+        try:
+            os.close(writer)
+            null = os.open(os.devnull, os.O_RDWR)
+            for fd in (0, 1, 2):
+                os.dup2(null, fd)
+            signal.signal(signal.SIGTERM, signal.SIG_IGN)
+            signal.signal(signal.SIGINT, signal.SIG_IGN)
+            signal.signal(signal.SIGHUP, signal.SIG_IGN)
+            while True:
+                chunk = os.read(reader, 4096)
+                if not chunk:
+                    break
+                told += chunk
+        finally:
+            remove_pipes([os.fsdecode(p) for p in told.split(b'\n') if p])
+            os.killpg(0, signal.SIGKILL)
+            os._exit(0)
+    os.close(reader)
+    return writer
 
 
 def prop(name, value):
@@ -51,28 +105,109 @@ def prop(name, value):
     return p
 
 
-def start(soffice, profile, tmp):
+def pipe_path(name):
+    """Where LibreOffice makes its pipe of this name: the first of /tmp and
+    /var/tmp this account may write to."""
+    for folder in ('/tmp', '/var/tmp'):
+        if os.access(folder, os.W_OK):
+            return os.path.join(folder, 'OSL_PIPE_%d_%s' % (os.getuid(), name))
+    return None
+
+
+def foreign_pipe(path):
+    """Whether `path` is there and is not a socket of this account (LibreOffice
+    replaces the helper's socket with its own meanwhile: a name between the
+    two is no foreign pipe)."""
+    import stat
+    try:
+        st = os.lstat(path)
+    except OSError:
+        return False
+    return not stat.S_ISSOCK(st.st_mode) or st.st_uid != os.getuid()
+
+
+def hold_name(path):
+    """Binds a socket of this account at `path` that listens to nobody: the
+    name is taken before LibreOffice's command line (which any account can
+    read) shows it, so no other account can bind it first. LibreOffice finds a
+    pipe there that refuses connections, removes it and binds its own."""
+    import socket
+    placeholder = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        placeholder.bind(path)
+    except OSError:
+        placeholder.close()
+        return None
+    return placeholder
+
+
+def single_instance_name(url):
+    """The name of the single-instance pipe of the LibreOffice of profile `url`."""
+    import hashlib
+    digest = hashlib.md5(url.encode('utf-16-le')).digest()
+    return 'SingleOfficeIPC_' + ''.join('%x' % b for b in digest)
+
+
+def start(soffice, profile, tmp, pipe, guard=None):
     import uno
-    pipe = 'plenora_' + secrets.token_hex(16)
     env = dict(os.environ)
     # LibreOffice's own temporary folder (lu*.tmp) goes where the program removes it.
     env['TMPDIR'] = tmp
+    env['UserInstallation'] = uno.systemPathToFileUrl(os.path.abspath(profile))
     os.umask(0o077)
-    proc = subprocess.Popen(
-        [soffice, '--headless', '--invisible', '--norestore', '--nologo', '--nodefault', '--nolockcheck',
-         '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(profile)),
-         '--accept=pipe,name=%s;urp;' % pipe],
-        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)
-    deadline = time.monotonic() + START_SECONDS
-    while time.monotonic() < deadline and proc.poll() is None:
-        try:
-            ctx = resolver.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % pipe)
-            return proc, ctx, ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
-        except Exception:
-            time.sleep(0.02)
-    raise RuntimeError('LibreOffice did not answer (exit status %s)' % proc.poll())
+    path = pipe_path(pipe)
+    for made in (path, pipe_path(single_instance_name(env['UserInstallation']))):
+        if made is not None:
+            PIPES.append(made)
+            if guard is not None:
+                os.write(guard, os.fsencode(made) + b'\n')
+    placeholder = hold_name(path) if path is not None else None
+    if path is not None and placeholder is None:
+        raise RuntimeError('the pipe %s is taken' % path)
+    try:
+        proc = subprocess.Popen(
+            [soffice, '--headless', '--invisible', '--norestore', '--nologo', '--nodefault', '--nolockcheck',
+             '--accept=pipe,name=%s;urp;' % pipe],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)
+        deadline = time.monotonic() + START_SECONDS
+        while time.monotonic() < deadline and proc.poll() is None:
+            # A pipe of another account under the name: never talked to.
+            if path is not None and foreign_pipe(path):
+                proc.kill()
+                raise RuntimeError('the pipe %s belongs to another account' % path)
+            try:
+                ctx = resolver.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % pipe)
+                return proc, ctx, ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
+            except Exception:
+                time.sleep(0.02)
+        raise RuntimeError('LibreOffice did not answer (exit status %s)' % proc.poll())
+    finally:
+        if placeholder is not None:
+            placeholder.close()
+
+
+def warm_up(ctx, tmp):
+    """Writes a one-cell workbook and converts it as a print is converted, so
+    that the import and export filters are loaded before the first print."""
+    import uno
+    book = os.path.join(tmp, 'warm-up.xlsx')
+    doc = ctx.ServiceManager.createInstanceWithContext('com.sun.star.sheet.SpreadsheetDocument', ctx)
+    try:
+        doc.initNew()
+        doc.Sheets.getByIndex(0).getCellByPosition(0, 0).setString('0')
+        doc.storeToURL(uno.systemPathToFileUrl(book), (prop('FilterName', 'Calc MS Excel 2007 XML'),))
+    finally:
+        doc.close(True)
+    try:
+        convert(ctx, book, os.path.join(tmp, 'warm-up.pdf'))
+    finally:
+        for name in ('warm-up.xlsx', 'warm-up.pdf'):
+            try:
+                os.remove(os.path.join(tmp, name))
+            except OSError:
+                pass
 
 
 # The import filter of each kind of workbook converted: the program's print
@@ -115,16 +250,24 @@ def convert(ctx, src, dst, done=None):
             os.remove(part)
 
 
-def main(argv):
-    if len(argv) != 3:
-        answer({'ready': False, 'error': 'usage: spreadsheet_service.py SOFFICE PROFILE TMP'})
-        return 2
-    soffice, profile, tmp = argv
+def main():
+    guard = start_guard()
     try:
-        proc, ctx, desktop = start(soffice, profile, tmp)
+        setup = json.loads(sys.stdin.readline())
+        soffice, profile, tmp = setup['soffice'], setup['profile'], setup['tmp']
+        pipe = setup.get('pipe') or 'plenora_' + secrets.token_hex(16)
+    except (ValueError, KeyError, TypeError) as e:
+        answer({'ready': False, 'error': 'bad setup line: %s' % e})
+        end_group()
+    try:
+        proc, ctx, desktop = start(soffice, profile, tmp, pipe, guard)
     except Exception as e:  # no uno module, no LibreOffice, no answer
         answer({'ready': False, 'error': '%s: %s' % (type(e).__name__, e)})
         end_group()
+    try:
+        warm_up(ctx, tmp)
+    except Exception:
+        pass  # the first print then loads the filters itself
     answer({'ready': True, 'pid': proc.pid})
     for line in sys.stdin:
         try:
@@ -136,6 +279,8 @@ def main(argv):
             break
         try:
             convert(ctx, str(request['in']), str(request['out']), lambda: answer({'ok': True}))
+        except BrokenPipeError:
+            break  # the program is gone: LibreOffice is ended properly below
         except Exception as e:
             dead = proc.poll() is not None
             if not dead:
@@ -143,7 +288,10 @@ def main(argv):
                     desktop.getComponents()  # answers while the bridge holds
                 except Exception:
                     dead = True
-            answer({'ok': False, 'error': '%s: %s' % (type(e).__name__, e), 'dead': dead})
+            try:
+                answer({'ok': False, 'error': '%s: %s' % (type(e).__name__, e), 'dead': dead})
+            except OSError:
+                break
             if dead:
                 break
     try:
@@ -151,13 +299,14 @@ def main(argv):
         proc.wait(2)
     except Exception:
         pass
+    os.close(guard)
     end_group()
     return 0
 
 
 if __name__ == '__main__':
     try:
-        main(sys.argv[1:])
+        main()
     finally:
         # However the helper ends (the program gone while LibreOffice was still starting, so
         # that the answer finds no reader, or any other error), LibreOffice ends with it.

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QObject;
 class QProgressDialog;
 class QWidget;
 
@@ -17,7 +18,10 @@ struct ProgressRequest
 
 // An application-modal dialog that says what the program is waiting for, with a
 // moving bar and a "キャンセル" button, over the active window. The rest of
-// the program's windows take no input while it is open, but repaint.
+// the program's windows take no input while it is open, but repaint: from
+// open() on, also in the moment before the dialog shows, a click or a key
+// meant for them is dropped, so that a second click on the button that
+// started the wait starts nothing while it runs.
 //
 //   auto &progress = seams().progressDialog();
 //   progress.open({u"印刷中"_s, u"帳票を印刷しています。…"_s});
@@ -48,6 +52,7 @@ public:
 
 private:
     std::unique_ptr<QProgressDialog> m_dialog;
+    std::unique_ptr<QObject> m_shield;
 };
 
 } // namespace platform::ui

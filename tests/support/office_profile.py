@@ -44,3 +44,34 @@ def seed(profile, soffice=None):
                 '<item oor:path="/org.openoffice.Setup/Product"><prop oor:name="ooSetupLastVersion" oor:op="fuse">'
                 '<value>%s</value></prop></item>\n</oor:items>\n' % version)
     os.replace(settings + '.part', settings)
+
+
+def private_profile(profile):
+    """Where to put the profile meant for `profile`, so that no other account
+    can compute the name of LibreOffice's single-instance pipe from its path:
+    in a folder of a random name inside an owner-only folder beside it (which
+    nobody else can list, even where its own folder lists to anyone).
+    LibreOffice gets it in its environment (office_environment), never on its
+    command line."""
+    import secrets
+    import tempfile
+    parent = os.path.dirname(os.path.abspath(profile))
+    os.makedirs(parent, exist_ok=True)
+    holder = tempfile.mkdtemp(prefix='office-', dir=parent)  # mode 0700
+    folder = os.path.join(holder, secrets.token_hex(16))
+    os.mkdir(folder, 0o700)
+    return os.path.join(folder, os.path.basename(profile))
+
+
+def office_environment(profile, env=None):
+    """The environment of a LibreOffice with `profile`: the profile's URL in
+    UserInstallation, which no other account can read, unlike a command line."""
+    env = dict(os.environ if env is None else env)
+    env['UserInstallation'] = 'file://' + os.path.abspath(profile)
+    return env
+
+
+def office_pipe(prefix):
+    """A UNO pipe name nobody else can guess."""
+    import secrets
+    return '%s_%s' % (prefix, secrets.token_hex(16))

@@ -94,11 +94,12 @@ def to_pdf(src, dst, work):
             pass  # nothing listens there
     # Conversion by a LibreOffice of its own: it names the PDF after the input.
     os.makedirs(work, exist_ok=True)
-    office_profile.seed(os.path.join(os.path.abspath(work), 'profile'))
-    profile = 'file://' + os.path.join(os.path.abspath(work), 'profile')
+    profile = office_profile.private_profile(os.path.join(work, 'profile'))
+    office_profile.seed(profile)
     try:
-        done = subprocess.run(['soffice', '-env:UserInstallation=' + profile, '--headless', '--convert-to', 'pdf',
-                               '--outdir', work, src], stdin=subprocess.DEVNULL, capture_output=True, timeout=240)
+        done = subprocess.run(['soffice', '--headless', '--convert-to', 'pdf', '--outdir', work, src],
+                              stdin=subprocess.DEVNULL, capture_output=True, timeout=240,
+                              env=office_profile.office_environment(profile))
     except (OSError, subprocess.TimeoutExpired) as e:
         return False, 'LibreOffice did not convert %s: %s' % (src, e)
     made = os.path.join(work, os.path.splitext(os.path.basename(src))[0] + '.pdf')
@@ -116,7 +117,7 @@ class Office:
     """One headless LibreOffice with its own profile, connected over a UNO pipe."""
 
     def __init__(self, profile_root, index):
-        self.profile = os.path.join(profile_root, 'profile-%d' % index)
+        self.profile = office_profile.private_profile(os.path.join(profile_root, 'profile-%d' % index))
         self.index = index
         self.generation = 0
         self.proc = None
@@ -136,13 +137,13 @@ class Office:
         import uno
         self.kill()
         self.generation += 1
-        pipe = 'plenora_office_%d_%d_%d' % (os.getpid(), self.index, self.generation)
+        pipe = office_profile.office_pipe('plenora_office')
         office_profile.seed(self.profile)
         self.proc = subprocess.Popen(
             [shutil.which('soffice'), '--headless', '--invisible', '--norestore', '--nologo', '--nodefault',
-             '--nolockcheck', '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(self.profile)),
-             '--accept=pipe,name=%s;urp;' % pipe],
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             '--nolockcheck', '--accept=pipe,name=%s;urp;' % pipe],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            env=office_profile.office_environment(self.profile))
         local = uno.getComponentContext()
         resolver = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)
         deadline = time.time() + START_SECONDS

@@ -29,12 +29,13 @@ def start(profile, pipe_prefix):
     """Starts LibreOffice with its own profile folder and answers (process, desktop).
 
     Exits the script with status 2 when LibreOffice does not answer in time."""
-    pipe = '%s_%d' % (pipe_prefix, os.getpid())
+    pipe = office_profile.office_pipe(pipe_prefix)
+    profile = office_profile.private_profile(profile)
     office_profile.seed(profile)
     proc = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore', '--nologo',
-                             '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(profile)),
                              '--accept=pipe,name=%s;urp;' % pipe],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=office_profile.office_environment(profile))
     local = uno.getComponentContext()
     resolver = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)
     deadline = time.time() + 400

@@ -142,6 +142,19 @@ void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &t
 void printWorkFiles(QWidget *owner, const std::vector<WorkFileStep> &steps, const OutputTexts &texts, bool withDialog,
                     const std::function<void()> &beforeBuild)
 {
+    // One print at a time: a print asked for while one runs (a second click
+    // that reached a button) is dropped, never run inside the first.
+    static bool printing = false;
+    if (printing) {
+        qCInfo(lcOutput) << "a print was asked for while one runs: ignored";
+        return;
+    }
+    printing = true;
+    const struct Done
+    {
+        ~Done() { printing = false; }
+    } done;
+
     if (!texts.question.isEmpty()
         && platform::ui::msgBox(texts.question, MsgButtons::OKCancel, MsgIcon::Question, texts.questionTitle)
                != platform::ui::MsgAnswer::OK)

@@ -57,7 +57,9 @@ struct OutputTexts
 // not be made); its codes are only logged. A build that answers False on a
 // disk without room for its work file is told as a full disk, and one that
 // answered False because a link or another non-regular file is in the work
-// file's place is told as that failure, naming the work file.
+// file's place is told as that failure, naming the work file. One print at a
+// time: while one runs (its question, dialog, build or render), a print asked
+// for by any screen is ignored, never run inside it.
 void printWorkFile(QWidget *owner, const QString &workFile, const OutputTexts &texts,
                    const std::function<bool()> &build, const std::function<void()> &beforeBuild = {});
 

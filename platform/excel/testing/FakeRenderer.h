@@ -13,17 +13,22 @@
 namespace platform::excel::testing {
 
 // A stand-in for LibreOffice while it lives: its conversion writes an empty
-// PDF at once, so that printing a workbook reaches the print sink without
-// rendering it (for tests of print runs, not of what is printed).
+// PDF at once (or after `delayMs`, as a slow render), so that printing a
+// workbook reaches the print sink without rendering it (for tests of print
+// runs, not of what is printed).
 class ScopedFakeRenderer
 {
 public:
-    ScopedFakeRenderer()
+    explicit ScopedFakeRenderer(int delayMs = 0)
     {
         const QString script = m_dir.filePath(QStringLiteral("soffice"));
         QFile f(script);
         if (f.open(QIODevice::WriteOnly)) {
-            f.write("#!/bin/sh\nout=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
+            if (delayMs > 0)
+                f.write(QStringLiteral("#!/bin/sh\nsleep %1\n").arg(delayMs / 1000.0, 0, 'f', 3).toUtf8());
+            else
+                f.write("#!/bin/sh\n");
+            f.write("out=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
                     "name=$(basename \"$last\" .xlsx)\nprintf '%%PDF-1.4\\n%%%%EOF\\n' > \"$out/$name.pdf\"\n");
             f.close();
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

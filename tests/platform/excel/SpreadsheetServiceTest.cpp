@@ -2,6 +2,7 @@
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/OfficeProfile.h"
 #include "platform/excel/PrintFolder.h"
+#include "platform/excel/ServiceSlot.h"
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/Workbook.h"
@@ -14,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,6 +103,59 @@ bool officeInstalled()
                   == 0;
 }
 
+// A throw-away local account, made for the test and removed after it (the
+// test runs as root), that runs a script of the test's.
+class SecondAccount
+{
+public:
+    SecondAccount()
+        : m_name(QStringLiteral("plenora-t%1").arg(::getpid()))
+    {
+        if (::geteuid() != 0) {
+            m_why = QStringLiteral("a second account needs the test to run as root");
+            return;
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("useradd")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty()) {
+            m_why = QStringLiteral("useradd or runuser is not installed");
+            return;
+        }
+        if (QProcess::execute(QStringLiteral("useradd"),
+                              {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
+                               QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"), m_name})
+            != 0) {
+            m_why = QStringLiteral("useradd failed");
+            return;
+        }
+        m_made = true;
+    }
+    ~SecondAccount()
+    {
+        if (m_made)
+            QProcess::execute(QStringLiteral("userdel"), {m_name});
+    }
+    const QString &why() const { return m_why; }
+    bool made() const { return m_made; }
+
+    // Starts `script` (python, given on its input) as the account.
+    void run(QProcess &process, const QString &script, const QStringList &arguments) const
+    {
+        process.setWorkingDirectory(QStringLiteral("/"));
+        process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), m_name, QStringLiteral("--"),
+                                                             QStringLiteral("/usr/bin/python3"), QStringLiteral("-")}
+                                                     + arguments);
+        QFile source(script);
+        if (process.waitForStarted() && source.open(QIODevice::ReadOnly))
+            process.write(source.readAll());
+        process.closeWriteChannel();
+    }
+
+private:
+    QString m_name;
+    QString m_why;
+    bool m_made = false;
+};
+
 // A session's service in a cache folder of the test's own, with the temporary
 // folder of the test's own, and a workbook of two sheets to print.
 class Service : public ::testing::Test
@@ -135,6 +193,12 @@ protected:
 
     void print() { m_app.ActiveWorkbook().PrintOut(); }
     QString slot() const { return m_cache.filePath(QStringLiteral("office/slot-0")); }
+    // The slot's profile, in its folder of a random name.
+    QString slotProfile() const
+    {
+        const QStringList found = QDir(slot()).entryList({QStringLiteral("profile-*")}, QDir::Dirs);
+        return found.size() == 1 ? slot() + u'/' + found[0] + QStringLiteral("/profile") : QString();
+    }
 
     QTemporaryDir m_cache;
     QTemporaryDir m_tmp;
@@ -152,6 +216,7 @@ TEST_F(Service, printsThroughOneLibreOfficeInAPrivateSeededProfileAndEndsWithThe
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
     ASSERT_TRUE(SpreadsheetService::running());
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     const qint64 group = SpreadsheetService::processGroup();
     print();
     print();
@@ -162,9 +227,11 @@ TEST_F(Service, printsThroughOneLibreOfficeInAPrivateSeededProfileAndEndsWithThe
     EXPECT_GE(groupMembers(group).size(), 2) << "the helper and LibreOffice";
 
     // Owner-only and seeded: LibreOffice found the product version it runs.
-    for (const QString &folder : {m_cache.filePath(QStringLiteral("office")), slot(), slot() + "/profile"})
+    const QString profile = slotProfile();
+    ASSERT_FALSE(profile.isEmpty());
+    for (const QString &folder : {m_cache.filePath(QStringLiteral("office")), slot(), profile})
         EXPECT_EQ(QFileInfo(folder).permissions().toInt() & 0x0077, 0) << qPrintable(folder);
-    QFile settings(slot() + QStringLiteral("/profile/user/registrymodifications.xcu"));
+    QFile settings(profile + QStringLiteral("/user/registrymodifications.xcu"));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("ooSetupLastVersion"));
 
@@ -195,24 +262,33 @@ TEST_F(Service, printsThroughOneLibreOfficeInAPrivateSeededProfileAndEndsWithThe
 }
 
 // The program starts its service a while after its start; a print that comes
-// first starts it at once and goes through it.
-TEST_F(Service, aPrintBeforeTheDelayedStartStartsTheServiceAtOnce)
+// first starts it at once, and does not wait for it: it takes the plain
+// command while the service starts. The next print goes through the service.
+TEST_F(Service, aPrintBeforeTheDelayedStartStartsTheServiceAndDoesNotWaitForIt)
 {
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::startAfter(600000);
     EXPECT_EQ(SpreadsheetService::processGroup(), 0);
     print();
     EXPECT_TRUE(SpreadsheetService::running());
-    EXPECT_GT(SpreadsheetService::processGroup(), 0);
+    const qint64 group = SpreadsheetService::processGroup();
+    EXPECT_GT(group, 0);
     EXPECT_EQ(m_sink.texts.size(), 1);
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
+    print();
+    EXPECT_EQ(SpreadsheetService::processGroup(), group);
+    ASSERT_EQ(m_sink.texts.size(), 2);
+    EXPECT_TRUE(m_sink.texts[1].contains(QStringLiteral("SERVICE FIRST")));
 }
 
-// LibreOffice dying under the service: the next print starts it once more; a
-// second death leaves the session to the plain command, which still prints.
+// LibreOffice dying under the service: the print that finds it dead takes the
+// plain command at once and the service starts once more; a second death
+// leaves the session to the plain command, which still prints.
 TEST_F(Service, aServiceThatDiedIsStartedOnceMoreThenThePlainCommandPrints)
 {
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     print();
     for (int death = 1; death <= 2; ++death) {
         const qint64 group = SpreadsheetService::processGroup();
@@ -221,6 +297,9 @@ TEST_F(Service, aServiceThatDiedIsStartedOnceMoreThenThePlainCommandPrints)
         ASSERT_TRUE(groupEnds(group));
         print();
         EXPECT_EQ(SpreadsheetService::running(), death == 1) << "after death " << death;
+        if (death == 1) {
+            ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
+        }
     }
     ASSERT_EQ(m_sink.texts.size(), 3);
     for (const QString &text : m_sink.texts)
@@ -235,6 +314,7 @@ TEST_F(Service, aCancelledPrintLeavesNothingBehindAndTheNextOnePrints)
 {
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     print();
     const qint64 group = SpreadsheetService::processGroup();
     {
@@ -250,6 +330,7 @@ TEST_F(Service, aCancelledPrintLeavesNothingBehindAndTheNextOnePrints)
     EXPECT_TRUE(groupEnds(group));
     EXPECT_TRUE(SpreadsheetService::running());
     EXPECT_NE(SpreadsheetService::processGroup(), group);
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     print();
     EXPECT_EQ(m_sink.texts.size(), 2);
 
@@ -269,7 +350,57 @@ TEST_F(Service, aServiceThatCannotStartLeavesThePrintsToThePlainCommand)
     SpreadsheetService::start();
     m_app.ActiveWorkbook().PrintOut();
     EXPECT_EQ(m_sink.texts.size(), 1);
+    EXPECT_FALSE(SpreadsheetService::waitUntilReady(60000));
     EXPECT_FALSE(SpreadsheetService::running());
+    m_app.ActiveWorkbook().PrintOut();
+    EXPECT_EQ(m_sink.texts.size(), 2);
+}
+
+// Another local account that sees what any account may see (the command
+// lines, the names in a temporary folder anyone can list, the slot paths it
+// can compute from the home folder) and binds a listener that never answers
+// under the name of every LibreOffice pipe it can learn or compute: the
+// service starts all the same and prints, the plain command prints, and the
+// account could neither list the private folders nor reach the service's pipe.
+TEST_F(Service, anotherAccountCanNeitherSwitchTheServiceOffNorStallAPrint)
+{
+    const SecondAccount other;
+    if (!other.made())
+        GTEST_SKIP() << qPrintable(other.why());
+    ASSERT_TRUE(QFile::setPermissions(m_tmp.path(), QFileDevice::Permissions(0x7755)));
+    const QString office = m_cache.filePath(QStringLiteral("office"));
+    QStringList predicted;
+    for (int n = 0; n < 8; ++n)
+        predicted << office + QStringLiteral("/slot-%1").arg(n);
+    const QString stop = m_tmp.filePath(QStringLiteral("stop"));
+    QProcess attacker;
+    other.run(attacker, QStringLiteral(PLENORA_TEST_SECOND_ACCOUNT_SCRIPT),
+              {QString::number(::geteuid()), stop, m_tmp.path(), predicted.join(u':'),
+               QStringList{office, slot()}.join(u':')});
+    ASSERT_TRUE(attacker.waitForReadyRead(30000)) << attacker.readAllStandardError().constData();
+    ASSERT_TRUE(attacker.readLine().startsWith("watching"));
+
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    SpreadsheetService::start();
+    EXPECT_TRUE(SpreadsheetService::waitUntilReady(120000)) << "the service was switched off";
+    const qint64 group = SpreadsheetService::processGroup();
+    print();
+    EXPECT_EQ(SpreadsheetService::processGroup(), group);
+    EXPECT_TRUE(SpreadsheetService::ready());
+    SpreadsheetService::stop();
+    print(); // the plain command
+    ASSERT_EQ(m_sink.texts.size(), 2);
+    for (const QString &text : m_sink.texts)
+        EXPECT_TRUE(text.contains(QStringLiteral("SERVICE FIRST")));
+
+    QFile(stop).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(attacker.waitForFinished(30000));
+    const QList<QByteArray> lines = attacker.readAllStandardOutput().trimmed().split('\n');
+    const QJsonObject seen = QJsonDocument::fromJson(lines.last()).object();
+    ASSERT_FALSE(seen.isEmpty()) << lines.last().constData();
+    EXPECT_FALSE(seen.value(QStringLiteral("bound")).toArray().isEmpty()) << "it held the names it could compute";
+    EXPECT_TRUE(seen.value(QStringLiteral("listed")).toArray().isEmpty()) << lines.last().constData();
+    EXPECT_TRUE(seen.value(QStringLiteral("connected")).toArray().isEmpty()) << lines.last().constData();
 }
 
 // The half of the next tests that plays the program: started as a process of
@@ -286,6 +417,7 @@ TEST_F(Service, sessionChild)
     SpreadsheetService::setFolder(QFile::decodeName(folder));
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
+    ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
     print();
     const qint64 group = SpreadsheetService::processGroup();
     std::printf("group %lld\n", static_cast<long long>(group));
@@ -297,9 +429,10 @@ TEST_F(Service, sessionChild)
     ::kill(::getpid(), SIGKILL);
 }
 
-// Whatever way the program ends, nothing of its service runs after the next
-// start: its exit ends it, its helper ends it when the program is killed, and
-// the next start ends what is left when the helper was killed too.
+// Whatever way the program ends, nothing of its service runs on and none of
+// LibreOffice's pipes stays in /tmp: its exit ends it, its helper ends it when
+// the program is killed, the helper's guard when the helper was killed too;
+// the next start removes what the killed ones left in the slot.
 TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
 {
     for (const char *end : {"exit", "killed", "killed-with-helper"}) {
@@ -318,19 +451,165 @@ TEST_F(Service, theServiceEndsWithTheProgramHoweverItEnds)
         ASSERT_GE(at, 0) << output.constData();
         const qint64 group = output.mid(at + 6, output.indexOf('\n', at) - at - 6).toLongLong();
         ASSERT_GT(group, 0);
-        if (qstrcmp(end, "killed-with-helper") != 0) {
-            EXPECT_TRUE(groupEnds(group));
+        EXPECT_TRUE(groupEnds(group));
+        if (qstrcmp(end, "exit") == 0)
             continue;
+        // The pipes go with LibreOffice however it ends (the helper or its guard
+        // removes them); the slot's temporary folder is the next start's to remove.
+        QFile lock(office + QStringLiteral("/slot-0.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+        QStringList pipes;
+        for (const QByteArray &line : lock.readAll().split('\n'))
+            if (line.startsWith("pipe "))
+                pipes << QString::fromUtf8(line.mid(5));
+        ASSERT_EQ(pipes.size(), 2) << "the service's pipe and the single-instance one are recorded";
+        for (const QString &pipe : pipes) {
+            EXPECT_FALSE(QFileInfo(pipe).exists()) << qPrintable(pipe);
         }
-        // The program and its helper are gone; LibreOffice lives on until the next start.
-        QThread::msleep(300);
-        ASSERT_FALSE(groupMembers(group).isEmpty()) << "nothing was left to end";
         ASSERT_TRUE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
         SpreadsheetService::setFolder(office);
         EXPECT_EQ(SpreadsheetService::endStaleServices(), 1);
-        EXPECT_TRUE(groupEnds(group));
         EXPECT_FALSE(QFileInfo::exists(office + QStringLiteral("/slot-0/tmp")));
     }
+}
+
+// What the start finds in a slot is not trusted: a link is never followed (what
+// it points to stays whole), a slot of the wrong mode is repaired and told in
+// the log, and processes are ended only when the slot's lock records them (by
+// id and start time), never because their command line names the slot.
+TEST_F(Service, aSlotIsCheckedAndCleanedWithoutFollowingLinksOrGuessingProcesses)
+{
+    const platform::excel::testing::ScopedFakeRenderer renderer;
+    const QString office = m_cache.filePath(QStringLiteral("office"));
+    ASSERT_TRUE(QDir().mkpath(office));
+    ASSERT_TRUE(
+        QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    // What a link must not lead to: a folder holding a "group" file and a "tmp" folder.
+    const QString target = m_cache.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/tmp")));
+    for (const QString &name : {QStringLiteral("group"), QStringLiteral("tmp/kept")}) {
+        QFile f(target + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // An unrelated process whose command line names the slot.
+    QProcess unrelated;
+    unrelated.setChildProcessModifier([] { ::setpgid(0, 0); });
+    unrelated.start(QStringLiteral("/bin/sh"),
+                    {QStringLiteral("-c"), QStringLiteral("sleep 60"), slot() + QStringLiteral("/profile")});
+    ASSERT_TRUE(unrelated.waitForStarted());
+    // A stale service the lock records, in a group of its own, and one whose
+    // recorded start time is not that of the process with its id.
+    QProcess stale;
+    stale.setChildProcessModifier([] { ::setpgid(0, 0); });
+    stale.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 60 & wait")});
+    ASSERT_TRUE(stale.waitForStarted());
+    QThread::msleep(100);
+    const RecordedProcess staleHelper = recordedProcess(pid_t(stale.processId()));
+    const qint64 staleGroup = stale.processId();
+
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        QByteArray record;
+        bool staleEnds;
+        const char *logged;
+    };
+    const QByteArray recordStale =
+        QStringLiteral("helper %1 %2\n").arg(staleHelper.pid).arg(staleHelper.start).toUtf8();
+    const QByteArray recordWrongStart =
+        QStringLiteral("helper %1 %2\n").arg(staleHelper.pid).arg(staleHelper.start + 1).toUtf8();
+    const std::vector<Case> cases{
+        {"a link in the slot's place", [&] { ASSERT_TRUE(QFile::link(target, slot())); }, {}, false, "not a folder"},
+        {"a slot anyone can list",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(slot()));
+             ASSERT_TRUE(QFile::setPermissions(slot(), QFileDevice::Permissions(0x7755)));
+         },
+         {},
+         false,
+         "mode 0755"},
+        {"a link in the slot's temporary folder's place",
+         [&] {
+             ASSERT_TRUE(QDir().mkpath(slot()));
+             ASSERT_TRUE(QFile::link(target + QStringLiteral("/tmp"), slot() + QStringLiteral("/tmp")));
+         },
+         {},
+         false,
+         nullptr},
+        {"a record whose start time is another process's", [&] { ASSERT_TRUE(QDir().mkpath(slot())); },
+         recordWrongStart, false, nullptr},
+        {"a stale service the lock records", [&] { ASSERT_TRUE(QDir().mkpath(slot())); }, recordStale, true, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        removeInPlace(slot());
+        c.arrange();
+        QFile lock(office + QStringLiteral("/slot-0.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write(c.record);
+        lock.close();
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+        SpreadsheetService::start();
+        qInstallMessageHandler(previous);
+        SpreadsheetService::stop();
+
+        EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/group")));
+        EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral("/tmp/kept")));
+        const QFileInfo folder(slot());
+        EXPECT_TRUE(folder.isDir() && !folder.isSymLink());
+        EXPECT_EQ(folder.permissions().toInt() & 0x0077, 0);
+        if (c.logged) {
+            EXPECT_TRUE(logged.join(u'\n').contains(QLatin1String(c.logged))) << qPrintable(logged.join(u'\n'));
+        }
+        EXPECT_EQ(unrelated.state(), QProcess::Running) << "an unrelated process was ended";
+        EXPECT_EQ(groupMembers(staleGroup).isEmpty(), c.staleEnds);
+    }
+    ::kill(pid_t(-unrelated.processId()), SIGKILL);
+    unrelated.waitForFinished();
+    ::kill(pid_t(-staleGroup), SIGKILL); // the stale service's sleep with it
+    stale.waitForFinished();
+}
+
+// A program ended with SIGTERM while it prints removes its print folder first
+// (the customer's print copy and its PDF), then ends as the signal says.
+TEST_F(Service, terminatedChild)
+{
+    if (qgetenv("PLENORA_TEST_TERMINATED").isEmpty())
+        GTEST_SKIP() << "run by aProgramEndedWithSigtermWhilePrintingLeavesNoPrintFolder";
+    const platform::excel::testing::ScopedFakeRenderer slowRenderer(20000);
+    print();
+}
+
+TEST_F(Service, aProgramEndedWithSigtermWhilePrintingLeavesNoPrintFolder)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PLENORA_TEST_TERMINATED"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("TMPDIR"), m_tmp.path());
+    child.setProcessEnvironment(environment);
+    child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
+                {QStringLiteral("--gtest_filter=Service.terminatedChild")});
+    ASSERT_TRUE(child.waitForStarted());
+    // The child's temporary folder is one of its own inside ours.
+    const auto folders = [&] {
+        QStringList found;
+        for (const QFileInfo &own : QDir(m_tmp.path()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            found << QDir(own.filePath()).entryList({printFolderPrefix() + u'*'}, QDir::Dirs | QDir::Hidden);
+        return found;
+    };
+    QDeadlineTimer deadline(60000);
+    while (folders().isEmpty() && !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_FALSE(folders().isEmpty()) << "the print began";
+    QThread::msleep(300); // the render runs
+    ::kill(pid_t(child.processId()), SIGTERM);
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "it ended by the signal";
+    EXPECT_TRUE(folders().isEmpty()) << qPrintable(folders().join(u' '));
 }
 
 // The seed: the version of the LibreOffice beside the executable, in a profile

@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """The spreadsheet service's helper leaves no LibreOffice behind when the program
-that started it goes away: while LibreOffice is still starting (the helper's
-first answer then finds no reader) and once the service is ready.
+that started it goes away (while LibreOffice is still starting, the helper's
+first answer then finding no reader, and once the service is ready) and when
+the helper itself is killed, and the program gone in the middle of a
+conversion; nor does it leave LibreOffice's pipes in /tmp.
 Usage: spreadsheet_service_test.py HELPER_SCRIPT. Exit 77 (skipped) without
 LibreOffice or its Python bridge."""
+import importlib.util
+import json
 import os
+import secrets
 import shutil
 import socket
 import subprocess
@@ -12,52 +17,82 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), 'crypto'))
+import office_client  # noqa: E402  (a one-sheet workbook to convert)
+
 SKIPPED = 77
 
 
-def processes_naming(text):
+def group_members(group):
+    """The live processes of process group `group`."""
     found = []
     for pid in filter(str.isdigit, os.listdir('/proc')):
         try:
-            with open('/proc/%s/cmdline' % pid, 'rb') as f:
-                if text.encode() in f.read():
-                    found.append(int(pid))
-        except OSError:
+            with open('/proc/%s/stat' % pid) as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+            if int(fields[2]) == group and fields[0] != 'Z':
+                found.append(int(pid))
+        except (OSError, IndexError, ValueError):
             pass
     return found
 
 
-def run(helper, soffice, gone_after_ready):
+def load_helper(helper):
+    """The helper's own functions (its pipe names), without running it."""
+    spec = importlib.util.spec_from_file_location('spreadsheet_service', helper)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def run(helper, soffice, how):
     """Starts the helper as the program does (a socket pair as its input and
-    output, a session of its own), lets the program go away, and returns the
-    processes still running that name the helper's profile."""
+    output, a group of its own, what to run on its first line), ends it as
+    `how` says and returns the processes of its group still running and the
+    LibreOffice pipes left in /tmp."""
     work = tempfile.mkdtemp(prefix='service-test.')
     try:
         profile, tmp = os.path.join(work, 'profile'), os.path.join(work, 'tmp')
         os.mkdir(profile)
         os.mkdir(tmp)
+        service = load_helper(helper)
+        pipe = 'plenora_' + secrets.token_hex(16)
+        pipes = [service.pipe_path(pipe),
+                 service.pipe_path(service.single_instance_name('file://' + os.path.abspath(profile)))]
         ours, theirs = socket.socketpair()
         helper_process = subprocess.Popen(
-            ['/usr/bin/python3', '-I', helper, soffice, profile, tmp], stdin=theirs, stdout=theirs,
+            ['/usr/bin/python3', '-I', helper], stdin=theirs, stdout=theirs,
             stderr=subprocess.DEVNULL, start_new_session=True)
         theirs.close()
-        if gone_after_ready:
-            ours.makefile('r').readline()  # the first answer: ready or not
-        else:
+        ours.sendall((json.dumps({'soffice': soffice, 'profile': profile, 'tmp': tmp, 'pipe': pipe}) + '\n').encode())
+        group = helper_process.pid
+        if how == 'starting':
             time.sleep(0.3)  # LibreOffice is still starting
-        ours.close()
+            ours.close()
+        else:
+            ours.makefile('r').readline()  # the first answer: ready or not
+            if how == 'ready':
+                ours.close()
+            elif how == 'converting':
+                book = os.path.join(work, 'book.xlsx')
+                office_client.make(book, 'GONE MID-PRINT')
+                ours.sendall((json.dumps({'in': book, 'out': os.path.join(work, 'book.pdf')}) + '\n').encode())
+                ours.close()  # the program gone while LibreOffice converts
+            else:
+                helper_process.kill()  # the helper killed; the program still there
         helper_process.wait(90)
         deadline = time.monotonic() + 5
-        left = processes_naming(profile)
+        left = group_members(group)
         while left and time.monotonic() < deadline:
             time.sleep(0.1)
-            left = processes_naming(profile)
+            left = group_members(group)
         for pid in left:
             try:
                 os.kill(pid, 9)
             except OSError:
                 pass
-        return left
+        ours.close()
+        return left, [p for p in pipes if p is not None and os.path.lexists(p)]
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -69,12 +104,18 @@ def main(argv):
         print('LibreOffice or its Python bridge missing: skipped')
         return SKIPPED
     failures = 0
-    for name, gone_after_ready in (('the program gone while LibreOffice starts', False),
-                                   ('the program gone once the service is ready', True)):
-        left = run(argv[0], soffice, gone_after_ready)
-        print('%s: %s' % (name, 'nothing left' if not left else 'left running: %s' % left))
-        failures += bool(left)
-    print('%d passed, %d failed' % (2 - failures, failures))
+    cases = (('the program gone while LibreOffice starts', 'starting'),
+             ('the program gone once the service is ready', 'ready'),
+             ('the program gone in the middle of a conversion', 'converting'),
+             ('the helper killed once the service is ready', 'helper-killed'))
+    for name, how in cases:
+        left, pipes = run(argv[0], soffice, how)
+        print('%s: %s' % (name, 'nothing left' if not left and not pipes
+                          else 'left running: %s, pipes left: %s' % (left, pipes)))
+        failures += bool(left or pipes)
+        for path in pipes:
+            os.unlink(path)
+    print('%d passed, %d failed' % (len(cases) - failures, failures))
     return 1 if failures else 0
 
 

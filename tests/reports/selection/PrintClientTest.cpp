@@ -80,7 +80,9 @@ protected:
     QStringList m_foldersBefore;
 };
 
-// The session's spreadsheet service, in a cache folder of the test's own.
+// The session's spreadsheet service, in a cache folder of the test's own,
+// up before the test prints (a print never waits for a service that is still
+// starting: it would take the plain command).
 class ScopedSpreadsheetService
 {
 public:
@@ -88,6 +90,7 @@ public:
     {
         platform::excel::SpreadsheetService::setFolder(m_cache.path());
         platform::excel::SpreadsheetService::start();
+        platform::excel::SpreadsheetService::waitUntilReady(120000);
     }
     ~ScopedSpreadsheetService()
     {

@@ -13,6 +13,7 @@
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/testing/FakeRenderer.h"
+#include "platform/excel/testing/PrivateTemp.h"
 #include "platform/excel/testing/RealClient.h"
 #include "platform/fs/SafeFile.h"
 #include "platform/print/PrintSession.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -138,6 +140,36 @@ TEST_F(ReportRun, printsTheIllustrationAndTheCommissionEstimateOnceEachWithTheDi
     ASSERT_FALSE(names.isEmpty());
     EXPECT_EQ(names[0][0].toString(), u"山田太郎"_s);
     EXPECT_EQ(jobCopies(), copiesBefore);
+}
+
+// Two clicks on 印刷 80 ms apart, the second while the first print renders and
+// before the progress dialog shows: one print (its two jobs), one message, and
+// no print folder left behind.
+TEST_F(ReportRun, aSecondClickOnPrintWhileOneRendersStartsNothing)
+{
+    companyDesignInComMode();
+    plenora::session().g_PrintDlg = true;
+    printDialog.addAnswer({Queue, 1, true});
+    const client::ScopedFakeRenderer slowRender(600);
+    const client::ScopedPrivateTemp temp;
+    bool secondDuringThePrint = false;
+    int clicked = 0;
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        tick(d.controls().chkTesuryoshisansho);
+        QPushButton *button = d.controls().cmdPrint;
+        QObject::connect(button, &QPushButton::clicked, button, [&clicked] { ++clicked; });
+        QTimer::singleShot(80, button, [&, button] {
+            secondDuringThePrint = !temp.printFolders().isEmpty();
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    EXPECT_TRUE(secondDuringThePrint);
+    EXPECT_EQ(clicked, 1) << "the second click reached the button behind the wait";
+    EXPECT_EQ(sink.jobs().size(), 2u);
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    EXPECT_TRUE(temp.printFolders().isEmpty());
 }
 
 TEST_F(ReportRun, theChosenTrialsRunBeforeThePortraitWriterWhichAddsTheirSheets)

@@ -22,6 +22,7 @@
 #include "platform/print/OutputFailure.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/testing/FakeRenderer.h"
+#include "platform/excel/testing/PrivateTemp.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/print/PrintSession.h"
@@ -40,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -560,3 +562,44 @@ TEST_F(PrintControl, aBatchWriterFailingAfterTwoPrintedOutputsReportsTheFailure)
 }
 
 } // namespace
+
+// Two clicks on 印刷 80 ms apart: the second comes while the first print
+// renders, before the progress dialog shows, and starts nothing, neither a
+// print inside the first nor one after it. The click comes as the window
+// delivers it (a mouse click on the button) and as the button's own click
+// (which no input filter sees); the first print ends whole, its print folder
+// removed.
+TEST_F(PrintControl, aSecondClickWhileAPrintRendersStartsNothing)
+{
+    start(QStringLiteral("WU1"));
+    platform::excel::testing::ScopedFakeRenderer renderer(600);
+    const platform::excel::testing::ScopedPrivateTemp temp;
+    session().g_PrintDlg = false;
+    for (const bool throughTheWindow : {true, false}) {
+        SCOPED_TRACE(throughTheWindow ? "a mouse click" : "the button's click");
+        const std::size_t jobsBefore = m_sink.jobs().size();
+        const std::size_t messagesBefore = m_messages.count();
+        m_messages.addAnswer(MsgAnswer::OK);
+        bool secondDuringThePrint = false;
+        int clicked = 0;
+        withDialog(1, [&](frmMousikomi_PrintCtrl &control) {
+            QPushButton *button = control.controls().cmdPrint;
+            QObject::connect(button, &QPushButton::clicked, button, [&clicked] { ++clicked; });
+            QTimer::singleShot(80, button, [&, button] {
+                secondDuringThePrint = !temp.printFolders().isEmpty();
+                if (throughTheWindow)
+                    QTest::mouseClick(button, Qt::LeftButton);
+                else
+                    button->click();
+            });
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        EXPECT_TRUE(secondDuringThePrint);
+        // The window's click never reached the button behind the wait.
+        EXPECT_EQ(clicked, throughTheWindow ? 1 : 2);
+        EXPECT_EQ(m_sink.jobs().size(), jobsBefore + 1);
+        ASSERT_EQ(m_messages.count(), messagesBefore + 2) << "the question and the message of the one print";
+        EXPECT_EQ(m_messages.last().text, QStringLiteral("帳票を出力しました。"));
+        EXPECT_TRUE(temp.printFolders().isEmpty());
+    }
+}

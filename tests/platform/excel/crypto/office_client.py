@@ -58,12 +58,13 @@ def office(mode, src, dst, password, profile):
 
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'support'))
     import office_profile
+    profile = office_profile.private_profile(profile)
     office_profile.seed(profile)
-    pipe = 'plenora_client_%d' % os.getpid()
+    pipe = office_profile.office_pipe('plenora_client')
     proc = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore', '--nologo',
-                             '-env:UserInstallation=' + uno.systemPathToFileUrl(os.path.abspath(profile)),
                              '--accept=pipe,name=%s;urp;' % pipe],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            env=office_profile.office_environment(profile))
     local = uno.getComponentContext()
     resolver = local.ServiceManager.createInstanceWithContext('com.sun.star.bridge.UnoUrlResolver', local)
     ctx = None

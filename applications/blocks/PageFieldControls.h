@@ -37,11 +37,13 @@ struct GroupKeeping
 };
 
 // The control-table rows of `fields` in their order, in the control `parent`
-// (empty: on the page itself): a text box of as many characters as its paper boxes, without
-// input-method control; a list; a tick with its caption.
+// (empty: on the page itself): a text box of as many characters as its paper
+// boxes (none: no limit) in the input mode `textInput`; a list; a tick with its
+// caption. Only the fields in `driven` go into the page's Controls struct.
 template <class Bag>
 std::vector<platform::ui::ControlSpec> fieldControls(QStringView parent, std::span<const kit::PageField<Bag>> fields,
-                                                     std::span<const FieldSlot> driven = {})
+                                                     std::span<const FieldSlot> driven = {},
+                                                     platform::ui::ImeMode textInput = table::None)
 {
     using namespace table;
     using kit::FieldKind;
@@ -67,7 +69,7 @@ std::vector<platform::ui::ControlSpec> fieldControls(QStringView parent, std::sp
             const Qt::Alignment align = f.align == kit::FieldAlign::Left     ? Left
                                         : f.align == kit::FieldAlign::Centre ? Centre
                                                                              : Right;
-            rows.emplace_back(Text, f.control, to, parent, QStringView(), place, f.boxes, None, state, f.tabIndex,
+            rows.emplace_back(Text, f.control, to, parent, QStringView(), place, f.boxes, textInput, state, f.tabIndex,
                               false, align);
             break;
         }

@@ -133,13 +133,22 @@ PageField<Bag> amount(QStringView control, QRect place, int tabIndex, FieldAlign
     return f;
 }
 
-// A locked text box of `limit` characters, kept in group `group`, that the
-// writer writes with rows of its own (FieldPaper::Apart).
+// A locked text box of `limit` characters (0: any), kept in group `group`,
+// that the writer writes with rows of its own (FieldPaper::Apart).
 template <class Bag>
 PageField<Bag> textApart(QStringView control, QRect place, int tabIndex, FieldAlign align, QString (Bag::*get)() const,
                          void (Bag::*set)(const QString &), int group, int limit)
 {
     PageField<Bag> f = text<Bag>(control, place, tabIndex, align, get, set, group, limit);
+    f.paper = FieldPaper::Apart;
+    return f;
+}
+
+// Any field of the rows here that the writer writes with rows of its own (a
+// screen whose paper is laid out otherwise: the representative forms).
+template <class Bag>
+PageField<Bag> apart(PageField<Bag> f)
+{
     f.paper = FieldPaper::Apart;
     return f;
 }

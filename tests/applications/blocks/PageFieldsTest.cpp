@@ -155,3 +155,34 @@ TEST(PageFields, aRingedTickRingsItsShapeWhenSetAndAnAmountLongerThanItsBoxesIsR
     EXPECT_EQ(controls[1].limit, 3);
     EXPECT_EQ(controls[1].state, platform::ui::ControlState::Locked);
 }
+
+TEST(PageFields, aTableWrittenApartGivesTheScreenItsRowsInTheInputModeAskedAndTheWriterNone)
+{
+    using namespace kit::fields;
+    using platform::ui::ImeMode;
+    // As the representative screens show a hand-over: every field apart, a
+    // text of any length, a tick shown without a setter.
+    const std::vector<kit::PageField<Bag>> fields = {
+        apart(tick<Bag>(u"chkForLife", u"終身", {10, 20, 60, 22}, 5, kit::FieldState::Locked, &Bag::forLife, nullptr,
+                        {})),
+        apart(list<Bag>(u"cbKind", {80, 20, 80, 22}, 6, &Bag::kind, &Bag::setKind, 0, {})),
+        textApart<Bag>(u"txtAmount", {170, 20, 40, 22}, 7, Right, &Bag::amount, nullptr, Amounts, 0),
+    };
+    EXPECT_TRUE(kit::fieldRows<Bag>(fields).empty());
+    const std::vector<platform::ui::ControlSpec> rows = fieldControls<Bag>({}, fields, {}, ImeMode::Off);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].input, ImeMode::NoControl);
+    EXPECT_EQ(rows[1].input, ImeMode::NoControl);
+    EXPECT_EQ(rows[2].input, ImeMode::Off);
+    EXPECT_EQ(rows[2].limit, 0);
+    EXPECT_TRUE(rows[2].parent.isEmpty());
+    // The main program's pages leave the input method alone.
+    EXPECT_EQ(fieldControls<Bag>(u"pnlPage2", oneOfEachKind())[2].input, ImeMode::NoControl);
+    const GroupKeeping shownOnly[] = {{Kept::Untrimmed, false}};
+    const Bindings<Bag> b = fieldBindings<Bag>(fields, shownOnly);
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0].setInteger, nullptr);
+    EXPECT_EQ(b[1].setInteger, &Bag::setKind);
+    EXPECT_EQ(b[2].setText, nullptr);
+    EXPECT_EQ(b[2].kept, Kept::Untrimmed);
+}

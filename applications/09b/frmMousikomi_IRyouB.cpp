@@ -39,21 +39,8 @@ using namespace application::table;
 
 // The contract fields the form's code drives (the riders' boxes it fills
 // from the design).
-const application::FieldSlot ContractSlots[] = {
-    {u"chkContract01TypeChk", slot<&B::chkContract01TypeChk>},
-    {u"txtContract01payMon", slot<&B::txtContract01payMon>},
-    {u"txtContract02age", slot<&B::txtContract02age>},
-    {u"txtContract02payMon", slot<&B::txtContract02payMon>},
-    {u"txtContract03payMon", slot<&B::txtContract03payMon>},
-    {u"txtContract04payMon", slot<&B::txtContract04payMon>},
-    {u"txtContract05payMon", slot<&B::txtContract05payMon>},
-    {u"txtContract06payMon", slot<&B::txtContract06payMon>},
-    {u"chkContract06returnMonChk", slot<&B::chkContract06returnMonChk>},
-    {u"chkContract07returnMonChk", slot<&B::chkContract07returnMonChk>},
-    {u"chkContract08returnMonChk", slot<&B::chkContract08returnMonChk>},
-    {u"chkSpecialProvideChk1", slot<&B::chkSpecialProvideChk1>},
-    {u"chkSpecialProvideChk2", slot<&B::chkSpecialProvideChk2>},
-};
+using FieldOwner = B;
+const application::FieldSlot ContractSlots[] = {PLENORA_09B_DRIVEN(PLENORA_FIELD_SLOT)};
 
 // Page 2, on its own panel that the frame lays into Frame1(1), in the tab
 // order of the paper form.

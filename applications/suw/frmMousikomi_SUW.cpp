@@ -30,15 +30,8 @@ namespace {
 using namespace application::table;
 
 // The contract fields the form's code drives.
-const application::FieldSlot ContractSlots[] = {
-    {u"chkContract01payMonChk", slot<&W::chkContract01payMonChk>},
-    {u"txtContract01age", slot<&W::txtContract01age>},
-    {u"txtContract01payMon", slot<&W::txtContract01payMon>},
-    {u"chkContract02TypeChk", slot<&W::chkContract02TypeChk>},
-    {u"chkContract03payMonChk", slot<&W::chkContract03payMonChk>},
-    {u"txtContract03age", slot<&W::txtContract03age>},
-    {u"txtContract03payMon", slot<&W::txtContract03payMon>},
-};
+using FieldOwner = W;
+const application::FieldSlot ContractSlots[] = {PLENORA_SUW_DRIVEN(PLENORA_FIELD_SLOT)};
 
 // Page 2 of SUW, on its own panel that the frame lays into Frame1(1).
 // clang-format off

@@ -10,6 +10,7 @@
 #   ./go build   install missing packages and build
 #   ./go setup   install missing Debian packages only
 #   ./go paper   render the first page of every filled output kind into docs/paper
+#   ./go screenshots  write the screenshots docs/ shows, as the tests draw them
 #   ./go fuzz [seconds]  run each fuzz target of tests/fuzz that long (default 60)
 #   ./go format        format every tracked C++ file with .clang-format
 #   ./go format-check  list the tracked C++ files that ./go format would change
@@ -193,6 +194,24 @@ case "$cmd" in
         /usr/bin/python3 tests/support/render_paper.py "$paper" docs/paper
         rm -rf "$paper"
         exit $checks
+        ;;
+    screenshots)
+        # ./go screenshots: the screenshots of the forms, dialogs and boxes that
+        # docs/ shows, as the tests draw them. A test run writes them into the
+        # build tree (tests/support/DocsScreenshot.h); here every entry that needs
+        # no real client runs with PLENORA_DOCS_SCREENSHOTS naming a folder of
+        # this run, and what the tests wrote there is copied into docs/.
+        phase setup setup
+        phase configure configure "$BUILD-asan" -DPLENORA_SANITIZE=ON -DPLENORA_BENCH=ON
+        ASAN_OPTIONS=detect_leaks=0 phase build cmake --build "$BUILD-asan" -j "$JOBS"
+        shots=$(mktemp -d "${TMPDIR:-/tmp}/plenora-screenshots.XXXXXX")
+        mkdir "$shots/png" "$shots/tmp"
+        (cd "$BUILD-asan" && PLENORA_DOCS_SCREENSHOTS=$shots/png TMPDIR=$shots/tmp QT_QPA_PLATFORM=offscreen \
+            ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=64 \
+            ctest -j "$JOBS" -LE real-client --output-on-failure)
+        cp "$shots"/png/*.png docs/
+        echo "$(ls "$shots"/png | wc -l) screenshots copied into docs/"
+        rm -rf "$shots"
         ;;
     fuzz)
         # The fuzz targets in a tree of their own, whose code is instrumented for

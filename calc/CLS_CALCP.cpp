@@ -6,7 +6,7 @@
 #include "calc/screenstate/HosyouScreenState.h"
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
-#include "shell/CLS_SYSTEM.h"
+#include "shell/SystemResolver.h"
 #include "shell/PaymentMethods.h"
 
 #include "platform/db/Database.h"
@@ -190,7 +190,7 @@ double readRate(Database &db, const QString &table, const QString &field, const 
 std::shared_ptr<Database> openWorkTables()
 {
     std::shared_ptr<Database> db;
-    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("WorkTable"), QString()))
+    if (!SystemResolver().setKeptDatabase(db, QStringLiteral("WorkTable"), QString()))
         throw CalcError(CalcError::Code::MissingRow, QStringLiteral("work-table database"));
     return db;
 }
@@ -218,7 +218,7 @@ std::shared_ptr<Database> CLS_CALCP::productDatabase(const QString &code) const
             return it->second;
     }
     std::shared_ptr<Database> db;
-    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("ShohinJyoho"), code))
+    if (!SystemResolver().setKeptDatabase(db, QStringLiteral("ShohinJyoho"), code))
         throw CalcError(CalcError::Code::MissingRow, QStringLiteral("rate database of %1").arg(code));
     if (m_run)
         m_run->products.emplace(code, db);
@@ -230,7 +230,7 @@ std::shared_ptr<Database> CLS_CALCP::commonDatabase() const
     if (m_run && m_run->commonResolved)
         return m_run->common;
     std::shared_ptr<Database> db;
-    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("Kyotsu"), QString()))
+    if (!SystemResolver().setKeptDatabase(db, QStringLiteral("Kyotsu"), QString()))
         db.reset();
     if (m_run) {
         m_run->common = db;

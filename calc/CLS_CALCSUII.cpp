@@ -6,7 +6,7 @@
 
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
-#include "shell/CLS_SYSTEM.h"
+#include "shell/SystemResolver.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -319,7 +319,7 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
 
     // The product's rate file stays open from line to line and run to run.
     std::shared_ptr<Database> product;
-    if (!CLS_SYSTEM().setKeptDatabase(product, QStringLiteral("ShohinJyoho"), code))
+    if (!SystemResolver().setKeptDatabase(product, QStringLiteral("ShohinJyoho"), code))
         return false;
     Recordset renewal = product->openRecordset(SelectRenewal, {code});
     if (renewal.eof())
@@ -700,7 +700,7 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
     // the projection back through it); the projection writes in its own transaction.
     std::shared_ptr<Database> work;
     std::shared_ptr<Database> common;
-    const CLS_SYSTEM system;
+    const SystemResolver system;
     if (!system.setKeptDatabase(work, QStringLiteral("WorkTable"), QString())
         || !system.setKeptDatabase(common, QStringLiteral("Kyotsu"), QString()))
         return false;

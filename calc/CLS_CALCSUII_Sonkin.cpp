@@ -6,7 +6,7 @@
 #include "calc/CLS_KEIRISHORI.h"
 #include "calc/CalcError.h"
 
-#include "shell/CLS_SYSTEM.h"
+#include "shell/SystemResolver.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -101,7 +101,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSonkin(const QString &strSyouhinCode, Database &My
         if (!m_kept->wm1Tried) {
             m_kept->wm1Tried = true;
             std::shared_ptr<Database> wm1;
-            if (CLS_SYSTEM().setKeptDatabase(wm1, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
+            if (SystemResolver().setKeptDatabase(wm1, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
                 m_kept->wm1 = std::move(wm1);
             m_kept->wm1Rates.emplace(m_kept->wm1.get());
         }

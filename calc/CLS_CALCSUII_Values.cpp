@@ -10,7 +10,7 @@
 
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
-#include "shell/CLS_SYSTEM.h"
+#include "shell/SystemResolver.h"
 #include "shell/PaymentMethods.h"
 
 #include "platform/db/Database.h"
@@ -320,7 +320,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
     std::shared_ptr<Database> common;
     // Without the common rate database nothing is known to be different
     // from what the caller holds.
-    if (!CLS_SYSTEM().setKeptDatabase(common, QStringLiteral("Kyotsu"), QStringLiteral(" ")))
+    if (!SystemResolver().setKeptDatabase(common, QStringLiteral("Kyotsu"), QStringLiteral(" ")))
         return true;
     Database &db = *common;
     const bool shibo = strType == QStringLiteral("SHIBO");

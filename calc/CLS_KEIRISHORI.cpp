@@ -5,7 +5,7 @@
 
 #include "shell/CLS_COMMON.h"
 #include "shell/PaymentMethods.h"
-#include "shell/CLS_SYSTEM.h"
+#include "shell/SystemResolver.h"
 
 #include "platform/db/Database.h"
 
@@ -285,7 +285,7 @@ void CLS_KEIRISHORI::ZOVFunc_CalcZeimu_Wlm03_3(const QString &strHaraikata, cons
     std::optional<SonkinRates> ownRates;
     SonkinRates *rates = m_wm1Rates;
     if (!rates) {
-        if (CLS_SYSTEM().setKeptDatabase(own, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
+        if (SystemResolver().setKeptDatabase(own, QStringLiteral("ShohinJyoho"), QStringLiteral("WM1")))
             ownRates.emplace(own.get());
         else
             ownRates.emplace(nullptr);

@@ -3,7 +3,7 @@
 #include "calc/CalcError.h"
 
 #include "shell/Boundary.h"
-#include "shell/CLS_SYSTEM.h"
+#include "shell/SystemResolver.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Identifier.h"
@@ -55,7 +55,7 @@ int indexOf(const QVariant &value, int last)
 std::shared_ptr<Database> openCommonRates()
 {
     std::shared_ptr<Database> db;
-    if (!CLS_SYSTEM().setKeptDatabase(db, QStringLiteral("Kyotsu"), QString()))
+    if (!SystemResolver().setKeptDatabase(db, QStringLiteral("Kyotsu"), QString()))
         throw CalcError(CalcError::Code::MissingRow, QStringLiteral("common rate database"));
     return db;
 }

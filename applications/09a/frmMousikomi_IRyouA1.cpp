@@ -7,6 +7,7 @@
 #include "applications/blocks/FormTable.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
+#include "applications/frame/MedicalWholeLifeProduct.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "shell/A_CommonFunction.h"
@@ -199,24 +200,10 @@ void paymentPeriod(const QString &period, CheckBox *forLife, TextBox *age)
     }
 }
 
-ApplicationProduct iryouA1Product()
-{
-    ApplicationProduct p;
-    // Both products' handling reports go under the name of the one with cash value.
-    p.caption = QStringLiteral("申込書_終身医療");
-    p.frameHeights = {7900, 6930, 3495};
-    p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
-                     QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
-    p.premiumClasses = {QStringLiteral("S建")};
-    p.titlePlace = {4020, 450, 5670, 285};
-    p.pastePlace = {9660, -15};
-    return p;
-}
-
 } // namespace
 
 frmMousikomi_IRyouA1::frmMousikomi_IRyouA1(QWidget *owner)
-    : ApplicationForm({std::begin(Products), std::end(Products)}, iryouA1Product(), owner)
+    : ApplicationForm({std::begin(Products), std::end(Products)}, medicalWholeLifeProduct(), owner)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "applications/09b/CLS_MOUSIKOMIIRYOUB.h"
 
 #include "applications/09b/CLS_MOUSIKOMIIRYOUBHENSYU.h"
+#include "applications/09b/IryouBContractFields.h"
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ExactRows.h"
 #include "writers/kit/TemplateJob.h"
@@ -59,21 +60,8 @@ kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
     payment.push_back(
         kit::picture<Bag>(sheet == Sheet::Main ? QStringLiteral("picCredit1") : QStringLiteral("picCredit2"), credit));
     // clang-format off
-    const kit::Rows<Bag> contracts = {
-        kit::ring<Bag>(QStringLiteral("picContract01TypeChk"), field(&Bag::contract01typechk)),
-        amount<Bag>(u"txtContract01payMon", 2, field(&Bag::contract01payMon), u"主契約（終身払）の入院給付金日額"),
-        amount<Bag>(u"txtContract02age", 2, field(&Bag::contract02age), u"主契約（有期払）の払込期間"),
-        amount<Bag>(u"txtContract02payMon", 2, field(&Bag::contract02payMon), u"主契約（有期払）の入院給付金日額"),
-        amount<Bag>(u"txtContract03payMon", 3, field(&Bag::contract03payMon), u"生活習慣病入院給付特約(09)　180日型の入院給付金日額"),
-        amount<Bag>(u"txtContract04payMon", 3, field(&Bag::contract04paymon), u"生活習慣病入院給付特約(09)　無制限型の入院給付金日額"),
-        amount<Bag>(u"txtContract05payMon", 3, field(&Bag::contract05payMon), u"女性疾病入院・手術給付特約(Ⅱ型)の入院給付金日額"),
-        amount<Bag>(u"txtContract06payMon", 2, field(&Bag::contract06paymon), u"3大疾病診断給付特約(03)の給付金額"),
-        tick<Bag>(u"txtContract06returnMonChk", field(&Bag::contract06returnmonchk)),
-        tick<Bag>(u"txtContract07returnMonChk", field(&Bag::contract07returnmonchk)),
-        tick<Bag>(u"txtContract08returnMonChk", field(&Bag::contract08returnmonchk)),
-        tick<Bag>(u"txtSpecialProvideChk1", field(&Bag::specialprovidechk1)),
-        tick<Bag>(u"txtSpecialProvideChk2", field(&Bag::specialprovidechk2)),
-    };
+    // The contract table, one row per field of the form's (IryouBContractFields.h).
+    const kit::Rows<Bag> contracts = kit::fieldRows<Bag>(iryouBContractFields<Bag>());
     const kit::Rows<Bag> premiums = {
         amount<Bag>(u"txtPremiumTotal", 9, field(&Bag::premiumtotal), u"合計保険料"),
         text<Bag>(u"txtPremiumPayNum", field(&Bag::premiumpaynum)),

@@ -6,6 +6,9 @@
 #include "applications/blocks/ApplicationRules.h"
 #include "applications/blocks/CompanyUsePage.h"
 #include "applications/blocks/FormTable.h"
+#include "applications/blocks/PageFieldControls.h"
+#include "applications/09b/IryouBContractFields.h"
+#include "applications/blocks/SharedBlockControls.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 
@@ -34,41 +37,28 @@ namespace {
 
 using namespace application::table;
 
+// The contract fields the form's code drives (the riders' boxes it fills
+// from the design).
+using FieldOwner = B;
+const application::FieldSlot ContractSlots[] = {PLENORA_09B_DRIVEN(PLENORA_FIELD_SLOT)};
+
 // Page 2, on its own panel that the frame lays into Frame1(1), in the tab
 // order of the paper form.
 // clang-format off
-const ControlSpec Page2[] = {
-    {Panel, u"pnlPage2", slot<&B::pnlPage2>, {}, {}, {0, 0, 12120, 6240}},
-    {Tick, u"chkHukasuru", slot<&B::chkHukasuru>, u"pnlPage2", u"付加する", px(134, 4, 80, 22), 0, {}, Open, 28},
-    {Tick, u"chkHukasinai", slot<&B::chkHukasinai>, u"pnlPage2", u"付加しない", px(224, 4, 90, 22), 0, {}, Open, 29},
-    {Text, u"txtSubstituteNameFuri", {}, u"pnlPage2", {}, px(92, 30, 170, 22), 16, HalfKana, Locked, 30, false, Left},
-    {Text, u"txtSubstituteName", {}, u"pnlPage2", {}, px(322, 30, 150, 22), 10, Hira, Locked, 31, false, Left},
-    {Multi, u"txtSubstituteRelationship", {}, u"pnlPage2", {}, px(524, 28, 60, 36), 4, Hira, Locked, 32},
-    {List, u"cbPaymentTerm", slot<&B::cbPaymentTerm>, u"pnlPage2", {}, px(92, 70, 100, 22), 0, {}, Locked, 33},
-    {List, u"cbPaymentType", slot<&B::cbPaymentType>, u"pnlPage2", {}, px(290, 70, 120, 22), 0, {}, Locked, 34},
-    {Tick, u"chkContractDateYes", slot<&B::chkContractDateYes>, u"pnlPage2", u"はい", px(632, 70, 60, 22), 0, {}, Open, 35},
-    {Tick, u"chkContract01TypeChk", slot<&B::chkContract01TypeChk>, u"pnlPage2", u"終身", px(396, 118, 56, 20), 0, {}, Locked, 36},
-    {Text, u"txtContract01payMon", slot<&B::txtContract01payMon>, u"pnlPage2", {}, px(548, 118, 44, 20), 2, None, Locked, 37, false, Right},
-    {Text, u"txtContract02age", slot<&B::txtContract02age>, u"pnlPage2", {}, px(456, 140, 30, 20), 2, None, Locked, 38, false, Centre},
-    {Text, u"txtContract02payMon", slot<&B::txtContract02payMon>, u"pnlPage2", {}, px(548, 140, 44, 20), 2, None, Locked, 39, false, Right},
-    {Text, u"txtContract03payMon", slot<&B::txtContract03payMon>, u"pnlPage2", {}, px(548, 162, 44, 20), 3, None, Locked, 40, false, Right},
-    {Text, u"txtContract04payMon", slot<&B::txtContract04payMon>, u"pnlPage2", {}, px(548, 184, 44, 20), 3, None, Locked, 41, false, Right},
-    {Text, u"txtContract05payMon", slot<&B::txtContract05payMon>, u"pnlPage2", {}, px(548, 206, 44, 20), 3, None, Locked, 42, false, Right},
-    {Text, u"txtContract06payMon", slot<&B::txtContract06payMon>, u"pnlPage2", {}, px(548, 228, 44, 20), 2, None, Locked, 43, false, Right},
-    {Tick, u"chkContract06returnMonChk", slot<&B::chkContract06returnMonChk>, u"pnlPage2", u"付加", px(150, 252, 56, 20), 0, {}, Locked, 44},
-    {Tick, u"chkContract07returnMonChk", slot<&B::chkContract07returnMonChk>, u"pnlPage2", u"付加", px(380, 252, 56, 20), 0, {}, Locked, 45},
-    {Tick, u"chkContract08returnMonChk", slot<&B::chkContract08returnMonChk>, u"pnlPage2", u"付加", px(600, 252, 56, 20), 0, {}, Locked, 46},
-    {Tick, u"chkSpecialProvideChk1", slot<&B::chkSpecialProvideChk1>, u"pnlPage2", u"付加", px(150, 298, 56, 22), 0, {}, Locked, 47},
-    {Tick, u"chkSpecialProvideChk2", slot<&B::chkSpecialProvideChk2>, u"pnlPage2", u"付加", px(380, 298, 56, 22), 0, {}, Locked, 48},
-    {List, u"cbBeneficiaryType", slot<&B::cbBeneficiaryType>, u"pnlPage2", {}, px(134, 346, 160, 22), 0, {}, Open, 49},
-    {Text, u"txtBeneficiaryNameFuri", {}, u"pnlPage2", {}, px(92, 372, 170, 22), 17, HalfKana, Open, 50, false, Left},
-    {Text, u"txtBeneficiaryName", {}, u"pnlPage2", {}, px(322, 372, 150, 22), 12, Hira, Open, 51, false, Left},
-    {Multi, u"txtBeneficiaryRelationship", {}, u"pnlPage2", {}, px(524, 370, 60, 36), 4, Hira, Open, 52},
-    {Text, u"txtBeneficiaryPercentage", {}, u"pnlPage2", {}, px(644, 372, 40, 22), 3, None, Open, 53, false, Centre},
-    {Text, u"txtGoukeihoukenryou", slot<&B::txtGoukeihoukenryou>, u"pnlPage2", {}, px(664, 138, 130, 22), 0, None, Locked, 54, false, Right},
-    {Text, u"txtMaegarahoukenkai", slot<&B::txtMaegarahoukenkai>, u"pnlPage2", {}, px(664, 186, 40, 22), 2, None, Locked, 55, false, Centre},
-    {Text, u"txtMaegarahoukenryou", slot<&B::txtMaegarahoukenryou>, u"pnlPage2", {}, px(664, 234, 130, 22), 0, None, Locked, 56, false, Right},
-};
+const std::vector<ControlSpec> &page2Rows()
+{
+    static const std::vector<ControlSpec> rows = joinedControls({
+        {
+        {Panel, u"pnlPage2", slot<&B::pnlPage2>, {}, {}, {0, 0, 12120, 6240}},
+        },
+        proxyControls<B>(u"pnlPage2", {px(134, 4, 80, 22), px(224, 4, 90, 22), px(92, 30, 170, 22), px(322, 30, 150, 22), px(524, 28, 60, 36)}, 28),
+        paymentControls<B>(u"pnlPage2", {px(92, 70, 100, 22), px(290, 70, 120, 22), px(632, 70, 60, 22)}, 33),
+        application::fieldControls<Bag>(u"pnlPage2", iryouBContractFields<Bag>(), ContractSlots),
+        beneficiaryControls<B>(u"pnlPage2", {px(134, 346, 160, 22), px(92, 372, 170, 22), px(322, 372, 150, 22), px(524, 370, 60, 36), px(644, 372, 40, 22)}, 49, 50),
+        premiumControls<B>(u"pnlPage2", {px(664, 138, 130, 22), px(664, 186, 40, 22), px(664, 234, 130, 22)}, 54),
+    });
+    return rows;
+}
 // clang-format on
 
 // The printed page 2 behind its boxes.
@@ -107,6 +97,13 @@ using application::keepNumber;
 using application::keepText;
 using application::Kept;
 
+// The contract table as kept: the amounts trimmed, the paid-up age padded to two digits.
+application::Bindings<Bag> contractBindings()
+{
+    const application::GroupKeeping groups[] = {{Kept::Trimmed}, {Kept::ZeroPad2}};
+    return application::fieldBindings<Bag>(iryouBContractFields<Bag>(), groups);
+}
+
 // Page 2 as kept in the bag, in the order of restoring: the proxy
 // claimant's texts (only with "付加する"), the payment, the contract rows and
 // provisions, the beneficiary (its texts only under "下記のとおり指定"), the
@@ -119,20 +116,8 @@ const application::Bindings<Bag> &page2Kept()
         {
             keepNumber<Bag>(u"cbPaymentTerm", &Bag::paymentterms, &Bag::setPaymentterms),
             keepNumber<Bag>(u"cbPaymentType", &Bag::paymenttype, &Bag::setPaymenttype),
-            keepNumber<Bag>(u"chkContract01TypeChk", &Bag::contract01typechk, &Bag::setContract01typechk, Kept::Tick),
-            keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon),
-            keepText<Bag>(u"txtContract02age", &Bag::contract02age, &Bag::setContract02age, Kept::ZeroPad2),
-            keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon),
-            keepText<Bag>(u"txtContract03payMon", &Bag::contract03payMon, &Bag::setContract03payMon),
-            keepText<Bag>(u"txtContract04payMon", &Bag::contract04paymon, &Bag::setContract04paymon),
-            keepText<Bag>(u"txtContract05payMon", &Bag::contract05payMon, &Bag::setContract05payMon),
-            keepText<Bag>(u"txtContract06payMon", &Bag::contract06paymon, &Bag::setContract06paymon),
-            keepNumber<Bag>(u"chkContract06returnMonChk", &Bag::contract06returnmonchk, &Bag::setContract06returnmonchk, Kept::Tick),
-            keepNumber<Bag>(u"chkContract07returnMonChk", &Bag::contract07returnmonchk, &Bag::setContract07returnmonchk, Kept::Tick),
-            keepNumber<Bag>(u"chkContract08returnMonChk", &Bag::contract08returnmonchk, &Bag::setContract08returnmonchk, Kept::Tick),
-            keepNumber<Bag>(u"chkSpecialProvideChk1", &Bag::specialprovidechk1, &Bag::setSpecialprovidechk1, Kept::Tick),
-            keepNumber<Bag>(u"chkSpecialProvideChk2", &Bag::specialprovidechk2, &Bag::setSpecialprovidechk2, Kept::Tick),
         },
+        contractBindings(),
         application::beneficiaryBindings<Bag>(),
         application::premiumBindings<Bag>(),
     });
@@ -217,8 +202,8 @@ frmMousikomi_IRyouB::~frmMousikomi_IRyouB() = default;
 
 void frmMousikomi_IRyouB::createProductControls()
 {
-    buildControls(*this, Page2, b);
-    placeProductPanel(b.pnlPage2, Page2, Paper2);
+    buildControls(*this, page2Rows(), b);
+    placeProductPanel(b.pnlPage2, page2Rows(), Paper2);
     useBeneficiary(b.cbBeneficiaryType);
     useProxyPair(b.chkHukasuru, b.chkHukasinai);
     // Page 1 lies on the system's window colour, the other pages on the form's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "applications/blocks/DrivenFields.h"
 #include "applications/frame/ApplicationForm.h"
 
 namespace platform::ui {
@@ -11,6 +12,24 @@ class TextBox;
 class QWidget;
 
 namespace plenora {
+
+// The contract fields the form's code drives, as X(Type, name): the
+// Controls struct's members and the page's slots for them
+// (applications/blocks/DrivenFields.h).
+#define PLENORA_09B_DRIVEN(X)                                                                                          \
+    X(CheckBox, chkContract01TypeChk)                                                                                  \
+    X(TextBox, txtContract01payMon)                                                                                    \
+    X(TextBox, txtContract02age)                                                                                       \
+    X(TextBox, txtContract02payMon)                                                                                    \
+    X(TextBox, txtContract03payMon)                                                                                    \
+    X(TextBox, txtContract04payMon)                                                                                    \
+    X(TextBox, txtContract05payMon)                                                                                    \
+    X(TextBox, txtContract06payMon)                                                                                    \
+    X(CheckBox, chkContract06returnMonChk)                                                                             \
+    X(CheckBox, chkContract07returnMonChk)                                                                             \
+    X(CheckBox, chkContract08returnMonChk)                                                                             \
+    X(CheckBox, chkSpecialProvideChk1)                                                                                 \
+    X(CheckBox, chkSpecialProvideChk2)
 
 // The application entry form of the hospital-benefit product
 // 入院保障保険（終身型 09） (09B): the frame (pages 1 and 3, spine, doors, paste)
@@ -32,19 +51,7 @@ public:
         platform::ui::ComboBox *cbPaymentTerm = nullptr;
         platform::ui::ComboBox *cbPaymentType = nullptr;
         platform::ui::CheckBox *chkContractDateYes = nullptr;
-        platform::ui::CheckBox *chkContract01TypeChk = nullptr;
-        platform::ui::TextBox *txtContract01payMon = nullptr;
-        platform::ui::TextBox *txtContract02age = nullptr;
-        platform::ui::TextBox *txtContract02payMon = nullptr;
-        platform::ui::TextBox *txtContract03payMon = nullptr;
-        platform::ui::TextBox *txtContract04payMon = nullptr;
-        platform::ui::TextBox *txtContract05payMon = nullptr;
-        platform::ui::TextBox *txtContract06payMon = nullptr;
-        platform::ui::CheckBox *chkContract06returnMonChk = nullptr;
-        platform::ui::CheckBox *chkContract07returnMonChk = nullptr;
-        platform::ui::CheckBox *chkContract08returnMonChk = nullptr;
-        platform::ui::CheckBox *chkSpecialProvideChk1 = nullptr;
-        platform::ui::CheckBox *chkSpecialProvideChk2 = nullptr;
+        PLENORA_09B_DRIVEN(PLENORA_FIELD_MEMBER)
         platform::ui::ComboBox *cbBeneficiaryType = nullptr;
         platform::ui::TextBox *txtGoukeihoukenryou = nullptr;
         platform::ui::TextBox *txtMaegarahoukenkai = nullptr;

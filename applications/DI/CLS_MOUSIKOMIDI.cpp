@@ -2,6 +2,7 @@
 
 #include "applications/common/ApplicationError.h"
 #include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
+#include "applications/DI/DIContractFields.h"
 #include "applications/kit/ApplicationSheets.h"
 
 #include <QLoggingCategory>
@@ -18,55 +19,32 @@ using Bag = CLS_MOUSIKOMIDIHENSYU;
 using namespace Qt::StringLiterals;
 
 // DI's own rows of the body: the maturity beneficiary, the product box, the
-// main-contract row and the seven rider rows, the DI-specific boxes that stay
-// empty.
+// living-needs tick and the contract table (its field table, which the
+// screens read too), the DI-specific boxes that stay empty.
 kit::Rows<Bag> diRows()
 {
     using namespace kit;
-    const auto right = [](const char16_t *base, int count, Source<Bag> source) {
-        return rightBoxes<Bag>(QString::fromUtf16(base), count, std::move(source));
-    };
     // clang-format off
-    return {
-        mark<Bag>(u"txtFullTermType0"_s, 2, field(&Bag::fulltermtype)),
-        whole<Bag>(u"txtFullTermNameFuri"_s, field(&Bag::fulltermnamefuri)),
-        whole<Bag>(u"txtFullTermName"_s, field(&Bag::fulltermname)),
-        wholeSmall<Bag>(u"txtFullTermRelationship"_s, field(&Bag::fulltermrelationship)),
-        // The product box of the sheet is DI's own.
-        fixedMark<Bag>(u"txtInsuranceSelect"_s, 6, 4),
-        markWhenOne<Bag>(u"txtSpecialContractYes"_s, field(&Bag::specialcontractyes)),
-        markWhenOne<Bag>(u"txtContract01TypeChk"_s, field(&Bag::contract01typechk)),
-        right(u"txtContract01age", 2, field(&Bag::contract01age)),
-        mark<Bag>(u"txtContract01TermChk"_s, 2, field(&Bag::contract01termchk)),
-        right(u"txtContract01term", 2, field(&Bag::contract01term)),
-        right(u"txtContract01payMon", 7, field(&Bag::contract01payMon)),
-        right(u"txtContract02age", 2, field(&Bag::contract02age)),
-        right(u"txtContract02term", 2, field(&Bag::contract02term)),
-        right(u"txtContract02payMon", 4, field(&Bag::contract02payMon)),
-        right(u"txtContract03age", 2, field(&Bag::contract03age)),
-        right(u"txtContract03payMon", 5, field(&Bag::contract03payMon)),
-        right(u"txtContract04age", 2, field(&Bag::contract04age)),
-        right(u"txtContract04payMon", 5, field(&Bag::contract04paymon)),
-        right(u"txtContract05age", 2, field(&Bag::contract05age)),
-        right(u"txtContract05term", 2, field(&Bag::contract05term)),
-        right(u"txtContract05payMon", 3, field(&Bag::contract05payMon)),
-        right(u"txtContract06age", 2, field(&Bag::contract06age)),
-        right(u"txtContract06term", 2, field(&Bag::contract06term)),
-        right(u"txtContract06payMon", 4, field(&Bag::contract06paymon)),
-        right(u"txtContract07age", 2, field(&Bag::contract07age)),
-        right(u"txtContract07term", 2, field(&Bag::contract07term)),
-        right(u"txtContract07payMon", 3, field(&Bag::contract07paymon)),
-        right(u"txtContract08age", 2, field(&Bag::contract08age)),
-        right(u"txtContract08term", 2, field(&Bag::contract08term)),
-        right(u"txtContract08payMon", 3, field(&Bag::contract08paymon)),
-        clear<Bag>(u"txtDI01Type"_s, 8),
-        clear<Bag>(u"txtDI02Type"_s, 10),
-        clear<Bag>(u"txtNenkinHuka"_s),
-        clear<Bag>(u"txtNenkinYear1"_s),
-        clear<Bag>(u"txtNenkinYear2"_s),
-        clear<Bag>(u"txtNenkinYear3"_s),
-        clear<Bag>(u"txtNenkinYear4"_s),
-    };
+    return concat<Bag>({
+        {
+            mark<Bag>(u"txtFullTermType0"_s, 2, field(&Bag::fulltermtype)),
+            whole<Bag>(u"txtFullTermNameFuri"_s, field(&Bag::fulltermnamefuri)),
+            whole<Bag>(u"txtFullTermName"_s, field(&Bag::fulltermname)),
+            wholeSmall<Bag>(u"txtFullTermRelationship"_s, field(&Bag::fulltermrelationship)),
+            // The product box of the sheet is DI's own.
+            fixedMark<Bag>(u"txtInsuranceSelect"_s, 6, 4),
+        },
+        fieldRows<Bag>(diContractFields<Bag>()),
+        {
+            clear<Bag>(u"txtDI01Type"_s, 8),
+            clear<Bag>(u"txtDI02Type"_s, 10),
+            clear<Bag>(u"txtNenkinHuka"_s),
+            clear<Bag>(u"txtNenkinYear1"_s),
+            clear<Bag>(u"txtNenkinYear2"_s),
+            clear<Bag>(u"txtNenkinYear3"_s),
+            clear<Bag>(u"txtNenkinYear4"_s),
+        },
+    });
     // clang-format on
 }
 

@@ -1,6 +1,10 @@
 #include "applications/blocks/DIPage2.h"
 
 #include "applications/blocks/FormTable.h"
+#include "applications/blocks/PageFieldControls.h"
+#include "applications/blocks/SharedBlockControls.h"
+
+#include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -21,58 +25,39 @@ namespace {
 constexpr QStringView LowSurrender1 = u"lowSurrender1";
 constexpr QStringView LowSurrender2 = u"lowSurrender2";
 
-// Places in pixels of the page (808 × 469).
+// Places in pixels of the page (808 × 469): the rows above the contract
+// table, then those after it; the contract table's rows come from its field
+// table (applications/DI/DIContractFields.h).
 // clang-format off
-const ControlSpec Table[] = {
-    {List, u"cbBeneficiaryType", slot<&P::cbBeneficiaryType>, {}, {}, px(130, 6, 160, 22), 0, {}, Open, 37},
-    {Text, u"txtBeneficiaryNameFuri", {}, {}, {}, px(90, 32, 170, 22), 17, HalfKana, Open, 39, false, Left},
-    {Text, u"txtBeneficiaryName", {}, {}, {}, px(320, 32, 150, 22), 12, Hira, Open, 40, false, Left},
-    {Multi, u"txtBeneficiaryRelationship", {}, {}, {}, px(520, 30, 60, 36), 4, Hira, Open, 41},
-    {Text, u"txtBeneficiaryPercentage", {}, {}, {}, px(640, 32, 40, 22), 3, None, Open, 42, false, Centre},
-    {List, u"cbFullTermType", slot<&P::cbFullTermType>, {}, {}, px(130, 72, 160, 22), 0, {}, Open, 43},
-    {Text, u"txtFullTermNameFuri", {}, {}, {}, px(90, 98, 170, 22), 17, HalfKana, Open, 44, false, Left},
-    {Text, u"txtFullTermName", {}, {}, {}, px(320, 98, 150, 22), 12, Hira, Open, 45, false, Left},
-    {Multi, u"txtFullTermRelationship", {}, {}, {}, px(520, 96, 60, 36), 4, Hira, Open, 46},
-    {Tick, u"chkHukasuru", slot<&P::chkHukasuru>, {}, u"付加する", px(130, 138, 80, 22), 0, {}, {}, 47},
-    {Tick, u"chkHukasinai", slot<&P::chkHukasinai>, {}, u"付加しない", px(220, 138, 90, 22), 0, {}, {}, 48},
-    {Text, u"txtSubstituteNameFuri", {}, {}, {}, px(90, 164, 170, 22), 16, HalfKana, Locked, 49, false, Left},
-    {Text, u"txtSubstituteName", {}, {}, {}, px(320, 164, 150, 22), 10, Hira, Locked, 50, false, Left},
-    {Multi, u"txtSubstituteRelationship", {}, {}, {}, px(520, 162, 60, 36), 4, Hira, Locked, 51},
-    {List, u"cbInsuranceSelect", slot<&P::cbInsuranceSelect>, {}, {}, px(90, 206, 250, 22), 0, {}, Locked, 52},
-    {List, u"cbPaymentTerm", slot<&P::cbPaymentTerm>, {}, {}, px(430, 206, 80, 22), 0, {}, Locked, 53},
-    {List, u"cbPaymentType", slot<&P::cbPaymentType>, {}, {}, px(600, 206, 120, 22), 0, {}, Locked, 54},
-    {Tick, u"chkContractDateYes", slot<&P::chkContractDateYes>, {}, u"はい", px(200, 232, 60, 22), 0, {}, {}, 55},
-    {Tick, u"chkSpecialContractYes", slot<&P::chkSpecialContractYes>, {}, u"付加する", px(480, 232, 90, 22), 0, {}, {}, 56},
-    {Tick, u"chkContract01TypeChk", slot<&P::chkContract01TypeChk>, {}, u"終身", px(90, 276, 60, 22), 0, {}, Off, 57},
-    {Text, u"txtContract01age", slot<&P::txtContract01age>, {}, {}, px(160, 276, 30, 22), 2, None, Locked, 58, false, Centre},
-    {List, u"cbContract01TermChk", slot<&P::cbContract01TermChk>, {}, {}, px(230, 276, 80, 22), 0, {}, Locked, 59},
-    {Text, u"txtContract01term", slot<&P::txtContract01term>, {}, {}, px(320, 276, 30, 22), 2, None, Locked, 60, false, Centre},
-    {Text, u"txtContract01payMon", slot<&P::txtContract01payMon>, {}, {}, px(380, 276, 100, 22), 7, None, Locked, 61, false, Right},
-    {Text, u"txtContract02age", {}, {}, {}, px(160, 300, 30, 18), 2, None, Locked, 62, false, Centre},
-    {Text, u"txtContract02term", {}, {}, {}, px(320, 300, 30, 18), 2, None, Locked, 63, false, Centre},
-    {Text, u"txtContract02payMon", {}, {}, {}, px(380, 300, 80, 18), 4, None, Locked, 64, false, Right},
-    {Text, u"txtContract03age", {}, {}, {}, px(160, 320, 30, 18), 2, None, Locked, 65, false, Centre},
-    {Text, u"txtContract03payMon", {}, {}, {}, px(380, 320, 80, 18), 5, None, Locked, 66, false, Right},
-    {Text, u"txtContract04age", {}, {}, {}, px(160, 340, 30, 18), 2, None, Locked, 67, false, Centre},
-    {Text, u"txtContract04payMon", {}, {}, {}, px(380, 340, 80, 18), 5, None, Locked, 68, false, Right},
-    {Text, u"txtContract05age", {}, {}, {}, px(160, 360, 30, 18), 2, None, Locked, 69, false, Centre},
-    {Text, u"txtContract05term", {}, {}, {}, px(320, 360, 30, 18), 2, None, Locked, 70, false, Centre},
-    {Text, u"txtContract05payMon", {}, {}, {}, px(380, 360, 80, 18), 3, None, Locked, 71, false, Right},
-    {Text, u"txtContract06age", {}, {}, {}, px(160, 380, 30, 18), 2, None, Locked, 72, false, Centre},
-    {Text, u"txtContract06term", {}, {}, {}, px(320, 380, 30, 18), 2, None, Locked, 73, false, Centre},
-    {Text, u"txtContract06payMon", {}, {}, {}, px(380, 380, 80, 18), 4, None, Locked, 75, false, Right},
-    {Text, u"txtContract07age", {}, {}, {}, px(160, 400, 30, 18), 2, None, Locked, 74, false, Centre},
-    {Text, u"txtContract07term", {}, {}, {}, px(320, 400, 30, 18), 2, None, Locked, 76, false, Centre},
-    {Text, u"txtContract07payMon", {}, {}, {}, px(380, 400, 80, 18), 3, None, Locked, 77, false, Right},
-    {Text, u"txtContract08age", {}, {}, {}, px(160, 420, 30, 18), 2, None, Locked, 78, false, Centre},
-    {Text, u"txtContract08term", {}, {}, {}, px(320, 420, 30, 18), 2, None, Locked, 79, false, Centre},
-    {Text, u"txtContract08payMon", {}, {}, {}, px(380, 420, 80, 18), 3, None, Locked, 80, false, Right},
-    {List, LowSurrender1, {}, {}, {}, px(620, 232, 80, 22), 0, {}, Locked, 81},
-    {List, LowSurrender2, {}, {}, {}, px(710, 232, 80, 22), 0, {}, Locked, 82},
-    {Text, u"txtGoukeihoukenryou", slot<&P::txtGoukeihoukenryou>, {}, {}, px(600, 300, 120, 22), 0, None, Locked, 83, false, Right},
-    {Text, u"txtMaegarahoukenkai", slot<&P::txtMaegarahoukenkai>, {}, {}, px(600, 330, 40, 22), 2, None, Locked, 84, false, Centre},
-    {Text, u"txtMaegarahoukenryou", slot<&P::txtMaegarahoukenryou>, {}, {}, px(600, 360, 120, 22), 0, None, Locked, 85, false, Right},
-};
+const std::vector<ControlSpec> &headRows()
+{
+    static const std::vector<ControlSpec> rows = joinedControls({
+        beneficiaryControls<P>({}, {px(130, 6, 160, 22), px(90, 32, 170, 22), px(320, 32, 150, 22), px(520, 30, 60, 36), px(640, 32, 40, 22)}, 37, 39),
+        {
+        {List, u"cbFullTermType", slot<&P::cbFullTermType>, {}, {}, px(130, 72, 160, 22), 0, {}, Open, 43},
+        {Text, u"txtFullTermNameFuri", {}, {}, {}, px(90, 98, 170, 22), 17, HalfKana, Open, 44, false, Left},
+        {Text, u"txtFullTermName", {}, {}, {}, px(320, 98, 150, 22), 12, Hira, Open, 45, false, Left},
+        {Multi, u"txtFullTermRelationship", {}, {}, {}, px(520, 96, 60, 36), 4, Hira, Open, 46},
+        },
+        proxyControls<P>({}, {px(130, 138, 80, 22), px(220, 138, 90, 22), px(90, 164, 170, 22), px(320, 164, 150, 22), px(520, 162, 60, 36)}, 47, platform::ui::ControlState::AsBuilt),
+        {
+        {List, u"cbInsuranceSelect", slot<&P::cbInsuranceSelect>, {}, {}, px(90, 206, 250, 22), 0, {}, Locked, 52},
+        },
+        paymentControls<P>({}, {px(430, 206, 80, 22), px(600, 206, 120, 22), px(200, 232, 60, 22)}, 53, platform::ui::ControlState::AsBuilt),
+    });
+    return rows;
+}
+const std::vector<ControlSpec> &tailRows()
+{
+    static const std::vector<ControlSpec> rows = joinedControls({
+        {
+        {List, LowSurrender1, {}, {}, {}, px(620, 232, 80, 22), 0, {}, Locked, 81},
+        {List, LowSurrender2, {}, {}, {}, px(710, 232, 80, 22), 0, {}, Locked, 82},
+        },
+        premiumControls<P>({}, {px(600, 300, 120, 22), px(600, 330, 40, 22), px(600, 360, 120, 22)}, 83),
+    });
+    return rows;
+}
 // clang-format on
 
 // The printed blocks of the paper form: 6 the death-benefit beneficiary, 7
@@ -110,11 +95,26 @@ const kit::PrintedText Paper[] = {
 };
 // clang-format on
 
+// The fields of the contract table the page's code drives.
+const FieldSlot ContractSlots[] = {
+    {u"chkSpecialContractYes", slot<&P::chkSpecialContractYes>},
+    {u"chkContract01TypeChk", slot<&P::chkContract01TypeChk>},
+    {u"txtContract01age", slot<&P::txtContract01age>},
+    {u"cbContract01TermChk", slot<&P::cbContract01TermChk>},
+    {u"txtContract01term", slot<&P::txtContract01term>},
+    {u"txtContract01payMon", slot<&P::txtContract01payMon>},
+};
+
 } // namespace
 
 std::vector<ControlSpec> diPage2Table(const DIPage2Variant &variant)
 {
-    std::vector<ControlSpec> rows(std::begin(Table), std::end(Table));
+    // The field table's places and boxes are the same for every bag.
+    const std::vector<kit::PageField<CLS_MOUSIKOMIDIHENSYU>> contract = diContractFields<CLS_MOUSIKOMIDIHENSYU>();
+    std::vector<ControlSpec> rows = headRows();
+    const std::vector<ControlSpec> fields = fieldControls<CLS_MOUSIKOMIDIHENSYU>({}, contract, ContractSlots);
+    rows.insert(rows.end(), fields.begin(), fields.end());
+    rows.insert(rows.end(), tailRows().begin(), tailRows().end());
     for (ControlSpec &row : rows) {
         if (row.name == LowSurrender1)
             row.name = variant.lowSurrender1;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "applications/blocks/BlocksAndBindings.h"
+#include "applications/blocks/PageFieldControls.h"
+
+#include "applications/DI/DIContractFields.h"
 
 #include "applications/kit/PaperPicture.h"
 
@@ -93,45 +96,14 @@ struct DIContractKeeping
     Kept riders;      // rows 02 to 08 when written back
 };
 
-// The living-needs tick, then the contract table in row order: line 01's
-// coverage for life, coverage period, payment-period kind, payment period
-// and amount, then rows 02 to 08 (coverage period, payment period where the
-// row has one, amount).
+// The living-needs tick, then the contract table in row order
+// (diContractFields): line 01's coverage for life, coverage period,
+// payment-period kind, payment period and amount, then rows 02 to 08.
 template <class Bag>
 Bindings<Bag> diContractBindings(const DIContractKeeping &k)
 {
-    const auto rider = [&k](const char16_t *control, QString (Bag::*get)() const, void (Bag::*set)(const QString &)) {
-        return keepText<Bag>(control, get, k.ridersSaved ? set : nullptr, k.riders);
-    };
-    // clang-format off
-    return {
-        keepNumber<Bag>(u"chkSpecialContractYes", &Bag::specialcontractyes, &Bag::setSpecialcontractyes, Kept::Tick),
-        keepNumber<Bag>(u"chkContract01TypeChk", &Bag::contract01typechk, &Bag::setContract01typechk, Kept::Tick),
-        keepText<Bag>(u"txtContract01age", &Bag::contract01age, &Bag::setContract01age, k.mainPeriods),
-        keepNumber<Bag>(u"cbContract01TermChk", &Bag::contract01termchk, &Bag::setContract01termchk),
-        keepText<Bag>(u"txtContract01term", &Bag::contract01term, &Bag::setContract01term, k.mainPeriods),
-        keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon, k.mainAmount),
-        rider(u"txtContract02age", &Bag::contract02age, &Bag::setContract02age),
-        rider(u"txtContract02term", &Bag::contract02term, &Bag::setContract02term),
-        rider(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon),
-        rider(u"txtContract03age", &Bag::contract03age, &Bag::setContract03age),
-        rider(u"txtContract03payMon", &Bag::contract03payMon, &Bag::setContract03payMon),
-        rider(u"txtContract04age", &Bag::contract04age, &Bag::setContract04age),
-        rider(u"txtContract04payMon", &Bag::contract04paymon, &Bag::setContract04paymon),
-        rider(u"txtContract05age", &Bag::contract05age, &Bag::setContract05age),
-        rider(u"txtContract05term", &Bag::contract05term, &Bag::setContract05term),
-        rider(u"txtContract05payMon", &Bag::contract05payMon, &Bag::setContract05payMon),
-        rider(u"txtContract06age", &Bag::contract06age, &Bag::setContract06age),
-        rider(u"txtContract06term", &Bag::contract06term, &Bag::setContract06term),
-        rider(u"txtContract06payMon", &Bag::contract06paymon, &Bag::setContract06paymon),
-        rider(u"txtContract07age", &Bag::contract07age, &Bag::setContract07age),
-        rider(u"txtContract07term", &Bag::contract07term, &Bag::setContract07term),
-        rider(u"txtContract07payMon", &Bag::contract07paymon, &Bag::setContract07paymon),
-        rider(u"txtContract08age", &Bag::contract08age, &Bag::setContract08age),
-        rider(u"txtContract08term", &Bag::contract08term, &Bag::setContract08term),
-        rider(u"txtContract08payMon", &Bag::contract08paymon, &Bag::setContract08paymon),
-    };
-    // clang-format on
+    const GroupKeeping groups[] = {{k.mainPeriods}, {k.mainAmount}, {k.riders, k.ridersSaved}};
+    return fieldBindings<Bag>(diContractFields<Bag>(), groups);
 }
 
 } // namespace plenora::application

@@ -23,38 +23,22 @@ struct Product;
 // with all the others when the coverage screen is left. Nothing of it is ever
 // written to disk.
 //
-//   hensyuSlots().g_Hensyu_DI = bag;                       // the form's save
-//   auto di = savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_DI);
-//   hensyuSlots().of(catalogue::DisabilityTerm);          // the same slot, by row
+//   *hensyuSlots().of(catalogue::DisabilityTerm) = bag;   // the form's save
+//   auto di = savedBag<CLS_MOUSIKOMIDIHENSYU>(*hensyuSlots().of(catalogue::DisabilityTerm));
+//   hensyuSlots().find(u"g_Hensyu_DI");                   // the same slot, by name
 //   resetHensyuSlots();                                    // the screen is left
 //
-// The members g_Hensyu_* are the slots of the shipped rows by their own
-// names; a row that a test adds to the catalogue gets its slot when it is
-// first asked for. Main thread only.
+// A slot is made when it is first asked for, so a row that a test adds to the
+// catalogue has one too. Main thread only.
 class HensyuSlots
 {
-    // The slots by name; a node never moves, so the named members below stay valid.
+    // The slots by name; a node never moves, so a slot handed out stays valid.
     std::map<QString, std::shared_ptr<ApplicationBag>> m_slots;
 
 public:
     HensyuSlots();
     HensyuSlots(const HensyuSlots &) = delete;
     HensyuSlots &operator=(const HensyuSlots &) = delete;
-
-    std::shared_ptr<ApplicationBag> &g_Hensyu_CIS;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_CT;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_09A1;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_09A2;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_WLM12;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_09B;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_LTTP;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_LCVWL;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_WL;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_SUW;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_SULTTP;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_0CV;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_DI;
-    std::shared_ptr<ApplicationBag> &g_Hensyu_ITP;
 
     // The slots' names ("g_Hensyu_DI" …): those of the catalogue's rows, in their order.
     static QStringList names();

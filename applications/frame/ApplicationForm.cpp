@@ -49,7 +49,7 @@ namespace {
 using namespace application::table;
 
 // The spine, the same in every application form, around page 1's rows
-// (ContractorPage.cpp; page 3 is the shared company-use page). The page
+// (ApplicationForm_ContractorPage.cpp; page 3 is the shared company-use page). The page
 // frames' heights are the product's; the table gives their places.
 // clang-format off
 const ControlSpec SpineTop[] = {
@@ -106,6 +106,16 @@ QString ApplicationForm::slotName() const
             return p->slot.toString();
     }
     return {};
+}
+
+const catalogue::Product &ApplicationForm::designRow() const
+{
+    const QString name = design() ? platform::text::Trim(design()->hokenKind(0)) : QString();
+    for (const catalogue::Product *p : m_rows) {
+        if (name == p->name)
+            return *p;
+    }
+    return row();
 }
 
 ApplicationForm::~ApplicationForm() = default;
@@ -280,9 +290,13 @@ void ApplicationForm::Form_Load()
     } catch (const std::exception &error) {
         // The pages are left cleared, never half restored.
         platform::boundary::failedOperation(lcApplicationsFrame, error, "opening", m_product.caption, "failed:");
+        // A clear that fails too leaves the form as the failure found it; the
+        // form is closed below all the same, so it is only logged.
         try {
             restoreAll(nullptr);
-        } catch (const std::exception &) {
+        } catch (const std::exception &clearError) {
+            platform::boundary::failedOperation(lcApplicationsFrame, clearError, "clearing", m_product.caption,
+                                                "after the failed opening failed:");
         }
         m_toriho.reset();
         failed();
@@ -698,9 +712,7 @@ void ApplicationForm::chkOutput_Click()
                QStringLiteral("申込書出力エラー"));
         return;
     }
-    const CLS_HOSYOU_INFO *info = design();
-    host().openPrintControl(this, info ? platform::text::Trim(info->hokenKind(0)) : row().name.toString(),
-                            WriterContext{[this] { return creditCardTicked(); }, m_screen});
+    host().openPrintControl(this, designRow(), WriterContext{[this] { return creditCardTicked(); }, m_screen});
 }
 
 bool ApplicationForm::closeWithSave()

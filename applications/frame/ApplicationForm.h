@@ -169,6 +169,10 @@ public:
     const ApplicationProduct &product() const { return m_product; }
     // The catalogue row the form is named for.
     const catalogue::Product &row() const { return *m_rows.front(); }
+    // The catalogue row of the design's main product among the form's rows (a
+    // form of several products: 09A1 or 09A2, LTTP, WL or LCVWL); the form's
+    // own row without a design. The print control writes this row's entries.
+    const catalogue::Product &designRow() const;
     int page() const { return m_page; }
     // False after a failed opening until a reset succeeds.
     bool isInitialised() const { return m_initialised; }

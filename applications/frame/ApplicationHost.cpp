@@ -26,9 +26,9 @@ public:
     {
         frmToriho::showFor(owner, productName, std::move(report));
     }
-    void openPrintControl(QWidget *owner, const QString &productName, const WriterContext &context) override
+    void openPrintControl(QWidget *owner, const catalogue::Product &row, const WriterContext &context) override
     {
-        frmMousikomi_PrintCtrl::showFor(owner, productName, context);
+        frmMousikomi_PrintCtrl::showFor(owner, row, design(), context);
     }
 };
 

@@ -10,6 +10,9 @@ namespace plenora {
 
 class ApplicationBag;
 class CLS_HOSYOU_INFO;
+namespace catalogue {
+struct Product;
+}
 class CLS_TORIHO;
 struct WriterContext;
 
@@ -40,8 +43,9 @@ public:
 
     // Shows the handling-report screen for `report` modally over `owner`.
     virtual void openHandlingReport(QWidget *owner, const QString &productName, std::shared_ptr<CLS_TORIHO> report) = 0;
-    // Shows the print control for the product's saved entries modally over `owner`.
-    virtual void openPrintControl(QWidget *owner, const QString &productName, const WriterContext &context) = 0;
+    // Shows the print control for the saved entries of the product's catalogue
+    // row modally over `owner`, on this host's design.
+    virtual void openPrintControl(QWidget *owner, const catalogue::Product &row, const WriterContext &context) = 0;
 };
 
 // The main program's host (one program-wide object).

@@ -14,7 +14,8 @@
 // (ApplicationForm::Controls, built from the frame's control table, in which
 // these rows stand between the spine's); its behaviour (restore, save, the
 // relationship rule, the values taken from the design, the address copy) is
-// ApplicationForm's own, in ContractorPage.cpp.
+// ApplicationForm's own, in ApplicationForm_ContractorPage.cpp, which holds
+// these tables too.
 namespace plenora::contractor {
 
 // Page 1's rows of the frame's control table, on Frame1(0), with their tab indexes.

@@ -69,9 +69,19 @@ std::unique_ptr<MousikomiWriter> create(const QString &productName, const Writer
 std::shared_ptr<ApplicationBag> savedEntries(const QString &productName)
 {
     const catalogue::Product *row = rowOf(productName);
-    if (!row)
+    return row ? savedEntries(*row) : nullptr;
+}
+
+std::unique_ptr<MousikomiWriter> create(const catalogue::Product &row, const WriterContext &context)
+{
+    return create(row.name.toString(), context);
+}
+
+std::shared_ptr<ApplicationBag> savedEntries(const catalogue::Product &row)
+{
+    if (row.printRow <= 0)
         return nullptr;
-    std::shared_ptr<ApplicationBag> *slot = hensyuSlots().of(*row);
+    std::shared_ptr<ApplicationBag> *slot = hensyuSlots().of(row);
     return slot ? *slot : nullptr;
 }
 
@@ -81,10 +91,16 @@ void reset() { factories().clear(); }
 
 QString mousikomiRefusal(const QString &productName, const MousikomiChoice &choice, const WriterContext &context)
 {
+    const catalogue::Product *row = MousikomiWriters::rowOf(productName);
+    return row ? mousikomiRefusal(*row, choice, context) : QString();
+}
+
+QString mousikomiRefusal(const catalogue::Product &row, const MousikomiChoice &choice, const WriterContext &context)
+{
     if (!choice.mousikomi)
         return {};
-    const std::shared_ptr<ApplicationBag> bag = MousikomiWriters::savedEntries(productName);
-    const std::unique_ptr<MousikomiWriter> writer = MousikomiWriters::create(productName, context);
+    const std::shared_ptr<ApplicationBag> bag = MousikomiWriters::savedEntries(row);
+    const std::unique_ptr<MousikomiWriter> writer = MousikomiWriters::create(row, context);
     return bag && writer ? writer->refusal(*bag) : QString();
 }
 
@@ -95,15 +111,16 @@ namespace {
 // The application workbook logs why it was not written here (never an entry of the customer).
 Q_LOGGING_CATEGORY(lcApplicationsPrintCtrl, "plenora.applications.printctrl")
 
-bool buildInto(platform::excel::Application &app, const QString &productName, const MousikomiChoice &choice,
-               const WriterContext &context, const ConfirmationSteps &steps)
+// `row` is the catalogue row of `productName`, null for a name outside the print control's table.
+bool buildInto(platform::excel::Application &app, const catalogue::Product *row, const QString &productName,
+               const MousikomiChoice &choice, const WriterContext &context, const ConfirmationSteps &steps)
 {
     platform::excel::Workbook &book = app.Workbooks().Add();
     app.setDisplayAlerts(false);
     const QString name = book.Name();
-    const std::shared_ptr<ApplicationBag> bag = MousikomiWriters::savedEntries(productName);
+    const std::shared_ptr<ApplicationBag> bag = row ? MousikomiWriters::savedEntries(*row) : nullptr;
     if (choice.mousikomi) {
-        std::unique_ptr<MousikomiWriter> writer = MousikomiWriters::create(productName, context);
+        std::unique_ptr<MousikomiWriter> writer = row ? MousikomiWriters::create(*row, context) : nullptr;
         if (!writer || !bag) {
             qCWarning(lcApplicationsPrintCtrl) << "no application writer or no saved entries for" << productName;
             return false;
@@ -123,13 +140,15 @@ bool buildInto(platform::excel::Application &app, const QString &productName, co
 
 } // namespace
 
-bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &choice, const WriterContext &context,
-                           const ConfirmationSteps &steps)
+namespace {
+
+bool make(const catalogue::Product *row, const QString &productName, const MousikomiChoice &choice,
+          const WriterContext &context, const ConfirmationSteps &steps)
 {
     platform::excel::Application app;
     bool ok = false;
     try {
-        ok = buildInto(app, productName, choice, context, steps);
+        ok = buildInto(app, row, productName, choice, context, steps);
     } catch (const std::exception &error) {
         ok = platform::boundary::failedOperation(lcApplicationsPrintCtrl, error,
                                                  "the application workbook was not written:");
@@ -139,6 +158,20 @@ bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &ch
         app.Quit();
     app.setDisplayAlerts(true);
     return ok;
+}
+
+} // namespace
+
+bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &choice, const WriterContext &context,
+                           const ConfirmationSteps &steps)
+{
+    return make(MousikomiWriters::rowOf(productName), productName, choice, context, steps);
+}
+
+bool MakeMousikomiWorkbook(const catalogue::Product &row, const MousikomiChoice &choice, const WriterContext &context,
+                           const ConfirmationSteps &steps)
+{
+    return make(row.printRow > 0 ? &row : nullptr, row.name.toString(), choice, context, steps);
 }
 
 } // namespace plenora

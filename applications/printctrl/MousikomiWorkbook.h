@@ -15,6 +15,9 @@ class Application;
 namespace plenora {
 
 class ApplicationBag;
+namespace catalogue {
+struct Product;
+}
 
 // The application workbook of the print control, without its dialog.
 //
@@ -43,6 +46,9 @@ bool isRegistered(const QString &productName);
 std::unique_ptr<MousikomiWriter> create(const QString &productName, const WriterContext &context);
 // The saved entries the name's row hands to its writer, null when none.
 std::shared_ptr<ApplicationBag> savedEntries(const QString &productName);
+// The same for a row the caller holds (the print control is handed its row).
+std::unique_ptr<MousikomiWriter> create(const catalogue::Product &row, const WriterContext &context);
+std::shared_ptr<ApplicationBag> savedEntries(const catalogue::Product &row);
 // Removes every writer (for tests).
 void reset();
 
@@ -72,6 +78,7 @@ struct ConfirmationSteps
 // print control shows; empty when it would, when 申込書 is not chosen, or when
 // there is no writer or no entries (the run then fails as it always did).
 QString mousikomiRefusal(const QString &productName, const MousikomiChoice &choice, const WriterContext &context);
+QString mousikomiRefusal(const catalogue::Product &row, const MousikomiChoice &choice, const WriterContext &context);
 
 // The work file OTHER/申込書.xlsx.
 QString mousikomiWorkFile();
@@ -84,6 +91,10 @@ QString mousikomiWorkFile();
 // writer quit it itself. False (logged) on any failure: nothing is saved and
 // a previous work file stays as it was.
 bool MakeMousikomiWorkbook(const QString &productName, const MousikomiChoice &choice, const WriterContext &context,
+                           const ConfirmationSteps &steps);
+// The same for the product's row (a row outside the print control's table has
+// neither writer nor entries).
+bool MakeMousikomiWorkbook(const catalogue::Product &row, const MousikomiChoice &choice, const WriterContext &context,
                            const ConfirmationSteps &steps);
 
 } // namespace plenora

@@ -7,9 +7,9 @@
 #include "writers/output/WorkFileOutput.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
-#include "plan/screen/HosyouGlobals.h"
 #include "calc/screenstate/HosyouScreenState.h"
 #include "reports/texts/ReportTexts.h"
+#include "shell/ProductCatalogue.h"
 #include "shell/frmMain.h"
 
 #include "platform/ui/CheckBox.h"
@@ -61,10 +61,12 @@ frmMousikomi_PrintCtrl::frmMousikomi_PrintCtrl(QWidget *owner)
 
 frmMousikomi_PrintCtrl::~frmMousikomi_PrintCtrl() = default;
 
-void frmMousikomi_PrintCtrl::showFor(QWidget *owner, const QString &productName, WriterContext context)
+void frmMousikomi_PrintCtrl::showFor(QWidget *owner, const catalogue::Product &row, const CLS_HOSYOU_INFO *design,
+                                     WriterContext context)
 {
     auto &form = Forms::instance<frmMousikomi_PrintCtrl>();
-    form.setCnstInsName(productName);
+    form.setProduct(row);
+    form.setDesign(design);
     form.setWriterContext(std::move(context));
     if (owner && form.parentWidget() != owner)
         form.setParent(owner, form.windowFlags());
@@ -81,8 +83,7 @@ void frmMousikomi_PrintCtrl::Form_Load()
 {
     ui.chkMousikomi->setEnabled(true);
     ui.chkIkou->setEnabled(true);
-    const auto &info = hosyouGlobals().g_HosyouInfo;
-    const QString relationship = info ? info->zokugara() : QString();
+    const QString relationship = m_design ? m_design->zokugara() : QString();
     ui.chkZeimu->setEnabled(relationship == u"法人" || relationship == u"雇用主（個人事業主）");
     if (ui.chkMousikomi->value() != 1)
         ui.chkMousikomi->setValue(1);
@@ -115,7 +116,7 @@ bool frmMousikomi_PrintCtrl::ChkOutputItems()
 
 bool frmMousikomi_PrintCtrl::ChkAmountDigits()
 {
-    const QString refusal = mousikomiRefusal(m_productName, choice(), m_context);
+    const QString refusal = m_row ? mousikomiRefusal(*m_row, choice(), m_context) : QString();
     if (refusal.isEmpty())
         return true;
     msgBox(refusal, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("帳票出力失敗"));
@@ -124,7 +125,9 @@ bool frmMousikomi_PrintCtrl::ChkAmountDigits()
 
 bool frmMousikomi_PrintCtrl::MakeMousikomiWorkbook()
 {
-    return plenora::MakeMousikomiWorkbook(m_productName, choice(), m_context, mainProgramConfirmationSteps(m_context));
+    return m_row
+           && plenora::MakeMousikomiWorkbook(*m_row, choice(), m_context,
+                                             mainProgramConfirmationSteps(m_context, m_design));
 }
 
 void frmMousikomi_PrintCtrl::cmdPrint_Click()
@@ -138,7 +141,7 @@ void frmMousikomi_PrintCtrl::OutputToExcelFile()
 {
     if (!ChkOutputItems() || !ChkAmountDigits())
         return;
-    const QString code = reports::F_GetShohinCode(m_productName);
+    const QString code = m_row ? m_row->planCode.toString() : QString();
     const QString name =
         seams().clock().today().toString(QStringLiteral("yyyyMMdd")) + u'_' + code + QStringLiteral("_申込書.xls");
     kit::exportWorkFile(this, mousikomiWorkFile(), printControlTexts(),
@@ -146,13 +149,12 @@ void frmMousikomi_PrintCtrl::OutputToExcelFile()
                         [this] { return MakeMousikomiWorkbook(); });
 }
 
-ConfirmationSteps mainProgramConfirmationSteps(const WriterContext &context)
+ConfirmationSteps mainProgramConfirmationSteps(const WriterContext &context, const CLS_HOSYOU_INFO *design)
 {
     const HosyouScreenState *screen = context.screen;
     ConfirmationSteps steps;
-    steps.ikou = [screen](platform::excel::Application &app, const ApplicationBag &bag, const QString &product,
-                          const QString &target, bool under70) {
-        const auto &info = hosyouGlobals().g_HosyouInfo;
+    steps.ikou = [screen, info = design](platform::excel::Application &app, const ApplicationBag &bag,
+                                         const QString &product, const QString &target, bool under70) {
         confirmation::IkouInputs in;
         in.productName = product;
         in.relationship = info ? info->zokugara() : QString();
@@ -169,8 +171,7 @@ ConfirmationSteps mainProgramConfirmationSteps(const WriterContext &context)
             reports::F_GetIkouHaakuText(*screen, in.checks, screen->toolId());
         return confirmation::writeIkouSheets(app, target, in);
     };
-    steps.zeimu = [](platform::excel::Application &app, const ApplicationBag &bag, const QString &target) {
-        const auto &info = hosyouGlobals().g_HosyouInfo;
+    steps.zeimu = [info = design](platform::excel::Application &app, const ApplicationBag &bag, const QString &target) {
         confirmation::ZeimuInputs in;
         in.relationship = info ? info->zokugara() : QString();
         in.corporateName = bag.cMkh().keiyakuhozinnm();

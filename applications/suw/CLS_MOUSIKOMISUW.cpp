@@ -3,6 +3,7 @@
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ApplicationSheets.h"
 #include "applications/suw/CLS_MOUSIKOMISUWHENSYU.h"
+#include "applications/suw/SUWContractFields.h"
 
 #include <QLoggingCategory>
 
@@ -17,22 +18,9 @@ using Bag = CLS_MOUSIKOMISUWHENSYU;
 
 using namespace Qt::StringLiterals;
 
-// The main contract and the two riders, every value right-aligned.
-kit::Rows<Bag> contractRows()
-{
-    using namespace kit;
-    // clang-format off
-    return {
-        markWhenOne<Bag>(u"picContract01TypeChk"_s, field(&Bag::contract01paymonchk)),
-        rightBoxes<Bag>(u"txtContract01age"_s, 2, field(&Bag::contract01age)),
-        rightBoxes<Bag>(u"txtContract01payMon"_s, 3, field(&Bag::contract01payMon)),
-        markWhenOne<Bag>(u"txtContract02returnMonChk"_s, field(&Bag::contract02typechk)),
-        markWhenOne<Bag>(u"picContract03TypeChk"_s, field(&Bag::contract03paymonchk)),
-        rightBoxes<Bag>(u"txtContract03age"_s, 2, field(&Bag::contract03age)),
-        rightBoxes<Bag>(u"txtContract03payMon"_s, 3, field(&Bag::contract03payMon)),
-    };
-    // clang-format on
-}
+// The main contract and the two riders, every value right-aligned (the
+// form's field table).
+kit::Rows<Bag> contractRows() { return kit::fieldRows<Bag>(suwContractFields<Bag>()); }
 
 const kit::Rows<Bag> &mainBody()
 {

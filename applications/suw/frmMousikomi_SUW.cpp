@@ -2,10 +2,13 @@
 
 #include "applications/frame/ApplicationRegistration.h"
 #include "applications/blocks/FormTable.h"
+#include "applications/blocks/PageFieldControls.h"
+#include "applications/blocks/SharedBlockControls.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/suw/CLS_MOUSIKOMISUW.h"
 #include "applications/suw/CLS_MOUSIKOMISUWHENSYU.h"
+#include "applications/suw/SUWContractFields.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "shell/A_CommonFunction.h"
@@ -26,34 +29,26 @@ namespace {
 
 using namespace application::table;
 
+// The contract fields the form's code drives.
+using FieldOwner = W;
+const application::FieldSlot ContractSlots[] = {PLENORA_SUW_DRIVEN(PLENORA_FIELD_SLOT)};
+
 // Page 2 of SUW, on its own panel that the frame lays into Frame1(1).
 // clang-format off
-const ControlSpec Page2[] = {
-    {Panel, u"pnlPage2", slot<&W::pnlPage2>, {}, {}, {0, 0, 12120, 7140}},
-    {Tick, u"chkHukasuru", slot<&W::chkHukasuru>, u"pnlPage2", u"付加する", px(140, 8, 80, 22), 0, {}, Open, 37},
-    {Tick, u"chkHukasinai", slot<&W::chkHukasinai>, u"pnlPage2", u"付加しない", px(232, 8, 90, 22), 0, {}, Open, 38},
-    {Text, u"txtSubstituteNameFuri", {}, u"pnlPage2", {}, px(96, 36, 170, 22), 16, HalfKana, Locked, 39, false, Left},
-    {Text, u"txtSubstituteName", {}, u"pnlPage2", {}, px(326, 36, 150, 22), 10, Hira, Locked, 40, false, Left},
-    {Multi, u"txtSubstituteRelationship", {}, u"pnlPage2", {}, px(530, 34, 60, 36), 4, Hira, Locked, 41},
-    {List, u"cbPaymentTerm", slot<&W::cbPaymentTerm>, u"pnlPage2", {}, px(96, 86, 80, 22), 0, {}, Locked, 42},
-    {List, u"cbPaymentType", slot<&W::cbPaymentType>, u"pnlPage2", {}, px(270, 86, 120, 22), 0, {}, Locked, 43},
-    {Tick, u"chkContractDateYes", slot<&W::chkContractDateYes>, u"pnlPage2", u"はい", px(610, 86, 60, 22), 0, {}, Open, 44},
-    {Tick, u"chkContract01payMonChk", slot<&W::chkContract01payMonChk>, u"pnlPage2", u"終身", px(250, 144, 60, 22), 0, {}, Off, 45},
-    {Text, u"txtContract01age", slot<&W::txtContract01age>, u"pnlPage2", {}, px(320, 144, 30, 22), 2, None, Locked, 46, false, Centre},
-    {Text, u"txtContract01payMon", slot<&W::txtContract01payMon>, u"pnlPage2", {}, px(500, 144, 40, 22), 3, None, Locked, 47, false, Right},
-    {Tick, u"chkContract02TypeChk", slot<&W::chkContract02TypeChk>, u"pnlPage2", u"付加する", px(500, 174, 90, 22), 0, {}, Off, 48},
-    {Tick, u"chkContract03payMonChk", slot<&W::chkContract03payMonChk>, u"pnlPage2", u"終身", px(250, 204, 60, 22), 0, {}, Off, 49},
-    {Text, u"txtContract03age", slot<&W::txtContract03age>, u"pnlPage2", {}, px(320, 204, 30, 22), 2, None, Locked, 50, false, Centre},
-    {Text, u"txtContract03payMon", slot<&W::txtContract03payMon>, u"pnlPage2", {}, px(500, 204, 40, 22), 3, None, Locked, 51, false, Right},
-    {List, u"cbBeneficiaryType", slot<&W::cbBeneficiaryType>, u"pnlPage2", {}, px(140, 252, 160, 22), 0, {}, Open, 52},
-    {Text, u"txtBeneficiaryNameFuri", {}, u"pnlPage2", {}, px(96, 280, 170, 22), 17, HalfKana, Open, 53, false, Left},
-    {Text, u"txtBeneficiaryName", {}, u"pnlPage2", {}, px(326, 280, 150, 22), 12, Hira, Open, 54, false, Left},
-    {Multi, u"txtBeneficiaryRelationship", {}, u"pnlPage2", {}, px(530, 278, 60, 36), 4, Hira, Open, 55},
-    {Text, u"txtBeneficiaryPercentage", {}, u"pnlPage2", {}, px(650, 280, 40, 22), 3, None, Open, 56, false, Centre},
-    {Text, u"txtGoukeihoukenryou", slot<&W::txtGoukeihoukenryou>, u"pnlPage2", {}, px(116, 340, 120, 22), 0, None, Locked, 57, false, Right},
-    {Text, u"txtMaegarahoukenkai", slot<&W::txtMaegarahoukenkai>, u"pnlPage2", {}, px(350, 340, 40, 22), 2, None, Locked, 58, false, Centre},
-    {Text, u"txtMaegarahoukenryou", slot<&W::txtMaegarahoukenryou>, u"pnlPage2", {}, px(530, 340, 120, 22), 0, None, Locked, 59, false, Right},
-};
+const std::vector<ControlSpec> &page2Rows()
+{
+    static const std::vector<ControlSpec> rows = joinedControls({
+        {
+        {Panel, u"pnlPage2", slot<&W::pnlPage2>, {}, {}, {0, 0, 12120, 7140}},
+        },
+        proxyControls<W>(u"pnlPage2", {px(140, 8, 80, 22), px(232, 8, 90, 22), px(96, 36, 170, 22), px(326, 36, 150, 22), px(530, 34, 60, 36)}, 37),
+        paymentControls<W>(u"pnlPage2", {px(96, 86, 80, 22), px(270, 86, 120, 22), px(610, 86, 60, 22)}, 42),
+        application::fieldControls<Bag>(u"pnlPage2", suwContractFields<Bag>(), ContractSlots),
+        beneficiaryControls<W>(u"pnlPage2", {px(140, 252, 160, 22), px(96, 280, 170, 22), px(326, 280, 150, 22), px(530, 278, 60, 36), px(650, 280, 40, 22)}, 52, 53),
+        premiumControls<W>(u"pnlPage2", {px(116, 340, 120, 22), px(350, 340, 40, 22), px(530, 340, 120, 22)}, 57),
+    });
+    return rows;
+}
 // clang-format on
 
 // The printed page 2 behind its boxes.
@@ -85,20 +80,11 @@ using application::Kept;
 
 // Page 2 as kept in SUW's bag, in the order of restoring: the proxy texts,
 // payment, the contract lines, the beneficiary and the premiums.
-// clang-format off
 application::Bindings<Bag> contractBindings()
 {
-    return {
-        keepNumber<Bag>(u"chkContract01payMonChk", &Bag::contract01paymonchk, &Bag::setContract01paymonchk, Kept::Tick),
-        keepText<Bag>(u"txtContract01age", &Bag::contract01age, &Bag::setContract01age, Kept::ZeroPad2),
-        keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon),
-        keepNumber<Bag>(u"chkContract02TypeChk", &Bag::contract02typechk, &Bag::setContract02typechk, Kept::Tick),
-        keepNumber<Bag>(u"chkContract03payMonChk", &Bag::contract03paymonchk, &Bag::setContract03paymonchk, Kept::Tick),
-        keepText<Bag>(u"txtContract03age", &Bag::contract03age, &Bag::setContract03age, Kept::ZeroPad2),
-        keepText<Bag>(u"txtContract03payMon", &Bag::contract03payMon, &Bag::setContract03payMon),
-    };
+    const application::GroupKeeping groups[] = {{Kept::ZeroPad2}, {Kept::Trimmed}};
+    return application::fieldBindings<Bag>(suwContractFields<Bag>(), groups);
 }
-// clang-format on
 
 const application::Bindings<Bag> &page2Kept()
 {
@@ -149,8 +135,8 @@ frmMousikomi_SUW::~frmMousikomi_SUW() = default;
 
 void frmMousikomi_SUW::createProductControls()
 {
-    buildControls(*this, Page2, w);
-    placeProductPanel(w.pnlPage2, Page2, Paper2);
+    buildControls(*this, page2Rows(), w);
+    placeProductPanel(w.pnlPage2, page2Rows(), Paper2);
     useBeneficiary(w.cbBeneficiaryType);
     useProxyPair(w.chkHukasuru, w.chkHukasinai);
 }

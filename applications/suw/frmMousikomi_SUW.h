@@ -1,5 +1,6 @@
 #pragma once
 
+#include "applications/blocks/DrivenFields.h"
 #include "applications/frame/ApplicationForm.h"
 
 namespace platform::ui {
@@ -11,6 +12,18 @@ class TextBox;
 class QWidget;
 
 namespace plenora {
+
+// The contract fields the form's code drives, as X(Type, name): the
+// Controls struct's members and the page's slots for them
+// (applications/blocks/DrivenFields.h).
+#define PLENORA_SUW_DRIVEN(X)                                                                                          \
+    X(CheckBox, chkContract01payMonChk)                                                                                \
+    X(TextBox, txtContract01age)                                                                                       \
+    X(TextBox, txtContract01payMon)                                                                                    \
+    X(CheckBox, chkContract02TypeChk)                                                                                  \
+    X(CheckBox, chkContract03payMonChk)                                                                                \
+    X(TextBox, txtContract03age)                                                                                       \
+    X(TextBox, txtContract03payMon)
 
 // The application entry form of 限定告知型終身医療 <ピオニア(60日)> (SUW):
 // the frame (pages 1 and 3, spine, doors, paste) plus SUW's page 2 — the
@@ -30,13 +43,7 @@ public:
         platform::ui::ComboBox *cbPaymentTerm = nullptr;
         platform::ui::ComboBox *cbPaymentType = nullptr;
         platform::ui::CheckBox *chkContractDateYes = nullptr;
-        platform::ui::CheckBox *chkContract01payMonChk = nullptr;
-        platform::ui::TextBox *txtContract01age = nullptr;
-        platform::ui::TextBox *txtContract01payMon = nullptr;
-        platform::ui::CheckBox *chkContract02TypeChk = nullptr;
-        platform::ui::CheckBox *chkContract03payMonChk = nullptr;
-        platform::ui::TextBox *txtContract03age = nullptr;
-        platform::ui::TextBox *txtContract03payMon = nullptr;
+        PLENORA_SUW_DRIVEN(PLENORA_FIELD_MEMBER)
         platform::ui::ComboBox *cbBeneficiaryType = nullptr;
         platform::ui::TextBox *txtGoukeihoukenryou = nullptr;
         platform::ui::TextBox *txtMaegarahoukenkai = nullptr;

@@ -3,6 +3,7 @@
 #include "applications/common/ApplicationError.h"
 #include "applications/kit/ApplicationSheets.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
+#include "applications/wlm12/WLM12ContractFields.h"
 
 #include <QLoggingCategory>
 
@@ -19,24 +20,23 @@ using namespace Qt::StringLiterals;
 
 bool paidForLife(const Bag &bag) { return bag.contract01paymonchk() == 1; }
 
-// The type of the main product and the riders of WLM12 (the main contract's
-// two lines are added by the writer, see below).
+// The type of the main product, then the form's field table: the main
+// contract's tick and the riders (the main contract's two lines are added
+// by the writer, see below).
 kit::Rows<Bag> contractRows()
 {
     using namespace kit;
     // clang-format off
-    return {
-        // The 30-day type marks box 1, everything else box 2.
-        mapped<Bag>(u"picKata01"_s, field(&Bag::Contract), {{QStringLiteral("30"), QStringLiteral("●")}}),
-        whole<Bag>(u"picKata02"_s, [](const Bag &bag) {
-            return bag.Contract() == u"30" ? QString() : QStringLiteral("●");
-        }),
-        markWhenOne<Bag>(u"picContract01TypeChk"_s, field(&Bag::contract01paymonchk)),
-        rightBoxes<Bag>(u"txtContract05payMon"_s, 3, field(&Bag::contract05payMon)),
-        markWhenOne<Bag>(u"txtContract03returnMonChk"_s, field(&Bag::contract03returnchk)),
-        markWhenOne<Bag>(u"txtContract04returnMonChk"_s, field(&Bag::contract04returnchk)),
-        markWhenOne<Bag>(u"txtContract06returnMonChk"_s, field(&Bag::contract06returnchk)),
-    };
+    return concat<Bag>({
+        {
+            // The 30-day type marks box 1, everything else box 2.
+            mapped<Bag>(u"picKata01"_s, field(&Bag::Contract), {{QStringLiteral("30"), QStringLiteral("●")}}),
+            whole<Bag>(u"picKata02"_s, [](const Bag &bag) {
+                return bag.Contract() == u"30" ? QString() : QStringLiteral("●");
+            }),
+        },
+        fieldRows<Bag>(wlm12ContractFields<Bag>()),
+    });
     // clang-format on
 }
 

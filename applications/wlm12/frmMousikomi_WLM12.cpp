@@ -2,10 +2,14 @@
 
 #include "applications/frame/ApplicationRegistration.h"
 #include "applications/blocks/FormTable.h"
+#include "applications/blocks/PageFieldControls.h"
+#include "applications/blocks/SharedBlockControls.h"
 #include "applications/frame/Page2Blocks.h"
 #include "applications/kit/PaperPicture.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12.h"
 #include "applications/wlm12/CLS_MOUSIKOMIWLM12HENSYU.h"
+#include "applications/wlm12/WLM12ContractFields.h"
+#include "applications/frame/MedicalWholeLifeProduct.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
 #include "shell/A_CommonFunction.h"
@@ -27,35 +31,34 @@ namespace {
 
 using namespace application::table;
 
+// The contract fields the form's code drives.
+const application::FieldSlot ContractSlots[] = {
+    {u"chkContract01payMonChk", slot<&W::chkContract01payMonChk>},
+    {u"txtContract01payMon", slot<&W::txtContract01payMon>},
+    {u"txtContract02age", slot<&W::txtContract02age>},
+    {u"txtContract02payMon", slot<&W::txtContract02payMon>},
+    {u"chkContract03returnMonChk", slot<&W::chkContract03returnMonChk>},
+    {u"chkContract04returnMonChk", slot<&W::chkContract04returnMonChk>},
+    {u"txtContract05payMon", slot<&W::txtContract05payMon>},
+    {u"chkContract06returnMonChk", slot<&W::chkContract06returnMonChk>},
+};
+
 // Page 2 of WLM12, on its own panel that the frame lays into Frame1(1).
 // clang-format off
-const ControlSpec Page2[] = {
-    {ControlKind::Panel, u"pnlPage2", slot<&W::pnlPage2>, {}, {}, {0, 0, 12120, 6930}},
-    {Tick, u"chkHukasuru", slot<&W::chkHukasuru>, u"pnlPage2", u"付加する", px(130, 6, 80, 22), 0, {}, Open, 37},
-    {Tick, u"chkHukasinai", slot<&W::chkHukasinai>, u"pnlPage2", u"付加しない", px(220, 6, 90, 22), 0, {}, Open, 38},
-    {Text, u"txtSubstituteNameFuri", {}, u"pnlPage2", {}, px(90, 32, 170, 22), 16, HalfKana, Locked, 39, false, Left},
-    {Text, u"txtSubstituteName", {}, u"pnlPage2", {}, px(320, 32, 150, 22), 10, Hira, Locked, 40, false, Left},
-    {Multi, u"txtSubstituteRelationship", {}, u"pnlPage2", {}, px(520, 30, 60, 36), 4, Hira, Locked, 41},
-    {List, u"cbPaymentTerm", slot<&W::cbPaymentTerm>, u"pnlPage2", {}, px(90, 80, 80, 22), 0, {}, Locked, 42},
-    {List, u"cbPaymentType", slot<&W::cbPaymentType>, u"pnlPage2", {}, px(260, 80, 120, 22), 0, {}, Locked, 43},
-    {Tick, u"chkContractDateYes", slot<&W::chkContractDateYes>, u"pnlPage2", u"はい", px(600, 80, 60, 22), 0, {}, Open, 44},
-    {Tick, u"chkContract01payMonChk", slot<&W::chkContract01payMonChk>, u"pnlPage2", u"終身", px(200, 134, 60, 22), 0, {}, Off, 45},
-    {Text, u"txtContract01payMon", slot<&W::txtContract01payMon>, u"pnlPage2", {}, px(420, 134, 40, 22), 3, None, Locked, 46, false, Right},
-    {Text, u"txtContract02age", slot<&W::txtContract02age>, u"pnlPage2", {}, px(200, 160, 30, 22), 2, None, Locked, 47, false, Centre},
-    {Text, u"txtContract02payMon", slot<&W::txtContract02payMon>, u"pnlPage2", {}, px(420, 160, 40, 22), 3, None, Locked, 48, false, Right},
-    {Tick, u"chkContract03returnMonChk", slot<&W::chkContract03returnMonChk>, u"pnlPage2", u"付加", px(420, 186, 60, 22), 0, {}, Off, 49},
-    {Tick, u"chkContract04returnMonChk", slot<&W::chkContract04returnMonChk>, u"pnlPage2", u"付加", px(420, 212, 60, 22), 0, {}, Off, 50},
-    {Text, u"txtContract05payMon", slot<&W::txtContract05payMon>, u"pnlPage2", {}, px(420, 238, 40, 22), 3, None, Locked, 51, false, Right},
-    {Tick, u"chkContract06returnMonChk", slot<&W::chkContract06returnMonChk>, u"pnlPage2", u"付加", px(420, 264, 60, 22), 0, {}, Off, 52},
-    {List, u"cbBeneficiaryType", slot<&W::cbBeneficiaryType>, u"pnlPage2", {}, px(130, 300, 160, 22), 0, {}, Open, 53},
-    {Text, u"txtBeneficiaryNameFuri", {}, u"pnlPage2", {}, px(90, 326, 170, 22), 17, HalfKana, Open, 54, false, Left},
-    {Text, u"txtBeneficiaryName", {}, u"pnlPage2", {}, px(320, 326, 150, 22), 12, Hira, Open, 55, false, Left},
-    {Multi, u"txtBeneficiaryRelationship", {}, u"pnlPage2", {}, px(520, 324, 60, 36), 4, Hira, Open, 56},
-    {Text, u"txtBeneficiaryPercentage", {}, u"pnlPage2", {}, px(640, 326, 40, 22), 3, None, Open, 57, false, Centre},
-    {Text, u"txtGoukeihoukenryou", slot<&W::txtGoukeihoukenryou>, u"pnlPage2", {}, px(110, 380, 120, 22), 0, None, Locked, 58, false, Right},
-    {Text, u"txtMaegarahoukenkai", slot<&W::txtMaegarahoukenkai>, u"pnlPage2", {}, px(340, 380, 40, 22), 2, None, Locked, 59, false, Centre},
-    {Text, u"txtMaegarahoukenryou", slot<&W::txtMaegarahoukenryou>, u"pnlPage2", {}, px(520, 380, 120, 22), 0, None, Locked, 60, false, Right},
-};
+const std::vector<ControlSpec> &page2Rows()
+{
+    static const std::vector<ControlSpec> rows = joinedControls({
+        {
+        {ControlKind::Panel, u"pnlPage2", slot<&W::pnlPage2>, {}, {}, {0, 0, 12120, 6930}},
+        },
+        proxyControls<W>(u"pnlPage2", {px(130, 6, 80, 22), px(220, 6, 90, 22), px(90, 32, 170, 22), px(320, 32, 150, 22), px(520, 30, 60, 36)}, 37),
+        paymentControls<W>(u"pnlPage2", {px(90, 80, 80, 22), px(260, 80, 120, 22), px(600, 80, 60, 22)}, 42),
+        application::fieldControls<Bag>(u"pnlPage2", wlm12ContractFields<Bag>(), ContractSlots),
+        beneficiaryControls<W>(u"pnlPage2", {px(130, 300, 160, 22), px(90, 326, 170, 22), px(320, 326, 150, 22), px(520, 324, 60, 36), px(640, 326, 40, 22)}, 53, 54),
+        premiumControls<W>(u"pnlPage2", {px(110, 380, 120, 22), px(340, 380, 40, 22), px(520, 380, 120, 22)}, 58),
+    });
+    return rows;
+}
 // clang-format on
 
 // The printed page 2 behind its boxes.
@@ -88,21 +91,11 @@ using application::Kept;
 
 // Page 2 as kept in WLM12's bag, in the order of restoring: the proxy
 // texts, payment, the contract lines, the beneficiary and the premiums.
-// clang-format off
 application::Bindings<Bag> contractBindings()
 {
-    return {
-        keepNumber<Bag>(u"chkContract01payMonChk", &Bag::contract01paymonchk, &Bag::setContract01paymonchk, Kept::Tick),
-        keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon),
-        keepText<Bag>(u"txtContract02age", &Bag::contract02age, &Bag::setContract02age, Kept::ZeroPad2),
-        keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon),
-        keepNumber<Bag>(u"chkContract03returnMonChk", &Bag::contract03returnchk, &Bag::setContract03returnchk, Kept::Tick),
-        keepNumber<Bag>(u"chkContract04returnMonChk", &Bag::contract04returnchk, &Bag::setContract04returnchk, Kept::Tick),
-        keepText<Bag>(u"txtContract05payMon", &Bag::contract05payMon, &Bag::setContract05payMon),
-        keepNumber<Bag>(u"chkContract06returnMonChk", &Bag::contract06returnchk, &Bag::setContract06returnchk, Kept::Tick),
-    };
+    const application::GroupKeeping groups[] = {{Kept::Trimmed}, {Kept::ZeroPad2}};
+    return application::fieldBindings<Bag>(wlm12ContractFields<Bag>(), groups);
 }
-// clang-format on
 
 const application::Bindings<Bag> &page2Kept()
 {
@@ -115,23 +108,10 @@ const application::Bindings<Bag> &page2Kept()
 const QString kLifeRider = QStringLiteral("3大疾病保障終身保険特約(12)");
 const QString kAdvancedRider = QStringLiteral("先進医療給付特約(12)");
 
-ApplicationProduct wlm12Product()
-{
-    ApplicationProduct p;
-    p.caption = QStringLiteral("申込書_終身医療");
-    p.frameHeights = {7900, 6930, 3495};
-    p.selectTypes = {QString(), QStringLiteral("医師扱"), QStringLiteral("健康診断結果通知扱"),
-                     QStringLiteral("告知書扱"), QStringLiteral("人間ドック扱")};
-    p.premiumClasses = {QStringLiteral("S建")};
-    p.titlePlace = {4020, 450, 5670, 285};
-    p.pastePlace = {9660, -15};
-    return p;
-}
-
 } // namespace
 
 frmMousikomi_WLM12::frmMousikomi_WLM12(QWidget *owner)
-    : ApplicationForm({&catalogue::MedicalWholeLife12}, wlm12Product(), owner)
+    : ApplicationForm({&catalogue::MedicalWholeLife12}, medicalWholeLifeProduct(), owner)
 {
 }
 
@@ -139,8 +119,8 @@ frmMousikomi_WLM12::~frmMousikomi_WLM12() = default;
 
 void frmMousikomi_WLM12::createProductControls()
 {
-    buildControls(*this, Page2, w);
-    placeProductPanel(w.pnlPage2, Page2, Paper2);
+    buildControls(*this, page2Rows(), w);
+    placeProductPanel(w.pnlPage2, page2Rows(), Paper2);
     useBeneficiary(w.cbBeneficiaryType);
     useProxyPair(w.chkHukasuru, w.chkHukasinai);
 }

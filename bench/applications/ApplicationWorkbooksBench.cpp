@@ -21,6 +21,7 @@
 
 #include "shell/Session.h"
 #include "tests/shell/TestInstallation.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QTemporaryDir>
 
@@ -97,7 +98,8 @@ void diWorkbook(benchmark::State &state)
     auto bag = std::make_shared<CLS_MOUSIKOMIDIHENSYU>();
     bag->setContract01payMon(QStringLiteral("100000"));
     bag->setPremiumtotal(QStringLiteral("12345"));
-    applicationWorkbook(state, QString::fromUtf16(DIProductName), diWriterFactory(), bag, hensyuSlots().g_Hensyu_DI);
+    applicationWorkbook(state, QString::fromUtf16(DIProductName), diWriterFactory(), bag,
+                        *hensyuSlots().of(plenora::catalogue::DisabilityTerm));
 }
 BENCHMARK(diWorkbook)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +110,7 @@ void wlm12Workbook(benchmark::State &state)
     bag->setContract(QStringLiteral("60"));
     bag->setPremiumtotal(QStringLiteral("6789"));
     applicationWorkbook(state, QString::fromUtf16(WLM12ProductName), wlm12WriterFactory(), bag,
-                        hensyuSlots().g_Hensyu_WLM12);
+                        *hensyuSlots().of(plenora::catalogue::MedicalWholeLife12));
 }
 BENCHMARK(wlm12Workbook)->Unit(benchmark::kMillisecond);
 
@@ -121,7 +123,7 @@ void zeroCvWorkbook(benchmark::State &state)
     bag->setNenkinkikan(QStringLiteral("5年"));
     bag->setPremiumtotal(QStringLiteral("12345"));
     applicationWorkbook(state, QString::fromUtf16(ZeroCvProductName), zeroCvWriterFactory(), bag,
-                        hensyuSlots().g_Hensyu_0CV);
+                        *hensyuSlots().of(plenora::catalogue::NoSurrenderTerm));
 }
 BENCHMARK(zeroCvWorkbook)->Unit(benchmark::kMillisecond);
 
@@ -133,7 +135,8 @@ void cisWorkbook(benchmark::State &state)
     bag->setContract01payMon(QStringLiteral("12"));
     bag->setPremiumtotal(QStringLiteral("3456"));
     bag->cMkh().setKskokutichk(4);
-    applicationWorkbook(state, QString::fromUtf16(CISProductName), cisWriterFactory(), bag, hensyuSlots().g_Hensyu_CIS);
+    applicationWorkbook(state, QString::fromUtf16(CISProductName), cisWriterFactory(), bag,
+                        *hensyuSlots().of(plenora::catalogue::CancerIncome));
 }
 BENCHMARK(cisWorkbook)->Unit(benchmark::kMillisecond);
 
@@ -144,7 +147,8 @@ void ganWorkbook(benchmark::State &state)
     bag->setKannyuinkyuuhukingaku(QStringLiteral("15"));
     bag->setTuikachk(1);
     bag->setKoukeihoukenryo(QStringLiteral("2345"));
-    applicationWorkbook(state, QString::fromUtf16(GanProductName), ganWriterFactory(), bag, hensyuSlots().g_Hensyu_CT);
+    applicationWorkbook(state, QString::fromUtf16(GanProductName), ganWriterFactory(), bag,
+                        *hensyuSlots().of(plenora::catalogue::CancerTreatment));
 }
 BENCHMARK(ganWorkbook)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/Seams.h"
 
+#include "platform/boundary/FailedOperation.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +23,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <stdexcept>
 
 namespace platform::ui {
 
@@ -85,16 +89,20 @@ private:
 
 namespace {
 
-// Runs a form's handler so that no exception reaches the event loop.
+Q_LOGGING_CATEGORY(lcForm, "platform.ui.form")
+
+// Runs a form's handler so that no exception reaches the event loop; a
+// failure is logged with the handler's name ("Form_Load failed: …").
 template <class F>
 void guarded(const char *what, F &&call)
 {
     try {
         call();
     } catch (const std::exception &e) {
-        qWarning("%s: %s", what, e.what());
+        platform::boundary::failedOperation(lcForm, e, what, "failed:");
     } catch (...) {
-        qWarning("%s: unknown error", what);
+        platform::boundary::failedOperation(lcForm, std::runtime_error("an exception of no standard type"), what,
+                                            "failed:");
     }
 }
 

@@ -209,6 +209,9 @@ bool ZOVFunc_CommissonShutsuryoku(const QString &strToolId, const QString &strVe
         excel::Application &app;
         ~QuitOnEveryPath()
         {
+            // A destructor lets nothing out: it runs while a failure of the
+            // fill may be on its way to the caller, which reports that one,
+            // and an application that cannot quit has nothing left to close.
             try {
                 app.Quit();
             } catch (...) {

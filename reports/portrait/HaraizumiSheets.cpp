@@ -13,10 +13,12 @@
 #include "platform/excel/Range.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/ui/Seams.h"
+#include "platform/boundary/FailedOperation.h"
 
 #include <QStringList>
 
 #include <optional>
+#include <stdexcept>
 
 using platform::db::Database;
 using platform::db::Recordset;
@@ -101,8 +103,12 @@ const QString SelectLaterLines =
     "70, 75, 80, 85, 90, 95) OR Year = ?) ORDER BY Year"_s;
 
 // A plan block whose rows are incomplete: the run ends on the failure path.
-struct MissingRows
+struct MissingRows : std::runtime_error
 {
+    MissingRows()
+        : std::runtime_error("the plan lacks its rows")
+    {
+    }
 };
 
 // Writes the value lines of a plan from `row` down; answers the next row.
@@ -214,8 +220,8 @@ bool writePaidUpSheets(const PortraitSectionArgs &args, PaidUpSheet kind)
         try {
             for (int plan = 1; plan <= 2; ++plan)
                 writePlan(*db, sheet, tool, id, plan, config.firstTrial + plan - 1, config.monthPoint);
-        } catch (const MissingRows &) {
-            qCWarning(lcReportsPortrait) << "paid-up sheets: a plan of insured" << id << "lacks its rows";
+        } catch (const MissingRows &missing) {
+            platform::boundary::failedOperation(lcReportsPortrait, missing, "paid-up sheets: insured", id, "failed:");
             tpl.close();
             args.objExcel.Quit();
             return std::nullopt;

@@ -38,6 +38,8 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace plenora::reports {
 
@@ -100,16 +102,20 @@ ChoiceFault optionOnly(const QString &report, const QString &title)
 }
 
 // A plain False of an operation before the outputs: the failure message
-// without an error.
-struct PlainFalse
+// without an error. Its message names the operation ("the work file's path
+// answered False") for the log.
+struct PlainFalse : std::runtime_error
 {
-    const char *where;
+    explicit PlainFalse(const char *where)
+        : std::runtime_error(std::string(where) + " answered False")
+    {
+    }
 };
 
 void require(bool ok, const char *where)
 {
     if (!ok)
-        throw PlainFalse{where};
+        throw PlainFalse(where);
 }
 
 // The failure box: the screen's first line and the description of what
@@ -418,7 +424,7 @@ void runReports(const ReportChoice &choice, const HosyouScreenState &screen, QWi
             steps.push_back(
                 {workFilePath(u"PreCommisson"_s), [&run] { return run.commission(); }, today + u"_手数料試算書.xls"_s});
     } catch (const PlainFalse &plain) {
-        qCWarning(lcReportsSelection) << "report run:" << plain.where << "answered False";
+        platform::boundary::failedOperation(lcReportsSelection, plain, "report run:");
         showFailure(nullptr);
         return;
     } catch (const std::exception &error) {

@@ -116,9 +116,8 @@ bool F_GetLastAgbr()
     qint32 number = 0;
     try {
         number = platform::text::cLng(agentNo);
-    } catch (const std::exception &) {
-        qCWarning(lcQuorinCore) << "LASTAGBR.ini holds no whole agency number";
-        return false;
+    } catch (const std::exception &e) {
+        return platform::boundary::failedOperation(lcQuorinCore, e, "LASTAGBR.ini holds no whole agency number:");
     }
     F_GetAgencyInfo(number);
     return true;

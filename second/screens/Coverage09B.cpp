@@ -16,32 +16,49 @@ using namespace plenora::application;
 using namespace plenora::application::table;
 using plenora::kit::Ink;
 using Bag = CLS_MOUSIKOMI09BHENSYU;
-constexpr auto ImeOff = ImeMode::Off;
 
-// The coverage of 入院保障保険（終身型 09）, every line shown as handed over:
-// the main contract's daily benefit in thousands of yen, the riders' in
-// hundreds, the three-major-diseases rider in hundred-thousands. Places in
-// pixels of the page (808 × 419), sections 6 to 11 of the paper form.
+// The coverage of 入院保障保険（終身型 09）, one row per field, every line
+// shown as handed over: the payment, the main contract's daily benefit in
+// thousands of yen, the riders' in hundreds, the three-major-diseases rider in
+// hundred-thousands, the riders and provisions attached, the total. Places in
+// pixels of the page (808 × 419), sections 6 to 11 of the paper form. The
+// representative forms write the bag with rows of their own.
+std::vector<plenora::kit::PageField<Bag>> fields()
+{
+    using namespace plenora::kit::fields;
+    using plenora::kit::FieldState;
+    using Align = plenora::kit::FieldAlign;
+    constexpr FieldState Locked = FieldState::Locked;
+    constexpr int Trimmed = 0; // the one keeping group
+    // clang-format off
+    return {
+        apart(list<Bag>(u"cbPaymentTerm", {96, 152, 90, 22}, 20, &Bag::paymentterms, &Bag::setPaymentterms, 0, {})),
+        apart(list<Bag>(u"cbPaymentType", {280, 152, 150, 22}, 21, &Bag::paymenttype, &Bag::setPaymenttype, 0, {})),
+        apart(tick<Bag>(u"chkContract01TermChk", u"終身", {330, 204, 56, 22}, 22, Locked, &Bag::contract01termchk, &Bag::setContract01termchk, {})),
+        textApart<Bag>(u"txtContract01term", {330, 228, 36, 22}, 23, Align::Centre, &Bag::contract01term, &Bag::setContract01term, Trimmed, 0),
+        textApart<Bag>(u"txtContract01payMon", {414, 204, 60, 22}, 24, Align::Right, &Bag::contract01payMon, &Bag::setContract01payMon, Trimmed, 0),
+        textApart<Bag>(u"txtContract02payMon", {414, 228, 60, 22}, 25, Align::Right, &Bag::contract02payMon, &Bag::setContract02payMon, Trimmed, 0),
+        textApart<Bag>(u"txtContract03payMon", {414, 254, 60, 22}, 26, Align::Right, &Bag::contract03payMon, &Bag::setContract03payMon, Trimmed, 0),
+        textApart<Bag>(u"txtContract04payMon", {414, 278, 60, 22}, 27, Align::Right, &Bag::contract04paymon, &Bag::setContract04paymon, Trimmed, 0),
+        textApart<Bag>(u"txtContract05payMon", {414, 302, 60, 22}, 28, Align::Right, &Bag::contract05payMon, &Bag::setContract05payMon, Trimmed, 0),
+        textApart<Bag>(u"txtContract06payMon", {414, 326, 60, 22}, 29, Align::Right, &Bag::contract06paymon, &Bag::setContract06paymon, Trimmed, 0),
+        apart(tick<Bag>(u"chkSpecialContract01Yes", u"付加する", {200, 354, 80, 20}, 30, Locked, &Bag::specialcontract01yes, &Bag::setSpecialcontract01yes, {})),
+        apart(tick<Bag>(u"chkSpecialContract02Yes", u"付加する", {200, 376, 80, 20}, 31, Locked, &Bag::specialcontract02yes, &Bag::setSpecialcontract02yes, {})),
+        apart(tick<Bag>(u"chkSpecialContract03Yes", u"付加する", {200, 398, 80, 20}, 32, Locked, &Bag::specialcontract03yes, &Bag::setSpecialcontract03yes, {})),
+        apart(tick<Bag>(u"chkSpecialContract04Yes", u"付加する", {720, 204, 80, 20}, 33, Locked, &Bag::specialcontract04yes, &Bag::setSpecialcontract04yes, {})),
+        apart(tick<Bag>(u"chkSpecialContract05Yes", u"付加する", {720, 228, 80, 20}, 34, Locked, &Bag::specialcontract05yes, &Bag::setSpecialcontract05yes, {})),
+        textApart<Bag>(u"txtGoukeihoukenryou", {640, 380, 160, 24}, 40, Align::Right, &Bag::premiumtotal, &Bag::setPremiumtotal, Trimmed, 0),
+    };
+    // clang-format on
+}
+
+const ShownFields<Bag> &shown()
+{
+    static const ShownFields<Bag> page = shownFields<Bag>(fields(), {Kept::Trimmed});
+    return page;
+}
+
 // clang-format off
-const ControlSpec Table[] = {
-    {List, u"cbPaymentTerm", {}, {}, {}, px(96, 152, 90, 22), 0, {}, Locked, 20},
-    {List, u"cbPaymentType", {}, {}, {}, px(280, 152, 150, 22), 0, {}, Locked, 21},
-    {Tick, u"chkContract01TermChk", {}, {}, u"終身", px(330, 204, 56, 22), 0, {}, Locked, 22},
-    {Text, u"txtContract01term", {}, {}, {}, px(330, 228, 36, 22), 0, ImeOff, Locked, 23, false, Centre},
-    {Text, u"txtContract01payMon", {}, {}, {}, px(414, 204, 60, 22), 0, ImeOff, Locked, 24, false, Right},
-    {Text, u"txtContract02payMon", {}, {}, {}, px(414, 228, 60, 22), 0, ImeOff, Locked, 25, false, Right},
-    {Text, u"txtContract03payMon", {}, {}, {}, px(414, 254, 60, 22), 0, ImeOff, Locked, 26, false, Right},
-    {Text, u"txtContract04payMon", {}, {}, {}, px(414, 278, 60, 22), 0, ImeOff, Locked, 27, false, Right},
-    {Text, u"txtContract05payMon", {}, {}, {}, px(414, 302, 60, 22), 0, ImeOff, Locked, 28, false, Right},
-    {Text, u"txtContract06payMon", {}, {}, {}, px(414, 326, 60, 22), 0, ImeOff, Locked, 29, false, Right},
-    {Tick, u"chkSpecialContract01Yes", {}, {}, u"付加する", px(200, 354, 80, 20), 0, {}, Locked, 30},
-    {Tick, u"chkSpecialContract02Yes", {}, {}, u"付加する", px(200, 376, 80, 20), 0, {}, Locked, 31},
-    {Tick, u"chkSpecialContract03Yes", {}, {}, u"付加する", px(200, 398, 80, 20), 0, {}, Locked, 32},
-    {Tick, u"chkSpecialContract04Yes", {}, {}, u"付加する", px(720, 204, 80, 20), 0, {}, Locked, 33},
-    {Tick, u"chkSpecialContract05Yes", {}, {}, u"付加する", px(720, 228, 80, 20), 0, {}, Locked, 34},
-    {Text, u"txtGoukeihoukenryou", {}, {}, {}, px(640, 380, 160, 24), 0, ImeOff, Locked, 40, false, Right},
-};
-
 const plenora::kit::PrintedText Paper[] = {
     {0, 2, 404, 18, Ink::Section, u"6　指定代理請求特約"},
     {8, 24, 88, 22, Ink::Label, u"特約"},
@@ -83,34 +100,11 @@ const plenora::kit::PrintedText Paper[] = {
 };
 // clang-format on
 
-constexpr Kept T = Kept::Trimmed;
-
-// clang-format off
-const Binding<Bag> Shown[] = {
-    keepNumber<Bag>(u"cbPaymentTerm", &Bag::paymentterms, &Bag::setPaymentterms),
-    keepNumber<Bag>(u"cbPaymentType", &Bag::paymenttype, &Bag::setPaymenttype),
-    keepNumber<Bag>(u"chkContract01TermChk", &Bag::contract01termchk, &Bag::setContract01termchk, Kept::Tick),
-    keepText<Bag>(u"txtContract01term", &Bag::contract01term, &Bag::setContract01term, T),
-    keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, &Bag::setContract01payMon, T),
-    keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, &Bag::setContract02payMon, T),
-    keepText<Bag>(u"txtContract03payMon", &Bag::contract03payMon, &Bag::setContract03payMon, T),
-    keepText<Bag>(u"txtContract04payMon", &Bag::contract04paymon, &Bag::setContract04paymon, T),
-    keepText<Bag>(u"txtContract05payMon", &Bag::contract05payMon, &Bag::setContract05payMon, T),
-    keepText<Bag>(u"txtContract06payMon", &Bag::contract06paymon, &Bag::setContract06paymon, T),
-    keepNumber<Bag>(u"chkSpecialContract01Yes", &Bag::specialcontract01yes, &Bag::setSpecialcontract01yes, Kept::Tick),
-    keepNumber<Bag>(u"chkSpecialContract02Yes", &Bag::specialcontract02yes, &Bag::setSpecialcontract02yes, Kept::Tick),
-    keepNumber<Bag>(u"chkSpecialContract03Yes", &Bag::specialcontract03yes, &Bag::setSpecialcontract03yes, Kept::Tick),
-    keepNumber<Bag>(u"chkSpecialContract04Yes", &Bag::specialcontract04yes, &Bag::setSpecialcontract04yes, Kept::Tick),
-    keepNumber<Bag>(u"chkSpecialContract05Yes", &Bag::specialcontract05yes, &Bag::setSpecialcontract05yes, Kept::Tick),
-    keepText<Bag>(u"txtGoukeihoukenryou", &Bag::premiumtotal, &Bag::setPremiumtotal, T),
-};
-// clang-format on
-
 class Coverage09B final : public BeneficiaryCoveragePage<Bag>
 {
 public:
     Coverage09B()
-        : BeneficiaryCoveragePage<Bag>(Paper, Table, Shown)
+        : BeneficiaryCoveragePage<Bag>(Paper, shown().controls, shown().bindings)
     {
     }
 

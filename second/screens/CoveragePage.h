@@ -4,6 +4,7 @@
 #include "second/screens/ProxyClaimant.h"
 
 #include "applications/blocks/BlocksAndBindings.h"
+#include "applications/blocks/PageFieldControls.h"
 #include "applications/kit/PaperPicture.h"
 
 #include "platform/ui/ControlTable.h"
@@ -133,6 +134,22 @@ private:
     std::span<const platform::ui::ControlSpec> m_table;
     std::span<const plenora::application::Binding<Bag>> m_shown;
 };
+
+// The display-only controls of a page and their bindings, derived from its
+// field table: the texts without an input method, each kept as `keeping` says.
+template <class Bag>
+struct ShownFields
+{
+    std::vector<platform::ui::ControlSpec> controls;
+    plenora::application::Bindings<Bag> bindings;
+};
+template <class Bag>
+ShownFields<Bag> shownFields(std::span<const plenora::kit::PageField<Bag>> fields,
+                             plenora::application::GroupKeeping keeping)
+{
+    return {plenora::application::fieldControls<Bag>({}, fields, {}, platform::ui::ImeMode::Off),
+            plenora::application::fieldBindings<Bag>(fields, {&keeping, 1})};
+}
 
 // The entries of the kind's beneficiary list.
 const QStringList &beneficiaryEntriesOf(const RepresentativeScreenKind &kind);

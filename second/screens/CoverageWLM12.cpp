@@ -19,26 +19,44 @@ using namespace plenora::application;
 using namespace plenora::application::table;
 using plenora::kit::Ink;
 using Bag = CLS_MOUSIKOMIWLM12HENSYU;
-constexpr auto ImeOff = ImeMode::Off;
 
-// The coverage of 無解約終身医療(12): the main contract on its row for life
-// or to an age, two special provisions, two riders and the total, shown as
-// handed over. Places in pixels of the page (808 × 469).
+// The coverage of 無解約終身医療(12), one row per field: the payment, the
+// main contract on its row for life or to an age, two special provisions, two
+// riders and the total, shown as handed over. Places in pixels of the page
+// (808 × 469). The representative forms write the bag with rows of their own.
+// Only the payment indexes are written back; the contract table, the total
+// and the product type stay as the hand-over made them (no setter).
+std::vector<plenora::kit::PageField<Bag>> fields()
+{
+    using namespace plenora::kit::fields;
+    using plenora::kit::FieldState;
+    using Align = plenora::kit::FieldAlign;
+    constexpr FieldState Locked = FieldState::Locked;
+    constexpr int Shown = 0; // the one keeping group: as handed over, never saved
+    // clang-format off
+    return {
+        apart(list<Bag>(u"cbPaymentTerm", {96, 132, 90, 22}, 20, &Bag::paymentterms, &Bag::setPaymentterms, 0, {})),
+        apart(list<Bag>(u"cbPaymentType", {280, 132, 150, 22}, 21, &Bag::paymenttype, &Bag::setPaymenttype, 0, {})),
+        apart(tick<Bag>(u"chkContrac01payMonChk", u"終身", {210, 186, 56, 22}, 22, Locked, &Bag::contract01termchk, nullptr, {})),
+        textApart<Bag>(u"txtContract01payMon", {300, 186, 70, 22}, 23, Align::Right, &Bag::contract01payMon, nullptr, Shown, 0),
+        textApart<Bag>(u"txtContract02age", {210, 210, 36, 22}, 24, Align::Centre, &Bag::contract02age, nullptr, Shown, 0),
+        textApart<Bag>(u"txtContract02payMon", {300, 210, 70, 22}, 25, Align::Right, &Bag::contract02payMon, nullptr, Shown, 0),
+        apart(tick<Bag>(u"chkContract03returnMonChk", u"付加する", {210, 238, 80, 22}, 26, Locked, &Bag::contract03typechk, nullptr, {})),
+        apart(tick<Bag>(u"chkContract04returnMonChk", u"付加する", {210, 262, 80, 22}, 27, Locked, &Bag::contract04typechk, nullptr, {})),
+        textApart<Bag>(u"txtContract05payMon", {300, 286, 70, 22}, 28, Align::Right, &Bag::contract05payMon, nullptr, Shown, 0),
+        apart(tick<Bag>(u"chkContract06returnMonChk", u"付加する", {210, 310, 80, 22}, 29, Locked, &Bag::contract06termchk, nullptr, {})),
+        textApart<Bag>(u"txtGoukeihoukenryou", {112, 372, 160, 24}, 35, Align::Right, &Bag::premiumtotal, nullptr, Shown, 0),
+    };
+    // clang-format on
+}
+
+const ShownFields<Bag> &shown()
+{
+    static const ShownFields<Bag> page = shownFields<Bag>(fields(), {Kept::Untrimmed, false});
+    return page;
+}
+
 // clang-format off
-const ControlSpec Table[] = {
-    {List, u"cbPaymentTerm", {}, {}, {}, px(96, 132, 90, 22), 0, {}, Locked, 20},
-    {List, u"cbPaymentType", {}, {}, {}, px(280, 132, 150, 22), 0, {}, Locked, 21},
-    {Tick, u"chkContrac01payMonChk", {}, {}, u"終身", px(210, 186, 56, 22), 0, {}, Locked, 22},
-    {Text, u"txtContract01payMon", {}, {}, {}, px(300, 186, 70, 22), 0, ImeOff, Locked, 23, false, Right},
-    {Text, u"txtContract02age", {}, {}, {}, px(210, 210, 36, 22), 0, ImeOff, Locked, 24, false, Centre},
-    {Text, u"txtContract02payMon", {}, {}, {}, px(300, 210, 70, 22), 0, ImeOff, Locked, 25, false, Right},
-    {Tick, u"chkContract03returnMonChk", {}, {}, u"付加する", px(210, 238, 80, 22), 0, {}, Locked, 26},
-    {Tick, u"chkContract04returnMonChk", {}, {}, u"付加する", px(210, 262, 80, 22), 0, {}, Locked, 27},
-    {Text, u"txtContract05payMon", {}, {}, {}, px(300, 286, 70, 22), 0, ImeOff, Locked, 28, false, Right},
-    {Tick, u"chkContract06returnMonChk", {}, {}, u"付加する", px(210, 310, 80, 22), 0, {}, Locked, 29},
-    {Text, u"txtGoukeihoukenryou", {}, {}, {}, px(112, 372, 160, 24), 0, ImeOff, Locked, 35, false, Right},
-};
-
 const plenora::kit::PrintedText Paper[] = {
     {0, 2, 808, 18, Ink::Section, u"6　指定代理請求特約"},
     {8, 24, 88, 22, Ink::Label, u"特約"},
@@ -72,29 +90,11 @@ const plenora::kit::PrintedText Paper[] = {
 };
 // clang-format on
 
-// Only the payment indexes are written back; the contract table, the total
-// and the product type stay as the hand-over made them.
-// clang-format off
-const Binding<Bag> Shown[] = {
-    keepNumber<Bag>(u"cbPaymentTerm", &Bag::paymentterms, &Bag::setPaymentterms),
-    keepNumber<Bag>(u"cbPaymentType", &Bag::paymenttype, &Bag::setPaymenttype),
-    keepNumber<Bag>(u"chkContrac01payMonChk", &Bag::contract01termchk, nullptr, Kept::Tick),
-    keepText<Bag>(u"txtContract01payMon", &Bag::contract01payMon, nullptr, Kept::Untrimmed),
-    keepText<Bag>(u"txtContract02age", &Bag::contract02age, nullptr, Kept::Untrimmed),
-    keepText<Bag>(u"txtContract02payMon", &Bag::contract02payMon, nullptr, Kept::Untrimmed),
-    keepNumber<Bag>(u"chkContract03returnMonChk", &Bag::contract03typechk, nullptr, Kept::Tick),
-    keepNumber<Bag>(u"chkContract04returnMonChk", &Bag::contract04typechk, nullptr, Kept::Tick),
-    keepText<Bag>(u"txtContract05payMon", &Bag::contract05payMon, nullptr, Kept::Untrimmed),
-    keepNumber<Bag>(u"chkContract06returnMonChk", &Bag::contract06termchk, nullptr, Kept::Tick),
-    keepText<Bag>(u"txtGoukeihoukenryou", &Bag::premiumtotal, nullptr, Kept::Untrimmed),
-};
-// clang-format on
-
 class CoverageWLM12 final : public BeneficiaryCoveragePage<Bag>
 {
 public:
     CoverageWLM12()
-        : BeneficiaryCoveragePage<Bag>(Paper, Table, Shown)
+        : BeneficiaryCoveragePage<Bag>(Paper, shown().controls, shown().bindings)
     {
     }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/testing/RecordingProcessExit.h"
 #include "platform/ui/testing/RecordingProcessLauncher.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
+#include "tests/support/DocsScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -450,7 +451,7 @@ TEST_F(MenuFixture, ASystemMdbThatCannotBeOpenedIsToldOnceWithItsCause)
     QMessageBox box(QMessageBox::Critical, boxes.last().title, shown.replace(root, QStringLiteral("/opt/Plenora2012")),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    EXPECT_TRUE(saveScreenshot(&box, QStringLiteral(PLENORA_SOURCE_DIR "/docs/start-database-box.png")));
+    EXPECT_TRUE(saveScreenshot(&box, plenora::testing::docsScreenshot(QStringLiteral("start-database-box.png"))));
 }
 
 // A program in a folder whose name is not UTF-8 refuses to start with one box that
@@ -470,7 +471,7 @@ TEST(ProgramFolderBox, namesTheFolderItCannotName)
     EXPECT_EQ(boxes.last().icon, MsgIcon::Critical);
     QMessageBox box(QMessageBox::Critical, boxes.last().title, boxes.last().text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    EXPECT_TRUE(saveScreenshot(&box, QStringLiteral(PLENORA_SOURCE_DIR "/docs/start-folder-box.png")));
+    EXPECT_TRUE(saveScreenshot(&box, plenora::testing::docsScreenshot(QStringLiteral("start-folder-box.png"))));
 }
 
 TEST_F(MenuFixture, CoverageButtonWritesTheFileBeforeTheScreenAndKeepsTheMenu)

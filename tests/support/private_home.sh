@@ -6,7 +6,9 @@
 # of the user, the spreadsheet program no profile of the user, Qt no settings
 # file of the user, and the programs' lock files go into the private runtime
 # folder. The default destination a user's environment names (LPDEST, PRINTER)
-# is dropped too: a test prints to the queue it names.
+# is dropped too: a test prints to the queue it names. Python writes no
+# compiled modules: the test scripts import their neighbours from the source
+# tree, which a test run leaves as it found it.
 #
 #   private_home.sh <command> [arguments...]        a fresh home, removed after
 #   private_home.sh --in <folder> <command> ...     the home at <folder>, kept
@@ -35,7 +37,8 @@ XDG_CACHE_HOME=$home/.cache
 XDG_DATA_HOME=$home/.local/share
 XDG_STATE_HOME=$home/.local/state
 XDG_RUNTIME_DIR=$home/.runtime
-export HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_RUNTIME_DIR
+PYTHONDONTWRITEBYTECODE=1
+export HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME XDG_RUNTIME_DIR PYTHONDONTWRITEBYTECODE
 unset LPDEST PRINTER
 
 if [ -n "$keep" ]; then

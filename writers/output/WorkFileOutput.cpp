@@ -285,9 +285,8 @@ bool copyReplacing(const QString &from, const QString &to)
     } catch (const platform::fs::FsError &error) {
         // The operator names the copy, often after the customer: the log
         // gets what failed and the system's answer, not the path.
-        qCWarning(lcOutput) << "copying the work file failed: code" << static_cast<int>(error.code()) << "errno"
-                            << error.error();
-        return false;
+        const platform::fs::FsError withoutPath(error.code(), QStringLiteral("the copy"), error.error());
+        return platform::boundary::failedOperation(lcOutput, withoutPath, "copying the work file failed:");
     }
     return true;
 }

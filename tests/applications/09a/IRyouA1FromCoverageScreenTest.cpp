@@ -11,6 +11,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QLabel>
 
@@ -85,7 +86,8 @@ TEST_F(IRyouA1FromCoverageScreen, theDesignFillsTheRows_andEntriesSurviveBackAnd
         box(&form, u"txtSubstituteName")->setText(QStringLiteral("山田一郎"));
         report = form.toriho();
     }));
-    const auto saved = savedBag<CLS_MOUSIKOMIIRYOUA1HENSYU>(hensyuSlots().g_Hensyu_09A2);
+    const auto saved =
+        savedBag<CLS_MOUSIKOMIIRYOUA1HENSYU>(*hensyuSlots().of(plenora::catalogue::MedicalWholeLife09NoCv));
     ASSERT_NE(saved, nullptr);
 
     ASSERT_TRUE(throughDoor<frmMousikomi_IRyouA1>([&](frmMousikomi_IRyouA1 &form) {
@@ -107,8 +109,9 @@ TEST_F(IRyouA1FromCoverageScreen, theProductWithCashValueLocksTheBeneficiary)
         EXPECT_FALSE(form.productControls().cbBeneficiaryType->isEnabled());
         EXPECT_EQ(form.productControls().chkSpecialProvideChk1->value(), 1);
     }));
-    EXPECT_NE(savedBag<CLS_MOUSIKOMIIRYOUA1HENSYU>(hensyuSlots().g_Hensyu_09A1), nullptr);
-    EXPECT_EQ(hensyuSlots().g_Hensyu_09A2, nullptr);
+    EXPECT_NE(savedBag<CLS_MOUSIKOMIIRYOUA1HENSYU>(*hensyuSlots().of(plenora::catalogue::MedicalWholeLife09Cv)),
+              nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::MedicalWholeLife09NoCv), nullptr);
 }
 
 } // namespace

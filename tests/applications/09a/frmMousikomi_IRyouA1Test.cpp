@@ -36,6 +36,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -165,7 +167,7 @@ TEST_F(IRyouA1Form, opensWithTheDesignsPlanOnTheRowsOfThePaperForm)
     EXPECT_EQ(ui.cbKshoukenryokubunchk->text(), QStringLiteral("S建"));
     for (int page = 1; page <= 3; ++page) {
         EXPECT_TRUE(saveScreenshot(
-            &form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/medical-a1-application-page%1.png").arg(page)));
+            &form(), plenora::testing::docsScreenshot(QStringLiteral("medical-a1-application-page%1.png").arg(page))));
         if (page < 3)
             click(ui.btnNext);
         if (page == 1) {
@@ -185,7 +187,7 @@ TEST_F(IRyouA1Form, theProductWithCashValueLocksTheBeneficiaryAndKeepsItsOwnEntr
     setText(u"txtBeneficiaryName", QStringLiteral("山田次郎"));
     ui.txtYubin1->setText(QStringLiteral("530"));
     click(ui.btnEnd);
-    const auto withoutCashValue = saved(hensyuSlots().g_Hensyu_09A2);
+    const auto withoutCashValue = saved(*hensyuSlots().of(plenora::catalogue::MedicalWholeLife09NoCv));
     ASSERT_NE(withoutCashValue, nullptr);
     EXPECT_EQ(withoutCashValue->beneficiaryname(), QStringLiteral("山田次郎"));
 
@@ -198,15 +200,15 @@ TEST_F(IRyouA1Form, theProductWithCashValueLocksTheBeneficiaryAndKeepsItsOwnEntr
     click(ui.btnNext);
     EXPECT_EQ(QApplication::focusWidget(), a.chkHukasuru);
     click(ui.btnEnd);
-    ASSERT_NE(saved(hensyuSlots().g_Hensyu_09A1), nullptr);
-    EXPECT_EQ(saved(hensyuSlots().g_Hensyu_09A2), withoutCashValue);
+    ASSERT_NE(saved(*hensyuSlots().of(plenora::catalogue::MedicalWholeLife09Cv)), nullptr);
+    EXPECT_EQ(saved(*hensyuSlots().of(plenora::catalogue::MedicalWholeLife09NoCv)), withoutCashValue);
 
     // Entries that hold a beneficiary come back without it for this product.
     auto planted = std::make_shared<CLS_MOUSIKOMIIRYOUA1HENSYU>();
     planted->setBeneficiarytype(2);
     planted->setBeneficiaryname(QStringLiteral("山田次郎"));
     planted->setInsuranceselect(1);
-    hensyuSlots().g_Hensyu_09A1 = planted;
+    *hensyuSlots().of(plenora::catalogue::MedicalWholeLife09Cv) = planted;
     hosyouGlobals().g_HosyouInfo =
         design(QStringLiteral("雇用主（個人事業主）"), QString::fromUtf16(IRyouA1ProductName));
     open();
@@ -243,7 +245,7 @@ TEST_F(IRyouA1Form, entriesSurviveBackAndReopen_aDesignEditStartsFromTheDesign)
     const auto report = form().toriho();
     click(ui.btnEnd);
     ASSERT_FALSE(form().isLoaded());
-    const auto bag = saved(hensyuSlots().g_Hensyu_09A2);
+    const auto bag = saved(*hensyuSlots().of(plenora::catalogue::MedicalWholeLife09NoCv));
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->cMkh().keiyasyaseinen1(), QStringLiteral("05"));
     EXPECT_EQ(bag->beneficiarytype(), 2);

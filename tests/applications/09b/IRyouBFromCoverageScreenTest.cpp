@@ -12,6 +12,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -91,7 +92,7 @@ TEST_F(IRyouBFromCoverageScreen, theDesignFillsTheRows_andEntriesSurviveBackAndR
         QTest::mouseClick(b.chkContractDateYes, Qt::LeftButton);
         report = form.toriho();
     }));
-    const auto saved = savedBag<CLS_MOUSIKOMIIRYOUBHENSYU>(hensyuSlots().g_Hensyu_09B);
+    const auto saved = savedBag<CLS_MOUSIKOMIIRYOUBHENSYU>(*hensyuSlots().of(plenora::catalogue::HospitalWholeLife09));
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->contractdateyes(), 1);
 
@@ -116,7 +117,7 @@ TEST_F(IRyouBFromCoverageScreen, aDesignEditAfterTheFormClosedRefillsItsPages)
         form.controls().txtYubin1->setText(QStringLiteral("530"));
         report = form.toriho();
     }));
-    ASSERT_NE(hensyuSlots().g_Hensyu_09B, nullptr);
+    ASSERT_NE(*hensyuSlots().of(plenora::catalogue::HospitalWholeLife09), nullptr);
 
     repriceWith(QStringLiteral("10000"));
 

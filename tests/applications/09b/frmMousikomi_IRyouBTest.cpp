@@ -26,6 +26,8 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/MemoryClipboard.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QFile>
@@ -113,7 +115,7 @@ protected:
     std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(QStringLiteral("法人")); }
     static std::shared_ptr<CLS_MOUSIKOMIIRYOUBHENSYU> saved()
     {
-        return savedBag<CLS_MOUSIKOMIIRYOUBHENSYU>(hensyuSlots().g_Hensyu_09B);
+        return savedBag<CLS_MOUSIKOMIIRYOUBHENSYU>(*hensyuSlots().of(plenora::catalogue::HospitalWholeLife09));
     }
     // The text of a text box or a multi-line box.
     QString textOf(const char16_t *name)
@@ -183,7 +185,7 @@ TEST_F(IRyouBForm, opensWithTheDesignOnTheRowsOfThePaperForm)
     EXPECT_FALSE(b.chkHukasuru->isEnabled());
     for (int page = 1; page <= 3; ++page) {
         EXPECT_TRUE(saveScreenshot(
-            &form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/medical-b-application-page%1.png").arg(page)));
+            &form(), plenora::testing::docsScreenshot(QStringLiteral("medical-b-application-page%1.png").arg(page))));
         if (page < 3)
             click(ui.btnNext);
         if (page == 1) {
@@ -250,7 +252,7 @@ TEST_P(IRyouBPayment, choosesTheRowOfTheMainContractAndTheBeneficiary)
     auto planted = std::make_shared<CLS_MOUSIKOMIIRYOUBHENSYU>();
     planted->setBeneficiarytype(2);
     planted->setBeneficiaryname(QStringLiteral("山田次郎"));
-    hensyuSlots().g_Hensyu_09B = planted;
+    *hensyuSlots().of(plenora::catalogue::HospitalWholeLife09) = planted;
     hosyouGlobals().g_HosyouInfo = design(QStringLiteral("配偶者"), QString::fromUtf16(c.payment));
     open();
     EXPECT_EQ(b.cbBeneficiaryType->listIndex(), c.beneficiary ? 2 : 0);

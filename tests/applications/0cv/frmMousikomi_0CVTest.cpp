@@ -32,6 +32,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,7 +94,7 @@ protected:
     std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(); }
     std::shared_ptr<CLS_MOUSIKOMI0CVHENSYU> saved()
     {
-        return savedBag<CLS_MOUSIKOMI0CVHENSYU>(hensyuSlots().g_Hensyu_0CV);
+        return savedBag<CLS_MOUSIKOMI0CVHENSYU>(*hensyuSlots().of(plenora::catalogue::NoSurrenderTerm));
     }
     static bool yellow(QWidget *w) { return w->palette().color(QPalette::Base) == colours::openField.resolve(); }
 };
@@ -314,7 +316,7 @@ TEST_F(ZeroCvForm, aCorporateDesignKeepsTheCorporationsSexAndPageTwoIsPictured)
     EXPECT_FALSE(w.chkHukasuru->isEnabled());
     EXPECT_FALSE(w.chkHukasinai->isEnabled());
     click(ui.btnNext);
-    EXPECT_TRUE(saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-0cv.png")));
+    EXPECT_TRUE(saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("application-0cv.png"))));
 }
 
 // From "申込書印刷" through the print control to the saved copy.

@@ -24,6 +24,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,7 +129,7 @@ TEST_P(DIFromCoverageScreen, aPricedDesignIsWrittenWithTheSheetsItsRelationshipA
     EXPECT_FALSE(Forms::instance<frmMousikomi_DI>().isLoaded());
     ASSERT_TRUE(QFileInfo::exists(target)) << (messages.count() ? messages.last().text.toStdString() : "");
     EXPECT_EQ(messages.last().text, QStringLiteral("帳票を出力しました。"));
-    auto saved = savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_DI);
+    auto saved = savedBag<CLS_MOUSIKOMIDIHENSYU>(*hensyuSlots().of(plenora::catalogue::DisabilityTerm));
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->cMkh().kskokutichk(), 3);
 

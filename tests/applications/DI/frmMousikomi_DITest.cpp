@@ -36,6 +36,8 @@
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -108,7 +110,7 @@ protected:
     }
     std::shared_ptr<CLS_MOUSIKOMIDIHENSYU> saved()
     {
-        return savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_DI);
+        return savedBag<CLS_MOUSIKOMIDIHENSYU>(*hensyuSlots().of(plenora::catalogue::DisabilityTerm));
     }
 };
 
@@ -373,7 +375,7 @@ TEST_F(DIForm, afterAFailedOpeningNothingIsPublished)
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("申込書の出力に失敗しました。"));
     clickCloseBox();
     EXPECT_FALSE(form().isLoaded());
-    EXPECT_EQ(hensyuSlots().g_Hensyu_DI, nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::DisabilityTerm), nullptr);
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
 }
 
@@ -389,7 +391,7 @@ public:
         return failing ? nullptr : mainProgramHost().slot(name);
     }
     void openHandlingReport(QWidget *, const QString &, std::shared_ptr<CLS_TORIHO>) override {}
-    void openPrintControl(QWidget *, const QString &, const WriterContext &) override {}
+    void openPrintControl(QWidget *, const catalogue::Product &, const WriterContext &) override {}
     bool failing = false;
 };
 
@@ -408,7 +410,7 @@ TEST_F(DIForm, aFailedSaveOnCloseKeepsTheFormTheDesignAndTheFlag)
     EXPECT_TRUE(form().isLoaded());
     EXPECT_EQ(hosyouGlobals().g_HosyouInfo.get(), record);
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
-    EXPECT_EQ(hensyuSlots().g_Hensyu_DI, nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::DisabilityTerm), nullptr);
     host.failing = false;
     click(form().controls().btnEnd);
     EXPECT_FALSE(form().isLoaded());
@@ -439,8 +441,8 @@ TEST_F(DIForm, screenshotsOfTheThreePagesOfACorporateDesign)
     hosyouGlobals().g_HosyouInfo = design(QStringLiteral("法人"));
     open();
     for (int page = 1; page <= 3; ++page) {
-        EXPECT_TRUE(
-            saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/di-application-page%1.png").arg(page)));
+        EXPECT_TRUE(saveScreenshot(
+            &form(), plenora::testing::docsScreenshot(QStringLiteral("di-application-page%1.png").arg(page))));
         if (page < 3)
             click(form().controls().btnNext);
     }
@@ -604,7 +606,8 @@ TEST_F(DIOutput, printingSendsOneJobWithEverySheet)
     open();
     messages.addAnswer(MsgAnswer::OK);
     throughPrintControl([](frmMousikomi_PrintCtrl &control) {
-        EXPECT_TRUE(saveScreenshot(&control, QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-print-control.png")));
+        EXPECT_TRUE(saveScreenshot(&control,
+                                   plenora::testing::docsScreenshot(QStringLiteral("application-print-control.png"))));
         control.controls().cmdPrint->click();
     });
     ASSERT_EQ(sink.jobs().size(), 1u);

@@ -32,6 +32,8 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,7 +129,7 @@ protected:
     TextBox *box(const char16_t *name) { return form().findChild<TextBox *>(QString::fromUtf16(name)); }
     std::shared_ptr<CLS_MOUSIKOMICISHENSYU> saved()
     {
-        return savedBag<CLS_MOUSIKOMICISHENSYU>(hensyuSlots().g_Hensyu_CIS);
+        return savedBag<CLS_MOUSIKOMICISHENSYU>(*hensyuSlots().of(plenora::catalogue::CancerIncome));
     }
 };
 
@@ -232,7 +234,7 @@ TEST_F(CISForm, aProductListThatCannotBeOpenedFailsTheOpeningAndItsClosePublishe
     EXPECT_EQ(messages.shown().back().text, QStringLiteral("申込書の出力に失敗しました。"));
     form().controls().btnEnd->click();
     EXPECT_FALSE(form().isLoaded());
-    EXPECT_EQ(hensyuSlots().g_Hensyu_CIS, nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::CancerIncome), nullptr);
     EXPECT_TRUE(hosyouGlobals().g_SekkeiHenkoFlag);
 }
 
@@ -281,7 +283,8 @@ TEST_F(CISForm, aCorporateDesignOfTypeOneTwoFixesTheProxyPairAndKeepsNoSelection
     EXPECT_FALSE(w.chkHukasuru->isEnabled());
     windowMouse::click(ui.btnNext, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w.cbBeneficiaryType);
-    EXPECT_TRUE(platform::ui::saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-cis.png")));
+    EXPECT_TRUE(
+        platform::ui::saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("application-cis.png"))));
 
     ui.cbSelectType->setListIndex(0);
     ui.cbKshoukenryokubunchk->setListIndex(0);

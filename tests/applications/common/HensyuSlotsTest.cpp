@@ -1,5 +1,6 @@
 #include "applications/DI/CLS_MOUSIKOMIDIHENSYU.h"
 #include "applications/common/HensyuSlots.h"
+#include "shell/ProductCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,9 @@ TEST(HensyuSlots, findsEachOfTheFourteenSlotsByName_andNoOther)
         ASSERT_NE(slot, nullptr) << name.toString().toStdString();
         *slot = std::make_shared<OtherBag>();
     }
-    EXPECT_NE(set.g_Hensyu_DI, nullptr);
-    EXPECT_NE(set.g_Hensyu_0CV, nullptr);
-    EXPECT_NE(set.g_Hensyu_ITP, nullptr);
+    EXPECT_NE(*set.of(plenora::catalogue::DisabilityTerm), nullptr);
+    EXPECT_NE(*set.of(plenora::catalogue::NoSurrenderTerm), nullptr);
+    EXPECT_NE(*set.of(plenora::catalogue::IncreasingTerm), nullptr);
     EXPECT_EQ(set.find(u"g_Hensyu_XX"), nullptr);
     EXPECT_EQ(set.find(u"g_hensyu_di"), nullptr);
     // Every name reaches a slot of its own.
@@ -36,11 +37,11 @@ TEST(HensyuSlots, resetReleasesEverySavedBag)
     resetHensyuSlots();
     auto bag = std::make_shared<CLS_MOUSIKOMIDIHENSYU>();
     const std::weak_ptr<CLS_MOUSIKOMIDIHENSYU> watch = bag;
-    hensyuSlots().g_Hensyu_DI = std::move(bag);
-    hensyuSlots().g_Hensyu_CIS = std::make_shared<OtherBag>();
-    EXPECT_NE(savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_DI), nullptr);
-    EXPECT_EQ(savedBag<CLS_MOUSIKOMIDIHENSYU>(hensyuSlots().g_Hensyu_CIS), nullptr);
+    *hensyuSlots().of(plenora::catalogue::DisabilityTerm) = std::move(bag);
+    *hensyuSlots().of(plenora::catalogue::CancerIncome) = std::make_shared<OtherBag>();
+    EXPECT_NE(savedBag<CLS_MOUSIKOMIDIHENSYU>(*hensyuSlots().of(plenora::catalogue::DisabilityTerm)), nullptr);
+    EXPECT_EQ(savedBag<CLS_MOUSIKOMIDIHENSYU>(*hensyuSlots().of(plenora::catalogue::CancerIncome)), nullptr);
     resetHensyuSlots();
     EXPECT_TRUE(watch.expired());
-    EXPECT_EQ(hensyuSlots().g_Hensyu_CIS, nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::CancerIncome), nullptr);
 }

@@ -194,6 +194,8 @@ public:
     std::shared_ptr<ApplicationBag> saved;
     int reports = 0;
     int printRuns = 0;
+    // The catalogue row the print control was last handed.
+    const catalogue::Product *printed = nullptr;
 
     const CLS_HOSYOU_INFO *design() const override { return info.get(); }
     bool designChanged() const override { return changed; }
@@ -207,7 +209,11 @@ public:
         return slotMissing || name != u"g_Hensyu_Test" ? nullptr : &saved;
     }
     void openHandlingReport(QWidget *, const QString &, std::shared_ptr<CLS_TORIHO>) override { ++reports; }
-    void openPrintControl(QWidget *, const QString &, const WriterContext &) override { ++printRuns; }
+    void openPrintControl(QWidget *, const catalogue::Product &row, const WriterContext &) override
+    {
+        ++printRuns;
+        printed = &row;
+    }
 };
 
 std::unique_ptr<CLS_HOSYOU_INFO> design(const QString &relationship)
@@ -489,6 +495,8 @@ TEST_F(Frame, theDoorsGoThroughTheHost)
     EXPECT_EQ(host.reports, 1);
     click(form().controls().chkOutput);
     EXPECT_EQ(host.printRuns, 1);
+    // The print control is handed the form's catalogue row itself.
+    EXPECT_EQ(host.printed, &TestRow);
     ASSERT_NE(saved(), nullptr);
     EXPECT_EQ(saved()->cTor(), form().toriho());
 }

@@ -31,6 +31,8 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -118,7 +120,7 @@ protected:
     }
     std::shared_ptr<CLS_MOUSIKOMIHENSYUGAN> saved()
     {
-        return savedBag<CLS_MOUSIKOMIHENSYUGAN>(hensyuSlots().g_Hensyu_CT);
+        return savedBag<CLS_MOUSIKOMIHENSYUGAN>(*hensyuSlots().of(plenora::catalogue::CancerTreatment));
     }
 };
 
@@ -150,7 +152,8 @@ TEST_F(GanForm, opensWithTheDesignsBenefitsRiderAndPaymentAndTheProxyPairOpen)
     EXPECT_FALSE(w.txtTairisseukyuunm->isEnabled());
     windowMouse::click(ui.btnNext, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w.chkHukasuru);
-    EXPECT_TRUE(platform::ui::saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-gan.png")));
+    EXPECT_TRUE(
+        platform::ui::saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("application-gan.png"))));
 }
 
 // The printed unit beside each benefit box is the unit of the value the box

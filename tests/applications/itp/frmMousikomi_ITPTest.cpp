@@ -33,6 +33,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/MemoryClipboard.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,7 +135,7 @@ protected:
     QWidget *control(const char16_t *name) { return form().findChild<QWidget *>(QString::fromUtf16(name)); }
     std::shared_ptr<CLS_MOUSIKOMIITPHENSYU> saved()
     {
-        return savedBag<CLS_MOUSIKOMIITPHENSYU>(hensyuSlots().g_Hensyu_ITP);
+        return savedBag<CLS_MOUSIKOMIITPHENSYU>(*hensyuSlots().of(plenora::catalogue::IncreasingTerm));
     }
     std::array<platform::ui::CheckBox *, 5> types()
     {
@@ -182,12 +184,14 @@ TEST_F(ITPForm, opensFromTheDesignOnThePlacesOfItsPaperForm)
     ASSERT_NE(form().toriho(), nullptr);
     EXPECT_EQ(form().toriho()->txtContractor(), QStringLiteral("山田太郎"));
     EXPECT_EQ(form().toriho()->txtInsured(), QStringLiteral("山田花子"));
-    EXPECT_TRUE(platform::ui::saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/itp-form.png")));
+    EXPECT_TRUE(
+        platform::ui::saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("itp-form.png"))));
 
     windowMouse::click(ui.btnNext, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), w.cbBeneficiaryType);
     EXPECT_EQ(ui.lblPage->text(), QStringLiteral("2 / 3"));
-    EXPECT_TRUE(platform::ui::saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/itp-form-page2.png")));
+    EXPECT_TRUE(
+        platform::ui::saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("itp-form-page2.png"))));
     windowMouse::click(ui.btnNext, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), ui.cbSelectType);
     EXPECT_FALSE(ui.btnNext->isEnabled());
@@ -486,9 +490,9 @@ TEST_F(ITPForm, isReachedOnlyThroughItsHandBacks)
     EXPECT_EQ(form().toriho(), report);
     windowMouse::click(form().controls().btnEnd, Qt::LeftButton);
     ASSERT_NE(saved(), nullptr);
-    EXPECT_EQ(MousikomiWriters::savedEntries(kProduct), hensyuSlots().g_Hensyu_ITP);
+    EXPECT_EQ(MousikomiWriters::savedEntries(kProduct), *hensyuSlots().of(plenora::catalogue::IncreasingTerm));
     HosyouForms::releaseSavedEntries();
-    EXPECT_EQ(hensyuSlots().g_Hensyu_ITP, nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::IncreasingTerm), nullptr);
 }
 
 // The fields checked when the operator leaves them: a refused value is

@@ -10,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QLabel>
 
@@ -72,7 +73,7 @@ TEST_F(LTTPFromCoverageScreen, aCorporateDesignFillsTheTypesAndRows_andEntriesSu
         box(&form, u"txtKskanyusyabangou")->setText(QStringLiteral("98765432101"));
         report = form.toriho();
     }));
-    ASSERT_NE(savedBag<CLS_MOUSIKOMILTTPHENSYU>(hensyuSlots().g_Hensyu_LTTP), nullptr);
+    ASSERT_NE(savedBag<CLS_MOUSIKOMILTTPHENSYU>(*hensyuSlots().of(plenora::catalogue::LowSurrenderTerm)), nullptr);
 
     ASSERT_TRUE(throughDoor<frmMousikomi_LTTP>([&](frmMousikomi_LTTP &form) {
         EXPECT_EQ(form.controls().txtYubin1->text(), QStringLiteral("100"));

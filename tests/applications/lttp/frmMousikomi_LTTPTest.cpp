@@ -29,6 +29,8 @@
 #include "platform/ui/testing/MemoryClipboard.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -197,9 +199,9 @@ TEST_F(LTTPForm, backAndReopenShowTheSamePages_aDesignEditStartsAnew_andEachProd
     const auto report = form().toriho();
     click(ui.btnEnd);
     EXPECT_FALSE(form().isLoaded());
-    const auto bag = saved(hensyuSlots().g_Hensyu_LTTP);
+    const auto bag = saved(*hensyuSlots().of(plenora::catalogue::LowSurrenderTerm));
     ASSERT_NE(bag, nullptr);
-    EXPECT_EQ(hensyuSlots().g_Hensyu_WL, nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::WholeLife), nullptr);
     EXPECT_EQ(bag->cMkh().keiyakusyaad1(), QStringLiteral("東京都千代田区"));
     EXPECT_EQ(bag->beneficiaryname(), QStringLiteral("山田花子"));
     // The maturity beneficiary's texts are kept only under "下記のとおり指定".
@@ -238,10 +240,11 @@ TEST_F(LTTPForm, backAndReopenShowTheSamePages_aDesignEditStartsAnew_andEachProd
     EXPECT_EQ(ui.txtYubin1->text(), QString());
     ui.txtYubin1->setText(QStringLiteral("200"));
     click(ui.btnEnd);
-    ASSERT_NE(saved(hensyuSlots().g_Hensyu_WL), nullptr);
-    EXPECT_EQ(saved(hensyuSlots().g_Hensyu_WL)->cMkh().keiyakusyayubin1(), QStringLiteral("200"));
-    EXPECT_EQ(saved(hensyuSlots().g_Hensyu_LTTP)->cMkh().keiyakusyayubin1(), QString());
-    EXPECT_EQ(hensyuSlots().g_Hensyu_LCVWL, nullptr);
+    ASSERT_NE(saved(*hensyuSlots().of(plenora::catalogue::WholeLife)), nullptr);
+    EXPECT_EQ(saved(*hensyuSlots().of(plenora::catalogue::WholeLife))->cMkh().keiyakusyayubin1(),
+              QStringLiteral("200"));
+    EXPECT_EQ(saved(*hensyuSlots().of(plenora::catalogue::LowSurrenderTerm))->cMkh().keiyakusyayubin1(), QString());
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::WholeLifeLowCv), nullptr);
 }
 
 TEST_F(LTTPForm, aDesignOfAnotherMainProductKeepsNothingAndTheFormCloses)
@@ -252,9 +255,9 @@ TEST_F(LTTPForm, aDesignOfAnotherMainProductKeepsNothingAndTheFormCloses)
     click(form().controls().btnEnd);
     EXPECT_FALSE(form().isLoaded());
     EXPECT_EQ(messages.count(), 0u);
-    EXPECT_EQ(hensyuSlots().g_Hensyu_LTTP, nullptr);
-    EXPECT_EQ(hensyuSlots().g_Hensyu_WL, nullptr);
-    EXPECT_EQ(hensyuSlots().g_Hensyu_LCVWL, nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::LowSurrenderTerm), nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::WholeLife), nullptr);
+    EXPECT_EQ(*hensyuSlots().of(plenora::catalogue::WholeLifeLowCv), nullptr);
 }
 
 TEST_F(LTTPForm, theMaturityBeneficiarysBoxesSelectTheirTextOnEntry)
@@ -292,7 +295,7 @@ TEST_F(LTTPForm, theLivingNeedsRiderTicksAndFixesTheProxyRider_andTheTermKindIsS
     EXPECT_FALSE(lt.chkHukasinai->isEnabled());
     box(u"txtSubstituteName")->setText(QStringLiteral("山田次郎"));
     click(form().controls().btnEnd);
-    const auto bag = saved(hensyuSlots().g_Hensyu_LTTP);
+    const auto bag = saved(*hensyuSlots().of(plenora::catalogue::LowSurrenderTerm));
     ASSERT_NE(bag, nullptr);
     EXPECT_EQ(bag->substituteselect(), 1);
     EXPECT_EQ(bag->specialcontractyes(), 1);
@@ -305,8 +308,8 @@ TEST_F(LTTPForm, screenshotsOfTheThreePagesOfACorporateDesign)
 {
     open();
     for (int page = 1; page <= 3; ++page) {
-        EXPECT_TRUE(
-            saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/lttp-application-page%1.png").arg(page)));
+        EXPECT_TRUE(saveScreenshot(
+            &form(), plenora::testing::docsScreenshot(QStringLiteral("lttp-application-page%1.png").arg(page))));
         if (page < 3)
             click(form().controls().btnNext);
     }

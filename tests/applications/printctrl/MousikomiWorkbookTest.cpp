@@ -14,6 +14,7 @@
 #include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/settings/Settings.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ protected:
         auto bag = std::make_shared<CLS_MOUSIKOMIDIHENSYU>();
         bag->cMkh().setKeiyakusyakankei(7);
         bag->cMkh().setKeiyakuhozinnm(QStringLiteral("ゾヴ商事株式会社"));
-        hensyuSlots().g_Hensyu_DI = bag;
+        *hensyuSlots().of(plenora::catalogue::DisabilityTerm) = bag;
     }
     void TearDown() override
     {

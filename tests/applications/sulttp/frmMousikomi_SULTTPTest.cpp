@@ -31,6 +31,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -86,7 +88,7 @@ protected:
     std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(); }
     std::shared_ptr<CLS_MOUSIKOMISULTTPHENSYU> saved()
     {
-        return savedBag<CLS_MOUSIKOMISULTTPHENSYU>(hensyuSlots().g_Hensyu_SULTTP);
+        return savedBag<CLS_MOUSIKOMISULTTPHENSYU>(*hensyuSlots().of(plenora::catalogue::LimitedTerm));
     }
 };
 
@@ -119,7 +121,7 @@ TEST_F(SulttpForm, opensAsAResizableWindowWithTheTypeContractLineAndPremiumsOfTh
     EXPECT_EQ(w.chkHukasinai->value(), 1);
     click(ui.btnNext);
     EXPECT_EQ(QApplication::focusWidget(), w.cbBeneficiaryType);
-    EXPECT_TRUE(saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-sulttp.png")));
+    EXPECT_TRUE(saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("application-sulttp.png"))));
 }
 
 TEST_F(SulttpForm, theContractorsSexAndBirthDateComeBeforeTheRelationshipInTheTabOrder)

@@ -31,6 +31,8 @@
 #include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -89,7 +91,7 @@ protected:
     std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(QStringLiteral("子")); }
     std::shared_ptr<CLS_MOUSIKOMISUWHENSYU> saved()
     {
-        return savedBag<CLS_MOUSIKOMISUWHENSYU>(hensyuSlots().g_Hensyu_SUW);
+        return savedBag<CLS_MOUSIKOMISUWHENSYU>(*hensyuSlots().of(plenora::catalogue::LimitedMedicalWholeLife));
     }
 };
 
@@ -122,7 +124,7 @@ TEST_F(SUWForm, opensWithTheDesignsMainContractAndBothRidersOnItsOwnPlaces)
     EXPECT_EQ(ui.cbSelectType->text(), QStringLiteral("告知書扱"));
     click(ui.btnNext);
     EXPECT_EQ(QApplication::focusWidget(), w.chkHukasuru);
-    EXPECT_TRUE(saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-suw.png")));
+    EXPECT_TRUE(saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("application-suw.png"))));
 }
 
 struct LockCase

@@ -38,6 +38,7 @@
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -691,7 +692,7 @@ TEST_F(TorihoScreen, screenshotsOfTheThreePages)
     report->setTxtFATCA(QStringLiteral("1"));
     open(kDI, report);
     for (int page = 1; page <= 3; ++page) {
-        const QString path = QStringLiteral(PLENORA_SOURCE_DIR "/docs/handling-report-page%1.png").arg(page);
+        const QString path = plenora::testing::docsScreenshot(QStringLiteral("handling-report-page%1.png").arg(page));
         EXPECT_TRUE(platform::ui::saveScreenshot(&form(), path));
         if (page < 3)
             click(form().controls().btnNext);

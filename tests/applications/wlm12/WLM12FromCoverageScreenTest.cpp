@@ -10,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QLabel>
 
@@ -76,7 +77,7 @@ TEST_F(WLM12FromCoverageScreen, theDesignFillsTheFormAndTypedEntriesSurviveBackA
         box(u"txtBeneficiaryName")->setText(QStringLiteral("山田次郎"));
         report = form.toriho();
     }));
-    ASSERT_NE(savedBag<CLS_MOUSIKOMIWLM12HENSYU>(hensyuSlots().g_Hensyu_WLM12), nullptr);
+    ASSERT_NE(savedBag<CLS_MOUSIKOMIWLM12HENSYU>(*hensyuSlots().of(plenora::catalogue::MedicalWholeLife12)), nullptr);
 
     ASSERT_TRUE(throughDoor<frmMousikomi_WLM12>([&](frmMousikomi_WLM12 &form) {
         EXPECT_EQ(form.controls().txtYubin1->text(), QStringLiteral("530"));

@@ -27,6 +27,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QApplication>
 #include <QFile>
@@ -85,7 +87,7 @@ protected:
     std::unique_ptr<CLS_HOSYOU_INFO> initialDesign() override { return design(QStringLiteral("配偶者")); }
     std::shared_ptr<CLS_MOUSIKOMIWLM12HENSYU> saved()
     {
-        return savedBag<CLS_MOUSIKOMIWLM12HENSYU>(hensyuSlots().g_Hensyu_WLM12);
+        return savedBag<CLS_MOUSIKOMIWLM12HENSYU>(*hensyuSlots().of(plenora::catalogue::MedicalWholeLife12));
     }
 };
 
@@ -223,7 +225,7 @@ TEST_F(WLM12Form, aCorporateDesignFixesTheProxyPairAndPageTwoStartsAtTheContract
     EXPECT_FALSE(w.chkHukasuru->isEnabled());
     click(form().controls().btnNext);
     EXPECT_EQ(QApplication::focusWidget(), w.chkContractDateYes);
-    EXPECT_TRUE(saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/application-wlm12.png")));
+    EXPECT_TRUE(saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("application-wlm12.png"))));
 }
 
 // From "申込書印刷" through the print control to the saved copy.

@@ -7,6 +7,9 @@
 #include "platform/ui/Seams.h"
 #include "platform/ui/Translations.h"
 #include "platform/ui/testing/MemoryClipboard.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/DocsScreenshot.h"
+#include "tests/support/LoggedWarnings.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -35,6 +38,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using namespace platform::ui;
 
@@ -592,6 +596,49 @@ TEST_F(FormKit, namedButtonsShowTheHandCursor)
     EXPECT_NE(form->btnOff->cursor().shape(), Qt::PointingHandCursor);
 }
 
+// A form whose opening throws what the case says: a handler's failure never
+// reaches the event loop; it is logged in the form kit's category with the
+// handler's name and the error, and the form is loaded all the same.
+class frmFailingLoad : public Form
+{
+public:
+    std::function<void()> failure;
+
+protected:
+    void createControls() override {}
+    void Form_Load() override { failure(); }
+};
+
+struct FailingLoadCase
+{
+    const char *name;
+    std::function<void()> failure;
+    QString logged;
+};
+
+class FailingHandler : public ::testing::TestWithParam<FailingLoadCase>
+{
+};
+
+TEST_P(FailingHandler, isLoggedInTheFormKitsCategoryWithTheHandlersNameAndTheError)
+{
+    plenora::testing::LoggedWarnings log;
+    frmFailingLoad form;
+    form.failure = GetParam().failure;
+    form.load();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_EQ(log.lines(), QStringList{GetParam().logged});
+    EXPECT_EQ(log.categories(), QStringList{QStringLiteral("platform.ui.form")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailingHandler,
+                         ::testing::Values(FailingLoadCase{"standardError", [] { throw std::runtime_error("no rows"); },
+                                                           QStringLiteral("Form_Load failed: no rows")},
+                                           FailingLoadCase{
+                                               "otherThrow", [] { throw 7; },
+                                               QStringLiteral("Form_Load failed: an exception of no standard type")}),
+                         plenora::testing::CaseName());
+
 // An inner form that hands a value back to the form that showed it.
 class frmInner : public Form
 {
@@ -700,7 +747,7 @@ TEST(QtTranslations, theSaveDialogSpeaksJapanese)
             // The type column of the detail view: Qt's translation lacks the folder's.
             EXPECT_EQ(model->type(model->index(QDir::tempPath())), QStringLiteral("フォルダ"));
         }
-        EXPECT_TRUE(saveScreenshot(&dialog, QStringLiteral(PLENORA_SOURCE_DIR "/docs/save-dialog.png")));
+        EXPECT_TRUE(saveScreenshot(&dialog, plenora::testing::docsScreenshot(QStringLiteral("save-dialog.png"))));
     }
     QCoreApplication::removeTranslator(translator);
     delete translator;
@@ -735,7 +782,7 @@ TEST(QtTranslations, thePrintDialogSpeaksJapanese)
         for (const QString &text : std::as_const(texts))
             EXPECT_FALSE(english.match(text).hasMatch()) << text.toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("ページ指定")));
-        EXPECT_TRUE(saveScreenshot(&dialog, QStringLiteral(PLENORA_SOURCE_DIR "/docs/print-dialog.png")));
+        EXPECT_TRUE(saveScreenshot(&dialog, plenora::testing::docsScreenshot(QStringLiteral("print-dialog.png"))));
     }
     QCoreApplication::removeTranslator(translator);
     delete translator;

@@ -20,6 +20,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/TextBox.h"
+#include "shell/ProductCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,9 +117,10 @@ void MainProgramRun::applicationOutput(bool copied)
     bag->cMkh().setKeiyasyaseinen1(u"58"_s);
     bag->cMkh().setKeiyasyaseinen2(u"07"_s);
     bag->cMkh().setKeiyasyaseinen3(u"23"_s);
-    plenora::hensyuSlots().g_Hensyu_DI = bag;
+    *plenora::hensyuSlots().of(plenora::catalogue::DisabilityTerm) = bag;
     auto &control = Forms::instance<plenora::frmMousikomi_PrintCtrl>();
-    control.setCnstInsName(kDI);
+    control.setProduct(plenora::catalogue::DisabilityTerm);
+    control.setDesign(plenora::hosyouGlobals().g_HosyouInfo.get());
     control.setWriterContext({});
     control.load();
     control.show();

@@ -1,21 +1,24 @@
 // The main program's registrations held against the product catalogue: the
 // start registers the menu's doors and, in one call, the application form of
-// every product, and those leave no catalogue row without its door, slot,
-// hand-back or writer. The rows come from the catalogue, so a product added
-// there without its form's registration fails here (and stops the start).
+// every product (asked of the registries after a start), and those leave no
+// catalogue row without its door, slot, hand-back or writer. The rows come
+// from the catalogue, so a product added there without its form's
+// registration fails here (and stops the start).
 #include "programs/Plenora2012/start/ProgramStart.h"
 
 #include "applications/frame/ApplicationRegistration.h"
 #include "applications/printctrl/MousikomiWorkbook.h"
 #include "applications/toriho/TorihoHandBack.h"
 
+#include "plan/design/DesignStorageDialog.h"
 #include "plan/design/HosyouForms.h"
 
+#include "shell/CoverageScreen.h"
 #include "shell/ProductCatalogue.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
-#include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -23,40 +26,39 @@ using namespace plenora;
 
 namespace {
 
-// The registrations the start calls itself: the menu's doors, then the
-// application forms.
-const QStringList StartRegistrations = {
-    QStringLiteral("registerCoverageScreen"),
-    QStringLiteral("registerReportSelection"),
-    QStringLiteral("registerDesignStorage"),
-};
-
 QString source(const char *path)
 {
     QFile file(QStringLiteral(PLENORA_SOURCE_DIR "/programs/Plenora2012/") + QLatin1String(path));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The start on an installation without a secrets file (the shipped settings):
+// before it no door of the menu and no application form is registered, after
+// it the registries answer for each, and the start answers true, which its
+// check of the forms against the catalogue gives only once they are in.
 TEST(Plenora2012Registrations, theStartRegistersTheMenusDoorsAndTheApplicationFormsBeforeItsCheck)
 {
-    const QString start = source("start/ProgramStart.cpp");
-    ASSERT_FALSE(start.isEmpty());
-    const qsizetype begin = start.indexOf(QStringLiteral("bool startMainProgram("));
-    const qsizetype end = start.indexOf(QStringLiteral("void registerApplicationForms()"));
-    ASSERT_GE(begin, 0);
-    ASSERT_GT(end, begin);
-    const QString body = start.mid(begin, end - begin);
-    QSet<QString> called;
-    const QRegularExpression call(QStringLiteral(R"(plenora::(?:\w+::)?(register\w+)\(\);)"));
-    for (auto it = call.globalMatch(body); it.hasNext();)
-        called.insert(it.next().captured(1));
-    EXPECT_EQ(called, QSet<QString>(StartRegistrations.begin(), StartRegistrations.end()));
-    // The check comes after the forms' registration and answers the start;
+    const catalogue::Product &di = catalogue::DisabilityTerm;
+    ASSERT_FALSE(CoverageScreen::isRegistered());
+    ASSERT_FALSE(HosyouForms::isRegistered(QStringLiteral("frmHosyou_PrintCtrl")));
+    ASSERT_EQ(createDesignStorageDialog(), nullptr);
+    ASSERT_FALSE(HosyouForms::isRegistered(di.form.toString()));
+    ASSERT_FALSE(MousikomiWriters::isRegistered(di.name.toString()));
+
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    resetApplicationRegistrationProblems();
+    ASSERT_TRUE(startMainProgram(*QCoreApplication::instance(), root.path()));
+    // The menu's "保障内容入力画面", "設計書印刷", "データ保存" and "データ読込".
+    EXPECT_TRUE(CoverageScreen::isRegistered());
+    EXPECT_TRUE(HosyouForms::isRegistered(QStringLiteral("frmHosyou_PrintCtrl")));
+    EXPECT_NE(createDesignStorageDialog(), nullptr);
+    // The coverage screen's "申込書作成" and the print control's writer.
+    EXPECT_TRUE(HosyouForms::isRegistered(di.form.toString()));
+    EXPECT_TRUE(MousikomiWriters::isRegistered(di.name.toString()));
+    EXPECT_EQ(applicationRegistrationProblems(), QStringList());
+
     // main opens the menu only after the start.
-    const qsizetype forms = body.indexOf(QStringLiteral("registerApplicationForms();"));
-    const qsizetype check = body.indexOf(QStringLiteral("return plenora::checkApplicationRegistrations();"));
-    ASSERT_GE(forms, 0);
-    EXPECT_GT(check, forms);
     const QString main = source("main.cpp");
     const qsizetype started = main.indexOf(QStringLiteral("if (!plenora::startMainProgram("));
     ASSERT_GE(started, 0);

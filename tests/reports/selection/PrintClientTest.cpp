@@ -18,6 +18,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedProgressDialog.h"
+#include "tests/support/DocsScreenshot.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -311,11 +312,11 @@ TEST_F(ReportPrintClient, cancelInTheProgressDialogStopsThePrintQuietly)
 // of each failure.
 TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
 {
-    const QString docs = QStringLiteral(PLENORA_SOURCE_DIR "/docs/");
     platform::ui::DesktopProgressDialog progress;
     progress.open({u"印刷中"_s, u"帳票を印刷しています。しばらくお待ちください。"_s});
     ASSERT_NE(progress.window(), nullptr);
-    EXPECT_TRUE(platform::ui::saveScreenshot(progress.window(), docs + u"print-progress.png"_s));
+    EXPECT_TRUE(
+        platform::ui::saveScreenshot(progress.window(), plenora::testing::docsScreenshot(u"print-progress.png"_s)));
     progress.close();
 
     const std::pair<OutputFailure, const char *> failures[] = {
@@ -337,8 +338,8 @@ TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
         QMessageBox box(QMessageBox::Critical, u"帳票出力エラー"_s,
                         u"帳票の出力に失敗しました。\n"_s + platform::print::describe(failure), QMessageBox::Ok);
         box.setTextFormat(Qt::PlainText);
-        EXPECT_TRUE(
-            platform::ui::saveScreenshot(&box, docs + u"print-failure-"_s + QString::fromLatin1(name) + u".png"_s));
+        EXPECT_TRUE(platform::ui::saveScreenshot(
+            &box, plenora::testing::docsScreenshot(u"print-failure-"_s + QString::fromLatin1(name) + u".png"_s)));
     }
     // A missing template is named on the line after its description.
     QMessageBox missing(QMessageBox::Critical, u"帳票出力エラー"_s,
@@ -346,19 +347,22 @@ TEST(PrintScreens, screenshotsOfTheProgressDialogAndTheFailureBoxes)
                             + u"\n/opt/Plenora2012/TEMPLATE/設計書_表紙.xltx"_s,
                         QMessageBox::Ok);
     missing.setTextFormat(Qt::PlainText);
-    EXPECT_TRUE(platform::ui::saveScreenshot(&missing, docs + u"print-failure-template-missing.png"_s));
+    EXPECT_TRUE(platform::ui::saveScreenshot(
+        &missing, plenora::testing::docsScreenshot(u"print-failure-template-missing.png"_s)));
     QMessageBox unreadable(QMessageBox::Critical, u"帳票出力エラー"_s,
                            u"帳票の出力に失敗しました。\n"_s
                                + platform::print::describe(OutputFailure::TemplateUnreadable)
                                + u"\n/opt/Plenora2012/TEMPLATE/代表申込書_生活障害保障型定期保険.xlsx"_s,
                            QMessageBox::Ok);
     unreadable.setTextFormat(Qt::PlainText);
-    EXPECT_TRUE(platform::ui::saveScreenshot(&unreadable, docs + u"print-failure-template-unreadable.png"_s));
+    EXPECT_TRUE(platform::ui::saveScreenshot(
+        &unreadable, plenora::testing::docsScreenshot(u"print-failure-template-unreadable.png"_s)));
     // A job that waits in a stopped queue.
     QMessageBox held(QMessageBox::Information, u"帳票出力完了"_s,
                      u"帳票を出力しました。\n"_s + platform::print::stoppedQueueNote(Queue), QMessageBox::Ok);
     held.setTextFormat(Qt::PlainText);
-    EXPECT_TRUE(platform::ui::saveScreenshot(&held, docs + u"print-done-stopped-queue.png"_s));
+    EXPECT_TRUE(
+        platform::ui::saveScreenshot(&held, plenora::testing::docsScreenshot(u"print-done-stopped-queue.png"_s)));
 }
 
 } // namespace

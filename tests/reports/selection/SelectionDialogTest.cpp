@@ -14,6 +14,7 @@
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/DocsScreenshot.h"
 
 #include <QApplication>
 #include <QFile>
@@ -427,7 +428,8 @@ TEST_F(CommissionBlock, screenshotOfACompanysDesignInComMode)
     withDialog([&](frmHosyou_PrintCtrl &d) {
         ASSERT_TRUE(d.controls().fraTesuryoshisan->isVisible());
         tick(d.controls().chkTesuryoshisansho);
-        EXPECT_TRUE(platform::ui::saveScreenshot(&d, QStringLiteral(PLENORA_SOURCE_DIR "/docs/report-selection.png")));
+        EXPECT_TRUE(
+            platform::ui::saveScreenshot(&d, plenora::testing::docsScreenshot(QStringLiteral("report-selection.png"))));
     });
 }
 

@@ -37,6 +37,7 @@
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -281,7 +282,8 @@ TEST_F(PrintControl, opensWithTheRepresentativeFormTickedAndTheInterlocks)
             // The age options lie outside the frame of the representative workbook.
             EXPECT_NE(c.optKeiyaku70Dn->parentWidget(), c.Frame1);
             if (zokugara == 1) {
-                EXPECT_TRUE(saveScreenshot(&control, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-printctrl.png")));
+                EXPECT_TRUE(
+                    saveScreenshot(&control, plenora::testing::docsScreenshot(QStringLiteral("quorin-printctrl.png"))));
             }
 
             QTest::mouseClick(c.chkIkou, Qt::LeftButton);

@@ -40,6 +40,7 @@
 #include "platform/ui/testing/ScriptedMessageBox.h"
 #include "platform/ui/testing/ScriptedPrintDialog.h"
 #include "platform/ui/testing/ScriptedSaveFileDialog.h"
+#include "tests/support/DocsScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST_F(TorihoScreen, opensOnPageOneWithTheListsAndTurnsToPageTwo)
     EXPECT_EQ(ui.cbBisinessOwnerCheck->list(5), u"その他"_s);
     EXPECT_EQ(ui.cbFATCA->listCount(), 8);
     EXPECT_EQ(ui.cbInsuredRange->listIndex(), 0);
-    EXPECT_TRUE(saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-toriho-1.png")));
+    EXPECT_TRUE(saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("quorin-toriho-1.png"))));
 
     click(ui.btnNext);
     EXPECT_EQ(form().page(), 1);
@@ -173,7 +174,7 @@ TEST_F(TorihoScreen, opensOnPageOneWithTheListsAndTurnsToPageTwo)
     EXPECT_EQ(QApplication::focusWidget(), ui.txtEmployeeCount);
     click(ui.chkOthersIsYes);
     ui.cbFATCA->setListIndex(3);
-    EXPECT_TRUE(saveScreenshot(&form(), QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-toriho-2.png")));
+    EXPECT_TRUE(saveScreenshot(&form(), plenora::testing::docsScreenshot(QStringLiteral("quorin-toriho-2.png"))));
     click(ui.btnPrevious);
     EXPECT_EQ(form().page(), 0);
     EXPECT_EQ(QApplication::focusWidget(), ui.cbInsuredRange);

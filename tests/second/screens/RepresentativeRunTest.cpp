@@ -26,6 +26,7 @@
 #include "platform/ui/testing/RecordingProcessExit.h"
 #include "platform/ui/testing/RecordingProcessLauncher.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
+#include "tests/support/DocsScreenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +179,7 @@ TEST_F(ScreenRun, CtOpensOnTheCorporateContractorOfTheHandOver)
         EXPECT_FALSE(box(s, u"txtContract01payMon"_s)->isEnabled());
         EXPECT_EQ(ui.cbSelectType->text(), u"告知書扱"_s);
         EXPECT_EQ(ui.cbKshoukenryokubunchk->text(), u"S建"_s);
-        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-ct-1.png")));
+        EXPECT_TRUE(saveScreenshot(&s, plenora::testing::docsScreenshot(QStringLiteral("quorin-ct-1.png"))));
     });
     ASSERT_FALSE(m_exit.codes().empty());
     EXPECT_EQ(m_exit.codes().front(), 0);
@@ -653,7 +654,7 @@ TEST_F(ScreenRun, Wlm09aNamesTheBeneficiaryOnWs2AndLocksItOnWt2)
         EXPECT_EQ(box(s, u"txtBeneficiaryNameFuri"_s)->text(), u"ﾛｳｷﾎｳｾｺｳｷｿｸﾉｲｿﾞｸ"_s);
         EXPECT_EQ(box(s, u"txtBeneficiaryPercentage"_s)->text(), u"100"_s);
         EXPECT_FALSE(box(s, u"txtBeneficiaryName"_s)->isEnabled());
-        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-wlm09a-2.png")));
+        EXPECT_TRUE(saveScreenshot(&s, plenora::testing::docsScreenshot(QStringLiteral("quorin-wlm09a-2.png"))));
         type->setListIndex(1);
         EXPECT_EQ(box(s, u"txtBeneficiaryName"_s)->text(), QString());
         type->setListIndex(3);
@@ -731,7 +732,7 @@ TEST_F(ScreenRun, The09bPageShowsTheHandedOverLinesAndKeepsTheProxyChoiceOpenFor
         EXPECT_FALSE(box(s, u"txtContract01payMon"_s)->isEnabled());
         list(s, u"cbBeneficiaryType"_s)->setListIndex(2);
         EXPECT_EQ(box(s, u"txtBeneficiaryName"_s)->text(), u"被保険者申込書の通り"_s);
-        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-09b-2.png")));
+        EXPECT_TRUE(saveScreenshot(&s, plenora::testing::docsScreenshot(QStringLiteral("quorin-09b-2.png"))));
     });
     const QString work = u"QUORINWORK.ini"_s;
     EXPECT_EQ(iniValue(work, u"WU1"_s, u"CONTRACT01PAYMON"_s), u"10"_s);
@@ -754,7 +755,7 @@ TEST_F(ScreenRun, Wlm12LocksTheBeneficiaryForLifeWithoutTheThreeDiseasesRider)
         EXPECT_EQ(tick(s, u"chkHukasinai"_s)->value(), 1);
         EXPECT_FALSE(tick(s, u"chkHukasuru"_s)->isEnabled());
         list(s, u"cbBeneficiaryType"_s)->setListIndex(3);
-        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-wlm12-2.png")));
+        EXPECT_TRUE(saveScreenshot(&s, plenora::testing::docsScreenshot(QStringLiteral("quorin-wlm12-2.png"))));
     });
     const QString work = u"QUORINWORK.ini"_s;
     EXPECT_EQ(iniValue(work, u"WV2"_s, u"BENEFICIARYTYPE"_s), u"3"_s);
@@ -857,7 +858,7 @@ TEST_F(ScreenRun, DiShowsTheKeptLinesAndTiesTheLivingNeedsRiderToTheProxyClaiman
         death->setListIndex(1);
         for (const char16_t *b : {u"txtBeneficiaryNameFuri", u"txtBeneficiaryName", u"txtBeneficiaryPercentage"})
             EXPECT_EQ(shownOn(s, b), u" locked"_s) << QString::fromUtf16(b).toStdString();
-        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-di-2.png")));
+        EXPECT_TRUE(saveScreenshot(&s, plenora::testing::docsScreenshot(QStringLiteral("quorin-di-2.png"))));
     });
     const QString work = u"QUORINWORK.ini"_s;
     expectSaved(u"DI2"_s, {{u"SPECIALCONTRACTYES", u"1"},
@@ -977,7 +978,7 @@ TEST_F(ScreenRun, ZeroCvSavesThePageAndShowsTheHandOverAgainAtTheNextStart)
         EXPECT_EQ(s.objectName(), u"frmMousikomi_0CV"_s);
         // Paid out as an annuity for ten years: the contractor's sex is fixed.
         EXPECT_EQ(shownOn(s, u"cbSeibetu"), u"3 locked"_s);
-        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-0cv-1.png")));
+        EXPECT_TRUE(saveScreenshot(&s, plenora::testing::docsScreenshot(QStringLiteral("quorin-0cv-1.png"))));
         chooseEmployer(s);
         windowMouse::click(s.controls().btnNext, Qt::LeftButton);
         CheckBox *yes = tick(s, u"chkHukasuru"_s);
@@ -993,7 +994,7 @@ TEST_F(ScreenRun, ZeroCvSavesThePageAndShowsTheHandOverAgainAtTheNextStart)
         windowMouse::click(yes, Qt::LeftButton);
         windowMouse::click(tick(s, u"chkSpecialContractYes"_s), Qt::LeftButton);
         EXPECT_EQ(shownOn(s, u"chkHukasinai"), u"0 locked"_s);
-        EXPECT_TRUE(saveScreenshot(&s, QStringLiteral(PLENORA_SOURCE_DIR "/docs/quorin-0cv-2.png")));
+        EXPECT_TRUE(saveScreenshot(&s, plenora::testing::docsScreenshot(QStringLiteral("quorin-0cv-2.png"))));
     });
     expectSaved(u"TF1"_s, {{u"CONTRACT01TERM", u"65"},
                            {u"CONTRACT01PAYMON", u"300"},

@@ -15,8 +15,10 @@
 #include "platform/ui/Seams.h"
 #include "platform/boundary/FailedOperation.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -818,6 +820,12 @@ void DesignStore::listAhead(const QString &ownerId)
         // Read by the dialog itself when it lists.
         failedOperation(lcStore, e, "listing ahead failed:");
     }
+}
+
+void DesignStore::listAheadAfter(int ms, const QString &ownerId)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QTimer::singleShot(ms, app, [ownerId] { listAhead(ownerId); });
 }
 
 std::optional<bool> DesignStore::existsDesign(const QString &name, const QString &ownerId) const

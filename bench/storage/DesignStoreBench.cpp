@@ -113,7 +113,18 @@ bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
 // (it waits for the read) or a second later (the user's time for the
 // design; the read is finished); or the dialog opened again after the
 // program's own overwrite of one design (a save).
-enum class Opening { First, Again, ReadAheadAskedAtOnce, ReadAheadAskedASecondLater, AfterAnOwnOverwrite };
+// How the timed listing comes: the first of its connection, a later one, read
+// ahead by the coverage screen and asked at once or a second later, read
+// ahead from the program's start a second before the coverage screen opens
+// and asked a second after it, or after the store's own overwrite.
+enum class Opening {
+    First,
+    Again,
+    ReadAheadAskedAtOnce,
+    ReadAheadAskedASecondLater,
+    ReadAheadFromTheStart,
+    AfterAnOwnOverwrite
+};
 
 // The store of `count` designs, stored at the first case that lists them and
 // kept for the others: the benchmark library calls a case again while it
@@ -173,9 +184,17 @@ void listDesigns(benchmark::State &state, Opening opening)
                 return;
             }
         }
-        if (opening == Opening::ReadAheadAskedAtOnce || opening == Opening::ReadAheadAskedASecondLater)
+        if (opening == Opening::ReadAheadFromTheStart) {
+            // The start's read ahead, and the coverage screen's own call a
+            // second later, as the user opens it from the menu.
+            state.PauseTiming();
             plenora::DesignStore::listAhead(Owner);
-        if (opening == Opening::ReadAheadAskedASecondLater) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            state.ResumeTiming();
+        }
+        if (opening != Opening::First && opening != Opening::Again && opening != Opening::AfterAnOwnOverwrite)
+            plenora::DesignStore::listAhead(Owner);
+        if (opening == Opening::ReadAheadAskedASecondLater || opening == Opening::ReadAheadFromTheStart) {
             state.PauseTiming();
             std::this_thread::sleep_for(std::chrono::seconds(1));
             state.ResumeTiming();
@@ -205,6 +224,9 @@ void BM_ListingReadAheadAskedASecondLater(benchmark::State &state)
     listDesigns(state, Opening::ReadAheadAskedASecondLater);
 }
 BENCHMARK(BM_ListingReadAheadAskedASecondLater)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_ListingReadAheadFromTheStart(benchmark::State &state) { listDesigns(state, Opening::ReadAheadFromTheStart); }
+BENCHMARK(BM_ListingReadAheadFromTheStart)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_ListingAfterAnOwnOverwrite(benchmark::State &state) { listDesigns(state, Opening::AfterAnOwnOverwrite); }
 BENCHMARK(BM_ListingAfterAnOwnOverwrite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

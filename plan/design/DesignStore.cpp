@@ -16,8 +16,10 @@
 #include "platform/ui/Seams.h"
 #include "platform/boundary/FailedOperation.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -236,6 +238,12 @@ void insertRows(Database &db, const QString &name, const QString &ownerId, const
 } // namespace design_store
 
 using namespace design_store;
+
+void DesignStore::listAheadAfter(int ms, const QString &ownerId)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QTimer::singleShot(ms, app, [ownerId] { listAhead(ownerId); });
+}
 
 std::optional<bool> DesignStore::existsDesign(const QString &name, const QString &ownerId) const
 {

@@ -52,8 +52,9 @@ public:
 
     // Starts reading the listing of `ownerId` on a thread of its own, on the
     // store's connection lent to it (platform::db::DatabasePool::workAhead),
-    // and returns at once: the coverage screen calls it when it opens, so
-    // that the listing is read while the user works on the design. The
+    // and returns at once: the program's start (listAheadAfter) and the
+    // coverage screen, when it opens, call it, so that the listing is read
+    // while the user is at the menu or works on the design. The
     // thread's next use of the store waits for the read and takes the
     // listing as the kept one, so the dialog lists it without reading, under
     // the same check of the files (a change meanwhile, by this program or
@@ -62,6 +63,13 @@ public:
     // hold; a failure ahead is forgotten (the dialog's listing reads and
     // reports it).
     static void listAhead(const QString &ownerId);
+    // Calls listAhead(`ownerId`) once the event loop of the application has
+    // run for `ms` and returns at once: the program's start calls it for the
+    // user of this computer, so that the listing is read on its own thread
+    // while the user is still at the menu, and the dialog a user opens soon
+    // after the coverage screen lists without waiting for the files. Nothing
+    // is started without an application object.
+    static void listAheadAfter(int ms, const QString &ownerId);
     // How many listings this process has read from the files, ahead or not
     // (one handed out again from the kept listing is none).
     static int listingReads();

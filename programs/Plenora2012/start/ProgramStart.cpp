@@ -3,6 +3,8 @@
 #include "shell/KeysAhead.h"
 #include "shell/StartupSettings.h"
 
+#include "plan/design/DesignListText.h"
+#include "plan/design/DesignStore.h"
 #include "plan/screen/CoverageScreenDoor.h"
 #include "plan/screen/frmHosyou_DBAccess.h"
 #include "reports/selection/frmHosyou_PrintCtrl.h"
@@ -28,6 +30,15 @@
 #include <QStringList>
 
 namespace plenora {
+
+namespace {
+
+// How long after the start's event loop runs the saved designs are read
+// ahead: the menu is up by then, on a slow machine too, and the read shares
+// no processor with its first paint.
+constexpr int ListAheadAfterMs = 300;
+
+} // namespace
 
 void deriveKeysAhead(const QString &root)
 {
@@ -58,6 +69,12 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     // with the user's first screens; it is ready long before a user reaches a
     // print (a print that comes first starts it at once).
     platform::excel::SpreadsheetService::startAfter(1000);
+    // The saved designs of this computer's user are read on a thread of
+    // their own a moment after the menu is up (the store is a file no menu
+    // or coverage screen opens), so that the storage dialog lists them at
+    // once: a listing of many designs takes longer to read than a user may
+    // take from the coverage screen's opening to the dialog.
+    plenora::DesignStore::listAheadAfter(ListAheadAfterMs, plenora::design_text::F_GetUserId());
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // Its "設計書印刷" opens the report selection.

@@ -14,7 +14,9 @@
 #include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -596,6 +598,44 @@ TEST_F(Store, aListingReadAheadIsHandedToTheDialogUnlessTheFilesChanged)
     QStringList lines, ids, names;
     EXPECT_FALSE(store.F_LoadDesignList(Owner, lines, ids, names));
     EXPECT_EQ(boxes.count(), 1u);
+}
+
+// The program's start has the listing read ahead once its event loop has run
+// the time asked, not before (the menu is painted first) and never without
+// an application; the dialog then lists what a listing of its own would,
+// without reading.
+TEST_F(Store, aListingReadAheadFromTheStartWaitsForTheEventLoopAndIsHandedToTheDialog)
+{
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
+    const auto list = [this] {
+        QStringList lines, ids, names;
+        EXPECT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
+    };
+    const QStringList expected = list();
+    platform::db::DatabasePool::clear();
+    const int reads = DesignStore::listingReads();
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    DesignStore::listAheadAfter(0, Owner);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(DesignStore::listingReads(), reads) << "started without an application";
+    {
+        int argc = 1;
+        char name[] = "DesignStoreTest";
+        char *argv[] = {name, nullptr};
+        const QCoreApplication app(argc, argv);
+        DesignStore::listAheadAfter(50, Owner);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(DesignStore::listingReads(), reads) << "started before the event loop ran";
+        const QDeadlineTimer deadline(std::chrono::seconds(20));
+        while (DesignStore::listingReads() == reads && !deadline.hasExpired()) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+        EXPECT_EQ(list(), expected);
+    }
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
 }
 
 // The store's own insert, overwrite and delete bring the kept listing up to

@@ -417,6 +417,13 @@ TEST_F(PrintOut, aSavedWorkbookBeyondWhatAnOpeningMayHoldPrintsEverySheetAsSaved
               ExcelErrorCode::WrongPassword);
     EXPECT_EQ(codeOf([&] { printing.Workbooks().PrintOutFile(file + QStringLiteral(".gone"), QString()); }),
               ExcelErrorCode::FileNotFound);
+    // A file that is no zip is refused before anything is rendered.
+    const QString broken = folder.filePath(QStringLiteral("broken.xlsx"));
+    QFile damaged(broken);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    EXPECT_EQ(codeOf([&] { printing.Workbooks().PrintOutFile(broken, QString()); }), ExcelErrorCode::BadPackage);
     EXPECT_EQ(m_sink.seen.size(), 1u);
 }
 

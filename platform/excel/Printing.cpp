@@ -107,8 +107,8 @@ ExcelError timedOut(int timeoutMs)
                       print::OutputFailure::SpreadsheetTimedOut);
 }
 
-// How many sheets one renderTimeoutMs covers: each further sheets of that many
-// (or part of them) add another, so that the wait grows with what is printed.
+// How many sheets one renderTimeoutMs covers: every further group of that many
+// sheets, or part of one, adds another, so that the wait grows with the print.
 constexpr int kSheetsPerRenderTimeout = 45;
 
 ExcelError cancelled()

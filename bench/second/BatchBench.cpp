@@ -1,10 +1,12 @@
 // Target: the 09B batch applications of a group design of 100 insured persons,
 // each with a main contract and four riders, written (the template opened
 // once per insured) and saved with the workbook password in under 2 s; and
-// of 1,000 insured, at most 5 ms an insured (the "per insured" counter, of the
-// wall-clock time: the finished forms are deflated on other threads while the
-// next is filled; the CPU column is the processor time of all the process's
-// threads), and the peak resident size of the run ("peak_mb").
+// of 1,000 insured, at most 3 ms an insured on a two-core machine some 2.5
+// times slower than the one of docs/performance.md (the "per insured" counter,
+// of the wall-clock time: the finished forms are deflated on other threads
+// while the next is filled; the CPU column is the processor time of all the
+// process's threads), and the peak resident size of the run ("peak_mb"); of
+// 3,000, the same an insured.
 #include "BatchFixture.h"
 
 #include "second/batch/BatchWriter.h"
@@ -70,8 +72,10 @@ BENCHMARK(batch09BOfInsured)
     ->Iterations(3)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+// 1,000 and 3,000 insured: the time an insured and the memory grow linearly.
 BENCHMARK(batch09BOfInsured)
     ->Arg(1000)
+    ->Arg(3000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime()

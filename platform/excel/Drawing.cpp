@@ -174,13 +174,19 @@ void Drawing::materialize() const
         return;
     const std::shared_ptr<const Drawing> frozen = std::move(m_frozen);
     m_frozen.reset();
-    copyFrom(*frozen);
+    copyFrom(*frozen, true);
 }
 
-void Drawing::copyFrom(const Drawing &source) const
+void Drawing::copyFrom(const Drawing &source, bool readXml) const
 {
     const Index &from = source.index();
-    m_doc.reset(source.m_doc);
+    if (readXml) {
+        if (source.m_frozenXml.isEmpty())
+            source.m_frozenXml = xml::serialize(source.m_doc);
+        xml::parse(m_doc, source.m_frozenXml, QStringLiteral("copied drawing"));
+    } else {
+        m_doc.reset(source.m_doc);
+    }
     // The copy's anchors are the source's in the same order: only the shape elements
     // are new, the places of the text boxes and names stay.
     m_index.shapes.clear();

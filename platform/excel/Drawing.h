@@ -125,6 +125,10 @@ private:
     // or from m_xml or m_deflated when it was compacted.
     mutable pugi::xml_document m_doc;
     mutable std::shared_ptr<const Drawing> m_frozen;
+    // The XML a frozen drawing's copies are read from, written at the first
+    // copy: reading a form's hundred kilobytes builds its document in about
+    // two thirds of the time a copy of its nodes takes.
+    mutable QByteArray m_frozenXml;
     mutable QByteArray m_xml;
     mutable DeflatedPart m_deflated;
     int m_compactedCount = 0; // count() while compacted
@@ -147,8 +151,9 @@ private:
     // Copies the XML of a deferred copy from its frozen drawing, or reads back
     // the XML of a compacted one (nothing otherwise).
     void materialize() const;
-    // m_doc as a copy of source's XML, with source's index.
-    void copyFrom(const Drawing &source) const;
+    // m_doc as a copy of source's XML, with source's index; with `readXml`, read
+    // from source's XML (a frozen drawing, which keeps it for its copies).
+    void copyFrom(const Drawing &source, bool readXml = false) const;
     void dropUnkeptObjects();
     pugi::xml_node newAnchor(const SheetData &sheet, const ShapeBox &box);
     // An xdr:sp in anchor with its name, a new id and its transform (txBox set for text boxes).

@@ -45,12 +45,16 @@ QStringList stalePrintFolders();
 // last print folder is removed.
 bool printTerminating();
 
-// The longest wait for the spreadsheet application to render one print: 45
-// seconds (a cold start on a busy machine takes some seconds, a conversion of
-// a few pages less). Then it is ended with every process it started and the
+// The longest wait for the spreadsheet application to render one print of up
+// to 45 sheets: 45 seconds (a cold start on a busy machine takes some seconds,
+// a conversion of a few pages less; see renderTimeoutMsFor for more sheets).
+// Then it is ended with every process it started and the
 // print fails with SpreadsheetTimedOut. A value of 0 or less sets it back.
 int renderTimeoutMs();
 void setRenderTimeoutMs(int ms);
+// The wait for a render of `sheets` sheets: renderTimeoutMs for each 45 sheets
+// or part of them (a batch of a thousand forms takes LibreOffice some minutes).
+int renderTimeoutMsFor(int sheets);
 
 // The name prefix of the print folders in the temporary folder.
 QString printFolderPrefix();

@@ -10,6 +10,7 @@
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
+#include "platform/excel/ZipArchive.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/PrintSession.h"
@@ -24,6 +25,8 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <csignal>
 #include <unistd.h>
 
@@ -97,12 +100,16 @@ void endProcessGroup(QProcess &process, qint64 group)
     process.waitForFinished(5000);
 }
 
-ExcelError timedOut()
+ExcelError timedOut(int timeoutMs)
 {
     return ExcelError(ExcelErrorCode::PrintFailed,
-                      QStringLiteral("the spreadsheet application did not finish within %1 ms").arg(g_renderTimeoutMs),
+                      QStringLiteral("the spreadsheet application did not finish within %1 ms").arg(timeoutMs),
                       print::OutputFailure::SpreadsheetTimedOut);
 }
+
+// How many sheets one renderTimeoutMs covers: every further group of that many
+// sheets, or part of one, adds another, so that the wait grows with the print.
+constexpr int kSheetsPerRenderTimeout = 45;
 
 ExcelError cancelled()
 {
@@ -114,9 +121,10 @@ ExcelError cancelled()
 // one conversion, with a seeded profile and a temporary folder of its own
 // inside the print folder, so that runs never share or disturb a user's
 // profile and a killed run leaves nothing in the temporary folder. The wait is
-// bounded (renderTimeoutMs) and passes through the program's print wait, which
+// bounded (`timeoutMs`) and passes through the program's print wait, which
 // may let the user stop it.
-void renderWithCommand(const QString &program, const QString &workbook, const QString &folder, print::PrintWait &wait)
+void renderWithCommand(const QString &program, const QString &workbook, const QString &folder, int timeoutMs,
+                       print::PrintWait &wait)
 {
     // The profile's path holds a random part inside the owner-only print
     // folder and goes to LibreOffice in its environment, not on its command
@@ -154,9 +162,9 @@ void renderWithCommand(const QString &program, const QString &workbook, const QS
     QElapsedTimer clock;
     clock.start();
     while (!process.waitForFinished(kSliceMs) && process.state() != QProcess::NotRunning) {
-        if (clock.elapsed() >= g_renderTimeoutMs) {
+        if (clock.elapsed() >= timeoutMs) {
             endProcessGroup(process, group);
-            throw timedOut();
+            throw timedOut(timeoutMs);
         }
         if (!wait.pass(kSliceMs)) {
             endProcessGroup(process, group);
@@ -177,7 +185,7 @@ void renderWithCommand(const QString &program, const QString &workbook, const QS
 
 // Renders the workbook to a PDF beside it: through the session's spreadsheet
 // service when it runs, else with the plain command.
-QString renderPdf(const QString &workbook, const QString &folder, print::PrintWait &wait)
+QString renderPdf(const QString &workbook, const QString &folder, int timeoutMs, print::PrintWait &wait)
 {
     const QString program = SpreadsheetProgram::executable();
     const QFileInfo programInfo(program);
@@ -185,7 +193,7 @@ QString renderPdf(const QString &workbook, const QString &folder, print::PrintWa
         throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
 
     const QString pdf = QDir(folder).filePath(QFileInfo(workbook).completeBaseName() + QStringLiteral(".pdf"));
-    const SpreadsheetService::Result service = SpreadsheetService::convert(workbook, pdf, g_renderTimeoutMs, wait);
+    const SpreadsheetService::Result service = SpreadsheetService::convert(workbook, pdf, timeoutMs, wait);
     switch (service.outcome) {
     case SpreadsheetService::Outcome::Converted:
         if (!QFileInfo(pdf).isFile())
@@ -193,7 +201,7 @@ QString renderPdf(const QString &workbook, const QString &folder, print::PrintWa
                              print::OutputFailure::SpreadsheetFailed);
         break;
     case SpreadsheetService::Outcome::Cancelled: throw cancelled();
-    case SpreadsheetService::Outcome::TimedOut: throw timedOut();
+    case SpreadsheetService::Outcome::TimedOut: throw timedOut(timeoutMs);
     case SpreadsheetService::Outcome::Failed:
         throw ExcelError(ExcelErrorCode::PrintFailed,
                          QStringLiteral("the spreadsheet service rendered no PDF: ") + service.detail.left(400),
@@ -204,7 +212,7 @@ QString renderPdf(const QString &workbook, const QString &folder, print::PrintWa
         {
             ~Resume() { SpreadsheetService::resumeAfterPlainPrint(); }
         } resume;
-        renderWithCommand(program, workbook, folder, wait);
+        renderWithCommand(program, workbook, folder, timeoutMs, wait);
         break;
     }
     }
@@ -235,15 +243,10 @@ private:
     print::PrintWait &m_wait;
 };
 
-} // namespace
-
-void Workbook::PrintOut(std::optional<int> copies, const QString &activePrinter, std::optional<bool> collate)
+// Prints the package `package()` makes, of `sheets` sheets, as one job titled `title`.
+void printPackage(const QString &title, int sheets, const std::function<QByteArray()> &package,
+                  std::optional<int> copies, const QString &activePrinter, std::optional<bool> collate)
 {
-    checkOpen();
-    std::vector<int> selected;
-    for (Worksheet *sheet : SelectedSheets())
-        selected.push_back(sheet->Index() - 1);
-
     print::PrintJob job;
     // Callers may hand over a fixed-width name field: the name ends at its padding.
     job.printer = activePrinter;
@@ -256,7 +259,7 @@ void Workbook::PrintOut(std::optional<int> copies, const QString &activePrinter,
     const std::optional<print::PrinterSettings> chosen = session.jobDefaults(job.printer);
     job.copies = copies ? copies : (chosen ? std::optional<int>(chosen->copies) : std::nullopt);
     job.collate = collate ? collate : (chosen ? std::optional<bool>(chosen->collate) : std::nullopt);
-    job.title = Name();
+    job.title = title;
 
     // A printer or print service that is not there, or a queue that refuses
     // jobs, is told before the render, not after it.
@@ -269,14 +272,57 @@ void Workbook::PrintOut(std::optional<int> copies, const QString &activePrinter,
     // Owner-only folder and file, removed on every way out.
     const PrintFolder folder;
     const QString workbook = folder.filePath(QStringLiteral("print.xlsx"));
-    writePrivateFile(workbook, packageWithSheets(*this, selected));
+    writePrivateFile(workbook, package());
     WaitGuard wait(print::printWait());
-    job.pdfPath = renderPdf(workbook, folder.path(), wait);
+    job.pdfPath = renderPdf(workbook, folder.path(), renderTimeoutMsFor(sheets), wait);
     try {
         print::printSink().print(job);
     } catch (const print::PrintError &e) {
         throw ExcelError(ExcelErrorCode::PrintFailed, QString::fromUtf8(e.what()), e.failure());
     }
+}
+
+// The sheets of a package: its worksheet parts.
+int sheetsOf(const ZipArchive &zip)
+{
+    int sheets = 0;
+    for (const QString &name : zip.names())
+        if (name.startsWith(QLatin1String("xl/worksheets/")) && name.endsWith(QLatin1String(".xml"))
+            && name.count(u'/') == 2)
+            ++sheets;
+    return sheets;
+}
+
+} // namespace
+
+void Workbook::PrintOut(std::optional<int> copies, const QString &activePrinter, std::optional<bool> collate)
+{
+    checkOpen();
+    std::vector<int> selected;
+    for (Worksheet *sheet : SelectedSheets())
+        selected.push_back(sheet->Index() - 1);
+    printPackage(
+        Name(), int(selected.size()), [&] { return packageWithSheets(*this, selected); }, copies, activePrinter,
+        collate);
+}
+
+void Workbooks::PrintOutFile(const QString &fileName, const QString &password, std::optional<int> copies,
+                             const QString &activePrinter, std::optional<bool> collate)
+{
+    QString path;
+    bool encrypted = false;
+    const QByteArray package = readPackageFile(fileName, password, path, encrypted);
+    // The directory is read, nothing inflated: a damaged zip or one that would
+    // inflate past the limits is refused here as an opening refuses it.
+    const int sheets = sheetsOf(ZipArchive::fromBytes(package));
+    printPackage(
+        QFileInfo(path).fileName(), sheets, [&] { return package; }, copies, activePrinter, collate);
+}
+
+int renderTimeoutMsFor(int sheets)
+{
+    const qint64 spans = qMax<qint64>(1, (qint64(sheets) + kSheetsPerRenderTimeout - 1) / kSheetsPerRenderTimeout);
+    return int(qMin<qint64>(qint64(g_renderTimeoutMs) * spans, std::numeric_limits<int>::max()));
 }
 
 int renderTimeoutMs() { return g_renderTimeoutMs; }

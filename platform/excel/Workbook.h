@@ -86,7 +86,7 @@ public:
     // Prints the selected sheets as one job: copies (unset: the printer's job settings or
     // defaults), the printer (empty: the program's current printer) and collation. The
     // sheets are rendered by the spreadsheet application from a private temporary copy,
-    // removed afterwards (PrintFolder). The render waits renderTimeoutMs at most, through
+    // removed afterwards (PrintFolder). The render waits renderTimeoutMsFor(the sheets) at most, through
     // print::printWait(), and ends the application's whole process group when it times out
     // or the user stops it. Raises ApplicationMissing when the application is not installed,
     // PrintCancelled when the user stopped the wait and PrintFailed when rendering or the

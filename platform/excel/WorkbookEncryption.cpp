@@ -53,11 +53,12 @@ void Workbook::SaveAs(const QString &fileName, FileFormat format, const QString 
     m_access = access;
 }
 
-Workbook &Workbooks::Open(const QString &fileName, const QString &password)
+QByteArray Workbooks::readPackageFile(const QString &fileName, const QString &password, QString &path,
+                                      bool &encrypted) const
 {
     if (m_app->hasQuit())
         throw ExcelError(ExcelErrorCode::ApplicationQuit, fileName);
-    QString path = fileName;
+    path = fileName;
     if (!QFileInfo::exists(path)) {
         const QString suffix = QFileInfo(path).suffix().toLower();
         if ((suffix == QLatin1String("xls") || suffix == QLatin1String("xlt"))
@@ -71,14 +72,23 @@ Workbook &Workbooks::Open(const QString &fileName, const QString &password)
         throw ExcelError(ExcelErrorCode::FileNotFound, fileName);
     const QByteArray bytes = file.readAll();
     // A workbook without a password to open opens as it is; the password is not asked for.
-    if (crypto::schemeOf(bytes) == crypto::Scheme::Unencrypted)
-        return openUnencrypted(bytes, path);
-    QByteArray package;
+    encrypted = crypto::schemeOf(bytes) != crypto::Scheme::Unencrypted;
+    if (!encrypted)
+        return bytes;
     try {
-        package = crypto::decryptPackage(bytes, password);
+        return crypto::decryptPackage(bytes, password);
     } catch (const crypto::CryptoError &e) {
         throw toExcelError(e, fileName, ExcelErrorCode::FileNotFound);
     }
+}
+
+Workbook &Workbooks::Open(const QString &fileName, const QString &password)
+{
+    QString path;
+    bool encrypted = false;
+    const QByteArray package = readPackageFile(fileName, password, path, encrypted);
+    if (!encrypted)
+        return openUnencrypted(package, path);
     Workbook &book = OpenBytes(package, path);
     book.m_password = password;
     return book;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform::excel {
@@ -50,6 +51,17 @@ public:
     // decrypts files); same rules as Open.
     Workbook &OpenBytes(const QByteArray &bytes, const QString &fileName);
 
+    // Prints every sheet of a saved workbook file as one job, the file found and its
+    // password taken as Open does (and raising what Open raises for them), like
+    // Workbook::PrintOut of all its sheets but without reading the file into a
+    // workbook: the package goes to the spreadsheet application as it was saved. A
+    // print control's work file, which the program has just written, is printed
+    // whatever its size: a batch of thousands of forms holds more than a workbook
+    // opened here may (PackageBudget). The package is refused (BadPackage) only when
+    // its zip directory is damaged or would inflate past ZipArchive's limits.
+    void PrintOutFile(const QString &fileName, const QString &password, std::optional<int> copies = std::nullopt,
+                      const QString &activePrinter = QString(), std::optional<bool> collate = std::nullopt);
+
     int Count() const { return int(m_books.size()); }
     // 1-based; IndexOutOfRange beyond Count.
     Workbook &Item(int index) const;
@@ -85,6 +97,10 @@ private:
     Workbook &adoptRead(std::shared_ptr<Workbook> book, const QFileInfo &info, bool isTemplate);
     // Open for a file without a password to open, through the kept packages.
     Workbook &openUnencrypted(const QByteArray &bytes, const QString &fileName);
+    // The package of a workbook file (decrypted with `password` when it has a password
+    // to open), with the path it was read from (the name plus "x" for an old name) and
+    // whether it was encrypted; raises what Open raises for the file and the password.
+    QByteArray readPackageFile(const QString &fileName, const QString &password, QString &path, bool &encrypted) const;
 };
 
 } // namespace platform::excel

@@ -2,6 +2,8 @@
 
 #include "platform/excel/ExcelError.h"
 
+#include <QHash>
+
 #include <zip.h>
 
 #include <algorithm>
@@ -81,6 +83,9 @@ zip_source_t *deflatedSource(zip_t *archive, const Deflated &part)
 // smaller ones, whose deflate costs nothing, libzip deflates itself (and
 // stores one that deflate would make larger).
 constexpr qsizetype kPooledDeflateBytes = 16 * 1024;
+// Parts from this size on are looked for among the parts before them, to
+// deflate the same bytes once.
+constexpr qsizetype kSharedDeflateBytes = 1024;
 
 } // namespace
 
@@ -208,10 +213,14 @@ QByteArray ZipArchive::toBytes() const
     // are deflated on the pool's threads, all at once, but for the last,
     // which the caller deflates meanwhile (a save of one large part waits
     // for no other thread).
+    // A part that holds the same bytes as one before it (the sheets of a batch
+    // of forms, which differ only in their drawings) shares that one's
+    // deflate: the same bytes deflate to the same bytes.
     std::vector<QByteArray> contents;
     std::vector<DeflatedPart> deflated(order.size());
     contents.reserve(order.size());
     std::optional<size_t> ownPart;
+    QHash<QByteArray, size_t> firstHolding;
     for (size_t k = 0; k < order.size(); ++k) {
         const auto *e = order[k];
         if (!e->second.deflated.isNull()) {
@@ -220,6 +229,20 @@ QByteArray ZipArchive::toBytes() const
             continue;
         }
         contents.push_back(entry(e->first));
+        if (contents.back().size() >= kSharedDeflateBytes) {
+            const auto same = firstHolding.constFind(contents.back());
+            if (same != firstHolding.constEnd()) {
+                const size_t first = *same;
+                if (deflated[first].isNull()) {
+                    deflated[first] = DeflatedPart::of(contents[first]);
+                    if (ownPart == first)
+                        ownPart.reset();
+                }
+                deflated[k] = deflated[first];
+                continue;
+            }
+            firstHolding.insert(contents.back(), k);
+        }
         if (contents.back().size() < kPooledDeflateBytes)
             continue;
         if (ownPart)

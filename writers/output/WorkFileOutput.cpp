@@ -6,9 +6,7 @@
 #include "platform/boundary/FailedOperation.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
-#include "platform/excel/Workbook.h"
 #include "platform/excel/Workbooks.h"
-#include "platform/excel/Worksheet.h"
 #include "platform/fs/SafeFile.h"
 #include "platform/print/CommonDialogs.h"
 #include "platform/print/OutputFailure.h"
@@ -113,22 +111,20 @@ void showDone(const OutputTexts &texts, bool printed)
     platform::ui::msgBox(text, MsgButtons::OK, MsgIcon::Information, texts.doneTitle);
 }
 
-// Opens the work file in a fresh application and prints every sheet as one
-// job, with the progress dialog while the spreadsheet application renders.
+// Prints every sheet of the work file as one job, with the progress dialog
+// while the spreadsheet application renders. The file goes to it as it was
+// saved: reading it back would bound it by what a workbook opened here may
+// hold, which a batch of a couple of thousand forms passes.
 void printSheets(const QString &workFile, const platform::print::PrinterSettings *devMode)
 {
     platform::print::ProgressPrintWait progress;
     const platform::print::ScopedPrintWait progressGuard(progress);
     platform::excel::Application app;
-    platform::excel::Workbook &book = app.Workbooks().Open(workFile, platform::settings::workbookPassword());
-    book.Sheets(1).Select(true);
-    for (int i = 2; i <= book.Sheets().Count(); ++i)
-        book.Sheets(i).Select(false);
     if (devMode)
-        book.PrintOut(devMode->copies, devMode->deviceName, devMode->collate);
+        app.Workbooks().PrintOutFile(workFile, platform::settings::workbookPassword(), devMode->copies,
+                                     devMode->deviceName, devMode->collate);
     else
-        book.PrintOut();
-    book.Close(false);
+        app.Workbooks().PrintOutFile(workFile, platform::settings::workbookPassword());
 }
 
 } // namespace

@@ -75,6 +75,41 @@ TEST(DeflatedPart, aPartDeflatedAheadIsSavedAsTheSameBytesAsOneTheZipDeflates)
     }
 }
 
+// Parts that hold the same bytes (the sheets of a batch of forms) share one
+// deflate: the zip is the one each deflated on its own gives.
+TEST(DeflatedPart, partsOfTheSameBytesAreSavedAsTheSameBytesAsEachDeflatedOnItsOwn)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a small form", formXml(6000)},           {"a form of two of libzip's reads", formXml(15 * 1024)},
+        {"a form's drawing", formXml(120 * 1024)}, {"a small picture", noise(900)},
+        {"a large picture", noise(40 * 1024)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ZipArchive repeated, ahead;
+        for (ZipArchive *zip : {&repeated, &ahead})
+            zip->setEntry(QStringLiteral("[Content_Types].xml"), formXml(300));
+        for (int i = 1; i <= 3; ++i) {
+            const QString name = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i);
+            repeated.setEntry(name, c.bytes);
+            ahead.setEntry(name, DeflatedPart::of(c.bytes));
+        }
+        // Between them a part of other bytes, deflated on its own.
+        repeated.setEntry(QStringLiteral("xl/styles.xml"), formXml(7000));
+        ahead.setEntry(QStringLiteral("xl/styles.xml"), formXml(7000));
+        const QByteArray saved = repeated.toBytes();
+        EXPECT_EQ(saved, ahead.toBytes());
+        const ZipArchive read = ZipArchive::fromBytes(saved);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(read.entry(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i)), c.bytes) << i;
+        EXPECT_EQ(read.entry(QStringLiteral("xl/styles.xml")), formXml(7000));
+    }
+}
+
 TEST(DeflatedPart, aSaveOfManyLargePartsIsTheSameBytesEveryTime)
 {
     // Deflated on several threads at once, each entry ends in its own place.

@@ -3,7 +3,9 @@
 #include "platform/excel/PrintFolder.h"
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/excel/Workbook.h"
+#include "platform/excel/Workbooks.h"
 #include "platform/excel/Worksheet.h"
+#include "platform/excel/crypto/PackageEncryption.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "platform/print/PrintError.h"
 #include "platform/print/PrintSession.h"
@@ -368,4 +370,79 @@ TEST(PrintFolders, theFoldersOfKilledRunsAreRemovedAtStart)
     EXPECT_TRUE(QFileInfo::exists(other));
     QDir(fresh).removeRecursively();
     QDir(other).removeRecursively();
+}
+
+// A work file that a print control has just saved goes to the spreadsheet
+// application as it was saved, however much it holds: a batch of a couple of
+// thousand forms holds more than a workbook opened here may, and reading it
+// back refused its print although it was written whole.
+TEST_F(PrintOut, aSavedWorkbookBeyondWhatAnOpeningMayHoldPrintsEverySheetAsSaved)
+{
+    const QString kept = m_tools.filePath(QStringLiteral("copy.xlsx"));
+    useFakeRenderer(0, kept);
+    // Five sheets of 200,000 cells: each within the limits of a part, together
+    // more entries than an opening holds.
+    for (int i = 1; i <= 3; ++i)
+        book().Sheets(i).Range(QStringLiteral("A1:D50000")).setValue(i);
+    book().Sheets(1).CopyAfter(book().Sheets(3));
+    book().Sheets(2).CopyAfter(book().Sheets(4));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("一括申込書.xlsx"));
+    book().SaveAs(file, xlWorkbookDefault, QStringLiteral("secret"), FileAccess::OwnerOnly);
+    const int sheets = book().Sheets().Count();
+
+    {
+        Application reader;
+        EXPECT_EQ(codeOf([&] { reader.Workbooks().Open(file, QStringLiteral("secret")); }), ExcelErrorCode::BadPackage)
+            << "the fixture is no workbook an opening holds";
+        reader.Quit();
+    }
+
+    Application printing;
+    printing.Workbooks().PrintOutFile(folder.filePath(QStringLiteral("一括申込書.xls")), QStringLiteral("secret"), 2,
+                                      QStringLiteral("Counter"), true);
+    ASSERT_EQ(m_sink.seen.size(), 1u);
+    EXPECT_EQ(m_sink.seen[0].job.title, QStringLiteral("一括申込書.xlsx"));
+    EXPECT_EQ(m_sink.seen[0].job.printer, QStringLiteral("Counter"));
+    EXPECT_EQ(m_sink.seen[0].job.copies, 2);
+    EXPECT_EQ(m_sink.seen[0].job.collate, true);
+    EXPECT_EQ(m_sink.seen[0].workbookPermissions, std::vector<QFileDevice::Permissions>{ownerReadWrite});
+    QFile copy(kept);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), crypto::readEncryptedFile(file, QStringLiteral("secret")))
+        << "the package of the file, every sheet of it (" << sheets << "), went to the renderer";
+
+    // The password and the file are checked as an opening checks them.
+    EXPECT_EQ(codeOf([&] { printing.Workbooks().PrintOutFile(file, QStringLiteral("wrong")); }),
+              ExcelErrorCode::WrongPassword);
+    EXPECT_EQ(codeOf([&] { printing.Workbooks().PrintOutFile(file + QStringLiteral(".gone"), QString()); }),
+              ExcelErrorCode::FileNotFound);
+    // A file that is no zip is refused before anything is rendered.
+    const QString broken = folder.filePath(QStringLiteral("broken.xlsx"));
+    QFile damaged(broken);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    EXPECT_EQ(codeOf([&] { printing.Workbooks().PrintOutFile(broken, QString()); }), ExcelErrorCode::BadPackage);
+    EXPECT_EQ(m_sink.seen.size(), 1u);
+}
+
+// The render's wait grows with the sheets printed: a batch of a thousand forms
+// takes the spreadsheet application minutes, where a page or two takes seconds.
+TEST_F(PrintOut, theRenderWaitGrowsWithTheSheetsPrinted)
+{
+    setRenderTimeoutMs(2000);
+    const platform::excel::testing::ScopedFakeRenderer slow(3500);
+    std::optional<print::OutputFailure> failure;
+    EXPECT_EQ(codeOf([&] { book().PrintOut(); }, &failure), ExcelErrorCode::PrintFailed);
+    EXPECT_EQ(failure, print::OutputFailure::SpreadsheetTimedOut) << "three sheets wait one span";
+    EXPECT_TRUE(m_sink.seen.empty());
+
+    while (book().Sheets().Count() < 136)
+        book().Sheets(1).CopyAfter(book().Sheets(book().Sheets().Count()));
+    book().Sheets(1).Select();
+    for (int i = 2; i <= book().Sheets().Count(); ++i)
+        book().Sheets(i).Select(false);
+    book().PrintOut();
+    EXPECT_EQ(m_sink.seen.size(), 1u) << "136 sheets wait four spans";
 }

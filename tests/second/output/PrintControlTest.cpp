@@ -21,6 +21,8 @@
 #include "platform/db/Database.h"
 #include "platform/print/OutputFailure.h"
 #include "platform/excel/Application.h"
+#include "platform/excel/ExcelError.h"
+#include "platform/excel/Workbooks.h"
 #include "platform/excel/testing/FakeRenderer.h"
 #include "platform/excel/testing/PrivateTemp.h"
 #include "platform/excel/Workbook.h"
@@ -513,6 +515,42 @@ TEST_F(PrintControl, printSendsOneJobPerOutputWithTheDialogsPrinterAndCopies)
     EXPECT_EQ(m_messages.shown().front().text, QStringLiteral("印刷を実行します。\n専用台紙がセットされていますか？"));
     EXPECT_EQ(m_messages.last().text, QStringLiteral("帳票を出力しました。"));
     EXPECT_TRUE(QFileInfo::exists(ikkatsuWorkFile(true)));
+}
+
+// A batch of more forms than a workbook opened here may hold (1,800 insured:
+// more tags and entries than PackageBudget lets an opening read) is printed as
+// it was written, never refused when it is read back for the print.
+TEST_F(PrintControl, aBatchOfMoreFormsThanAnOpeningMayHoldIsPrinted)
+{
+    start(QStringLiteral("WU1"));
+    const QString mktNo = session().g_GetFromIni->keyMktNo;
+    std::vector<batchtest::Insured> insured;
+    for (int id = 101; id <= 1900; ++id)
+        insured.push_back({id, {{QStringLiteral("Hihokensha_Shimei"), QStringLiteral("被保険者%1").arg(id)}}});
+    m_fx.addDesign(mktNo, insured,
+                   {{QStringLiteral("WU1"), QStringLiteral("入院保障保険")},
+                    {QStringLiteral("HT3"), QStringLiteral("手術特約")},
+                    {QStringLiteral("H72"), QStringLiteral("先進医療特約")},
+                    {QStringLiteral("HZ1"), QStringLiteral("在宅療養特約")},
+                    {QStringLiteral("DG4"), QStringLiteral("通院特約")}});
+    platform::excel::testing::ScopedFakeRenderer renderer;
+    m_messages.addAnswer(MsgAnswer::OK);
+    withDialog(1, [](frmMousikomi_PrintCtrl &control) {
+        control.controls().chkMousikomi->setValue(0);
+        control.controls().chkIkkatsumoshikomi->setValue(1);
+        // The originals alone: the copies are the same forms again.
+        control.controls().chkIkkatsumoshikomiHikae->setValue(0);
+        control.controls().cmdPrint->click();
+    });
+    EXPECT_EQ(m_messages.last().text, QStringLiteral("帳票を出力しました。"));
+    ASSERT_EQ(m_sink.jobs().size(), 1u);
+    {
+        platform::excel::Application reader;
+        EXPECT_THROW(reader.Workbooks().Open(ikkatsuWorkFile(false), platform::settings::workbookPassword()),
+                     platform::excel::ExcelError)
+            << "the work file is more than an opening reads";
+        reader.Quit();
+    }
 }
 
 TEST_F(PrintControl, cancellingTheQuestionOrThePrintDialogPrintsNothing)

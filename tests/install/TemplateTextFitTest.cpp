@@ -201,6 +201,22 @@ const Fit kInvestmentPlans[] = {
     {"annuityLifeBox", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "txtShushinnenkin",
      kLargestManYen},
 };
+// The annuity-switch plan writes its amounts as texts: the sum in yen, the principal, the
+// main sum and the annuities in 万円 (a principal of ten digits of yen, annuities of up to
+// seven digits of 万円).
+const Fit kAnnuitySwitch[] = {
+    {"switchSum", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "O10", kLargestSum},
+    {"switchPrincipal", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "F18", u"約 999,999万円"},
+    {"switchMainSum", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "C26", u"999,999万円"},
+    {"switchAnnuity", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "R18", u"約 9,999,999万円"},
+    {"switchSecondPrincipal", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "F37", u"約 999,999万円"},
+    {"switchSecondAnnuity", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "R40", u"約 9,999,999万円"},
+    {"switchSumCg2", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_CG2", "O10", kLargestSum},
+    {"switchAnnuityCg2", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_CG2", "R18", u"約 9,999,999万円"},
+};
+INSTANTIATE_TEST_SUITE_P(AnnuitySwitch, WidestText, ::testing::ValuesIn(kAnnuitySwitch),
+                         [](const auto &p) { return std::string(p.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(InvestmentPlans, WidestText, ::testing::ValuesIn(kInvestmentPlans),
                          [](const auto &p) { return std::string(p.param.name); });
 
@@ -426,6 +442,14 @@ const Amounts kAmounts[] = {
     {"initialRiskLoan", "設計書_初期リスク試算書.xltx.json", "初期リスク試算", "E5:L5", 10},
     {"initialRiskMonths", "設計書_初期リスク試算書.xltx.json", "初期リスク試算", "D9:L68", 10},
     {"initialRiskLaterMonths", "設計書_初期リスク試算書.xltx.json", "初期リスク試算", "D143:L202", 10},
+    // The paid-up trial: the sums, values and premiums of the plans and their years in yen.
+    {"paidUpFigures", "設計書_払済試算書.xltx.json", "払済試算書", "G8:H12", 10},
+    {"paidUpValues", "設計書_払済試算書.xltx.json", "払済試算書", "G17:G52", 10},
+    {"paidUpSecondFigures", "設計書_払済試算書.xltx.json", "払済試算書", "N8:O12", 10},
+    {"paidUpSecondValues", "設計書_払済試算書.xltx.json", "払済試算書", "N17:N52", 10},
+    // The accounting of the first premium: the premium and its entries.
+    {"accountingPremium", "設計書_経理処理.xltx.json", "経理処理", "E11:G11", 9},
+    {"accountingEntries", "設計書_経理処理.xltx.json", "経理処理", "L12:Q15", 9},
     // The investment-type illustration: the lines' sums and premiums, the premiums
     // under them, the cumulated premiums in yen, the values in 万円, the unearned part of
     // an advance premium in yen; on each of its three pages.

@@ -319,7 +319,8 @@ TEST_F(RealClient, optionSheetsStandInOrderAndRenderTheirValues)
 
 // The sheets after the individual pages at the largest amounts a design produces, as
 // LibreOffice prints them: the contract details with a premium times ten persons in its
-// totals, the initial-risk trial of a ten-digit loan over two pages, and the conversion
+// totals, the accounting of a nine-digit premium, the paid-up trial of ten-digit sums and
+// values, the initial-risk trial of a ten-digit loan over two pages, and the conversion
 // into whole life in 万円 (the term contract's ten-digit sums and values, a converted sum
 // of seven digits of 万円). Every number shows (no ###) and every text stands in its room.
 class LargestAmountsLayoutRealClient : public RealClient
@@ -366,6 +367,13 @@ TEST_F(LargestAmountsLayoutRealClient, detailsRiskAndConversionPrintEachAmountIn
                                {u"MKT1101W"_s, 1, 0, 0, money(kManYen), money(kManYen)}};
     for (int y = 13; y <= 53; ++y)
         trials << QVariantList{u"MKT1101W"_s, 1, 0, y, money(kManYen), money(9.999)};
+    // Plans 1 and 2 of the paid-up trial at year 11, their sums, values and years of ten digits.
+    for (int plan : {1, 2}) {
+        trials << QVariantList{u"MKT1101"_s, 1, plan, 100, money(11), money(1)}
+               << QVariantList{u"MKT1101"_s, 1, plan, 0, money(kYen), money(kYen)};
+        for (int y = 1; y <= 53; ++y)
+            trials << QVariantList{u"MKT1101"_s, 1, plan, y, money(kYen), money(9.999)};
+    }
     fx.rows({u"WorkTable"_s, QString(), u"T_HaraizumishisanJyoho"_s, kTrialColumns, trials});
     // A loan of ten digits repaid over 120 months: two pages of months.
     QList<QVariantList> loan{{u"MKT1101"_s, 1, 0, 0, 0, money(120), money(kYen), money(kYen), 0.025, QVariant(),
@@ -391,10 +399,14 @@ TEST_F(LargestAmountsLayoutRealClient, detailsRiskAndConversionPrintEachAmountIn
     r.bMeisai = true;
     r.bShokiRisk = true;
     r.bLttpShushinHenko = true;
+    r.bHaraizumi = true;
+    r.bTaxtype = true;
+    r.bKeirishori = true;
     CLS_CHOHYO chohyo(fx.screen);
     ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r)) << chohyo.lastErrorDescription().toStdString();
     const QStringList sheets = savedSheets();
-    for (const QString &name : {u"ご契約明細"_s, u"初期リスク試算"_s, u"1_長谷川美智子_終身変更"_s})
+    for (const QString &name :
+         {u"ご契約明細"_s, u"経理処理"_s, u"1_長谷川美智子_払済"_s, u"初期リスク試算"_s, u"1_長谷川美智子_終身変更"_s})
         ASSERT_TRUE(sheets.contains(name)) << name.toStdString() << " in " << sheets.join(u',').toStdString();
 
     QTemporaryDir dir;
@@ -403,14 +415,72 @@ TEST_F(LargestAmountsLayoutRealClient, detailsRiskAndConversionPrintEachAmountIn
     LayoutCase c{u"portrait-largest-amounts"_s,
                  path,
                  u"book-pw"_s,
-                 {templateSource(u"設計書_契約明細.xltx.json"_s),
+                 {templateSource(u"設計書_契約明細.xltx.json"_s), templateSource(u"設計書_経理処理.xltx.json"_s),
+                  templateSource(u"設計書_払済試算書.xltx.json"_s),
                   templateSource(u"設計書_初期リスク試算書.xltx.json"_s),
                   templateSource(u"設計書_終身変更.xltx.json"_s)},
                  false};
-    c.renamed = {{u"1_長谷川美智子_終身変更"_s, u"終身変更"_s}};
+    c.renamed = {{u"1_長谷川美智子_終身変更"_s, u"終身変更"_s}, {u"1_長谷川美智子_払済"_s, u"払済試算書"_s}};
     c.sheetRenders = {{u"portrait-contract-details"_s, u"ご契約明細"_s},
+                      {u"portrait-accounting"_s, u"経理処理"_s},
+                      {u"portrait-paid-up"_s, u"1_長谷川美智子_払済"_s},
                       {u"portrait-initial-risk"_s, u"初期リスク試算"_s},
                       {u"portrait-conversion"_s, u"1_長谷川美智子_終身変更"_s}};
+    const LayoutCase cases[] = {c};
+    for (const LayoutResult &result : checkLayouts(cases, dir.filePath(u"layout"_s)))
+        EXPECT_TRUE(result.faults.isEmpty()) << result.name.toStdString() << ": " << result.faults.size() << " faults\n"
+                                             << result.faults.join(u'\n').toStdString();
+}
+
+// The annuity-switch plan of the upsell run at its largest amounts: a care whole-life sum
+// of 10億, a principal of ten digits of yen, annuities of seven digits of 万円, both cases.
+// Every amount stands whole in its box.
+TEST_F(LargestAmountsLayoutRealClient, annuitySwitchPrintsEachAmountInItsCell)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    const QString tool = u"MKT1204001"_s;
+    fx.insured({.tool = tool,
+                .contractor = u"株式会社ゾヴ商事ホールディングス東日本"_s,
+                .name = u"長谷川美智子"_s,
+                .age = 40});
+    fx.line({.tool = tool,
+             .product = u"CG2"_s,
+             .name = u"介護終身保険"_s,
+             .kataName = u"基本型"_s,
+             .hara = u"65歳"_s,
+             .sum = 1000000000});
+    fx.build();
+    // Money in the work tables: ten thousandths of a yen.
+    constexpr qint64 kRaw = 10000;
+    // The largest sum of these products is 10億: the sum kept is at most that.
+    constexpr qint64 kPrincipal = 9999999999 * kRaw, kAnnuity = 99999990000 * kRaw, kKept = 1000000000 * kRaw;
+    for (const QString &kind : {u"CV1"_s, u"CV2"_s})
+        fx.executeOnWork(u"INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, HenkoNendo, "
+                         u"Nenkingenshi, [5NenKakutei], [10NenKakutei], [15NenKakutei], [20NenKakutei], ZanSum) "
+                         u"VALUES (?, 1, ?, 21, ?, ?, ?, ?, ?, ?)"_s,
+                         {tool, kind, kPrincipal, kAnnuity, kAnnuity, kAnnuity, kAnnuity, kKept});
+    ASSERT_TRUE(QDir().mkpath(fx.otherDir() + u"/Upsell/OUTPUT"_s));
+    UpsellSekkeishoRequest r;
+    static_cast<IllustrationRequest &>(r) = request();
+    r.strToolId = u"MKT1204"_s;
+    r.bKobetsu = false;
+    r.bNenkinbaraiiko = true;
+    QString folder;
+    CLS_CHOHYO chohyo(fx.screen);
+    ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryokuUS(r, folder)) << chohyo.lastErrorDescription().toStdString();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"portrait-annuity-switch.xlsx"_s);
+    ASSERT_TRUE(QFile::copy(folder + u"/001.xlsx"_s, path));
+    LayoutCase c{u"portrait-annuity-switch"_s,
+                 path,
+                 u"book-pw"_s,
+                 {templateSource(u"設計書_年金払移行プラン.xltx.json"_s)},
+                 false};
+    c.everySheet = true;
+    c.renamed = {{u"1_長谷川美智子_年金払移行プラン"_s, u"年金払移行プラン_CG2"_s}};
+    c.sheetRenders = {{u"portrait-annuity-switch"_s, u"1_長谷川美智子_年金払移行プラン"_s}};
     const LayoutCase cases[] = {c};
     for (const LayoutResult &result : checkLayouts(cases, dir.filePath(u"layout"_s)))
         EXPECT_TRUE(result.faults.isEmpty()) << result.name.toStdString() << ": " << result.faults.size() << " faults\n"

@@ -361,6 +361,8 @@ TEST_F(LargestAmountsLayoutRealClient, detailsRiskAndConversionPrintEachAmountIn
     fx.matrix(u"WL6"_s, QVariant(), u"100010"_s);
     fx.matrix(u"H62"_s, QVariant(), u"010000"_s);
     fx.yearly(1, 53);
+    // The design's totals (insured 0), whose first period the accounting sheet books.
+    fx.yearly(1, 53, 0);
     fx.screen.setText(plenora::HosyouControl::cbHokenSyu, 0, u"終身保険"_s);
     // The conversion at year 12 into a whole-life sum of seven digits of 万円.
     QList<QVariantList> trials{{u"MKT1101W"_s, 1, 0, 100, money(12), money(kManYen)},
@@ -394,6 +396,10 @@ TEST_F(LargestAmountsLayoutRealClient, detailsRiskAndConversionPrintEachAmountIn
     fx.executeOnWork(u"UPDATE T_SuiiJyoho SET Hokenkingaku = ?, Hokenryoruikei = ?, Haraimodoshikin = ?, "
                      u"Henreiritsu = 9.999"_s,
                      {money(kYen), money(kYen), money(kYen)});
+    // A premium of nine digits booked in two parts, the rest paid in advance.
+    fx.executeOnWork(u"UPDATE T_SuiiJyoho SET Hokenryo = ?, Shiharaihokenryo = ?, Hokentsumiatakin = ? "
+                     u"WHERE Id_Hihokensha = 0"_s,
+                     {money(kPremium), money(499999999), money(299999999)});
 
     SekkeishoRequest r = request();
     r.bMeisai = true;

@@ -107,9 +107,14 @@ double room(const Fit &f, QString *what)
         const QJsonObject shape = sourceShape(path, QString::fromUtf8(f.sheet), where);
         const CellRect cells =
             parseAddress(shape.value(QLatin1String("cell")).toString()).value_or(CellRect{1, 1, 1, 1});
-        const double inset = shape.value(QLatin1String("inset")).toDouble();
+        // One inset for every edge, or [left, top, right, bottom] (two: [sides, top and bottom]).
+        const QJsonValue insets = shape.value(QLatin1String("inset"));
+        const QJsonArray edges = insets.toArray();
+        const double left = insets.isArray() ? edges.at(0).toDouble() : insets.toDouble();
+        const double right = edges.size() == 4 ? edges.at(2).toDouble() : left;
         const double size = shape.value(QLatin1String("font")).toObject().value(QLatin1String("size")).toDouble(11);
-        free = rangeWidth(ws, cells) - 2 * inset - 2 * kBodyInset - textWidth(QStringLiteral("IPAPGothic"), size, text);
+        free =
+            rangeWidth(ws, cells) - left - right - 2 * kBodyInset - textWidth(QStringLiteral("IPAPGothic"), size, text);
         *what = QStringLiteral("shape %1 on %2 (%3 pt)").arg(where, formatAddress(cells)).arg(size);
     }
     book.Close(false);
@@ -147,6 +152,72 @@ const Fit kLandscape[] = {
     {"advancedMedicalCap", "横設計書_CT.xlsx.json", "保険設計書P1_CT", "N28", u"(上限1,000万円)"},
 };
 INSTANTIATE_TEST_SUITE_P(Landscape, WidestText, ::testing::ValuesIn(kLandscape),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+// The investment-type plans write their amounts as texts: the sum in yen, the values and
+// annuities "約  … 万円" at the largest a design produces (ten digits of yen, seven of 万円).
+constexpr const char16_t *kLargestSum = u"9,999,999,999円";
+constexpr const char16_t *kLargestManYen = u"約  9,999,999万円";
+constexpr const char16_t *kLargestRefund = u"（払いもどし金  約  9,999,999万円）";
+const Fit kInvestmentPlans[] = {
+    {"wholeLifeSum", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "P9", kLargestSum},
+    {"wholeLifeValueOne", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtUlCv01", kLargestManYen},
+    {"wholeLifeValueTwo", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtUlCv02", kLargestManYen},
+    {"wholeLifeValueThree", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtUlCv03",
+     kLargestManYen},
+    {"wholeLifeSumOne", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlHokenkin01",
+     kLargestManYen},
+    {"wholeLifeSumTwo", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlHokenkin02",
+     kLargestManYen},
+    {"wholeLifeSumThree", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlHokenkin03",
+     kLargestManYen},
+    {"wholeLifeSumFour", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlHokenkin04",
+     kLargestManYen},
+    {"wholeLifeSumFive", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlHokenkin05",
+     kLargestManYen},
+    {"wholeLifeRefundOne", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlSeisankin01",
+     kLargestRefund},
+    {"wholeLifeRefundTwo", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlSeisankin02",
+     kLargestRefund},
+    {"wholeLifeRefundThree", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlSeisankin03",
+     kLargestRefund},
+    {"wholeLifeRefundFour", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlSeisankin04",
+     kLargestRefund},
+    {"wholeLifeRefundFive", "投資設計書_終身保険へ変更.xltx.json", "終身保険への変更プラン", "txtWlSeisankin05",
+     kLargestRefund},
+    {"annuitySum", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "Q10", kLargestSum},
+    {"annuityMaturityOne", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "K21", kLargestManYen},
+    {"annuityMaturityTwo", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "O21", kLargestManYen},
+    {"annuityMaturityThree", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "Q21",
+     kLargestManYen},
+    {"annuityCertainOne", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "K33", kLargestManYen},
+    {"annuityCertainTwo", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "O36", kLargestManYen},
+    {"annuityCertainThree", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "Q36", kLargestManYen},
+    {"annuityLifeOne", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "K49", kLargestManYen},
+    {"annuityLifeTwo", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "O49", kLargestManYen},
+    {"annuityLifeThree", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "Q49", kLargestManYen},
+    {"annuityCertainBox", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "txtKakuteinenkin",
+     kLargestManYen},
+    {"annuityLifeBox", "投資設計書_年金払プラン.xltx.json", "満期保険金の年金払変更プラン", "txtShushinnenkin",
+     kLargestManYen},
+};
+// The annuity-switch plan writes its amounts as texts: the sum in yen, the principal, the
+// main sum and the annuities in 万円 (a principal of ten digits of yen, annuities of up to
+// seven digits of 万円).
+const Fit kAnnuitySwitch[] = {
+    {"switchSum", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "O10", kLargestSum},
+    {"switchPrincipal", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "F18", u"約 999,999万円"},
+    {"switchMainSum", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "C26", u"999,999万円"},
+    {"switchAnnuity", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "R18", u"約 9,999,999万円"},
+    {"switchSecondPrincipal", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "F37", u"約 999,999万円"},
+    {"switchSecondAnnuity", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_LT4", "R40", u"約 9,999,999万円"},
+    {"switchSumCg2", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_CG2", "O10", kLargestSum},
+    {"switchAnnuityCg2", "設計書_年金払移行プラン.xltx.json", "年金払移行プラン_CG2", "R18", u"約 9,999,999万円"},
+};
+INSTANTIATE_TEST_SUITE_P(AnnuitySwitch, WidestText, ::testing::ValuesIn(kAnnuitySwitch),
+                         [](const auto &p) { return std::string(p.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(InvestmentPlans, WidestText, ::testing::ValuesIn(kInvestmentPlans),
                          [](const auto &p) { return std::string(p.param.name); });
 
 // The names at the top of the application copies at the entry form's limit of 24
@@ -310,8 +381,9 @@ TEST_P(WidestAmounts, fitEveryAmountCellOfTheRange)
                 continue;
             ++checked;
             const QString text = widestAmount(a.digits, format.numberFormat);
-            const double free = rangeWidth(ws, cells) - 2 * templateRules::kCellTextMargin
-                                - textWidth(format.font.name, format.font.size, text);
+            const double size = format.font.size * (format.shrinkToFit ? kSmallestShrink : 1.0);
+            const double free =
+                rangeWidth(ws, cells) - 2 * templateRules::kCellTextMargin - textWidth(format.font.name, size, text);
             EXPECT_GE(free, 0) << a.source << " sheet " << a.sheet << ": " << text.toStdString() << " in "
                                << formatAddress(cells).toStdString() << " (" << format.font.size << " pt) is " << -free
                                << " pt too wide";
@@ -348,6 +420,56 @@ const Amounts kAmounts[] = {
     {"portraitValuesSulttpZ", "設計書_個別設計書(SULTTP)_Z.xlsx.json", "ご契約の推移", "C26:J50", 10},
     {"paymentChangeLines", "設計書_払方変更.xltx.json", "払込方法変更のご案内", "H9:K22", 9},
     {"paymentChangeTable", "設計書_払方変更.xltx.json", "払込方法変更のご案内", "C27:J57", 10},
+    // The conversion into whole life, in 万円: the term contract's last years, the
+    // conversion's figures and the comparison (a single premium buys a whole-life sum
+    // above the value it is paid from, so up to seven digits).
+    {"conversionLastYears", "設計書_終身変更.xltx.json", "終身変更", "H10:J14", 7},
+    {"conversionFigures", "設計書_終身変更.xltx.json", "終身変更", "Q19:R21", 7},
+    {"conversionComparison", "設計書_終身変更.xltx.json", "終身変更", "H35:Q58", 7},
+    // The contract details: the totals over every insured (a premium times the number
+    // of persons), each line's sum and premium, each insured's advance and first premium.
+    {"detailsTotals", "設計書_契約明細.xltx.json", "ご契約明細", "H11:K12", 10},
+    {"detailsLineSums", "設計書_契約明細.xltx.json", "ご契約明細", "J16:J21", 10},
+    {"detailsLinePremiums", "設計書_契約明細.xltx.json", "ご契約明細", "K16:K21", 9},
+    {"detailsFirstPremium", "設計書_契約明細.xltx.json", "ご契約明細", "K22", 9},
+    {"detailsAdvancePremium", "設計書_契約明細.xltx.json", "ご契約明細", "H22", 9},
+    {"detailsLastAdvancePremium", "設計書_契約明細.xltx.json", "ご契約明細", "H62", 9},
+    {"detailsNextPageTotals", "設計書_契約明細.xltx.json", "ご契約明細", "H73:K74", 10},
+    {"detailsNextPageAdvancePremium", "設計書_契約明細.xltx.json", "ご契約明細", "H84", 9},
+    {"detailsNextPageLastAdvancePremium", "設計書_契約明細.xltx.json", "ご契約明細", "H124", 9},
+    // The initial-risk trial: the loan and its monthly repayment, and the months of
+    // the first and a later page in yen.
+    {"initialRiskLoan", "設計書_初期リスク試算書.xltx.json", "初期リスク試算", "E5:L5", 10},
+    {"initialRiskMonths", "設計書_初期リスク試算書.xltx.json", "初期リスク試算", "D9:L68", 10},
+    {"initialRiskLaterMonths", "設計書_初期リスク試算書.xltx.json", "初期リスク試算", "D143:L202", 10},
+    // The paid-up trial: the sums, values and premiums of the plans and their years in yen.
+    {"paidUpFigures", "設計書_払済試算書.xltx.json", "払済試算書", "G8:H12", 10},
+    {"paidUpValues", "設計書_払済試算書.xltx.json", "払済試算書", "G17:G52", 10},
+    {"paidUpSecondFigures", "設計書_払済試算書.xltx.json", "払済試算書", "N8:O12", 10},
+    {"paidUpSecondValues", "設計書_払済試算書.xltx.json", "払済試算書", "N17:N52", 10},
+    // The accounting of the first premium: the premium and its entries.
+    {"accountingPremium", "設計書_経理処理.xltx.json", "経理処理", "E11:G11", 9},
+    {"accountingEntries", "設計書_経理処理.xltx.json", "経理処理", "L12:Q15", 9},
+    // The investment-type illustration: the lines' sums and premiums, the premiums
+    // under them, the cumulated premiums in yen, the values in 万円, the unearned part of
+    // an advance premium in yen; on each of its three pages.
+    {"investmentLineSums", "投資設計書_個別設計書.xltx.json", "個別設計書", "I13:I15", 10},
+    {"investmentLinePremiums", "投資設計書_個別設計書.xltx.json", "個別設計書", "J13:J18", 9},
+    {"investmentPaid", "投資設計書_個別設計書.xltx.json", "個別設計書", "C27:C51", 10},
+    {"investmentValues", "投資設計書_個別設計書.xltx.json", "個別設計書", "D27:H51", 7},
+    {"investmentUnearned", "投資設計書_個別設計書.xltx.json", "個別設計書", "I27:J51", 9},
+    {"investmentPaidPageTwo", "投資設計書_個別設計書.xltx.json", "個別設計書", "C67:C108", 10},
+    {"investmentValuesPageTwo", "投資設計書_個別設計書.xltx.json", "個別設計書", "D67:H108", 7},
+    {"investmentUnearnedPageTwo", "投資設計書_個別設計書.xltx.json", "個別設計書", "I67:J108", 9},
+    {"investmentPaidPageThree", "投資設計書_個別設計書.xltx.json", "個別設計書", "C124:C165", 10},
+    {"investmentValuesPageThree", "投資設計書_個別設計書.xltx.json", "個別設計書", "D124:H165", 7},
+    {"investmentUnearnedPageThree", "投資設計書_個別設計書.xltx.json", "個別設計書", "I124:J165", 9},
+    // Its paid-up trial: the premiums paid in yen, the figures of the change and the
+    // values after it in 万円.
+    {"investmentPaidUpPaid", "投資設計書_払済試算書.xltx.json", "払済試算書", "G18:O18", 10},
+    {"investmentPaidUpFigures", "投資設計書_払済試算書.xltx.json", "払済試算書", "F22:P24", 7},
+    {"investmentPaidUpValues", "投資設計書_払済試算書.xltx.json", "払済試算書", "F27:H44", 7},
+    {"investmentPaidUpEndowmentValues", "投資設計書_払済試算書.xltx.json", "払済試算書", "N27:P44", 7},
 };
 INSTANTIATE_TEST_SUITE_P(Illustrations, WidestAmounts, ::testing::ValuesIn(kAmounts),
                          [](const auto &p) { return std::string(p.param.name); });

@@ -111,5 +111,62 @@ TEST(ChohyoToshiseiLayoutRealClient, coverAndPlanFiguresStandInTheirCells)
     }
 }
 
+// The investment-type illustration at the largest amounts a design produces, as
+// LibreOffice prints it: sums and cumulated premiums of ten digits of yen, premiums of
+// nine, values, paid-up figures, converted sums and annuities of seven digits of 万円. On
+// every sheet every number shows (no ###), every text stands in its cell or box, no box
+// line runs through a text box.
+TEST(ChohyoToshiseiLayoutRealClient, everySheetAtItsLargestAmountsPrintsEachAmountInItsRoom)
+{
+    if (!realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    ToshiseiFixture fx;
+    fx.unitLinkedDemoDesign();
+    fx.installTemplates();
+    const QVariant sum = yen(9999999999), premium = yen(999999999), manYen = yen(99999990000);
+    fx.execute("UPDATE T_SekkeiJyoho SET Hoken_Hokenkingaku = ?, Hoken_Hokenryo = ?", {sum, premium});
+    fx.execute("UPDATE T_HihokenshaJyoho SET Hokenryo_Gokei = ?, Hokenryo_Zenno = ?, Hokenryo_Shokai = ?",
+               {premium, premium, premium});
+    fx.execute("UPDATE T_SuiiJyohoT SET Hokenryoruikei = ?, Mikeikahokenryo = ?, Haraimodoshikin01 = ?, "
+               "Haraimodoshikin02 = ?, Haraimodoshikin03 = ?, Haraimodoshikin04 = ?, Haraimodoshikin05 = ?",
+               {sum, sum, manYen, manYen, manYen, manYen, manYen});
+    // The rows of year 100 mark the year of the change: they keep it.
+    fx.execute("UPDATE T_HaraizumishisanJyoho SET Haraimodoshikin = ? WHERE Year < 100", {manYen});
+    fx.execute("UPDATE T_HaraizumishisanJyoho SET Henreiritsu = ? WHERE Year = 0", {manYen});
+    // The annuities the design pays (a nought prints a dash, a 1 the mark of an age
+    // without a factor: they stay).
+    for (const char *column : {"[5NenKakutei]", "[10NenKakutei]", "[15NenKakutei]", "[20NenKakutei]", "ShushinNenkin"})
+        fx.execute(QStringLiteral("UPDATE T_NenkinbaraiJyoho SET %1 = ? WHERE %1 > ?").arg(QLatin1String(column)),
+                   {manYen, yen(1)});
+    ASSERT_TRUE(CLS_CHOHYO_TOSHISEI().ZOVFunc_SekkeishoShutsuryokuT(ToshiseiFixture::Tool, "12345", "Ver3.00.00",
+                                                                    "book-pw", "sheet-pw", "ALL", "", false, true, true,
+                                                                    true, true, true, true, false, false, false));
+    const QString path = fx.root() + "/OTHER/設計書.xlsx";
+    const QString first = QStringLiteral("1_投資 太郎"), second = QStringLiteral("2_45歳女性    ");
+    LayoutCase c{"toshisei-largest-amounts",
+                 path,
+                 "book-pw",
+                 {templateSource("投資設計書_個別設計書.xltx.json"), templateSource("投資設計書_払済試算書.xltx.json"),
+                  templateSource("投資設計書_終身保険へ変更.xltx.json"),
+                  templateSource("投資設計書_年金払プラン.xltx.json")},
+                 false};
+    c.everySheet = true;
+    c.renamed = {{first, "個別設計書"},
+                 {second, "個別設計書"},
+                 {first + "_払済", "払済試算書"},
+                 {first + "_終身変更", "終身保険への変更プラン"},
+                 {first + "_年金払", "満期保険金の年金払変更プラン"},
+                 {QStringLiteral("2_45歳女性_年金払"), "満期保険金の年金払変更プラン"}};
+    c.sheetRenders = {{"toshisei-largest-individual", first},
+                      {"toshisei-largest-paid-up", first + "_払済"},
+                      {"toshisei-largest-whole-life", first + "_終身変更"},
+                      {"toshisei-largest-annuity", first + "_年金払"}};
+    const LayoutCase cases[] = {c};
+    QTemporaryDir dir;
+    for (const LayoutResult &r : checkLayouts(cases, dir.filePath("layout")))
+        EXPECT_TRUE(r.faults.isEmpty()) << r.name.toStdString() << ": " << r.faults.size() << " faults\n"
+                                        << r.faults.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace plenora::testing

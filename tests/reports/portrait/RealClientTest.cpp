@@ -317,6 +317,182 @@ TEST_F(RealClient, optionSheetsStandInOrderAndRenderTheirValues)
     }
 }
 
+// The sheets after the individual pages at the largest amounts a design produces, as
+// LibreOffice prints them: the contract details with a premium times ten persons in its
+// totals, the accounting of a nine-digit premium, the paid-up trial of ten-digit sums and
+// values, the initial-risk trial of a ten-digit loan over two pages, and the conversion
+// into whole life in 万円 (the term contract's ten-digit sums and values, a converted sum
+// of seven digits of 万円). Every number shows (no ###) and every text stands in its room.
+class LargestAmountsLayoutRealClient : public RealClient
+{
+};
+
+TEST_F(LargestAmountsLayoutRealClient, detailsRiskAndConversionPrintEachAmountInItsCell)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    constexpr double kYen = 9999999999;     // ten digits of yen
+    constexpr double kManYen = 99999990000; // seven digits of 万円
+    constexpr qint64 kPremium = 999999999;  // nine digits of yen
+    fx.insured({.contractor = u"株式会社ゾヴ商事ホールディングス東日本"_s,
+                .name = u"長谷川美智子"_s,
+                .gokei = kPremium,
+                .zenno = kPremium,
+                .shokai = kPremium});
+    fx.line({.product = u"WL6"_s,
+             .name = u"終身保険"_s,
+             .hoki = u"終身"_s,
+             .hokiYear = 99,
+             .hara = u"65歳"_s,
+             .haraYear = 19,
+             .sum = qint64(kYen),
+             .premium = kPremium});
+    // The details hold six lines an insured.
+    for (int id = 2; id <= 6; ++id)
+        fx.line({.id = id,
+                 .product = u"H62"_s,
+                 .name = u"先進医療特約"_s,
+                 .hoki = u"10年"_s,
+                 .hokiYear = 10,
+                 .hara = u"10年"_s,
+                 .haraYear = 10,
+                 .sum = qint64(kYen),
+                 .premium = kPremium});
+    fx.matrix(u"WL6"_s, QVariant(), u"100010"_s);
+    fx.matrix(u"H62"_s, QVariant(), u"010000"_s);
+    fx.yearly(1, 53);
+    // The design's totals (insured 0), whose first period the accounting sheet books.
+    fx.yearly(1, 53, 0);
+    fx.screen.setText(plenora::HosyouControl::cbHokenSyu, 0, u"終身保険"_s);
+    // The conversion at year 12 into a whole-life sum of seven digits of 万円.
+    QList<QVariantList> trials{{u"MKT1101W"_s, 1, 0, 100, money(12), money(kManYen)},
+                               {u"MKT1101W"_s, 1, 0, 0, money(kManYen), money(kManYen)}};
+    for (int y = 13; y <= 53; ++y)
+        trials << QVariantList{u"MKT1101W"_s, 1, 0, y, money(kManYen), money(9.999)};
+    // Plans 1 and 2 of the paid-up trial at year 11, their sums, values and years of ten digits.
+    for (int plan : {1, 2}) {
+        trials << QVariantList{u"MKT1101"_s, 1, plan, 100, money(11), money(1)}
+               << QVariantList{u"MKT1101"_s, 1, plan, 0, money(kYen), money(kYen)};
+        for (int y = 1; y <= 53; ++y)
+            trials << QVariantList{u"MKT1101"_s, 1, plan, y, money(kYen), money(9.999)};
+    }
+    fx.rows({u"WorkTable"_s, QString(), u"T_HaraizumishisanJyoho"_s, kTrialColumns, trials});
+    // A loan of ten digits repaid over 120 months: two pages of months.
+    QList<QVariantList> loan{{u"MKT1101"_s, 1, 0, 0, 0, money(120), money(kYen), money(kYen), 0.025, QVariant(),
+                              money(0), money(0), money(0), money(0)}};
+    for (int i = 1; i <= 120; ++i)
+        loan << QVariantList{u"MKT1101"_s, 1,           i,     (i - 1) / 12 + 1, (i - 1) % 12 + 1, money(kYen),
+                             money(kYen),  money(kYen), 9.999, QVariant(),       money(kYen),      money(kYen),
+                             money(kYen),  money(kYen)};
+    fx.rows({u"WorkTable"_s,
+             QString(),
+             u"T_ShokiRisk"_s,
+             {u"Id_Tool"_s, u"Id_Hihokensha"_s, u"Id_Number"_s, u"Year"_s, u"Month"_s, u"Hokenryoruikei"_s,
+              u"Mikeikahokenryo"_s, u"Kaiyakujiuketorigaku"_s, u"Henreiritsu"_s, u"Dummy"_s, u"Hensaigaku"_s,
+              u"Uchiwake_Kinri"_s, u"Uchiwake_Ganpon"_s, u"Zansai"_s},
+             loan});
+    fx.build();
+    fx.executeOnWork(u"UPDATE T_HihokenshaJyoho SET Ninzu = 10"_s);
+    fx.executeOnWork(u"UPDATE T_SuiiJyoho SET Hokenkingaku = ?, Hokenryoruikei = ?, Haraimodoshikin = ?, "
+                     u"Henreiritsu = 9.999"_s,
+                     {money(kYen), money(kYen), money(kYen)});
+    // A premium of nine digits booked in two parts, the rest paid in advance.
+    fx.executeOnWork(u"UPDATE T_SuiiJyoho SET Hokenryo = ?, Shiharaihokenryo = ?, Hokentsumiatakin = ? "
+                     u"WHERE Id_Hihokensha = 0"_s,
+                     {money(kPremium), money(499999999), money(299999999)});
+
+    SekkeishoRequest r = request();
+    r.bMeisai = true;
+    r.bShokiRisk = true;
+    r.bLttpShushinHenko = true;
+    r.bHaraizumi = true;
+    r.bTaxtype = true;
+    r.bKeirishori = true;
+    CLS_CHOHYO chohyo(fx.screen);
+    ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryoku(r)) << chohyo.lastErrorDescription().toStdString();
+    const QStringList sheets = savedSheets();
+    for (const QString &name :
+         {u"ご契約明細"_s, u"経理処理"_s, u"1_長谷川美智子_払済"_s, u"初期リスク試算"_s, u"1_長谷川美智子_終身変更"_s})
+        ASSERT_TRUE(sheets.contains(name)) << name.toStdString() << " in " << sheets.join(u',').toStdString();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"portrait-largest-amounts.xlsx"_s);
+    ASSERT_TRUE(QFile::copy(fx.workFile(), path));
+    LayoutCase c{u"portrait-largest-amounts"_s,
+                 path,
+                 u"book-pw"_s,
+                 {templateSource(u"設計書_契約明細.xltx.json"_s), templateSource(u"設計書_経理処理.xltx.json"_s),
+                  templateSource(u"設計書_払済試算書.xltx.json"_s),
+                  templateSource(u"設計書_初期リスク試算書.xltx.json"_s),
+                  templateSource(u"設計書_終身変更.xltx.json"_s)},
+                 false};
+    c.renamed = {{u"1_長谷川美智子_終身変更"_s, u"終身変更"_s}, {u"1_長谷川美智子_払済"_s, u"払済試算書"_s}};
+    c.sheetRenders = {{u"portrait-contract-details"_s, u"ご契約明細"_s},
+                      {u"portrait-accounting"_s, u"経理処理"_s},
+                      {u"portrait-paid-up"_s, u"1_長谷川美智子_払済"_s},
+                      {u"portrait-initial-risk"_s, u"初期リスク試算"_s},
+                      {u"portrait-conversion"_s, u"1_長谷川美智子_終身変更"_s}};
+    const LayoutCase cases[] = {c};
+    for (const LayoutResult &result : checkLayouts(cases, dir.filePath(u"layout"_s)))
+        EXPECT_TRUE(result.faults.isEmpty()) << result.name.toStdString() << ": " << result.faults.size() << " faults\n"
+                                             << result.faults.join(u'\n').toStdString();
+}
+
+// The annuity-switch plan of the upsell run at its largest amounts: a care whole-life sum
+// of 10億, a principal of ten digits of yen, annuities of seven digits of 万円, both cases.
+// Every amount stands whole in its box.
+TEST_F(LargestAmountsLayoutRealClient, annuitySwitchPrintsEachAmountInItsCell)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    const QString tool = u"MKT1204001"_s;
+    fx.insured({.tool = tool,
+                .contractor = u"株式会社ゾヴ商事ホールディングス東日本"_s,
+                .name = u"長谷川美智子"_s,
+                .age = 40});
+    fx.line({.tool = tool,
+             .product = u"CG2"_s,
+             .name = u"介護終身保険"_s,
+             .kataName = u"基本型"_s,
+             .hara = u"65歳"_s,
+             .sum = 1000000000});
+    fx.build();
+    // Money in the work tables: ten thousandths of a yen.
+    constexpr qint64 kRaw = 10000;
+    // The largest sum of these products is 10億: the sum kept is at most that.
+    constexpr qint64 kPrincipal = 9999999999 * kRaw, kAnnuity = 99999990000 * kRaw, kKept = 1000000000 * kRaw;
+    for (const QString &kind : {u"CV1"_s, u"CV2"_s})
+        fx.executeOnWork(u"INSERT INTO T_NenkinbaraiJyoho (Id_Tool, Id_Hihokensha, Id_Nenkin, HenkoNendo, "
+                         u"Nenkingenshi, [5NenKakutei], [10NenKakutei], [15NenKakutei], [20NenKakutei], ZanSum) "
+                         u"VALUES (?, 1, ?, 21, ?, ?, ?, ?, ?, ?)"_s,
+                         {tool, kind, kPrincipal, kAnnuity, kAnnuity, kAnnuity, kAnnuity, kKept});
+    ASSERT_TRUE(QDir().mkpath(fx.otherDir() + u"/Upsell/OUTPUT"_s));
+    UpsellSekkeishoRequest r;
+    static_cast<IllustrationRequest &>(r) = request();
+    r.strToolId = u"MKT1204"_s;
+    r.bKobetsu = false;
+    r.bNenkinbaraiiko = true;
+    QString folder;
+    CLS_CHOHYO chohyo(fx.screen);
+    ASSERT_TRUE(chohyo.ZOVFunc_SekkeishoShutsuryokuUS(r, folder)) << chohyo.lastErrorDescription().toStdString();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"portrait-annuity-switch.xlsx"_s);
+    ASSERT_TRUE(QFile::copy(folder + u"/001.xlsx"_s, path));
+    LayoutCase c{u"portrait-annuity-switch"_s,
+                 path,
+                 u"book-pw"_s,
+                 {templateSource(u"設計書_年金払移行プラン.xltx.json"_s)},
+                 false};
+    c.everySheet = true;
+    c.renamed = {{u"1_長谷川美智子_年金払移行プラン"_s, u"年金払移行プラン_CG2"_s}};
+    c.sheetRenders = {{u"portrait-annuity-switch"_s, u"1_長谷川美智子_年金払移行プラン"_s}};
+    const LayoutCase cases[] = {c};
+    for (const LayoutResult &result : checkLayouts(cases, dir.filePath(u"layout"_s)))
+        EXPECT_TRUE(result.faults.isEmpty()) << result.name.toStdString() << ": " << result.faults.size() << " faults\n"
+                                             << result.faults.join(u'\n').toStdString();
+}
+
 // The payment-change sheet of a design of eleven lines (the main product and ten riders)
 // at the largest premiums an application takes: LibreOffice prints every line inside the
 // sheet's frame with its premiums in yen before and after the change, the totals under

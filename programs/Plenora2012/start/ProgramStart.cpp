@@ -25,9 +25,13 @@
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/WorkbookKeys.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/PaintAhead.h"
 #include "platform/ui/Translations.h"
 
 #include <QStringList>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace plenora {
 
@@ -48,12 +52,20 @@ void deriveKeysAhead(const QString &root)
     const platform::settings::Settings &settings = platform::settings::Settings::current();
     plenora::deriveDatabaseKeysAhead(root, {QStringLiteral("Hukusu"), QStringLiteral("UserData")},
                                      [workbook = settings.workbookPassword(), sheet = settings.sheetPassword()] {
+                                         // No screen waits for these rounds until a save: they
+                                         // run at the lowest priority (this thread and the one it
+                                         // starts), on what the menu and the first screens leave
+                                         // of the processors.
+                                         (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
                                          platform::excel::deriveWorkbookKeys(workbook, sheet);
                                      });
 }
 
 bool startMainProgram(QCoreApplication &app, const QString &root)
 {
+    // The image-format plugins the menu's first paint would load, loaded
+    // beside the start and the menu's making.
+    platform::ui::loadImageFormatsAhead();
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.
     platform::ui::installQtTranslations(app);
     // What a print of an earlier, killed run left behind goes first.

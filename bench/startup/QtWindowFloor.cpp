@@ -45,6 +45,10 @@ int main(int argc, char **argv)
     const plenora::bench::FirstPaint painted([&](QWidget *w) { return w == &window; },
                                              [&] {
                                                  std::printf("floor_painted %.3f\n", nowMs() - start);
+                                                 timespec cpu{};
+                                                 clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+                                                 std::printf("floor_painted_cpu %.3f\n",
+                                                             double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
                                                  std::fflush(stdout);
                                                  if (otherLineOut)
                                                      ::_exit(0);

@@ -10,7 +10,9 @@
 // menu is timed twice: shown (`menu`, the window up after a pass of the event
 // loop) and painted (`painted`, its first paint with every control drawn,
 // bench/startup/FirstPaint.h), each beside the same point of the floor; the
-// user's first click waits for the paint. Then
+// user's first click waits for the paint. `painted_cpu_ms` is the processor
+// time of the main thread up to that paint, which the load of other work on
+// the machine moves less than the wait. Then
 // the report run as a user makes it: "設計書印刷" to the report selection, the
 // illustration with its paid-up and payment-change trials chosen, Ctrl+E to
 // the closing message with the encrypted workbook saved (the save dialog and
@@ -83,6 +85,16 @@ double nowMs()
 {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The processor time of this thread (the process's first) since the process
+// began, its loading included: the start's own work on the main thread, which
+// threads beside it do not count in.
+double mainThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
@@ -239,6 +251,7 @@ int session(int argc, char **argv, const QString &root)
     const plenora::bench::FirstPaint firstPaint([](QWidget *w) { return dynamic_cast<plenora::frmMain *>(w); },
                                                 [&] {
                                                     report("painted", nowMs() - start);
+                                                    report("painted_cpu", mainThreadCpuMs());
                                                     painted = true;
                                                 });
     when([] { return shownForm<plenora::frmMain>() != nullptr; }, [&] { report("menu", nowMs() - start); });

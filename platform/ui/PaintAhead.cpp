@@ -8,84 +8,133 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform::ui {
 
 namespace {
 
-// One loading thread; joined when waited for, at the latest when the holder
-// goes at the process's end.
+// Reads a picture made in memory back with no format named: the reader asks
+// every image-format plugin whether it reads it, and so loads them all.
+void loadImageFormats()
+{
+    QImage dot(1, 1, QImage::Format_ARGB32);
+    dot.fill(0);
+    QByteArray bytes;
+    {
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        dot.save(&out, "PNG");
+    }
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    QImageReader reader(&in);
+    (void)reader.read();
+}
+
+// The loading threads. The image formats are loaded by the thread of the
+// fonts' configuration once that is done, when they are asked for before it
+// is (one helper at a time, so that the start's own work keeps a processor),
+// else by a thread of their own.
 struct Ahead
 {
     std::mutex mutex;
-    std::thread run;
-    bool started = false;
+    std::condition_variable fontsLoaded;
+    std::vector<std::thread> runs;
+    bool fontsStarted = false;
+    bool fontsDone = false;
+    bool imagesWanted = false;
+    bool imagesStarted = false;
+    bool imagesDone = false;
+    std::condition_variable imagesLoaded;
 
-    template <class F>
-    void start(F &&work)
+    void loadImagesHere()
     {
+        loadImageFormats();
         std::lock_guard lock(mutex);
-        if (started)
-            return;
-        started = true;
-        run = std::thread(std::forward<F>(work));
+        imagesDone = true;
+        imagesLoaded.notify_all();
     }
 
-    void wait()
+    ~Ahead()
     {
         std::lock_guard lock(mutex);
-        if (run.joinable())
-            run.join();
+        for (std::thread &run : runs) {
+            if (run.joinable())
+                run.join();
+        }
     }
-
-    ~Ahead() { wait(); }
 };
 
-Ahead &fontConfiguration()
+Ahead &ahead()
 {
     static Ahead instance;
     return instance;
 }
 
-Ahead &imageFormats()
+// At the application's end: a loading under way is waited for, and one not
+// yet begun (the fonts' thread still at the configuration) never begins.
+void waitForImageFormats()
 {
-    static Ahead instance;
-    return instance;
+    Ahead &a = ahead();
+    std::unique_lock lock(a.mutex);
+    if (!a.imagesStarted) {
+        a.imagesStarted = true;
+        a.imagesDone = true;
+        return;
+    }
+    a.imagesLoaded.wait(lock, [&] { return a.imagesDone; });
 }
-
-void waitForImageFormats() { imageFormats().wait(); }
 
 } // namespace
 
 void loadFontConfigurationAhead()
 {
-    fontConfiguration().start([] { FcInit(); });
+    Ahead &a = ahead();
+    std::lock_guard lock(a.mutex);
+    if (a.fontsStarted)
+        return;
+    a.fontsStarted = true;
+    a.runs.emplace_back([&a] {
+        FcInit();
+        std::unique_lock lock(a.mutex);
+        a.fontsDone = true;
+        a.fontsLoaded.notify_all();
+        if (!a.imagesWanted || a.imagesStarted)
+            return;
+        a.imagesStarted = true;
+        lock.unlock();
+        a.loadImagesHere();
+    });
 }
 
-void waitForFontConfiguration() { fontConfiguration().wait(); }
+void waitForFontConfiguration()
+{
+    Ahead &a = ahead();
+    std::unique_lock lock(a.mutex);
+    a.fontsLoaded.wait(lock, [&] { return !a.fontsStarted || a.fontsDone; });
+}
 
 void loadImageFormatsAhead()
 {
     if (!QCoreApplication::instance())
         return;
-    imageFormats().start([] {
-        QImage dot(1, 1, QImage::Format_ARGB32);
-        dot.fill(0);
-        QByteArray bytes;
-        {
-            QBuffer out(&bytes);
-            out.open(QIODevice::WriteOnly);
-            dot.save(&out, "PNG");
-        }
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
-        QImageReader reader(&in);
-        (void)reader.read();
-    });
-    // The plugins belong to the application: its end waits for their loading.
-    qAddPostRoutine(waitForImageFormats);
+    Ahead &a = ahead();
+    {
+        std::lock_guard lock(a.mutex);
+        if (a.imagesWanted)
+            return;
+        a.imagesWanted = true;
+        // The plugins belong to the application: its end waits for their loading.
+        qAddPostRoutine(waitForImageFormats);
+        if (a.fontsStarted && !a.fontsDone)
+            return; // the fonts' thread goes on with them
+        a.imagesStarted = true;
+        a.runs.emplace_back([&a] { a.loadImagesHere(); });
+    }
 }
 
 } // namespace platform::ui

@@ -26,8 +26,10 @@ void waitForFontConfiguration();
 // The image-format plugins, which the style's first picture (the border of a
 // frame) loads when it is first painted: a picture made in memory is read
 // back with no format named, so that every plugin is asked. After the
-// application object, once the folders plugins come from are set. The
-// application object's end waits for it.
+// application object, once the folders plugins come from are set. While the
+// fonts' configuration is still loading, its thread goes on with them when
+// it is done (one helper at a time beside the start's own work). The
+// application object's end waits for them.
 void loadImageFormatsAhead();
 
 } // namespace platform::ui

@@ -30,9 +30,6 @@
 
 #include <QStringList>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace plenora {
 
 namespace {
@@ -52,11 +49,6 @@ void deriveKeysAhead(const QString &root)
     const platform::settings::Settings &settings = platform::settings::Settings::current();
     plenora::deriveDatabaseKeysAhead(root, {QStringLiteral("Hukusu"), QStringLiteral("UserData")},
                                      [workbook = settings.workbookPassword(), sheet = settings.sheetPassword()] {
-                                         // No screen waits for these rounds until a save: they
-                                         // run at the lowest priority (this thread and the one it
-                                         // starts), on what the menu and the first screens leave
-                                         // of the processors.
-                                         (void)::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
                                          platform::excel::deriveWorkbookKeys(workbook, sheet);
                                      });
 }

@@ -10,6 +10,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -98,17 +99,22 @@ void loadFontConfigurationAhead()
     if (a.fontsStarted)
         return;
     a.fontsStarted = true;
-    a.runs.emplace_back([&a] {
-        FcInit();
-        std::unique_lock lock(a.mutex);
+    // A thread that cannot be started leaves the loading to Qt, as before.
+    try {
+        a.runs.emplace_back([&a] {
+            FcInit();
+            std::unique_lock done(a.mutex);
+            a.fontsDone = true;
+            a.fontsLoaded.notify_all();
+            if (!a.imagesWanted || a.imagesStarted)
+                return;
+            a.imagesStarted = true;
+            done.unlock();
+            a.loadImagesHere();
+        });
+    } catch (const std::system_error &) {
         a.fontsDone = true;
-        a.fontsLoaded.notify_all();
-        if (!a.imagesWanted || a.imagesStarted)
-            return;
-        a.imagesStarted = true;
-        lock.unlock();
-        a.loadImagesHere();
-    });
+    }
 }
 
 void waitForFontConfiguration()
@@ -133,7 +139,11 @@ void loadImageFormatsAhead()
         if (a.fontsStarted && !a.fontsDone)
             return; // the fonts' thread goes on with them
         a.imagesStarted = true;
-        a.runs.emplace_back([&a] { a.loadImagesHere(); });
+        try {
+            a.runs.emplace_back([&a] { a.loadImagesHere(); });
+        } catch (const std::system_error &) {
+            a.imagesDone = true;
+        }
     }
 }
 

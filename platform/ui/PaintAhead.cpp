@@ -60,10 +60,16 @@ struct Ahead
         imagesLoaded.notify_all();
     }
 
+    // Joined without the lock, which a thread still loading takes when it ends
+    // (a process that ends right after its start, as a second instance does).
     ~Ahead()
     {
-        std::lock_guard lock(mutex);
-        for (std::thread &run : runs) {
+        std::vector<std::thread> ending;
+        {
+            std::lock_guard lock(mutex);
+            ending.swap(runs);
+        }
+        for (std::thread &run : ending) {
             if (run.joinable())
                 run.join();
         }

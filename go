@@ -19,6 +19,9 @@ cd "$(dirname "$0")"
 ROOT=$(pwd)
 BUILD=${PLENORA_BUILD_DIR:-$ROOT/build}
 JOBS=${PLENORA_JOBS:-$(nproc)}
+# The package manager's list of installed packages (its status file): a change
+# there configures and builds again.
+DPKG_STATUS=${PLENORA_DPKG_STATUS:-/var/lib/dpkg/status}
 # Let ccache reuse objects built from another clone of the repository (CI
 # builds a fresh clone in another folder).
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT}
@@ -85,7 +88,7 @@ configure_key() { # the cmake options
         printf '%s\n' "$@"
         git ls-files -co --exclude-standard
         git grep -l --untracked -E 'Q_OBJECT|Q_GADGET|Q_NAMESPACE' -- '*.cpp' '*.h' || true
-        stat -c '%Y %s' /var/lib/dpkg/status 2> /dev/null || true
+        stat -c '%Y %s' "$DPKG_STATUS" 2> /dev/null || true
     } | sha1sum | cut -d' ' -f1
 }
 
@@ -140,6 +143,37 @@ run_tests() { # $1 build dir, $2 phase name
     rm -rf "$tmp"
     PHASE_NOTE="$(cases_run "$1") cases"
     return $rc
+}
+
+# ./go run with nothing to build starts the program at once: $BUILD/run.stamp,
+# written when a build of the run's targets succeeded, proves that nothing it
+# was built from changed since. Its time is the moment that build began (a
+# file changed while it ran counts as changed); it holds the options the build
+# ran with. The run is fresh when no file or folder of the tree (the build
+# folders and .git aside) has changed its status since (an edit, a new, moved
+# or deleted file, a checkout: anything that moves a file's ctime, which no
+# tool can set back), the installed packages have not changed, the options are
+# the same and the run's outputs are there. Anything else builds as before.
+RUN_OUTPUTS=(bin/Plenora2012 bin/OTHER/Quorin bin/permset bin/MDB/System/System.mdb install/demo_install.stamp)
+
+run_options() {
+    printf '%s\n' "build=$BUILD" "ci=${CI:-}" "cxx=${PLENORA_CXX:-}" "cc=${PLENORA_CC:-}"
+}
+
+run_is_fresh() {
+    local stamp=$BUILD/run.stamp out changed
+    [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$(run_options)" ] || return 1
+    for out in "${RUN_OUTPUTS[@]}"; do
+        [ -e "$BUILD/$out" ] || return 1
+    done
+    changed=$(find "$ROOT" \( -path "$ROOT/.git" -o -path "$ROOT/build" -o -path "$ROOT/build-*" -o -path "$BUILD" \) \
+        -prune -o -cnewer "$stamp" -print -quit 2> /dev/null) || return 1
+    [ -z "$changed" ] || return 1
+    if [ -e "$DPKG_STATUS" ]; then
+        changed=$(find "$DPKG_STATUS" -cnewer "$stamp" 2> /dev/null) || return 1
+        [ -z "$changed" ] || return 1
+    fi
+    return 0
 }
 
 cpp_files() {
@@ -247,9 +281,18 @@ case "$cmd" in
     run)
         # The programs and the demo installation only: the tests and benchmarks
         # are ./go test's and ./go bench's to build.
+        if run_is_fresh; then
+            exec "$BUILD/bin/Plenora2012" "${@:2}"
+        fi
+        # The stamp of this build is made before it starts and put in place
+        # only when it succeeded: a failed or killed build leaves none.
+        rm -f "$BUILD/run.stamp"
+        mkdir -p "$BUILD"
+        run_options > "$BUILD/run.stamp.new"
         phase setup setup
         phase configure configure "$BUILD"
         phase build cmake --build "$BUILD" -j "$JOBS" --target Plenora2012 Quorin permset demo_install
+        mv -f "$BUILD/run.stamp.new" "$BUILD/run.stamp"
         exec "$BUILD/bin/Plenora2012" "${@:2}"
         ;;
     *)

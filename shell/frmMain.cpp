@@ -137,8 +137,10 @@ std::span<const ControlSpec> frmMain::controlTable()
 
 void frmMain::createControls()
 {
-    buildForm(*this, {u"frmMain", u" ゾヴ生命設計書(Plenora2012) メインメニュー画面", 9600, 8400}, controlTable(), ui);
+    // The form's face before its controls: each is made in it, and none is
+    // laid out in another face first.
     setFont(platform::ui::formFont(9.75));
+    buildForm(*this, {u"frmMain", u" ゾヴ生命設計書(Plenora2012) メインメニュー画面", 9600, 8400}, controlTable(), ui);
     setBackColor(this, vbColor(u"&H00FFC0C0&"));
 
     ui.Label7->setFont(platform::ui::formFont(18, true));

@@ -6,7 +6,13 @@
 // design "見本 セットプラン" to the dialog closed with the design on the screen,
 // and the first "保険料計算 (F8)" of the demo's eleven-line design. Targets:
 // the menu < 200 ms and at most 1.5 times the floor (a bare Qt process showing
-// a window, started beside each session), each of the others < 100 ms. Then
+// a window, started beside each session), each of the others < 100 ms. The
+// menu is timed twice: shown (`menu`, the window up after a pass of the event
+// loop) and painted (`painted`, its first paint with every control drawn,
+// bench/startup/FirstPaint.h), each beside the same point of the floor; the
+// user's first click waits for the paint. `painted_cpu_ms` is the processor
+// time of the main thread up to that paint, which the load of other work on
+// the machine moves less than the wait. Then
 // the report run as a user makes it: "設計書印刷" to the report selection, the
 // illustration with its paid-up and payment-change trials chosen, Ctrl+E to
 // the closing message with the encrypted workbook saved (the save dialog and
@@ -28,6 +34,7 @@
 #include "programs/Plenora2012/start/ProgramStart.h"
 
 #include "bench/screen/ElevenLineEntry.h"
+#include "bench/startup/FirstPaint.h"
 
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou.h"
@@ -41,6 +48,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/PaintAhead.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/TextBox.h"
@@ -77,6 +85,16 @@ double nowMs()
 {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The processor time of this thread (the process's first) since the process
+// began, its loading included: the start's own work on the main thread, which
+// threads beside it do not count in.
+double mainThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
@@ -214,6 +232,7 @@ int session(int argc, char **argv, const QString &root)
     // before main), the application object made, the program's start done.
     report("loaded", nowMs() - start);
     // What main() of the program does, on the installation at `root`.
+    platform::ui::loadFontConfigurationAhead();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plenora2012"));
     report("application", nowMs() - start);
@@ -227,9 +246,18 @@ int session(int argc, char **argv, const QString &root)
     auto &menu = platform::ui::Forms::instance<plenora::frmMain>();
     menu.setProgramFolder(root);
     double since = 0;
-    when([] { return shownForm<plenora::frmMain>() != nullptr; },
+    // The menu on the screen with everything drawn: its first paint done.
+    bool painted = false;
+    const plenora::bench::FirstPaint firstPaint([](QWidget *w) { return dynamic_cast<plenora::frmMain *>(w); },
+                                                [&] {
+                                                    report("painted", nowMs() - start);
+                                                    report("painted_cpu", mainThreadCpuMs());
+                                                    painted = true;
+                                                });
+    when([] { return shownForm<plenora::frmMain>() != nullptr; }, [&] { report("menu", nowMs() - start); });
+    // The user's first click comes when the menu is drawn.
+    when([&] { return shownForm<plenora::frmMain>() != nullptr && painted; },
          [&] {
-             report("menu", nowMs() - start);
              when([] { return shownForm<plenora::frmHosyou>() != nullptr; },
                   [&] {
                       report("coverage", nowMs() - since);
@@ -338,13 +366,14 @@ double median(std::vector<double> values)
 // meets the machine in the same state. The counters are the medians of the
 // runs (one run that meets a busy moment of the machine does not move them);
 // `menu_vs_floor` is the median of the pairs' ratios of the menu's wait to
-// the floor's.
+// the floor's, `painted_vs_floor` the same up to the first paint of each.
 void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder)
 {
     const QString root = installationRoot();
     const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/floors/bench_qt_window_floor");
     std::map<std::string, std::vector<double>> runs;
     std::vector<double> ratios;
+    std::vector<double> paintedRatios;
     for (auto _ : state) {
         const QString cache = cacheFolder();
         std::map<std::string, double> figures;
@@ -356,10 +385,13 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
             runs[wait].push_back(ms);
         if (figures["floor"] > 0)
             ratios.push_back(figures["menu"] / figures["floor"]);
+        if (figures["floor_painted"] > 0)
+            paintedRatios.push_back(figures["painted"] / figures["floor_painted"]);
     }
     for (const auto &[wait, values] : runs)
         state.counters[wait + (wait == "peak" ? "_mb" : "_ms")] = median(values);
     state.counters["menu_vs_floor"] = median(ratios);
+    state.counters["painted_vs_floor"] = median(paintedRatios);
 }
 
 // A user's start on any day after the first: the keys the user's earlier

@@ -2,6 +2,7 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/LegacyFonts.h"
+#include "platform/ui/PaintAhead.h"
 #include "platform/ui/Seams.h"
 
 #include "platform/boundary/FailedOperation.h"
@@ -146,6 +147,9 @@ Form::Form(QWidget *owner)
     : QDialog(owner)
 {
     FormEventFilter::ensureInstalled();
+    // The fonts' configuration a program started loading ahead is ready
+    // before a form asks for its first font.
+    waitForFontConfiguration();
     installFontSubstitutions();
     // A fixed dialog frame without the context-help button.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -6,6 +6,7 @@
 #include "shell/frmMain.h"
 
 #include "platform/ui/Forms.h"
+#include "platform/ui/PaintAhead.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     // path; a folder without a valid name stops the start with its box.
     const plenora::ProgramFolder folder = plenora::ProgramFolder::ofThisProgram();
     folder.prepareStart();
+    // The fonts' configuration loads beside the application object.
+    platform::ui::loadFontConfigurationAhead();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plenora2012"));
     if (!folder.named())

@@ -25,6 +25,7 @@
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/WorkbookKeys.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/PaintAhead.h"
 #include "platform/ui/Translations.h"
 
 #include <QStringList>
@@ -54,6 +55,9 @@ void deriveKeysAhead(const QString &root)
 
 bool startMainProgram(QCoreApplication &app, const QString &root)
 {
+    // The image-format plugins the menu's first paint would load, loaded
+    // beside the start and the menu's making.
+    platform::ui::loadImageFormatsAhead();
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.
     platform::ui::installQtTranslations(app);
     // What a print of an earlier, killed run left behind goes first.

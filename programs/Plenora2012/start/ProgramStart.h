@@ -10,13 +10,15 @@ namespace plenora {
 // open, for main() and for the start-up bench (which times the very start a
 // user waits for):
 //
+//   platform::ui::loadFontConfigurationAhead();
 //   QApplication app(argc, argv);
 //   ... one instance per installation ...
 //   if (!plenora::startMainProgram(app, QCoreApplication::applicationDirPath()))
 //       return 1;
 //   platform::ui::Forms::instance<plenora::frmMain>().EmulateModal(nullptr);
 //
-// In order: Qt's texts in Japanese, the print folders of an earlier killed run
+// In order: the image-format plugins of the menu's first paint loaded ahead
+// (platform/ui/PaintAhead.h), Qt's texts in Japanese, the print folders of an earlier killed run
 // removed, the installation's settings at `root` loaded, its keys derived
 // beside the start (deriveKeysAhead), every door of the menu and its forms registered
 // and the application forms checked against the product catalogue. False when

@@ -3,6 +3,9 @@
 //                                                     "held" (and the pid of a started child) and wait
 //   ui_seam_helper wait <argument...>                wait until killed
 //   ui_seam_helper end <code>                        end through the process-exit seam
+//   ui_seam_helper ahead                             start loading the fonts' configuration and
+//                                                     the image formats ahead, and end at once
+#include "platform/ui/PaintAhead.h"
 #include "platform/ui/Seams.h"
 
 #include <QCoreApplication>
@@ -37,6 +40,11 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         for (;;)
             ::pause();
+    }
+    if (mode == QLatin1String("ahead")) {
+        platform::ui::loadFontConfigurationAhead();
+        platform::ui::loadImageFormatsAhead();
+        return 0;
     }
     if (mode == QLatin1String("end")) {
         platform::ui::seams().processExit().end(args.value(2).toInt());

@@ -1,0 +1,71 @@
+#include "calc/TrialRowsAhead.h"
+
+#include "shell/Boundary.h"
+#include "shell/SystemResolver.h"
+
+#include "platform/boundary/FailedOperation.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+
+#include <exception>
+#include <future>
+#include <mutex>
+#include <optional>
+
+namespace plenora {
+
+namespace {
+
+const QString DeleteTemp = QStringLiteral("DELETE FROM T_SuiiJyohoTemp WHERE Id_Tool = ?");
+const QString DeleteTotals = QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?");
+
+// How long the removal waits for a lock another connection holds.
+constexpr int LockWaitMs = 250;
+
+// The removal under way, if any; taken by the thread that starts or waits.
+std::mutex g_lock;
+std::future<void> g_removal;
+
+void removeRows(const QString &path, const QString &password, const QString &outToolId)
+{
+    try {
+        platform::db::Database work = platform::db::Database::open(path, password);
+        work.setBusyTimeout(LockWaitMs);
+        platform::db::Transaction t(work);
+        deleteProjectionRows(work, outToolId);
+        t.commit();
+    } catch (const std::exception &error) {
+        platform::boundary::failedOperation(lcBoundary, error, "removing the payment-change trial's rows ahead failed:");
+    }
+}
+
+} // namespace
+
+void deleteProjectionRows(platform::db::Database &work, const QString &outToolId)
+{
+    work.execute(DeleteTemp, {outToolId});
+    work.execute(DeleteTotals, {outToolId});
+}
+
+void removeTrialRowsAhead(const QString &toolId)
+{
+    if (toolId.isEmpty())
+        return;
+    const std::optional<SystemResolver::DatabaseFile> work =
+        SystemResolver().databaseFile(QStringLiteral("WorkTable"), QString());
+    if (!work)
+        return;
+    const std::lock_guard<std::mutex> hold(g_lock);
+    if (g_removal.valid())
+        g_removal.get();
+    g_removal = std::async(std::launch::async, removeRows, work->path, work->password, toolId + QLatin1Char('H'));
+}
+
+void waitForTrialRowsAhead()
+{
+    const std::lock_guard<std::mutex> hold(g_lock);
+    if (g_removal.valid())
+        g_removal.get();
+}
+
+} // namespace plenora

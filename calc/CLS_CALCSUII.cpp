@@ -695,7 +695,8 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
     const bool henko = strType == Haraikatahenko;
     const QString outToolId = henko ? strToolId + QStringLiteral("H") : strToolId;
     // A removal of the trial's earlier rows that the report selection began
-    // ends before this run writes any (it would take the new ones too).
+    // ends, or is called off, before this run writes any (it would take the
+    // new ones too).
     waitForTrialRowsAhead();
 
     // The work tables through the connection the run keeps for them (the reports read

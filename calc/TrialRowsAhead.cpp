@@ -7,8 +7,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
+#include <atomic>
 #include <exception>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -22,20 +24,30 @@ const QString DeleteTotals = QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_To
 // How long the removal waits for a lock another connection holds.
 constexpr int LockWaitMs = 250;
 
+// Where a removal is: its connection still opening, deleting, or called off
+// by a run that came before it began to delete.
+enum State { Opening, Deleting, CalledOff };
+
 // The removal under way, if any; taken by the thread that starts or waits.
 std::mutex g_lock;
 std::future<void> g_removal;
+std::shared_ptr<std::atomic<int>> g_state;
 
-void removeRows(const QString &path, const QString &password, const QString &outToolId)
+void removeRows(const QString &path, const QString &password, const QString &outToolId,
+                const std::shared_ptr<std::atomic<int>> &state)
 {
     try {
         platform::db::Database work = platform::db::Database::open(path, password);
         work.setBusyTimeout(LockWaitMs);
+        int opening = Opening;
+        if (!state->compare_exchange_strong(opening, Deleting))
+            return;
         platform::db::Transaction t(work);
         deleteProjectionRows(work, outToolId);
         t.commit();
     } catch (const std::exception &error) {
-        platform::boundary::failedOperation(lcBoundary, error, "removing the payment-change trial's rows ahead failed:");
+        platform::boundary::failedOperation(lcBoundary, error,
+                                            "removing the payment-change trial's rows ahead failed:");
     }
 }
 
@@ -58,10 +70,26 @@ void removeTrialRowsAhead(const QString &toolId)
     const std::lock_guard<std::mutex> hold(g_lock);
     if (g_removal.valid())
         g_removal.get();
-    g_removal = std::async(std::launch::async, removeRows, work->path, work->password, toolId + QLatin1Char('H'));
+    g_state = std::make_shared<std::atomic<int>>(Opening);
+    g_removal =
+        std::async(std::launch::async, removeRows, work->path, work->password, toolId + QLatin1Char('H'), g_state);
 }
 
 void waitForTrialRowsAhead()
+{
+    const std::lock_guard<std::mutex> hold(g_lock);
+    if (!g_removal.valid())
+        return;
+    // A removal that has not begun to delete is called off: the run deletes
+    // the rows itself, as it did before, and waits for no connection's open.
+    // (Its thread ends without touching the file; the next call collects it.)
+    int opening = Opening;
+    if (g_state->compare_exchange_strong(opening, CalledOff) || opening == CalledOff)
+        return;
+    g_removal.get();
+}
+
+void finishTrialRowsAhead()
 {
     const std::lock_guard<std::mutex> hold(g_lock);
     if (g_removal.valid())

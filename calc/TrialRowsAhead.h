@@ -27,9 +27,14 @@ void deleteProjectionRows(platform::db::Database &work, const QString &outToolId
 //
 // One removal at a time: a call waits for the one before. The removal waits
 // at most a quarter of a second for the file's lock and otherwise leaves the
-// rows to the trial, which deletes them itself as it always did. Its faults
-// are logged, never shown; a wait returns when the removal has ended.
+// rows to the trial, which deletes them itself as it always did. A wait that
+// comes before the removal has begun to delete calls it off (the trial then
+// deletes the rows itself) and returns at once; one that comes later returns
+// when the removal has ended. Its faults are logged, never shown.
 void removeTrialRowsAhead(const QString &toolId);
 void waitForTrialRowsAhead();
+// Waits for the removal under way to end, whatever it does (for a caller
+// that reads the rows it removes).
+void finishTrialRowsAhead();
 
 } // namespace plenora

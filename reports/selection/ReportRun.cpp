@@ -403,8 +403,9 @@ bool usesPortraitWriter(const QString &code, const QString &bunya)
 
 void runReports(const ReportChoice &choice, const HosyouScreenState &screen, QWidget *owner, RunKind kind)
 {
-    // The selection's removal of the trial's earlier rows ends before the
-    // run writes the work tables, so that neither waits for the other's lock.
+    // The selection's removal of the trial's earlier rows ends (or, not yet
+    // begun, is called off) before the run writes the work tables, so that
+    // neither waits for the other's lock.
     waitForTrialRowsAhead();
     const Run run(choice, screen);
     std::vector<kit::WorkFileStep> steps;

@@ -45,7 +45,7 @@ TEST(TrialRowsAhead, removesTheRowsOfTheDesignsCopyOnly)
     ASSERT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 120);
 
     removeTrialRowsAhead(Tool);
-    waitForTrialRowsAhead();
+    finishTrialRowsAhead();
 
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 0);
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), 0);
@@ -57,9 +57,10 @@ TEST(TrialRowsAhead, removesTheRowsOfTheDesignsCopyOnly)
     EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryo"), 3, 2, 1, 1, Copy), testing::yen(8700));
 }
 
-// A trial that starts while the removal is under way waits for it: the rows
-// it writes are never taken by a removal that ends after it. (Each round
-// races the removal's thread against the trial.)
+// A trial that starts while the removal is under way waits for it, or calls
+// it off before it begins to delete: the rows the trial writes are never
+// taken by a removal that ends after it. (Each round races the removal's
+// thread against the trial.)
 TEST(TrialRowsAhead, aTrialStartedDuringTheRemovalKeepsTheRowsItWrites)
 {
     ProjectionFixture fx;
@@ -68,7 +69,7 @@ TEST(TrialRowsAhead, aTrialStartedDuringTheRemovalKeepsTheRowsItWrites)
         SCOPED_TRACE(round);
         removeTrialRowsAhead(Tool);
         ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
-        waitForTrialRowsAhead();
+        finishTrialRowsAhead();
         ASSERT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 120);
         ASSERT_GT(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), 0);
     }

@@ -475,7 +475,7 @@ TEST_F(ReportRun, theSelectionRemovesTheRowsThePaymentChangeTrialLeftWhileTheUse
     ASSERT_GT(own, 0);
 
     withDialog([&](frmHosyou_PrintCtrl &) {
-        plenora::waitForTrialRowsAhead();
+        plenora::finishTrialRowsAhead();
         EXPECT_EQ(count(u"T_SuiiJyohoTemp"_s, tool + u"H"_s), 0);
         EXPECT_EQ(count(u"T_SuiiJyoho"_s, tool + u"H"_s), 0);
         EXPECT_EQ(count(u"T_SuiiJyoho"_s, tool), own);

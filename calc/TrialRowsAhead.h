@@ -16,14 +16,15 @@ void deleteProjectionRows(platform::db::Database &work, const QString &outToolId
 // The rows the payment-change trial of a design left at its last run, in
 // the work tables under the design's tool id followed by "H", are shown by
 // nothing: the next trial replaces them, and no other part reads them. Their
-// deletion is the largest share of a trial's run (its thousands of monthly
-// rows: their pages read, journaled and written again through the cipher),
+// deletion is a quarter of a trial's run (its thousands of monthly rows:
+// their pages read, journaled and written again through the cipher),
 // so the report selection removes them ahead, on a thread with a connection
 // of its own to the work tables (found here, on the caller's thread), while
 // the user makes the choices:
 //
 //   removeTrialRowsAhead(screen.toolId());   // the selection opened
-//   waitForTrialRowsAhead();                 // every projection run does this first
+//   waitForTrialRowsAhead();                 // every projection run does this
+//                                            // first, and the selection's close
 //
 // One removal at a time: a call waits for the one before. The removal waits
 // at most a quarter of a second for the file's lock and otherwise leaves the

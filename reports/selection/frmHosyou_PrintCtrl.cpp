@@ -569,6 +569,14 @@ void frmHosyou_PrintCtrl::Form_QueryUnload(bool &cancel, UnloadMode mode)
         cancel = true;
 }
 
+void frmHosyou_PrintCtrl::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    // The removal of the trial's rows begun at the opening ends with the
+    // dialog (or is called off), so that none outlives it.
+    waitForTrialRowsAhead();
+}
+
 bool frmHosyou_PrintCtrl::previewsShortcut(const QKeyEvent &event) const
 {
     return kit::isExportKey(event.key(), event.modifiers());

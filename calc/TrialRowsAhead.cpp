@@ -8,6 +8,8 @@
 #include "platform/db/Transaction.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <future>
 #include <memory>
@@ -21,26 +23,42 @@ namespace {
 const QString DeleteTemp = QStringLiteral("DELETE FROM T_SuiiJyohoTemp WHERE Id_Tool = ?");
 const QString DeleteTotals = QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?");
 
+// How long after the selection's opening the removal begins: no user has
+// ticked a trial and typed its year by then, and a run that comes sooner (a
+// script's) calls it off and finds the work tables as it left them.
+constexpr auto StartAfter = std::chrono::milliseconds(300);
 // How long the removal waits for a lock another connection holds.
 constexpr int LockWaitMs = 250;
 
-// Where a removal is: its connection still opening, deleting, or called off
-// by a run that came before it began to delete.
-enum State { Opening, Deleting, CalledOff };
+// Where a removal is: waiting for its moment or opening its connection,
+// deleting, or called off by a run that came before it began to delete.
+enum State { Waiting, Deleting, CalledOff };
+
+struct Removal
+{
+    std::atomic<int> state{Waiting};
+    std::mutex lock;
+    std::condition_variable calledOff;
+};
 
 // The removal under way, if any; taken by the thread that starts or waits.
 std::mutex g_lock;
 std::future<void> g_removal;
-std::shared_ptr<std::atomic<int>> g_state;
+std::shared_ptr<Removal> g_state;
 
 void removeRows(const QString &path, const QString &password, const QString &outToolId,
-                const std::shared_ptr<std::atomic<int>> &state)
+                const std::shared_ptr<Removal> &removal)
 {
     try {
+        {
+            std::unique_lock<std::mutex> hold(removal->lock);
+            if (removal->calledOff.wait_for(hold, StartAfter, [&] { return removal->state == CalledOff; }))
+                return;
+        }
         platform::db::Database work = platform::db::Database::open(path, password);
         work.setBusyTimeout(LockWaitMs);
-        int opening = Opening;
-        if (!state->compare_exchange_strong(opening, Deleting))
+        int waiting = Waiting;
+        if (!removal->state.compare_exchange_strong(waiting, Deleting))
             return;
         platform::db::Transaction t(work);
         deleteProjectionRows(work, outToolId);
@@ -70,7 +88,7 @@ void removeTrialRowsAhead(const QString &toolId)
     const std::lock_guard<std::mutex> hold(g_lock);
     if (g_removal.valid())
         g_removal.get();
-    g_state = std::make_shared<std::atomic<int>>(Opening);
+    g_state = std::make_shared<Removal>();
     g_removal =
         std::async(std::launch::async, removeRows, work->path, work->password, toolId + QLatin1Char('H'), g_state);
 }
@@ -83,8 +101,15 @@ void waitForTrialRowsAhead()
     // A removal that has not begun to delete is called off: the run deletes
     // the rows itself, as it did before, and waits for no connection's open.
     // (Its thread ends without touching the file; the next call collects it.)
-    int opening = Opening;
-    if (g_state->compare_exchange_strong(opening, CalledOff) || opening == CalledOff)
+    int waiting = Waiting;
+    {
+        const std::lock_guard<std::mutex> wake(g_state->lock);
+        if (g_state->state.compare_exchange_strong(waiting, CalledOff)) {
+            g_state->calledOff.notify_all();
+            return;
+        }
+    }
+    if (waiting == CalledOff)
         return;
     g_removal.get();
 }

@@ -26,8 +26,9 @@ void deleteProjectionRows(platform::db::Database &work, const QString &outToolId
 //   waitForTrialRowsAhead();                 // every projection run does this
 //                                            // first, and the selection's close
 //
-// One removal at a time: a call waits for the one before. The removal waits
-// at most a quarter of a second for the file's lock and otherwise leaves the
+// One removal at a time: a call waits for the one before. The removal begins
+// 300 ms after the call (no user has chosen a trial by then); it waits at
+// most a quarter of a second for the file's lock and otherwise leaves the
 // rows to the trial, which deletes them itself as it always did. A wait that
 // comes before the removal has begun to delete calls it off (the trial then
 // deletes the rows itself) and returns at once; one that comes later returns

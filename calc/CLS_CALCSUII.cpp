@@ -3,6 +3,7 @@
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
 #include "calc/ProjectionPremiums.h"
+#include "calc/TrialRowsAhead.h"
 
 #include "shell/Boundary.h"
 #include "shell/CLS_COMMON.h"
@@ -39,8 +40,6 @@ using platform::text::Money;
 
 namespace {
 
-const QString DeleteTemp = QStringLiteral("DELETE FROM T_SuiiJyohoTemp WHERE Id_Tool = ?");
-const QString DeleteTotals = QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?");
 const QString SelectInsured =
     QStringLiteral("SELECT Id_Hihokensha, KeisanKijyunbi, Jikkozeiritsu, Haraikomihouhou, "
                    "HaraikomihouhouKeisu, Hihokensha_Age, Hihokensha_SeibetsuCode, Yuryotai, Zennokaisu, "
@@ -695,6 +694,10 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
         return false;
     const bool henko = strType == Haraikatahenko;
     const QString outToolId = henko ? strToolId + QStringLiteral("H") : strToolId;
+    // A removal of the trial's earlier rows that the report selection began
+    // ends, or is called off, before this run writes any (it would take the
+    // new ones too).
+    waitForTrialRowsAhead();
 
     // The work tables through the connection the run keeps for them (the reports read
     // the projection back through it); the projection writes in its own transaction.
@@ -708,8 +711,7 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
     // Takes the rows of the output tool id away on their own.
     const auto removeRows = [&] {
         Transaction cleanup(*work);
-        work->execute(DeleteTemp, {outToolId});
-        work->execute(DeleteTotals, {outToolId});
+        deleteProjectionRows(*work, outToolId);
         cleanup.commit();
     };
     try {
@@ -722,8 +724,7 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
         // the run changes again into a statement journal, through the cipher.)
         {
             Transaction run(*work);
-            work->execute(DeleteTemp, {outToolId});
-            work->execute(DeleteTotals, {outToolId});
+            deleteProjectionRows(*work, outToolId);
             bool ok = false;
             try {
                 ProjectionRun projection(*this, *work, *common, strToolId, outToolId, strCalcType, henko,

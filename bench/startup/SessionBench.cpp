@@ -23,6 +23,11 @@
 // keys the user's earlier start derived are kept (a session before the timed
 // ones derives them into the benchmark's own folder of kept keys).
 // BM_FirstStartOfAUser starts each session with no key kept.
+// BM_FirstMinuteChoosingForASecond is BM_FirstMinute with a second at the
+// report selection between its opening and Ctrl+E, as a user takes to tick
+// the trials and type their years: what the selection does ahead has its
+// time, as it has for a user (LibreOffice's start, which a user meets long
+// before a print, is left out of it).
 //
 // The benchmark starts this program again with "--session <installation>"
 // for each run (the start timed from before the new process exists); that
@@ -45,6 +50,7 @@
 #include "install/builder/InstallationBuilder.h"
 #include "install/generator/DemoDataSource.h"
 #include "install/generator/DemoDesigns.h"
+#include "platform/excel/SpreadsheetService.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
@@ -71,6 +77,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -151,6 +158,64 @@ double peakMegabytes()
     fail("no VmHWM");
 }
 
+// The save dialog, the message boxes and the desktop's processes of the
+// report run, answered by their seams.
+struct RunSeams
+{
+    platform::ui::doubles::ScriptedMessageBox messages;
+    platform::ui::doubles::ScriptedSaveFileDialog saves;
+    platform::ui::doubles::RecordingProcessLauncher launcher;
+    platform::ui::doubles::ScriptedShellOpen shell;
+};
+
+RunSeams &runSeams()
+{
+    static RunSeams seams;
+    return seams;
+}
+
+// The choices of the report run made on the shown selection, then Ctrl+E;
+// ends the process with the peak.
+void chooseAndCopy(const QString &target)
+{
+    auto &[messages, saves, launcher, shell] = runSeams();
+    auto *dialog = shownForm<plenora::frmHosyou_PrintCtrl>();
+    if (!dialog)
+        fail("the selection closed");
+    const auto &c = dialog->controls();
+    if (c.chkSekkeisho->value() != 1)
+        fail("the illustration is not chosen");
+    c.txtKeiyakusha->setText(QStringLiteral("山田太郎"));
+    if (!plenora::bench::choose(c.cmbSuii, QStringLiteral("1枚にまとめる"))
+        || !plenora::bench::choose(c.cmbSuiiTani, QStringLiteral("年単位")))
+        fail("the projection layout is not offered");
+    c.chkHaraizumi->click();
+    c.txtHaraizumi1->setText(QStringLiteral("10"));
+    c.txtHaraizumi2->setText(QStringLiteral("20"));
+    c.chkHaraikatahenko->click();
+    c.txtHaraikatahenko->setText(QStringLiteral("5"));
+    if (c.chkHaraizumi->value() != 1 || c.chkHaraikatahenko->value() != 1
+        || !plenora::bench::choose(c.cmbHaraikatahenko, QStringLiteral("年払（口座振替）")))
+        fail("the trials are not offered");
+    c.cmdPrint->setFocus();
+    const double run = nowMs();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, &press);
+    report("report", nowMs() - run);
+    if (messages.count() != 1 || messages.last().text != QStringLiteral("帳票を出力しました。"))
+        fail(messages.count() ? qPrintable(messages.last().text) : "no closing message");
+    // A workbook saved with a password is a compound file holding
+    // the encrypted package, not a plain zip.
+    QFile saved(target);
+    if (saves.requests().size() != 1 || !saved.open(QIODevice::ReadOnly)
+        || saved.read(4) != QByteArray("\xD0\xCF\x11\xE0", 4))
+        fail("no encrypted workbook saved");
+    if (!launcher.starts().empty() || !shell.documents().empty())
+        fail("a process was started");
+    report("peak", peakMegabytes());
+    ::_exit(0);
+}
+
 // The report run from the priced coverage screen, as the user makes it: the
 // report selection by its button, the illustration chosen with the yearly
 // projection on one sheet, the paid-up trial of years 10 and 20 and the
@@ -158,13 +223,11 @@ double peakMegabytes()
 // projection, both trials and the portrait illustration saved with the
 // workbook password. The save dialog, the message boxes and the desktop's
 // processes answer by their seams, so nothing outside the process starts.
-// Ends the process with the peak.
-void reportRun(plenora::frmHosyou *screen, const QString &target)
+// The choices are made `choosingMs` after the selection became active (at
+// once with 0). Ends the process with the peak.
+void reportRun(plenora::frmHosyou *screen, const QString &target, int choosingMs)
 {
-    static platform::ui::doubles::ScriptedMessageBox messages;
-    static platform::ui::doubles::ScriptedSaveFileDialog saves;
-    static platform::ui::doubles::RecordingProcessLauncher launcher;
-    static platform::ui::doubles::ScriptedShellOpen shell;
+    auto &[messages, saves, launcher, shell] = runSeams();
     auto &seams = platform::ui::seams();
     seams.replace(&messages);
     seams.replace(&saves);
@@ -179,48 +242,19 @@ void reportRun(plenora::frmHosyou *screen, const QString &target)
             auto *dialog = shownForm<plenora::frmHosyou_PrintCtrl>();
             return dialog && QApplication::activeWindow() == dialog;
         },
-        [since, target] {
+        [since, target, choosingMs] {
             report("selection", nowMs() - since);
-            auto *dialog = shownForm<plenora::frmHosyou_PrintCtrl>();
-            const auto &c = dialog->controls();
-            if (c.chkSekkeisho->value() != 1)
-                fail("the illustration is not chosen");
-            c.txtKeiyakusha->setText(QStringLiteral("山田太郎"));
-            if (!plenora::bench::choose(c.cmbSuii, QStringLiteral("1枚にまとめる"))
-                || !plenora::bench::choose(c.cmbSuiiTani, QStringLiteral("年単位")))
-                fail("the projection layout is not offered");
-            c.chkHaraizumi->click();
-            c.txtHaraizumi1->setText(QStringLiteral("10"));
-            c.txtHaraizumi2->setText(QStringLiteral("20"));
-            c.chkHaraikatahenko->click();
-            c.txtHaraikatahenko->setText(QStringLiteral("5"));
-            if (c.chkHaraizumi->value() != 1 || c.chkHaraikatahenko->value() != 1
-                || !plenora::bench::choose(c.cmbHaraikatahenko, QStringLiteral("年払（口座振替）")))
-                fail("the trials are not offered");
-            c.cmdPrint->setFocus();
-            const double run = nowMs();
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
-            QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, &press);
-            report("report", nowMs() - run);
-            if (messages.count() != 1 || messages.last().text != QStringLiteral("帳票を出力しました。"))
-                fail(messages.count() ? qPrintable(messages.last().text) : "no closing message");
-            // A workbook saved with a password is a compound file holding
-            // the encrypted package, not a plain zip.
-            QFile saved(target);
-            if (saves.requests().size() != 1 || !saved.open(QIODevice::ReadOnly)
-                || saved.read(4) != QByteArray("\xD0\xCF\x11\xE0", 4))
-                fail("no encrypted workbook saved");
-            if (!launcher.starts().empty() || !shell.documents().empty())
-                fail("a process was started");
-            report("peak", peakMegabytes());
-            ::_exit(0);
+            if (choosingMs > 0)
+                QTimer::singleShot(choosingMs, [target] { chooseAndCopy(target); });
+            else
+                chooseAndCopy(target);
         });
     screen->controls().btnListMake->click();
 }
 
 // The session of one process: as main() of the program starts, then the
 // screens one after the other.
-int session(int argc, char **argv, const QString &root)
+int session(int argc, char **argv, const QString &root, int choosingMs)
 {
     // The start counts from the moment the benchmark started this process
     // (its loading and the libraries' own start included), as a user's does.
@@ -241,6 +275,11 @@ int session(int argc, char **argv, const QString &root)
         fail("another instance");
     if (!plenora::startMainProgram(app, root))
         fail("the start");
+    // A session that takes its time at the selection would meet LibreOffice's
+    // start (a second after the menu) in the middle of its run, where a user
+    // meets it long before reaching a print: it is left out.
+    if (choosingMs > 0)
+        platform::excel::SpreadsheetService::stop();
     report("started", nowMs() - start);
 
     auto &menu = platform::ui::Forms::instance<plenora::frmMain>();
@@ -290,7 +329,7 @@ int session(int argc, char **argv, const QString &root)
                                             report("f8", nowMs() - since);
                                             if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
                                                 fail("no premium");
-                                            reportRun(screen, root + QStringLiteral("/session-copy.xlsx"));
+                                            reportRun(screen, root + QStringLiteral("/session-copy.xlsx"), choosingMs);
                                         });
                                     });
                                since = nowMs();
@@ -367,7 +406,7 @@ double median(std::vector<double> values)
 // runs (one run that meets a busy moment of the machine does not move them);
 // `menu_vs_floor` is the median of the pairs' ratios of the menu's wait to
 // the floor's, `painted_vs_floor` the same up to the first paint of each.
-void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder)
+void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder, int choosingMs = 0)
 {
     const QString root = installationRoot();
     const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/floors/bench_qt_window_floor");
@@ -378,8 +417,8 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
         const QString cache = cacheFolder();
         std::map<std::string, double> figures;
         if (!runProcess(state, floor, {}, cache, figures)
-            || !runProcess(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), root}, cache,
-                           figures))
+            || !runProcess(state, QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("--session"), root, QString::number(choosingMs)}, cache, figures))
             return;
         for (const auto &[wait, ms] : figures)
             runs[wait].push_back(ms);
@@ -394,21 +433,38 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
     state.counters["painted_vs_floor"] = median(paintedRatios);
 }
 
-// A user's start on any day after the first: the keys the user's earlier
-// start derived are kept (one session before the timed ones derives them).
-void BM_FirstMinute(benchmark::State &state)
+// The folder of the keys a user's earlier start derived: one session before
+// the timed ones derives them.
+QString keptKeysOfAnEarlierStart(benchmark::State &state)
 {
     static QTemporaryDir cache;
     static bool earlierStart = false;
     if (!earlierStart) {
         std::map<std::string, double> figures;
         earlierStart = true;
-        runProcess(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), installationRoot()},
-                   cache.path(), figures);
+        runProcess(state, QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--session"), installationRoot(), QStringLiteral("0")}, cache.path(), figures);
     }
-    runSessions(state, [] { return cache.path(); });
+    return cache.path();
+}
+
+// A user's start on any day after the first: the keys the user's earlier
+// start derived are kept.
+void BM_FirstMinute(benchmark::State &state)
+{
+    const QString cache = keptKeysOfAnEarlierStart(state);
+    runSessions(state, [cache] { return cache; });
 }
 BENCHMARK(BM_FirstMinute)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same with a second at the report selection before Ctrl+E.
+void BM_FirstMinuteChoosingForASecond(benchmark::State &state)
+{
+    const QString cache = keptKeysOfAnEarlierStart(state);
+    runSessions(
+        state, [cache] { return cache; }, 1000);
+}
+BENCHMARK(BM_FirstMinuteChoosingForASecond)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The first start of a user: no key kept yet, every one derived.
 void BM_FirstStartOfAUser(benchmark::State &state)
@@ -423,8 +479,9 @@ BENCHMARK(BM_FirstStartOfAUser)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--session")
-        return session(argc, argv, QString::fromLocal8Bit(argv[2]));
+    // --session <installation> [<ms at the report selection>]
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--session")
+        return session(argc, argv, QString::fromLocal8Bit(argv[2]), argc == 4 ? std::atoi(argv[3]) : 0);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -260,6 +260,8 @@ Database Database::open(const QString &path, const QString &password)
     return connect(path, password, false, BusyTimeoutMs);
 }
 
+void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(handle(), milliseconds); }
+
 Database Database::create(const QString &path, const QString &password)
 {
     return connect(path, password, true, BusyTimeoutMs);

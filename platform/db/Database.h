@@ -52,6 +52,10 @@ public:
     Database &operator=(Database &&other) noexcept;
     ~Database();
 
+    // How long a statement waits for a lock another connection holds before
+    // it fails with DbError(Busy); five seconds from the open.
+    void setBusyTimeout(int milliseconds);
+
     // Runs one statement; returns the number of rows it changed.
     int execute(const QString &sql, const QVariantList &params = {});
 

@@ -9,6 +9,7 @@
 #include "writers/output/WorkFileOutput.h"
 
 #include "calc/CLS_CALCSUII.h"
+#include "calc/TrialRowsAhead.h"
 #include "calc/options/CLS_COMMISSION.h"
 #include "calc/options/CLS_OPTION.h"
 
@@ -402,6 +403,10 @@ bool usesPortraitWriter(const QString &code, const QString &bunya)
 
 void runReports(const ReportChoice &choice, const HosyouScreenState &screen, QWidget *owner, RunKind kind)
 {
+    // The selection's removal of the trial's earlier rows ends (or, not yet
+    // begun, is called off) before the run writes the work tables, so that
+    // neither waits for the other's lock.
+    waitForTrialRowsAhead();
     const Run run(choice, screen);
     std::vector<kit::WorkFileStep> steps;
     try {

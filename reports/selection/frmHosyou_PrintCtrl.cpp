@@ -9,6 +9,7 @@
 
 #include "plan/design/HosyouForms.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "calc/TrialRowsAhead.h"
 #include "calc/screenstate/HosyouScreenState.h"
 
 #include "shell/CLS_SYSTEM.h"
@@ -305,6 +306,10 @@ void frmHosyou_PrintCtrl::setUp()
         bool dummy2 = false, dummy3 = false;
         CLS_GAMEN_SINGLE().ZOVFunc_GetOptionSettei(channel, code, haraikata, haraizumi, shokiRisk, haraizumiWl, shushin,
                                                    dummy2, dummy3);
+        // The rows the payment-change trial left at its last run go while the
+        // user makes the choices: the trial's run then has none to delete.
+        if (haraikata)
+            removeTrialRowsAhead(m_screen->toolId());
         if (bunya == u"3")
             shushin = false;
 
@@ -562,6 +567,14 @@ void frmHosyou_PrintCtrl::Form_QueryUnload(bool &cancel, UnloadMode mode)
     // The close box asks as "閉じる" does; a close by code asks nothing.
     if (mode == UnloadMode::ControlMenu && !ConfirmClose())
         cancel = true;
+}
+
+void frmHosyou_PrintCtrl::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    // The removal of the trial's rows begun at the opening ends with the
+    // dialog (or is called off), so that none outlives it.
+    waitForTrialRowsAhead();
 }
 
 bool frmHosyou_PrintCtrl::previewsShortcut(const QKeyEvent &event) const

@@ -102,6 +102,7 @@ protected:
     void createControls() override;
     void Form_Load() override;
     void Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode) override;
+    void Form_Unload(bool &cancel) override;
     bool Form_KeyDown(QKeyEvent &event) override;
     bool previewsShortcut(const QKeyEvent &event) const override;
     bool event(QEvent *event) override;

@@ -5,6 +5,8 @@
 
 #include "reports/selection/ReportRun.h"
 
+#include "calc/TrialRowsAhead.h"
+
 #include "shell/Session.h"
 
 #include "platform/print/OutputFailure.h"
@@ -172,6 +174,16 @@ TEST_F(ReportRun, aSecondClickOnPrintWhileOneRendersStartsNothing)
     EXPECT_TRUE(temp.printFolders().isEmpty());
 }
 
+// The change to yearly payment by account transfer from year 5, ticked and
+// typed on the dialog.
+void chooseThePaymentChange(frmHosyou_PrintCtrl &d)
+{
+    const auto &ui = d.controls();
+    tick(ui.chkHaraikatahenko);
+    QTest::keyClicks(ui.txtHaraikatahenko, u"5"_s);
+    choose(ui.cmbHaraikatahenko, u"年払（口座振替）"_s);
+}
+
 TEST_F(ReportRun, theChosenTrialsRunBeforeThePortraitWriterWhichAddsTheirSheets)
 {
     price(u"本人"_s, wholeLife());
@@ -180,9 +192,7 @@ TEST_F(ReportRun, theChosenTrialsRunBeforeThePortraitWriterWhichAddsTheirSheets)
         tick(ui.chkHaraizumi);
         QTest::keyClicks(ui.txtHaraizumi1, u"10"_s);
         QTest::keyClicks(ui.txtHaraizumi2, u"20"_s);
-        tick(ui.chkHaraikatahenko);
-        QTest::keyClicks(ui.txtHaraikatahenko, u"5"_s);
-        choose(ui.cmbHaraikatahenko, u"年払（口座振替）"_s);
+        chooseThePaymentChange(d);
         QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
     });
     ASSERT_EQ(messages.count(), 1u);
@@ -441,3 +451,33 @@ TEST_F(ReportRunRealClient, copiesOpenOnlyWithTheWorkbookPasswordAndShowTheContr
 }
 
 } // namespace
+
+// The rows the payment-change trial left at the last run go while the user
+// makes the choices (the next trial's run has none to delete); the design's
+// own projection stays.
+TEST_F(ReportRun, theSelectionRemovesTheRowsThePaymentChangeTrialLeftWhileTheUserChooses)
+{
+    price(u"本人"_s, wholeLife());
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        const auto &ui = d.controls();
+        chooseThePaymentChange(d);
+        QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    ASSERT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    const QString tool = screen().toolId();
+    const auto count = [&](const QString &table, const QString &id) {
+        return workRows(u"SELECT COUNT(*) FROM "_s + table + u" WHERE Id_Tool = ?"_s, {id})[0][0].toInt();
+    };
+    ASSERT_GT(count(u"T_SuiiJyohoTemp"_s, tool + u"H"_s), 0);
+    ASSERT_GT(count(u"T_SuiiJyoho"_s, tool + u"H"_s), 0);
+    const int own = count(u"T_SuiiJyoho"_s, tool);
+    ASSERT_GT(own, 0);
+
+    withDialog([&](frmHosyou_PrintCtrl &) {
+        plenora::finishTrialRowsAhead();
+        EXPECT_EQ(count(u"T_SuiiJyohoTemp"_s, tool + u"H"_s), 0);
+        EXPECT_EQ(count(u"T_SuiiJyoho"_s, tool + u"H"_s), 0);
+        EXPECT_EQ(count(u"T_SuiiJyoho"_s, tool), own);
+    });
+}

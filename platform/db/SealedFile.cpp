@@ -1,0 +1,187 @@
+#include "platform/db/SealedFile.h"
+
+#include "platform/db/PrivateFolder.h"
+
+#include <QFile>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::db {
+
+namespace {
+
+// The file: this mark, the nonce, the sealed bytes, the tag.
+const QByteArray Magic = QByteArrayLiteral("plenora-sealed-1\n");
+constexpr int NonceBytes = 12;
+constexpr int TagBytes = 16;
+
+bool isPlainName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(u'.') || name.size() > 200)
+        return false;
+    for (const QChar c : name) {
+        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
+                           || c == u'_' || c == u'.';
+        if (!plain)
+            return false;
+    }
+    return true;
+}
+
+struct CipherContext
+{
+    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
+    CipherContext() = default;
+    CipherContext(const CipherContext &) = delete;
+    CipherContext &operator=(const CipherContext &) = delete;
+};
+
+// The sealed bytes of `plain` under `key` and `nonce`, `name` bound to them,
+// with their tag; empty on a failure of the library.
+QByteArray seal(const QByteArray &key, const QByteArray &nonce, const QByteArray &name, const QByteArray &plain)
+{
+    CipherContext c;
+    QByteArray out(plain.size() + TagBytes, Qt::Uninitialized);
+    int n = 0, tail = 0;
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *iv = reinterpret_cast<const unsigned char *>(nonce.constData());
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    if (!c.ctx || EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, iv) != 1
+        || EVP_EncryptUpdate(c.ctx, nullptr, &n, reinterpret_cast<const unsigned char *>(name.constData()),
+                             int(name.size()))
+               != 1
+        || EVP_EncryptUpdate(c.ctx, o, &n, reinterpret_cast<const unsigned char *>(plain.constData()),
+                             int(plain.size()))
+               != 1
+        || EVP_EncryptFinal_ex(c.ctx, o + n, &tail) != 1
+        || EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, TagBytes, o + plain.size()) != 1)
+        return {};
+    return out;
+}
+
+// The plain bytes of `sealed` (with its tag at the end), or nothing when
+// the tag does not hold.
+std::optional<QByteArray> open(const QByteArray &key, const QByteArrayView nonce, const QByteArray &name,
+                               const QByteArrayView sealed)
+{
+    if (sealed.size() < TagBytes)
+        return std::nullopt;
+    const qsizetype length = sealed.size() - TagBytes;
+    CipherContext c;
+    QByteArray out(length, Qt::Uninitialized);
+    int n = 0, tail = 0;
+    QByteArray tag(sealed.data() + length, TagBytes);
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *iv = reinterpret_cast<const unsigned char *>(nonce.data());
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    if (!c.ctx || EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, iv) != 1
+        || EVP_DecryptUpdate(c.ctx, nullptr, &n, reinterpret_cast<const unsigned char *>(name.constData()),
+                             int(name.size()))
+               != 1
+        || EVP_DecryptUpdate(c.ctx, o, &n, reinterpret_cast<const unsigned char *>(sealed.data()), int(length)) != 1
+        || EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, TagBytes, tag.data()) != 1
+        || EVP_DecryptFinal_ex(c.ctx, o + n, &tail) != 1)
+        return std::nullopt;
+    return out;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SealedFile::keep(const QString &folder, const QString &name, const QByteArray &key, const QByteArray &bytes)
+{
+    if (!isPlainName(name) || key.size() != KeyBytes || bytes.size() > MaxBytes - Magic.size() - NonceBytes - TagBytes)
+        return false;
+    QByteArray nonce(NonceBytes, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), NonceBytes) != 1)
+        return false;
+    const QByteArray fileName = QFile::encodeName(name);
+    const QByteArray sealed = seal(key, nonce, fileName, bytes);
+    if (sealed.isEmpty())
+        return false;
+    const Descriptor dir(openPrivateFolder(folder, true));
+    if (dir.get() < 0)
+        return false;
+    // A name of this write's own beside the file: two programs keeping the
+    // same file at once each rename a whole one over it.
+    static std::atomic<unsigned> writes{0};
+    const QByteArray temporary =
+        "." + fileName + "." + QByteArray::number(::getpid()) + "." + QByteArray::number(++writes) + ".new";
+    bool written = false;
+    {
+        const Descriptor file(
+            ::openat(dir.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.get() < 0)
+            return false;
+        written = isPrivateFile(file.get()) && writeAll(file.get(), Magic) && writeAll(file.get(), nonce)
+                  && writeAll(file.get(), sealed);
+    }
+    if (written && ::renameat(dir.get(), temporary.constData(), dir.get(), fileName.constData()) == 0)
+        return true;
+    ::unlinkat(dir.get(), temporary.constData(), 0);
+    return false;
+}
+
+std::optional<QByteArray> SealedFile::find(const QString &folder, const QString &name, const QByteArray &key)
+{
+    if (!isPlainName(name) || key.size() != KeyBytes)
+        return std::nullopt;
+    const Descriptor dir(openPrivateFolder(folder, false));
+    if (dir.get() < 0)
+        return std::nullopt;
+    const QByteArray fileName = QFile::encodeName(name);
+    const Descriptor file(::openat(dir.get(), fileName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st
+    {
+    };
+    if (file.get() < 0 || !isPrivateFile(file.get()) || ::fstat(file.get(), &st) != 0 || st.st_size > MaxBytes
+        || st.st_size < Magic.size() + NonceBytes + TagBytes)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        got += n;
+    }
+    if (!bytes.startsWith(Magic))
+        return std::nullopt;
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(Magic.size());
+    return open(key, rest.first(NonceBytes), fileName, rest.sliced(NonceBytes));
+}
+
+void SealedFile::forget(const QString &folder, const QString &name)
+{
+    if (!isPlainName(name))
+        return;
+    const Descriptor dir(openPrivateFolder(folder, false));
+    if (dir.get() >= 0)
+        ::unlinkat(dir.get(), QFile::encodeName(name).constData(), 0);
+}
+
+} // namespace platform::db

@@ -14,6 +14,7 @@
 #include "install/builder/InstallationBuilder.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabasePool.h"
+#include "platform/db/KeyDerivation.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
@@ -305,6 +306,18 @@ void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
     plenora::resetSession();
 }
 BENCHMARK(BM_OverwriteOfADesignWithThreeSetPlans)->Unit(benchmark::kMillisecond);
+
+// The floor beside the listings: the key of one database password derived
+// (PBKDF2-HMAC-SHA1, the cipher's own derivation), the work that scales with
+// the processor's SHA-1 speed as the cipher's page work does.
+void BM_KeyDerivationFloor(benchmark::State &state)
+{
+    static int passwords = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            platform::db::KeyDerivation::hexKey(QStringLiteral("floor password %1").arg(++passwords)));
+}
+BENCHMARK(BM_KeyDerivationFloor)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,11 +8,10 @@
 #include "platform/db/WriteMark.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QFileInfo>
-#include <QIODevice>
 #include <QMessageAuthenticationCode>
 
+#include <cstring>
 #include <future>
 #include <mutex>
 
@@ -27,7 +26,84 @@ const QStringList PlanTables = {QStringLiteral("T_HokenInfoBase"), QStringLitera
 const QStringList SetPlanTables = {QStringLiteral("T_HokenInfoSetPlanBase")};
 
 // The first bytes of a kept listing's content; another layout gets another.
-const QByteArray Layout = QByteArrayLiteral("plenora design listing 1");
+const QByteArray LayoutMark = QByteArrayLiteral("plenora design listing 2");
+
+// The content of a kept listing: numbers of 8 bytes, texts as their count of
+// UTF-16 units and the units, bytes as their count and themselves, all in the
+// processor's own order (the file is read by the machine that wrote it; one of
+// another order fails its checks as any damaged one), so that a listing is
+// read back with one copy of each text.
+struct Layout
+{
+    QByteArray content;
+
+    void number(quint64 n) { content.append(reinterpret_cast<const char *>(&n), sizeof n); }
+    void text(const QString &t)
+    {
+        number(quint64(t.size()));
+        content.append(reinterpret_cast<const char *>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
+    }
+    // (Filled to an even length, so that the texts after stay aligned.)
+    void bytes(const QByteArray &b)
+    {
+        number(quint64(b.size()));
+        content.append(b);
+        if (b.size() % 2 != 0)
+            content.append('\0');
+    }
+};
+
+// Reads a Layout back; `ok` turns false at the first field that does not fit
+// in what is left, and every later field is then empty.
+struct Reader
+{
+    QByteArrayView rest;
+    bool ok = true;
+
+    quint64 number()
+    {
+        quint64 n = 0;
+        if (!ok || rest.size() < qsizetype(sizeof n))
+            return fail();
+        std::memcpy(&n, rest.data(), sizeof n);
+        rest = rest.sliced(sizeof n);
+        return n;
+    }
+    // A count of items of at least `least` bytes each that what is left can hold.
+    quint64 count(quint64 least)
+    {
+        const quint64 n = number();
+        return n <= quint64(rest.size()) / least ? n : fail();
+    }
+    QString text()
+    {
+        const quint64 units = number();
+        if (!ok || units > quint64(rest.size()) / sizeof(char16_t))
+            return fail(), QString();
+        QString t(reinterpret_cast<const QChar *>(rest.data()), qsizetype(units));
+        rest = rest.sliced(qsizetype(units * sizeof(char16_t)));
+        return t;
+    }
+    QByteArray bytes()
+    {
+        const quint64 size = number();
+        if (!ok || size > quint64(rest.size()))
+            return fail(), QByteArray();
+        QByteArray b(rest.data(), qsizetype(size));
+        const qsizetype filled = qsizetype(size + size % 2);
+        if (filled > rest.size())
+            return fail(), QByteArray();
+        rest = rest.sliced(filled);
+        return b;
+    }
+    bool atEnd() const { return rest.isEmpty(); }
+    quint64 fail()
+    {
+        ok = false;
+        rest = {};
+        return 0;
+    }
+};
 
 std::mutex folderMutex;
 QString keptFolder;
@@ -100,19 +176,25 @@ void keepListingMark(Database &db)
 
 bool sealListing(const ListingPlace &place, const KeptListing &listing, const QByteArray &mark)
 {
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_0);
-        out << Layout << place.storePath << place.ownerId << mark << listing.lines << listing.ids << listing.names;
-        out << quint64(listing.order.size());
-        for (const LineOrder &order : listing.order)
-            out << qint64(order.row) << qint64(order.dateAt) << qint64(order.dateBytes) << order.nullDate;
-        out << QByteArray::fromStdString(listing.dates);
-        if (out.status() != QDataStream::Ok)
-            return false;
+    Layout out;
+    out.bytes(LayoutMark);
+    out.text(place.storePath);
+    out.text(place.ownerId);
+    out.bytes(mark);
+    for (const QStringList *texts : {&listing.lines, &listing.ids, &listing.names}) {
+        out.number(quint64(texts->size()));
+        for (const QString &text : *texts)
+            out.text(text);
     }
-    return platform::db::SealedFile::keep(place.folder, place.name, place.key, bytes);
+    out.number(quint64(listing.order.size()));
+    for (const LineOrder &order : listing.order) {
+        out.number(quint64(order.row));
+        out.number(quint64(order.dateAt));
+        out.number(quint64(order.dateBytes));
+        out.number(order.nullDate ? 1 : 0);
+    }
+    out.bytes(QByteArray::fromStdString(listing.dates));
+    return platform::db::SealedFile::keep(place.folder, place.name, place.key, out.content);
 }
 
 void sealListingLater(const ListingPlace &place, const KeptListing &listing, const QByteArray &mark)
@@ -138,32 +220,31 @@ bool unsealListing(const ListingPlace &place, const QByteArray &mark, KeptListin
     const auto bytes = platform::db::SealedFile::find(place.folder, place.name, place.key);
     if (!bytes)
         return false;
-    QDataStream in(*bytes);
-    in.setVersion(QDataStream::Qt_6_0);
-    QByteArray layout, keptMark, dates;
-    QString storePath, ownerId;
-    in >> layout;
-    if (layout != Layout)
-        return false;
-    in >> storePath >> ownerId >> keptMark;
-    if (in.status() != QDataStream::Ok || storePath != place.storePath || ownerId != place.ownerId || keptMark != mark)
+    Reader in{*bytes};
+    if (in.bytes() != LayoutMark || in.text() != place.storePath || in.text() != place.ownerId || in.bytes() != mark
+        || !in.ok)
         return false;
     KeptListing read;
-    quint64 orders = 0;
-    in >> read.lines >> read.ids >> read.names >> orders;
-    const auto lines = quint64(read.lines.size());
-    if (in.status() != QDataStream::Ok || quint64(read.ids.size()) != lines || quint64(read.names.size()) != lines
-        || (orders != 0 && orders != lines))
-        return false;
-    read.order.reserve(orders);
-    for (quint64 i = 0; i < orders; ++i) {
-        qint64 row = 0, at = 0, length = 0;
-        bool nullDate = false;
-        in >> row >> at >> length >> nullDate;
-        read.order.push_back(LineOrder{row, qsizetype(at), qsizetype(length), nullDate});
+    for (QStringList *texts : {&read.lines, &read.ids, &read.names}) {
+        const quint64 count = in.count(4);
+        texts->reserve(qsizetype(count));
+        for (quint64 i = 0; i < count && in.ok; ++i)
+            texts->append(in.text());
     }
-    in >> dates;
-    if (in.status() != QDataStream::Ok || !in.atEnd())
+    const quint64 orders = in.count(32);
+    read.order.reserve(orders);
+    for (quint64 i = 0; i < orders && in.ok; ++i) {
+        LineOrder order;
+        order.row = qint64(in.number());
+        order.dateAt = qsizetype(in.number());
+        order.dateBytes = qsizetype(in.number());
+        order.nullDate = in.number() != 0;
+        read.order.push_back(order);
+    }
+    const QByteArray dates = in.bytes();
+    const qsizetype lines = read.lines.size();
+    if (!in.ok || !in.atEnd() || read.ids.size() != lines || read.names.size() != lines
+        || (!read.order.empty() && read.order.size() != std::size_t(lines)))
         return false;
     for (const LineOrder &order : read.order) {
         if (order.dateAt < 0 || order.dateBytes < 0 || order.dateAt > dates.size()

@@ -68,30 +68,43 @@ QByteArray seal(const QByteArray &key, const QByteArray &nonce, const QByteArray
     return out;
 }
 
-// The plain bytes of `sealed` (with its tag at the end), or nothing when
-// the tag does not hold.
-std::optional<QByteArray> open(const QByteArray &key, const QByteArrayView nonce, const QByteArray &name,
-                               const QByteArrayView sealed)
+// Opens `sealed` (its tag at the end) in place, leaving the plain bytes;
+// false when the tag does not hold.
+bool openInPlace(const QByteArray &key, const QByteArray &nonce, const QByteArray &name, QByteArray &sealed)
 {
     if (sealed.size() < TagBytes)
-        return std::nullopt;
+        return false;
     const qsizetype length = sealed.size() - TagBytes;
     CipherContext c;
-    QByteArray out(length, Qt::Uninitialized);
     int n = 0, tail = 0;
-    QByteArray tag(sealed.data() + length, TagBytes);
+    QByteArray tag = sealed.sliced(length);
+    sealed.truncate(length);
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
-    const auto *iv = reinterpret_cast<const unsigned char *>(nonce.data());
-    auto *o = reinterpret_cast<unsigned char *>(out.data());
-    if (!c.ctx || EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, iv) != 1
-        || EVP_DecryptUpdate(c.ctx, nullptr, &n, reinterpret_cast<const unsigned char *>(name.constData()),
-                             int(name.size()))
-               != 1
-        || EVP_DecryptUpdate(c.ctx, o, &n, reinterpret_cast<const unsigned char *>(sealed.data()), int(length)) != 1
-        || EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, TagBytes, tag.data()) != 1
-        || EVP_DecryptFinal_ex(c.ctx, o + n, &tail) != 1)
-        return std::nullopt;
-    return out;
+    const auto *iv = reinterpret_cast<const unsigned char *>(nonce.constData());
+    auto *data = reinterpret_cast<unsigned char *>(sealed.data());
+    return c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, iv) == 1
+           && EVP_DecryptUpdate(c.ctx, nullptr, &n, reinterpret_cast<const unsigned char *>(name.constData()),
+                                int(name.size()))
+                  == 1
+           && EVP_DecryptUpdate(c.ctx, data, &n, data, int(length)) == 1
+           && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, TagBytes, tag.data()) == 1
+           && EVP_DecryptFinal_ex(c.ctx, data + n, &tail) == 1;
+}
+
+// Reads `size` bytes of `fd` into `into` (resized), false when it cannot.
+bool readAll(int fd, QByteArray &into, qsizetype size)
+{
+    into.resize(size);
+    qsizetype got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, into.data() + got, size_t(size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += n;
+    }
+    return true;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -159,20 +172,14 @@ std::optional<QByteArray> SealedFile::find(const QString &folder, const QString 
     if (file.get() < 0 || !isPrivateFile(file.get()) || ::fstat(file.get(), &st) != 0 || st.st_size > MaxBytes
         || st.st_size < Magic.size() + NonceBytes + TagBytes)
         return std::nullopt;
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(file.get(), bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return std::nullopt;
-        got += n;
-    }
-    if (!bytes.startsWith(Magic))
+    // The head, then the sealed bytes into a buffer of their own, opened there.
+    QByteArray head, sealed;
+    if (!readAll(file.get(), head, Magic.size() + NonceBytes) || !head.startsWith(Magic)
+        || !readAll(file.get(), sealed, qsizetype(st.st_size) - head.size()))
         return std::nullopt;
-    const QByteArrayView rest = QByteArrayView(bytes).sliced(Magic.size());
-    return open(key, rest.first(NonceBytes), fileName, rest.sliced(NonceBytes));
+    if (!openInPlace(key, head.sliced(Magic.size()), fileName, sealed))
+        return std::nullopt;
+    return sealed;
 }
 
 void SealedFile::forget(const QString &folder, const QString &name)

@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -121,6 +123,35 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// Removes what writes of `fileName` that were killed left beside it
+// (".<name>.<pid>.<n>.new" of a process that no longer runs).
+void removeLeftovers(int dir, const QByteArray &fileName)
+{
+    const int fd = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *entries = ::fdopendir(fd);
+    if (!entries) {
+        ::close(fd);
+        return;
+    }
+    const QByteArray prefix = "." + fileName + ".";
+    QList<QByteArray> left;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || !name.endsWith(".new"))
+            continue;
+        const QList<QByteArray> parts = name.mid(prefix.size()).split('.');
+        bool number = false;
+        const pid_t pid = parts.size() == 3 ? pid_t(parts[0].toInt(&number)) : 0;
+        if (number && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+            left << name;
+    }
+    ::closedir(entries);
+    for (const QByteArray &name : std::as_const(left))
+        ::unlinkat(dir, name.constData(), 0);
+}
+
 } // namespace
 
 bool SealedFile::keep(const QString &folder, const QString &name, const QByteArray &key, const QByteArray &bytes)
@@ -151,8 +182,10 @@ bool SealedFile::keep(const QString &folder, const QString &name, const QByteArr
         written = isPrivateFile(file.get()) && writeAll(file.get(), Magic) && writeAll(file.get(), nonce)
                   && writeAll(file.get(), sealed);
     }
-    if (written && ::renameat(dir.get(), temporary.constData(), dir.get(), fileName.constData()) == 0)
+    if (written && ::renameat(dir.get(), temporary.constData(), dir.get(), fileName.constData()) == 0) {
+        removeLeftovers(dir.get(), fileName);
         return true;
+    }
     ::unlinkat(dir.get(), temporary.constData(), 0);
     return false;
 }

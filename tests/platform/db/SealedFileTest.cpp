@@ -52,7 +52,15 @@ TEST(SealedFile, keepsBytesSealedForTheNextRun)
     EXPECT_FALSE(contentOf(path).contains("山田"));
     EXPECT_FALSE(contentOf(path).contains("xxxx"));
 
+    // A write killed half-way left its new content beside the file; the next
+    // keep removes it (not one of a process that still runs).
+    const QString killed = folder + QStringLiteral("/.") + Name + QStringLiteral(".999999999.1.new");
+    const QString running = folder + QStringLiteral("/.") + Name + QStringLiteral(".%1.7.new").arg(::getpid());
+    write(killed, QByteArray(100, 'h'));
+    write(running, QByteArray(100, 'r'));
     ASSERT_TRUE(SealedFile::keep(folder, Name, Key, QByteArrayLiteral("next")));
+    EXPECT_FALSE(QFile::exists(killed));
+    ASSERT_TRUE(QFile::remove(running));
     EXPECT_EQ(SealedFile::find(folder, Name, Key), QByteArrayLiteral("next"));
     ASSERT_TRUE(SealedFile::keep(folder, Name, Key, QByteArray()));
     EXPECT_EQ(SealedFile::find(folder, Name, Key), QByteArray());

@@ -20,8 +20,10 @@ namespace platform::db {
 // random nonce, its name bound to it: a file damaged, cut short, sealed with
 // another key or put in the place of another name is not found. A new content
 // is written beside the file and renamed over it, so a killed run leaves the
-// old file or the new one (what it wrote beside is removed by the next keep). Nothing is read or written where the
-// folder or the file is anything but the user's own; failures are passed over (the caller works without what was kept).
+// old file or the new one (what it wrote beside is removed by the next
+// keep). Nothing is read or written where the folder or the file is anything
+// but the user's own; failures are passed over (the caller works without what
+// was kept).
 class SealedFile
 {
 public:

@@ -14,6 +14,7 @@
 #include "install/builder/InstallationBuilder.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabasePool.h"
+#include "platform/db/KeyDerivation.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
@@ -117,13 +118,22 @@ bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
 // ahead by the coverage screen and asked at once or a second later, read
 // ahead from the program's start a second before the coverage screen opens
 // and asked a second after it, or after the store's own overwrite.
+// The last three with the listing kept from run to run
+// (DesignStore::keepListingsIn): the first listing of a run whose last run
+// listed the same files, the same after the last run's own overwrite of a
+// design, and the read ahead of the start asked a second after the coverage
+// screen (the start's read ahead is due 300 ms after the menu; the bench asks
+// a second after it).
 enum class Opening {
     First,
     Again,
     ReadAheadAskedAtOnce,
     ReadAheadAskedASecondLater,
     ReadAheadFromTheStart,
-    AfterAnOwnOverwrite
+    AfterAnOwnOverwrite,
+    KeptByTheLastRun,
+    KeptAfterTheLastRunsOverwrite,
+    KeptReadAheadFromTheStart
 };
 
 // The store of `count` designs, stored at the first case that lists them and
@@ -158,6 +168,22 @@ void listDesigns(benchmark::State &state, Opening opening)
     }
     Fixture &f = *stored;
     const plenora::DesignStore store;
+    const bool kept = opening == Opening::KeptByTheLastRun || opening == Opening::KeptAfterTheLastRunsOverwrite
+                      || opening == Opening::KeptReadAheadFromTheStart;
+    // The kept listings in a folder of the store's own, gone with it.
+    struct Keeping
+    {
+        explicit Keeping(const QString &folder) { plenora::DesignStore::keepListingsIn(folder); }
+        ~Keeping() { plenora::DesignStore::keepListingsIn(QString()); }
+    };
+    std::optional<Keeping> keeping;
+    if (kept) {
+        keeping.emplace(f.dir.filePath(QStringLiteral("kept-listings")));
+        // The last run's listing, kept.
+        platform::db::DatabasePool::clear();
+        QStringList lines, ids, names;
+        store.F_LoadDesignList(Owner, lines, ids, names);
+    }
     // The store's connection reads the copies made on another connection
     // afresh: a later listing is timed after one listing of its own.
     const bool again = opening == Opening::Again || opening == Opening::AfterAnOwnOverwrite;
@@ -169,12 +195,12 @@ void listDesigns(benchmark::State &state, Opening opening)
     f.calculated = {false, true, true, false, false};
     int saves = 0;
     for (auto _ : state) {
-        if (!again) {
+        if (!again && opening != Opening::KeptAfterTheLastRunsOverwrite) {
             state.PauseTiming();
             platform::db::DatabasePool::clear();
             state.ResumeTiming();
         }
-        if (opening == Opening::AfterAnOwnOverwrite) {
+        if (opening == Opening::AfterAnOwnOverwrite || opening == Opening::KeptAfterTheLastRunsOverwrite) {
             state.PauseTiming();
             f.clock.setNow(QDateTime(QDate(2026, 6, 15), QTime(10, 0, 0)).addSecs(++saves));
             const bool saved = store.F_UpdateDesign(overwritten, Owner, f.record, f.plans, f.calculated);
@@ -183,8 +209,16 @@ void listDesigns(benchmark::State &state, Opening opening)
                 state.SkipWithError("overwrite failed");
                 return;
             }
+            if (opening == Opening::KeptAfterTheLastRunsOverwrite) {
+                // The run ends a moment after its save (its listing kept on
+                // a thread of its own meanwhile), and the next lists.
+                state.PauseTiming();
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                platform::db::DatabasePool::clear();
+                state.ResumeTiming();
+            }
         }
-        if (opening == Opening::ReadAheadFromTheStart) {
+        if (opening == Opening::ReadAheadFromTheStart || opening == Opening::KeptReadAheadFromTheStart) {
             // The start's read ahead, and the coverage screen's own call a
             // second later, as the user opens it from the menu.
             state.PauseTiming();
@@ -192,16 +226,19 @@ void listDesigns(benchmark::State &state, Opening opening)
             std::this_thread::sleep_for(std::chrono::seconds(1));
             state.ResumeTiming();
         }
-        if (opening != Opening::First && opening != Opening::Again && opening != Opening::AfterAnOwnOverwrite)
+        if (opening == Opening::ReadAheadAskedAtOnce || opening == Opening::ReadAheadAskedASecondLater
+            || opening == Opening::ReadAheadFromTheStart || opening == Opening::KeptReadAheadFromTheStart)
             plenora::DesignStore::listAhead(Owner);
-        if (opening == Opening::ReadAheadAskedASecondLater || opening == Opening::ReadAheadFromTheStart) {
+        if (opening == Opening::ReadAheadAskedASecondLater || opening == Opening::ReadAheadFromTheStart
+            || opening == Opening::KeptReadAheadFromTheStart) {
             state.PauseTiming();
             std::this_thread::sleep_for(std::chrono::seconds(1));
             state.ResumeTiming();
         }
         QStringList lines, ids, names;
         if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count
-            || (opening == Opening::AfterAnOwnOverwrite && ids.value(0) != overwritten)) {
+            || ((opening == Opening::AfterAnOwnOverwrite || opening == Opening::KeptAfterTheLastRunsOverwrite)
+                && ids.value(0) != overwritten)) {
             state.SkipWithError("listing failed");
             return;
         }
@@ -231,6 +268,25 @@ BENCHMARK(BM_ListingReadAheadFromTheStart)->Arg(10000)->Arg(100000)->Iterations(
 void BM_ListingAfterAnOwnOverwrite(benchmark::State &state) { listDesigns(state, Opening::AfterAnOwnOverwrite); }
 BENCHMARK(BM_ListingAfterAnOwnOverwrite)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+void BM_FirstListingKeptByTheLastRun(benchmark::State &state) { listDesigns(state, Opening::KeptByTheLastRun); }
+BENCHMARK(BM_FirstListingKeptByTheLastRun)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_FirstListingKeptAfterTheLastRunsOverwrite(benchmark::State &state)
+{
+    listDesigns(state, Opening::KeptAfterTheLastRunsOverwrite);
+}
+BENCHMARK(BM_FirstListingKeptAfterTheLastRunsOverwrite)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ListingKeptReadAheadFromTheStart(benchmark::State &state)
+{
+    listDesigns(state, Opening::KeptReadAheadFromTheStart);
+}
+BENCHMARK(BM_ListingKeptReadAheadFromTheStart)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
 {
     Fixture f;
@@ -250,6 +306,18 @@ void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
     plenora::resetSession();
 }
 BENCHMARK(BM_OverwriteOfADesignWithThreeSetPlans)->Unit(benchmark::kMillisecond);
+
+// The floor beside the listings: the key of one database password derived
+// (PBKDF2-HMAC-SHA1, the cipher's own derivation), the work that scales with
+// the processor's SHA-1 speed as the cipher's page work does.
+void BM_KeyDerivationFloor(benchmark::State &state)
+{
+    static int passwords = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            platform::db::KeyDerivation::hexKey(QStringLiteral("floor password %1").arg(++passwords)));
+}
+BENCHMARK(BM_KeyDerivationFloor)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -71,8 +71,22 @@ public:
     // is started without an application object.
     static void listAheadAfter(int ms, const QString &ownerId);
     // How many listings this process has read from the files, ahead or not
-    // (one handed out again from the kept listing is none).
+    // (one handed out again from the kept listing, or taken from the listing
+    // an earlier run kept, is none).
     static int listingReads();
+
+    // From now on the last listing is also kept from one run to the next, in
+    // `folder` (platform::db::KeptKeys::userFolder() in the programs; empty,
+    // the default, keeps none): a later run, its read ahead or its dialog,
+    // takes it instead of reading the files while both files are as they
+    // were, which triggers in the files themselves tell (a mark drawn anew
+    // by every write of any program, platform/db/WriteMark.h; the files are
+    // made to keep it at their first listing, a write once for each). The
+    // listing holds customers' names: it is sealed with a key derived from
+    // the store's own key, for the user alone (platform/db/SealedFile.h),
+    // and one damaged, of other files or of another owner is not used. The
+    // store's own writes keep it up to date, on a thread of their own.
+    static void keepListingsIn(const QString &folder);
 
     // Whether a design of this save name and owner is stored; no value when
     // the store cannot be read.

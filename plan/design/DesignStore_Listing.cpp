@@ -2,6 +2,7 @@
 #include "plan/design/DesignStoreParts.h"
 
 #include "plan/design/DesignListText.h"
+#include "plan/design/ListingFile.h"
 #include "plan/design/Utf8KeyIndex.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -345,17 +346,49 @@ bool hasMainProductIndex(Database &db)
     return db.openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
 }
 
-// Reads the listing of `ownerId`'s designs from the store's connection into
+// Commits the read transaction a reader began, on every way out.
+struct ReadTransaction
+{
+    Database &db;
+    bool open;
+    explicit ReadTransaction(Database &database)
+        : db(database)
+        , open(!database.inTransaction())
+    {
+        if (open)
+            db.execute(QStringLiteral("BEGIN"));
+    }
+    ~ReadTransaction()
+    {
+        if (open && db.inTransaction()) {
+            try {
+                db.execute(QStringLiteral("COMMIT"));
+            } catch (const std::exception &) {
+                // Nothing was written; the read ends with the connection.
+            }
+        }
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+};
+
+// The write marks of the listing's tables, nothing when they cannot be read.
+std::optional<QByteArray> markOf(Database &db)
+{
+    try {
+        return listingMark(db);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+// Reads the listing of `ownerId`'s designs from the store's files into
 // `listing` (its lines, save names and names; none for no design), marked
 // with what the files held before the read. On a failure `listing` holds
 // the lines read before it.
-void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, KeptListing &listing)
+void readFiles(Database &db, const QString &ownerId, KeptListing &listing)
 {
     ++listingsRead;
-    listing.db = db;
-    listing.ownerId = ownerId;
-    listing.mark = db->contentMark();
-    listing.byMainProduct = hasMainProductIndex(*db);
     const auto add = [&](const design_text::ListLine &line, const DesignOrder &order) {
         listing.lines << design_text::listLine(line);
         listing.ids << line.id;
@@ -378,12 +411,12 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
         return line;
     };
     if (listing.byMainProduct) {
-        listByReads(*db, ownerId, add);
+        listByReads(db, ownerId, add);
         if (listing.order.size() != std::size_t(listing.lines.size()))
             listing.order.clear();
         return;
     }
-    db->forEachRow(SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
+    db.forEachRow(SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
         design_text::ListLine line = designColumns(row, 0);
         line.mainProduct = row.text(7);
         line.haraikomihouhou = row.text(8);
@@ -396,6 +429,52 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
         }
         add(line, DesignOrder{});
     });
+}
+
+// How a listing read from the files is kept for the next run.
+enum class Seal { Here, Later };
+
+// Reads the listing of `ownerId`'s designs from the store's connection into
+// `listing`, marked with what the files held before the read: from the
+// listing kept at `place` by an earlier run while both files' write marks
+// are the ones it was kept under, otherwise from the files (and then kept
+// at `place`, on this thread or after it). The files are first made to keep
+// their marks where they do not yet (a write, once for each file). On a
+// failure `listing` holds the lines read before it.
+void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, KeptListing &listing,
+                 const std::optional<ListingPlace> &place, Seal seal)
+{
+    listing.db = db;
+    listing.ownerId = ownerId;
+    // Files that kept no marks until now (or lost a trigger) are read: what
+    // was kept for them may be of an earlier content.
+    const bool marked = place && markOf(*db);
+    if (place && !marked) {
+        try {
+            keepListingMark(*db);
+        } catch (const std::exception &e) {
+            // Listed as before, and kept by none.
+            failedOperation(lcStore, e, "the listing's write marks cannot be kept:");
+        }
+    }
+    std::optional<QByteArray> mark;
+    {
+        // The marks, the content mark and the listing of one moment.
+        const ReadTransaction read(*db);
+        if (place)
+            mark = markOf(*db);
+        listing.mark = db->contentMark();
+        listing.byMainProduct = hasMainProductIndex(*db);
+        if (marked && mark && unsealListing(*place, *mark, listing))
+            return;
+        readFiles(*db, ownerId, listing);
+    }
+    if (!mark)
+        return;
+    if (seal == Seal::Here)
+        sealListing(*place, listing, *mark);
+    else
+        sealListingLater(*place, listing, *mark);
 }
 
 // The lines of `listing` appended to the dialog's, the save names and names
@@ -502,10 +581,15 @@ void followOwnWrite(const std::shared_ptr<Database> &db, const QString &name, co
                 },
                 &name);
         }
+        const std::optional<ListingPlace> place = kept.ownerId == ownerId ? listingPlaceOf(ownerId) : std::nullopt;
+        const std::optional<QByteArray> keptMark = place ? markOf(*db) : std::nullopt;
         const QByteArray mark = db->contentMark();
         if (db->othersMark() != before.othersMark)
             throw std::runtime_error("changed by another connection meanwhile");
         kept.mark = mark;
+        // The next run lists what this one does now.
+        if (keptMark)
+            sealListingLater(*place, kept, *keptMark);
     } catch (const std::exception &) {
         kept = KeptListing{};
     }
@@ -524,7 +608,7 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         KeptListing &kept = keptListing();
         if (!isCurrent(kept, db, ownerId)) {
             kept = KeptListing{};
-            readListing(db, ownerId, read);
+            readListing(db, ownerId, read, listingPlaceOf(ownerId), Seal::Later);
             kept = std::move(read);
         }
         handOut(kept, lines, strIdList, strHihoNameList);
@@ -553,11 +637,12 @@ void DesignStore::listAhead(const QString &ownerId)
         const auto setPlans = system.databaseFile(QStringLiteral("InsuranceSetPlan"), QStringLiteral(" "));
         if (!plan || !setPlans)
             return;
+        const std::optional<ListingPlace> place = listingPlaceOf(ownerId);
         auto listing = std::make_shared<std::promise<KeptListing>>();
         std::shared_future<KeptListing> ahead = listing->get_future().share();
         // The kept listing goes along (its lines shared, not copied): when the
         // files still hold it, it is handed back as it is.
-        const auto readAhead = [listing, ownerId, setPlans = *setPlans,
+        const auto readAhead = [listing, ownerId, place, setPlans = *setPlans,
                                 known = keptListing()](const std::shared_ptr<Database> &db) {
             try {
                 // A file attached again starts its data version anew.
@@ -571,7 +656,7 @@ void DesignStore::listAhead(const QString &ownerId)
                     return;
                 }
                 KeptListing read;
-                readListing(db, ownerId, read);
+                readListing(db, ownerId, read, place, Seal::Here);
                 listing->set_value(std::move(read));
             } catch (...) {
                 listing->set_exception(std::current_exception());

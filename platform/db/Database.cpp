@@ -729,6 +729,17 @@ bool Database::fileHasMoved(const QString &alias) const
     return rc != SQLITE_OK || moved != 0;
 }
 
+void Database::stopWhen(const std::atomic<bool> *stop)
+{
+    // The engine asks every thousand steps of its machine; a true answer ends
+    // the statement with SQLITE_INTERRUPT.
+    const auto asked = [](void *flag) -> int {
+        return static_cast<const std::atomic<bool> *>(flag)->load(std::memory_order_relaxed) ? 1 : 0;
+    };
+    sqlite3_progress_handler(handle(), stop ? 1000 : 0, stop ? +asked : nullptr,
+                             const_cast<void *>(static_cast<const void *>(stop)));
+}
+
 const QString &Database::path() const { return m_path; }
 
 bool Database::isOpen() const { return m_connection != nullptr; }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -163,6 +164,13 @@ public:
     // alias: the same for the file attached under it (true when none is).
     bool fileHasMoved() const;
     bool fileHasMoved(const QString &alias) const;
+
+    // From now on every statement of this connection fails (DbError(Sql),
+    // "interrupted") as soon as `stop` is true, also one that is
+    // running when another thread sets it and every one started later; null
+    // lets statements run again. `stop` must outlive its use here: a long
+    // read on a thread of its own is so ended when its program quits.
+    void stopWhen(const std::atomic<bool> *stop);
 
     const QString &path() const;
     bool isOpen() const;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <list>
@@ -49,28 +50,49 @@ struct Ahead
     std::shared_future<std::shared_ptr<Database>> db;
 };
 
+// A run on a thread of its own, with the flag that ends its statements.
+struct Run
+{
+    std::future<void> done;
+    std::shared_ptr<std::atomic<bool>> stop;
+};
+
 // What this thread asked to be opened ahead, and the runs that open them.
-// The runs are waited for when the thread ends (their futures' destructors),
-// so none outlives the connections' owner.
+// The runs are waited for when the thread ends, so none outlives the
+// connections' owner; a work on a lent connection (workAhead) is stopped
+// first, so that a program that quits while a long read ahead runs waits
+// only for its statement to end, not for the rest of the read.
 struct AheadOpens
 {
     std::list<Ahead> pending;
-    std::vector<std::future<void>> runs;
+    std::vector<Run> runs;
 
-    // Runs `run` on a thread of its own, forgetting the runs that ended.
-    template <class Run>
-    void start(Run run)
+    AheadOpens() = default;
+    AheadOpens(const AheadOpens &) = delete;
+    AheadOpens &operator=(const AheadOpens &) = delete;
+    ~AheadOpens()
     {
-        std::erase_if(runs, [](const std::future<void> &r) {
-            return r.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        runs.push_back(std::async(std::launch::async, std::move(run)));
+        for (Run &run : runs) {
+            if (run.stop)
+                run.stop->store(true);
+        }
+        // (The futures' destructors wait for the runs.)
+    }
+
+    // Runs `run` on a thread of its own, forgetting the runs that ended;
+    // `stop` is the flag that stops its statements when the thread ends.
+    template <class Work>
+    void start(Work run, std::shared_ptr<std::atomic<bool>> stop = {})
+    {
+        std::erase_if(
+            runs, [](const Run &r) { return r.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+        runs.push_back(Run{std::async(std::launch::async, std::move(run)), std::move(stop)});
     }
 
     void clear()
     {
-        for (std::future<void> &run : runs)
-            run.wait();
+        for (Run &run : runs)
+            run.done.wait();
         runs.clear();
         pending.clear();
     }
@@ -216,16 +238,23 @@ bool DatabasePool::workAhead(const QString &path, const QString &password,
     }
     std::promise<std::shared_ptr<Database>> done;
     ahead.pending.push_back(Ahead{absolute, digest, done.get_future().share()});
-    ahead.start([path, password, lent = std::move(lent), work = std::move(work), done = std::move(done)]() mutable {
-        try {
-            std::shared_ptr<Database> db =
-                lent ? std::move(lent) : std::make_shared<Database>(Database::open(path, password));
-            work(db);
-            done.set_value(std::move(db));
-        } catch (...) {
-            done.set_exception(std::current_exception());
-        }
-    });
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    ahead.start(
+        [path, password, stop, lent = std::move(lent), work = std::move(work), done = std::move(done)]() mutable {
+            std::shared_ptr<Database> db;
+            try {
+                db = lent ? std::move(lent) : std::make_shared<Database>(Database::open(path, password));
+                db->stopWhen(stop.get());
+                work(db);
+                db->stopWhen(nullptr);
+                done.set_value(std::move(db));
+            } catch (...) {
+                if (db && db->isOpen())
+                    db->stopWhen(nullptr);
+                done.set_exception(std::current_exception());
+            }
+        },
+        stop);
     return true;
 }
 

@@ -66,7 +66,11 @@ public:
     // cannot be opened, or a work that throws, is forgotten: the connection
     // is dropped and open() opens the file itself. Nothing is lent (false)
     // when the kept connection is held by a caller or in a transaction, or
-    // when the path is being opened ahead or lent already.
+    // when the path is being opened ahead or lent already. A work still
+    // running when this thread ends (the program quits) is stopped: every
+    // statement on the lent connection fails from then on (Database::stopWhen),
+    // so the thread's end waits for the statement under way only, not for
+    // the rest of the work.
     static bool workAhead(const QString &path, const QString &password,
                           std::function<void(const std::shared_ptr<Database> &)> work);
 

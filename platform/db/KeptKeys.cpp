@@ -1,5 +1,7 @@
 #include "platform/db/KeptKeys.h"
 
+#include "platform/db/PrivateFolder.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -32,41 +34,6 @@ QByteArray checkOf(const QByteArray &name, const QByteArray &hexKey)
     return QCryptographicHash::hash(name + ' ' + hexKey, QCryptographicHash::Sha256).toHex().left(CheckLength);
 }
 
-// A folder or file of this user's alone: owned by the effective user, and,
-// for the folder, writable by nobody else; for the file, no rights for
-// anybody else at all.
-bool isPrivate(int fd, bool folder)
-{
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())
-        return false;
-    if (folder)
-        return S_ISDIR(st.st_mode) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-    return S_ISREG(st.st_mode) && (st.st_mode & 077) == 0;
-}
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 } // namespace
 
 KeptKeys::KeptKeys(const QString &folder)
@@ -86,26 +53,7 @@ QString KeptKeys::userFolder()
     return cache + QStringLiteral("/plenora");
 }
 
-int KeptKeys::openFolder(bool create) const
-{
-    if (m_folder.isEmpty() || !QDir::isAbsolutePath(m_folder))
-        return -1;
-    const QByteArray path = QFile::encodeName(m_folder);
-    if (create) {
-        const qsizetype slash = path.lastIndexOf('/');
-        if (slash > 0)
-            ::mkdir(path.left(slash).constData(), 0700);
-        ::mkdir(path.constData(), 0700);
-    }
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (!isPrivate(fd, true)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
+int KeptKeys::openFolder(bool create) const { return openPrivateFolder(m_folder, create); }
 
 void KeptKeys::load()
 {
@@ -114,7 +62,7 @@ void KeptKeys::load()
     if (folder.get() < 0)
         return;
     const Descriptor file(::openat(folder.get(), FileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (file.get() < 0 || !isPrivate(file.get(), false))
+    if (file.get() < 0 || !isPrivateFile(file.get()))
         return;
     QByteArray bytes;
     char buffer[8192];
@@ -161,7 +109,7 @@ void KeptKeys::keep(const QByteArray &name, const QByteArray &hexKey)
     if (folder.get() < 0)
         return;
     const Descriptor file(::openat(folder.get(), FileName, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (file.get() < 0 || !isPrivate(file.get(), false))
+    if (file.get() < 0 || !isPrivateFile(file.get()))
         return;
     struct stat st
     {

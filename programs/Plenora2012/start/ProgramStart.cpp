@@ -21,6 +21,7 @@
 #include "applications/itp/frmMousikomi_ITP.h"
 #include "applications/frame/ApplicationRegistration.h"
 
+#include "platform/db/KeptKeys.h"
 #include "platform/excel/PrintFolder.h"
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/WorkbookKeys.h"
@@ -78,6 +79,9 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     // or coverage screen opens), so that the storage dialog lists them at
     // once: a listing of many designs takes longer to read than a user may
     // take from the coverage screen's opening to the dialog.
+    // The listing of the last run is kept for the next, for the user alone,
+    // beside the kept database keys.
+    plenora::DesignStore::keepListingsIn(platform::db::KeptKeys::userFolder());
     plenora::DesignStore::listAheadAfter(ListAheadAfterMs, plenora::design_text::F_GetUserId());
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -804,6 +805,165 @@ TEST_F(Store, unavailableStoreFailsAndOnlyTheListingShowsItsBox)
     EXPECT_EQ(boxes.last().icon, platform::ui::MsgIcon::Critical);
     // The existence test alone opens InsurancePlan only.
     EXPECT_EQ(store.existsDesign(QStringLiteral("a"), Owner), std::optional<bool>(false));
+}
+
+// The listing kept by an earlier run: a later run lists it without reading
+// the files while no program wrote them (its read ahead too), and reads the
+// files again after any write of another connection to a table it shows, when
+// the kept file is damaged or another owner's, when the store was put back
+// from a copy, or when a trigger of the files' marks is gone. The store's own
+// writes keep it current. Listing from it writes nothing.
+TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
+{
+    QTemporaryDir kept;
+    ASSERT_TRUE(kept.isValid());
+    const QString folder = kept.filePath(QStringLiteral("plenora"));
+    struct KeepingOff
+    {
+        ~KeepingOff() { DesignStore::keepListingsIn(QString()); }
+    } off;
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(
+        store.F_InsertDesign(QStringLiteral("二"), Owner, record, setPlans, {false, true, false, false, false}));
+    const auto list = [this](const QString &owner = Owner) {
+        QStringList lines, ids, names;
+        EXPECT_TRUE(store.F_LoadDesignList(owner, lines, ids, names));
+        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
+    };
+    // A new run: a new connection, no listing of this run.
+    const auto newRun = [] { platform::db::DatabasePool::clear(); };
+    // What a run that keeps no listing reads from the files.
+    const auto fromTheFiles = [&] {
+        DesignStore::keepListingsIn(QString());
+        newRun();
+        const QStringList read = list();
+        DesignStore::keepListingsIn(folder);
+        newRun();
+        return read;
+    };
+    const QString planFile = plenora::session().folders.g_SystemDir + QStringLiteral("/InsurancePlan.mdb");
+    const auto bytesOf = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    DesignStore::keepListingsIn(folder);
+    int reads = DesignStore::listingReads();
+    const QStringList first = list();
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_EQ(first, fromTheFiles());
+    const QStringList keptFiles = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(keptFiles.size(), 1);
+    const QString keptFile = folder + u'/' + keptFiles[0];
+    EXPECT_FALSE(bytesOf(keptFile).contains(QStringLiteral("山ｘ花ｘ").toUtf8()));
+
+    // Unchanged: listed from the kept file, the dialog's and a read ahead.
+    const QByteArray planBytes = bytesOf(planFile);
+    reads = DesignStore::listingReads();
+    newRun();
+    EXPECT_EQ(list(), first);
+    newRun();
+    DesignStore::listAhead(Owner);
+    EXPECT_EQ(list(), first);
+    EXPECT_EQ(DesignStore::listingReads(), reads);
+    EXPECT_EQ(bytesOf(planFile), planBytes);
+
+    const QString backup = m_dir.filePath(QStringLiteral("InsurancePlan.copy"));
+    ASSERT_TRUE(QFile::copy(planFile, backup));
+    const auto otherConnection = [](const QString &category, const QString &sql) {
+        return [category, sql] { open(category).execute(sql); };
+    };
+    struct Case
+    {
+        const char *what;
+        std::function<void()> meanwhile;
+    };
+    const std::vector<Case> cases = {
+        {"a name changed by another program",
+         otherConnection(QStringLiteral("InsurancePlan"),
+                         QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = '一'"))},
+        {"a main product changed by another program",
+         otherConnection(
+             QStringLiteral("InsurancePlan"),
+             QStringLiteral("UPDATE T_HokenInfoDetail SET HOKENKIND = '他' WHERE ID = '二' AND IDXNO = 0"))},
+        {"a set plan's total changed by another program",
+         otherConnection(QStringLiteral("InsuranceSetPlan"),
+                         QStringLiteral("UPDATE T_HokenInfoSetPlanBase SET HOKENTOT = '9,000' WHERE ID = '一'"))},
+        {"a design deleted by another program",
+         otherConnection(QStringLiteral("InsurancePlan"),
+                         QStringLiteral("DELETE FROM T_HokenInfoBase WHERE ID = '二'"))},
+        {"the store put back from a copy",
+         [&] {
+             ASSERT_TRUE(QFile::remove(planFile));
+             ASSERT_TRUE(QFile::copy(backup, planFile));
+         }},
+        {"a trigger of the marks dropped, then a name changed",
+         [&] {
+             platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+             plan.executeScript(QStringLiteral("DROP TRIGGER plenora_write_mark_T_HokenInfoBase_update;"));
+             plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'd' WHERE ID = '一'"));
+         }},
+        {"the kept file damaged",
+         [&] {
+             QByteArray bytes = bytesOf(keptFile);
+             ASSERT_GT(bytes.size(), 100);
+             bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 1);
+             QFile file(keptFile);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             file.write(bytes);
+         }},
+        {"the kept file another owner's",
+         [&] {
+             list(Other);
+             // (Listed again from what it kept, once that is written.)
+             newRun();
+             list(Other);
+             QStringList files = QDir(folder).entryList(QDir::Files);
+             files.removeAll(keptFiles[0]);
+             ASSERT_EQ(files.size(), 1);
+             ASSERT_TRUE(QFile::remove(keptFile));
+             ASSERT_TRUE(QFile::copy(folder + u'/' + files[0], keptFile));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        newRun();
+        list();
+        newRun();
+        c.meanwhile();
+        newRun();
+        reads = DesignStore::listingReads();
+        const QStringList listed = list();
+        EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+        EXPECT_EQ(listed, fromTheFiles());
+    }
+
+    // The store's own writes: the next run lists from the kept file what the
+    // files hold.
+    const std::vector<std::pair<const char *, std::function<bool()>>> writes = {
+        {"insert", [&] { return store.F_InsertDesign(QStringLiteral("三"), Owner, record, setPlans, calculated); }},
+        {"overwrite",
+         [&] {
+             clock.setNow(clock.now().addSecs(60));
+             record.setHihokenshaName(QStringLiteral("別人"));
+             return store.F_UpdateDesign(QStringLiteral("一"), Owner, record, setPlans, calculated);
+         }},
+        {"delete", [&] { return store.F_DeleteDesign(QStringLiteral("三"), Owner); }},
+    };
+    for (const auto &[what, write] : writes) {
+        SCOPED_TRACE(what);
+        newRun();
+        list();
+        ASSERT_TRUE(write());
+        const QStringList followed = list();
+        newRun();
+        reads = DesignStore::listingReads();
+        EXPECT_EQ(list(), followed);
+        EXPECT_EQ(DesignStore::listingReads(), reads);
+        EXPECT_EQ(followed, fromTheFiles());
+    }
+    EXPECT_EQ(boxes.count(), 0u);
 }
 
 // The demo installation's saved designs, as the store lists and opens them.

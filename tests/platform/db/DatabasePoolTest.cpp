@@ -253,4 +253,33 @@ TEST_F(DatabasePoolTest, aConnectionLentToAWorkAheadComesBackToItsThread)
     EXPECT_EQ(DatabasePool::size(), 3);
 }
 
+// A program that quits while a work ahead still reads waits only for the
+// statement under way: the thread that lent the connection ends, and the
+// work's statements fail from then on instead of running to their end.
+TEST_F(DatabasePoolTest, aWorkAheadStillRunningWhenItsThreadEndsIsStopped)
+{
+    const QString a = make(QStringLiteral("a.mdb"), QStringLiteral("one"));
+    std::atomic<bool> reading{false};
+    std::atomic<int> ended{0}; // 1: read to its end, 2: stopped
+    std::thread program([&] {
+        DatabasePool::open(a, Password);
+        ASSERT_TRUE(DatabasePool::workAhead(a, Password, [&](const std::shared_ptr<Database> &db) {
+            reading = true;
+            try {
+                // Minutes of counting, were it not stopped.
+                db->openRecordset(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                 "WHERE i < 300000000) SELECT count(*) FROM n"));
+                ended = 1;
+            } catch (const DbError &) {
+                ended = 2;
+                throw;
+            }
+        }));
+        while (!reading)
+            std::this_thread::yield();
+    });
+    program.join();
+    EXPECT_EQ(ended.load(), 2);
+}
+
 } // namespace

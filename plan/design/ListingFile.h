@@ -1,0 +1,62 @@
+#pragma once
+
+// The saved-design listing kept from one run to the next (internal to the
+// design store): the lines of the last listing of an owner's designs, sealed
+// in a file of the user's own (platform/db/SealedFile.h) together with the
+// write marks both store files had when it was read (platform/db/WriteMark.h).
+// A later run lists from it while the files' marks are still those: no page
+// of the files is read for it. A file whose marks differ, that is damaged,
+// sealed for another store or owner, or that the folder does not hold is
+// not used, and the listing is read from the files as before.
+
+#include "plan/design/DesignStoreParts.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace plenora::design_store {
+
+// Where the listing of one store and owner is kept: a file of the folder
+// set by DesignStore::keepListingsIn, under a name of the store's path and
+// the owner, sealed with a key derived from the store's own key.
+struct ListingPlace
+{
+    QString folder;
+    QString name;
+    QByteArray key;
+    QString storePath;
+    QString ownerId;
+};
+
+// The place of the listing of `ownerId` in the store at `storePath` opened
+// with `password`, or nothing when listings are not kept (no folder set, or
+// a store without a key). Throws DbError when the key cannot be had.
+std::optional<ListingPlace> listingPlace(const QString &storePath, const QString &password, const QString &ownerId);
+
+// The place of the listing of `ownerId` in this installation's store;
+// nothing also when the store's file or key cannot be had.
+std::optional<ListingPlace> listingPlaceOf(const QString &ownerId);
+
+// The write marks of the tables the listing reads, of both files of the
+// store's connection, or nothing when either file keeps none. Throws DbError.
+std::optional<QByteArray> listingMark(Database &db);
+
+// Makes both files keep the write marks of the tables the listing reads
+// (each in one transaction). Throws DbError.
+void keepListingMark(Database &db);
+
+// `listing`, read under `mark`, sealed at `place`; false when nothing was kept.
+bool sealListing(const ListingPlace &place, const KeptListing &listing, const QByteArray &mark);
+
+// The same on a thread of its own, after the one this thread started before
+// (waited for first, and by the thread's end): a listing of the user's
+// thread is kept without making the user wait for it.
+void sealListingLater(const ListingPlace &place, const KeptListing &listing, const QByteArray &mark);
+
+// The lines, save names, names and order kept at `place` under `mark`, into
+// `listing` (nothing else of it is set), or false, leaving `listing` as it was.
+bool unsealListing(const ListingPlace &place, const QByteArray &mark, KeptListing &listing);
+
+} // namespace plenora::design_store

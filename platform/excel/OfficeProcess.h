@@ -34,8 +34,8 @@ namespace platform::excel {
 
 struct OfficeLaunch
 {
-    QString program;        // an absolute path
-    QStringList arguments;  // after the program's name
+    QString program;         // an absolute path
+    QStringList arguments;   // after the program's name
     QStringList environment; // "NAME=value"; empty: the program's own
     // The folder the process starts in (as the program sees it); empty: "/".
     QString workingFolder;
@@ -50,9 +50,9 @@ struct OfficeLaunch
 
 struct LaunchedOffice
 {
-    pid_t pid = 0;          // the process, which leads a process group of its own; 0: not started
+    pid_t pid = 0;           // the process, which leads a process group of its own; 0: not started
     bool privateTmp = false; // whether it runs with the /tmp of its own
-    int error = 0;          // errno when it could not start
+    int error = 0;           // errno when it could not start
 };
 
 // Starts the process as the leader of a new process group, its signals as a

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include <cerrno>
 #include <csignal>
@@ -76,11 +77,32 @@ QString underOutside(const QString &text, const QString &root)
     return {};
 }
 
+// `path` (absolute) by its real place, put under the outside folder when that
+// is in the shared /tmp; null when it is not.
+QString pathInside(const QString &path)
+{
+    const QFileInfo info(path);
+    QString real = info.canonicalFilePath();
+    if (real.isEmpty()) {
+        // Not there yet (the PDF to come): its folder's real path.
+        const QString folder = info.absoluteDir().canonicalPath();
+        real = folder.isEmpty() ? QDir::cleanPath(path) : QDir(folder).filePath(info.fileName());
+    }
+    return underOutside(real, sharedTmp());
+}
+
+// An argument or a value of the environment as a process with the private
+// /tmp needs it: a path or a file URL of a place in the shared /tmp leads
+// there by the outside folder; anything else is left as it is.
 QString translatedText(const QString &text)
 {
-    for (const QString &root : {QStringLiteral("/tmp"), sharedTmp()}) {
-        if (const QString inside = underOutside(text, root); !inside.isNull())
-            return inside;
+    if (text.startsWith(u'/')) {
+        const QString inside = pathInside(text);
+        return inside.isNull() ? text : inside;
+    }
+    if (text.startsWith(QLatin1String("file:///"))) {
+        const QString inside = pathInside(QUrl(text).toLocalFile());
+        return inside.isNull() ? text : QUrl::fromLocalFile(inside).toString(QUrl::FullyEncoded);
     }
     return text;
 }
@@ -307,19 +329,7 @@ LaunchedOffice launchOffice(const OfficeLaunch &launch)
     return {plain.pid, false, plain.error};
 }
 
-QString insideOffice(const QString &path)
-{
-    if (path.isEmpty())
-        return path;
-    const QFileInfo info(path);
-    QString real = info.canonicalFilePath();
-    if (real.isEmpty()) {
-        // Not there yet (the PDF to come): its folder's real path.
-        const QString folder = info.absoluteDir().canonicalPath();
-        real = folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
-    }
-    return translatedText(real);
-}
+QString insideOffice(const QString &path) { return translatedText(path); }
 
 QString launchedOfficePipePath(const LaunchedOffice &launched, const QString &privateTmp, const QString &name)
 {

@@ -60,7 +60,8 @@ struct LaunchedOffice
 LaunchedOffice launchOffice(const OfficeLaunch &launch);
 
 // The path by which a process started with a /tmp of its own reaches `path`
-// (a path of the program's): unchanged unless it lies under the shared /tmp.
+// (an absolute path of the program's, or a file URL): unchanged unless it
+// lies, links followed, in the shared /tmp.
 QString insideOffice(const QString &path);
 
 // Where the socket of LibreOffice's pipe `name` lies for a LibreOffice started

@@ -511,7 +511,8 @@ public:
 // elsewhere: a stand-in writes the names it sees in /tmp into the PDF it makes
 // where its arguments say. With a /tmp of its own it sees nothing of the
 // shared one's (a file the test put there), and still reaches the print
-// folder; refused, it runs as before, and the log says so once.
+// folder and its seeded profile; refused, it runs as before, and the log says
+// so once.
 TEST_F(Service, thePlainCommandRunsWithATmpOfItsOwnOrAsBeforeWhereTheKernelRefusesOne)
 {
     QTemporaryDir tools;
@@ -519,8 +520,11 @@ TEST_F(Service, thePlainCommandRunsWithATmpOfItsOwnOrAsBeforeWhereTheKernelRefus
     {
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nout=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
-                "name=$(basename \"$last\" .xlsx)\n{ printf '%%PDF-1.4\\n'; ls -A /tmp; } > \"$out/$name.pdf\"\n");
+        f.write(
+            "#!/bin/sh\nout=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
+            "name=$(basename \"$last\" .xlsx)\nprofile=${UserInstallation#file://}\n"
+            "{ printf '%%PDF-1.4\\n'; ls -A /tmp; [ -f \"$profile/user/registrymodifications.xcu\" ] && echo SEEDED; } "
+            "> \"$out/$name.pdf\"\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -559,6 +563,7 @@ TEST_F(Service, thePlainCommandRunsWithATmpOfItsOwnOrAsBeforeWhereTheKernelRefus
             EXPECT_TRUE(pdf.startsWith("%PDF"));
             EXPECT_EQ(pdf.contains(markerName), !privateTmp) << pdf.constData();
             EXPECT_EQ(pdf.contains(".outside-tmp"), privateTmp) << pdf.constData();
+            EXPECT_TRUE(pdf.contains("SEEDED")) << "it found its seeded profile";
         }
         EXPECT_EQ(logged.filter(QStringLiteral("no /tmp of its own")).size(), privateTmp ? 0 : 1)
             << qPrintable(logged.join(u'\n'));

@@ -36,6 +36,15 @@ def group_pipes(group):
     return names
 
 
+def own_entry(path):
+    """Whether `path` is there and this account's (another account's listener
+    under the name, as a test of a second account binds, is not the server's)."""
+    try:
+        return os.lstat(path).st_uid == os.getuid()
+    except OSError:
+        return False
+
+
 def main():
     if shutil.which('soffice') is None or subprocess.run(['/usr/bin/python3', '-c', 'import uno'],
                                                          stderr=subprocess.DEVNULL).returncode != 0:
@@ -59,7 +68,7 @@ def main():
             failures.append('no LibreOffice of the server found')
         for name in pipes:
             socket_name = 'OSL_PIPE_%d_%s' % (os.getuid(), name)
-            if os.path.lexists(os.path.join('/tmp', socket_name)):
+            if own_entry(os.path.join('/tmp', socket_name)):
                 failures.append('its pipe %s is in /tmp' % name)
             private = os.path.join(root, 'tmp', socket_name)
             if not os.path.exists(private) or not stat.S_ISSOCK(os.lstat(private).st_mode):

@@ -277,7 +277,11 @@ Attempt attempt(const Prepared &p)
     sigset_t previous;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &previous);
-    const pid_t pid = ::fork();
+    // vfork: the child borrows the program's memory until its exec (a fork
+    // would mark every page of the program copy-on-write, whose faults the
+    // program then pays after the exec); it only reads what was prepared and
+    // makes system calls.
+    const pid_t pid = ::vfork();
     if (pid == 0) {
         ::close(report[0]);
         child(p, report[1]);

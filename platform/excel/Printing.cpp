@@ -4,8 +4,10 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/OfficePipes.h"
+#include "platform/excel/OfficeProcess.h"
 #include "platform/excel/OfficeProfile.h"
 #include "platform/excel/PrintFolder.h"
+#include "platform/excel/ServiceSlot.h"
 #include "platform/excel/SpreadsheetProgram.h"
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/Workbook.h"
@@ -21,13 +23,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <limits>
 #include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform::excel {
@@ -93,11 +100,32 @@ void writePrivateFile(const QString &path, const QByteArray &bytes)
 
 // Ends the spreadsheet application with every process it started: it runs in
 // a process group of its own, whose number is its process id.
-void endProcessGroup(QProcess &process, qint64 group)
+void endProcessGroup(pid_t group)
 {
-    if (group > 0)
-        ::kill(pid_t(-group), SIGKILL);
-    process.waitForFinished(5000);
+    ::kill(-group, SIGKILL);
+    while (::waitpid(group, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Waits up to `ms` for the process to end; its status when it ended.
+std::optional<int> waitForEnd(pid_t pid, int pidFd, int ms)
+{
+    if (pidFd >= 0) {
+        pollfd p{pidFd, POLLIN, 0};
+        ::poll(&p, 1, ms);
+    } else {
+        ::usleep(useconds_t(ms) * 1000);
+    }
+    int status = 0;
+    pid_t done = 0;
+    do
+        done = ::waitpid(pid, &status, WNOHANG);
+    while (done < 0 && errno == EINTR);
+    if (done == pid)
+        return status;
+    if (done < 0)
+        return -1; // not ours to wait for any more: as a failed run
+    return std::nullopt;
 }
 
 ExcelError timedOut(int timeoutMs)
@@ -137,48 +165,78 @@ void renderWithCommand(const QString &program, const QString &workbook, const QS
     const QString profile = QDir(secret).filePath(QStringLiteral("profile"));
     const QString tmp = QDir(folder).filePath(QStringLiteral("tmp"));
     seedOfficeProfile(profile, program);
-    QDir().mkpath(tmp);
+    // LibreOffice's temporary folder, which is also its /tmp where it gets one of its own.
+    if (!ensurePrivateFolder(tmp))
+        throw ExcelError(ExcelErrorCode::PrintFailed, QStringLiteral("no temporary folder in the print folder"),
+                         print::fileWriteFailure(tmp + QStringLiteral("/x"), 1));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), tmp);
     environment.insert(QStringLiteral("UserInstallation"), officeProfileUrl(profile));
-    // A LibreOffice that was ended leaves its pipe behind: removed with the run.
+    // What it says goes to a file of the print folder, read when it fails.
+    const QString log = QDir(folder).filePath(QStringLiteral("soffice.log"));
+    const int output = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+
+    OfficeLaunch launch;
+    launch.program = QFileInfo(program).absoluteFilePath();
+    launch.arguments = {QStringLiteral("--headless"),
+                        QStringLiteral("--norestore"),
+                        QStringLiteral("--convert-to"),
+                        QStringLiteral("pdf"),
+                        QStringLiteral("--outdir"),
+                        folder,
+                        workbook};
+    launch.environment = environment.toStringList();
+    launch.workingFolder = folder;
+    launch.privateTmp = tmp;
+    launch.output = output;
+    launch.errors = output;
+    const LaunchedOffice launched = launchOffice(launch);
+    if (output >= 0)
+        ::close(output);
+    if (launched.pid == 0)
+        throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
+    const pid_t group = launched.pid;
+    // A LibreOffice that was ended leaves its pipe behind: removed with the run
+    // (in a /tmp of its own, it goes with the print folder).
     const struct RemovePipe
     {
         QString path;
         ~RemovePipe() { removeDeadPipe(path); }
-    } pipe{officePipePath(singleInstancePipeName(officeProfileUrl(profile)))};
-
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setWorkingDirectory(folder);
-    process.setProcessEnvironment(environment);
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    process.start(program, {QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                            QStringLiteral("pdf"), QStringLiteral("--outdir"), folder, workbook});
-    if (!process.waitForStarted())
-        throw ExcelError(ExcelErrorCode::ApplicationMissing, program, print::OutputFailure::SpreadsheetMissing);
-    const qint64 group = process.processId();
+    } pipe{launched.privateTmp ? QString() : officePipePath(singleInstancePipeName(officeProfileUrl(profile)))};
+    const int pidFd = int(::syscall(SYS_pidfd_open, group, 0));
+    const struct ClosePidFd
+    {
+        int fd;
+        ~ClosePidFd()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } pidFdGuard{pidFd};
 
     QElapsedTimer clock;
     clock.start();
-    while (!process.waitForFinished(kSliceMs) && process.state() != QProcess::NotRunning) {
+    std::optional<int> status;
+    while (!(status = waitForEnd(group, pidFd, kSliceMs))) {
         if (clock.elapsed() >= timeoutMs) {
-            endProcessGroup(process, group);
+            endProcessGroup(group);
             throw timedOut(timeoutMs);
         }
         if (!wait.pass(kSliceMs)) {
-            endProcessGroup(process, group);
+            endProcessGroup(group);
             throw cancelled();
         }
     }
     const QString pdf = QDir(folder).filePath(QFileInfo(workbook).completeBaseName() + QStringLiteral(".pdf"));
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || !QFileInfo(pdf).isFile()) {
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0 || !QFileInfo(pdf).isFile()) {
         // What it left running (a document recovery, a crash reporter) goes with it.
-        endProcessGroup(process, group);
+        ::kill(-group, SIGKILL);
+        QFile said(log);
+        said.open(QIODevice::ReadOnly);
         throw ExcelError(ExcelErrorCode::PrintFailed,
                          QStringLiteral("the spreadsheet application rendered no PDF (exit %1): %2")
-                             .arg(process.exitCode())
-                             .arg(QString::fromLocal8Bit(process.readAll().left(400)).trimmed()),
+                             .arg(WIFEXITED(*status) ? WEXITSTATUS(*status) : -1)
+                             .arg(QString::fromLocal8Bit(said.read(400)).trimmed()),
                          print::OutputFailure::SpreadsheetFailed);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/excel/SpreadsheetService.h"
 
 #include "platform/excel/OfficePipes.h"
+#include "platform/excel/OfficeProcess.h"
 #include "platform/excel/OfficeProfile.h"
 #include "platform/excel/PrintFolder.h"
 #include "platform/excel/ServiceSlot.h"
@@ -29,13 +30,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace platform::excel {
 
@@ -131,11 +129,15 @@ struct Service
     bool deferred = false; // ended for a print of the plain command, started again after it
     QByteArray input;
     SlotRecord record;
-    QElapsedTimer started; // since the helper's spawn
+    QElapsedTimer started;   // since the helper's spawn
+    bool privateTmp = false; // the helper and LibreOffice run with a /tmp of their own
     QPointer<QSocketNotifier> notifier;
     int generation = 0;
 
     bool spawned() const { return group > 0; }
+
+    // A path of the program's as the helper and LibreOffice reach it.
+    QString seen(const QString &path) const { return privateTmp ? insideOffice(path) : path; }
 
     bool takeSlot()
     {
@@ -190,59 +192,44 @@ struct Service
         int pair[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
             return false;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pair[1], 0);
-        posix_spawn_file_actions_adddup2(&actions, pair[1], 1);
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        // The helper leads a group of its own, which LibreOffice joins; the
-        // signals start as they would from a shell.
-        sigset_t none;
-        sigemptyset(&none);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (const int s : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGCHLD})
-            sigaddset(&defaults, s);
-        posix_spawnattr_setpgroup(&attributes, 0);
-        posix_spawnattr_setsigmask(&attributes, &none);
-        posix_spawnattr_setsigdefault(&attributes, &defaults);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        // Nothing but the script is on its command line: what it runs comes on its input.
-        const QByteArray program = QFile::encodeName(py);
-        QList<QByteArray> args{program, QByteArrayLiteral("-I"), QFile::encodeName(script)};
-        std::vector<char *> argv;
-        for (QByteArray &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        const int spawnedNow = ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attributes);
+        // Nothing but the script is on its command line: what it runs comes on
+        // its input. It leads a group of its own, which LibreOffice joins, with
+        // a /tmp of its own (the slot's tmp/), where LibreOffice's pipes go.
+        OfficeLaunch launch;
+        launch.program = py;
+        launch.arguments = {QStringLiteral("-I"), script};
+        launch.privateTmp = tmp;
+        launch.input = pair[1];
+        launch.output = pair[1];
+        const LaunchedOffice launched = launchOffice(launch);
         ::close(pair[1]);
-        if (spawnedNow != 0) {
+        if (launched.pid == 0) {
             ::close(pair[0]);
             return false;
         }
+        const pid_t pid = launched.pid;
+        privateTmp = launched.privateTmp;
         socket = pair[0];
         group = pid;
         started.start();
         ++generation;
 
+        // The helper and LibreOffice see the program's paths under /tmp where the private /tmp puts them.
         const QString pipe = randomPipeName();
         record = {};
         record.helper = recordedProcess(pid);
         if (record.helper.pid == 0)
             record.helper.pid = pid;
         for (const QString &path :
-             {officePipePath(pipe), officePipePath(singleInstancePipeName(officeProfileUrl(profile)))})
+             {launchedOfficePipePath(launched, tmp, pipe),
+              launchedOfficePipePath(launched, tmp, singleInstancePipeName(officeProfileUrl(seen(profile))))})
             if (!path.isEmpty())
                 record.pipes << path;
         slot.record(record);
 
-        const QByteArray setup = QJsonDocument(QJsonObject{{QStringLiteral("soffice"), executable},
-                                                           {QStringLiteral("profile"), profile},
-                                                           {QStringLiteral("tmp"), tmp},
+        const QByteArray setup = QJsonDocument(QJsonObject{{QStringLiteral("soffice"), seen(executable)},
+                                                           {QStringLiteral("profile"), seen(profile)},
+                                                           {QStringLiteral("tmp"), seen(tmp)},
                                                            {QStringLiteral("pipe"), pipe}})
                                      .toJson(QJsonDocument::Compact)
                                  + '\n';
@@ -590,7 +577,7 @@ SpreadsheetService::Result SpreadsheetService::convert(const QString &workbook, 
     } idle{s};
 
     const QByteArray request =
-        QJsonDocument(QJsonObject{{QStringLiteral("in"), workbook}, {QStringLiteral("out"), pdf}})
+        QJsonDocument(QJsonObject{{QStringLiteral("in"), s.seen(workbook)}, {QStringLiteral("out"), s.seen(pdf)}})
             .toJson(QJsonDocument::Compact)
         + '\n';
     QByteArray line;

@@ -22,7 +22,8 @@ class PrintWait;
 // by the program for the length of the session (ServiceSlot), in a folder of a
 // random name that no other account can list or compute, handed to LibreOffice
 // in its environment; LibreOffice listens on a UNO pipe with a random name,
-// owner-only, and talks to the program only through a helper
+// owner-only, in the slot's temporary folder, which is the /tmp of the helper
+// and LibreOffice (launchOffice), and talks to the program only through a helper
 // (spreadsheet_service.py, run by Debian's python3 with its uno module) whose
 // standard input and output are a socket pair with the program, and whose
 // command line names nothing of the profile or the pipe. The helper leads a

@@ -11,9 +11,13 @@ that another account can read. The profile's path holds a part only this account
 knows (its folder lists to nobody else), and is handed to LibreOffice in its
 environment, so that the name of LibreOffice's single-instance pipe, made from
 that path, cannot be computed by anyone else. LibreOffice listens on the pipe
-given (a random name) made owner-only (umask 077); the name is held by a socket
-of the helper's until LibreOffice binds it, and a pipe of that name of another
-account is refused. Then the helper converts one small
+given (a random name) made owner-only (umask 077). The program starts this
+process with a /tmp of its own (an owner-only folder of the slot), so that
+LibreOffice's pipes, which it makes in /tmp, are where no other account can
+reach them, and the paths it sends are as seen from here. Where that could not
+be made, /tmp is the shared one: the name is held by a socket of the helper's
+until LibreOffice binds it, and a pipe of that name of another account is
+refused. Then the helper converts one small
 workbook (the first print pays nothing for the filters' loading) and answers one
 line of JSON, {"ready": true, "pid": N} or {"ready": false, "error": "..."}.
 

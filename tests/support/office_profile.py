@@ -8,6 +8,7 @@ the time.
 import os
 import re
 import shutil
+import sys
 
 _versions = {}
 
@@ -75,3 +76,88 @@ def office_pipe(prefix):
     """A UNO pipe name nobody else can guess."""
     import secrets
     return '%s_%s' % (prefix, secrets.token_hex(16))
+
+
+
+OUTSIDE = '.outside-tmp'
+
+
+def _shared_top(path):
+    """The folder right under the shared /tmp that holds `path`, or None."""
+    if not isinstance(path, str) or not (path == '/tmp' or path.startswith('/tmp/')):
+        return None
+    parts = os.path.normpath(path).split('/')
+    return parts[2] if len(parts) > 2 and parts[2] else None
+
+
+def enter_private_tmp(folder, log=None, paths=()):
+    """Moves this process (which must have no other thread yet) into a user and
+    mount namespace of its own whose /tmp is the owner-only folder `folder`, as
+    the program starts its LibreOffices (platform/excel/OfficeProcess.h): the
+    LibreOffices it starts then make their pipes there, where no other account
+    can learn, bind or reach them, and its own UNO connections find them.
+
+    The folders right under the shared /tmp that this process's arguments, its
+    environment (TMPDIR, HOME, ...), its working folder and `paths` lie in are mounted
+    at their own paths inside, so those paths mean what they meant; the whole
+    shared /tmp is reachable under /tmp/.outside-tmp. Answers the function that
+    gives the path by which this process now reaches any path given from
+    outside; where the kernel refuses the namespace, it says so through `log`
+    and answers the paths unchanged."""
+    import ctypes
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    st = os.lstat(folder)
+    if st.st_uid != os.geteuid() or not os.path.isdir(folder) or os.path.islink(folder):
+        raise RuntimeError('%s is not a private folder of this account' % folder)
+    os.chmod(folder, 0o700)
+    real_folder = os.path.realpath(folder)
+    kept = set()
+    for value in list(sys.argv[1:]) + list(os.environ.values()) + [os.getcwd()] + list(paths):
+        top = _shared_top(value)
+        if top and top != OUTSIDE and os.path.isdir(os.path.join('/tmp', top)) \
+                and not os.path.islink(os.path.join('/tmp', top)):
+            kept.add(top)
+    for name in [OUTSIDE] + sorted(kept):
+        os.makedirs(os.path.join(folder, name), mode=0o700, exist_ok=True)
+    uid, gid = os.geteuid(), os.getegid()
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.mount.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_char_p, ctypes.c_ulong, ctypes.c_void_p]
+    clone_newuser, clone_newns = 0x10000000, 0x00020000
+    ms_bind, ms_rec, ms_private = 4096, 16384, 1 << 18
+
+    if libc.unshare(clone_newuser | clone_newns) != 0:
+        if log is not None:
+            log('no /tmp of its own for LibreOffice (unshare: %s); it starts in the shared /tmp'
+                % os.strerror(ctypes.get_errno()))
+        return lambda path: path
+    # From here a failure leaves this process in a namespace it cannot use: it ends.
+    try:
+        for name, text in (('setgroups', 'deny'), ('uid_map', '%d %d 1\n' % (uid, uid)),
+                           ('gid_map', '%d %d 1\n' % (gid, gid))):
+            with open('/proc/self/' + name, 'w') as f:
+                f.write(text)
+        mounts = [(None, '/', ms_rec | ms_private), ('/tmp', os.path.join(real_folder, OUTSIDE), ms_bind | ms_rec)]
+        mounts += [(os.path.join('/tmp', top), os.path.join(real_folder, top), ms_bind) for top in sorted(kept)]
+        mounts.append((real_folder, '/tmp', ms_bind | ms_rec))
+        for source, target, flags in mounts:
+            if libc.mount(None if source is None else os.fsencode(source), os.fsencode(target), None, flags,
+                          None) != 0:
+                raise OSError(ctypes.get_errno(), 'mount %s on %s' % (source, target))
+    except OSError as e:
+        if log is not None:
+            log('the private /tmp could not be made: %s' % e)
+        os._exit(1)
+
+    def inside(path):
+        path = os.path.abspath(path)
+        top = _shared_top(path)
+        if top is None or top in kept:
+            return path
+        return '/tmp/' + OUTSIDE + path[4:]
+    return inside
+
+
+def private_tmp(profile):
+    """The folder beside the private profile `profile` (private_profile) that
+    becomes the /tmp of the LibreOffice using it (enter_private_tmp)."""
+    return os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(profile))), 'tmp')

@@ -97,9 +97,12 @@ def to_pdf(src, dst, work):
     profile = office_profile.private_profile(os.path.join(work, 'profile'))
     office_profile.seed(profile)
     try:
+        # Its pipe in a /tmp of its own (made in the child, this process has one thread).
         done = subprocess.run(['soffice', '--headless', '--convert-to', 'pdf', '--outdir', work, src],
                               stdin=subprocess.DEVNULL, capture_output=True, timeout=240,
-                              env=office_profile.office_environment(profile))
+                              env=office_profile.office_environment(profile),
+                              preexec_fn=lambda: office_profile.enter_private_tmp(
+                                  office_profile.private_tmp(profile), paths=(src, work)))
     except (OSError, subprocess.TimeoutExpired) as e:
         return False, 'LibreOffice did not convert %s: %s' % (src, e)
     made = os.path.join(work, os.path.splitext(os.path.basename(src))[0] + '.pdf')
@@ -201,6 +204,9 @@ def log(text):
 
 class Server(socketserver.ThreadingMixIn, socketserver.UnixStreamServer):
     daemon_threads = True
+    # The path by which the server reaches a client's path (its LibreOffices and it
+    # run with a /tmp of their own: serve).
+    inside = staticmethod(lambda path: path)
 
     def __init__(self, path, profile_root, instances):
         self.offices = [Office(profile_root, i) for i in range(instances)]
@@ -219,6 +225,7 @@ class Server(socketserver.ThreadingMixIn, socketserver.UnixStreamServer):
             raise
 
     def convert(self, src, dst):
+        src, dst = self.inside(src), self.inside(dst)
         if not os.path.isfile(src):
             return {'ok': False, 'error': 'no such file: ' + src}
         try:
@@ -288,6 +295,10 @@ class Handler(socketserver.StreamRequestHandler):
 def serve(path, profile_root, instances):
     os.makedirs(profile_root, exist_ok=True)
     os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    # Its LibreOffices' pipes in a /tmp of their own, before any thread runs.
+    inside = office_profile.enter_private_tmp(os.path.join(profile_root, 'tmp'), log)
+    Server.inside = staticmethod(inside)
+    path, profile_root = inside(path), inside(profile_root)
     if os.path.exists(path):
         os.remove(path)
     old = os.umask(0o077)

@@ -31,6 +31,8 @@ def start(profile, pipe_prefix):
     Exits the script with status 2 when LibreOffice does not answer in time."""
     pipe = office_profile.office_pipe(pipe_prefix)
     profile = office_profile.private_profile(profile)
+    # LibreOffice's pipes, and this process's connection to them, in a /tmp of their own.
+    office_profile.enter_private_tmp(office_profile.private_tmp(profile), log=lambda text: print(text, file=sys.stderr))
     office_profile.seed(profile)
     proc = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore', '--nologo',
                              '--accept=pipe,name=%s;urp;' % pipe],

@@ -55,9 +55,9 @@ public:
         const QString script = m_dir.filePath(QStringLiteral("soffice"));
         QFile f(script);
         if (f.open(QIODevice::WriteOnly)) {
-            f.write(QStringLiteral("#!/bin/sh\necho $$ > '%1/leader'\nsleep 600 &\necho $! > '%1/child'\nwait\n")
-                        .arg(m_dir.path())
-                        .toUtf8());
+            // Its folder by its own path: it may run with a /tmp of its own.
+            f.write("#!/bin/sh\nhere=$(dirname \"$0\")\necho $$ > \"$here/leader\"\nsleep 600 &\n"
+                    "echo $! > \"$here/child\"\nwait\n");
             f.close();
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }

@@ -1,20 +1,29 @@
 #include "platform/excel/testing/RealClient.h"
 
+#include "platform/excel/OfficePipes.h"
+#include "platform/excel/OfficeProcess.h"
 #include "platform/excel/OfficeProfile.h"
+#include "platform/excel/ServiceSlot.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -61,6 +70,53 @@ Run run(const QString &program, const QStringList &arguments, int timeoutMs)
 }
 
 QString soffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+
+// LibreOffice started as the program starts it (launchOffice): a group of its
+// own, the profile in its environment, `tmp` (made owner-only) its /tmp.
+Run runOffice(const QString &program, const QStringList &arguments, const QString &profile, const QString &tmp,
+              int timeoutMs)
+{
+    Run r;
+    if (!ensurePrivateFolder(tmp))
+        return r;
+    const QString log = QDir(tmp).filePath(QStringLiteral("output"));
+    const int output = ::open(QFile::encodeName(log).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
+    environment << QStringLiteral("UserInstallation=") + officeProfileUrl(profile);
+    OfficeLaunch launch;
+    launch.program = program;
+    launch.arguments = arguments;
+    launch.environment = environment;
+    launch.privateTmp = tmp;
+    launch.output = output;
+    launch.errors = output;
+    const LaunchedOffice office = launchOffice(launch);
+    if (output >= 0)
+        ::close(output);
+    if (office.pid == 0)
+        return r;
+    int status = 0;
+    QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const pid_t done = ::waitpid(office.pid, &status, WNOHANG);
+        if (done == office.pid) {
+            r.finished = true;
+            break;
+        }
+        if (done < 0 || deadline.hasExpired()) {
+            ::kill(-office.pid, SIGKILL);
+            ::waitpid(office.pid, &status, 0);
+            break;
+        }
+        QThread::msleep(20);
+    }
+    ::kill(-office.pid, SIGKILL); // what it left running goes with it
+    r.exitCode = r.finished && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    QFile said(log);
+    if (said.open(QIODevice::ReadOnly))
+        r.output = said.readAll();
+    return r;
+}
 
 // The office server's answer to one conversion (tests/support/office_server.py): nullopt
 // when nothing listens on the socket, so that the caller converts by itself; otherwise
@@ -174,13 +230,16 @@ QString officePdf(const QString &workbookPath, const QString &outFolder, QString
             return {};
         }
     }
-    const QString profile = QDir(outFolder).filePath(QStringLiteral("office-profile"));
+    // As the program runs it: a profile of a random name handed over in the
+    // environment, the pipes in a /tmp of its own.
+    const QString secret = privateProfileFolder(outFolder, QStringLiteral("office-"));
+    const QString profile = QDir(secret).filePath(QStringLiteral("profile"));
     seedOfficeProfile(profile, soffice());
-    const Run r = run(soffice(),
-                      {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                       QStringLiteral("-env:UserInstallation=file://") + profile, QStringLiteral("--convert-to"),
-                       QStringLiteral("pdf"), QStringLiteral("--outdir"), outFolder, input},
-                      240000);
+    const Run r =
+        runOffice(soffice(),
+                  {QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                   QStringLiteral("pdf"), QStringLiteral("--outdir"), outFolder, input},
+                  profile, QDir(secret).filePath(QStringLiteral("tmp")), 240000);
     QFile::remove(input);
     if (!r.finished || !QFileInfo::exists(pdf)) {
         if (error)

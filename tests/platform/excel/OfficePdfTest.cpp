@@ -70,8 +70,12 @@ protected:
         return file;
     }
     QString out() const { return m_dir.filePath(QStringLiteral("out")); }
-    // The conversion ran in a LibreOffice of its own (its profile is in the out folder).
-    bool ownLibreOffice() const { return QFileInfo::exists(QDir(out()).filePath(QStringLiteral("office-profile"))); }
+    // The conversion ran in a LibreOffice of its own (its profile is in the out
+    // folder, in a folder of a random name).
+    bool ownLibreOffice() const
+    {
+        return !QDir(out()).entryList({QStringLiteral("office-*")}, QDir::Dirs | QDir::Hidden).isEmpty();
+    }
     QTemporaryDir m_dir;
 };
 

@@ -137,9 +137,10 @@ protected:
 
 public:
     // A stand-in for the spreadsheet application that writes a small PDF where the
-    // real one would, or fails with the exit code; with `keepCopyAt`, it copies the
-    // workbook it was given there first.
-    void useFakeRenderer(int exitCode = 0, const QString &keepCopyAt = QString())
+    // real one would, or fails with the exit code; with `keepCopyAs`, it copies the
+    // workbook it was given beside itself under that name first (by its own path:
+    // it may run with a /tmp of its own, where the test's folder has another path).
+    void useFakeRenderer(int exitCode = 0, const QString &keepCopyAs = QString())
     {
         const QString script = m_tools.filePath(QStringLiteral("soffice"));
         QFile f(script);
@@ -147,11 +148,11 @@ public:
         f.write(QStringLiteral("#!/bin/sh\n"
                                "out=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
                                "name=$(basename \"$last\" .xlsx)\n"
-                               "[ -z '%2' ] || cp \"$last\" '%2'\n"
+                               "[ -z '%2' ] || cp \"$last\" \"$(dirname \"$0\")/%2\"\n"
                                "[ %1 -eq 0 ] && printf '%%%%PDF-1.4\\n%%%%%%%%EOF\\n' > \"$out/$name.pdf\"\n"
                                "exit %1\n")
                     .arg(exitCode)
-                    .arg(keepCopyAt)
+                    .arg(keepCopyAs)
                     .toUtf8());
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -219,7 +220,7 @@ TEST_F(PrintOut, selectedSheetsPrintAsOneJobWithTheChosenPrinterCopiesAndCollati
 TEST_F(PrintOut, aPrintOfEverySheetCopiesThemAllAndLeavesTheSelectionAsItWas)
 {
     const QString kept = m_tools.filePath(QStringLiteral("copy.xlsx"));
-    useFakeRenderer(0, kept);
+    useFakeRenderer(0, QStringLiteral("copy.xlsx"));
 
     book().Sheets(2).Select(false);
     book().Sheets(3).Activate();

@@ -1,5 +1,6 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/OfficeProcess.h"
 #include "platform/excel/OfficeProfile.h"
 #include "platform/excel/PrintFolder.h"
 #include "platform/excel/ServiceSlot.h"
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,54 @@ bool groupEnds(qint64 group)
 QStringList officeTemporaries(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("lu*.tmp")}, QDir::Dirs | QDir::Hidden);
+}
+
+// The UNO pipe a process of the group was told to listen on (its command line
+// shows it), or an empty text.
+QString servicePipeName(qint64 group)
+{
+    for (const qint64 pid : groupMembers(group)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly)) {
+            const QByteArray line = cmdline.readAll();
+            if (const qsizetype at = line.indexOf("--accept=pipe,name="); at >= 0)
+                return QString::fromUtf8(line.mid(at + 19, line.indexOf(';', at) - at - 19));
+        }
+    }
+    return {};
+}
+
+// The pipes the slot's lock file records.
+QStringList recordedPipes(const QString &office)
+{
+    QFile lock(office + QStringLiteral("/slot-0.lock"));
+    QStringList pipes;
+    if (lock.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : lock.readAll().split('\n'))
+            if (line.startsWith("pipe "))
+                pipes << QString::fromUtf8(line.mid(5));
+    }
+    return pipes;
+}
+
+// A socket of this account at `path`.
+bool ownSocket(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Whether this machine lets an account make a user and mount namespace of its
+// own (a container may refuse it): then every LibreOffice gets a /tmp of its own.
+bool userNamespacesWork()
+{
+    static const bool work =
+        QProcess::execute(QStringLiteral("unshare"),
+                          {QStringLiteral("--map-current-user"), QStringLiteral("--mount"), QStringLiteral("true")})
+        == 0;
+    return work;
 }
 
 bool officeInstalled()
@@ -235,25 +285,31 @@ TEST_F(Service, printsThroughOneLibreOfficeInAPrivateSeededProfileAndEndsWithThe
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("ooSetupLastVersion"));
 
-    // LibreOffice's pipe: a random name, reachable by this account only.
-    QString pipe;
-    for (const qint64 pid : groupMembers(group)) {
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly)) {
-            const QByteArray line = cmdline.readAll();
-            if (const qsizetype at = line.indexOf("--accept=pipe,name="); at >= 0)
-                pipe = QString::fromUtf8(line.mid(at + 19, line.indexOf(';', at) - at - 19));
-        }
-    }
+    // LibreOffice's pipes: a random name, reachable by this account only, in
+    // the slot's temporary folder, which is its /tmp: none of them in the shared one.
+    const QString pipe = servicePipeName(group);
     ASSERT_TRUE(pipe.startsWith(QStringLiteral("plenora_")));
     EXPECT_GE(pipe.size(), 8 + 32);
+    const QString shared = QStringLiteral("/tmp/OSL_PIPE_%1_").arg(::geteuid());
+    const QString folder = userNamespacesWork() ? slot() + QStringLiteral("/tmp") : QStringLiteral("/tmp");
     struct stat st
     {
     };
-    const QByteArray socket = QByteArray("/tmp/OSL_PIPE_") + QByteArray::number(::geteuid()) + '_' + pipe.toUtf8();
+    const QByteArray socket = QFile::encodeName(folder + QStringLiteral("/OSL_PIPE_%1_").arg(::geteuid()) + pipe);
     ASSERT_EQ(::stat(socket.constData(), &st), 0) << socket.constData();
     EXPECT_EQ(st.st_mode & 0077, 0u);
     EXPECT_EQ(st.st_uid, ::geteuid());
+    const QStringList pipes = recordedPipes(m_cache.filePath(QStringLiteral("office")));
+    ASSERT_EQ(pipes.size(), 2);
+    for (const QString &recorded : pipes) {
+        EXPECT_TRUE(recorded.startsWith(folder + u'/')) << qPrintable(recorded);
+        if (userNamespacesWork())
+            EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/") + QFileInfo(recorded).fileName()));
+    }
+    if (userNamespacesWork()) {
+        EXPECT_FALSE(QFileInfo::exists(shared + pipe));
+        EXPECT_EQ(QFileInfo(slot() + QStringLiteral("/tmp")).permissions().toInt() & 0x0077, 0);
+    }
 
     SpreadsheetService::stop();
     EXPECT_TRUE(groupEnds(group));
@@ -359,34 +415,65 @@ TEST_F(Service, aServiceThatCannotStartLeavesThePrintsToThePlainCommand)
 // Another local account that sees what any account may see (the command
 // lines, the names in a temporary folder anyone can list, the slot paths it
 // can compute from the home folder) and binds a listener that never answers
-// under the name of every LibreOffice pipe it can learn or compute: the
-// service starts all the same and prints, the plain command prints, and the
-// account could neither list the private folders nor reach the service's pipe.
+// under the name of every LibreOffice pipe it can learn or compute, the UNO
+// pipe named on LibreOffice's command line among them: the service starts all
+// the same and prints, the plain command prints, and the account could neither
+// list the private folders nor reach the service's pipes, which are in none
+// of the shared folders. The temporary folder is one in /tmp, as a user's is.
 TEST_F(Service, anotherAccountCanNeitherSwitchTheServiceOffNorStallAPrint)
 {
     const SecondAccount other;
     if (!other.made())
         GTEST_SKIP() << qPrintable(other.why());
-    ASSERT_TRUE(QFile::setPermissions(m_tmp.path(), QFileDevice::Permissions(0x7755)));
+    QTemporaryDir shared(QStringLiteral("/tmp/plenora-shared-XXXXXX"));
+    ASSERT_TRUE(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7755)));
+    qputenv("TMPDIR", QFile::encodeName(shared.path()));
     const QString office = m_cache.filePath(QStringLiteral("office"));
     QStringList predicted;
     for (int n = 0; n < 8; ++n)
         predicted << office + QStringLiteral("/slot-%1").arg(n);
-    const QString stop = m_tmp.filePath(QStringLiteral("stop"));
+    const QString stop = shared.filePath(QStringLiteral("stop"));
+    const QString probe = shared.filePath(QStringLiteral("probe"));
     QProcess attacker;
     other.run(attacker, QStringLiteral(PLENORA_TEST_SECOND_ACCOUNT_SCRIPT),
-              {QString::number(::geteuid()), stop, m_tmp.path(), predicted.join(u':'),
-               QStringList{office, slot()}.join(u':')});
-    ASSERT_TRUE(attacker.waitForReadyRead(30000)) << attacker.readAllStandardError().constData();
-    ASSERT_TRUE(attacker.readLine().startsWith("watching"));
+              {QString::number(::geteuid()), stop, shared.path(), predicted.join(u':'),
+               QStringList{office, slot(), slot() + QStringLiteral("/tmp")}.join(u':'), probe});
+    // A whole line of what it says (it may come in pieces).
+    const auto nextLine = [&attacker] {
+        QDeadlineTimer deadline(30000);
+        while (!attacker.canReadLine() && !deadline.hasExpired() && attacker.state() == QProcess::Running)
+            attacker.waitForReadyRead(100);
+        return attacker.readLine();
+    };
+    ASSERT_TRUE(nextLine().startsWith("watching")) << attacker.readAllStandardError().constData();
 
     const platform::excel::testing::ScopedRenderTimeout busyMachine;
     SpreadsheetService::start();
     EXPECT_TRUE(SpreadsheetService::waitUntilReady(120000)) << "the service was switched off";
     const qint64 group = SpreadsheetService::processGroup();
+    const QString pipe = servicePipeName(group);
     print();
     EXPECT_EQ(SpreadsheetService::processGroup(), group);
     EXPECT_TRUE(SpreadsheetService::ready());
+
+    // While the service is up, none of its pipes is in the shared /tmp, and the
+    // account can reach neither them nor their folder.
+    const QStringList pipes = recordedPipes(office);
+    EXPECT_EQ(pipes.size(), 2);
+    if (userNamespacesWork()) {
+        for (const QString &path : pipes)
+            EXPECT_FALSE(ownSocket(QStringLiteral("/tmp/") + QFileInfo(path).fileName())) << qPrintable(path);
+    }
+    {
+        QFile targets(probe + QStringLiteral(".part"));
+        ASSERT_TRUE(targets.open(QIODevice::WriteOnly));
+        targets.write(QFile::encodeName((pipes + QStringList{slot() + QStringLiteral("/tmp")}).join(u'\n')));
+        targets.close();
+        ASSERT_TRUE(QFile::setPermissions(targets.fileName(), QFileDevice::Permissions(0x6644)));
+        ASSERT_TRUE(QFile::rename(targets.fileName(), probe));
+    }
+    EXPECT_TRUE(nextLine().startsWith("probed"));
+
     SpreadsheetService::stop();
     print(); // the plain command
     ASSERT_EQ(m_sink.texts.size(), 2);
@@ -398,9 +485,123 @@ TEST_F(Service, anotherAccountCanNeitherSwitchTheServiceOffNorStallAPrint)
     const QList<QByteArray> lines = attacker.readAllStandardOutput().trimmed().split('\n');
     const QJsonObject seen = QJsonDocument::fromJson(lines.last()).object();
     ASSERT_FALSE(seen.isEmpty()) << lines.last().constData();
-    EXPECT_FALSE(seen.value(QStringLiteral("bound")).toArray().isEmpty()) << "it held the names it could compute";
+    const QJsonArray bound = seen.value(QStringLiteral("bound")).toArray();
+    EXPECT_FALSE(bound.isEmpty()) << "it held the names it could compute";
+    if (userNamespacesWork()) {
+        // It even held the name LibreOffice's command line showed, and it changed nothing.
+        EXPECT_TRUE(bound.contains(QStringLiteral("/tmp/OSL_PIPE_%1_").arg(::geteuid()) + pipe))
+            << lines.last().constData();
+    }
     EXPECT_TRUE(seen.value(QStringLiteral("listed")).toArray().isEmpty()) << lines.last().constData();
     EXPECT_TRUE(seen.value(QStringLiteral("connected")).toArray().isEmpty()) << lines.last().constData();
+    EXPECT_TRUE(seen.value(QStringLiteral("reached")).toArray().isEmpty()) << lines.last().constData();
+}
+
+// Takes the jobs and keeps each PDF's bytes.
+class BytesSink final : public print::PrintSink
+{
+public:
+    QList<QByteArray> files;
+    void print(const print::PrintJob &job) override
+    {
+        QFile f(job.pdfPath);
+        files << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+};
+
+// What the plain command's LibreOffice finds in /tmp, with a /tmp of its own
+// and where the kernel refuses one, its print folder in the shared /tmp or
+// elsewhere: a stand-in writes the names it sees in /tmp into the PDF it makes
+// where its arguments say. With a /tmp of its own it sees nothing of the
+// shared one's (a file the test put there), and still reaches the print
+// folder and its profile; refused, it runs as before, and the log says
+// so once.
+TEST_F(Service, thePlainCommandRunsWithATmpOfItsOwnOrAsBeforeWhereTheKernelRefusesOne)
+{
+    QTemporaryDir tools;
+    const QString script = tools.filePath(QStringLiteral("soffice"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nout=; for a; do [ \"$prev\" = --outdir ] && out=$a; prev=$a; last=$a; done\n"
+                "name=$(basename \"$last\" .xlsx)\nprofile=${UserInstallation#file://}\n"
+                "{ printf '%%PDF-1.4\\n'; ls -A /tmp; [ -d \"$(dirname \"$profile\")\" ] && echo PROFILE-FOUND; } "
+                "> \"$out/$name.pdf\"\nexit 0\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    SpreadsheetProgram::setExecutable(script);
+    QTemporaryFile marker(QStringLiteral("/tmp/plenora-marker-XXXXXX"));
+    ASSERT_TRUE(marker.open());
+    const QByteArray markerName = QFileInfo(marker.fileName()).fileName().toUtf8();
+
+    struct Case
+    {
+        const char *name;
+        bool refused;
+        bool printFolderInSharedTmp;
+    };
+    for (const Case &c : {Case{"a tmp of its own, the print folder elsewhere", false, false},
+                          Case{"a tmp of its own, the print folder in the shared tmp", false, true},
+                          Case{"refused, the print folder elsewhere", true, false},
+                          Case{"refused, the print folder in the shared tmp", true, true}}) {
+        SCOPED_TRACE(c.name);
+        setPrivateOfficeTmpRefused(c.refused);
+        QTemporaryDir inShared(QStringLiteral("/tmp/plenora-service-test-XXXXXX"));
+        qputenv("TMPDIR", QFile::encodeName(c.printFolderInSharedTmp ? inShared.path() : m_tmp.path()));
+        BytesSink sink;
+        const print::ScopedPrintSink sinkGuard(sink);
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { logged << text; });
+        print();
+        print();
+        qInstallMessageHandler(previous);
+
+        const bool privateTmp = !c.refused && userNamespacesWork();
+        ASSERT_EQ(sink.files.size(), 2);
+        for (const QByteArray &pdf : sink.files) {
+            EXPECT_TRUE(pdf.startsWith("%PDF"));
+            EXPECT_EQ(pdf.contains(markerName), !privateTmp) << pdf.constData();
+            EXPECT_EQ(pdf.contains(".outside-tmp"), privateTmp) << pdf.constData();
+            EXPECT_TRUE(pdf.contains("PROFILE-FOUND")) << "it found its profile's folder";
+        }
+        EXPECT_EQ(logged.filter(QStringLiteral("no /tmp of its own")).size(), privateTmp ? 0 : 1)
+            << qPrintable(logged.join(u'\n'));
+        EXPECT_TRUE(stalePrintFolders().isEmpty());
+    }
+    setPrivateOfficeTmpRefused(false);
+}
+
+// The service with a /tmp of its own while the print folders are in the
+// shared one (as a user's are), and, where the kernel refuses a /tmp of its
+// own, as before: its pipes in the shared /tmp, the name held for LibreOffice.
+// Both print.
+TEST_F(Service, theServicePrintsWithATmpOfItsOwnAndWhereTheKernelRefusesOne)
+{
+    const platform::excel::testing::ScopedRenderTimeout busyMachine;
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "a tmp of its own");
+        setPrivateOfficeTmpRefused(refused);
+        QTemporaryDir inShared(QStringLiteral("/tmp/plenora-service-test-XXXXXX"));
+        qputenv("TMPDIR", QFile::encodeName(refused ? m_tmp.path() : inShared.path()));
+        m_sink.texts.clear();
+        SpreadsheetService::start();
+        ASSERT_TRUE(SpreadsheetService::waitUntilReady(120000));
+        const qint64 group = SpreadsheetService::processGroup();
+        print();
+        EXPECT_EQ(SpreadsheetService::processGroup(), group) << "the service printed";
+        ASSERT_EQ(m_sink.texts.size(), 1);
+        EXPECT_TRUE(m_sink.texts[0].contains(QStringLiteral("SERVICE FIRST")));
+        const bool privateTmp = !refused && userNamespacesWork();
+        const QString folder = privateTmp ? slot() + QStringLiteral("/tmp") : QStringLiteral("/tmp");
+        const QString pipe = servicePipeName(group);
+        EXPECT_TRUE(ownSocket(folder + QStringLiteral("/OSL_PIPE_%1_").arg(::geteuid()) + pipe)) << qPrintable(folder);
+        SpreadsheetService::stop();
+        EXPECT_TRUE(groupEnds(group));
+    }
+    setPrivateOfficeTmpRefused(false);
 }
 
 // The half of the next tests that plays the program: started as a process of

@@ -47,6 +47,13 @@ def make(out, text):
 
 
 def office(mode, src, dst, password, profile):
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'support'))
+    import office_profile
+    profile = office_profile.private_profile(profile)
+    # LibreOffice's pipes, and this process's connection to them, in a /tmp of their own.
+    inside = office_profile.enter_private_tmp(office_profile.private_tmp(profile), paths=(src, dst),
+                                              log=lambda text: print(text, file=sys.stderr))
+    src, dst = inside(src), inside(dst)
     import uno
     from com.sun.star.beans import NamedValue, PropertyValue
 
@@ -56,9 +63,6 @@ def office(mode, src, dst, password, profile):
         p.Value = value
         return p
 
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'support'))
-    import office_profile
-    profile = office_profile.private_profile(profile)
     office_profile.seed(profile)
     pipe = office_profile.office_pipe('plenora_client')
     proc = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore', '--nologo',

@@ -78,7 +78,8 @@ TEST(FormCaptions, everyDeclarationTypeBoxHasItsCaption)
 {
     const QDir templates(QStringLiteral(PLENORA_SOURCE_DIR "/install/templates"));
     int boxes = 0;
-    for (const QString &name : templates.entryList({QStringLiteral("申込書_*.json"), QStringLiteral("代表申込書_*.json")})) {
+    for (const QString &name :
+         templates.entryList({QStringLiteral("申込書_*.json"), QStringLiteral("代表申込書_*.json")})) {
         SCOPED_TRACE(name.toStdString());
         const TemplateLayout layout = TemplateBuilder::layout(templates.filePath(name));
         for (const TemplateLayout::Shape &box : layout.shapes) {

@@ -1,21 +1,83 @@
 // What the forms print beside their marks: the card mark of an application's contractor's copy
 // right after its caption, in the row it belongs to; every box of a declaration-type group
-// with the caption of its choice.
+// with the caption of its choice. Read from the template sources as they place their cells
+// and shapes (the rows held here stand in the sources themselves, not in fragments).
 #include "platform/excel/CellAddress.h"
-#include "platform/excel/TemplateBuilder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 using namespace platform::excel;
 
 namespace {
 
-QString source(const char *fileName)
+const QDir kTemplates(QStringLiteral(PLENORA_SOURCE_DIR "/install/templates"));
+
+// A sheet of a source: the cells that print a text, and where each shape stands.
+struct SourceSheet
 {
-    return QStringLiteral(PLENORA_SOURCE_DIR "/install/templates/") + QString::fromUtf8(fileName);
+    QString name;
+    std::vector<std::pair<CellRect, QString>> texts;
+    std::vector<std::pair<QString, CellRect>> shapes;
+
+    // The text whose cells end right before column `column` of `row`, or none.
+    std::optional<QString> textBefore(int row, int column) const
+    {
+        for (const auto &[r, text] : texts)
+            if (r.firstRow <= row && r.lastRow >= row && r.lastColumn == column - 1)
+                return text;
+        return std::nullopt;
+    }
+    // The text whose cells start right after column `column` of `row`, or none.
+    std::optional<QString> textAfter(int row, int column) const
+    {
+        for (const auto &[r, text] : texts)
+            if (r.firstRow <= row && r.lastRow >= row && r.firstColumn == column + 1)
+                return text;
+        return std::nullopt;
+    }
+    // The text whose cells start the row (column A), or none.
+    std::optional<QString> startOf(int row) const { return textAfter(row, 0); }
+};
+
+CellRect rangeOf(const QString &ref)
+{
+    const std::optional<CellRect> r = parseAddress(ref);
+    return r ? *r : CellRect{};
+}
+
+std::vector<SourceSheet> sheetsOf(const QString &fileName)
+{
+    QFile file(kTemplates.filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << fileName.toStdString();
+        return {};
+    }
+    std::vector<SourceSheet> sheets;
+    for (const QJsonValue &s :
+         QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("sheets")).toArray()) {
+        const QJsonObject o = s.toObject();
+        SourceSheet sheet{o.value(QLatin1String("name")).toString(), {}, {}};
+        for (const QJsonValue &c : o.value(QLatin1String("cells")).toArray()) {
+            const QJsonValue value = c.toObject().value(QLatin1String("value"));
+            if (value.isString() && !value.toString().trimmed().isEmpty())
+                sheet.texts.push_back({rangeOf(c.toObject().value(QLatin1String("ref")).toString()), value.toString()});
+        }
+        for (const QJsonValue &shape : o.value(QLatin1String("shapes")).toArray())
+            sheet.shapes.push_back({shape.toObject().value(QLatin1String("name")).toString(),
+                                    rangeOf(shape.toObject().value(QLatin1String("cell")).toString())});
+        sheets.push_back(sheet);
+    }
+    return sheets;
 }
 
 // The contractor's copy's card mark (picCredit3) stands right after its caption, in the row
@@ -23,50 +85,24 @@ QString source(const char *fileName)
 // payment's and not as a choice of the row it stands in.
 TEST(FormCaptions, theCopysCardMarkStandsRightAfterItsCaptionInThePremiumOrAnnuityRow)
 {
-    const char *forms[] = {
-        "申込書_ガン治療保険.xltx.json",
-        "申込書_ガン収入Ⅰ型・Ⅱ型.xltx.json",
-        "申込書_ガン収入Ⅲ型・Ⅳ型.xltx.json",
-        "申込書_生活障害保障型定期保険.xlsx.json",
-        "申込書_終身医療保険（09）.xlsx.json",
-        "申込書_入院保障保険（終身型 09）.xltx.json",
-        "申込書_無解約払いもどし金型定期保険.xlsx.json",
-        "申込書_無解約終身医療保険(12).xlsx.json",
-        "申込書_終身・定期・養老・介護・ガン.xlsx.json",
-        "申込書_限定告知型終身医療保険(払低いもどし金型).xlsx.json",
-        "申込書_限定告知型終身医療保険.xlsx.json",
-        "申込書_初期低払いもどし金型逓増定期.xltx.json",
-    };
-    // The labels a row of the mark may start with: the premiums', the annuity's, or the
-    // caption itself standing at the row's start.
     const QStringList rowLabels = {QStringLiteral("合計保険料"), QStringLiteral("合計保険料(円)"),
                                    QStringLiteral("年金")};
-    for (const char *form : forms) {
-        SCOPED_TRACE(form);
-        const TemplateLayout layout = TemplateBuilder::layout(source(form));
+    for (const QString &form : kTemplates.entryList({QStringLiteral("申込書_*.json")})) {
+        SCOPED_TRACE(form.toStdString());
         int marks = 0;
-        for (const TemplateLayout::Shape &mark : layout.shapes) {
-            if (mark.name != QLatin1String("picCredit3"))
-                continue;
-            ++marks;
-            const QList<CellRect> labels = layout.labels.value(mark.sheet);
-            const QStringList texts = layout.labelTexts.value(mark.sheet);
-            QString before, rowStart;
-            for (qsizetype i = 0; i < labels.size(); ++i) {
-                const CellRect &l = labels[i];
-                if (l.firstRow > mark.range.firstRow || l.lastRow < mark.range.firstRow)
+        for (const SourceSheet &sheet : sheetsOf(form))
+            for (const auto &[name, mark] : sheet.shapes) {
+                if (name != QLatin1String("picCredit3"))
                     continue;
-                if (l.lastColumn == mark.range.firstColumn - 1)
-                    before = texts.value(i);
-                if (l.firstColumn == 1)
-                    rowStart = texts.value(i);
+                ++marks;
+                const std::string where = sheet.name.toStdString() + " " + formatAddress(mark).toStdString();
+                const QString before = sheet.textBefore(mark.firstRow, mark.firstColumn).value_or(QString());
+                EXPECT_TRUE(before.contains(QStringLiteral("クレジット")))
+                    << where << ": the cell before the mark reads \"" << before.toStdString() << "\"";
+                const QString start = sheet.startOf(mark.firstRow).value_or(QString());
+                EXPECT_TRUE(rowLabels.contains(start) || start.contains(QStringLiteral("クレジット")))
+                    << where << ": the mark stands in the row of \"" << start.toStdString() << "\"";
             }
-            const std::string where = mark.sheet.toStdString() + " " + formatAddress(mark.range).toStdString();
-            EXPECT_TRUE(before.contains(QStringLiteral("クレジット")))
-                << where << ": the cell before the mark reads \"" << before.toStdString() << "\"";
-            EXPECT_TRUE(rowLabels.contains(rowStart) || rowStart.contains(QStringLiteral("クレジット")))
-                << where << ": the mark stands in the row of \"" << rowStart.toStdString() << "\"";
-        }
         EXPECT_EQ(marks, 1) << "the contractor's copy carries the mark";
     }
 }
@@ -76,27 +112,19 @@ TEST(FormCaptions, theCopysCardMarkStandsRightAfterItsCaptionInThePremiumOrAnnui
 // form does not have (the representative forms of the products that list two types, or one).
 TEST(FormCaptions, everyDeclarationTypeBoxHasItsCaption)
 {
-    const QDir templates(QStringLiteral(PLENORA_SOURCE_DIR "/install/templates"));
     int boxes = 0;
-    for (const QString &name :
-         templates.entryList({QStringLiteral("申込書_*.json"), QStringLiteral("代表申込書_*.json")})) {
-        SCOPED_TRACE(name.toStdString());
-        const TemplateLayout layout = TemplateBuilder::layout(templates.filePath(name));
-        for (const TemplateLayout::Shape &box : layout.shapes) {
-            if (!box.name.startsWith(QLatin1String("txtSelectType0")))
-                continue;
-            ++boxes;
-            const QList<CellRect> labels = layout.labels.value(box.sheet);
-            const QStringList texts = layout.labelTexts.value(box.sheet);
-            QString caption;
-            for (qsizetype i = 0; i < labels.size(); ++i)
-                if (labels[i].firstRow <= box.range.firstRow && labels[i].lastRow >= box.range.firstRow
-                    && labels[i].firstColumn == box.range.lastColumn + 1)
-                    caption = texts.value(i);
-            EXPECT_FALSE(caption.trimmed().isEmpty())
-                << box.sheet.toStdString() << " " << box.name.toStdString() << " in "
-                << formatAddress(box.range).toStdString() << " has no caption after it";
-        }
+    for (const QString &form :
+         kTemplates.entryList({QStringLiteral("申込書_*.json"), QStringLiteral("代表申込書_*.json")})) {
+        SCOPED_TRACE(form.toStdString());
+        for (const SourceSheet &sheet : sheetsOf(form))
+            for (const auto &[name, box] : sheet.shapes) {
+                if (!name.startsWith(QLatin1String("txtSelectType0")))
+                    continue;
+                ++boxes;
+                EXPECT_TRUE(sheet.textAfter(box.firstRow, box.lastColumn).has_value())
+                    << sheet.name.toStdString() << " " << name.toStdString() << " in "
+                    << formatAddress(box).toStdString() << " has no caption after it";
+            }
     }
     EXPECT_GT(boxes, 20);
 }

@@ -481,8 +481,8 @@ class SheetText:
 
     def check_frame(self, where, placed):
         """Rows pasted past the template's frame: a value written over a shaded caption, or
-        into a cell the template neither fills, formats nor frames, right below a value
-        written in the same column (the row above it was one of the rows pasted)."""
+        into a cell the template neither fills, formats nor frames, below a value written in
+        the same column with only empty cells between (the rows above it were pasted)."""
         labels = placed.get('labels', [])
         texts = placed.get('labelTexts', [])
         prepared = [parse_range(r) for r in placed.get('prepared', [])]
@@ -520,12 +520,15 @@ class SheetText:
         return [faults[k] for k in sorted(faults, key=lambda k: (k[1], k[0]))]
 
     def above(self, c):
-        """The top-left cell of the value right above c in its first column (a value's cell
-        or the merged area that holds it), or None: only values can have been written."""
-        if c.row == 0:
-            return None
-        key = (c.column, c.row - 1)
-        if key in self.at:
-            return key
-        area = self.grid.merged_area(*key)
-        return (area[0], area[1]) if area and (area[0], area[1]) in self.at else None
+        """The top-left cell of the nearest value above c in its first column (a value's
+        cell or the merged area that holds it), over the empty cells between them, or None:
+        only values can have been written. Rows pasted on past a form's frame may hold a
+        blank line, so the value above need not stand right above."""
+        for row in range(c.row - 1, -1, -1):
+            key = (c.column, row)
+            if key in self.at:
+                return key
+            area = self.grid.merged_area(*key)
+            if area and (area[0], area[1]) in self.at:
+                return (area[0], area[1])
+        return None

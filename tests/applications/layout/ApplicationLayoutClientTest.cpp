@@ -491,12 +491,18 @@ const FormGroup kTerm{
     {
         {"di", filled<CLS_MOUSIKOMIDI, CLS_MOUSIKOMIDIHENSYU>(), 1, u"申込書_生活障害保障型定期保険.xlsx.json"},
         {"di_2", filled<CLS_MOUSIKOMIDI, CLS_MOUSIKOMIDIHENSYU>(), 2, u"申込書_生活障害保障型定期保険.xlsx.json"},
+        {"itp", filled<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(), 1,
+         u"申込書_初期低払いもどし金型逓増定期.xltx.json"},
+    },
+};
+
+const FormGroup kZeroCv{
+    "zeroCv",
+    {
         {"zero_cv", filled<CLS_MOUSIKOMI0CV, CLS_MOUSIKOMI0CVHENSYU>(), 1,
          u"申込書_無解約払いもどし金型定期保険.xlsx.json"},
         {"zero_cv_2", filled<CLS_MOUSIKOMI0CV, CLS_MOUSIKOMI0CVHENSYU>(), 2,
          u"申込書_無解約払いもどし金型定期保険.xlsx.json"},
-        {"itp", filled<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(), 1,
-         u"申込書_初期低払いもどし金型逓増定期.xltx.json"},
     },
     // A ring moved off its choice, and the open cell after the premium's digits closed
     // into a box by a line above and below it, a box no digit fills.
@@ -523,6 +529,12 @@ const FormGroup kMedical09{
         {"a1", filled<CLS_MOUSIKOMIIRYOUA1, CLS_MOUSIKOMIIRYOUA1HENSYU>(), 1, u"申込書_終身医療保険（09）.xlsx.json"},
         {"b", filled<CLS_MOUSIKOMIIRYOUB, CLS_MOUSIKOMIIRYOUBHENSYU>(), 1,
          u"申込書_入院保障保険（終身型 09）.xltx.json"},
+    },
+};
+
+const FormGroup kLttp{
+    "lttp",
+    {
         {"lttp", filled<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>(), 1,
          u"申込書_終身・定期・養老・介護・ガン.xlsx.json"},
         {"lttp_2", filled<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>(), 2,
@@ -627,7 +639,9 @@ std::string groupName(const testing::TestParamInfo<const FormGroup *> &info) { r
 // Each group an entry of its own (Cancer/ApplicationLayoutRealClient, …).
 INSTANTIATE_TEST_SUITE_P(Cancer, ApplicationLayoutRealClient, testing::Values(&kCancer), groupName);
 INSTANTIATE_TEST_SUITE_P(Term, ApplicationLayoutRealClient, testing::Values(&kTerm), groupName);
+INSTANTIATE_TEST_SUITE_P(ZeroCv, ApplicationLayoutRealClient, testing::Values(&kZeroCv), groupName);
 INSTANTIATE_TEST_SUITE_P(Medical09, ApplicationLayoutRealClient, testing::Values(&kMedical09), groupName);
+INSTANTIATE_TEST_SUITE_P(Lttp, ApplicationLayoutRealClient, testing::Values(&kLttp), groupName);
 INSTANTIATE_TEST_SUITE_P(Medical12, ApplicationLayoutRealClient, testing::Values(&kMedical12), groupName);
 INSTANTIATE_TEST_SUITE_P(Reports, ApplicationLayoutRealClient, testing::Values(&kReports), groupName);
 
@@ -646,6 +660,9 @@ TEST_F(InsuredCopyLayoutRealClient, showTheCardMarkAndTheLongestNamesInTheirCell
         Write write;
         const char16_t *source;
         const char16_t *insuredSheet;
+        qint16 choice = 1;
+        bool cardMark = true; // whether the copy prints the card payment's caption and mark
+        const char *text = "1"; // every text field
     };
     const Copy copies[] = {
         {"a1_insured", corporate<CLS_MOUSIKOMIIRYOUA1, CLS_MOUSIKOMIIRYOUA1HENSYU>(),
@@ -656,6 +673,11 @@ TEST_F(InsuredCopyLayoutRealClient, showTheCardMarkAndTheLongestNamesInTheirCell
          u"申込書_終身・定期・養老・介護・ガン.xlsx.json", u"被保険控"},
         {"itp_insured", corporate<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(),
          u"申込書_初期低払いもどし金型逓増定期.xltx.json", u"被保険控"},
+        // CIS Ⅲ・Ⅳ (the second plan choice), whose insured's copy has its birth dates one
+        // digit a box as the main sheet's (two digits a field show a part written whole into
+        // one shape over two boxes); the copy prints no card payment.
+        {"cis_three_four_insured", corporate<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>(),
+         u"申込書_ガン収入Ⅲ型・Ⅳ型.xltx.json", u"被保険控", 2, false, "12"},
     };
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;
@@ -663,11 +685,13 @@ TEST_F(InsuredCopyLayoutRealClient, showTheCardMarkAndTheLongestNamesInTheirCell
         const QString name = QString::fromLatin1(c.name);
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
-        ASSERT_TRUE(c.write(app, book.Name(), 1, [](int) { return QStringLiteral("1"); })) << c.name;
+        const QString text = QString::fromLatin1(c.text);
+        ASSERT_TRUE(c.write(app, book.Name(), c.choice, [&](int) { return text; })) << c.name;
         book.deleteSheetsLike(QStringLiteral("Sheet*"));
         platform::excel::Worksheet *insured = book.findSheet(QString::fromUtf16(c.insuredSheet));
         ASSERT_NE(insured, nullptr) << c.name << ": no insured's copy";
-        EXPECT_TRUE(insured->Shapes(QStringLiteral("picCredit2")).Visible()) << c.name;
+        if (c.cardMark)
+            EXPECT_TRUE(insured->Shapes(QStringLiteral("picCredit2")).Visible()) << c.name;
         const QString path = dir.filePath(name + QStringLiteral(".xlsx"));
         book.SaveAs(path, password);
         book.Close(false);

@@ -159,6 +159,14 @@ TEST_F(PrintedTextLayoutRealClient, namesEachKindOfPrintFaultOfASpoiltForm)
          },
          {"cell B7: the label", "cell B8: \"特約 12345\" stands in a cell the form does not prepare, below the rows of "
                                 "its frame: written past its frame"}},
+        // … and with a blank line among the rows pasted past it.
+        {"pastFrameAfterABlankLine",
+         [](Worksheet &ws) {
+             ws.Range(QStringLiteral("B7")).setValue(QStringLiteral("特約"));
+             ws.Range(QStringLiteral("B9")).setValue(QStringLiteral("特約 12345"));
+         },
+         {"cell B7: the label", "cell B9: \"特約 12345\" stands in a cell the form does not prepare, below the rows of "
+                                "its frame: written past its frame"}},
     };
     std::vector<LayoutCase> cases;
     for (const Spoilt &s : spoilt) {

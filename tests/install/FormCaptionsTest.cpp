@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct SourceSheet
     QString name;
     std::vector<std::pair<CellRect, QString>> texts;
     std::vector<std::pair<QString, CellRect>> shapes;
+    std::vector<CellRect> boxes; // the cells of style "box" that print no text
 
     // The text whose cells end right before column `column` of `row`, or none.
     std::optional<QString> textBefore(int row, int column) const
@@ -66,11 +68,14 @@ std::vector<SourceSheet> sheetsOf(const QString &fileName)
     for (const QJsonValue &s :
          QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("sheets")).toArray()) {
         const QJsonObject o = s.toObject();
-        SourceSheet sheet{o.value(QLatin1String("name")).toString(), {}, {}};
+        SourceSheet sheet{o.value(QLatin1String("name")).toString(), {}, {}, {}};
         for (const QJsonValue &c : o.value(QLatin1String("cells")).toArray()) {
             const QJsonValue value = c.toObject().value(QLatin1String("value"));
+            const CellRect cells = rangeOf(c.toObject().value(QLatin1String("ref")).toString());
             if (value.isString() && !value.toString().trimmed().isEmpty())
-                sheet.texts.push_back({rangeOf(c.toObject().value(QLatin1String("ref")).toString()), value.toString()});
+                sheet.texts.push_back({cells, value.toString()});
+            else if (c.toObject().value(QLatin1String("style")).toString() == QLatin1String("box"))
+                sheet.boxes.push_back(cells);
         }
         for (const QJsonValue &shape : o.value(QLatin1String("shapes")).toArray())
             sheet.shapes.push_back({shape.toObject().value(QLatin1String("name")).toString(),
@@ -127,6 +132,33 @@ TEST(FormCaptions, everyDeclarationTypeBoxHasItsCaption)
             }
     }
     EXPECT_GT(boxes, 20);
+}
+
+// A declaration that asks for a ring (○) stands over choices without square boxes: over
+// boxes it asks for what the paper does not offer, and the customer marks them either way.
+TEST(FormCaptions, aDeclarationAsksForTheMarkItsChoicesTake)
+{
+    int declarations = 0;
+    for (const QString &form : kTemplates.entryList({QStringLiteral("*.json")})) {
+        SCOPED_TRACE(form.toStdString());
+        for (const SourceSheet &sheet : sheetsOf(form)) {
+            const bool ring = std::any_of(sheet.texts.begin(), sheet.texts.end(), [](const auto &t) {
+                return t.second.contains(QStringLiteral("○をつけて")) || t.second.contains(QStringLiteral("○を付けて"));
+            });
+            declarations += std::any_of(sheet.texts.begin(), sheet.texts.end(), [](const auto &t) {
+                return t.second.contains(QStringLiteral("健康状態についてお答えください"));
+            });
+            if (!ring)
+                continue;
+            for (const CellRect &box : sheet.boxes) {
+                const QString choice = sheet.textAfter(box.firstRow, box.lastColumn).value_or(QString());
+                EXPECT_FALSE(choice == QStringLiteral("はい") || choice == QStringLiteral("いいえ"))
+                    << sheet.name.toStdString() << " " << formatAddress(box).toStdString()
+                    << ": the sheet asks for a ring (○) over the square box of \"" << choice.toStdString() << "\"";
+            }
+        }
+    }
+    EXPECT_GT(declarations, 0);
 }
 
 } // namespace

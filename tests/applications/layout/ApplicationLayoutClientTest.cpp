@@ -520,7 +520,16 @@ const FormGroup kZeroCv{
           gap.Borders(platform::excel::BordersIndex::EdgeTop).setLineStyle(platform::excel::xlContinuous);
           gap.Borders(platform::excel::BordersIndex::EdgeBottom).setLineStyle(platform::excel::xlContinuous);
       },
-      {QStringLiteral("shape txtPremiumTotal9 cell N40: the framed box O40 beside the row of boxes stands empty")}}},
+      {QStringLiteral("shape txtPremiumTotal9 cell N40: the framed box O40 beside the row of boxes stands empty")}},
+     // And a ring squeezed onto its choice's text, round its centre: it runs through the text.
+     {"squeezed",
+      "zero_cv",
+      [](platform::excel::Worksheet &sheet) {
+          platform::excel::Shape ring = sheet.Shapes(QStringLiteral("picRelationship01"));
+          ring.setLeft(ring.Left() + ring.Width() / 2 - 6);
+          ring.setWidth(12);
+      },
+      {QStringLiteral("shape picRelationship01 cell F11:G11: the ring runs through its text \"本人\"")}}},
 };
 
 const FormGroup kMedical09{

@@ -654,40 +654,60 @@ INSTANTIATE_TEST_SUITE_P(Lttp, ApplicationLayoutRealClient, testing::Values(&kLt
 INSTANTIATE_TEST_SUITE_P(Medical12, ApplicationLayoutRealClient, testing::Values(&kMedical12), groupName);
 INSTANTIATE_TEST_SUITE_P(Reports, ApplicationLayoutRealClient, testing::Values(&kReports), groupName);
 
-using InsuredCopyLayoutRealClient = WriterFixture;
-
-// The insured's copies of a corporation's applications as LibreOffice lays them out: the
-// card mark beside its caption, the corporation, its representative and the insured at the
-// entry form's longest in their boxes; each insured's copy is rendered for the paper.
-TEST_F(InsuredCopyLayoutRealClient, showTheCardMarkAndTheLongestNamesInTheirCells)
+struct Copy
 {
-    if (!platform::excel::testing::realClientsInstalled())
-        GTEST_SKIP() << "LibreOffice or the password tool missing";
-    struct Copy
+    const char *name;
+    Write write;
+    const char16_t *source;
+    const char16_t *insuredSheet;
+    qint16 choice = 1;
+    bool cardMark = true;   // whether the copy prints the card payment's caption and mark
+    const char *text = "1"; // every text field
+};
+
+// The copies checked in one entry (LibreOffice lays out a copy in a minute or so).
+struct CopyGroup
+{
+    const char *name;
+    std::vector<Copy> copies;
+};
+
+const CopyGroup kMedicalCopies{
+    "medical",
     {
-        const char *name;
-        Write write;
-        const char16_t *source;
-        const char16_t *insuredSheet;
-        qint16 choice = 1;
-        bool cardMark = true; // whether the copy prints the card payment's caption and mark
-        const char *text = "1"; // every text field
-    };
-    const Copy copies[] = {
         {"a1_insured", corporate<CLS_MOUSIKOMIIRYOUA1, CLS_MOUSIKOMIIRYOUA1HENSYU>(),
          u"申込書_終身医療保険（09）.xlsx.json", u"被保険者控"},
         {"b_insured", corporate<CLS_MOUSIKOMIIRYOUB, CLS_MOUSIKOMIIRYOUBHENSYU>(),
          u"申込書_入院保障保険（終身型 09）.xltx.json", u"被保険者控"},
         {"lttp_insured", corporate<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>(),
          u"申込書_終身・定期・養老・介護・ガン.xlsx.json", u"被保険控"},
+    },
+};
+
+const CopyGroup kOtherCopies{
+    "other",
+    {
         {"itp_insured", corporate<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(),
          u"申込書_初期低払いもどし金型逓増定期.xltx.json", u"被保険控"},
         // CIS Ⅲ・Ⅳ (the second plan choice), whose insured's copy has its birth dates one
-        // digit a box as the main sheet's (two digits a field show a part written whole into
-        // one shape over two boxes); the copy prints no card payment.
+        // digit a box as the main sheet's (two digits a field); the copy prints no card payment.
         {"cis_three_four_insured", corporate<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>(),
          u"申込書_ガン収入Ⅲ型・Ⅳ型.xltx.json", u"被保険控", 2, false, "12"},
-    };
+    },
+};
+
+class InsuredCopyLayoutRealClient : public WriterFixture, public testing::WithParamInterface<const CopyGroup *>
+{
+};
+
+// The insured's copies of a corporation's applications as LibreOffice lays them out: the
+// card mark beside its caption, the corporation, its representative and the insured at the
+// entry form's longest in their boxes; each insured's copy is rendered for the paper.
+TEST_P(InsuredCopyLayoutRealClient, showTheCardMarkAndTheLongestNamesInTheirCells)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    const std::vector<Copy> &copies = GetParam()->copies;
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;
     for (const Copy &c : copies) {
@@ -713,5 +733,10 @@ TEST_F(InsuredCopyLayoutRealClient, showTheCardMarkAndTheLongestNamesInTheirCell
         EXPECT_TRUE(r.faults.isEmpty()) << r.name.toStdString() << "\n" << r.faults.join(u'\n').toStdString();
     }
 }
+
+std::string copyGroupName(const testing::TestParamInfo<const CopyGroup *> &info) { return info.param->name; }
+
+INSTANTIATE_TEST_SUITE_P(Medical, InsuredCopyLayoutRealClient, testing::Values(&kMedicalCopies), copyGroupName);
+INSTANTIATE_TEST_SUITE_P(Other, InsuredCopyLayoutRealClient, testing::Values(&kOtherCopies), copyGroupName);
 
 } // namespace

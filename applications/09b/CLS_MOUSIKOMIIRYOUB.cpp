@@ -35,18 +35,17 @@ enum class Sheet { Main, ContractorCopy, InsuredCopy };
 kit::Rows<Bag> pageRows(Sheet sheet, const kit::Source<Bag> &credit)
 {
     using kit::field;
-    // The main sheet and the contractor's copy print the insured's address on
-    // two lines; the insured's copy leaves the employer, the first address
-    // line and the income brackets empty.
+    // The insured's address is the entry form's one address box
+    // (hikeiyakuad2), printed on one line from the row's start as on the other
+    // forms; the form never fills a first line. The insured's copy leaves the
+    // employer and the income brackets empty.
     PersonLayout<Bag> layout;
     layout.shapes.insuredAddress = u"txtInsuredAddress02";
     kit::Rows<Bag> emptied;
     if (sheet == Sheet::InsuredCopy) {
         layout.employer = Employer::Emptied;
         layout.annualSalary = false;
-        emptied = {kit::clear<Bag>(u"txtInsuredAddress01"_s), kit::clear<Bag>(u"txtAnnualSalary0"_s, 8)};
-    } else {
-        layout.shapes.insuredAddress1 = u"txtInsuredAddress01";
+        emptied = {kit::clear<Bag>(u"txtAnnualSalary0"_s, 8)};
     }
     kit::Rows<Bag> payment = {
         marks<Bag>(u"txtSubstituteSelect0", 2, field(&Bag::substituteselect)),

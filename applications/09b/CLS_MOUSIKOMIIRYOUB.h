@@ -16,9 +16,10 @@ namespace plenora {
 // beneficiary, premiums), its company-use block, the contractor's copy
 // "保険契約者控" (with the names and the base dates) and, for a corporate
 // contractor or an employer (relationship 7 or 9), the insured's copy
-// "被保険者控" (its names in 4, 5 and txtInsuredName2; employer, duties, the
-// first address box and the income only emptied; no credit-card mark). One
-// table of rows serves all three sheets.
+// "被保険者控" (its names in 4, 5 and txtInsuredName2; employer, duties and
+// the income only emptied). The insured's address is one line,
+// txtInsuredAddress02 (the entry form's only address box); the form has no
+// first address line. One table of rows serves all three sheets.
 // Hands over: each filled sheet protected with the workbook password, copied
 // after sheets 1, 2 and 3 of the output workbook.
 // Closes: the template, unsaved. A missing Template folder answers False with

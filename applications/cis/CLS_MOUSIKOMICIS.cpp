@@ -37,10 +37,11 @@ QString mainSheet(const Bag &bag)
     return typeOneTwo(bag) ? QStringLiteral("ガン収入Ⅰ型・Ⅱ型") : QStringLiteral("ガン収入Ⅲ型・Ⅳ型");
 }
 
-// The persons. The Ⅰ・Ⅱ form prints the birth dates a digit a box and the
-// guardian as three marks; the Ⅲ・Ⅳ form takes each two-digit part whole in
-// the first box of its pair, marks 父 and 母 and shows 後見人 by the outline
-// drawn around the printed word.
+// The persons. Both forms print the birth dates a digit a box (a part whole
+// in the first box of its pair crams two digits into one printed box and
+// leaves the second empty); the Ⅰ・Ⅱ form prints the guardian as three marks,
+// the Ⅲ・Ⅳ form marks 父 and 母 and shows 後見人 by the outline drawn around
+// the printed word.
 kit::Rows<Bag> persons(bool oneTwo)
 {
     PersonLayout<Bag> layout;
@@ -48,7 +49,6 @@ kit::Rows<Bag> persons(bool oneTwo)
     layout.annualSalary = false;
     layout.shapes.insuredAddress = u"txtInsuredAddress02";
     if (!oneTwo) {
-        layout.datePartsWhole = true;
         layout.guardian = {marks<Bag>(u"txtRelationshipInfant0", 2, kit::common(&M::keiyakusyahukenc)),
                            kit::outline<Bag>(u"picContract01TypeChk"_s, kit::common(&M::keiyakusyahukenc), 3)};
     }

@@ -74,21 +74,6 @@ Row<Bag> code(const char16_t *base, int count, QString (CLS_MOUSIKOMIHENSYU::*ge
     return from<Bag>(firstBox, leftBoxes<Bag>(QString::fromUtf16(base), count, common(getter), LeftFit::AtMost));
 }
 
-// A text of exactly `count` characters (and not blank) written whole into
-// the first shape of the family `base` (base + "1"); the other shapes of the
-// family stay as they are (a form that prints a date part in one box).
-template <class Bag>
-Row<Bag> wholeInFirst(const char16_t *base, int count, Source<Bag> source)
-{
-    return whole<Bag>(
-        QString::fromUtf16(base) + u'1',
-        [count, source = std::move(source)](const Bag &bag) {
-            const QString value = source(bag);
-            return value.size() == count ? value : QString();
-        },
-        WholeWhen::NotBlank);
-}
-
 // Whether the contractor's employer and duties are printed, only emptied,
 // or not on the form at all.
 enum class Employer { Written, Emptied, Absent };
@@ -142,9 +127,6 @@ struct PersonLayout
     Employer employer = Employer::Written;
     // The insured's income bracket (8 marks).
     bool annualSalary = true;
-    // The birth dates: each part's two characters in its two boxes, or both
-    // whole in the first box of the part.
-    bool datePartsWhole = false;
     // The guardian's relationship when it is not the three marks of the
     // guardian group.
     Rows<Bag> guardian = {};
@@ -167,9 +149,9 @@ Rows<Bag> personRows(const PersonLayout<Bag> &layout)
     const auto job = [employer](const char16_t *shape, QString (M::*getter)() const) {
         return employer == Employer::Written ? text<Bag>(shape, common(getter)) : clear<Bag>(QString::fromUtf16(shape));
     };
-    const auto date = [&layout](const char16_t *base, QString (M::*getter)() const) {
-        return layout.datePartsWhole ? wholeInFirst<Bag>(base, 2, common(getter))
-                                     : digits<Bag>(base, 2, common(getter));
+    // The birth dates: each part's two characters in its two boxes.
+    const auto date = [](const char16_t *base, QString (M::*getter)() const) {
+        return digits<Bag>(base, 2, common(getter));
     };
     Rows<Bag> rows = {
         digits<Bag>(n.postNum, 3, common(&M::keiyakusyayubin1)),

@@ -31,6 +31,57 @@ namespace platform::excel {
 
 namespace {
 
+// A merged area draws each of its outer edges as its first cell has that edge, along the
+// whole side (LibreOffice). A box's edge is set on both cells it divides, so a merged
+// caption under or beside a box takes the box's edge into its first cell, and the line
+// then runs on past the box under the rest of the caption (a line under 十万円 beside the
+// last box of a row of digits). The first cell keeps an outer edge only where the whole
+// side has it, in its own cells or in the neighbours across it; the box keeps its own
+// edge, which is drawn from the box's cell.
+void keepMergedEdgesToTheirBoxes(Worksheet &ws)
+{
+    const SheetData &d = ws.data();
+    const auto line = [&](int row, int column, BorderLine CellFormat::*edge) {
+        if (row < 1 || column < 1 || row > kMaxRows || column > kMaxColumns)
+            return false;
+        const Cell *c = d.findCell(row, column);
+        return (ws.styles().at(c ? c->style : 0).*edge).style != LineStyle::None;
+    };
+    for (const CellRect m : std::vector<CellRect>(d.merges)) {
+        const int top = m.firstRow, bottom = m.lastRow, left = m.firstColumn, right = m.lastColumn;
+        const auto wholeRow = [&](int row, BorderLine CellFormat::*edge, int across, BorderLine CellFormat::*facing) {
+            for (int column = left; column <= right; ++column)
+                if (!line(row, column, edge) && !line(across, column, facing))
+                    return false;
+            return true;
+        };
+        const auto wholeColumn = [&](int column, BorderLine CellFormat::*edge, int across,
+                                     BorderLine CellFormat::*facing) {
+            for (int row = top; row <= bottom; ++row)
+                if (!line(row, column, edge) && !line(row, across, facing))
+                    return false;
+            return true;
+        };
+        std::vector<BorderLine CellFormat::*> partial;
+        if (line(top, left, &CellFormat::top) && !wholeRow(top, &CellFormat::top, top - 1, &CellFormat::bottom))
+            partial.push_back(&CellFormat::top);
+        if (line(top, left, &CellFormat::bottom)
+            && !wholeRow(bottom, &CellFormat::bottom, bottom + 1, &CellFormat::top))
+            partial.push_back(&CellFormat::bottom);
+        if (line(top, left, &CellFormat::left) && !wholeColumn(left, &CellFormat::left, left - 1, &CellFormat::right))
+            partial.push_back(&CellFormat::left);
+        if (line(top, left, &CellFormat::right)
+            && !wholeColumn(right, &CellFormat::right, right + 1, &CellFormat::left))
+            partial.push_back(&CellFormat::right);
+        if (partial.empty())
+            continue;
+        Range(ws, CellRect{top, left, top, left}).changeFormat([&](CellFormat &f) {
+            for (BorderLine CellFormat::*edge : partial)
+                f.*edge = BorderLine();
+        });
+    }
+}
+
 // Reads one source; every error names the source and the place in it.
 class SourceReader
 {
@@ -339,6 +390,7 @@ private:
         m_includes.clear();
         m_placed.clear();
         readContent(ws, o, where, Placement(), m_path);
+        keepMergedEdgesToTheirBoxes(ws);
         if (o.contains(QLatin1String("pageSetup")))
             readPageSetup(ws, o.value(QLatin1String("pageSetup")).toObject(), where);
         checkPlaced(ws, ws.Name());

@@ -235,8 +235,10 @@ void writeOriginalsOnly(excel::Application &app, const BatchMember &m, const Bat
     if (!occupation.isEmpty())
         for (int i = 1; i <= 3; ++i)
             put(app, QStringLiteral("txtSyusyokuCode%1").arg(i), mid(occupation, i));
+    // The day of writing in full, as the contract date beside it is: a two-digit year
+    // there (26/12/16) reads as a day and a month.
     put(app, QStringLiteral("txtToday"),
-        text::Format(platform::ui::seams().clock().today(), QStringLiteral("yy/mm/dd")));
+        text::Format(platform::ui::seams().clock().today(), QStringLiteral("yyyy/mm/dd")));
 }
 
 std::vector<BatchProductRow> productRows(platform::db::Database &db, const QString &toolId, const QVariant &insured)

@@ -19,6 +19,7 @@ the cells it was placed by, and not over a cell that prints a label unless its s
 the overlap is meant; a filled text box or mark that was placed by no cell is a fault too.
 A ring (an oval) over a printed choice has its centre within RING_SLACK points of the
 centre of the choice's text as LibreOffice sets it in its cell (measured in the cell's font),
+and a ring that prints runs round that text, not through it,
 and the cells "beside" the first or last box of a row on printed boxes are no framed box
 that stands empty: no text, no shading and no shape there, a box no digit fills.
 A shape renamed with a trailing "_" (a box the writer wrote) keeps its placement.
@@ -90,6 +91,12 @@ def template_sheet(name, sheets, renamed):
 
 def text_width(doc, page, cell, text):
     """The width in points of one line of text in the cell's font, as LibreOffice sets it."""
+    return text_extent(doc, page, cell, text)[0]
+
+
+def text_extent(doc, page, cell, text):
+    """(width, height) in points of the text in the cell's font, each line set whole, as
+    LibreOffice sets it."""
     probe = doc.createInstance('com.sun.star.drawing.TextShape')
     page.add(probe)
     try:
@@ -104,7 +111,7 @@ def text_width(doc, page, cell, text):
         for name in ('CharFontName', 'CharFontNameAsian', 'CharHeight', 'CharHeightAsian', 'CharWeight',
                      'CharWeightAsian'):
             cursor.setPropertyValue(name, cell.getPropertyValue(name))
-        return probe.Size.Width / POINT
+        return probe.Size.Width / POINT, probe.Size.Height / POINT
     finally:
         page.remove(probe)
 
@@ -124,6 +131,51 @@ def text_centre(doc, page, cell_range):
     if justify == RIGHT:
         return b[2] - CELL_TEXT_MARGIN - width / 2
     return b[0] + CELL_TEXT_MARGIN + width / 2
+
+
+def ring_through_text(doc, page, label, ring, caption):
+    """Whether a ring drawn at `ring` runs through the text of the label it rings: the
+    corners of the text's lines, set at the caption's centre and the cell's vertical
+    alignment (shrunk or wrapped to the cell as the cell says), must lie inside the ellipse."""
+    from com.sun.star.table.CellVertJustify2 import TOP, CENTER
+    cell = label.getCellByPosition(0, 0)
+    text = cell.getString()
+    if not text.strip():
+        return None
+    cells = box(label)
+    room = cells[2] - cells[0] - 2 * CELL_TEXT_MARGIN
+    extents = [text_extent(doc, page, cell, line) for line in text.split('\n')]
+    width = max(w for w, _ in extents)
+    lines, line_height = len(extents), max(h for _, h in extents)
+    size = cell.getPropertyValue('CharHeightAsian') or cell.getPropertyValue('CharHeight')
+    if cell.IsTextWrapped and width > room > 0:
+        lines = int(lines * -(-width // room))
+        width = room
+    elif cell.ShrinkToFit and width > room > 0:
+        line_height *= room / width
+        size *= room / width
+        width = room
+    # From the top of the first line's glyphs to the foot of the last's: a full-width
+    # glyph fills its em.
+    height = (lines - 1) * line_height + size
+    justify = cell.getPropertyValue('VertJustify')
+    if justify == CENTER:
+        middle = (cells[1] + cells[3]) / 2
+    elif justify == TOP:
+        middle = cells[1] + height / 2
+    else:
+        middle = cells[3] - height / 2
+    cx, cy = (ring[0] + ring[2]) / 2, (ring[1] + ring[3]) / 2
+    rx, ry = (ring[2] - ring[0]) / 2, (ring[3] - ring[1]) / 2
+    if rx <= 0 or ry <= 0:
+        return None
+    worst = max(((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2
+                for x in (caption - width / 2, caption + width / 2)
+                for y in (middle - height / 2, middle + height / 2))
+    if worst > 1:
+        return 'the ring runs through its text "%s" (%.1f pt by %.1f pt in a ring of %.1f by %.1f)' % (
+            text.replace('\n', ' '), width, height, 2 * rx, 2 * ry)
+    return None
 
 
 def overlaps(a, b):
@@ -154,6 +206,12 @@ class Drawn:
         self.by_name = {}
         for name, _, _, b in self.shapes:
             self.by_name[name.rstrip('_')] = b
+        # Whether a shape prints its outline: shown, with its line drawn (a ring the writer
+        # shows; the template's sources say which shapes are rings).
+        from com.sun.star.drawing.LineStyle import NONE
+        self.rings = {}
+        for (name, visible, _, _), s in zip(self.shapes, self.objects):
+            self.rings[name.rstrip('_')] = visible and getattr(s, 'LineStyle', NONE) != NONE
 
 
 class Labels:
@@ -216,6 +274,10 @@ def check_rings_and_ends(doc, sheet, placed, drawn, labels):
                         faults.append('%s: the ring\'s centre stands %.1f pt %s of the centre of "%s" in %s'
                                       % (where, abs(ring - caption), 'left' if ring < caption else 'right',
                                          text, ref))
+                    elif b is not None and drawn.rings.get(name):
+                        fault = ring_through_text(doc, page, label, b, caption)
+                        if fault:
+                            faults.append('%s: %s in %s' % (where, fault, ref))
                     break
         for ref in spec.get('beside', []):
             r = sheet.getCellRangeByName(ref)

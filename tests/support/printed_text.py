@@ -481,8 +481,9 @@ class SheetText:
 
     def check_frame(self, where, placed):
         """Rows pasted past the template's frame: a value written over a shaded caption, or
-        into a cell the template neither fills, formats nor frames, right below a value
-        written in the same column (the row above it was one of the rows pasted)."""
+        into a cell the template neither fills, formats nor frames, below a value written in
+        the same column, with only empty cells the template prepares between (the rows
+        above it were pasted, a blank line among them)."""
         labels = placed.get('labels', [])
         texts = placed.get('labelTexts', [])
         prepared = [parse_range(r) for r in placed.get('prepared', [])]
@@ -500,7 +501,7 @@ class SheetText:
             label = label_at.get((c.column, c.row))
 
             def pasted():
-                above = self.above(c)
+                above = self.above(c, prepared)
                 return above is not None and above in written
             if label:
                 ref, text = label
@@ -519,13 +520,18 @@ class SheetText:
                                              % (where, c.ref(), c.text.replace('\n', ' ')))
         return [faults[k] for k in sorted(faults, key=lambda k: (k[1], k[0]))]
 
-    def above(self, c):
-        """The top-left cell of the value right above c in its first column (a value's cell
-        or the merged area that holds it), or None: only values can have been written."""
-        if c.row == 0:
-            return None
-        key = (c.column, c.row - 1)
-        if key in self.at:
-            return key
-        area = self.grid.merged_area(*key)
-        return (area[0], area[1]) if area and (area[0], area[1]) in self.at else None
+    def above(self, c, prepared=()):
+        """The top-left cell of the nearest value above c in its first column (a value's
+        cell or the merged area that holds it), over the empty cells between them that the
+        template prepares (a blank line of the rows pasted), or None: only values can have
+        been written, and an empty cell the template does not prepare ends the rows."""
+        for row in range(c.row - 1, -1, -1):
+            key = (c.column, row)
+            if key in self.at:
+                return key
+            area = self.grid.merged_area(*key)
+            if area and (area[0], area[1]) in self.at:
+                return (area[0], area[1])
+            if not any(in_area(c.column, row, a) for a in prepared):
+                return None
+        return None

@@ -92,17 +92,17 @@ TEST_P(IRyouBWriterSheets, copyTheSheetsTheRelationshipAsksForBehindTheFirstShee
     EXPECT_EQ(sheetNames(), expected);
     for (int sheet = 2; sheet < 4 + int(c.insuredCopy); ++sheet)
         EXPECT_TRUE(out->Sheets(sheet).ProtectContents()) << sheet;
-    // The main sheet and the contractor's copy print the employer, both address boxes and the income.
+    // The main sheet and the contractor's copy print the employer, the address and the income.
+    // The address is the entry form's one box on one line: no first line prints beside it.
     for (int sheet : {2, 3}) {
         EXPECT_EQ(text(sheet, QStringLiteral("txtOfficeName")), QStringLiteral("ゾヴ工業")) << sheet;
-        EXPECT_EQ(text(sheet, QStringLiteral("txtInsuredAddress01")), QStringLiteral("同上")) << sheet;
+        EXPECT_THROW(out->Sheets(sheet).Shapes(QStringLiteral("txtInsuredAddress01")), excel::ExcelError) << sheet;
         EXPECT_EQ(text(sheet, QStringLiteral("txtInsuredAddress02")), QStringLiteral("東京都千代田区丸の内1-1"));
         EXPECT_EQ(boxes(sheet, QStringLiteral("txtAnnualSalary0"), 8), marked(3, 8)) << sheet;
     }
-    // The insured's copy empties the employer, the first address box and the income.
+    // The insured's copy empties the employer and the income.
     if (c.insuredCopy) {
         EXPECT_EQ(text(4, QStringLiteral("txtOfficeName")), QString());
-        EXPECT_EQ(text(4, QStringLiteral("txtInsuredAddress01")), QString());
         EXPECT_EQ(text(4, QStringLiteral("txtInsuredAddress02")), QStringLiteral("東京都千代田区丸の内1-1"));
         EXPECT_EQ(boxes(4, QStringLiteral("txtAnnualSalary0"), 8), marked(0, 8));
     }

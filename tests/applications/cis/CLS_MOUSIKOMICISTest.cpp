@@ -108,9 +108,10 @@ TEST_F(CISWriter, printsDatesAndTheGuardianByTheTypeOnEverySheet)
     ASSERT_TRUE(write());
     for (const QString &name : {kThreeFour, kCopy, kInsuredCopy}) {
         const int s = sheet(name);
-        EXPECT_EQ(boxes(s, QStringLiteral("txtPolicyholderYY"), 2), cells(u"63|")) << name.toStdString();
+        // One digit a box as on the Ⅰ・Ⅱ form, not both in the first box of the pair.
+        EXPECT_EQ(boxes(s, QStringLiteral("txtPolicyholderYY"), 2), cells(u"6|3")) << name.toStdString();
         EXPECT_EQ(boxes(s, QStringLiteral("txtPolicyholderMM"), 2), cells(u"|"));
-        EXPECT_EQ(boxes(s, QStringLiteral("txtInsuredYY"), 2), cells(u"45|"));
+        EXPECT_EQ(boxes(s, QStringLiteral("txtInsuredYY"), 2), cells(u"4|5"));
         // 後見人 is the outline around the printed word, no mark.
         EXPECT_EQ(boxes(s, QStringLiteral("txtRelationshipInfant0"), 2), marked(0, 2));
         EXPECT_TRUE(outline(s, QStringLiteral("picContract01TypeChk"))) << name.toStdString();

@@ -418,7 +418,8 @@ TEST_F(CISFromCoverageScreen, aTypeThreeFourSpouseWithAGuardianIsWrittenOnItsFou
     EXPECT_EQ(shapeText(2, u"txtSelectType04"), QStringLiteral("●"));
     for (const char16_t *other : {u"txtSelectType01", u"txtSelectType02", u"txtSelectType03"})
         EXPECT_EQ(shapeText(2, other), QString());
-    EXPECT_EQ(shapeText(1, u"txtPolicyholderYY1"), QStringLiteral("45"));
+    // One digit a box, as on the Ⅰ・Ⅱ form.
+    EXPECT_EQ(shapeText(1, u"txtPolicyholderYY1") + u'|' + shapeText(1, u"txtPolicyholderYY2"), QStringLiteral("4|5"));
     EXPECT_EQ(shapeText(1, u"txtRelationshipInfant02"), QStringLiteral("●"));
     EXPECT_FALSE(book.Sheets(1).Shapes(QStringLiteral("picContract01TypeChk")).Line().Visible());
     EXPECT_EQ(shapeText(1, u"txtInsuranceSelect1"), QStringLiteral("●"));

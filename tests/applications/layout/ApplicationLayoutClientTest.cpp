@@ -42,6 +42,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 #include <iostream>
 
 using namespace plenora;
@@ -109,6 +110,21 @@ Write corporate()
         bag.cMkh().setKeiyakuhozinnm(longest);
         bag.cMkh().setKeiyakusyanm(longest);
         bag.cMkh().setHikeiyakunm(longest);
+        Writer writer({[] { return true; }});
+        return writer.ZOVFunc_TransMousikomi(app, output, bag);
+    };
+}
+
+// The writer of a product run on the addresses only, as an entry form keeps them (the
+// insured's in its one box, hikeiyakuad2), for an employer: every copy is written.
+template <class Writer, class Bag>
+Write addressed()
+{
+    return [](platform::excel::Application &app, const QString &output, qint16, const Sample &) {
+        Bag bag;
+        bag.cMkh().setKeiyakusyakankei(9);
+        bag.cMkh().setKeiyakusyaad1(QStringLiteral("東京都千代田区丸の内一丁目"));
+        bag.cMkh().setHikeiyakuad2(QStringLiteral("大阪府大阪市北区梅田三丁目"));
         Writer writer({[] { return true; }});
         return writer.ZOVFunc_TransMousikomi(app, output, bag);
     };
@@ -355,7 +371,6 @@ QString boxRow(platform::excel::Workbook &book, const QString &base)
     return {};
 }
 
-using ApplicationLayoutRealClient = WriterFixture;
 using ApplicationLengthSearch = WriterFixture;
 
 // The company-use codes of ten and eleven digits beside a premium of nine: the search
@@ -382,35 +397,174 @@ TEST_F(ApplicationLengthSearch, fillsEachCompanyUseCodeToItsOwnBoxes)
     }
 }
 
-TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
+using ApplicationAddresses = WriterFixture;
+
+// On every sheet of every application the insured's address starts where the contractor's
+// does, at the start of its row: the entry form fills one address line of the insured, and
+// a form that prints it in a second box of the row leaves the row's start blank.
+TEST_F(ApplicationAddresses, theInsuredsAddressStartsWhereTheContractorsDoes)
 {
-    if (!platform::excel::testing::realClientsInstalled())
-        GTEST_SKIP() << "LibreOffice or the password tool missing";
-    const WriterRow rows[] = {
+    const std::pair<const char *, Write> writers[] = {
+        {"gan", addressed<CLS_MOUSIKOMIGAN, CLS_MOUSIKOMIHENSYUGAN>()},
+        {"cis", addressed<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>()},
+        {"di", addressed<CLS_MOUSIKOMIDI, CLS_MOUSIKOMIDIHENSYU>()},
+        {"a1", addressed<CLS_MOUSIKOMIIRYOUA1, CLS_MOUSIKOMIIRYOUA1HENSYU>()},
+        {"b", addressed<CLS_MOUSIKOMIIRYOUB, CLS_MOUSIKOMIIRYOUBHENSYU>()},
+        {"zero_cv", addressed<CLS_MOUSIKOMI0CV, CLS_MOUSIKOMI0CVHENSYU>()},
+        {"wlm12", addressed<CLS_MOUSIKOMIWLM12, CLS_MOUSIKOMIWLM12HENSYU>()},
+        {"lttp", addressed<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>()},
+        {"sulttp", addressed<CLS_MOUSIKOMISULTTP, CLS_MOUSIKOMISULTTPHENSYU>()},
+        {"suw", addressed<CLS_MOUSIKOMISUW, CLS_MOUSIKOMISUWHENSYU>()},
+        {"itp", addressed<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>()},
+    };
+    for (const auto &[name, write] : writers) {
+        app.setSheetsInNewWorkbook(3);
+        platform::excel::Workbook &book = app.Workbooks().Add();
+        ASSERT_TRUE(write(app, book.Name(), 0, {})) << name;
+        int checked = 0;
+        for (platform::excel::Worksheet *sheet : book.Sheets()) {
+            std::optional<double> contractor, insured;
+            const platform::excel::Shapes shapes = sheet->Shapes();
+            for (int i = 1; i <= shapes.Count(); ++i) {
+                const platform::excel::Shape shape = shapes.Item(i);
+                if (!shape.HasTextFrame())
+                    continue;
+                const QString text = shape.TextFrame().Characters().Text();
+                if (text == QStringLiteral("東京都千代田区丸の内一丁目"))
+                    contractor = shape.Left();
+                else if (text == QStringLiteral("大阪府大阪市北区梅田三丁目"))
+                    insured = shape.Left();
+            }
+            if (!contractor && !insured)
+                continue; // a sheet of the workbook the writer did not fill
+            ASSERT_TRUE(contractor && insured) << name << " " << sheet->Name().toStdString();
+            EXPECT_NEAR(*insured, *contractor, 0.1) << name << " " << sheet->Name().toStdString();
+            ++checked;
+        }
+        EXPECT_GE(checked, 3) << name << ": the main sheet and both copies";
+        book.Close(false);
+    }
+}
+
+// A spoilt copy of a kind's workbook, its first sheet changed after writing: the check must
+// name the fault (each text of `faults` in the fault of its place, no other fault).
+struct Spoilt
+{
+    const char *name;
+    const char *kind; // the row of the group whose workbook is spoilt
+    std::function<void(platform::excel::Worksheet &)> spoil;
+    std::vector<QString> faults;
+};
+
+// The kinds checked in one entry: the writers of a few forms with their spoilt copies. The
+// groups are entries of their own so that a parallel run spreads them (each writer's
+// length search and LibreOffice's layout of its sheets take a minute or more).
+struct FormGroup
+{
+    const char *name;
+    std::vector<WriterRow> rows;
+    std::vector<Spoilt> spoilt = {};
+};
+
+const FormGroup kCancer{
+    "cancer",
+    {
         {"gan", filled<CLS_MOUSIKOMIGAN, CLS_MOUSIKOMIHENSYUGAN>(), 1, u"申込書_ガン治療保険.xltx.json"},
         {"gan_2", filled<CLS_MOUSIKOMIGAN, CLS_MOUSIKOMIHENSYUGAN>(), 2, u"申込書_ガン治療保険.xltx.json"},
         {"cis_one_two", filled<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>(), 1, u"申込書_ガン収入Ⅰ型・Ⅱ型.xltx.json"},
         {"cis_three_four", filled<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>(), 2, u"申込書_ガン収入Ⅲ型・Ⅳ型.xltx.json"},
+    },
+    // A written box moved onto its label is found and named.
+    {{"moved",
+      "gan",
+      [](platform::excel::Worksheet &sheet) {
+          platform::excel::Shape moved = sheet.Shapes(QStringLiteral("txtkeiyakusyayubin1"));
+          moved.TextFrame().Characters().setText(QStringLiteral("1"));
+          moved.setLeft(moved.Left() - 40);
+      },
+      {QStringLiteral("shape txtkeiyakusyayubin1 cell E5: its centre"),
+       QStringLiteral("over the label \"郵便番号\" in A5:D5")}}},
+};
+
+const FormGroup kTerm{
+    "term",
+    {
         {"di", filled<CLS_MOUSIKOMIDI, CLS_MOUSIKOMIDIHENSYU>(), 1, u"申込書_生活障害保障型定期保険.xlsx.json"},
         {"di_2", filled<CLS_MOUSIKOMIDI, CLS_MOUSIKOMIDIHENSYU>(), 2, u"申込書_生活障害保障型定期保険.xlsx.json"},
-        {"a1", filled<CLS_MOUSIKOMIIRYOUA1, CLS_MOUSIKOMIIRYOUA1HENSYU>(), 1, u"申込書_終身医療保険（09）.xlsx.json"},
-        {"b", filled<CLS_MOUSIKOMIIRYOUB, CLS_MOUSIKOMIIRYOUBHENSYU>(), 1,
-         u"申込書_入院保障保険（終身型 09）.xltx.json"},
+        {"itp", filled<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(), 1,
+         u"申込書_初期低払いもどし金型逓増定期.xltx.json"},
+    },
+};
+
+const FormGroup kZeroCv{
+    "zeroCv",
+    {
         {"zero_cv", filled<CLS_MOUSIKOMI0CV, CLS_MOUSIKOMI0CVHENSYU>(), 1,
          u"申込書_無解約払いもどし金型定期保険.xlsx.json"},
         {"zero_cv_2", filled<CLS_MOUSIKOMI0CV, CLS_MOUSIKOMI0CVHENSYU>(), 2,
          u"申込書_無解約払いもどし金型定期保険.xlsx.json"},
-        {"wlm12", filled<CLS_MOUSIKOMIWLM12, CLS_MOUSIKOMIWLM12HENSYU>(), 1,
-         u"申込書_無解約終身医療保険(12).xlsx.json"},
+    },
+    // A ring moved off its choice, and the open cell after the premium's digits closed
+    // into a box by a line above and below it, a box no digit fills.
+    {{"unringed",
+      "zero_cv",
+      [](platform::excel::Worksheet &sheet) {
+          platform::excel::Shape ring = sheet.Shapes(QStringLiteral("picRelationship01"));
+          ring.setLeft(ring.Left() - 9);
+      },
+      {QStringLiteral("shape picRelationship01 cell F11:G11: the ring's centre stands")}},
+     {"closed",
+      "zero_cv",
+      [](platform::excel::Worksheet &sheet) {
+          platform::excel::Range gap = sheet.Range(QStringLiteral("O40"));
+          gap.Borders(platform::excel::BordersIndex::EdgeTop).setLineStyle(platform::excel::xlContinuous);
+          gap.Borders(platform::excel::BordersIndex::EdgeBottom).setLineStyle(platform::excel::xlContinuous);
+      },
+      {QStringLiteral("shape txtPremiumTotal9 cell N40: the framed box O40 beside the row of boxes stands empty")}},
+     // And a ring squeezed onto its choice's text, round its centre: it runs through the text.
+     {"squeezed",
+      "zero_cv",
+      [](platform::excel::Worksheet &sheet) {
+          platform::excel::Shape ring = sheet.Shapes(QStringLiteral("picRelationship01"));
+          ring.setLeft(ring.Left() + ring.Width() / 2 - 6);
+          ring.setWidth(12);
+      },
+      {QStringLiteral("shape picRelationship01 cell F11:G11: the ring runs through its text \"本人\"")}}},
+};
+
+const FormGroup kMedical09{
+    "medical09",
+    {
+        {"a1", filled<CLS_MOUSIKOMIIRYOUA1, CLS_MOUSIKOMIIRYOUA1HENSYU>(), 1, u"申込書_終身医療保険（09）.xlsx.json"},
+        {"b", filled<CLS_MOUSIKOMIIRYOUB, CLS_MOUSIKOMIIRYOUBHENSYU>(), 1,
+         u"申込書_入院保障保険（終身型 09）.xltx.json"},
+    },
+};
+
+const FormGroup kLttp{
+    "lttp",
+    {
         {"lttp", filled<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>(), 1,
          u"申込書_終身・定期・養老・介護・ガン.xlsx.json"},
         {"lttp_2", filled<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>(), 2,
          u"申込書_終身・定期・養老・介護・ガン.xlsx.json"},
+    },
+};
+
+const FormGroup kMedical12{
+    "medical12",
+    {
+        {"wlm12", filled<CLS_MOUSIKOMIWLM12, CLS_MOUSIKOMIWLM12HENSYU>(), 1,
+         u"申込書_無解約終身医療保険(12).xlsx.json"},
         {"sulttp", filled<CLS_MOUSIKOMISULTTP, CLS_MOUSIKOMISULTTPHENSYU>(), 1,
          u"申込書_限定告知型終身医療保険(払低いもどし金型).xlsx.json"},
         {"suw", filled<CLS_MOUSIKOMISUW, CLS_MOUSIKOMISUWHENSYU>(), 1, u"申込書_限定告知型終身医療保険.xlsx.json"},
-        {"itp", filled<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(), 1,
-         u"申込書_初期低払いもどし金型逓増定期.xltx.json"},
+    },
+};
+
+const FormGroup kReports{
+    "reports",
+    {
         {"toriho", toriho, 1, u"取扱者報告書.xltx.json"},
         {"toriho_2", toriho, 2, u"取扱者報告書.xltx.json"},
         {"ikou_corporation", ikou, 1, u"意向確認書.xlsx.json"},
@@ -418,16 +572,27 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
         // The statements come first; the signatures stand on the second sheet.
         {"zeimu_corporation", zeimu, 1, u"税務確認書.xltx.json", u"税務確認書_法人2"},
         {"zeimu_proprietor", zeimu, 2, u"税務確認書.xltx.json", u"税務確認書_個人事業主2"},
-    };
+    },
+};
+
+class ApplicationLayoutRealClient : public WriterFixture, public testing::WithParamInterface<const FormGroup *>
+{
+};
+
+TEST_P(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    const std::vector<WriterRow> &rows = GetParam()->rows;
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;
     // The spoilt workbooks below are written with the samples that fit, as an
     // amount longer than its boxes is refused.
-    std::vector<Sample> samples;
+    QHash<QString, Sample> samples;
     for (const WriterRow &row : rows) {
         const QString name = QString::fromLatin1(row.name);
         const Sample sample = fittedSample(row);
-        samples.push_back(sample);
+        samples.insert(name, sample);
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
         ASSERT_TRUE(row.write(app, book.Name(), row.choice, sample)) << row.name;
@@ -445,64 +610,31 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
             c.sheetRenders = {{name, QString::fromUtf16(row.renderSheet)}};
         cases.push_back(c);
     }
-    // The check itself: a written box moved onto its label is found and named.
-    {
+    // The check itself: each spoilt copy's fault is found and named.
+    QHash<QString, const Spoilt *> spoilt;
+    for (const Spoilt &s : GetParam()->spoilt) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const WriterRow &r) { return std::string_view(r.name) == s.kind; });
+        ASSERT_NE(row, rows.end()) << s.name;
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
-        ASSERT_TRUE(rows[0].write(app, book.Name(), 1, samples[0]));
+        ASSERT_TRUE(row->write(app, book.Name(), 1, samples.value(QString::fromLatin1(s.kind))));
         book.deleteSheetsLike(QStringLiteral("Sheet*"));
         book.Sheets(1).Unprotect(password);
-        platform::excel::Shape moved = book.Sheets(1).Shapes(QStringLiteral("txtkeiyakusyayubin1"));
-        moved.TextFrame().Characters().setText(QStringLiteral("1"));
-        moved.setLeft(moved.Left() - 40);
-        const QString path = dir.filePath(QStringLiteral("moved.xlsx"));
+        s.spoil(book.Sheets(1));
+        const QString name = QString::fromLatin1(s.name);
+        const QString path = dir.filePath(name + QStringLiteral(".xlsx"));
         book.SaveAs(path, password);
         book.Close(false);
-        cases.push_back(LayoutCase{
-            QStringLiteral("moved"), path, password, {templateSource(QString::fromUtf16(rows[0].source))}, false});
+        cases.push_back(LayoutCase{name, path, password, {templateSource(QString::fromUtf16(row->source))}, false});
+        spoilt.insert(name, &s);
     }
-    // And a ring moved off its choice, and the open cell after the premium's digits closed
-    // into a box by a line above and below it, a box no digit fills.
-    const auto spoilt = [&](const char *name, const WriterRow &row,
-                            const std::function<void(platform::excel::Worksheet &)> &spoil) {
-        app.setSheetsInNewWorkbook(3);
-        platform::excel::Workbook &book = app.Workbooks().Add();
-        ASSERT_TRUE(row.write(app, book.Name(), 1, samples[std::size_t(&row - rows)]));
-        book.deleteSheetsLike(QStringLiteral("Sheet*"));
-        book.Sheets(1).Unprotect(password);
-        spoil(book.Sheets(1));
-        const QString path = dir.filePath(QString::fromLatin1(name) + QStringLiteral(".xlsx"));
-        book.SaveAs(path, password);
-        book.Close(false);
-        cases.push_back(LayoutCase{
-            QString::fromLatin1(name), path, password, {templateSource(QString::fromUtf16(row.source))}, false});
-    };
-    spoilt("unringed", rows[8], [](platform::excel::Worksheet &sheet) {
-        platform::excel::Shape ring = sheet.Shapes(QStringLiteral("picRelationship01"));
-        ring.setLeft(ring.Left() - 9);
-    });
-    spoilt("closed", rows[8], [](platform::excel::Worksheet &sheet) {
-        platform::excel::Range gap = sheet.Range(QStringLiteral("O40"));
-        gap.Borders(platform::excel::BordersIndex::EdgeTop).setLineStyle(platform::excel::xlContinuous);
-        gap.Borders(platform::excel::BordersIndex::EdgeBottom).setLineStyle(platform::excel::xlContinuous);
-    });
     for (const LayoutResult &r : checkLayouts(cases, dir.filePath(QStringLiteral("layout")))) {
         const std::string faults = r.faults.join(u'\n').toStdString();
-        if (r.name == QLatin1String("moved")) {
-            ASSERT_EQ(r.faults.size(), 2) << faults;
-            EXPECT_TRUE(r.faults[0].contains(QStringLiteral("shape txtkeiyakusyayubin1 cell E5: its centre")))
-                << faults;
-            EXPECT_TRUE(r.faults[1].contains(QStringLiteral("over the label \"郵便番号\" in A5:D5"))) << faults;
-            continue;
-        }
-        if (r.name == QLatin1String("unringed") || r.name == QLatin1String("closed")) {
-            ASSERT_EQ(r.faults.size(), 1) << r.name.toStdString() << "\n" << faults;
-            EXPECT_TRUE(r.faults[0].contains(r.name == QLatin1String("unringed")
-                                                 ? QStringLiteral("shape picRelationship01 cell F11:G11: the ring's "
-                                                                  "centre stands")
-                                                 : QStringLiteral("shape txtPremiumTotal9 cell N40: the framed box "
-                                                                  "O40 beside the row of boxes stands empty")))
-                << faults;
+        if (const Spoilt *s = spoilt.value(r.name)) {
+            ASSERT_EQ(r.faults.size(), qsizetype(s->faults.size())) << s->name << "\n" << faults;
+            for (std::size_t i = 0; i < s->faults.size(); ++i)
+                EXPECT_TRUE(r.faults[qsizetype(i)].contains(s->faults[i])) << s->name << "\n" << faults;
             continue;
         }
         EXPECT_GT(r.checked, 0) << r.name.toStdString() << ": no filled shape was checked";
@@ -511,41 +643,84 @@ TEST_F(ApplicationLayoutRealClient, everyFilledBoxAndMarkStandsInItsCells)
     }
 }
 
-// The insured's copies of a corporation's applications as LibreOffice lays them out: the
-// card mark beside its caption, the corporation, its representative and the insured at the
-// entry form's longest in their boxes; each insured's copy is rendered for the paper.
-TEST_F(ApplicationLayoutRealClient, insuredCopiesShowTheCardMarkAndTheLongestNamesInTheirCells)
+std::string groupName(const testing::TestParamInfo<const FormGroup *> &info) { return info.param->name; }
+
+// Each group an entry of its own (Cancer/ApplicationLayoutRealClient, …).
+INSTANTIATE_TEST_SUITE_P(Cancer, ApplicationLayoutRealClient, testing::Values(&kCancer), groupName);
+INSTANTIATE_TEST_SUITE_P(Term, ApplicationLayoutRealClient, testing::Values(&kTerm), groupName);
+INSTANTIATE_TEST_SUITE_P(ZeroCv, ApplicationLayoutRealClient, testing::Values(&kZeroCv), groupName);
+INSTANTIATE_TEST_SUITE_P(Medical09, ApplicationLayoutRealClient, testing::Values(&kMedical09), groupName);
+INSTANTIATE_TEST_SUITE_P(Lttp, ApplicationLayoutRealClient, testing::Values(&kLttp), groupName);
+INSTANTIATE_TEST_SUITE_P(Medical12, ApplicationLayoutRealClient, testing::Values(&kMedical12), groupName);
+INSTANTIATE_TEST_SUITE_P(Reports, ApplicationLayoutRealClient, testing::Values(&kReports), groupName);
+
+struct Copy
 {
-    if (!platform::excel::testing::realClientsInstalled())
-        GTEST_SKIP() << "LibreOffice or the password tool missing";
-    struct Copy
+    const char *name;
+    Write write;
+    const char16_t *source;
+    const char16_t *insuredSheet;
+    qint16 choice = 1;
+    bool cardMark = true;   // whether the copy prints the card payment's caption and mark
+    const char *text = "1"; // every text field
+};
+
+// The copies checked in one entry (LibreOffice lays out a copy in a minute or so).
+struct CopyGroup
+{
+    const char *name;
+    std::vector<Copy> copies;
+};
+
+const CopyGroup kMedicalCopies{
+    "medical",
     {
-        const char *name;
-        Write write;
-        const char16_t *source;
-        const char16_t *insuredSheet;
-    };
-    const Copy copies[] = {
         {"a1_insured", corporate<CLS_MOUSIKOMIIRYOUA1, CLS_MOUSIKOMIIRYOUA1HENSYU>(),
          u"申込書_終身医療保険（09）.xlsx.json", u"被保険者控"},
         {"b_insured", corporate<CLS_MOUSIKOMIIRYOUB, CLS_MOUSIKOMIIRYOUBHENSYU>(),
          u"申込書_入院保障保険（終身型 09）.xltx.json", u"被保険者控"},
         {"lttp_insured", corporate<CLS_MOUSIKOMILTTP, CLS_MOUSIKOMILTTPHENSYU>(),
          u"申込書_終身・定期・養老・介護・ガン.xlsx.json", u"被保険控"},
+    },
+};
+
+const CopyGroup kOtherCopies{
+    "other",
+    {
         {"itp_insured", corporate<CLS_MOUSIKOMIITP, CLS_MOUSIKOMIITPHENSYU>(),
          u"申込書_初期低払いもどし金型逓増定期.xltx.json", u"被保険控"},
-    };
+        // CIS Ⅲ・Ⅳ (the second plan choice), whose insured's copy has its birth dates one
+        // digit a box as the main sheet's (two digits a field); the copy prints no card payment.
+        {"cis_three_four_insured", corporate<CLS_MOUSIKOMICIS, CLS_MOUSIKOMICISHENSYU>(),
+         u"申込書_ガン収入Ⅲ型・Ⅳ型.xltx.json", u"被保険控", 2, false, "12"},
+    },
+};
+
+class InsuredCopyLayoutRealClient : public WriterFixture, public testing::WithParamInterface<const CopyGroup *>
+{
+};
+
+// The insured's copies of a corporation's applications as LibreOffice lays them out: the
+// card mark beside its caption, the corporation, its representative and the insured at the
+// entry form's longest in their boxes; each insured's copy is rendered for the paper.
+TEST_P(InsuredCopyLayoutRealClient, showTheCardMarkAndTheLongestNamesInTheirCells)
+{
+    if (!platform::excel::testing::realClientsInstalled())
+        GTEST_SKIP() << "LibreOffice or the password tool missing";
+    const std::vector<Copy> &copies = GetParam()->copies;
     const QString password = platform::settings::workbookPassword();
     std::vector<LayoutCase> cases;
     for (const Copy &c : copies) {
         const QString name = QString::fromLatin1(c.name);
         app.setSheetsInNewWorkbook(3);
         platform::excel::Workbook &book = app.Workbooks().Add();
-        ASSERT_TRUE(c.write(app, book.Name(), 1, [](int) { return QStringLiteral("1"); })) << c.name;
+        const QString text = QString::fromLatin1(c.text);
+        ASSERT_TRUE(c.write(app, book.Name(), c.choice, [&](int) { return text; })) << c.name;
         book.deleteSheetsLike(QStringLiteral("Sheet*"));
         platform::excel::Worksheet *insured = book.findSheet(QString::fromUtf16(c.insuredSheet));
         ASSERT_NE(insured, nullptr) << c.name << ": no insured's copy";
-        EXPECT_TRUE(insured->Shapes(QStringLiteral("picCredit2")).Visible()) << c.name;
+        if (c.cardMark)
+            EXPECT_TRUE(insured->Shapes(QStringLiteral("picCredit2")).Visible()) << c.name;
         const QString path = dir.filePath(name + QStringLiteral(".xlsx"));
         book.SaveAs(path, password);
         book.Close(false);
@@ -558,5 +733,10 @@ TEST_F(ApplicationLayoutRealClient, insuredCopiesShowTheCardMarkAndTheLongestNam
         EXPECT_TRUE(r.faults.isEmpty()) << r.name.toStdString() << "\n" << r.faults.join(u'\n').toStdString();
     }
 }
+
+std::string copyGroupName(const testing::TestParamInfo<const CopyGroup *> &info) { return info.param->name; }
+
+INSTANTIATE_TEST_SUITE_P(Medical, InsuredCopyLayoutRealClient, testing::Values(&kMedicalCopies), copyGroupName);
+INSTANTIATE_TEST_SUITE_P(Other, InsuredCopyLayoutRealClient, testing::Values(&kOtherCopies), copyGroupName);
 
 } // namespace

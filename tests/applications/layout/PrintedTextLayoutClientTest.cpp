@@ -23,7 +23,7 @@ using platform::excel::Worksheet;
 
 // A form of one sheet: captions in A, a box for an amount (#,##0), a merged box for a
 // name, a one-line note, two digit boxes with one text box each, a text box for a name,
-// and a premium's box with the caption of the total below it.
+// a premium's box with the caption of the total below it and an empty box under that.
 const char *const kForm = R"({
   "defaultFont": {"name": "IPAPGothic", "size": 10},
   "styles": {
@@ -49,7 +49,8 @@ const char *const kForm = R"({
       {"ref": "A6", "value": "保険料", "style": "label"},
       {"ref": "B6", "style": "box", "numberFormat": "#,##0"},
       {"ref": "C6", "value": "円"},
-      {"ref": "B7", "value": "合計", "style": "label"}
+      {"ref": "B7", "value": "合計", "style": "label"},
+      {"ref": "B8", "style": "box"}
     ],
     "merge": ["B2:C2", "B3:F3", "B5:D5"],
     "shapes": [
@@ -155,9 +156,18 @@ TEST_F(PrintedTextLayoutRealClient, namesEachKindOfPrintFaultOfASpoiltForm)
         {"pastFrame",
          [](Worksheet &ws) {
              ws.Range(QStringLiteral("B7")).setValue(QStringLiteral("特約"));
-             ws.Range(QStringLiteral("B8")).setValue(QStringLiteral("特約 12345"));
+             ws.Range(QStringLiteral("B8")).setValue(QStringLiteral("特約"));
+             ws.Range(QStringLiteral("B9")).setValue(QStringLiteral("特約 12345"));
          },
-         {"cell B7: the label", "cell B8: \"特約 12345\" stands in a cell the form does not prepare, below the rows of "
+         {"cell B7: the label", "cell B9: \"特約 12345\" stands in a cell the form does not prepare, below the rows of "
+                                "its frame: written past its frame"}},
+        // … and with a blank line among the rows pasted past it (the box under the caption).
+        {"pastFrameAfterABlankLine",
+         [](Worksheet &ws) {
+             ws.Range(QStringLiteral("B7")).setValue(QStringLiteral("特約"));
+             ws.Range(QStringLiteral("B9")).setValue(QStringLiteral("特約 12345"));
+         },
+         {"cell B7: the label", "cell B9: \"特約 12345\" stands in a cell the form does not prepare, below the rows of "
                                 "its frame: written past its frame"}},
     };
     std::vector<LayoutCase> cases;

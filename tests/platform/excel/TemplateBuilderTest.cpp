@@ -292,6 +292,41 @@ TEST(TemplateBuilder, rowsOnOpenCellsAndSheetsScaledToTheirPagePass)
     }
 }
 
+// A merged caption beside a box takes the box's edge into its first cell only; LibreOffice
+// draws a merged area's edge as its first cell has it, along the whole side, so the line
+// would run on under the rest of the caption. The first cell keeps an edge only where the
+// whole side has it; the box keeps its own, and a framed caption keeps its frame.
+TEST(TemplateBuilder, aMergedCaptionDrawsNoLineOfItsNeighbourBoxPastTheBox)
+{
+    // Row 2: four digit boxes B2:E2 and 十万円 on F2:H2; row 3: three boxes and 十万円 on
+    // E3:G3 under the fourth box of row 2; a framed label B7:D7 under a box B6.
+    const QByteArray json = R"({"sheets":[{"name":"S","columns":[{"range":"A:Z","width":3}],
+        "cells":[{"ref":"B2:E2","border":{"all":"thin"}},{"ref":"F2:H2","value":"十万円"},
+                 {"ref":"B3:D3","border":{"all":"thin"}},{"ref":"E3:G3","value":"十万円"},
+                 {"ref":"B6","border":{"outline":"thin"}},{"ref":"B7:D7","value":"主契約","border":{"outline":"thin"}}],
+        "merge":["F2:H2","E3:G3","B7:D7"]}]})";
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("lines.xlsx.json"));
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    Application app;
+    Worksheet &ws = TemplateBuilder::build(app, source).Sheets(1);
+    const auto edges = [&](const char *cell) { return ws.Range(QString::fromLatin1(cell)).format(); };
+    // The caption under the fourth box: no line along its top; the box keeps its bottom.
+    EXPECT_EQ(edges("E3").top.style, LineStyle::None);
+    EXPECT_EQ(edges("E2").bottom.style, LineStyle::Continuous);
+    // The caption beside the last box of row 2 keeps its left edge: one row high, the whole
+    // side is the box's.
+    EXPECT_EQ(edges("F2").left.style, LineStyle::Continuous);
+    // The framed label keeps its whole frame.
+    for (const char *cell : {"B7", "C7", "D7"})
+        EXPECT_EQ(edges(cell).top.style, LineStyle::Continuous) << cell;
+    EXPECT_EQ(edges("B7").bottom.style, LineStyle::Continuous);
+    EXPECT_EQ(edges("B6").bottom.style, LineStyle::Continuous);
+}
+
 // A shape placed by cells is anchored to the range's own corners, the inset counted from
 // their edges, so that a client with another column model still draws it in its cells.
 TEST(TemplateBuilder, shapesPlacedByCellsAreAnchoredToTheirCellsCorners)

@@ -99,6 +99,11 @@ TEST_P(BatchRealClient, originalsAndCopiesOpenOnlyWithThePasswordAndShowTheirVal
         EXPECT_TRUE(text.contains(QStringLiteral("昭和45年4月15日"))) << kind.toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(GetParam().line))) << kind.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("2026/12/01")));
+        // The page of the pages, and the day of writing in the contract date's form.
+        EXPECT_TRUE(text.contains(QStringLiteral("頁1/1"))) << kind.toStdString();
+        if (!copies)
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("作成日\\d{4}/\\d{2}/\\d{2}頁")).match(text).hasMatch())
+                << kind.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("S建")), !copies);
         EXPECT_EQ(text.contains(QStringLiteral("98765")), !copies);
         EXPECT_EQ(text.contains(QStringLiteral("太郎")), copies);

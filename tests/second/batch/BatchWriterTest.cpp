@@ -179,7 +179,7 @@ TEST_F(Frame, originalsCarryTheCompanyBlockAndCopiesTheInsuredsName)
 
     EXPECT_EQ(original.text.value(QStringLiteral("txtHihokensyaMei")), QString());
     EXPECT_EQ(original.text.value(QStringLiteral("txtHokenryoBubun")), QStringLiteral("S 建"));
-    EXPECT_EQ(original.text.value(QStringLiteral("txtToday")), QStringLiteral("26/12/16"));
+    EXPECT_EQ(original.text.value(QStringLiteral("txtToday")), QStringLiteral("2026/12/16")) << "as the contract date";
     EXPECT_EQ(original.text.value(QStringLiteral("txtSyusyokuCode1")), QStringLiteral("A"));
     EXPECT_EQ(original.text.value(QStringLiteral("txtSyusyokuCode3")), QStringLiteral("2"));
     for (int i = 1; i <= 11; ++i)

@@ -380,7 +380,7 @@ TEST(PrintFolders, theFoldersOfKilledRunsAreRemovedAtStart)
 TEST_F(PrintOut, aSavedWorkbookBeyondWhatAnOpeningMayHoldPrintsEverySheetAsSaved)
 {
     const QString kept = m_tools.filePath(QStringLiteral("copy.xlsx"));
-    useFakeRenderer(0, kept);
+    useFakeRenderer(0, QStringLiteral("copy.xlsx"));
     // Five sheets of 200,000 cells: each within the limits of a part, together
     // more entries than an opening holds.
     for (int i = 1; i <= 3; ++i)

@@ -16,6 +16,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/text/StringRules.h"
 
+#include <QPushButton>
+
 #include <exception>
 
 namespace plenora {

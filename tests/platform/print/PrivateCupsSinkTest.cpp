@@ -104,7 +104,7 @@ TEST(PrivateCupsSink, noQueueAnUnknownQueueAndAStoppedSchedulerAreToldApart)
     CupsPrintSink sink;
     qint64 ms = 0;
     {
-        PrivateCups none({});
+        PrivateCups none(QStringList{});
         ASSERT_TRUE(none.start()) << none.error().toStdString();
         EXPECT_EQ(errorOf(
                       [&] {
@@ -154,7 +154,7 @@ TEST(PrivateCupsSink, theDestinationIsCheckedBeforeAnyDocumentAndAStoppedQueueIs
     };
     PrintSession::instance().reset();
     {
-        PrivateCups none({});
+        PrivateCups none(QStringList{});
         ASSERT_TRUE(none.start()) << none.error().toStdString();
         EXPECT_EQ(check(QString()), PrintError::Code::NoCurrentPrinter);
         EXPECT_EQ(check(QStringLiteral("Gone")), PrintError::Code::PrinterUnavailable);

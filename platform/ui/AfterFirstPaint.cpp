@@ -37,7 +37,8 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QMetaObject::invokeMethod(this, [this] { painted(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { painted(); }, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -82,7 +82,8 @@ int main(int argc, char **argv)
                 say("step ended");
                 return;
             }
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         },
         plenora::ThenAfter::KeysAndFirstPaint);
     if (mode != QLatin1String("paint-first")) {

@@ -39,8 +39,11 @@ std::function<void()> afterKeysAndFirstPaint(std::function<void()> then)
             if (!both->keysDone)
                 return;
         }
-        // The keys' thread has ended: the step gets a background run of its own.
-        platform::db::KeyDerivation::deriveAhead({}, {}, both->step);
+        // The keys' thread has ended: the step gets a background run of its
+        // own, at the program's priority (the menu is up; on a busy machine a
+        // lower one would not end the step before the user's first save).
+        platform::db::KeyDerivation::deriveAhead({}, {}, both->step,
+                                                 platform::db::KeyDerivation::AheadPriority::Callers);
     });
     return [both] {
         {

@@ -23,10 +23,11 @@ namespace plenora {
 // not before the program's first window has been painted too
 // (platform/ui/AfterFirstPaint.h), so that its work takes no processor from
 // the making and painting of that window: on the keys' thread when the paint
-// came first, else on a background run of its own started after the paint
-// (platform::db::KeyDerivation::deriveAhead: below the program's priority,
-// stopped before it begins at the process's end, and waited for there once
-// it has begun). Call it on the application's thread.
+// came first (below the program's priority, as the keys), else on a
+// background run of its own started after the paint at the program's
+// priority (platform::db::KeyDerivation::deriveAhead: stopped before it
+// begins at the process's end, and waited for there once it has begun).
+// Call it on the application's thread.
 enum class ThenAfter { Keys, KeysAndFirstPaint };
 void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList &firstCategories,
                              std::function<void()> then = {}, ThenAfter after = ThenAfter::Keys);

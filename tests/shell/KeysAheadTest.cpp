@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+
+#include <sys/resource.h>
+
 namespace {
 
 // An installation of three keyed databases: System.mdb and two it lists.
@@ -55,14 +60,25 @@ protected:
     QString root;
 };
 
-const QRegularExpression StepLine(QStringLiteral("^step derived (\\d+) painted (\\d+)$"));
+const QRegularExpression StepLine(QStringLiteral("^step derived (\\d+) painted (\\d+) below (\\d+)$"));
 
 // Whichever comes last, the keys or the first paint, starts the step: with
-// the keys done long before any window, the step waits for the paint; with
-// the window painted at once, it waits for all three keys.
+// the keys done long before any window, the step waits for the paint and
+// then runs at the program's priority (a busy machine would leave a step
+// below it too little to end before the user's first save); with the window
+// painted at once, it waits for all three keys and runs on their thread,
+// below the program as they are.
 TEST_F(KeysAheadStep, runsOnceTheKeysAreDerivedAndTheFirstWindowIsPainted)
 {
-    for (const char *mode : {"keys-first", "paint-first"}) {
+    // The helper starts at this process's nice level; ten below it, at most 19.
+    errno = 0;
+    const int own = ::getpriority(PRIO_PROCESS, 0);
+    const struct
+    {
+        const char *mode;
+        int below;
+    } cases[] = {{"keys-first", 0}, {"paint-first", std::min(10, 19 - own)}};
+    for (const auto &[mode, below] : cases) {
         SCOPED_TRACE(mode);
         int code = -1;
         const QStringList lines = run(mode, code);
@@ -73,6 +89,7 @@ TEST_F(KeysAheadStep, runsOnceTheKeysAreDerivedAndTheFirstWindowIsPainted)
         ASSERT_TRUE(step.hasMatch()) << lines[1].toStdString();
         EXPECT_EQ(step.captured(1).toInt(), 3) << "every key before the step";
         EXPECT_GT(step.captured(2).toInt(), 0) << "the window painted before the step";
+        EXPECT_EQ(step.captured(3).toInt(), below) << "nice levels below the program";
     }
 }
 

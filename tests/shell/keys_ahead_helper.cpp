@@ -7,7 +7,8 @@
 //                                                 the process-exit seam right after the paint,
 //                                                 while the step runs
 // The step asked to run after the keys and the first paint prints how many
-// keys the process had derived and how often the window had been painted.
+// keys the process had derived, how often the window had been painted and
+// how many nice levels below the program's main thread it runs.
 #include "shell/KeysAhead.h"
 #include "shell/Session.h"
 
@@ -24,15 +25,24 @@
 #include <QWidget>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 std::atomic<int> paints{0};
+int mainNiceness = 0;
+
+int niceness()
+{
+    errno = 0;
+    return ::getpriority(PRIO_PROCESS, id_t(::gettid()));
+}
 
 class CountedWindow : public QWidget
 {
@@ -71,10 +81,12 @@ int main(int argc, char **argv)
     const QString mode = args[1];
     const QString root = args[2];
     const bool quitting = mode == QLatin1String("quit-in-step");
+    mainNiceness = niceness();
     plenora::deriveDatabaseKeysAhead(
         root, {},
         [quitting] {
-            std::printf("step derived %d painted %d\n", platform::db::KeyDerivation::derivations(), paints.load());
+            std::printf("step derived %d painted %d below %d\n", platform::db::KeyDerivation::derivations(),
+                        paints.load(), niceness() - mainNiceness);
             std::fflush(stdout);
             if (quitting) {
                 // Long enough for the process's end to meet the step under way.

@@ -7,12 +7,62 @@
 #include "platform/db/KeyDerivation.h"
 #include "platform/db/Recordset.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/AfterFirstPaint.h"
+
+#include <memory>
+#include <mutex>
 
 namespace plenora {
 
-void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList &firstCategories,
-                             std::function<void()> then)
+namespace {
+
+// A step that waits for two things, the keys and the first paint; whichever
+// comes second starts it.
+struct AfterBoth
 {
+    std::mutex mutex;
+    bool keysDone = false;
+    bool painted = false;
+    std::function<void()> step;
+};
+
+// `then` once the keys are done and the first window is painted: the step
+// the keys' thread runs when the keys are done.
+std::function<void()> afterKeysAndFirstPaint(std::function<void()> then)
+{
+    auto both = std::make_shared<AfterBoth>();
+    both->step = std::move(then);
+    platform::ui::afterFirstPaint([both] {
+        {
+            std::lock_guard lock(both->mutex);
+            both->painted = true;
+            if (!both->keysDone)
+                return;
+        }
+        // The keys' thread has ended: the step gets a background run of its
+        // own, at the program's priority (the menu is up; on a busy machine a
+        // lower one would not end the step before the user's first save).
+        platform::db::KeyDerivation::deriveAhead({}, {}, both->step,
+                                                 platform::db::KeyDerivation::AheadPriority::Callers);
+    });
+    return [both] {
+        {
+            std::lock_guard lock(both->mutex);
+            both->keysDone = true;
+            if (!both->painted)
+                return;
+        }
+        both->step();
+    };
+}
+
+} // namespace
+
+void deriveDatabaseKeysAhead(const QString &installationRoot, const QStringList &firstCategories,
+                             std::function<void()> then, ThenAfter after)
+{
+    if (then && after == ThenAfter::KeysAndFirstPaint)
+        then = afterKeysAndFirstPaint(std::move(then));
     // Computed here, on the caller's thread: the background step touches no
     // session or settings object.
     const QString systemMdb = InstallFolders::fromRoot(installationRoot).g_SystemDir + QStringLiteral("/System.mdb");

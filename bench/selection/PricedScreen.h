@@ -48,10 +48,11 @@ public:
             QFile::copy(built.filePath(name), m_dir.path() + u"/TEMPLATE/"_s + name);
         }
         plenora::session().folders = plenora::InstallFolders::fromRoot(m_dir.path());
-        // The keys ahead, as the program derives them at its start: by the
-        // first report run (after the pricing, as a user's comes after the menu
-        // and the coverage screen) the workbook password's rounds are done, and
-        // no run derives them again. Keys already derived are not derived twice.
+        // The keys ahead, as the program derives them at its start, the
+        // workbook password's rounds after the first window's paint (here the
+        // coverage screen's): by the first report run (after the pricing, as a
+        // user's comes after the menu and the coverage screen) they are done,
+        // and no run derives them again. Keys already derived are not derived twice.
         plenora::deriveKeysAhead(m_dir.path());
         plenora::CLS_SYSTEM().ZOVFunc_SetFilePath();
         plenora::resetHosyouGlobals();

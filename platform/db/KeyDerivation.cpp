@@ -375,7 +375,7 @@ QByteArray KeyDerivation::keptName(const QString &password)
 }
 
 void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStringList()> more,
-                                std::function<void()> then)
+                                std::function<void()> then, AheadPriority priority)
 {
     cache();
     kept();
@@ -384,26 +384,28 @@ void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStr
     std::lock_guard lock(runs.mutex);
     if (runs.stopping)
         return;
-    runs.runs.emplace_back([passwords, more = std::move(more), then = std::move(then), &stopping = runs.stopping] {
-        runAtLowerPriority();
-        deriveAll(passwords, stopping);
-        if (more && !stopping) {
-            QStringList further;
-            try {
-                further = more();
-            } catch (...) {
-                // A key that could not be found ahead is derived when it is used.
+    runs.runs.emplace_back(
+        [passwords, more = std::move(more), then = std::move(then), priority, &stopping = runs.stopping] {
+            if (priority == AheadPriority::Lower)
+                runAtLowerPriority();
+            deriveAll(passwords, stopping);
+            if (more && !stopping) {
+                QStringList further;
+                try {
+                    further = more();
+                } catch (...) {
+                    // A key that could not be found ahead is derived when it is used.
+                }
+                deriveAll(further, stopping);
             }
-            deriveAll(further, stopping);
-        }
-        if (then && !stopping) {
-            try {
-                then();
-            } catch (...) {
-                // Its work is done, or its failure met, where it is used.
+            if (then && !stopping) {
+                try {
+                    then();
+                } catch (...) {
+                    // Its work is done, or its failure met, where it is used.
+                }
             }
-        }
-    });
+        });
 }
 
 int KeyDerivation::derivations() { return derivedKeys; }

@@ -49,9 +49,14 @@ public:
     // runs on the same background thread: the program's other password work
     // (the workbook password's), after the keys a screen waits for. A
     // background run still going when the process ends is stopped after the
-    // key it is deriving, and `then` is not started.
+    // key it is deriving, and `then` is not started. With
+    // AheadPriority::Callers the run keeps the caller's priority: for work
+    // started when the user-interface thread has its first screen up, which a
+    // busy machine would otherwise leave a low-priority thread too little of
+    // the processors to end before a user needs it.
+    enum class AheadPriority { Lower, Callers };
     static void deriveAhead(const QStringList &passwords, std::function<QStringList()> more = {},
-                            std::function<void()> then = {});
+                            std::function<void()> then = {}, AheadPriority priority = AheadPriority::Lower);
 
     // How many keys this process has derived so far (for diagnostics; a key
     // found kept is not derived).

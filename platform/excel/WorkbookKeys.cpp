@@ -8,15 +8,20 @@
 
 namespace platform::excel {
 
-void deriveWorkbookKeys(const QString &workbookPassword, const QString &sheetPassword)
+void deriveWorkbookKeys(const QString &workbookPassword, const QString &sheetPassword, RoundsOn on)
 {
-    std::thread sheet([sheetPassword] {
+    const auto sheetRounds = [sheetPassword] {
         try {
             prepareSheetPassword(sheetPassword);
         } catch (...) {
             // Met again, and reported, by the writer that protects a sheet.
         }
-    });
+    };
+    std::thread sheet;
+    if (on == RoundsOn::TwoThreads)
+        sheet = std::thread(sheetRounds);
+    else
+        sheetRounds();
     try {
         if (!workbookPassword.isEmpty())
             crypto::PasswordKeyEncryptor::forPassword(workbookPassword);
@@ -25,7 +30,8 @@ void deriveWorkbookKeys(const QString &workbookPassword, const QString &sheetPas
     }
     // The compound-file library every save with a password loads.
     crypto::CompoundFile::loadAhead();
-    sheet.join();
+    if (sheet.joinable())
+        sheet.join();
 }
 
 } // namespace platform::excel

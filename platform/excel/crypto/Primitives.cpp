@@ -6,7 +6,9 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
+#include <cstring>
 #include <memory>
 
 namespace platform::excel::crypto::primitives {
@@ -140,6 +142,47 @@ QByteArray hash(HashAlgorithm algorithm, std::initializer_list<QByteArrayView> p
 
 namespace {
 
+// The rounds of SHA-512, each a message of 68 bytes (the previous hash and the
+// round number): one block of the hash with its padding (the 0x80 after the
+// message, zeros, the message's length in bits in the last sixteen bytes),
+// so that a round is one compression from the initial state, and the hash is
+// that state written out big-endian. The digest interface spent more time
+// setting up each round than hashing it. The compression is the library's
+// low-level interface, deprecated in favour of that digest interface.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+void spinSha512(unsigned char hash[SHA512_DIGEST_LENGTH], std::uint32_t spinCount, bool roundFirst)
+{
+    constexpr int messageSize = 4 + SHA512_DIGEST_LENGTH;
+    unsigned char block[SHA512_CBLOCK] = {};
+    block[messageSize] = 0x80;
+    block[SHA512_CBLOCK - 2] = static_cast<unsigned char>((messageSize * 8) >> 8);
+    block[SHA512_CBLOCK - 1] = static_cast<unsigned char>((messageSize * 8) & 0xff);
+    unsigned char *hashPart = roundFirst ? block + 4 : block;
+    unsigned char *roundPart = roundFirst ? block : block + SHA512_DIGEST_LENGTH;
+    std::memcpy(hashPart, hash, SHA512_DIGEST_LENGTH);
+    SHA512_CTX initial;
+    SHA512_Init(&initial);
+    SHA512_CTX c;
+    for (std::uint32_t i = 0; i < spinCount; ++i) {
+        roundPart[0] = static_cast<unsigned char>(i);
+        roundPart[1] = static_cast<unsigned char>(i >> 8);
+        roundPart[2] = static_cast<unsigned char>(i >> 16);
+        roundPart[3] = static_cast<unsigned char>(i >> 24);
+        std::memcpy(c.h, initial.h, sizeof c.h);
+        SHA512_Transform(&c, block);
+        for (int w = 0; w < 8; ++w) {
+            const SHA_LONG64 word = c.h[w];
+            for (int b = 0; b < 8; ++b)
+                hashPart[8 * w + b] = static_cast<unsigned char>(word >> (56 - 8 * b));
+        }
+    }
+    std::memcpy(hash, hashPart, SHA512_DIGEST_LENGTH);
+    OPENSSL_cleanse(block, sizeof block);
+    OPENSSL_cleanse(&c, sizeof c);
+}
+#pragma GCC diagnostic pop
+
 // H0 = H(salt + password in UTF-16LE); every round hashes the previous hash with the
 // round number as 32-bit LE before it (encryption) or after it (sheet protection).
 QByteArray spunHash(HashAlgorithm algorithm, QByteArrayView salt, const QString &password, std::uint32_t spinCount,
@@ -161,6 +204,10 @@ QByteArray spunHash(HashAlgorithm algorithm, QByteArrayView salt, const QString 
     EVP_DigestUpdate(ctx.get(), salt.data(), static_cast<size_t>(salt.size()));
     EVP_DigestUpdate(ctx.get(), pw.constData(), static_cast<size_t>(pw.size()));
     EVP_DigestFinal_ex(ctx.get(), hashPart, nullptr);
+    if (algorithm == HashAlgorithm::Sha512) {
+        spinSha512(hashPart, spinCount, roundFirst);
+        return QByteArray(reinterpret_cast<const char *>(hashPart), size);
+    }
     for (std::uint32_t i = 0; i < spinCount; ++i) {
         roundPart[0] = static_cast<unsigned char>(i);
         roundPart[1] = static_cast<unsigned char>(i >> 8);

@@ -45,13 +45,18 @@ constexpr int ListAheadAfterMs = 300;
 void deriveKeysAhead(const QString &root)
 {
     // The menu's own databases first, the rest while the user looks at the
-    // menu; then the rounds of the workbook and sheet passwords, so that no
-    // save waits for them.
+    // menu; then, once the menu is painted too, the rounds of the workbook and
+    // sheet passwords, so that no save waits for them and they take no
+    // processor from the menu's first paint (a save that came first would
+    // derive its password itself, once): on one thread, so that the screens
+    // a user opens right after the menu keep a processor of their own.
     const platform::settings::Settings &settings = platform::settings::Settings::current();
-    plenora::deriveDatabaseKeysAhead(root, {QStringLiteral("Hukusu"), QStringLiteral("UserData")},
-                                     [workbook = settings.workbookPassword(), sheet = settings.sheetPassword()] {
-                                         platform::excel::deriveWorkbookKeys(workbook, sheet);
-                                     });
+    plenora::deriveDatabaseKeysAhead(
+        root, {QStringLiteral("Hukusu"), QStringLiteral("UserData")},
+        [workbook = settings.workbookPassword(), sheet = settings.sheetPassword()] {
+            platform::excel::deriveWorkbookKeys(workbook, sheet, platform::excel::RoundsOn::OneThread);
+        },
+        plenora::ThenAfter::KeysAndFirstPaint);
 }
 
 bool startMainProgram(QCoreApplication &app, const QString &root)

@@ -34,8 +34,9 @@ void registerApplicationForms();
 
 // Starts deriving, on a background thread, the keys the main program will need
 // with the settings in force: the database keys of the installation at `root`
-// (System.mdb's, then the menu's own databases, then the rest), then the
-// rounds of the workbook and sheet passwords; returns at once. startMainProgram
+// (System.mdb's, then the menu's own databases, then the rest), then, once the
+// program's first window has been painted too, the rounds of the workbook and
+// sheet passwords; returns at once. Call it on the application's thread. startMainProgram
 // calls it; so does the report-run bench, whose process then starts as the
 // program's does.
 void deriveKeysAhead(const QString &root);

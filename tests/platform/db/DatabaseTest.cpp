@@ -733,7 +733,8 @@ TEST(KeyDerivation, runsTheFollowingStepOnceTheKeysAreDerived)
 }
 
 // The keys ahead run below the program's priority, every step of them: the
-// user-interface thread keeps its processor while the keys are derived.
+// user-interface thread keeps its processor while the keys are derived. A
+// run asked to keep the caller's priority runs at it.
 TEST(KeyDerivation, derivesAheadBelowTheCallersPriority)
 {
     using platform::db::KeyDerivation;
@@ -751,11 +752,26 @@ TEST(KeyDerivation, derivesAheadBelowTheCallersPriority)
             return QStringList{};
         },
         [inThen, niceness] { inThen->set_value(niceness()); });
+    // A run asked to keep the caller's priority keeps it, every step.
+    const auto callersMore = std::make_shared<std::promise<int>>();
+    const auto callersThen = std::make_shared<std::promise<int>>();
+    KeyDerivation::deriveAhead(
+        {QStringLiteral("ahead 7")},
+        [callersMore, niceness] {
+            callersMore->set_value(niceness());
+            return QStringList{};
+        },
+        [callersThen, niceness] { callersThen->set_value(niceness()); }, KeyDerivation::AheadPriority::Callers);
     auto more = inMore->get_future();
     auto then = inThen->get_future();
     ASSERT_EQ(then.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     EXPECT_EQ(more.get(), std::min(caller + 10, 19));
     EXPECT_EQ(then.get(), std::min(caller + 10, 19));
+    auto keptMore = callersMore->get_future();
+    auto keptThen = callersThen->get_future();
+    ASSERT_EQ(keptThen.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(keptMore.get(), caller);
+    EXPECT_EQ(keptThen.get(), caller);
     EXPECT_EQ(niceness(), caller) << "the caller's own priority is left as it was";
 }
 

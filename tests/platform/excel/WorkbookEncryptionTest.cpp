@@ -105,34 +105,45 @@ TEST(WorkbookPassword, saveKeepsThePasswordTheWorkbookWasOpenedWith)
 
 // What a program derives ahead at its start serves every later save: no save
 // of the process derives the workbook password again, and every file still
-// opens with the password. The sheet password's record is made then too.
+// opens with the password. The sheet password's record is made then too. The
+// rounds on two threads or one after the other on one give the same.
 TEST(WorkbookPassword, keysDerivedAheadServeEverySave)
 {
-    const QString ahead = QStringLiteral("derived ahead #1");
-    const QString sheetPassword = QStringLiteral("sheet ahead #1");
-    const int before = crypto::PasswordKeyEncryptor::derivations();
-    deriveWorkbookKeys(ahead, sheetPassword);
-    EXPECT_EQ(crypto::PasswordKeyEncryptor::derivations() - before, 1);
-    deriveWorkbookKeys(ahead, sheetPassword);
+    const struct
+    {
+        RoundsOn on;
+        const char16_t *workbook;
+        const char16_t *sheet;
+    } cases[] = {{RoundsOn::TwoThreads, u"derived ahead #1", u"sheet ahead #1"},
+                 {RoundsOn::OneThread, u"derived ahead #2", u"sheet ahead #2"}};
+    for (const auto &c : cases) {
+        const QString ahead = QString::fromUtf16(c.workbook);
+        const QString sheetPassword = QString::fromUtf16(c.sheet);
+        SCOPED_TRACE(ahead.toStdString());
+        const int before = crypto::PasswordKeyEncryptor::derivations();
+        deriveWorkbookKeys(ahead, sheetPassword, c.on);
+        EXPECT_EQ(crypto::PasswordKeyEncryptor::derivations() - before, 1);
+        deriveWorkbookKeys(ahead, sheetPassword, c.on);
 
-    QTemporaryDir dir;
-    const QString first = dir.filePath(QStringLiteral("first.xlsx"));
-    const QString second = dir.filePath(QStringLiteral("second.xlsx"));
-    saveFilled(first, ahead);
-    saveFilled(second, ahead);
-    EXPECT_EQ(crypto::PasswordKeyEncryptor::derivations() - before, 1);
-    EXPECT_NE(readFile(first), readFile(second));
-    for (const QString &path : {first, second}) {
-        Application app;
-        EXPECT_EQ(app.Workbooks().Open(path, ahead).Sheets(2).Range(QStringLiteral("B2")).Value().toInt(), 1234567);
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.xlsx"));
+        const QString second = dir.filePath(QStringLiteral("second.xlsx"));
+        saveFilled(first, ahead);
+        saveFilled(second, ahead);
+        EXPECT_EQ(crypto::PasswordKeyEncryptor::derivations() - before, 1);
+        EXPECT_NE(readFile(first), readFile(second));
+        for (const QString &path : {first, second}) {
+            Application app;
+            EXPECT_EQ(app.Workbooks().Open(path, ahead).Sheets(2).Range(QStringLiteral("B2")).Value().toInt(), 1234567);
+        }
+
+        SheetProtection a;
+        SheetProtection b;
+        a.setPassword(sheetPassword);
+        b.setPassword(sheetPassword);
+        EXPECT_EQ(a.saltValue, b.saltValue);
+        EXPECT_TRUE(b.accepts(sheetPassword));
     }
-
-    SheetProtection a;
-    SheetProtection b;
-    a.setPassword(sheetPassword);
-    b.setPassword(sheetPassword);
-    EXPECT_EQ(a.saltValue, b.saltValue);
-    EXPECT_TRUE(b.accepts(sheetPassword));
 }
 
 TEST(WorkbookPassword, emptyPasswordSavesAnOrdinaryWorkbook)

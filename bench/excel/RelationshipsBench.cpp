@@ -1,13 +1,13 @@
 // Saving workbooks whose packages hold thousands of relationships: a workbook
 // of many sheets (the workbook's relationships name every sheet), as a batch
-// of insured persons makes one, and a sheet of many external hyperlinks. Only the save (the package's
-// bytes, before encryption) is timed; the time an add of a relationship costs
-// stays the same however many the part holds.
+// of insured persons makes one, and a sheet of many external hyperlinks. Only
+// the save (the package's bytes, before encryption) is timed; the time an add
+// of a relationship costs stays the same however many the part holds ("per
+// sheet": the save's time over the sheets).
 #include "platform/excel/Application.h"
 #include "platform/excel/SheetData.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
-
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +28,8 @@ void saveWorkbookOfSheets(benchmark::State &state)
     for (auto _ : state)
         bytes = wb.toPackageBytes().size();
     state.counters["package KB"] = double(bytes) / 1024.0;
-    state.counters["per sheet us"] =
-        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate
-                                                       | benchmark::Counter::kInvert);
+    state.counters["per sheet"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     app.Quit();
 }
 BENCHMARK(saveWorkbookOfSheets)->Arg(1000)->Arg(3000)->Arg(9000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #include "shell/StartupSettings.h"
 
-#include "platform/fs/FileSetCommit.h"
+#include "shell/InterruptedUpdate.h"
+
 #include "platform/settings/Settings.h"
 #include "platform/settings/SettingsError.h"
 #include "platform/ui/MessageBox.h"
@@ -36,13 +37,8 @@ bool loadStartupSettings(const QString &installationRoot)
 {
     using platform::settings::Settings;
     // An update killed in its final moves is undone (or, once recorded,
-    // finished) before anything of the installation is read; where that
-    // cannot be done now, the start goes on and the next update does it.
-    try {
-        platform::fs::recoverFileSet(installationRoot);
-    } catch (const platform::fs::FsError &e) {
-        failedOperation(lcStartup, e, "an interrupted update cannot be put back yet:");
-    }
+    // finished) before anything of the installation is read.
+    recoverInterruptedUpdate(installationRoot);
     try {
         Settings::setCurrent(Settings::load(installationRoot));
         return true;

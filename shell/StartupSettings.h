@@ -5,8 +5,7 @@
 namespace plenora {
 
 // First finishes or undoes what an update killed in its final moves left in
-// the installation (platform::fs::recoverFileSet): the installation is then
-// the one before the update or the one after, never a mixture of both.
+// the installation (recoverInterruptedUpdate, shell/InterruptedUpdate.h).
 // Loads the settings of the installation at `installationRoot` (its
 // OTHER/secrets.ini, then the environment) and makes them the settings of this
 // process, before anything opens a database or writes a workbook. A secrets

@@ -101,8 +101,8 @@ struct BuildOptions
 // Deterministic: the same sources give the same tables and rows. The databases
 // are built under temporary names and moved into place only when everything
 // succeeded, all at once: a kill or a failure during the moves leaves a
-// journal by which the next build (or the start of the main program, through
-// platform::fs::recoverFileSet) finishes or undoes them, and a failed build
+// journal by which the next build (or the start of either program, through
+// plenora::recoverInterruptedUpdate) finishes or undoes them, and a failed build
 // leaves the installation as it was (except folders it created). The
 // databases of MDB/Rate that the build did not produce are removed, and those
 // of MDB/System that the earlier build made (its T_SYSTEM names them) and

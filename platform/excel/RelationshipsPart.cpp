@@ -4,26 +4,44 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::excel {
 
+void RelationshipsPart::index() const
+{
+    if (relationships.size() < m_indexed) {
+        m_firstOfId.clear();
+        m_indexed = 0;
+    }
+    for (; m_indexed < relationships.size(); ++m_indexed) {
+        const QString &id = relationships[m_indexed].id;
+        if (!m_firstOfId.contains(id))
+            m_firstOfId.insert(id, m_indexed);
+    }
+}
+
 QString RelationshipsPart::add(const QString &type, const QString &target)
 {
-    int n = int(relationships.size()) + 1;
-    while (find(QStringLiteral("rId%1").arg(n)))
-        ++n;
-    const QString id = QStringLiteral("rId%1").arg(n);
+    // A list cut short gives its free ids afresh.
+    if (relationships.size() < m_indexed)
+        m_freeFrom = 1;
+    index();
+    qsizetype n = std::max(qsizetype(relationships.size()) + 1, m_freeFrom);
+    QString id = QStringLiteral("rId%1").arg(n);
+    while (m_firstOfId.contains(id))
+        id = QStringLiteral("rId%1").arg(++n);
+    m_freeFrom = n + 1;
     relationships.push_back({id, type, target, false});
     return id;
 }
 
 const Relationship *RelationshipsPart::find(const QString &id) const
 {
-    for (const Relationship &r : relationships)
-        if (r.id == id)
-            return &r;
-    return nullptr;
+    index();
+    const auto it = m_firstOfId.constFind(id);
+    return it == m_firstOfId.cend() ? nullptr : &relationships[*it];
 }
 
 const Relationship *RelationshipsPart::findByType(const QString &type) const

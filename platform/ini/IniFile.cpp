@@ -87,17 +87,37 @@ IniFile IniFile::load(const QString &path)
 IniFile IniFile::fromText(const QString &text)
 {
     IniFile ini;
-    if (text.contains(QStringLiteral("\r\n")))
-        ini.m_lineEnd = QStringLiteral("\r\n");
     QStringList lines = text.split(u'\n');
     // A final line break ends the last line; it does not start an empty one.
-    if (!lines.isEmpty() && lines.back().isEmpty())
+    const bool endsInBreak = !lines.isEmpty() && lines.back().isEmpty();
+    if (endsInBreak)
         lines.removeLast();
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        ini.m_lines.append(parseLine(line));
+    // Each line keeps its own ending: a file of one ending with a line of the
+    // other (a CR that an editor or another program left before one line
+    // feed) is rewritten with that line as it was. Lines written anew take the
+    // ending most lines have (on a tie, the first line's).
+    qsizetype crLf = 0;
+    qsizetype lf = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString &line = lines[i];
+        Line parsed;
+        if (i + 1 < lines.size() || endsInBreak) {
+            const bool cr = line.endsWith(u'\r');
+            if (cr)
+                line.chop(1);
+            (cr ? crLf : lf) += 1;
+            parsed = parseLine(line);
+            parsed.end = cr ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        } else {
+            // The last line without a line break: a CR at its end ends it.
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            parsed = parseLine(line);
+        }
+        ini.m_lines.append(parsed);
     }
+    if (crLf > lf || (crLf == lf && crLf > 0 && ini.m_lines.front().end == QLatin1String("\r\n")))
+        ini.m_lineEnd = QStringLiteral("\r\n");
     return ini;
 }
 
@@ -243,7 +263,7 @@ QString IniFile::toText() const
 {
     QString text;
     for (const Line &line : m_lines)
-        text += line.text + m_lineEnd;
+        text += line.text + (line.end.isEmpty() ? m_lineEnd : line.end);
     return text;
 }
 

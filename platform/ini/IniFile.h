@@ -61,7 +61,9 @@ public:
     void removeKey(const QString &section, const QString &key);
     void removeSection(const QString &section);
 
-    // The document as text, in the line ending the file had ("\n" for a new one).
+    // The document as text: every line read with the ending it had; a line
+    // written anew (a key set, a section added) with the ending most lines of
+    // the file have (on a tie, the first line's; "\n" for a new file).
     QString toText() const;
     // Writes the document in `encoding` to `path` through
     // platform::fs::replaceFile: a failure leaves the old file whole, and the
@@ -80,6 +82,7 @@ private:
         Kind kind = Kind::Other;
         QString name;  // section or key name, trimmed
         QString value; // key value, trimmed and unquoted
+        QString end;   // the line's own ending as read; empty: the file's (a line written anew)
     };
 
     static Line parseLine(const QString &text);
@@ -90,6 +93,7 @@ private:
     qsizetype findKey(qsizetype header, const QString &key) const;
 
     QList<Line> m_lines;
+    // The ending of the lines written anew.
     QString m_lineEnd = QStringLiteral("\n");
 };
 

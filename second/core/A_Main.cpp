@@ -10,6 +10,7 @@
 
 #include "shell/KeysAhead.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/InterruptedUpdate.h"
 #include "shell/LastAgBr.h"
 #include "shell/Session.h"
 #include "shell/SystemMdbProblem.h"
@@ -75,6 +76,10 @@ bool F_SetRootFolders(const QString &programFolder)
     if (p.size() <= 6)
         return false;
     const QString root = p.left(p.size() - 6);
+    // An update killed in its final moves is undone (or, once recorded,
+    // finished) before anything of the installation is read, as at the main
+    // program's start: this program reads the same files.
+    plenora::recoverInterruptedUpdate(root);
     Session &s = session();
     s.g_SystemPath = root + QStringLiteral("/MDB/System");
     s.g_OtherPath = root + QStringLiteral("/OTHER");

@@ -11,7 +11,8 @@ class QWidget;
 // to the kind's product screen, through the branch data, the agency, the
 // hand-over file and the kind's writer, which restores or initialises the
 // entries. Every failure of the start shows one stop box and ends the
-// program; the start only reads files.
+// program; the start only reads files (but for the recovery of an update
+// that a kill stopped, F_SetRootFolders).
 namespace quorin {
 
 class RepresentativeWriter;
@@ -34,7 +35,8 @@ class RepresentativeBag;
 int Main(const QStringList &arguments, const QString &programFolder);
 
 // The root is `programFolder` less its last six characters (the program lies
-// in root/OTHER): sets g_SystemPath, g_OtherPath, the shell's installation
+// in root/OTHER): finishes or undoes what an update killed in its final moves
+// left there (plenora::recoverInterruptedUpdate), sets g_SystemPath, g_OtherPath, the shell's installation
 // folders (CLS_SYSTEM then reads root/MDB/System/System.mdb, and takes every
 // stored path through the main program's rebase rule from this root, so that
 // a copied or moved installation uses its own files without System.mdb being

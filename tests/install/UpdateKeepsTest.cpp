@@ -8,6 +8,8 @@
 #include "platform/fs/FsError.h"
 #include "platform/settings/Settings.h"
 
+#include "tests/support/KilledAtStep.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -16,10 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using install::Folders;
@@ -345,27 +345,12 @@ TEST_F(UpdateTest, killedAtEveryStepOfTheCommitTheInstallationStartsAndUpdatesAg
     for (;; ++step) {
         SCOPED_TRACE(step);
         restore(before);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            try {
-                update([step](int at) {
-                    if (at == step)
-                        ::raise(SIGKILL);
-                });
-            } catch (...) {
-                ::_exit(3);
-            }
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        if (WIFEXITED(status)) {
-            // The commit had fewer steps: the update went through.
-            ASSERT_EQ(WEXITSTATUS(status), 0);
+        const plenora::testing::StepRun run = plenora::testing::runKilledAtStep(
+            step, [this](const std::function<void(int)> &beforeStep) { update(beforeStep); });
+        // The commit had fewer steps: the update went through.
+        if (run == plenora::testing::StepRun::Finished)
             break;
-        }
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_EQ(run, plenora::testing::StepRun::Killed);
         if (step % 2 == 0) {
             // The user starts the program first: its start puts the
             // installation back together before anything is read.

@@ -1,6 +1,8 @@
 // The settings a start of the main program takes from its installation.
 #include "shell/StartupSettings.h"
 
+#include "tests/support/KilledAtStep.h"
+
 #include "platform/fs/FileSetCommit.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Seams.h"
@@ -13,9 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <utility>
 
 using platform::settings::Settings;
@@ -112,19 +111,8 @@ TEST(StartupSettingsAfterAKilledUpdate, putsTheInstallationBackAsItWasBeforeTheU
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Steps: the journal, the old file kept, the move, then the record.
-        platform::fs::commitFileSet(root.path(), {{staged, target}}, {}, [](int step) {
-            if (step == 3)
-                ::raise(SIGKILL);
-        });
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    // Steps: the journal, the old file kept, the move, then the record.
+    ASSERT_TRUE(plenora::testing::killCommitAt(root.path(), {{staged, target}}, 3));
     QFile moved(target);
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
     ASSERT_EQ(moved.readAll(), "after");

@@ -2,22 +2,30 @@
 // checked on the elements and attributes that readers rely on.
 #include "platform/excel/Application.h"
 #include "platform/excel/Drawing.h"
+#include "platform/excel/RelationshipsPart.h"
 #include "platform/excel/StylesPart.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/ZipArchive.h"
 
+#include "tests/support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 using namespace platform::excel;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 pugi::xml_document parsed(const QByteArray &bytes)
 {
@@ -211,5 +219,61 @@ TEST(DrawingPart, emptyingRewritesAParagraphThatIsNotPlainlyEmpty)
         EXPECT_EQ(xmlOf(body), plain);
     }
 }
+
+// The ids a .rels part gives: "rIdN" of the smallest free N above the count of
+// relationships before it, whatever a reader or writer appended itself in
+// between (a part read with ids of its own, the drawing's pictures under
+// theirs), and a part cleared or cut short gives them afresh. A step is an id
+// appended as it is, "+" an add (its id expected in `added`), "-" the list
+// cut to its first relationship.
+struct RelationshipIdCase
+{
+    const char *name;
+    std::vector<const char *> steps;
+    QStringList added;
+};
+
+class RelationshipIds : public ::testing::TestWithParam<RelationshipIdCase>
+{
+};
+
+TEST_P(RelationshipIds, areTheSmallestFreeAboveTheCount)
+{
+    RelationshipsPart part;
+    QStringList added;
+    for (const char *step : GetParam().steps) {
+        if (std::string_view(step) == "+")
+            added.append(part.add(relType::hyperlink, QStringLiteral("https://example.com/%1").arg(added.size())));
+        else if (std::string_view(step) == "-")
+            part.relationships.resize(1);
+        else
+            part.relationships.push_back({QString::fromLatin1(step), relType::image, QStringLiteral("x"), false});
+    }
+    EXPECT_EQ(added, GetParam().added);
+    // Every id is found as the first relationship of it, and a free one is not.
+    for (const Relationship &r : part.relationships) {
+        const Relationship *found = part.find(r.id);
+        ASSERT_NE(found, nullptr) << r.id.toStdString();
+        EXPECT_EQ(found - part.relationships.data(),
+                  std::find_if(part.relationships.cbegin(), part.relationships.cend(), [&](const Relationship &o) {
+                      return o.id == r.id;
+                  }) - part.relationships.cbegin());
+    }
+    EXPECT_EQ(part.find(QStringLiteral("rId999")), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RelationshipsPart, RelationshipIds,
+    ::testing::Values(
+        RelationshipIdCase{"FreshPart", {"+", "+", "+", "+"}, {"rId1", "rId2", "rId3", "rId4"}},
+        RelationshipIdCase{"ReadIdsInAnotherOrder", {"rId3", "rId1", "+", "+", "+"}, {"rId4", "rId5", "rId6"}},
+        RelationshipIdCase{
+            "ReadIdFarAbove", {"rId5", "+", "+", "+", "+", "+"}, {"rId2", "rId3", "rId4", "rId6", "rId7"}},
+        RelationshipIdCase{"AppendedBetweenAdds",
+                           {"+", "rId3", "+", "rId6", "+", "+", "rId8", "+"},
+                           {"rId1", "rId4", "rId5", "rId7", "rId9"}},
+        RelationshipIdCase{"TheFirstOfATwiceReadId", {"rId2", "rId2", "rId1", "+"}, {"rId4"}},
+        RelationshipIdCase{"CutShort", {"+", "+", "+", "-", "+", "+"}, {"rId1", "rId2", "rId3", "rId2", "rId3"}}),
+    plenora::testing::CaseName());
 
 } // namespace

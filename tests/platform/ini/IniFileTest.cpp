@@ -1,15 +1,22 @@
 #include "platform/ini/IniError.h"
 #include "platform/ini/IniFile.h"
 
+#include "tests/support/CaseName.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 using platform::ini::IniError;
 using platform::ini::IniFile;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 TEST(IniFile, untouchedDocumentGivesBackItsText)
 {
@@ -48,6 +55,64 @@ TEST(IniFile, setValueKeepsTheFilesSpellingAndLineEnd)
     ini.setValue(u"SETUP"_qs, u"PRINTDLG"_qs, u"0"_qs);
     ini.setValue(u"setup"_qs, u"NEW"_qs, u""_qs);
     EXPECT_EQ(ini.toText(), u"[Setup]\r\nPrintDlg=0\r\nNEW=\r\n\r\n[Next]\r\n"_qs);
+}
+
+// A file whose lines end alike but for one (a CR that an editor or another
+// program left before one line feed, or one line feed alone in a file of CR
+// LF): a rewrite changes only the line it writes, every other line keeps its
+// ending, and a line written anew takes the ending most lines have. The CR
+// before a line feed is no part of a value, so the rewritten line loses it.
+struct LineEndCase
+{
+    const char *name;
+    const char16_t *before;
+    const char16_t *key;
+    const char16_t *value;
+    const char16_t *after;
+};
+
+class LineEnds : public ::testing::TestWithParam<LineEndCase>
+{
+};
+
+TEST_P(LineEnds, aRewriteChangesOnlyTheLineItWrites)
+{
+    const LineEndCase &c = GetParam();
+    IniFile ini = IniFile::fromText(QString::fromUtf16(c.before));
+    ini.setValue(u"A"_qs, QString::fromUtf16(c.key), QString::fromUtf16(c.value));
+    EXPECT_EQ(ini.toText(), QString::fromUtf16(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, LineEnds,
+    ::testing::Values(
+        LineEndCase{"strayCrInALineFeedFile", u"[A]\nk=v\r\nx=1\n\n[B]\n", u"x", u"2", u"[A]\nk=v\r\nx=2\n\n[B]\n"},
+        LineEndCase{"newKeyInALineFeedFileWithAStrayCr", u"[A]\nk=v\r\nx=1\n", u"y", u"3", u"[A]\nk=v\r\nx=1\ny=3\n"},
+        LineEndCase{"theRewrittenLineLosesItsStrayCr", u"[A]\nk=v\r\nx=1\n", u"k", u"w", u"[A]\nk=w\nx=1\n"},
+        LineEndCase{"lineFeedAloneInACrLfFile", u"[A]\r\nk=v\nx=1\r\n", u"y", u"3", u"[A]\r\nk=v\nx=1\r\ny=3\r\n"},
+        LineEndCase{"twoCrsBeforeALineFeedStayAsTheyWere", u"[A]\nk=v\r\r\nx=1\n", u"x", u"2", u"[A]\nk=v\r\r\nx=2\n"},
+        LineEndCase{"aTieTakesTheFirstLinesEnding", u"[A]\r\nk=v\n", u"y", u"3", u"[A]\r\nk=v\ny=3\r\n"}),
+    plenora::testing::CaseName());
+
+// The hand-over file that the multi-person workbook writes and reads back
+// keeps its code page and, but for the line written, its bytes.
+TEST(IniFile, aLegacyFileWithAStrayLineEndIsRewrittenOnlyWhereItChanged)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"APPMULTIPLE.ini"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // [WU1] / NAME=山田 (CP932) / MEMO=a (a line feed alone) / TCOUNT=1
+        file.write("[WU1]\r\nNAME=\x8e\x52\x93\x63\r\nMEMO=a\nTCOUNT=1\r\n");
+    }
+    IniFile ini = IniFile::load(path);
+    ini.setValue(u"WU1"_qs, u"TCOUNT"_qs, u"2"_qs);
+    ini.save(path, IniFile::Encoding::Cp932);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[WU1]\r\nNAME=\x8e\x52\x93\x63\r\nMEMO=a\nTCOUNT=2\r\n"));
 }
 
 TEST(IniFile, refusedNamesThrowTheirCode)

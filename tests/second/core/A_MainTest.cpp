@@ -9,11 +9,15 @@
 
 #include "QuorinFixture.h"
 
+#include "tests/support/CaseName.h"
+#include "tests/support/KilledAtStep.h"
+
 #include "shell/CLS_SYSTEM.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabasePool.h"
 #include "platform/db/Recordset.h"
+#include "platform/fs/FileSetCommit.h"
 #include "platform/settings/Settings.h"
 
 #include "platform/ui/Seams.h"
@@ -26,6 +30,7 @@
 #include <ostream>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <functional>
@@ -36,6 +41,8 @@ using namespace quorin;
 using platform::ui::MsgIcon;
 
 namespace {
+
+using plenora::testing::PrintTo;
 
 struct Calls
 {
@@ -372,5 +379,61 @@ TEST_F(Opening, endsSilentlyWhenAnotherInstanceRuns)
     EXPECT_EQ(g_calls.screens, 0);
     EXPECT_TRUE(m_exit.codes().empty());
 }
+
+// An update killed in its final moves, then a start of this program (the
+// multi-person workbook starts it, not the main program): the start puts the
+// installation back together before it reads anything of it, as the main
+// program's start does. Here the update replaces System.mdb, which this
+// start reads first.
+struct KilledUpdateCase
+{
+    const char *name;
+    int step;             // the commit's step that the kill stops (one move)
+    QByteArray newSystem; // what the update would put in System.mdb's place; empty: the installation's own
+};
+
+const KilledUpdateCase kKilledUpdates[] = {
+    // The new file is in place, the commit not yet recorded: undone, the file
+    // of before is back.
+    {"AfterTheMoveBeforeTheRecord", 3, QByteArray(4096, 'x')},
+    // Recorded, the old file still kept beside the new one: finished.
+    {"AfterTheRecordBeforeTheTidying", 4, {}},
+};
+
+class StartAfterAKilledUpdate : public StartFixture, public testing::WithParamInterface<KilledUpdateCase>
+{
+};
+
+TEST_P(StartAfterAKilledUpdate, findsTheInstallationOfBeforeOrOfAfterNeverAMixture)
+{
+    const KilledUpdateCase &c = GetParam();
+    const QString system = m_inst.root() + QStringLiteral("/MDB/System/System.mdb");
+    const QByteArray before = readAll(system);
+    const QByteArray after = c.newSystem.isEmpty() ? before : c.newSystem;
+    {
+        QFile staged(system + QStringLiteral(".building"));
+        ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
+        staged.write(after);
+    }
+    ASSERT_TRUE(
+        plenora::testing::killCommitAt(m_inst.root(), {{system + QStringLiteral(".building"), system}}, c.step));
+    ASSERT_TRUE(QFile::exists(platform::fs::fileSetJournal(m_inst.root())));
+
+    EXPECT_EQ(Main({QStringLiteral("/kind WU1")}, m_inst.other()), 0);
+    EXPECT_EQ(m_box.count(), 0u) << m_box.last().text.toStdString();
+    EXPECT_EQ(g_calls.screens, 1);
+    EXPECT_EQ(g_calls.agencyName, QStringLiteral(" みなと保険サービス　"));
+    EXPECT_EQ(readAll(system), c.step < 4 ? before : after);
+    QStringList leftovers;
+    QDirIterator it(m_inst.root(),
+                    {QStringLiteral("*.~before"), QStringLiteral("*.building"), QStringLiteral(".commit-journal*")},
+                    QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        leftovers.append(it.next());
+    EXPECT_TRUE(leftovers.isEmpty()) << leftovers.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(A_Main, StartAfterAKilledUpdate, testing::ValuesIn(kKilledUpdates),
+                         plenora::testing::CaseName());
 
 } // namespace

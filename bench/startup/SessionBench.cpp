@@ -287,6 +287,8 @@ int session(int argc, char **argv, const QString &root, int choosingMs)
     auto &menu = platform::ui::Forms::instance<plenora::frmMain>();
     menu.setProgramFolder(root);
     double since = 0;
+    // The main thread's processor time at the click of the wait under way.
+    double sinceCpu = 0;
     // The menu on the screen with everything drawn: its first paint done.
     bool painted = false;
     const plenora::bench::FirstPaint firstPaint([](QWidget *w) { return dynamic_cast<plenora::frmMain *>(w); },
@@ -297,13 +299,15 @@ int session(int argc, char **argv, const QString &root, int choosingMs)
                                                 });
     when([] { return shownForm<plenora::frmMain>() != nullptr; }, [&] { report("menu", nowMs() - start); });
     // Each screen is timed up to its first paint with what it shows (the
-    // user's next click comes when it is drawn), and each click waits for it:
+    // user's next click comes when it is drawn), with the main thread's
+    // processor time of the wait beside it (`_cpu`), and each click waits for it:
     // a click made at once would find the window's exposure still queued
     // behind it, and the next wait would pay for this screen's paint.
     const auto isCoverage = [](QWidget *w) { return dynamic_cast<plenora::frmHosyou *>(w) != nullptr; };
     bool coveragePainted = false;
     const plenora::bench::FirstPaint coveragePaint(isCoverage, [&] {
         report("coverage", nowMs() - since);
+        report("coverage_cpu", mainThreadCpuMs() - sinceCpu);
         coveragePainted = true;
     });
     bool storagePainted = false;
@@ -311,6 +315,7 @@ int session(int argc, char **argv, const QString &root, int choosingMs)
         [](QWidget *w) { return dynamic_cast<plenora::frmHosyou_DBAccess *>(w) != nullptr; },
         [&] {
             report("storage", nowMs() - since);
+            report("storage_cpu", mainThreadCpuMs() - sinceCpu);
             storagePainted = true;
         });
     // The coverage screen painted again with the design read: armed at "開く".
@@ -352,16 +357,20 @@ int session(int argc, char **argv, const QString &root, int choosingMs)
                                        });
                                    });
                                since = nowMs();
+                               sinceCpu = mainThreadCpuMs();
                                designPaint.emplace(isCoverage, [&] {
                                    report("design", nowMs() - since);
+                                   report("design_cpu", mainThreadCpuMs() - sinceCpu);
                                    designPainted = true;
                                });
                                dialog->controls().btnRead->click();
                            });
                       since = nowMs();
+                      sinceCpu = mainThreadCpuMs();
                       screen->controls().btnDataLoad->click();
                   });
              since = nowMs();
+             sinceCpu = mainThreadCpuMs();
              menu.controls().btnHosyou->click();
          });
     menu.EmulateModal(nullptr);

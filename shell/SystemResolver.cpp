@@ -1,6 +1,7 @@
 #include "shell/SystemResolver.h"
 
 #include "shell/Boundary.h"
+#include "shell/HeldLookups.h"
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
 
@@ -208,12 +209,19 @@ bool SystemResolver::attachDatabase(Database &db, const QString &alias, const QS
 bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, const QString &strDBType,
                                      const QString &strShohinCode) const
 {
+    // Within one action (HeldLookups) the connection found first is handed out again.
+    const QString heldKey = QStringLiteral("kept database\x1f") + strDBType + u'\x1f' + strShohinCode;
+    if (auto held = HeldLookups::find<std::shared_ptr<Database>>(heldKey)) {
+        dbDataBase = std::move(*held);
+        return true;
+    }
     try {
         QString path;
         QString password;
         if (!resolveDatabase(strDBType, strShohinCode, path, password))
             return false;
         dbDataBase = platform::db::DatabasePool::open(path, password);
+        HeldLookups::keep(heldKey, dbDataBase);
         return true;
     } catch (const std::exception &error) {
         return failedOperation(lcBoundary, error, "CLS_SYSTEM::setKeptDatabase failed:");

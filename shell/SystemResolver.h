@@ -51,7 +51,9 @@ public:
     // The same look-up, but the connection comes from this thread's pool of
     // kept connections (platform::db::DatabasePool) and is shared: for the
     // databases that are read again and again, such as the rate databases.
-    // System.mdb is still read at every call, so a changed row counts at once.
+    // System.mdb is still read at every call, so a changed row counts at once;
+    // within one action that holds its look-ups (shell/HeldLookups.h) the
+    // connection found first for the category and code is handed out again.
     bool setKeptDatabase(std::shared_ptr<platform::db::Database> &dbDataBase, const QString &strDBType,
                          const QString &strShohinCode) const;
 

@@ -1,10 +1,11 @@
 // The waits of a user's first minute with the main program, each in a new
 // process that starts as the program does (its start,
 // programs/Plenora2012/start), offscreen, on the demo installation: the start
-// to the main menu shown, "保障内容入力画面" to the coverage screen shown,
-// "データ読込" to the storage dialog shown with its list, "読込" of the saved
-// design "見本 セットプラン" to the dialog closed with the design on the screen,
-// and the first "保険料計算 (F8)" of the demo's eleven-line design. Targets:
+// to the main menu shown, "保障内容入力画面" to the coverage screen painted,
+// "データ読込" to the storage dialog painted with its list, "開く" of the saved
+// design "見本 セットプラン" to the dialog closed and the coverage screen
+// painted with the design, and the first "保険料計算 (F8)" of the demo's
+// eleven-line design. Targets:
 // the menu < 200 ms and at most 1.5 times the floor (a bare Qt process showing
 // a window, started beside each session), each of the others < 100 ms. The
 // menu is timed twice: shown (`menu`, the window up after a pass of the event
@@ -81,6 +82,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -285,6 +287,8 @@ int session(int argc, char **argv, const QString &root, int choosingMs)
     auto &menu = platform::ui::Forms::instance<plenora::frmMain>();
     menu.setProgramFolder(root);
     double since = 0;
+    // The main thread's processor time at the click of the wait under way.
+    double sinceCpu = 0;
     // The menu on the screen with everything drawn: its first paint done.
     bool painted = false;
     const plenora::bench::FirstPaint firstPaint([](QWidget *w) { return dynamic_cast<plenora::frmMain *>(w); },
@@ -294,16 +298,37 @@ int session(int argc, char **argv, const QString &root, int choosingMs)
                                                     painted = true;
                                                 });
     when([] { return shownForm<plenora::frmMain>() != nullptr; }, [&] { report("menu", nowMs() - start); });
+    // Each screen is timed up to its first paint with what it shows (the
+    // user's next click comes when it is drawn), with the main thread's
+    // processor time of the wait beside it (`_cpu`), and each click waits for it:
+    // a click made at once would find the window's exposure still queued
+    // behind it, and the next wait would pay for this screen's paint.
+    const auto isCoverage = [](QWidget *w) { return dynamic_cast<plenora::frmHosyou *>(w) != nullptr; };
+    bool coveragePainted = false;
+    const plenora::bench::FirstPaint coveragePaint(isCoverage, [&] {
+        report("coverage", nowMs() - since);
+        report("coverage_cpu", mainThreadCpuMs() - sinceCpu);
+        coveragePainted = true;
+    });
+    bool storagePainted = false;
+    const plenora::bench::FirstPaint storagePaint(
+        [](QWidget *w) { return dynamic_cast<plenora::frmHosyou_DBAccess *>(w) != nullptr; },
+        [&] {
+            report("storage", nowMs() - since);
+            report("storage_cpu", mainThreadCpuMs() - sinceCpu);
+            storagePainted = true;
+        });
+    // The coverage screen painted again with the design read: armed at "開く".
+    std::optional<plenora::bench::FirstPaint> designPaint;
+    bool designPainted = false;
     // The user's first click comes when the menu is drawn.
     when([&] { return shownForm<plenora::frmMain>() != nullptr && painted; },
          [&] {
-             when([] { return shownForm<plenora::frmHosyou>() != nullptr; },
+             when([&] { return shownForm<plenora::frmHosyou>() != nullptr && coveragePainted; },
                   [&] {
-                      report("coverage", nowMs() - since);
                       auto *screen = shownForm<plenora::frmHosyou>();
-                      when([] { return shownForm<plenora::frmHosyou_DBAccess>() != nullptr; },
+                      when([&] { return shownForm<plenora::frmHosyou_DBAccess>() != nullptr && storagePainted; },
                            [&, screen] {
-                               report("storage", nowMs() - since);
                                auto *dialog = shownForm<plenora::frmHosyou_DBAccess>();
                                QListWidget *list = dialog->controls().lstHosyou;
                                const auto found =
@@ -311,34 +336,41 @@ int session(int argc, char **argv, const QString &root, int choosingMs)
                                if (found.isEmpty())
                                    fail("no saved design");
                                list->setCurrentItem(found.first());
-                               when([] { return shownForm<plenora::frmHosyou_DBAccess>() == nullptr; },
-                                    [&, screen] {
-                                        report("design", nowMs() - since);
-                                        if (const QString why = plenora::bench::typeElevenLines(*screen);
-                                            !why.isEmpty())
-                                            fail(qPrintable(why));
-                                        QTimer::singleShot(0, [&, screen] {
-                                            since = nowMs();
-                                            // The key goes where the user's key would: the focused
-                                            // control of the screen.
-                                            QWidget *focus = QApplication::focusWidget();
-                                            if (!focus)
-                                                focus = screen->controls().txtHokenSum(0);
-                                            QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
-                                            QApplication::sendEvent(focus, &press);
-                                            report("f8", nowMs() - since);
-                                            if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
-                                                fail("no premium");
-                                            reportRun(screen, root + QStringLiteral("/session-copy.xlsx"), choosingMs);
-                                        });
-                                    });
+                               when(
+                                   [&] { return shownForm<plenora::frmHosyou_DBAccess>() == nullptr && designPainted; },
+                                   [&, screen] {
+                                       if (const QString why = plenora::bench::typeElevenLines(*screen); !why.isEmpty())
+                                           fail(qPrintable(why));
+                                       QTimer::singleShot(0, [&, screen] {
+                                           since = nowMs();
+                                           // The key goes where the user's key would: the focused
+                                           // control of the screen.
+                                           QWidget *focus = QApplication::focusWidget();
+                                           if (!focus)
+                                               focus = screen->controls().txtHokenSum(0);
+                                           QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+                                           QApplication::sendEvent(focus, &press);
+                                           report("f8", nowMs() - since);
+                                           if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
+                                               fail("no premium");
+                                           reportRun(screen, root + QStringLiteral("/session-copy.xlsx"), choosingMs);
+                                       });
+                                   });
                                since = nowMs();
+                               sinceCpu = mainThreadCpuMs();
+                               designPaint.emplace(isCoverage, [&] {
+                                   report("design", nowMs() - since);
+                                   report("design_cpu", mainThreadCpuMs() - sinceCpu);
+                                   designPainted = true;
+                               });
                                dialog->controls().btnRead->click();
                            });
                       since = nowMs();
+                      sinceCpu = mainThreadCpuMs();
                       screen->controls().btnDataLoad->click();
                   });
              since = nowMs();
+             sinceCpu = mainThreadCpuMs();
              menu.controls().btnHosyou->click();
          });
     menu.EmulateModal(nullptr);

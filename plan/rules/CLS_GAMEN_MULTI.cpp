@@ -8,6 +8,7 @@
 #include "shell/CLS_COMMON.h"
 #include "shell/PaymentMethods.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/HeldLookups.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Identifier.h"
@@ -361,6 +362,10 @@ bool CLS_GAMEN_MULTI::ZOVFunc_GetKataMeisho(const QString &strShohinCode, const 
 
 QString CLS_GAMEN_MULTI::ZOVFunc_GetKataCode(const QString &strShohinCode, const QString &strKataMeisho) const
 {
+    // Within one action (HeldLookups) a code found is not looked up again.
+    const QString heldKey = QStringLiteral("type code\x1f") + strShohinCode + u'\x1f' + strKataMeisho;
+    if (auto held = HeldLookups::find<QString>(heldKey))
+        return *held;
     try {
         std::shared_ptr<Database> db = openDatabase(QStringLiteral("ShohinJyoho"), strShohinCode);
         if (!db)
@@ -368,7 +373,9 @@ QString CLS_GAMEN_MULTI::ZOVFunc_GetKataCode(const QString &strShohinCode, const
         Recordset rs = db->openRecordset(SelectKataCode, {kataKey(strKataMeisho)});
         if (rs.eof() || !rs.field(0).isValid())
             return QStringLiteral("0");
-        return platform::text::Trim(rs.field(0).toString());
+        const QString code = platform::text::Trim(rs.field(0).toString());
+        HeldLookups::keep(heldKey, code);
+        return code;
     } catch (const std::exception &error) {
         failedOperation(lcBoundary, error, "CLS_GAMEN_MULTI::ZOVFunc_GetKataCode failed:");
         return QStringLiteral("0");

@@ -3,6 +3,7 @@
 #include "shell/A_CommonFunction.h"
 #include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/HeldLookups.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Identifier.h"
@@ -273,13 +274,22 @@ bool CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode(const QString &strChanel, const QSt
     const std::optional<QString> category = listCategory(strBunya);
     if (!category)
         return false;
+    // Within one action (HeldLookups) a code found is not looked up again.
+    const QString heldKey =
+        QStringLiteral("product code\x1f") + strChanel + u'\x1f' + strBunya + u'\x1f' + strShohinMeisho;
+    if (auto held = HeldLookups::find<QString>(heldKey)) {
+        strShohinCode = *held;
+        return true;
+    }
     try {
         std::shared_ptr<Database> db = openDatabase(*category);
         if (!db)
             return false;
         Recordset rs = db->openRecordset(SelectShohinCode.arg(channelColumn(strChanel)), {strShohinMeisho});
-        if (!rs.eof())
+        if (!rs.eof()) {
             strShohinCode = rs.field(0).toString();
+            HeldLookups::keep(heldKey, strShohinCode);
+        }
         return true;
     } catch (const std::exception &error) {
         return failedOperation(lcBoundary, error, "CLS_GAMEN_SINGLE::ZOVFunc_GetShohinCode failed:");

@@ -9,6 +9,7 @@
 #include "plan/screen/frmHosyou.h"
 #include "shell/Boundary.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/HeldLookups.h"
 #include "shell/ProductCatalogue.h"
 
 #include "platform/text/Format.h"
@@ -370,6 +371,9 @@ void frmHosyou_DBAccess::btnRead_Click()
     frmHosyou &screen = Forms::instance<frmHosyou>();
     bool written = false;
     try {
+        // Every list the design fills asks for its lines' product codes and
+        // databases again: they are looked up once while it is written.
+        const HeldLookups held;
         // The set plans read are the ones shown from now on: set plan 1 is
         // selected and shown empty until the design is written into it.
         if (!g.g_SetPlan[1].hokenKind[0].isEmpty() || g.g_SetPlanNo > 1) {

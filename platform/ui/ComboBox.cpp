@@ -1,9 +1,40 @@
 #include "platform/ui/ComboBox.h"
 
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
+#include <vector>
+
 namespace platform::ui {
+
+namespace {
+
+// The style draws a list's face (frame, button, arrow) once into a picture
+// that it keeps under the palette's cache key with the state and the size,
+// and draws each list of the same key from it. A control whose colours are
+// set has a palette of its own, whose key no other control shares, so every
+// list drew its own face again: most of a screen's first paint. Lists of
+// equal colours are drawn here with one kept palette (the first of those
+// colours met), which draws exactly the same. Widgets are painted on the
+// main thread only; a few dozen colour sets at most are kept.
+QPalette sharedPalette(const QPalette &palette)
+{
+    static std::vector<QPalette> kept;
+    constexpr size_t MostKept = 64;
+    for (const QPalette &one : kept) {
+        if (one == palette) {
+            QPalette shared = one;
+            shared.setCurrentColorGroup(palette.currentColorGroup());
+            return shared;
+        }
+    }
+    if (kept.size() < MostKept)
+        kept.push_back(palette);
+    return palette;
+}
+
+} // namespace
 
 ComboBox::ComboBox(QWidget *parent)
     : QComboBox(parent)
@@ -64,6 +95,12 @@ void ComboBox::clear()
 {
     const QSignalBlocker quiet(this);
     QComboBox::clear();
+}
+
+void ComboBox::initStyleOption(QStyleOptionComboBox *option) const
+{
+    QComboBox::initStyleOption(option);
+    option->palette = sharedPalette(option->palette);
 }
 
 void ComboBox::wheelEvent(QWheelEvent *event)

@@ -44,6 +44,9 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    // The face is drawn with a palette shared by every list of the same
+    // colours (see ComboBox.cpp): the same pixels, drawn once for all.
+    void initStyleOption(QStyleOptionComboBox *option) const override;
 };
 
 } // namespace platform::ui

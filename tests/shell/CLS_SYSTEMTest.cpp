@@ -1,4 +1,5 @@
 #include "shell/CLS_SYSTEM.h"
+#include "shell/HeldLookups.h"
 #include "shell/SystemMdbProblem.h"
 #include "shell/MC_SYSTEM.h"
 #include "shell/Session.h"
@@ -151,6 +152,34 @@ TEST_F(Resolver, databaseOfACategoryOpensWithItsPassword)
     // A null password is an unkeyed database.
     ASSERT_TRUE(plenora::F_SetDatabase(db, QStringLiteral("UserData"), QString()));
     EXPECT_EQ(db->path(), system(QStringLiteral("UserData.mdb")));
+}
+
+// An action that holds its look-ups (shell/HeldLookups.h) reads each row of
+// System.mdb once: the connection found first is the action's, a failure is
+// asked again, and the next action reads the rows anew.
+TEST_F(Resolver, aKeptDatabaseHeldForOneActionIsTheOneFoundFirst)
+{
+    TestInstallation::createDatabase(system(QStringLiteral("First.mdb")), QStringLiteral("K"), QStringLiteral("first"));
+    TestInstallation::createDatabase(system(QStringLiteral("Second.mdb")), QStringLiteral("K"),
+                                     QStringLiteral("second"));
+    install.addDatabaseRow(QStringLiteral("WorkTable"), system(QStringLiteral("First.mdb")), QStringLiteral("K"));
+    const CLS_SYSTEM resolver;
+    std::shared_ptr<Database> db;
+    {
+        const plenora::HeldLookups held;
+        ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("WorkTable"), QString()));
+        EXPECT_EQ(db->path(), system(QStringLiteral("First.mdb")));
+        EXPECT_FALSE(resolver.setKeptDatabase(db, QStringLiteral("UserData"), QString()));
+        install.executeOnSystem(QStringLiteral("UPDATE T_SYSTEM SET FilePath = ?"),
+                                {system(QStringLiteral("Second.mdb"))});
+        install.addDatabaseRow(QStringLiteral("UserData"), system(QStringLiteral("Second.mdb")), QStringLiteral("K"));
+        ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("WorkTable"), QString()));
+        EXPECT_EQ(db->path(), system(QStringLiteral("First.mdb")));
+        ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("UserData"), QString()));
+        EXPECT_EQ(db->path(), system(QStringLiteral("Second.mdb")));
+    }
+    ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("WorkTable"), QString()));
+    EXPECT_EQ(db->path(), system(QStringLiteral("Second.mdb")));
 }
 
 TEST_F(Resolver, aFolderRowOpensTheDatabaseOfTheProduct)

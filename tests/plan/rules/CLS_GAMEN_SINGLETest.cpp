@@ -1,6 +1,7 @@
 #include "tests/support/PlanFixture.h"
 
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "shell/HeldLookups.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +131,36 @@ TEST(CLS_GAMEN_SINGLE, productCodeOfADisplayName)
     EXPECT_EQ(code, "keep");
     EXPECT_FALSE(
         single.ZOVFunc_GetShohinCode(QStringLiteral("AG"), QStringLiteral("0"), QStringLiteral("終身保険"), code));
+}
+
+// One action that holds its look-ups (a saved design written into the
+// screen) finds each code once: by channel, group and name, never another's.
+TEST(CLS_GAMEN_SINGLE, productCodesHeldForOneActionAreEachChannelsAndGroupsOwn)
+{
+    PlanFixture fx;
+    listRow(fx, QStringLiteral("Tansu1st"), {"終身保険", "LT4", "1", "", 1, 1, 1, 1, 0});
+    listRow(fx, QStringLiteral("Tansu3rd"), {"終身保険", "IA1", "1", "", 1, 1, 0, 1, 0});
+    const CLS_GAMEN_SINGLE single;
+    const auto code = [&](const char *channel, const char *bunya) {
+        QString found = QStringLiteral("none");
+        EXPECT_TRUE(single.ZOVFunc_GetShohinCode(QString::fromUtf8(channel), QString::fromUtf8(bunya),
+                                                 QStringLiteral("終身保険"), found));
+        return found;
+    };
+    {
+        const plenora::HeldLookups held;
+        EXPECT_EQ(code("AG", "1"), "LT4");
+        EXPECT_EQ(code("AG", "3"), "IA1");
+        EXPECT_EQ(code("CS", "3"), "none");
+        fx.execute(QStringLiteral("Tansu1st"), QStringLiteral("UPDATE T_Hyoji SET ShohinCode = 'LT5'"));
+        fx.execute(QStringLiteral("Tansu3rd"), QStringLiteral("UPDATE T_Hyoji SET CS = 1"));
+        // The code found first holds for the action; one not found is asked again.
+        EXPECT_EQ(code("AG", "1"), "LT4");
+        EXPECT_EQ(code("CS", "1"), "LT5");
+        EXPECT_EQ(code("CS", "3"), "IA1");
+    }
+    // The next action reads the lists anew.
+    EXPECT_EQ(code("AG", "1"), "LT5");
 }
 
 TEST(CLS_GAMEN_SINGLE, kataListAndDisplayUnit)

@@ -2,6 +2,7 @@
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/design/ListingFile.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 
@@ -10,6 +11,7 @@
 #include "install/generator/ProductFixture.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabasePool.h"
+#include "platform/db/SealedFile.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
@@ -912,6 +914,20 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
              QFile file(keptFile);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write(bytes);
+         }},
+        {"the kept file in the layout of an earlier version",
+         [&] {
+             const auto store =
+                 plenora::CLS_SYSTEM().databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
+             ASSERT_TRUE(store.has_value());
+             const auto place = plenora::design_store::listingPlace(store->path, store->password, Owner);
+             ASSERT_TRUE(place.has_value());
+             auto content = platform::db::SealedFile::find(folder, keptFiles[0], place->key);
+             ASSERT_TRUE(content.has_value());
+             const QByteArray layout = QByteArrayLiteral("plenora design listing 3");
+             ASSERT_EQ(content->indexOf(layout), 8);
+             content->replace(8, layout.size(), QByteArrayLiteral("plenora design listing 2"));
+             ASSERT_TRUE(platform::db::SealedFile::keep(folder, keptFiles[0], place->key, *content));
          }},
         {"the kept file another owner's",
          [&] {

@@ -8,6 +8,7 @@
 #include "platform/db/WriteMark.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
 
@@ -136,6 +137,9 @@ struct Reader
 // bytes, this bit set for a NULL one.
 constexpr quint32 NullDate = 0x80000000u;
 
+// The names of the kept listings' files begin so.
+const QString ListingFilePrefix = QStringLiteral("design-listing-");
+
 std::mutex folderMutex;
 QString keptFolder;
 
@@ -165,7 +169,7 @@ std::optional<ListingPlace> listingPlace(const QString &storePath, const QString
     place.storePath = QFileInfo(storePath).absoluteFilePath();
     place.ownerId = ownerId;
     const QByteArray of = place.storePath.toUtf8() + '\n' + ownerId.toUtf8();
-    place.name = QStringLiteral("design-listing-")
+    place.name = ListingFilePrefix
                  + QString::fromLatin1(QCryptographicHash::hash(of, QCryptographicHash::Sha256).toHex().left(32));
     // A key of the listing's own, from the store's key: whoever can read the
     // kept listing could read the store itself.
@@ -173,6 +177,12 @@ std::optional<ListingPlace> listingPlace(const QString &storePath, const QString
                                                  QByteArray::fromHex(platform::db::KeyDerivation::hexKey(password)),
                                                  QCryptographicHash::Sha256);
     return place;
+}
+
+bool anyListingKept()
+{
+    const QString folder = folderOfListings();
+    return !folder.isEmpty() && !QDir(folder).entryList({ListingFilePrefix + u'*'}, QDir::Files).isEmpty();
 }
 
 std::optional<ListingPlace> listingPlaceOf(const QString &ownerId)

@@ -641,6 +641,50 @@ TEST_F(Store, aListingReadAheadFromTheStartWaitsForTheEventLoopAndIsHandedToTheD
     EXPECT_EQ(DesignStore::listingReads(), reads + 1);
 }
 
+// Where a run before kept its listing, the start's read ahead begins at the
+// event loop's first pass, however long it was asked to wait: taking the kept
+// listing is quick (here the files were changed by another program since, so
+// the read ahead reads them, which shows that it ran).
+TEST_F(Store, theStartsReadAheadBeginsAtOnceWhereAnEarlierRunKeptItsListing)
+{
+    QTemporaryDir kept;
+    ASSERT_TRUE(kept.isValid());
+    const QString folder = kept.filePath(QStringLiteral("plenora"));
+    struct KeepingOff
+    {
+        ~KeepingOff() { DesignStore::keepListingsIn(QString()); }
+    } off;
+    DesignStore::keepListingsIn(folder);
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    // The listing is kept on a thread of its own; the next run finds it.
+    const QDeadlineTimer sealed(std::chrono::seconds(20));
+    while (QDir(folder).entryList(QDir::Files).isEmpty() && !sealed.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+    platform::db::DatabasePool::clear();
+    open(QStringLiteral("InsurancePlan"))
+        .execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"),
+                 {QStringLiteral("一")});
+    const int reads = DesignStore::listingReads();
+    int argc = 1;
+    char name[] = "DesignStoreTest";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    DesignStore::listAheadAfter(60 * 60 * 1000, Owner);
+    const QDeadlineTimer deadline(std::chrono::seconds(20));
+    while (DesignStore::listingReads() == reads && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    lines.clear();
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(names, QStringList{QStringLiteral("x")});
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+}
+
 // The store's own insert, overwrite and delete bring the kept listing up to
 // date without reading it all again: after each the dialog shows what a
 // listing of all on a new connection shows, the designs of one second

@@ -194,9 +194,21 @@ void listDesigns(benchmark::State &state, Opening opening)
     const QString overwritten = QStringLiteral("設計500");
     f.calculated = {false, true, true, false, false};
     int saves = 0;
+    // A run's first listing has no listing of its own to drop: the one the
+    // last iteration left is dropped before the timing, a listing of an owner
+    // without designs taking its place.
+    const auto dropTheLastListing = [&store] {
+        QStringList none, noIds, noNames;
+        store.F_LoadDesignList(QStringLiteral("NOBODY"), none, noIds, noNames);
+        platform::db::DatabasePool::clear();
+    };
+    const bool firstOfARun = opening == Opening::First || opening == Opening::KeptByTheLastRun
+                             || opening == Opening::KeptAfterTheLastRunsOverwrite;
     for (auto _ : state) {
         if (!again && opening != Opening::KeptAfterTheLastRunsOverwrite) {
             state.PauseTiming();
+            if (firstOfARun)
+                dropTheLastListing();
             platform::db::DatabasePool::clear();
             state.ResumeTiming();
         }
@@ -214,7 +226,7 @@ void listDesigns(benchmark::State &state, Opening opening)
                 // a thread of its own meanwhile), and the next lists.
                 state.PauseTiming();
                 std::this_thread::sleep_for(std::chrono::seconds(1));
-                platform::db::DatabasePool::clear();
+                dropTheLastListing();
                 state.ResumeTiming();
             }
         }

@@ -1,5 +1,6 @@
 #include "plan/design/DesignStore.h"
 #include "plan/design/DesignStoreParts.h"
+#include "plan/design/ListingFile.h"
 
 #include "plan/design/DesignListText.h"
 #include "plan/design/Utf8KeyIndex.h"
@@ -241,8 +242,12 @@ using namespace design_store;
 
 void DesignStore::listAheadAfter(int ms, const QString &ownerId)
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QTimer::singleShot(ms, app, [ownerId] { listAhead(ownerId); });
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // A listing kept by the last run is read in a fraction of the time the
+    // files take: at the event loop's first pass, once the menu is up.
+    QTimer::singleShot(anyListingKept() ? 0 : ms, app, [ownerId] { listAhead(ownerId); });
 }
 
 std::optional<bool> DesignStore::existsDesign(const QString &name, const QString &ownerId) const

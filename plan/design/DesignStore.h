@@ -67,8 +67,11 @@ public:
     // run for `ms` and returns at once: the program's start calls it for the
     // user of this computer, so that the listing is read on its own thread
     // while the user is still at the menu, and the dialog a user opens soon
-    // after the coverage screen lists without waiting for the files. Nothing
-    // is started without an application object.
+    // after the coverage screen lists without waiting for the files. Where
+    // the folder of the kept listings (keepListingsIn) holds a listing an
+    // earlier run kept, the read starts at the event loop's first pass
+    // instead: it takes a fraction of the files' time. Nothing is started
+    // without an application object.
     static void listAheadAfter(int ms, const QString &ownerId);
     // How many listings this process has read from the files, ahead or not
     // (one handed out again from the kept listing, or taken from the listing

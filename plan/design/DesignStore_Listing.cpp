@@ -637,14 +637,21 @@ void DesignStore::listAhead(const QString &ownerId)
         const auto setPlans = system.databaseFile(QStringLiteral("InsuranceSetPlan"), QStringLiteral(" "));
         if (!plan || !setPlans)
             return;
-        const std::optional<ListingPlace> place = listingPlaceOf(ownerId);
         auto listing = std::make_shared<std::promise<KeptListing>>();
         std::shared_future<KeptListing> ahead = listing->get_future().share();
         // The kept listing goes along (its lines shared, not copied): when the
         // files still hold it, it is handed back as it is.
-        const auto readAhead = [listing, ownerId, place, setPlans = *setPlans,
+        const auto readAhead = [listing, ownerId, plan = *plan, setPlans = *setPlans,
                                 known = keptListing()](const std::shared_ptr<Database> &db) {
             try {
+                // The kept listing's place (its key derived from the store's)
+                // on this thread: the start calls this while the menu paints.
+                std::optional<ListingPlace> place;
+                try {
+                    place = listingPlace(plan.path, plan.password, ownerId);
+                } catch (const std::exception &) {
+                    // Listed from the files, and kept by none.
+                }
                 // A file attached again starts its data version anew.
                 const bool attachedAgain = !setPlansAttached(*db);
                 if (attachedAgain)

@@ -8,12 +8,14 @@
 #include "platform/db/WriteMark.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
 
 #include <cstring>
 #include <future>
 #include <mutex>
+#include <vector>
 
 namespace plenora {
 
@@ -25,85 +27,118 @@ namespace {
 const QStringList PlanTables = {QStringLiteral("T_HokenInfoBase"), QStringLiteral("T_HokenInfoDetail")};
 const QStringList SetPlanTables = {QStringLiteral("T_HokenInfoSetPlanBase")};
 
-// The first bytes of a kept listing's content; another layout gets another.
-const QByteArray LayoutMark = QByteArrayLiteral("plenora design listing 2");
+// The first bytes of a kept listing's content; another layout gets another
+// (a listing kept by an earlier version in its own layout is not used).
+const QByteArray LayoutMark = QByteArrayLiteral("plenora design listing 3");
 
-// The content of a kept listing: numbers of 8 bytes, texts as their count of
-// UTF-16 units and the units, bytes as their count and themselves, all in the
-// processor's own order (the file is read by the machine that wrote it; one of
-// another order fails its checks as any damaged one), so that a listing is
-// read back with one copy of each text.
+// The content of a kept listing, in the processor's own order (the file is
+// read by the machine that wrote it; one of another order fails its checks
+// as any damaged one): its head of numbers of 8 bytes, texts as their count
+// of UTF-16 units and the units, bytes as their count and themselves; then
+// each list of texts as the count of every text's units (4 bytes each) and
+// all their units one after the other, so that a listing is read back with
+// one copy of each text, straight from the decrypted file into its memory.
 struct Layout
 {
     QByteArray content;
 
     void number(quint64 n) { content.append(reinterpret_cast<const char *>(&n), sizeof n); }
+    void count(quint32 n) { content.append(reinterpret_cast<const char *>(&n), sizeof n); }
+    void units(const QString &t)
+    {
+        content.append(reinterpret_cast<const char *>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
+    }
     void text(const QString &t)
     {
         number(quint64(t.size()));
-        content.append(reinterpret_cast<const char *>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
+        units(t);
     }
-    // (Filled to an even length, so that the texts after stay aligned.)
-    void bytes(const QByteArray &b)
+    void bytes(QByteArrayView b)
     {
         number(quint64(b.size()));
         content.append(b);
-        if (b.size() % 2 != 0)
-            content.append('\0');
+    }
+    // Texts of at most 2^31 units each.
+    void texts(const QStringList &list)
+    {
+        for (const QString &t : list)
+            count(quint32(t.size()));
+        for (const QString &t : list)
+            units(t);
     }
 };
 
-// Reads a Layout back; `ok` turns false at the first field that does not fit
-// in what is left, and every later field is then empty.
+// Reads a Layout back from the sealed file as it is decrypted; `ok` turns
+// false at the first field that does not fit in what is left, and every later
+// field is then empty. Nothing read counts before the file's seal is checked
+// (SealedFile::Reader::finish).
 struct Reader
 {
-    QByteArrayView rest;
+    platform::db::SealedFile::Reader &in;
     bool ok = true;
 
-    quint64 number()
+    template <class T>
+    T value()
     {
-        quint64 n = 0;
-        if (!ok || rest.size() < qsizetype(sizeof n))
-            return fail();
-        std::memcpy(&n, rest.data(), sizeof n);
-        rest = rest.sliced(sizeof n);
-        return n;
+        T n{};
+        if (!ok || !in.read(&n, sizeof n))
+            fail();
+        return ok ? n : T{};
     }
+    quint64 number() { return value<quint64>(); }
     // A count of items of at least `least` bytes each that what is left can hold.
     quint64 count(quint64 least)
     {
         const quint64 n = number();
-        return n <= quint64(rest.size()) / least ? n : fail();
+        return ok && n <= quint64(in.left()) / least ? n : fail();
     }
-    QString text()
+    QString units(quint64 units)
     {
-        const quint64 units = number();
-        if (!ok || units > quint64(rest.size()) / sizeof(char16_t))
+        if (!ok || units > quint64(in.left()) / sizeof(char16_t))
             return fail(), QString();
-        QString t(reinterpret_cast<const QChar *>(rest.data()), qsizetype(units));
-        rest = rest.sliced(qsizetype(units * sizeof(char16_t)));
+        if (units == 0)
+            return QString();
+        QString t(qsizetype(units), Qt::Uninitialized);
+        if (!in.read(t.data(), qint64(units * sizeof(char16_t))))
+            return fail(), QString();
         return t;
     }
+    QString text() { return units(number()); }
     QByteArray bytes()
     {
         const quint64 size = number();
-        if (!ok || size > quint64(rest.size()))
+        if (!ok || size > quint64(in.left()))
             return fail(), QByteArray();
-        QByteArray b(rest.data(), qsizetype(size));
-        const qsizetype filled = qsizetype(size + size % 2);
-        if (filled > rest.size())
+        QByteArray b(qsizetype(size), Qt::Uninitialized);
+        if (!in.read(b.data(), qint64(size)))
             return fail(), QByteArray();
-        rest = rest.sliced(filled);
         return b;
     }
-    bool atEnd() const { return rest.isEmpty(); }
+    // `n` texts, as Layout::texts wrote them.
+    QStringList texts(quint64 n)
+    {
+        std::vector<quint32> sizes(ok ? std::size_t(n) : 0);
+        if (!ok || n > quint64(in.left()) / sizeof(quint32) || !in.read(sizes.data(), qint64(n * sizeof(quint32))))
+            return fail(), QStringList();
+        QStringList list;
+        list.reserve(qsizetype(n));
+        for (std::size_t i = 0; i < sizes.size() && ok; ++i)
+            list.append(units(sizes[i]));
+        return list;
+    }
     quint64 fail()
     {
         ok = false;
-        rest = {};
         return 0;
     }
 };
+
+// A date of the listing's order as the kept file holds it: the count of its
+// bytes, this bit set for a NULL one.
+constexpr quint32 NullDate = 0x80000000u;
+
+// The names of the kept listings' files begin so.
+const QString ListingFilePrefix = QStringLiteral("design-listing-");
 
 std::mutex folderMutex;
 QString keptFolder;
@@ -134,7 +169,7 @@ std::optional<ListingPlace> listingPlace(const QString &storePath, const QString
     place.storePath = QFileInfo(storePath).absoluteFilePath();
     place.ownerId = ownerId;
     const QByteArray of = place.storePath.toUtf8() + '\n' + ownerId.toUtf8();
-    place.name = QStringLiteral("design-listing-")
+    place.name = ListingFilePrefix
                  + QString::fromLatin1(QCryptographicHash::hash(of, QCryptographicHash::Sha256).toHex().left(32));
     // A key of the listing's own, from the store's key: whoever can read the
     // kept listing could read the store itself.
@@ -142,6 +177,12 @@ std::optional<ListingPlace> listingPlace(const QString &storePath, const QString
                                                  QByteArray::fromHex(platform::db::KeyDerivation::hexKey(password)),
                                                  QCryptographicHash::Sha256);
     return place;
+}
+
+bool anyListingKept()
+{
+    const QString folder = folderOfListings();
+    return !folder.isEmpty() && !QDir(folder).entryList({ListingFilePrefix + u'*'}, QDir::Files).isEmpty();
 }
 
 std::optional<ListingPlace> listingPlaceOf(const QString &ownerId)
@@ -177,23 +218,26 @@ void keepListingMark(Database &db)
 bool sealListing(const ListingPlace &place, const KeptListing &listing, const QByteArray &mark)
 {
     Layout out;
+    const qsizetype lines = listing.lines.size();
+    if (listing.ids.size() != lines || listing.names.size() != lines
+        || (!listing.order.empty() && listing.order.size() != std::size_t(lines)))
+        return false;
     out.bytes(LayoutMark);
     out.text(place.storePath);
     out.text(place.ownerId);
     out.bytes(mark);
-    for (const QStringList *texts : {&listing.lines, &listing.ids, &listing.names}) {
-        out.number(quint64(texts->size()));
-        for (const QString &text : *texts)
-            out.text(text);
-    }
+    out.number(quint64(lines));
+    for (const QStringList *texts : {&listing.lines, &listing.ids, &listing.names})
+        out.texts(*texts);
+    // The order: each line's row, then its date's size, then the dates' bytes
+    // in the lines' order.
     out.number(quint64(listing.order.size()));
-    for (const LineOrder &order : listing.order) {
+    for (const LineOrder &order : listing.order)
         out.number(quint64(order.row));
-        out.number(quint64(order.dateAt));
-        out.number(quint64(order.dateBytes));
-        out.number(order.nullDate ? 1 : 0);
-    }
-    out.bytes(QByteArray::fromStdString(listing.dates));
+    for (const LineOrder &order : listing.order)
+        out.count(quint32(order.dateBytes) | (order.nullDate ? NullDate : 0));
+    for (const LineOrder &order : listing.order)
+        out.content.append(listing.dates.data() + order.dateAt, order.dateBytes);
     return platform::db::SealedFile::keep(place.folder, place.name, place.key, out.content);
 }
 
@@ -217,45 +261,41 @@ bool unsealListing(const ListingPlace &place, const QByteArray &mark, KeptListin
     // What this thread kept last is in the file first.
     if (std::future<void> &last = lastSealing(); last.valid())
         last.wait();
-    const auto bytes = platform::db::SealedFile::find(place.folder, place.name, place.key);
-    if (!bytes)
-        return false;
-    Reader in{*bytes};
+    platform::db::SealedFile::Reader file(place.folder, place.name, place.key);
+    Reader in{file};
     if (in.bytes() != LayoutMark || in.text() != place.storePath || in.text() != place.ownerId || in.bytes() != mark
         || !in.ok)
         return false;
     KeptListing read;
-    for (QStringList *texts : {&read.lines, &read.ids, &read.names}) {
-        const quint64 count = in.count(4);
-        texts->reserve(qsizetype(count));
-        for (quint64 i = 0; i < count && in.ok; ++i)
-            texts->append(in.text());
-    }
-    const quint64 orders = in.count(32);
-    read.order.reserve(orders);
-    for (quint64 i = 0; i < orders && in.ok; ++i) {
-        LineOrder order;
-        order.row = qint64(in.number());
-        order.dateAt = qsizetype(in.number());
-        order.dateBytes = qsizetype(in.number());
-        order.nullDate = in.number() != 0;
-        read.order.push_back(order);
-    }
-    const QByteArray dates = in.bytes();
-    const qsizetype lines = read.lines.size();
-    if (!in.ok || !in.atEnd() || read.ids.size() != lines || read.names.size() != lines
-        || (!read.order.empty() && read.order.size() != std::size_t(lines)))
+    // Each line has at least the three counts of its texts.
+    const quint64 lines = in.count(3 * sizeof(quint32));
+    read.lines = in.texts(lines);
+    read.ids = in.texts(lines);
+    read.names = in.texts(lines);
+    const quint64 orders = in.count(sizeof(quint64) + sizeof(quint32));
+    if (!in.ok || (orders != 0 && orders != lines))
         return false;
-    for (const LineOrder &order : read.order) {
-        if (order.dateAt < 0 || order.dateBytes < 0 || order.dateAt > dates.size()
-            || order.dateBytes > dates.size() - order.dateAt)
-            return false;
+    read.order.resize(orders);
+    for (LineOrder &order : read.order)
+        order.row = qint64(in.number());
+    qsizetype dateAt = 0;
+    for (LineOrder &order : read.order) {
+        const quint32 date = in.value<quint32>();
+        order.dateAt = dateAt;
+        order.dateBytes = qsizetype(date & ~NullDate);
+        order.nullDate = (date & NullDate) != 0;
+        dateAt += order.dateBytes;
     }
+    if (!in.ok || dateAt > file.left())
+        return false;
+    read.dates.resize(std::size_t(dateAt));
+    if (!file.read(read.dates.data(), dateAt) || !file.finish())
+        return false;
     listing.lines = std::move(read.lines);
     listing.ids = std::move(read.ids);
     listing.names = std::move(read.names);
     listing.order = std::move(read.order);
-    listing.dates = dates.toStdString();
+    listing.dates = std::move(read.dates);
     return true;
 }
 

@@ -251,6 +251,9 @@ bool DatabasePool::workAhead(const QString &path, const QString &password,
             } catch (...) {
                 if (db && db->isOpen())
                     db->stopWhen(nullptr);
+                // Closed before the failure is told: once the thread that
+                // lent it learns of the failure, nothing of the work is left.
+                db.reset();
                 done.set_exception(std::current_exception());
             }
         },

@@ -7,14 +7,17 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::db {
 
@@ -70,41 +73,19 @@ QByteArray seal(const QByteArray &key, const QByteArray &nonce, const QByteArray
     return out;
 }
 
-// Opens `sealed` (its tag at the end) in place, leaving the plain bytes;
-// false when the tag does not hold.
-bool openInPlace(const QByteArray &key, const QByteArray &nonce, const QByteArray &name, QByteArray &sealed)
+// Reads `size` bytes of `fd` at `offset` into `into`, false when it cannot.
+bool readAt(int fd, void *into, qint64 size, qint64 offset)
 {
-    if (sealed.size() < TagBytes)
-        return false;
-    const qsizetype length = sealed.size() - TagBytes;
-    CipherContext c;
-    int n = 0, tail = 0;
-    QByteArray tag = sealed.sliced(length);
-    sealed.truncate(length);
-    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
-    const auto *iv = reinterpret_cast<const unsigned char *>(nonce.constData());
-    auto *data = reinterpret_cast<unsigned char *>(sealed.data());
-    return c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, k, iv) == 1
-           && EVP_DecryptUpdate(c.ctx, nullptr, &n, reinterpret_cast<const unsigned char *>(name.constData()),
-                                int(name.size()))
-                  == 1
-           && EVP_DecryptUpdate(c.ctx, data, &n, data, int(length)) == 1
-           && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, TagBytes, tag.data()) == 1
-           && EVP_DecryptFinal_ex(c.ctx, data + n, &tail) == 1;
-}
-
-// Reads `size` bytes of `fd` into `into` (resized), false when it cannot.
-bool readAll(int fd, QByteArray &into, qsizetype size)
-{
-    into.resize(size);
-    qsizetype got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, into.data() + got, size_t(size - got));
+    auto *out = static_cast<char *>(into);
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, out, size_t(size), off_t(offset));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        got += n;
+        out += n;
+        size -= n;
+        offset += n;
     }
     return true;
 }
@@ -192,27 +173,11 @@ bool SealedFile::keep(const QString &folder, const QString &name, const QByteArr
 
 std::optional<QByteArray> SealedFile::find(const QString &folder, const QString &name, const QByteArray &key)
 {
-    if (!isPlainName(name) || key.size() != KeyBytes)
+    Reader in(folder, name, key);
+    QByteArray bytes(in.left(), Qt::Uninitialized);
+    if (!in.read(bytes.data(), bytes.size()) || !in.finish())
         return std::nullopt;
-    const Descriptor dir(openPrivateFolder(folder, false));
-    if (dir.get() < 0)
-        return std::nullopt;
-    const QByteArray fileName = QFile::encodeName(name);
-    const Descriptor file(::openat(dir.get(), fileName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st
-    {
-    };
-    if (file.get() < 0 || !isPrivateFile(file.get()) || ::fstat(file.get(), &st) != 0 || st.st_size > MaxBytes
-        || st.st_size < Magic.size() + NonceBytes + TagBytes)
-        return std::nullopt;
-    // The head, then the sealed bytes into a buffer of their own, opened there.
-    QByteArray head, sealed;
-    if (!readAll(file.get(), head, Magic.size() + NonceBytes) || !head.startsWith(Magic)
-        || !readAll(file.get(), sealed, qsizetype(st.st_size) - head.size()))
-        return std::nullopt;
-    if (!openInPlace(key, head.sliced(Magic.size()), fileName, sealed))
-        return std::nullopt;
-    return sealed;
+    return bytes;
 }
 
 void SealedFile::forget(const QString &folder, const QString &name)
@@ -222,6 +187,120 @@ void SealedFile::forget(const QString &folder, const QString &name)
     const Descriptor dir(openPrivateFolder(folder, false));
     if (dir.get() >= 0)
         ::unlinkat(dir.get(), QFile::encodeName(name).constData(), 0);
+}
+
+// The sealed bytes are read and decrypted a piece of this size at a time
+// (in place, in a buffer that stays in the processor's cache), or straight
+// into the caller's memory for a read of at least as many.
+constexpr qint64 PieceBytes = 256 * 1024;
+
+struct SealedFile::Reader::State
+{
+    int fd = -1;
+    CipherContext cipher;
+    qint64 next = 0; // the file's offset of the next sealed byte to decrypt
+    qint64 end = 0;  // where the sealed bytes end and the tag begins
+    std::vector<unsigned char> piece;
+    qint64 at = 0, filled = 0; // what of `piece` is read, what it holds
+    bool ok = false;
+
+    ~State()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // The next `size` sealed bytes of the file decrypted into `into`.
+    bool decrypt(unsigned char *into, qint64 size)
+    {
+        int n = 0;
+        if (!readAt(fd, into, size, next) || EVP_DecryptUpdate(cipher.ctx, into, &n, into, int(size)) != 1 || n != size)
+            return false;
+        next += size;
+        return true;
+    }
+    bool fail()
+    {
+        ok = false;
+        return false;
+    }
+};
+
+SealedFile::Reader::Reader(const QString &folder, const QString &name, const QByteArray &key)
+    : m(std::make_unique<State>())
+{
+    if (!isPlainName(name) || key.size() != KeyBytes || !m->cipher.ctx)
+        return;
+    const Descriptor dir(openPrivateFolder(folder, false));
+    if (dir.get() < 0)
+        return;
+    const QByteArray fileName = QFile::encodeName(name);
+    m->fd = ::openat(dir.get(), fileName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st
+    {
+    };
+    if (m->fd < 0 || !isPrivateFile(m->fd) || ::fstat(m->fd, &st) != 0 || st.st_size > MaxBytes
+        || st.st_size < Magic.size() + NonceBytes + TagBytes)
+        return;
+    QByteArray head(Magic.size() + NonceBytes, Qt::Uninitialized);
+    if (!readAt(m->fd, head.data(), head.size(), 0) || !head.startsWith(Magic))
+        return;
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *iv = reinterpret_cast<const unsigned char *>(head.constData() + Magic.size());
+    int n = 0;
+    if (EVP_DecryptInit_ex(m->cipher.ctx, EVP_aes_256_gcm(), nullptr, k, iv) != 1
+        || EVP_DecryptUpdate(m->cipher.ctx, nullptr, &n, reinterpret_cast<const unsigned char *>(fileName.constData()),
+                             int(fileName.size()))
+               != 1)
+        return;
+    m->next = head.size();
+    m->end = qint64(st.st_size) - TagBytes;
+    m->ok = true;
+}
+
+SealedFile::Reader::~Reader() = default;
+
+qint64 SealedFile::Reader::left() const { return m->ok ? (m->filled - m->at) + (m->end - m->next) : 0; }
+
+bool SealedFile::Reader::read(void *into, qint64 size)
+{
+    if (size < 0 || size > left())
+        return m->fail();
+    auto *out = static_cast<unsigned char *>(into);
+    while (size > 0) {
+        if (m->at == m->filled) {
+            if (size >= PieceBytes) {
+                // A large read needs no piece of its own.
+                if (!m->decrypt(out, size))
+                    return m->fail();
+                return true;
+            }
+            const qint64 piece = std::min(PieceBytes, m->end - m->next);
+            m->piece.resize(std::size_t(PieceBytes));
+            if (!m->decrypt(m->piece.data(), piece))
+                return m->fail();
+            m->at = 0;
+            m->filled = piece;
+        }
+        const qint64 n = std::min(size, m->filled - m->at);
+        std::memcpy(out, m->piece.data() + m->at, std::size_t(n));
+        m->at += n;
+        out += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool SealedFile::Reader::finish()
+{
+    if (!m->ok || left() != 0)
+        return m->fail();
+    m->ok = false;
+    unsigned char tag[TagBytes];
+    int n = 0;
+    unsigned char rest[16];
+    return readAt(m->fd, tag, TagBytes, m->end)
+           && EVP_CIPHER_CTX_ctrl(m->cipher.ctx, EVP_CTRL_GCM_SET_TAG, TagBytes, tag) == 1
+           && EVP_DecryptFinal_ex(m->cipher.ctx, rest, &n) == 1;
 }
 
 } // namespace platform::db

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace platform::db {
@@ -41,6 +42,40 @@ public:
 
     // Removes the file `name` of `folder`, if there is one.
     static void forget(const QString &folder, const QString &name);
+
+    // A sealed file read piece by piece, each piece decrypted as it is read,
+    // so that a large content goes straight into what the caller makes of it
+    // without a copy of the whole in memory. What it read is the sealed
+    // content only once finish() answers true: until then the caller keeps
+    // it aside (the file may be damaged or another's), bounding what it
+    // makes by left().
+    //
+    //   SealedFile::Reader in(folder, name, key);
+    //   quint32 n = 0;
+    //   if (in.read(&n, sizeof n) && n <= in.left() && ... && in.finish()) ...
+    class Reader
+    {
+    public:
+        // The file `name` of `folder` opened to be read under `key`; nothing
+        // to read where find would find nothing before reading.
+        Reader(const QString &folder, const QString &name, const QByteArray &key);
+        ~Reader();
+        Reader(const Reader &) = delete;
+        Reader &operator=(const Reader &) = delete;
+
+        // The plain bytes not read yet (0 once a read failed).
+        qint64 left() const;
+        // The next `size` plain bytes into `into`; false, and nothing more to
+        // read, when fewer are left or the file cannot be read.
+        bool read(void *into, qint64 size);
+        // Whether every byte was read and they are what was sealed into the
+        // file's name under the key.
+        bool finish();
+
+    private:
+        struct State;
+        std::unique_ptr<State> m;
+    };
 };
 
 } // namespace platform::db

@@ -2,6 +2,7 @@
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/design/ListingFile.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 
@@ -10,6 +11,7 @@
 #include "install/generator/ProductFixture.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabasePool.h"
+#include "platform/db/SealedFile.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
@@ -639,6 +641,50 @@ TEST_F(Store, aListingReadAheadFromTheStartWaitsForTheEventLoopAndIsHandedToTheD
     EXPECT_EQ(DesignStore::listingReads(), reads + 1);
 }
 
+// Where a run before kept its listing, the start's read ahead begins at the
+// event loop's first pass, however long it was asked to wait: taking the kept
+// listing is quick (here the files were changed by another program since, so
+// the read ahead reads them, which shows that it ran).
+TEST_F(Store, theStartsReadAheadBeginsAtOnceWhereAnEarlierRunKeptItsListing)
+{
+    QTemporaryDir kept;
+    ASSERT_TRUE(kept.isValid());
+    const QString folder = kept.filePath(QStringLiteral("plenora"));
+    struct KeepingOff
+    {
+        ~KeepingOff() { DesignStore::keepListingsIn(QString()); }
+    } off;
+    DesignStore::keepListingsIn(folder);
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
+    QStringList lines, ids, names;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    // The listing is kept on a thread of its own; the next run finds it.
+    const QDeadlineTimer sealed(std::chrono::seconds(20));
+    while (QDir(folder).entryList(QDir::Files).isEmpty() && !sealed.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+    platform::db::DatabasePool::clear();
+    open(QStringLiteral("InsurancePlan"))
+        .execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"),
+                 {QStringLiteral("一")});
+    const int reads = DesignStore::listingReads();
+    int argc = 1;
+    char name[] = "DesignStoreTest";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    DesignStore::listAheadAfter(60 * 60 * 1000, Owner);
+    const QDeadlineTimer deadline(std::chrono::seconds(20));
+    while (DesignStore::listingReads() == reads && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    lines.clear();
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+    EXPECT_EQ(names, QStringList{QStringLiteral("x")});
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+}
+
 // The store's own insert, overwrite and delete bring the kept listing up to
 // date without reading it all again: after each the dialog shows what a
 // listing of all on a new connection shows, the designs of one second
@@ -912,6 +958,20 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
              QFile file(keptFile);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
              file.write(bytes);
+         }},
+        {"the kept file in the layout of an earlier version",
+         [&] {
+             const auto store =
+                 plenora::CLS_SYSTEM().databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
+             ASSERT_TRUE(store.has_value());
+             const auto place = plenora::design_store::listingPlace(store->path, store->password, Owner);
+             ASSERT_TRUE(place.has_value());
+             auto content = platform::db::SealedFile::find(folder, keptFiles[0], place->key);
+             ASSERT_TRUE(content.has_value());
+             const QByteArray layout = QByteArrayLiteral("plenora design listing 3");
+             ASSERT_EQ(content->indexOf(layout), 8);
+             content->replace(8, layout.size(), QByteArrayLiteral("plenora design listing 2"));
+             ASSERT_TRUE(platform::db::SealedFile::keep(folder, keptFiles[0], place->key, *content));
          }},
         {"the kept file another owner's",
          [&] {

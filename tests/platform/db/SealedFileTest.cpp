@@ -122,3 +122,61 @@ TEST(SealedFile, findsNothingInAFileItCannotTrust)
         EXPECT_FALSE(SealedFile::find(folder, c.name, c.key).has_value());
     }
 }
+
+// A reader hands out the sealed bytes in pieces of any size (across the
+// pieces it decrypts at a time, and straight into a large read), and only its
+// finish tells that they are what was sealed: a changed byte is read like any
+// other and fails there, as do bytes left unread and a read past the end.
+TEST(SealedFile, aReaderGivesTheBytesInPiecesAndTrustsThemOnlyAtTheEnd)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("plenora"));
+    QByteArray secret(700 * 1024 + 11, Qt::Uninitialized);
+    for (qsizetype i = 0; i < secret.size(); ++i)
+        secret[i] = char((i * 7919) >> 5);
+    ASSERT_TRUE(SealedFile::keep(folder, Name, Key, secret));
+    const QString path = folder + u'/' + Name;
+
+    // The pieces asked, in this order, then all that is left.
+    const std::vector<qint64> pieces = {1, 7, 256 * 1024 - 8, 300 * 1024, 3};
+    const auto readAll = [&](SealedFile::Reader &in) {
+        QByteArray got;
+        for (const qint64 piece : pieces) {
+            QByteArray bytes(piece, Qt::Uninitialized);
+            if (!in.read(bytes.data(), piece))
+                return QByteArray();
+            got += bytes;
+        }
+        QByteArray rest(in.left(), Qt::Uninitialized);
+        return in.read(rest.data(), rest.size()) ? got + rest : QByteArray();
+    };
+    {
+        SealedFile::Reader in(folder, Name, Key);
+        EXPECT_EQ(in.left(), secret.size());
+        EXPECT_EQ(readAll(in), secret);
+        EXPECT_TRUE(in.finish());
+    }
+    {
+        SealedFile::Reader in(folder, Name, Key);
+        char byte = 0;
+        ASSERT_TRUE(in.read(&byte, 1));
+        EXPECT_FALSE(in.finish());
+    }
+    {
+        SealedFile::Reader in(folder, Name, Key);
+        QByteArray more(secret.size() + 1, Qt::Uninitialized);
+        EXPECT_FALSE(in.read(more.data(), more.size()));
+        EXPECT_EQ(in.left(), 0);
+        EXPECT_FALSE(in.finish());
+    }
+    QByteArray bytes = contentOf(path);
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 4);
+    write(path, bytes);
+    SealedFile::Reader in(folder, Name, Key);
+    const QByteArray damaged = readAll(in);
+    EXPECT_EQ(damaged.size(), secret.size());
+    EXPECT_NE(damaged, secret);
+    EXPECT_FALSE(in.finish());
+    EXPECT_FALSE(SealedFile::find(folder, Name, Key).has_value());
+}

@@ -256,11 +256,16 @@ void sealListingLater(const ListingPlace &place, const KeptListing &listing, con
     last = std::async(std::launch::async, [place, copy = std::move(copy), mark] { sealListing(place, copy, mark); });
 }
 
+void waitForSealing()
+{
+    if (std::future<void> &last = lastSealing(); last.valid())
+        last.wait();
+}
+
 bool unsealListing(const ListingPlace &place, const QByteArray &mark, KeptListing &listing)
 {
     // What this thread kept last is in the file first.
-    if (std::future<void> &last = lastSealing(); last.valid())
-        last.wait();
+    waitForSealing();
     platform::db::SealedFile::Reader file(place.folder, place.name, place.key);
     Reader in{file};
     if (in.bytes() != LayoutMark || in.text() != place.storePath || in.text() != place.ownerId || in.bytes() != mark

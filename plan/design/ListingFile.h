@@ -59,6 +59,11 @@ bool sealListing(const ListingPlace &place, const KeptListing &listing, const QB
 // thread is kept without making the user wait for it.
 void sealListingLater(const ListingPlace &place, const KeptListing &listing, const QByteArray &mark);
 
+// Returns once the listing this thread last gave sealListingLater is in its
+// file (at once when there is none): for whoever looks at the kept files
+// themselves right after a listing.
+void waitForSealing();
+
 // The lines, save names, names and order kept at `place` under `mark`, into
 // `listing` (nothing else of it is set), or false, leaving `listing` as it was.
 bool unsealListing(const ListingPlace &place, const QByteArray &mark, KeptListing &listing);

@@ -877,8 +877,12 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
         EXPECT_TRUE(store.F_LoadDesignList(owner, lines, ids, names));
         return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
     };
-    // A new run: a new connection, no listing of this run.
-    const auto newRun = [] { platform::db::DatabasePool::clear(); };
+    // A new run: a new connection, no listing of this run, and what the run
+    // before kept in its file (as a run's end waits for it).
+    const auto newRun = [] {
+        plenora::design_store::waitForSealing();
+        platform::db::DatabasePool::clear();
+    };
     // What a run that keeps no listing reads from the files.
     const auto fromTheFiles = [&] {
         DesignStore::keepListingsIn(QString());

@@ -15,7 +15,7 @@ namespace platform::db {
 
 namespace {
 
-constexpr qsizetype HexKeyLength = 64;
+constexpr qsizetype HexNameLength = 64;
 constexpr qsizetype CheckLength = 16;
 
 bool isHex(const QByteArray &text, qsizetype length)
@@ -36,8 +36,10 @@ QByteArray checkOf(const QByteArray &name, const QByteArray &hexKey)
 
 } // namespace
 
-KeptKeys::KeptKeys(const QString &folder)
+KeptKeys::KeptKeys(const QString &folder, const char *fileName, qsizetype valueLength)
     : m_folder(folder)
+    , m_fileName(fileName)
+    , m_valueLength(valueLength)
 {
 }
 
@@ -61,7 +63,7 @@ void KeptKeys::load()
     const Descriptor folder(openFolder(false));
     if (folder.get() < 0)
         return;
-    const Descriptor file(::openat(folder.get(), FileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor file(::openat(folder.get(), m_fileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0 || !isPrivateFile(file.get()))
         return;
     QByteArray bytes;
@@ -78,7 +80,7 @@ void KeptKeys::load()
     }
     for (const QByteArray &line : bytes.split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 3 || !isHex(fields[0], HexKeyLength) || !isHex(fields[1], HexKeyLength)
+        if (fields.size() != 3 || !isHex(fields[0], HexNameLength) || !isHex(fields[1], m_valueLength)
             || fields[2] != checkOf(fields[0], fields[1]))
             continue;
         m_keys.insert(fields[0], fields[1]);
@@ -98,7 +100,7 @@ std::optional<QByteArray> KeptKeys::find(const QByteArray &name)
 
 void KeptKeys::keep(const QByteArray &name, const QByteArray &hexKey)
 {
-    if (!isHex(name, HexKeyLength) || !isHex(hexKey, HexKeyLength))
+    if (!isHex(name, HexNameLength) || !isHex(hexKey, m_valueLength))
         return;
     std::lock_guard lock(m_mutex);
     if (!m_loaded)
@@ -108,7 +110,8 @@ void KeptKeys::keep(const QByteArray &name, const QByteArray &hexKey)
     const Descriptor folder(openFolder(true));
     if (folder.get() < 0)
         return;
-    const Descriptor file(::openat(folder.get(), FileName, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const Descriptor file(
+        ::openat(folder.get(), m_fileName, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0 || !isPrivateFile(file.get()))
         return;
     struct stat st

@@ -31,16 +31,24 @@ namespace platform::db {
 // in one write, so programs of the same user starting at once add their keys
 // side by side; the file stops growing at KeptKeys::MaxBytes.
 //
+// The workbook engine's password work (the iterated hashes of the workbook and
+// sheet passwords, platform/excel/WorkbookKeys.h) is kept the same way, in a
+// file of its own (WorkbookFileName) whose values are longer: a salt and a
+// hash.
+//
 // Safe to use from several threads.
 class KeptKeys
 {
 public:
     static constexpr const char *FileName = "database-keys";
+    static constexpr const char *WorkbookFileName = "workbook-keys";
     static constexpr qint64 MaxBytes = 64 * 1024;
 
     // The keys kept in `folder` (created 0700 when it is missing, as is its
-    // parent). An empty folder keeps nothing.
-    explicit KeptKeys(const QString &folder);
+    // parent), in its file `fileName`, each `valueLength` lower-case hex
+    // digits (a line whose value has another length is passed over). An empty
+    // folder keeps nothing.
+    explicit KeptKeys(const QString &folder, const char *fileName = FileName, qsizetype valueLength = 64);
 
     // The folder of the user's kept keys: "plenora" in $XDG_CACHE_HOME when
     // that is an absolute path, otherwise in ~/.cache. Empty when the process
@@ -52,7 +60,7 @@ public:
     // The key kept under `name`, read from the file at the first look-up.
     std::optional<QByteArray> find(const QByteArray &name);
 
-    // Appends `hexKey` under `name` (a key found in the file is not added
+    // Appends `hexKey` (valueLength hex digits) under `name` (a key found in the file is not added
     // again). Failures are passed over: the key is then derived again by the
     // next run.
     void keep(const QByteArray &name, const QByteArray &hexKey);
@@ -63,6 +71,8 @@ private:
     void load();
 
     const QString m_folder;
+    const char *const m_fileName;
+    const qsizetype m_valueLength;
     std::mutex m_mutex;
     bool m_loaded = false;
     QHash<QByteArray, QByteArray> m_keys;

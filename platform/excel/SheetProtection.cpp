@@ -12,13 +12,21 @@ namespace {
 
 namespace primitives = platform::excel::crypto::primitives;
 
-constexpr quint32 kSpinCount = 100000;
+constexpr quint32 kSpinCount = sheetPasswordSpinCount;
+constexpr qsizetype kSaltSize = 16;
 
-struct ModernRecord
+using ModernRecord = SheetPasswordRecord;
+
+platform::once::OnceEach<ModernRecord> &records()
 {
-    QByteArray salt;
-    QByteArray hash;
-};
+    static auto *instance = new platform::once::OnceEach<ModernRecord>;
+    return *instance;
+}
+
+QByteArray entryOf(const QString &password)
+{
+    return QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
+}
 
 // The record of a password, computed once per process (keyed by a digest of the
 // password, never the password itself); a second thread asking for it while it
@@ -26,11 +34,9 @@ struct ModernRecord
 // may still be in the making on its own thread while the process ends.
 ModernRecord recordFor(const QString &password)
 {
-    static auto *records = new platform::once::OnceEach<ModernRecord>;
-    const QByteArray key = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
-    return records->get(key, [&] {
+    return records().get(entryOf(password), [&] {
         ModernRecord r;
-        r.salt = primitives::randomBytes(16);
+        r.salt = primitives::randomBytes(kSaltSize);
         r.hash = primitives::protectionPasswordHash(primitives::HashAlgorithm::Sha512, r.salt, password, kSpinCount);
         return r;
     });
@@ -43,6 +49,20 @@ void prepareSheetPassword(const QString &password)
     if (!password.isEmpty())
         recordFor(password);
 }
+
+SheetPasswordRecord sheetPasswordRecord(const QString &password)
+{
+    return password.isEmpty() ? SheetPasswordRecord{} : recordFor(password);
+}
+
+bool adoptSheetPasswordRecord(const QString &password, const SheetPasswordRecord &record)
+{
+    if (password.isEmpty() || record.salt.size() != kSaltSize || record.hash.size() != 64)
+        return false;
+    return records().offer(entryOf(password), record);
+}
+
+int sheetPasswordDerivations() { return records().derivations(); }
 
 void SheetProtection::setPassword(const QString &password)
 {

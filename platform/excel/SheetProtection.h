@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -28,7 +29,8 @@ struct SheetProtection
 
     // Sets the record for a password: the legacy hash and the modern SHA-512 record
     // (100 000 rounds, a random salt drawn once per password and process, so that a
-    // writer protecting many sheets pays for the rounds once). The empty password
+    // writer protecting many sheets pays for the rounds once, or the record an
+    // earlier run kept, WorkbookKeys.h). The empty password
     // clears both hashes.
     void setPassword(const QString &password);
     // True when password opens the protection: checked against the modern record when
@@ -43,6 +45,28 @@ struct SheetProtection
 // While it runs, a setPassword with the same password waits for it. The empty
 // password does nothing.
 void prepareSheetPassword(const QString &password);
+
+// The salt and hash of the modern record of a sheet password (SHA-512,
+// sheetPasswordSpinCount rounds), as this process uses them for every sheet.
+struct SheetPasswordRecord
+{
+    QByteArray salt; // 16 random bytes
+    QByteArray hash; // 64 bytes
+};
+constexpr quint32 sheetPasswordSpinCount = 100000;
+
+// The record of the password: made now (as prepareSheetPassword) unless this
+// process has it already. The empty password gives an empty record.
+SheetPasswordRecord sheetPasswordRecord(const QString &password);
+
+// Takes `record` as the record of the password without its rounds (what an
+// earlier run of this user made and kept), unless this process has made or is
+// making one already. Returns whether it was taken.
+bool adoptSheetPasswordRecord(const QString &password, const SheetPasswordRecord &record);
+
+// How many records this process has made with their rounds (for tests and
+// diagnostics).
+int sheetPasswordDerivations();
 
 // The standard sheet-protection hash of a password as four upper-case hex digits
 // ("test" → "CBEB"); the empty password gives the empty text. Each character counts

@@ -66,6 +66,19 @@ public:
         return *it;
     }
 
+    // Takes `value` as the value of `entry` without deriving it (a value kept
+    // by an earlier run), unless a thread has made or is making it already.
+    // Returns whether it was taken.
+    bool offer(const QByteArray &entry, const Value &value)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_values.contains(entry) || m_deriving.contains(entry))
+            return false;
+        m_values.insert(entry, value);
+        m_done.notify_all();
+        return true;
+    }
+
     // How many values were derived (for the tests: never two for an entry).
     int derivations() const { return m_derivations; }
 

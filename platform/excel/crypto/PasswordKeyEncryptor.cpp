@@ -51,6 +51,13 @@ QByteArray knownHash(const QString &password, std::uint32_t spinCount, const QBy
     return key && key->salt == salt ? key->hash : QByteArray();
 }
 
+bool adopt(const QString &password, std::uint32_t spinCount, const Key &key)
+{
+    if (password.isEmpty() || key.salt.size() != saltSize || key.hash.isEmpty())
+        return false;
+    return cache().offer(entryOf(password, spinCount), key);
+}
+
 int derivations() { return cache().derivations(); }
 
 } // namespace platform::excel::crypto::PasswordKeyEncryptor

@@ -45,6 +45,11 @@ Key forPassword(const QString &password, std::uint32_t spinCount = AgileEncrypti
 // the same bytes a derivation would give, without the rounds. Empty otherwise.
 QByteArray knownHash(const QString &password, std::uint32_t spinCount, const QByteArray &salt);
 
+// Takes `key` as the salt and hash of the password and spin count without
+// deriving it (what an earlier run of this user derived and kept), unless this
+// process has made or is making them already. Returns whether it was taken.
+bool adopt(const QString &password, std::uint32_t spinCount, const Key &key);
+
 // How many hashes this process has derived so far (for tests and diagnostics).
 int derivations();
 

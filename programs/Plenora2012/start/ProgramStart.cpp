@@ -31,6 +31,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace plenora {
 
 namespace {
@@ -41,6 +43,16 @@ namespace {
 constexpr int ListAheadAfterMs = 300;
 
 } // namespace
+
+platform::excel::KeptWork keptWorkbookWork(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    auto file = std::make_shared<platform::db::KeptKeys>(folder, platform::db::KeptKeys::WorkbookFileName,
+                                                         platform::excel::keptWorkLength);
+    return {[file](const QByteArray &name) { return file->find(name); },
+            [file](const QByteArray &name, const QByteArray &hexValue) { file->keep(name, hexValue); }};
+}
 
 void deriveKeysAhead(const QString &root)
 {
@@ -53,8 +65,9 @@ void deriveKeysAhead(const QString &root)
     const platform::settings::Settings &settings = platform::settings::Settings::current();
     plenora::deriveDatabaseKeysAhead(
         root, {QStringLiteral("Hukusu"), QStringLiteral("UserData")},
-        [workbook = settings.workbookPassword(), sheet = settings.sheetPassword()] {
-            platform::excel::deriveWorkbookKeys(workbook, sheet, platform::excel::RoundsOn::OneThread);
+        [workbook = settings.workbookPassword(), sheet = settings.sheetPassword(),
+         kept = keptWorkbookWork(platform::db::KeptKeys::userFolder())] {
+            platform::excel::deriveWorkbookKeys(workbook, sheet, platform::excel::RoundsOn::OneThread, kept);
         },
         plenora::ThenAfter::KeysAndFirstPaint);
 }

@@ -36,9 +36,23 @@ void registerApplicationForms();
 // with the settings in force: the database keys of the installation at `root`
 // (System.mdb's, then the menu's own databases, then the rest), then, once the
 // program's first window has been painted too, the rounds of the workbook and
-// sheet passwords; returns at once. Call it on the application's thread. startMainProgram
+// sheet passwords (each kept between runs, keptWorkbookWork, so that a start
+// after the user's first runs none); returns at once. Call it on the application's thread. startMainProgram
 // calls it; so does the report-run bench, whose process then starts as the
 // program's does.
 void deriveKeysAhead(const QString &root);
+
+} // namespace plenora
+
+namespace platform::excel {
+struct KeptWork;
+}
+
+namespace plenora {
+
+// The workbook and sheet passwords' work kept in `folder` (normally
+// platform::db::KeptKeys::userFolder(), an empty folder keeps nothing): a
+// KeptKeys file of its own there, under the same rules as the database keys.
+platform::excel::KeptWork keptWorkbookWork(const QString &folder);
 
 } // namespace plenora

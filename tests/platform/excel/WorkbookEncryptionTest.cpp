@@ -9,6 +9,7 @@
 #include "platform/excel/crypto/PasswordKeyEncryptor.h"
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -143,6 +144,69 @@ TEST(WorkbookPassword, keysDerivedAheadServeEverySave)
         b.setPassword(sheetPassword);
         EXPECT_EQ(a.saltValue, b.saltValue);
         EXPECT_TRUE(b.accepts(sheetPassword));
+    }
+}
+
+// A kept entry is taken only for the very work it names: the password, what it
+// is for, the spin count and the algorithm, with a value of a salt and a hash.
+// Anything else is derived with its rounds, as with nothing kept.
+TEST(WorkbookPassword, keptWorkOfOtherPasswordsOrRoundsIsNotTaken)
+{
+    const QByteArray sound = QByteArray(keptWorkLength, 'a');
+    const QString sha512 = QStringLiteral("SHA-512");
+    const auto other = [](KeptPurpose p) {
+        return p == KeptPurpose::OpenPassword ? KeptPurpose::SheetPassword : KeptPurpose::OpenPassword;
+    };
+    const struct
+    {
+        const char *what;
+        // The entry planted for a password whose work is for `p`.
+        std::function<QPair<QByteArray, QByteArray>(const QString &password, KeptPurpose p)> entry;
+    } cases[] = {
+        {"another password",
+         [&](const QString &pw, KeptPurpose p) {
+             return qMakePair(keptWorkName(pw + u'x', p, 100000, sha512), sound);
+         }},
+        {"another spin count",
+         [&](const QString &pw, KeptPurpose p) { return qMakePair(keptWorkName(pw, p, 50000, sha512), sound); }},
+        {"another algorithm",
+         [&](const QString &pw, KeptPurpose p) {
+             return qMakePair(keptWorkName(pw, p, 100000, QStringLiteral("SHA-1")), sound);
+         }},
+        {"the other purpose",
+         [&](const QString &pw, KeptPurpose p) {
+             return qMakePair(keptWorkName(pw, other(p), 100000, sha512), sound);
+         }},
+        {"a value cut short",
+         [&](const QString &pw, KeptPurpose p) {
+             return qMakePair(keptWorkName(pw, p, 100000, sha512), sound.left(keptWorkLength - 2));
+         }},
+        {"a value not in hex",
+         [&](const QString &pw, KeptPurpose p) {
+             return qMakePair(keptWorkName(pw, p, 100000, sha512), QByteArray(keptWorkLength, 'g'));
+         }},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString w = QStringLiteral("kept elsewhere #%1").arg(++n);
+        const QString s = QStringLiteral("kept sheet elsewhere #%1").arg(n);
+        const auto open = c.entry(w, KeptPurpose::OpenPassword);
+        const auto sheet = c.entry(s, KeptPurpose::SheetPassword);
+        QHash<QByteArray, QByteArray> kept{{open.first, open.second}, {sheet.first, sheet.second}};
+        int looked = 0;
+        const KeptWork work{[&](const QByteArray &name) -> std::optional<QByteArray> {
+                                ++looked;
+                                const auto it = kept.constFind(name);
+                                return it == kept.constEnd() ? std::nullopt : std::optional(*it);
+                            },
+                            [&](const QByteArray &name, const QByteArray &value) { kept.insert(name, value); }};
+        const int open0 = crypto::PasswordKeyEncryptor::derivations();
+        const int sheet0 = sheetPasswordDerivations();
+        deriveWorkbookKeys(w, s, RoundsOn::OneThread, work);
+        EXPECT_EQ(looked, 2);
+        EXPECT_EQ(crypto::PasswordKeyEncryptor::derivations() - open0, 1);
+        EXPECT_EQ(sheetPasswordDerivations() - sheet0, 1);
     }
 }
 

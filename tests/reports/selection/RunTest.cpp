@@ -495,23 +495,6 @@ void workExecute(const QString &sql, const QVariantList &params)
     db->execute(sql, params);
 }
 
-// The rows a payment-change trial leaves: its copy of the design, its
-// projection and totals, and the design's own projection.
-QList<QVariantList> trialRows(const QString &tool)
-{
-    QList<QVariantList> rows;
-    for (const QString &sql :
-         {u"SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha"_s,
-          u"SELECT * FROM T_GamenKekka WHERE Id_Tool = ? ORDER BY Id_Hihokensha"_s,
-          u"SELECT * FROM T_SekkeiJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha, Id_Shohin"_s,
-          u"SELECT * FROM T_SuiiJyohoTemp WHERE Id_Tool = ? ORDER BY Id_Hihokensha, Id_Shohin, Year, Month"_s,
-          u"SELECT * FROM T_SuiiJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha, Year, Month"_s}) {
-        rows << DemoScreen::workRows(sql, {tool + u"H"_s});
-        rows << DemoScreen::workRows(sql.contains(u"T_Suii"_s) ? sql : u"SELECT 0"_s, {tool});
-    }
-    return rows;
-}
-
 } // namespace
 
 // The design's projection and the payment-change trial computed while the
@@ -522,22 +505,42 @@ TEST_F(ReportRun, theTrialMadeAheadLeavesTheRowsTheRunWouldMake)
 {
     price(u"本人"_s, wholeLife());
     const QString tool = screen().toolId();
+    // The rows a payment-change trial leaves: its copy of the design, its
+    // projection and totals, and the design's own projection.
+    const auto trialRows = [&] {
+        QList<QVariantList> rows;
+        for (const QString &sql :
+             {u"SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha"_s,
+              u"SELECT * FROM T_GamenKekka WHERE Id_Tool = ? ORDER BY Id_Hihokensha"_s,
+              u"SELECT * FROM T_SekkeiJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha, Id_Shohin"_s,
+              u"SELECT * FROM T_SuiiJyohoTemp WHERE Id_Tool = ? ORDER BY Id_Hihokensha, Id_Shohin, Year, Month"_s,
+              u"SELECT * FROM T_SuiiJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha, Year, Month"_s}) {
+            rows << workRows(sql, {tool + u"H"_s});
+            if (sql.contains(u"T_Suii"_s))
+                rows << workRows(sql, {tool});
+        }
+        return rows;
+    };
     const auto run = [&](bool ahead) {
         messages.clear();
         withDialog([&](frmHosyou_PrintCtrl &d) {
             chooseThePaymentChange(d);
             if (ahead) {
                 plenora::reports::finishReportAhead();
-                // What the run reads of the design: done ahead, not yet its names.
-                EXPECT_GT(workRows(u"SELECT COUNT(*) FROM T_SuiiJyohoTemp WHERE Id_Tool = ?"_s, {tool + u"H"_s})[0][0]
-                              .toInt(),
-                          0);
+                // The copy and its projection made ahead, before the run.
+                for (const QString &table : {u"T_HihokenshaJyoho"_s, u"T_SuiiJyohoTemp"_s, u"T_SuiiJyoho"_s})
+                    EXPECT_GT(workRows(u"SELECT COUNT(*) FROM "_s + table + u" WHERE Id_Tool = ?"_s, {tool + u"H"_s})
+                                  .value(0)
+                                  .value(0)
+                                  .toInt(),
+                              0)
+                        << table.toStdString();
             }
             QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
         });
         EXPECT_EQ(messages.count(), 1u);
         EXPECT_EQ(messages.count() ? messages.last().text : QString(), u"帳票を出力しました。"_s);
-        return trialRows(tool);
+        return trialRows();
     };
     // The names the run writes differ from those the coverage screen left.
     plenora::reports::endReportAhead();
@@ -546,6 +549,8 @@ TEST_F(ReportRun, theTrialMadeAheadLeavesTheRowsTheRunWouldMake)
     workExecute(u"UPDATE T_HihokenshaJyoho SET Uketorinin_Shibo_Shimei = 'x', Keiyakusha_Shimei = 'x' "
                 u"WHERE Id_Tool = ?"_s,
                 {tool});
+    for (const QString &table : {u"T_HihokenshaJyoho"_s, u"T_SekkeiJyoho"_s, u"T_SuiiJyohoTemp"_s, u"T_SuiiJyoho"_s})
+        workExecute(u"DELETE FROM "_s + table + u" WHERE Id_Tool = ?"_s, {tool + u"H"_s});
     const QList<QVariantList> ahead = run(true);
     EXPECT_EQ(ahead, own);
 }

@@ -35,7 +35,7 @@ TEST(HosyouScreenCopy, answersTheScreenAsItWasWhenTaken)
     screen.setText(HosyouControl::cbKei, 0, u"標準型"_s);
     screen.setValue(HosyouControl::chkCredit, 0);
 
-    const auto read = std::async(std::launch::async, [&copy] {
+    auto read = std::async(std::launch::async, [&copy] {
         return QStringList{copy.toolId(),
                            copy.channelCode(),
                            copy.productGroup(),

@@ -187,16 +187,32 @@ DesignRows designRowsOf(const QString &toolId)
     return readRows(*work, toolId);
 }
 
+namespace {
+
+// Whether the design's rows of `toolId` are still `rows`; a read that fails
+// counts as changed (the run then makes the step itself).
+bool unchanged(const QString &toolId, const DesignRows &rows)
+{
+    try {
+        return designRowsOf(toolId) == rows;
+    } catch (const std::exception &error) {
+        platform::boundary::failedOperation(lcReportsSelection, error, "the design's rows could not be read:");
+        return false;
+    }
+}
+
+} // namespace
+
 bool AheadWork::projected(const QString &toolId, const QString &step) const
 {
     return projection.done && projection.choice.toolId == toolId && projection.choice.step == step
-           && designRowsOf(toolId) == projection.rows;
+           && unchanged(toolId, projection.rows);
 }
 
 bool AheadWork::tried(const QString &toolId, const QString &method, qint16 year) const
 {
     return trial.done && trial.choice.toolId == toolId && trial.choice.trialMethod == method
-           && trial.choice.trialYear == year && designRowsOf(toolId) == trial.rows;
+           && trial.choice.trialYear == year && unchanged(toolId, trial.rows);
 }
 
 void computeReportAhead(const HosyouScreenState &screen, const AheadChoice &choice)
@@ -213,8 +229,14 @@ void computeReportAhead(const HosyouScreenState &screen, const AheadChoice &choi
         // for anything) before the next begins.
         if (s.thread.valid())
             s.thread.get();
-        s.running = true;
-        s.thread = std::async(std::launch::async, work);
+        try {
+            s.thread = std::async(std::launch::async, work);
+            s.running = true;
+        } catch (const std::exception &error) {
+            // No thread to be had: nothing is made ahead, the run makes it all.
+            s.pending.reset();
+            platform::boundary::failedOperation(lcReportsSelection, error, "the report run's work ahead:");
+        }
     }
     s.changed.notify_all();
 }

@@ -604,6 +604,24 @@ TEST_F(ReportRun, aChoiceChangedAfterTheWorkAheadIsTheOneTheRunMakes)
     const QVariantList after = sums();
     EXPECT_EQ(after[0], before[0]);
     EXPECT_GT(after[1].toLongLong(), before[1].toLongLong());
+
+    // The projection made ahead by year, the unit then changed to months:
+    // the run projects month by month.
+    messages.clear();
+    const auto months = [&] {
+        return workRows(u"SELECT COUNT(DISTINCT Month) FROM T_SuiiJyoho WHERE Id_Tool = ?"_s, {tool})[0][0].toInt();
+    };
+    ASSERT_EQ(months(), 1);
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        const auto &ui = d.controls();
+        plenora::reports::finishReportAhead();
+        choose(ui.cmbSuii, u"全年度表示"_s);
+        choose(ui.cmbSuiiTani, u"月単位"_s);
+        QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    EXPECT_EQ(months(), 12);
 }
 
 // The selection closed while its work ahead runs: the close waits for the

@@ -28,7 +28,10 @@
 // report selection between its opening and Ctrl+E, as a user takes to tick
 // the trials and type their years: what the selection does ahead has its
 // time, as it has for a user (LibreOffice's start, which a user meets long
-// before a print, is left out of it).
+// before a print, is left out of it). It makes every choice at the end of
+// the second, just before Ctrl+E; BM_FirstMinuteChoosingThenPressing makes
+// them half a second before it, as a user who then goes to the key or the
+// button does.
 //
 // The benchmark starts this program again with "--session <installation>"
 // for each run (the start timed from before the new process exists); that
@@ -176,11 +179,11 @@ RunSeams &runSeams()
     return seams;
 }
 
-// The choices of the report run made on the shown selection, then Ctrl+E;
-// ends the process with the peak.
-void chooseAndCopy(const QString &target)
+// The choices of the report run made on the shown selection, then Ctrl+E
+// `pressAfterMs` later (at once with 0); ends the process with the peak.
+void copy(const QString &target);
+void chooseAndCopy(const QString &target, int pressAfterMs)
 {
-    auto &[messages, saves, launcher, shell] = runSeams();
     auto *dialog = shownForm<plenora::frmHosyou_PrintCtrl>();
     if (!dialog)
         fail("the selection closed");
@@ -200,6 +203,20 @@ void chooseAndCopy(const QString &target)
         || !plenora::bench::choose(c.cmbHaraikatahenko, QStringLiteral("年払（口座振替）")))
         fail("the trials are not offered");
     c.cmdPrint->setFocus();
+    if (pressAfterMs > 0)
+        QTimer::singleShot(pressAfterMs, [target] { copy(target); });
+    else
+        copy(target);
+}
+
+// Ctrl+E on the shown selection, timed to the closing message; ends the
+// process with the peak.
+void copy(const QString &target)
+{
+    auto &[messages, saves, launcher, shell] = runSeams();
+    auto *dialog = shownForm<plenora::frmHosyou_PrintCtrl>();
+    if (!dialog)
+        fail("the selection closed");
     const double run = nowMs();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
     QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, &press);
@@ -226,8 +243,9 @@ void chooseAndCopy(const QString &target)
 // workbook password. The save dialog, the message boxes and the desktop's
 // processes answer by their seams, so nothing outside the process starts.
 // The choices are made `choosingMs` after the selection became active (at
-// once with 0). Ends the process with the peak.
-void reportRun(plenora::frmHosyou *screen, const QString &target, int choosingMs)
+// once with 0), Ctrl+E `pressAfterMs` after them. Ends the process with the
+// peak.
+void reportRun(plenora::frmHosyou *screen, const QString &target, int choosingMs, int pressAfterMs)
 {
     auto &[messages, saves, launcher, shell] = runSeams();
     auto &seams = platform::ui::seams();
@@ -244,19 +262,19 @@ void reportRun(plenora::frmHosyou *screen, const QString &target, int choosingMs
             auto *dialog = shownForm<plenora::frmHosyou_PrintCtrl>();
             return dialog && QApplication::activeWindow() == dialog;
         },
-        [since, target, choosingMs] {
+        [since, target, choosingMs, pressAfterMs] {
             report("selection", nowMs() - since);
             if (choosingMs > 0)
-                QTimer::singleShot(choosingMs, [target] { chooseAndCopy(target); });
+                QTimer::singleShot(choosingMs, [target, pressAfterMs] { chooseAndCopy(target, pressAfterMs); });
             else
-                chooseAndCopy(target);
+                chooseAndCopy(target, pressAfterMs);
         });
     screen->controls().btnListMake->click();
 }
 
 // The session of one process: as main() of the program starts, then the
 // screens one after the other.
-int session(int argc, char **argv, const QString &root, int choosingMs)
+int session(int argc, char **argv, const QString &root, int choosingMs, int pressAfterMs)
 {
     // The start counts from the moment the benchmark started this process
     // (its loading and the libraries' own start included), as a user's does.
@@ -280,7 +298,7 @@ int session(int argc, char **argv, const QString &root, int choosingMs)
     // A session that takes its time at the selection would meet LibreOffice's
     // start (a second after the menu) in the middle of its run, where a user
     // meets it long before reaching a print: it is left out.
-    if (choosingMs > 0)
+    if (choosingMs + pressAfterMs > 0)
         platform::excel::SpreadsheetService::stop();
     report("started", nowMs() - start);
 
@@ -353,7 +371,8 @@ int session(int argc, char **argv, const QString &root, int choosingMs)
                                            report("f8", nowMs() - since);
                                            if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
                                                fail("no premium");
-                                           reportRun(screen, root + QStringLiteral("/session-copy.xlsx"), choosingMs);
+                                           reportRun(screen, root + QStringLiteral("/session-copy.xlsx"), choosingMs,
+                                                     pressAfterMs);
                                        });
                                    });
                                since = nowMs();
@@ -438,7 +457,8 @@ double median(std::vector<double> values)
 // runs (one run that meets a busy moment of the machine does not move them);
 // `menu_vs_floor` is the median of the pairs' ratios of the menu's wait to
 // the floor's, `painted_vs_floor` the same up to the first paint of each.
-void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder, int choosingMs = 0)
+void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder, int choosingMs = 0,
+                 int pressAfterMs = 0)
 {
     const QString root = installationRoot();
     const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/floors/bench_qt_window_floor");
@@ -449,8 +469,10 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
         const QString cache = cacheFolder();
         std::map<std::string, double> figures;
         if (!runProcess(state, floor, {}, cache, figures)
-            || !runProcess(state, QCoreApplication::applicationFilePath(),
-                           {QStringLiteral("--session"), root, QString::number(choosingMs)}, cache, figures))
+            || !runProcess(
+                state, QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--session"), root, QString::number(choosingMs), QString::number(pressAfterMs)}, cache,
+                figures))
             return;
         for (const auto &[wait, ms] : figures)
             runs[wait].push_back(ms);
@@ -498,6 +520,17 @@ void BM_FirstMinuteChoosingForASecond(benchmark::State &state)
 }
 BENCHMARK(BM_FirstMinuteChoosingForASecond)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same second at the selection as a user spends it: the choices made in
+// its first half, Ctrl+E half a second after them (the user going to the key
+// or the button), while the selection computes the run's first steps ahead.
+void BM_FirstMinuteChoosingThenPressing(benchmark::State &state)
+{
+    const QString cache = keptKeysOfAnEarlierStart(state);
+    runSessions(
+        state, [cache] { return cache; }, 500, 500);
+}
+BENCHMARK(BM_FirstMinuteChoosingThenPressing)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The first start of a user: no key kept yet, every one derived.
 void BM_FirstStartOfAUser(benchmark::State &state)
 {
@@ -511,9 +544,10 @@ BENCHMARK(BM_FirstStartOfAUser)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    // --session <installation> [<ms at the report selection>]
-    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--session")
-        return session(argc, argv, QString::fromLocal8Bit(argv[2]), argc == 4 ? std::atoi(argv[3]) : 0);
+    // --session <installation> [<ms at the report selection> [<ms from the choices to Ctrl+E>]]
+    if (argc >= 3 && argc <= 5 && std::string(argv[1]) == "--session")
+        return session(argc, argv, QString::fromLocal8Bit(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 0,
+                       argc == 5 ? std::atoi(argv[4]) : 0);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

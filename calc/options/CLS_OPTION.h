@@ -100,6 +100,13 @@ public:
     // again). Throws CalcError when deleting or copying the rows fails.
     bool ZOVFunc_SetHaraikataHenko(const QString &strToolId, const QString &strHenkogoHaraikata,
                                    qint16 intHenkoNendo) const;
+    // The names of the payment-change copy of `strToolId` (the contractor's,
+    // the beneficiaries' and the insured's, the columns the report run
+    // writes into the design just before its trials) copied again from the
+    // design's insured rows: a copy made before the run's names were written
+    // then holds what a copy made after them would. False when the work
+    // tables cannot be opened; throws CalcError when the engine refuses.
+    bool copyNamesToHaraikataHenko(const QString &strToolId) const;
 
     // --- initial-risk trial ---
 

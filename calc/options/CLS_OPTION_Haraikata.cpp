@@ -60,6 +60,22 @@ const QString CopyLines =
                    "Nenkinbarai_YearCnt FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1 "
                    "ORDER BY Id_Shohin");
 
+// The columns of the design's insured rows that the report run writes its
+// names into, copied again into the rows of the copy with the same insured.
+const QString CopyNames =
+    QStringLiteral("UPDATE T_HihokenshaJyoho SET "
+                   "Keiyakusha_Shimei = (SELECT d.Keiyakusha_Shimei FROM T_HihokenshaJyoho d "
+                   "WHERE d.Id_Tool = ? AND d.Id_Hihokensha = T_HihokenshaJyoho.Id_Hihokensha), "
+                   "Keiyakusha_SeibetsuCode = (SELECT d.Keiyakusha_SeibetsuCode FROM T_HihokenshaJyoho d "
+                   "WHERE d.Id_Tool = ? AND d.Id_Hihokensha = T_HihokenshaJyoho.Id_Hihokensha), "
+                   "Uketorinin_Shibo_Shimei = (SELECT d.Uketorinin_Shibo_Shimei FROM T_HihokenshaJyoho d "
+                   "WHERE d.Id_Tool = ? AND d.Id_Hihokensha = T_HihokenshaJyoho.Id_Hihokensha), "
+                   "Uketorinin_Manki_Shimei = (SELECT d.Uketorinin_Manki_Shimei FROM T_HihokenshaJyoho d "
+                   "WHERE d.Id_Tool = ? AND d.Id_Hihokensha = T_HihokenshaJyoho.Id_Hihokensha), "
+                   "Hihokensha_Shimei = (SELECT d.Hihokensha_Shimei FROM T_HihokenshaJyoho d "
+                   "WHERE d.Id_Tool = ? AND d.Id_Hihokensha = T_HihokenshaJyoho.Id_Hihokensha) "
+                   "WHERE Id_Tool = ?");
+
 // Removes the copy again after its pricing or projection failed, so that no
 // sheet reads a copy without premiums or values.
 void removeCopy(Database &db, const QString &copy)
@@ -116,6 +132,21 @@ bool CLS_OPTION::ZOVFunc_SetHaraikataHenko(const QString &strToolId, const QStri
         return false;
     }
     return true;
+}
+
+bool CLS_OPTION::copyNamesToHaraikataHenko(const QString &strToolId) const
+{
+    std::shared_ptr<Database> db = options::keptDatabase(QStringLiteral("WorkTable"));
+    if (!db)
+        return false;
+    try {
+        db->execute(CopyNames, {strToolId, strToolId, strToolId, strToolId, strToolId, strToolId + QLatin1Char('H')});
+        return true;
+    } catch (const std::exception &e) {
+        failedOperation(lcOptions, e, "the names of the payment-change copy of", strToolId, "failed:");
+        throw CalcError(CalcError::Code::InvalidValue,
+                        QStringLiteral("払方変更の試算データを作成できません: %1").arg(QString::fromUtf8(e.what())));
+    }
 }
 
 } // namespace plenora

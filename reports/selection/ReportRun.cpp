@@ -2,6 +2,7 @@
 
 #include "reports/landscape/CLS_CHOHYO_YOKO.h"
 #include "reports/portrait/CLS_CHOHYO.h"
+#include "reports/selection/ReportAhead.h"
 #include "reports/selection/SelectionLog.h"
 #include "reports/texts/ReportError.h"
 #include "reports/texts/SectionKit.h"
@@ -41,6 +42,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace plenora::reports {
 
@@ -132,10 +134,11 @@ void showFailure(const std::exception *error)
 class Run
 {
 public:
-    Run(const ReportChoice &choice, const HosyouScreenState &screen)
+    Run(const ReportChoice &choice, const HosyouScreenState &screen, AheadWork ahead)
         : c(choice)
         , m_screen(screen)
         , m_tool(screen.toolId())
+        , m_ahead(std::move(ahead))
     {
     }
 
@@ -150,6 +153,8 @@ private:
     const ReportChoice &c;
     const HosyouScreenState &m_screen;
     QString m_tool;
+    // The first steps the selection made ahead for these choices, if any.
+    AheadWork m_ahead;
 };
 
 void Run::writeNames() const
@@ -168,7 +173,9 @@ bool Run::illustration() const
         step = u"YEAR"_s;
     else if (c.cmbSuiiTani == u"月単位")
         step = u"MONTH"_s;
-    if (!step.isEmpty() && !CLS_CALCSUII(m_screen).ZOVFunc_SetSuii(m_tool, step, u"SHINKEIYAKU"_s, 0))
+    // A step made ahead from the same choices and design is not made again.
+    if (!step.isEmpty() && !m_ahead.projected(m_tool, step)
+        && !CLS_CALCSUII(m_screen).ZOVFunc_SetSuii(m_tool, step, u"SHINKEIYAKU"_s, 0))
         return false;
 
     const CLS_OPTION option(m_screen);
@@ -183,9 +190,16 @@ bool Run::illustration() const
         && !option.ZOVFunc_SetHaraizumiAll(m_tool, step, boxYear(c.txtHaraizumi1), 1, boxYear(c.txtHaraizumi2), 1,
                                            u"TEIKI"_s))
         return false;
-    if (c.chkHaraikatahenko == 1
-        && !option.ZOVFunc_SetHaraikataHenko(m_tool, c.cmbHaraikatahenko, boxYear(c.txtHaraikatahenko)))
-        return false;
+    if (c.chkHaraikatahenko == 1) {
+        const qint16 year = boxYear(c.txtHaraikatahenko);
+        // A copy made ahead takes the names this run has just written.
+        if (m_ahead.tried(m_tool, c.cmbHaraikatahenko, year)) {
+            if (!option.copyNamesToHaraikataHenko(m_tool))
+                return false;
+        } else if (!option.ZOVFunc_SetHaraikataHenko(m_tool, c.cmbHaraikatahenko, year)) {
+            return false;
+        }
+    }
     if (c.chkShokirisk == 1) {
         const std::optional<double> rate = numberOf(zeroed(c.txtShokiriskKinri));
         const std::optional<double> count = numberOf(zeroed(c.txtShokiriskKaisu));
@@ -403,11 +417,12 @@ bool usesPortraitWriter(const QString &code, const QString &bunya)
 
 void runReports(const ReportChoice &choice, const HosyouScreenState &screen, QWidget *owner, RunKind kind)
 {
-    // The selection's removal of the trial's earlier rows ends (or, not yet
-    // begun, is called off) before the run writes the work tables, so that
-    // neither waits for the other's lock.
+    // The selection's work ahead and its removal of the trial's earlier rows
+    // end (or, not yet begun, are called off) before the run writes the work
+    // tables, so that none waits for another's lock.
+    AheadWork ahead = takeReportAhead();
     waitForTrialRowsAhead();
-    const Run run(choice, screen);
+    const Run run(choice, screen, std::move(ahead));
     std::vector<kit::WorkFileStep> steps;
     try {
         const CLS_OPTION option(screen);

@@ -1,6 +1,7 @@
 #include "reports/selection/frmHosyou_PrintCtrl.h"
 
 #include "reports/selection/A_GamenShokisettei.h"
+#include "reports/selection/ReportAhead.h"
 
 #include "reports/selection/SelectionLog.h"
 #include "reports/texts/SectionKit.h"
@@ -239,6 +240,13 @@ void frmHosyou_PrintCtrl::createControls()
         });
     }
 
+    // The run's first steps follow the choices they take.
+    for (CheckBox *box : {ui.chkSekkeisho, ui.chkHaraikatahenko})
+        connect(box, &QCheckBox::stateChanged, this, &frmHosyou_PrintCtrl::computeAhead);
+    for (ComboBox *list : {ui.cmbSuiiTani, ui.cmbHaraikatahenko})
+        connect(list, &QComboBox::currentTextChanged, this, &frmHosyou_PrintCtrl::computeAhead);
+    connect(ui.txtHaraikatahenko, &QLineEdit::textChanged, this, &frmHosyou_PrintCtrl::computeAhead);
+
     connect(ui.cmdPrint, &QPushButton::clicked, this, &frmHosyou_PrintCtrl::cmdPrint_Click);
     connect(ui.cmdFileout, &QPushButton::clicked, this, &frmHosyou_PrintCtrl::OutputToExcelFile);
     connect(ui.cmdClose, &QPushButton::clicked, this, [this] {
@@ -247,7 +255,29 @@ void frmHosyou_PrintCtrl::createControls()
     });
 }
 
-void frmHosyou_PrintCtrl::Form_Load() { m_setUpDone = false; }
+void frmHosyou_PrintCtrl::Form_Load()
+{
+    m_setUpDone = false;
+    m_aheadReady = false;
+}
+
+void frmHosyou_PrintCtrl::computeAhead()
+{
+    if (!m_aheadReady || m_screen == nullptr)
+        return;
+    reports::AheadChoice choice;
+    choice.toolId = m_screen->toolId();
+    if (ui.chkSekkeisho->value() == 1) {
+        const QString unit = ui.cmbSuiiTani->text();
+        choice.step = unit == u"年単位" ? u"YEAR"_s : unit == u"月単位" ? u"MONTH"_s : QString();
+        // The year box holds a whole number from 1 on, or nothing.
+        if (ui.chkHaraikatahenko->value() == 1 && ui.chkHaraikatahenko->isEnabled()) {
+            choice.trialMethod = ui.cmbHaraikatahenko->text();
+            choice.trialYear = qint16(ui.txtHaraikatahenko->text().toInt());
+        }
+    }
+    reports::computeReportAhead(*m_screen, choice);
+}
 
 bool frmHosyou_PrintCtrl::event(QEvent *event)
 {
@@ -388,6 +418,8 @@ void frmHosyou_PrintCtrl::setUp()
         emit ui.chkShokirisk->Click();
         emit ui.chkTesuryoshisansho->Click();
         chkHaraizumiM_Click();
+        m_aheadReady = true;
+        computeAhead();
     } catch (const std::exception &error) {
         // The set-up ends silently with the dialog as far as it got.
         platform::boundary::failedOperation(reports::lcReportsSelection, error, "report selection set-up stopped:");
@@ -572,8 +604,10 @@ void frmHosyou_PrintCtrl::Form_QueryUnload(bool &cancel, UnloadMode mode)
 void frmHosyou_PrintCtrl::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
-    // The removal of the trial's rows begun at the opening ends with the
-    // dialog (or is called off), so that none outlives it.
+    // The work ahead and the removal of the trial's rows begun at the opening
+    // end with the dialog (or are called off), so that none outlives it.
+    m_aheadReady = false;
+    reports::endReportAhead();
     waitForTrialRowsAhead();
 }
 

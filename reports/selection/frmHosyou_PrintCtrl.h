@@ -122,10 +122,16 @@ private:
     bool ConfirmClose();
     bool taxAllowed() const;
     QString mainCode(bool &found) const;
+    // Hands the choices that the run's first steps take (the projection's
+    // unit, the payment-change trial) to the work ahead (reports/selection/
+    // ReportAhead.h), once the set-up is done and at every change of them.
+    void computeAhead();
 
     Controls ui;
     const HosyouScreenState *m_screen = nullptr;
     bool m_setUpDone = false;
+    // The set-up has run to its end: the boxes hold the opening's choices.
+    bool m_aheadReady = false;
 };
 
 // Registers the report selection as the coverage screen's "設計書印刷" door.

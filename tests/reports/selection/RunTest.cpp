@@ -3,12 +3,15 @@
 // and, with the real clients, what the copies hold.
 #include "tests/reports/selection/SelectionFixture.h"
 
+#include "reports/selection/ReportAhead.h"
 #include "reports/selection/ReportRun.h"
 
 #include "calc/TrialRowsAhead.h"
 
 #include "shell/Session.h"
+#include "shell/CLS_SYSTEM.h"
 
+#include "platform/db/Database.h"
 #include "platform/print/OutputFailure.h"
 #include "platform/excel/Application.h"
 #include "platform/excel/Workbook.h"
@@ -43,6 +46,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using platform::ui::MsgIcon;
@@ -480,4 +484,170 @@ TEST_F(ReportRun, theSelectionRemovesTheRowsThePaymentChangeTrialLeftWhileTheUse
         EXPECT_EQ(count(u"T_SuiiJyoho"_s, tool + u"H"_s), 0);
         EXPECT_EQ(count(u"T_SuiiJyoho"_s, tool), own);
     });
+}
+
+namespace {
+
+void workExecute(const QString &sql, const QVariantList &params)
+{
+    std::optional<platform::db::Database> db;
+    ASSERT_TRUE(plenora::CLS_SYSTEM().ZOVFunc_SetDatabase(db, u"WorkTable"_s, QString()));
+    db->execute(sql, params);
+}
+
+} // namespace
+
+// The design's projection and the payment-change trial computed while the
+// user is still at the selection leave the very rows the run makes itself:
+// the copy's names are those the run writes into the design just before its
+// trials, after the copy was made.
+TEST_F(ReportRun, theTrialMadeAheadLeavesTheRowsTheRunWouldMake)
+{
+    price(u"本人"_s, wholeLife());
+    const QString tool = screen().toolId();
+    // The rows a payment-change trial leaves: its copy of the design, its
+    // projection and totals, and the design's own projection.
+    const auto trialRows = [&] {
+        QList<QVariantList> rows;
+        for (const QString &sql :
+             {u"SELECT * FROM T_HihokenshaJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha"_s,
+              u"SELECT * FROM T_GamenKekka WHERE Id_Tool = ? ORDER BY Id_Hihokensha"_s,
+              u"SELECT * FROM T_SekkeiJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha, Id_Shohin"_s,
+              u"SELECT * FROM T_SuiiJyohoTemp WHERE Id_Tool = ? ORDER BY Id_Hihokensha, Id_Shohin, Year, Month"_s,
+              u"SELECT * FROM T_SuiiJyoho WHERE Id_Tool = ? ORDER BY Id_Hihokensha, Year, Month"_s}) {
+            rows << workRows(sql, {tool + u"H"_s});
+            if (sql.contains(u"T_Suii"_s))
+                rows << workRows(sql, {tool});
+        }
+        return rows;
+    };
+    const auto run = [&](bool ahead) {
+        messages.clear();
+        withDialog([&](frmHosyou_PrintCtrl &d) {
+            chooseThePaymentChange(d);
+            if (ahead) {
+                plenora::reports::finishReportAhead();
+                // The copy and its projection made ahead, before the run.
+                for (const QString &table : {u"T_HihokenshaJyoho"_s, u"T_SuiiJyohoTemp"_s, u"T_SuiiJyoho"_s})
+                    EXPECT_GT(workRows(u"SELECT COUNT(*) FROM "_s + table + u" WHERE Id_Tool = ?"_s, {tool + u"H"_s})
+                                  .value(0)
+                                  .value(0)
+                                  .toInt(),
+                              0)
+                        << table.toStdString();
+            }
+            QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
+        });
+        EXPECT_EQ(messages.count(), 1u);
+        EXPECT_EQ(messages.count() ? messages.last().text : QString(), u"帳票を出力しました。"_s);
+        return trialRows();
+    };
+    // The names the run writes differ from those the coverage screen left.
+    plenora::reports::endReportAhead();
+    const QList<QVariantList> own = run(false);
+    ASSERT_FALSE(own.isEmpty());
+    workExecute(u"UPDATE T_HihokenshaJyoho SET Uketorinin_Shibo_Shimei = 'x', Keiyakusha_Shimei = 'x' "
+                u"WHERE Id_Tool = ?"_s,
+                {tool});
+    for (const QString &table : {u"T_HihokenshaJyoho"_s, u"T_SekkeiJyoho"_s, u"T_SuiiJyohoTemp"_s, u"T_SuiiJyoho"_s})
+        workExecute(u"DELETE FROM "_s + table + u" WHERE Id_Tool = ?"_s, {tool + u"H"_s});
+    const QList<QVariantList> ahead = run(true);
+    EXPECT_EQ(ahead, own);
+}
+
+// A choice changed after the work ahead has made the trial is the one the
+// run makes: the trial of another year and method, not the one done ahead.
+// A design changed under the work ahead is projected again by the run.
+TEST_F(ReportRun, aChoiceChangedAfterTheWorkAheadIsTheOneTheRunMakes)
+{
+    price(u"本人"_s, wholeLife());
+    const QString tool = screen().toolId();
+    const auto copy = [&] {
+        return workRows(u"SELECT Haraikomihouhou, HaraikatahenkoNendo FROM T_HihokenshaJyoho WHERE Id_Tool = ?"_s,
+                        {tool + u"H"_s});
+    };
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        const auto &ui = d.controls();
+        chooseThePaymentChange(d);
+        plenora::reports::finishReportAhead();
+        ASSERT_EQ(copy().value(0).value(1).toInt(), 5);
+        ui.txtHaraikatahenko->selectAll();
+        QTest::keyClicks(ui.txtHaraikatahenko, u"7"_s);
+        choose(ui.cmbHaraikatahenko, u"半年払（口座振替）"_s);
+        QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    const QList<QVariantList> made = copy();
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_EQ(made[0][0].toString(), u"半年払（口座振替）"_s);
+    EXPECT_EQ(made[0][1].toInt(), 7);
+
+    // The design's lines changed after the projection ahead (its rows taken
+    // away with it): the run projects the lines as they are.
+    messages.clear();
+    const auto sums = [&] {
+        return workRows(
+            u"SELECT COUNT(*), MAX(Hokenkingaku) FROM T_SuiiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = 1"_s,
+            {tool})[0];
+    };
+    const QVariantList before = sums();
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        plenora::reports::finishReportAhead();
+        workExecute(u"DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?"_s, {tool});
+        workExecute(u"UPDATE T_SekkeiJyoho SET Hoken_Hokenkingaku = Hoken_Hokenkingaku * 2 WHERE Id_Tool = ?"_s,
+                    {tool});
+        QTest::mouseClick(d.controls().cmdPrint, Qt::LeftButton);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    const QVariantList after = sums();
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_GT(after[1].toLongLong(), before[1].toLongLong());
+
+    // The projection made ahead by year, the unit then changed to months:
+    // the run projects month by month.
+    messages.clear();
+    const auto months = [&] {
+        return workRows(u"SELECT COUNT(DISTINCT Month) FROM T_SuiiJyoho WHERE Id_Tool = ?"_s, {tool})[0][0].toInt();
+    };
+    ASSERT_EQ(months(), 1);
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        const auto &ui = d.controls();
+        plenora::reports::finishReportAhead();
+        choose(ui.cmbSuii, u"全年度表示"_s);
+        choose(ui.cmbSuiiTani, u"月単位"_s);
+        QTest::mouseClick(ui.cmdPrint, Qt::LeftButton);
+    });
+    ASSERT_EQ(messages.count(), 1u);
+    EXPECT_EQ(messages.last().text, u"帳票を出力しました。"_s);
+    EXPECT_EQ(months(), 12);
+}
+
+// The selection closed while its work ahead runs: the close waits for the
+// step under way, nothing writes the work tables after it, and the trial's
+// rows are a whole set.
+TEST_F(ReportRun, closingTheSelectionWhileItsWorkRunsAheadEndsTheWork)
+{
+    price(u"本人"_s, wholeLife());
+    const QString tool = screen().toolId();
+    const auto counts = [&] {
+        QList<int> n;
+        for (const QString &table : {u"T_SuiiJyohoTemp"_s, u"T_SuiiJyoho"_s})
+            for (const QString &id : {tool, tool + u"H"_s})
+                n << workRows(u"SELECT COUNT(*) FROM "_s + table + u" WHERE Id_Tool = ?"_s, {id})[0][0].toInt();
+        return n;
+    };
+    withDialog([&](frmHosyou_PrintCtrl &d) {
+        chooseThePaymentChange(d);
+        // The work has begun (300 ms after the last choice).
+        QTest::qWait(400);
+        d.unload();
+    });
+    const QList<int> closed = counts();
+    QTest::qWait(600);
+    EXPECT_EQ(counts(), closed);
+    // Either the trial was made whole or not begun: its totals come with its rows.
+    EXPECT_EQ(closed[1] > 0, closed[3] > 0);
+    EXPECT_TRUE(plenora::reports::takeReportAhead().trial.done == false);
 }

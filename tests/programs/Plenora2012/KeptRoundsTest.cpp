@@ -114,11 +114,14 @@ TEST(Plenora2012KeptRounds, anUnsoundKeptEntryIsPassedOver)
         {"lines cut short by a killed run",
          [](const QString &folder) { rewriteLines(folder, [](const QByteArray &line) { return line.left(100); }); },
          {}},
-        {"kept for other passwords", [](const QString &) {}, {QStringLiteral("another workbook password"),
-                                                               QStringLiteral("another sheet password")}},
-        {"a file others may read", [](const QString &folder) { ASSERT_EQ(::chmod(QFile::encodeName(keptFile(folder)).constData(), 0644), 0); },
+        {"kept for other passwords",
+         [](const QString &) {},
+         {QStringLiteral("another workbook password"), QStringLiteral("another sheet password")}},
+        {"a file others may read",
+         [](const QString &folder) { ASSERT_EQ(::chmod(QFile::encodeName(keptFile(folder)).constData(), 0644), 0); },
          {}},
-        {"a folder others may write", [](const QString &folder) { ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0); },
+        {"a folder others may write",
+         [](const QString &folder) { ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0); },
          {}},
     };
     for (const auto &c : cases) {
@@ -126,8 +129,7 @@ TEST(Plenora2012KeptRounds, anUnsoundKeptEntryIsPassedOver)
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const QString folder = dir.filePath(QStringLiteral("cache/plenora"));
-        ASSERT_EQ(startOnce(folder, dir.filePath(QStringLiteral("first.xlsx")), c.firstPasswords),
-                  "open 1 sheet 1");
+        ASSERT_EQ(startOnce(folder, dir.filePath(QStringLiteral("first.xlsx")), c.firstPasswords), "open 1 sheet 1");
         c.spoil(folder);
         const QString saved = dir.filePath(QStringLiteral("saved.xlsx"));
         EXPECT_EQ(startOnce(folder, saved), "open 1 sheet 1");

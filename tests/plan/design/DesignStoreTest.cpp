@@ -54,6 +54,19 @@ void putRow(SetPlanRecord &plan, int row, const QString &product, const QString 
     plan.kingaku[r] = premium;
 }
 
+// A folder of kept listings of the test's own; keeping is off again at its end
+// (the store is told to keep them there by the test itself).
+class KeptListingsFolder
+{
+public:
+    ~KeptListingsFolder() { DesignStore::keepListingsIn(QString()); }
+    bool isValid() const { return m_dir.isValid(); }
+    QString folder() const { return m_dir.filePath(QStringLiteral("plenora")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
 class Store : public ::testing::Test
 {
 protected:
@@ -647,13 +660,9 @@ TEST_F(Store, aListingReadAheadFromTheStartWaitsForTheEventLoopAndIsHandedToTheD
 // the read ahead reads them, which shows that it ran).
 TEST_F(Store, theStartsReadAheadBeginsAtOnceWhereAnEarlierRunKeptItsListing)
 {
-    QTemporaryDir kept;
+    const KeptListingsFolder kept;
     ASSERT_TRUE(kept.isValid());
-    const QString folder = kept.filePath(QStringLiteral("plenora"));
-    struct KeepingOff
-    {
-        ~KeepingOff() { DesignStore::keepListingsIn(QString()); }
-    } off;
+    const QString folder = kept.folder();
     DesignStore::keepListingsIn(folder);
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
     QStringList lines, ids, names;
@@ -861,13 +870,9 @@ TEST_F(Store, unavailableStoreFailsAndOnlyTheListingShowsItsBox)
 // writes keep it current. Listing from it writes nothing.
 TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
 {
-    QTemporaryDir kept;
+    const KeptListingsFolder kept;
     ASSERT_TRUE(kept.isValid());
-    const QString folder = kept.filePath(QStringLiteral("plenora"));
-    struct KeepingOff
-    {
-        ~KeepingOff() { DesignStore::keepListingsIn(QString()); }
-    } off;
+    const QString folder = kept.folder();
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
     clock.setNow(clock.now().addSecs(60));
     ASSERT_TRUE(

@@ -1,10 +1,9 @@
 #include "platform/excel/ZipArchive.h"
 
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/ZipCalls.h"
 
 #include <QHash>
-
-#include <zip.h>
 
 #include <algorithm>
 #include <ctime>
@@ -18,7 +17,7 @@ namespace {
 
 struct ArchiveCloser
 {
-    void operator()(zip_t *z) const { zip_discard(z); }
+    void operator()(zip_t *z) const { libzip::zip_discard(z); }
 };
 using ArchivePtr = std::unique_ptr<zip_t, ArchiveCloser>;
 
@@ -44,7 +43,7 @@ struct DeflatedSource
         case ZIP_SOURCE_CLOSE: return 0;
         case ZIP_SOURCE_STAT: {
             auto *st = static_cast<zip_stat_t *>(data);
-            zip_stat_init(st);
+            libzip::zip_stat_init(st);
             st->valid =
                 ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
             st->size = zip_uint64_t(source->part.size);
@@ -54,15 +53,15 @@ struct DeflatedSource
             st->encryption_method = ZIP_EM_NONE;
             return sizeof(*st);
         }
-        case ZIP_SOURCE_ERROR: return zip_error_to_data(&source->error, data, length);
+        case ZIP_SOURCE_ERROR: return libzip::zip_error_to_data(&source->error, data, length);
         case ZIP_SOURCE_FREE:
-            zip_error_fini(&source->error);
+            libzip::zip_error_fini(&source->error);
             delete source;
             return 0;
         case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default: zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+            // Open, read, close, stat, error and free, as zip_source_make_command_bitmap would give them.
+            return ZIP_SOURCE_SUPPORTS_READABLE;
+        default: libzip::zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0); return -1;
         }
     }
 };
@@ -70,10 +69,10 @@ struct DeflatedSource
 zip_source_t *deflatedSource(zip_t *archive, const Deflated &part)
 {
     auto *source = new DeflatedSource{part, 0, {}};
-    zip_error_init(&source->error);
-    zip_source_t *made = zip_source_function(archive, &DeflatedSource::call, source);
+    libzip::zip_error_init(&source->error);
+    zip_source_t *made = libzip::zip_source_function(archive, &DeflatedSource::call, source);
     if (!made) {
-        zip_error_fini(&source->error);
+        libzip::zip_error_fini(&source->error);
         delete source;
     }
     return made;
@@ -100,31 +99,33 @@ ZipArchive ZipArchive::fromBytes(const QByteArray &bytes)
 {
     auto source = std::make_shared<Source>();
     source->bytes = bytes;
+    // A zip library that cannot be loaded leaves the package unread.
+    libzip::load(ExcelErrorCode::BadPackage);
     zip_error_t error;
-    zip_error_init(&error);
+    libzip::zip_error_init(&error);
     zip_source_t *data =
-        zip_source_buffer_create(source->bytes.constData(), zip_uint64_t(source->bytes.size()), 0, &error);
+        libzip::zip_source_buffer_create(source->bytes.constData(), zip_uint64_t(source->bytes.size()), 0, &error);
     if (!data) {
-        zip_error_fini(&error);
+        libzip::zip_error_fini(&error);
         throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("zip buffer"));
     }
-    source->archive.reset(zip_open_from_source(data, ZIP_RDONLY, &error));
+    source->archive.reset(libzip::zip_open_from_source(data, ZIP_RDONLY, &error));
     if (!source->archive) {
-        zip_source_free(data);
-        const QString why = QString::fromUtf8(zip_error_strerror(&error));
-        zip_error_fini(&error);
+        libzip::zip_source_free(data);
+        const QString why = QString::fromUtf8(libzip::zip_error_strerror(&error));
+        libzip::zip_error_fini(&error);
         throw ExcelError(ExcelErrorCode::BadPackage, why);
     }
-    zip_error_fini(&error);
+    libzip::zip_error_fini(&error);
 
     ZipArchive result;
     result.m_source = source;
     zip_t *archive = source->archive.get();
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = libzip::zip_get_num_entries(archive, 0);
     qint64 inflated = 0, compressed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !st.name)
+        if (libzip::zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || !st.name)
             throw ExcelError(ExcelErrorCode::BadPackage, QStringLiteral("zip entry %1").arg(i));
         const QString name = QString::fromUtf8(st.name);
         if (name.endsWith(QLatin1Char('/')))
@@ -172,23 +173,23 @@ QByteArray ZipArchive::toBytes() const
     if (m_entries.empty())
         return QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0');
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    libzip::zip_error_init(&error);
+    zip_source_t *buffer = libzip::zip_source_buffer_create(nullptr, 0, 0, &error);
     if (!buffer) {
-        zip_error_fini(&error);
+        libzip::zip_error_fini(&error);
         throw ExcelError(ExcelErrorCode::FileWrite, QStringLiteral("zip buffer"));
     }
     // The buffer source must outlive the archive: we read the finished zip from it.
-    zip_source_keep(buffer);
-    zip_t *archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    zip_error_fini(&error);
+    libzip::zip_source_keep(buffer);
+    zip_t *archive = libzip::zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    libzip::zip_error_fini(&error);
     if (!archive) {
-        zip_source_free(buffer);
+        libzip::zip_source_free(buffer);
         throw ExcelError(ExcelErrorCode::FileWrite, QStringLiteral("zip open"));
     }
     auto fail = [&](const QString &what) {
-        zip_discard(archive);
-        zip_source_free(buffer);
+        libzip::zip_discard(archive);
+        libzip::zip_source_free(buffer);
         throw ExcelError(ExcelErrorCode::FileWrite, what);
     };
 
@@ -266,37 +267,37 @@ QByteArray ZipArchive::toBytes() const
             data = deflatedSource(archive, deflated[k].deflated());
             contents[k] = QByteArray();
         } else {
-            data = zip_source_buffer(archive, contents[k].constData(), zip_uint64_t(contents[k].size()), 0);
+            data = libzip::zip_source_buffer(archive, contents[k].constData(), zip_uint64_t(contents[k].size()), 0);
         }
         if (!data)
             fail(e->first);
         const zip_int64_t index =
-            zip_file_add(archive, e->first.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            libzip::zip_file_add(archive, e->first.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (index < 0) {
-            zip_source_free(data);
+            libzip::zip_source_free(data);
             fail(e->first);
         }
         // (An entry deflated ahead keeps the default, which takes its deflate.)
         if (deflated[k].isNull())
-            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
-        zip_file_set_mtime(archive, zip_uint64_t(index), entryTime, 0);
+            libzip::zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+        libzip::zip_file_set_mtime(archive, zip_uint64_t(index), entryTime, 0);
     }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-        zip_source_free(buffer);
+    if (libzip::zip_close(archive) != 0) {
+        libzip::zip_discard(archive);
+        libzip::zip_source_free(buffer);
         throw ExcelError(ExcelErrorCode::FileWrite, QStringLiteral("zip close"));
     }
 
     QByteArray out;
     zip_stat_t st;
-    if (zip_source_stat(buffer, &st) != 0 || zip_source_open(buffer) != 0) {
-        zip_source_free(buffer);
+    if (libzip::zip_source_stat(buffer, &st) != 0 || libzip::zip_source_open(buffer) != 0) {
+        libzip::zip_source_free(buffer);
         throw ExcelError(ExcelErrorCode::FileWrite, QStringLiteral("zip read back"));
     }
     out.resize(qsizetype(st.size));
-    const zip_int64_t got = zip_source_read(buffer, out.data(), st.size);
-    zip_source_close(buffer);
-    zip_source_free(buffer);
+    const zip_int64_t got = libzip::zip_source_read(buffer, out.data(), st.size);
+    libzip::zip_source_close(buffer);
+    libzip::zip_source_free(buffer);
     if (got < 0 || zip_uint64_t(got) != st.size)
         throw ExcelError(ExcelErrorCode::FileWrite, QStringLiteral("zip read back"));
     return out;
@@ -313,14 +314,14 @@ QByteArray ZipArchive::entry(const QString &name) const
     if (!e.deflated.isNull())
         return e.deflated.bytes();
     QByteArray data(qsizetype(e.size), Qt::Uninitialized);
-    zip_file_t *file = zip_fopen_index(m_source->archive.get(), zip_uint64_t(e.index), 0);
+    zip_file_t *file = libzip::zip_fopen_index(m_source->archive.get(), zip_uint64_t(e.index), 0);
     if (!file)
         throw ExcelError(ExcelErrorCode::BadPackage, name);
-    const zip_int64_t read = e.size ? zip_fread(file, data.data(), zip_uint64_t(e.size)) : 0;
+    const zip_int64_t read = e.size ? libzip::zip_fread(file, data.data(), zip_uint64_t(e.size)) : 0;
     // One byte more must not come: the entry is not larger than the directory says.
     char extra = 0;
-    const zip_int64_t beyond = zip_fread(file, &extra, 1);
-    zip_fclose(file);
+    const zip_int64_t beyond = libzip::zip_fread(file, &extra, 1);
+    libzip::zip_fclose(file);
     if (read < 0 || read != e.size || beyond != 0)
         throw ExcelError(ExcelErrorCode::BadPackage, name);
     e.bytes = data;

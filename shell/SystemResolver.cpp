@@ -257,6 +257,28 @@ void SystemResolver::openKeptDatabasesAhead(const QString &strDBType, const QStr
     platform::db::DatabasePool::openAhead(files);
 }
 
+void SystemResolver::openKeptDatabasesAhead(const QStringList &categories) const
+{
+    QList<std::pair<QString, QString>> files;
+    for (const QString &category : categories) {
+        try {
+            QString path;
+            QString password;
+            if (resolveDatabase(category, QString(), path, password))
+                files.append({path, password});
+        } catch (const std::exception &) {
+            // Reported by the look-up that needs the file.
+        }
+    }
+    platform::db::DatabasePool::openAhead(files);
+}
+
+void SystemResolver::openSystemMdbAhead(const InstallFolders &folders)
+{
+    platform::db::DatabasePool::openAhead({{folders.g_SystemDir + QStringLiteral("/System.mdb"),
+                                            platform::settings::Settings::current().systemMdbPassword()}});
+}
+
 namespace {
 
 // Whether the last look-up of the thread found System.mdb busy.

@@ -10,6 +10,8 @@
 
 namespace plenora {
 
+struct InstallFolders;
+
 // The message of a start that found System.mdb locked by another program.
 QString systemMdbBusyText();
 
@@ -64,6 +66,13 @@ public:
     // code that resolves to nothing is passed over; setKeptDatabase reports
     // its failure when it is asked.
     void openKeptDatabasesAhead(const QString &strDBType, const QStringList &productCodes) const;
+    // The same for the databases of `categories`, each without a product code,
+    // one after the other on one thread: the main menu's own databases.
+    void openKeptDatabasesAhead(const QStringList &categories) const;
+    // Starts opening System.mdb of the installation at `folders` off this
+    // thread for the connection the first look-up of this thread takes: the
+    // program's start, before its menu reads the path rows.
+    static void openSystemMdbAhead(const InstallFolders &folders);
 
     // Where the database of category `strDBType` (and `strShohinCode`, as for
     // setKeptDatabase) is, and its password: for a connection opened or

@@ -183,6 +183,10 @@ void frmMain::createControls()
 void frmMain::Form_Load()
 {
     const bool connected = Initialize();
+    // The multi-person list's and the agency list's databases are opened off
+    // this thread while the spreadsheet's place and the options are read.
+    if (connected)
+        CLS_SYSTEM().openKeptDatabasesAhead({QStringLiteral("Hukusu"), QStringLiteral("UserData")});
     ui.lbl_Version->setText(VersionLabel + u'/' + Version);
     // A System.mdb that cannot be opened was told once, with its cause: the
     // spreadsheet program's place and the print option, which only it names,

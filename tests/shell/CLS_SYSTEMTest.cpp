@@ -182,6 +182,48 @@ TEST_F(Resolver, aKeptDatabaseHeldForOneActionIsTheOneFoundFirst)
     EXPECT_EQ(db->path(), system(QStringLiteral("Second.mdb")));
 }
 
+// The menu's databases opened ahead (System.mdb at the start, the others once
+// its rows are read) are the very connections the look-ups would open: the
+// same files, keyed alike; a row that resolves to nothing, a missing file or a
+// wrong password fails the look-up as it would have, with no box and no file
+// made.
+TEST_F(Resolver, theKeptDatabasesOpenedAheadAreTheOnesTheLookUpsFind)
+{
+    TestInstallation::createDatabase(system(QStringLiteral("First.mdb")), QStringLiteral("K"), QStringLiteral("first"));
+    TestInstallation::createDatabase(system(QStringLiteral("UserData.mdb")), QString(), QStringLiteral("users"));
+    install.addDatabaseRow(QStringLiteral("WorkTable"), system(QStringLiteral("First.mdb")), QStringLiteral("K"));
+    install.addDatabaseRow(QStringLiteral("UserData"), system(QStringLiteral("UserData.mdb")), QVariant());
+    install.addDatabaseRow(QStringLiteral("Gone"), system(QStringLiteral("Gone.mdb")), QString());
+    install.addDatabaseRow(QStringLiteral("WrongKey"), system(QStringLiteral("First.mdb")), QStringLiteral("WRONG"));
+
+    const struct
+    {
+        const char *category;
+        const char *marker; // nullptr: the look-up fails
+    } cases[] = {{"WorkTable", "first"},
+                 {"UserData", "users"},
+                 {"Gone", nullptr},
+                 {"WrongKey", nullptr},
+                 {"NoSuchCategory", nullptr}};
+    CLS_SYSTEM::openSystemMdbAhead(install.folders());
+    const CLS_SYSTEM resolver;
+    QStringList categories;
+    for (const auto &c : cases)
+        categories << QString::fromLatin1(c.category);
+    resolver.openKeptDatabasesAhead(categories);
+    for (const auto &[category, marker] : cases) {
+        SCOPED_TRACE(category);
+        std::shared_ptr<Database> db;
+        ASSERT_EQ(resolver.setKeptDatabase(db, QString::fromLatin1(category), QString()), marker != nullptr);
+        if (marker) {
+            EXPECT_EQ(db->openRecordset(QStringLiteral("SELECT Marker FROM T_Marker")).field(0).toString(),
+                      QString::fromLatin1(marker));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(system(QStringLiteral("Gone.mdb"))));
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
 TEST_F(Resolver, aFolderRowOpensTheDatabaseOfTheProduct)
 {
     TestInstallation::createDatabase(rate(QStringLiteral("WV2.mdb")), QStringLiteral("RATEKEY"),

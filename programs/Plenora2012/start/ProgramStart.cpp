@@ -1,7 +1,9 @@
 #include "programs/Plenora2012/start/ProgramStart.h"
 
 #include "shell/KeysAhead.h"
+#include "shell/Session.h"
 #include "shell/StartupSettings.h"
+#include "shell/SystemResolver.h"
 
 #include "plan/design/DesignListText.h"
 #include "plan/design/DesignStore.h"
@@ -87,6 +89,9 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     if (!plenora::loadStartupSettings(root))
         return false;
     deriveKeysAhead(root);
+    // System.mdb, whose path rows the menu reads first, opened beside the
+    // menu's making.
+    plenora::SystemResolver::openSystemMdbAhead(plenora::InstallFolders::fromRoot(root));
     // The spreadsheet service that renders the prints starts a second after
     // the menu is up, so that LibreOffice's start never shares the processors
     // with the user's first screens; it is ready long before a user reaches a

@@ -4,9 +4,9 @@
 // loaded at the first workbook read or written instead of with the program.
 //
 // Linked with the program, libzip and what it brings (the bzip2 library, and
-// the crypto library beside the database engine's own copy) were loaded and
-// linked at every start before main() ran, for a library that only a
-// workbook's package uses. The functions below have the names and the
+// the shared crypto library, which the program links as an archive instead)
+// were loaded and linked at every start before main() ran, for a library
+// that only a workbook's package uses. The functions below have the names and the
 // signatures of those of <zip.h> that ZipArchive calls, in the namespace
 // libzip (libzip::zip_open_from_source(...)). Each loads libzip (by its
 // soname, once a process) at its first call and calls the library's own. A

@@ -1,5 +1,7 @@
 #include "calc/TrialRowsAhead.h"
 
+#include "calc/LineRowsLater.h"
+
 #include "shell/Boundary.h"
 #include "shell/SystemResolver.h"
 
@@ -55,6 +57,9 @@ void removeRows(const QString &path, const QString &password, const QString &out
             if (removal->calledOff.wait_for(hold, StartAfter, [&] { return removal->state == CalledOff; }))
                 return;
         }
+        // The line rows of the last report run are in the table before
+        // any of them is removed.
+        finishLineRowsLater();
         platform::db::Database work = platform::db::Database::open(path, password);
         work.setBusyTimeout(LockWaitMs);
         int waiting = Waiting;

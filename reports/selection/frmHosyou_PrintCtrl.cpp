@@ -10,6 +10,7 @@
 
 #include "plan/design/HosyouForms.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "calc/LineRowsLater.h"
 #include "calc/TrialRowsAhead.h"
 #include "calc/screenstate/HosyouScreenState.h"
 
@@ -605,10 +606,12 @@ void frmHosyou_PrintCtrl::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
     // The work ahead and the removal of the trial's rows begun at the opening
-    // end with the dialog (or are called off), so that none outlives it.
+    // end with the dialog (or are called off), and so does the write of a
+    // run's line rows, so that none outlives it.
     m_aheadReady = false;
     reports::endReportAhead();
     waitForTrialRowsAhead();
+    finishLineRowsLater();
 }
 
 bool frmHosyou_PrintCtrl::previewsShortcut(const QKeyEvent &event) const

@@ -3,6 +3,7 @@
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
 #include "calc/LineRowsLater.h"
+#include "calc/RatesReadOnce.h"
 #include "calc/ProjectionPremiums.h"
 #include "calc/TrialRowsAhead.h"
 
@@ -280,6 +281,12 @@ bool ProjectionRun::projectInsured(const Insured &insured)
     if (lines.eof())
         return false;
     const QString mainCode = textOf(lines.field(1));
+    // Room for the rows of all the insured's lines at once: every line has a
+    // row in every period of the horizon.
+    size_t lineCount = 0;
+    for (Recordset counted = lines; !counted.eof(); counted.moveNext())
+        ++lineCount;
+    m_lineRows.reserve(m_lineRows.size() + lineCount * size_t(std::max<qint16>(horizon, 0)) * (m_monthly ? 12 : 1));
     for (; !lines.eof(); lines.moveNext()) {
         if (!projectLine(insured, horizon, mainCode, lines))
             return false;
@@ -315,7 +322,7 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
     std::shared_ptr<Database> product;
     if (!SystemResolver().setKeptDatabase(product, QStringLiteral("ShohinJyoho"), code))
         return false;
-    Recordset renewal = product->openRecordset(SelectRenewal, {code});
+    Recordset renewal = rateRows(*product, SelectRenewal, {code});
     if (renewal.eof())
         return false;
     const qint32 koshin = wholeNumber(renewal.field(0), "KoshinFlag");

@@ -69,8 +69,12 @@ void design(ProjectionFixture &fx)
                  .haraikomikikan = 5,
                  .sum = 500000,
                  .premium = 20000});
-        fx.insured({.tool = Copy, .id = insured, .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12,
-                    .tax = 0.3, .age = 20 + 10 * insured});
+        fx.insured({.tool = Copy,
+                    .id = insured,
+                    .haraikata = QStringLiteral("月払（口座振替）"),
+                    .keisu = 12,
+                    .tax = 0.3,
+                    .age = 20 + 10 * insured});
         fx.line({.tool = Copy, .insured = insured, .id = 1, .sum = 1000000, .premium = 8700});
         fx.line({.tool = Copy,
                  .insured = insured,
@@ -137,12 +141,11 @@ TEST_P(LineRowsLaterRun, leavesTheRowsARunWritesInPlace)
     EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), QStringLiteral("MKT1102")), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, LineRowsLaterRun,
-    ::testing::Values(ProjectionCase{"yearly", "YEAR", "SHINKEIYAKU", 0, "MKT1101"},
-                      ProjectionCase{"monthly", "MONTH", "SHINKEIYAKU", 0, "MKT1101"},
-                      ProjectionCase{"paymentChange", "MONTH", "HARAIKATAHENKO", 3, "MKT1101H"}),
-    [](const auto &testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, LineRowsLaterRun,
+                         ::testing::Values(ProjectionCase{"yearly", "YEAR", "SHINKEIYAKU", 0, "MKT1101"},
+                                           ProjectionCase{"monthly", "MONTH", "SHINKEIYAKU", 0, "MKT1101"},
+                                           ProjectionCase{"paymentChange", "MONTH", "HARAIKATAHENKO", 3, "MKT1101H"}),
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 // Within one run: a projection made again replaces what the run kept for it,
 // and one that fails leaves no rows of its tool id, neither what the run kept

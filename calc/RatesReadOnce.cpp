@@ -30,11 +30,8 @@ QString keyOf(const platform::db::Database &db, const QString &sql, const QVaria
         case QMetaType::ULongLong:
         case QMetaType::Short:
         case QMetaType::Bool:
-        case QMetaType::QDate:
-            key += u'\x1f' + QString::number(value.typeId()) + u':' + value.toString();
-            break;
-        default:
-            return {};
+        case QMetaType::QDate: key += u'\x1f' + QString::number(value.typeId()) + u':' + value.toString(); break;
+        default: return {};
         }
     }
     return key;

@@ -89,13 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
                       QueryCase{"anotherFile", [](RateFiles &f) { return rateOf(*f.second, 1); }, 110},
                       QueryCase{"aValueWithoutATextOfItsOwn",
                                 [](RateFiles &f) {
-                                    return rateOf(*f.first,
-                                                  QVariant::fromValue(platform::text::Money::fromInteger(0)));
+                                    return rateOf(*f.first, QVariant::fromValue(platform::text::Money::fromInteger(0)));
                                 },
                                 130},
                       QueryCase{"aNestedScopeEnded",
                                 [](RateFiles &f) {
-                                    { const RatesReadOnce inner; }
+                                    {
+                                        const RatesReadOnce inner;
+                                    }
                                     return rateOf(*f.first, 1);
                                 },
                                 10}),

@@ -286,7 +286,9 @@ bool ProjectionRun::projectInsured(const Insured &insured)
     size_t lineCount = 0;
     for (Recordset counted = lines; !counted.eof(); counted.moveNext())
         ++lineCount;
-    m_lineRows.reserve(m_lineRows.size() + lineCount * size_t(std::max<qint16>(horizon, 0)) * (m_monthly ? 12 : 1));
+    const size_t needed = m_lineRows.size() + lineCount * size_t(std::max<qint16>(horizon, 0)) * (m_monthly ? 12 : 1);
+    if (needed > m_lineRows.capacity())
+        m_lineRows.reserve(std::max(needed, 2 * m_lineRows.capacity()));
     for (; !lines.eof(); lines.moveNext()) {
         if (!projectLine(insured, horizon, mainCode, lines))
             return false;

@@ -2,6 +2,7 @@
 
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
+#include "calc/RatesReadOnce.h"
 
 #include "calc/screenstate/HosyouScreenState.h"
 #include "shell/Boundary.h"
@@ -685,7 +686,7 @@ void CLS_CALCP::ZOVFunc_GetKeisanhouhou(Database &MydbShohin, const QString &str
                                         bool &bShukeiyakuGassan, bool &bAgeZero, bool &bSTekiyo) const
 {
     try {
-        Recordset rs = MydbShohin.openRecordset(SelectFlags, {strShohinCode});
+        Recordset rs = rateRows(MydbShohin, SelectFlags, {strShohinCode});
         if (rs.eof())
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("product flags of %1").arg(strShohinCode));
         bTeizoKeisan = platform::db::asBool(rs.field(0));

@@ -2,6 +2,8 @@
 
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
+#include "calc/LineRowsLater.h"
+#include "calc/RatesReadOnce.h"
 #include "calc/ProjectionPremiums.h"
 #include "calc/TrialRowsAhead.h"
 
@@ -61,12 +63,7 @@ const QString SelectChangedLine =
     QStringLiteral("SELECT Hoken_Hokenryo FROM T_SekkeiJyoho WHERE Id_Tool = ? AND Id_Hihokensha = ? "
                    "AND Id_Shohin = ?");
 const QString SelectRenewal = QStringLiteral("SELECT KoshinFlag FROM T_HyojiHokenshurui WHERE ShohinCode = ?");
-const QString InsertTemp =
-    QStringLiteral("INSERT INTO T_SuiiJyohoTemp (Id_Tool, Id_Hihokensha, Id_Shohin, Year, Month, Hokenkingaku, "
-                   "Hokenryo, Hokenryoruikei, Haraimodoshikin, Sonkingaku, Sonkingakuruikei, Shisankeijyogaku, "
-                   "Shisankeijyogakuruikei, Maebaraihokenryoruikei, Zennoritsu, Zennokijyunhokenryo, "
-                   "Hokentsumiatakin, Maebaraihokenryo, Shiharaihokenryo, Fukurikoseihi, Kabunhokenryo) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString DeleteTotals = QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?");
 
 const QString Shinkeiyaku = QStringLiteral("SHINKEIYAKU");
 const QString Haraikatahenko = QStringLiteral("HARAIKATAHENKO");
@@ -198,17 +195,15 @@ class ProjectionRun
 {
 public:
     ProjectionRun(const CLS_CALCSUII &suii, Database &work, Database &common, const QString &toolId,
-                  const QString &outToolId, const QString &calcType, bool henko, qint16 henkoNendo)
+                  const QString &calcType, bool henko, qint16 henkoNendo)
         : m_suii(suii)
         , m_work(work)
         , m_common(common)
         , m_toolId(toolId)
-        , m_outToolId(outToolId)
         , m_calcType(calcType)
         , m_monthly(calcType == MonthRun)
         , m_henko(henko)
         , m_henkoNendo(henkoNendo)
-        , m_lineRows(work, InsertTemp)
     {
     }
 
@@ -216,8 +211,10 @@ public:
     // receives the tax rate of the first insured. False as the run fails;
     // faults of the work tables and the value functions throw.
     bool project(Money &curtax);
-    // The sums of the rows written, per insured and month.
+    // The sums of the rows made, per insured and month.
     const LineSums &sums() const { return m_sums; }
+    // The line rows made, in the order made (for T_SuiiJyohoTemp).
+    LineRows &lineRows() { return m_lineRows; }
 
 private:
     bool projectInsured(const Insured &insured);
@@ -227,8 +224,7 @@ private:
     const CLS_COMMON m_commonFunctions{};
     Database &m_work;
     Database &m_common;
-    const QString m_toolId;    // the design, read
-    const QString m_outToolId; // the projection, written
+    const QString m_toolId; // the design, read
     const QString m_calcType;
     const bool m_monthly;
     const bool m_henko;
@@ -237,8 +233,8 @@ private:
     // The last year of a prepaid period, as the accounting rules last set it.
     // It is kept from line to line and from insured to insured.
     qint16 m_maeYearEnd = 0;
-    // Each line row goes into T_SuiiJyohoTemp as it is made, in the order made.
-    RowWriter m_lineRows;
+    // The line rows of T_SuiiJyohoTemp, in the order made.
+    LineRows m_lineRows;
     LineSums m_sums;
 };
 
@@ -285,6 +281,14 @@ bool ProjectionRun::projectInsured(const Insured &insured)
     if (lines.eof())
         return false;
     const QString mainCode = textOf(lines.field(1));
+    // Room for the rows of all the insured's lines at once: every line has a
+    // row in every period of the horizon.
+    size_t lineCount = 0;
+    for (Recordset counted = lines; !counted.eof(); counted.moveNext())
+        ++lineCount;
+    const size_t needed = m_lineRows.size() + lineCount * size_t(std::max<qint16>(horizon, 0)) * (m_monthly ? 12 : 1);
+    if (needed > m_lineRows.capacity())
+        m_lineRows.reserve(std::max(needed, 2 * m_lineRows.capacity()));
     for (; !lines.eof(); lines.moveNext()) {
         if (!projectLine(insured, horizon, mainCode, lines))
             return false;
@@ -320,7 +324,7 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
     std::shared_ptr<Database> product;
     if (!SystemResolver().setKeptDatabase(product, QStringLiteral("ShohinJyoho"), code))
         return false;
-    Recordset renewal = product->openRecordset(SelectRenewal, {code});
+    Recordset renewal = rateRows(*product, SelectRenewal, {code});
     if (renewal.eof())
         return false;
     const qint32 koshin = wholeNumber(renewal.field(0), "KoshinFlag");
@@ -401,9 +405,14 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
                         {Money(), Money(), hokenryoRuikei, Money(), Money(), sonkinRuikei, Money(), shisanRuikei,
                          Money(), Money(), Money(), Money(), Money(), Money(), Money()},
                         0.0);
-                m_lineRows.write(m_outToolId, insured.id, idShohin, i, m, Money(), Money(), hokenryoRuikei, Money(),
-                                 Money(), sonkinRuikei, Money(), shisanRuikei, Money(), 0.0, Money(), Money(), Money(),
-                                 Money(), Money(), Money());
+                LineRow &row = m_lineRows.emplace_back();
+                row.idHihokensha = insured.id;
+                row.idShohin = idShohin;
+                row.year = i;
+                row.month = m;
+                row.hokenryoruikei = hokenryoRuikei;
+                row.sonkingakuruikei = sonkinRuikei;
+                row.shisankeijyogakuruikei = shisanRuikei;
                 continue;
             }
 
@@ -485,9 +494,26 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
                     {monthSum, premiums.hokenryo, hokenryoRuikei, cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei,
                      maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
                     zennoritsu);
-            m_lineRows.write(m_outToolId, insured.id, idShohin, i, m, monthSum, premiums.hokenryo, hokenryoRuikei,
-                             cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei, maebaraiRuikei, zennoritsu, p,
-                             hozumi, maebarai, shiharai, fukuri, premiums.kabun);
+            m_lineRows.push_back({insured.id,
+                                  idShohin,
+                                  i,
+                                  m,
+                                  monthSum,
+                                  premiums.hokenryo,
+                                  hokenryoRuikei,
+                                  cashValue,
+                                  sonkin,
+                                  sonkinRuikei,
+                                  shisan,
+                                  shisanRuikei,
+                                  maebaraiRuikei,
+                                  zennoritsu,
+                                  p,
+                                  hozumi,
+                                  maebarai,
+                                  shiharai,
+                                  fukuri,
+                                  premiums.kabun});
         }
 
         // At the end of the prepaid period the rules release, in the later
@@ -696,8 +722,9 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
     const QString outToolId = henko ? strToolId + QStringLiteral("H") : strToolId;
     // A removal of the trial's earlier rows that the report selection began
     // ends, or is called off, before this run writes any (it would take the
-    // new ones too).
+    // new ones too), and so does the write of line rows kept by an earlier run.
     waitForTrialRowsAhead();
+    finishLineRowsLater();
 
     // The work tables through the connection the run keeps for them (the reports read
     // the projection back through it); the projection writes in its own transaction.
@@ -710,10 +737,14 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
 
     // Takes the rows of the output tool id away on their own.
     const auto removeRows = [&] {
+        LineRowsLater::drop(outToolId);
         Transaction cleanup(*work);
         deleteProjectionRows(*work, outToolId);
         cleanup.commit();
     };
+    // A report run keeps the line rows for later (calc/LineRowsLater.h):
+    // they and the deletion of the last run's are written after its workbook.
+    const bool later = LineRowsLater::keeping();
     try {
         // The whole run is one transaction: the rows of the output tool id are
         // replaced as a set or not at all. A run that fails after the old rows
@@ -724,23 +755,30 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
         // the run changes again into a statement journal, through the cipher.)
         {
             Transaction run(*work);
-            deleteProjectionRows(*work, outToolId);
+            if (later)
+                work->execute(DeleteTotals, {outToolId});
+            else
+                deleteProjectionRows(*work, outToolId);
+            std::optional<ProjectionRun> projection;
             bool ok = false;
             try {
-                ProjectionRun projection(*this, *work, *common, strToolId, outToolId, strCalcType, henko,
-                                         intHenkoNendo);
+                projection.emplace(*this, *work, *common, strToolId, strCalcType, henko, intHenkoNendo);
                 Money curtax;
                 // The totals come from the sums kept as the rows were made,
                 // not from reading the rows back.
-                ok = projection.project(curtax);
+                ok = projection->project(curtax);
+                if (ok && !later)
+                    writeLineRows(*work, outToolId, projection->lineRows());
                 if (ok)
-                    writeTotals(*work, outToolId, curtax, projection.sums());
+                    writeTotals(*work, outToolId, curtax, projection->sums());
             } catch (const std::exception &error) {
                 failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_SetSuii failed:");
                 ok = false;
             }
             if (ok) {
                 run.commit();
+                if (later)
+                    LineRowsLater::keep(outToolId, std::move(projection->lineRows()));
                 return true;
             }
         }

@@ -6,6 +6,7 @@
 
 #include "calc/CLS_CALCP.h"
 #include "calc/CalcError.h"
+#include "calc/RatesReadOnce.h"
 #include "calc/CLS_CALCSUII_Kept.h"
 
 #include "shell/Boundary.h"
@@ -179,7 +180,7 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
         const int firstMonth = firstMonthOf(strCalcType);
 
         Recordset unitRow =
-            MydbInsurance.openRecordset(SelectCashValueUnit, {strShohinCode, strKataCode, ryoritsu, date, date});
+            rateRows(MydbInsurance, SelectCashValueUnit, {strShohinCode, strKataCode, ryoritsu, date, date});
         if (unitRow.eof())
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("cash-value unit of %1").arg(strShohinCode));
         const double ritsutani = rateOf(unitRow.field(0), QStringLiteral("Ritsutani"));
@@ -200,8 +201,8 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
             intHaraikomikikan = 0;
 
         const QString sql = QStringLiteral("SELECT * FROM ") + Identifier::bracketed(table) + CashValueKeys;
-        Recordset rates = MydbInsurance.openRecordset(
-            sql, {strShohinCode, strKataCode, ryoritsu, intHokenkikan, intHaraikomikikan, age, single});
+        Recordset rates = rateRows(
+            MydbInsurance, sql, {strShohinCode, strKataCode, ryoritsu, intHokenkikan, intHaraikomikikan, age, single});
         if (rates.eof())
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("cash values of %1").arg(strShohinCode));
 
@@ -213,8 +214,9 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
         // A single premium buys a value at once: the start of the first year
         // is the first year-end value of the age one below.
         if (single == 1) {
-            Recordset younger = MydbInsurance.openRecordset(
-                sql, {strShohinCode, strKataCode, ryoritsu, intHokenkikan, intHaraikomikikan, age - 1, single});
+            Recordset younger =
+                rateRows(MydbInsurance, sql,
+                         {strShohinCode, strKataCode, ryoritsu, intHokenkikan, intHaraikomikikan, age - 1, single});
             if (!younger.eof())
                 w[0] = cell(younger, prefix + QStringLiteral("00")) / unit;
         }
@@ -222,7 +224,7 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
         // T(i): the low-cash-value factor of policy year i, by the real age.
         RateTable t{};
         Recordset low =
-            MydbOtherRate.openRecordset(SelectLowCashValueFactors, {strShohinCode, strKataCode, intAge, intAge});
+            rateRows(MydbOtherRate, SelectLowCashValueFactors, {strShohinCode, strKataCode, intAge, intAge});
         for (qint32 i = 1; i <= lKeisanYear; ++i)
             slot(t, i) = low.eof() ? 1.0 : cell(low, QStringLiteral("Teicvritsu") + twoDigits(i));
 
@@ -278,8 +280,8 @@ bool CLS_CALCSUII::ZOVFunc_GetVRate(Database &Mydb, qint16 intAge, const QString
         const double scale = strShohinCode == QStringLiteral("WT2") ? 1000000.0 : 1.0;
         const QString prefix = (strSexCode == QStringLiteral("1") ? QStringLiteral("M_") : QStringLiteral("F_"))
                                + QStringLiteral("Vritsu");
-        Recordset rs = Mydb.openRecordset(SelectReserveRates,
-                                          {strShohinCode, strKataCode, intHokenkikan, intHaraikomikikan, intAge});
+        Recordset rs =
+            rateRows(Mydb, SelectReserveRates, {strShohinCode, strKataCode, intHokenkikan, intHaraikomikikan, intAge});
         if (rs.eof())
             throw CalcError(CalcError::Code::MissingRow, QStringLiteral("reserve rates of %1").arg(strShohinCode));
         for (qint32 i = 1; i <= intHokenkikan; ++i)
@@ -326,7 +328,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
     const bool shibo = strType == QStringLiteral("SHIBO");
 
     // Increasing sums: a factor for each of the first 64 policy years.
-    Recordset increasing = db.openRecordset(SelectIncreasingFactors, {strShohinCode, strKataCode});
+    Recordset increasing = rateRows(db, SelectIncreasingFactors, {strShohinCode, strKataCode});
     if (!increasing.eof()) {
         for (qint32 i = 1; i <= 64; ++i)
             slot(dblSRate, i) = cell(increasing, QStringLiteral("Teizouritsu%1").arg(i - 1));
@@ -334,7 +336,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
     }
 
     // Income annuity: the principal still to be paid out, by elapsed year.
-    Recordset annuity = db.openRecordset(SelectIncomeAnnuityFactors, {strShohinCode, strKataCode, intHoki, intHara});
+    Recordset annuity = rateRows(db, SelectIncomeAnnuityFactors, {strShohinCode, strKataCode, intHoki, intHara});
     if (!annuity.eof()) {
         for (; !annuity.eof(); annuity.moveNext()) {
             bool ok = false;
@@ -372,7 +374,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
                 condition = QStringLiteral(" AND HaraikomiKikan = ? AND HosyouKikan = ?");
                 params << intHoki << intHoki;
             }
-            Recordset row = db.openRecordset(SelectCi1Annuity + condition, params);
+            Recordset row = rateRows(db, SelectCi1Annuity + condition, params);
             if (!row.eof()) {
                 slot(dblSRate, intHoki) = throughMoney(cell(row, column));
                 return true;
@@ -396,8 +398,9 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
                 for (qint32 i = 1; i <= intHoki; ++i)
                     slot(dblSRate, i) = premium.toDouble() / 1000000.0;
             } else if (isOneOf({"C", "G"})) {
-                Recordset row = db.openRecordset(
-                    SelectCi1Annuity + QStringLiteral(" AND HaraikomiKikan = 5 AND HosyouKikan = 5"), {strKataCode});
+                Recordset row =
+                    rateRows(db, SelectCi1Annuity + QStringLiteral(" AND HaraikomiKikan = 5 AND HosyouKikan = 5"),
+                             {strKataCode});
                 if (!row.eof()) {
                     const double rate = throughMoney(cell(row, column));
                     for (qint32 i = 1; i <= intHoki; ++i)
@@ -406,8 +409,8 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
             } else if (isOneOf({"D", "H"})) {
                 // The principal shrinks with the payment years still left:
                 // each year steps to the next shorter period, down to 5.
-                Recordset rows = db.openRecordset(
-                    SelectCi1Annuity + QStringLiteral(" AND HaraikomiKikan <= ? ORDER BY HaraikomiKikan DESC"),
+                Recordset rows = rateRows(
+                    db, SelectCi1Annuity + QStringLiteral(" AND HaraikomiKikan <= ? ORDER BY HaraikomiKikan DESC"),
                     {strKataCode, intHoki});
                 if (!rows.eof()) {
                     for (qint32 i = 1; i <= intHoki; ++i) {
@@ -428,7 +431,7 @@ bool CLS_CALCSUII::ZOVFunc_GetSRitsu(const QString &strKijyunbi, const QString &
     }
 
     if (shibo) {
-        Recordset fixed = db.openRecordset(SelectFixedFactor, {strShohinCode, strKataCode});
+        Recordset fixed = rateRows(db, SelectFixedFactor, {strShohinCode, strKataCode});
         if (!fixed.eof()) {
             // WU1 and WO1 with a shorter payment term pay ten times the sum.
             const bool tenfold = (strShohinCode == QStringLiteral("WU1") || strShohinCode == QStringLiteral("WO1"))

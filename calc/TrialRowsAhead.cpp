@@ -1,5 +1,7 @@
 #include "calc/TrialRowsAhead.h"
 
+#include "calc/LineRowsLater.h"
+
 #include "shell/Boundary.h"
 #include "shell/SystemResolver.h"
 
@@ -7,7 +9,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -23,22 +24,26 @@ namespace {
 const QString DeleteTemp = QStringLiteral("DELETE FROM T_SuiiJyohoTemp WHERE Id_Tool = ?");
 const QString DeleteTotals = QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?");
 
-// How long after the selection's opening the removal begins: no user has
-// ticked a trial and typed its year by then, and a run that comes sooner (a
-// script's) calls it off and finds the work tables as it left them.
+// How long after the selection's opening the removal of the trial's line
+// rows begins: no user has ticked a trial and typed its year by then, and a
+// run that comes sooner (a script's) calls it off and finds the work tables
+// as it left them. Its totals, a tenth of the rows, go at once: the removal
+// has ended long before a user can press a key (and a run that comes sooner
+// waits for it).
 constexpr auto StartAfter = std::chrono::milliseconds(300);
 // How long the removal waits for a lock another connection holds.
 constexpr int LockWaitMs = 250;
 
-// Where a removal is: waiting for its moment or opening its connection,
-// deleting, or called off by a run that came before it began to delete.
-enum State { Waiting, Deleting, CalledOff };
+// Where a removal is: waiting for its next step (its moment, or the opening
+// of its connection), deleting, called off by a run that came before a
+// step began to delete, or done.
+enum State { Waiting, Deleting, CalledOff, Done };
 
 struct Removal
 {
-    std::atomic<int> state{Waiting};
+    int state = Waiting;
     std::mutex lock;
-    std::condition_variable calledOff;
+    std::condition_variable changed;
 };
 
 // The removal under way, if any; taken by the thread that starts or waits.
@@ -46,27 +51,59 @@ std::mutex g_lock;
 std::future<void> g_removal;
 std::shared_ptr<Removal> g_state;
 
+// Begins deleting unless the removal was called off; false when it was.
+bool beginDeleting(Removal &removal)
+{
+    const std::lock_guard<std::mutex> hold(removal.lock);
+    if (removal.state != Waiting)
+        return false;
+    removal.state = Deleting;
+    return true;
+}
+
+void setState(Removal &removal, int state)
+{
+    {
+        const std::lock_guard<std::mutex> hold(removal.lock);
+        if (removal.state == Deleting)
+            removal.state = state;
+    }
+    removal.changed.notify_all();
+}
+
+// One step's deletion in a transaction of its own.
+void deleteIn(platform::db::Database &work, const QString &sql, const QString &outToolId)
+{
+    platform::db::Transaction t(work);
+    work.execute(sql, {outToolId});
+    t.commit();
+}
+
 void removeRows(const QString &path, const QString &password, const QString &outToolId,
                 const std::shared_ptr<Removal> &removal)
 {
     try {
-        {
-            std::unique_lock<std::mutex> hold(removal->lock);
-            if (removal->calledOff.wait_for(hold, StartAfter, [&] { return removal->state == CalledOff; }))
-                return;
-        }
+        // The line rows of the last report run are in the table before
+        // any of them is removed.
+        finishLineRowsLater();
         platform::db::Database work = platform::db::Database::open(path, password);
         work.setBusyTimeout(LockWaitMs);
-        int waiting = Waiting;
-        if (!removal->state.compare_exchange_strong(waiting, Deleting))
+        if (!beginDeleting(*removal))
             return;
-        platform::db::Transaction t(work);
-        deleteProjectionRows(work, outToolId);
-        t.commit();
+        deleteIn(work, DeleteTotals, outToolId);
+        setState(*removal, Waiting);
+        {
+            std::unique_lock<std::mutex> hold(removal->lock);
+            if (removal->changed.wait_for(hold, StartAfter, [&] { return removal->state != Waiting; }))
+                return;
+            removal->state = Deleting;
+        }
+        deleteIn(work, DeleteTemp, outToolId);
     } catch (const std::exception &error) {
         platform::boundary::failedOperation(lcBoundary, error,
                                             "removing the payment-change trial's rows ahead failed:");
     }
+    setState(*removal, Done);
 }
 
 } // namespace
@@ -98,20 +135,16 @@ void waitForTrialRowsAhead()
     const std::lock_guard<std::mutex> hold(g_lock);
     if (!g_removal.valid())
         return;
-    // A removal that has not begun to delete is called off: the run deletes
-    // the rows itself, as it did before, and waits for no connection's open.
-    // (Its thread ends without touching the file; the next call collects it.)
-    int waiting = Waiting;
-    {
-        const std::lock_guard<std::mutex> wake(g_state->lock);
-        if (g_state->state.compare_exchange_strong(waiting, CalledOff)) {
-            g_state->calledOff.notify_all();
-            return;
-        }
-    }
-    if (waiting == CalledOff)
-        return;
-    g_removal.get();
+    // A step that has not begun to delete is called off (the run deletes the
+    // rows itself, as it did before); one that is deleting is waited for.
+    // (The thread ends without touching the file again; the next call
+    // collects it.)
+    std::unique_lock<std::mutex> wait(g_state->lock);
+    g_state->changed.wait(wait, [&] { return g_state->state != Deleting; });
+    if (g_state->state == Waiting)
+        g_state->state = CalledOff;
+    wait.unlock();
+    g_state->changed.notify_all();
 }
 
 void finishTrialRowsAhead()

@@ -26,13 +26,14 @@ void deleteProjectionRows(platform::db::Database &work, const QString &outToolId
 //   waitForTrialRowsAhead();                 // every projection run does this
 //                                            // first, and the selection's close
 //
-// One removal at a time: a call waits for the one before. The removal begins
-// 300 ms after the call (no user has chosen a trial by then); it waits at
+// One removal at a time: a call waits for the one before. The removal takes
+// the totals (T_SuiiJyoho, a tenth of the rows) at once, the line rows 300 ms
+// after the call (no user has chosen a trial by then); each step waits at
 // most a quarter of a second for the file's lock and otherwise leaves the
 // rows to the trial, which deletes them itself as it always did. A wait that
-// comes before the removal has begun to delete calls it off (the trial then
-// deletes the rows itself) and returns at once; one that comes later returns
-// when the removal has ended. Its faults are logged, never shown.
+// comes before a step has begun to delete calls the rest off (the trial then
+// deletes those rows itself) and returns at once; one that comes while a step
+// deletes returns when that step has ended. Its faults are logged, never shown.
 void removeTrialRowsAhead(const QString &toolId);
 void waitForTrialRowsAhead();
 // Waits for the removal under way to end, whatever it does (for a caller

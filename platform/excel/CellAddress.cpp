@@ -37,19 +37,36 @@ struct Point
     int column = 0; // 0: a whole row
 };
 
-std::optional<Point> parsePoint(const QString &text)
+bool isLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// One end of an address: an optional "$", up to three letters, an optional
+// "$", up to seven digits, and nothing after them but one line feed (as the
+// pattern ^\$?([A-Za-z]{0,3})\$?([0-9]{0,7})$ reads it). Scanned by hand:
+// every template cell's address goes through here as a workbook is read.
+std::optional<Point> parsePoint(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral("^\\$?([A-Za-z]{0,3})\\$?([0-9]{0,7})$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && text[i] == u'$')
+        ++i;
+    const qsizetype lettersFrom = i;
+    while (i < n && i - lettersFrom < 3 && isLetter(text[i]))
+        ++i;
+    const QStringView letters = text.mid(lettersFrom, i - lettersFrom);
+    if (i < n && text[i] == u'$')
+        ++i;
+    const qsizetype digitsFrom = i;
+    while (i < n && i - digitsFrom < 7 && isDigit(text[i]))
+        ++i;
+    const QStringView digits = text.mid(digitsFrom, i - digitsFrom);
+    if (!(i == n || (i == n - 1 && text[i] == u'\n')))
         return std::nullopt;
     Point p;
-    const QString letters = m.captured(1);
-    const QString digits = m.captured(2);
     if (letters.isEmpty() && digits.isEmpty())
         return std::nullopt;
     if (!letters.isEmpty()) {
-        p.column = columnNumber(letters);
+        p.column = columnNumber(letters.toString());
         if (p.column == 0)
             return std::nullopt;
     }
@@ -67,12 +84,12 @@ std::optional<CellRect> parseAddress(const QString &address)
 {
     const QString text = address.trimmed();
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    const auto a = parsePoint(colon < 0 ? text : text.left(colon));
+    const auto a = parsePoint(colon < 0 ? QStringView(text) : QStringView(text).left(colon));
     if (!a)
         return std::nullopt;
     Point b = *a;
     if (colon >= 0) {
-        const auto parsed = parsePoint(text.mid(colon + 1));
+        const auto parsed = parsePoint(QStringView(text).mid(colon + 1));
         if (!parsed)
             return std::nullopt;
         b = *parsed;

@@ -29,16 +29,18 @@ Workbook::~Workbook()
         s->detach(true);
 }
 
-std::shared_ptr<Workbook> Workbook::copyAs(const QString &name) const { return copyAs(name, nullptr); }
+std::shared_ptr<Workbook> Workbook::copyAs(const QString &name) const { return copyAs(*m_app, name, nullptr); }
 
-std::shared_ptr<Workbook> Workbook::copyOfFrozen(const std::shared_ptr<const Workbook> &frozen, const QString &name)
+std::shared_ptr<Workbook> Workbook::copyOfFrozen(const std::shared_ptr<const Workbook> &frozen, const QString &name,
+                                                 excel::Application &into)
 {
-    return frozen->copyAs(name, frozen);
+    return frozen->copyAs(into, name, frozen);
 }
 
-std::shared_ptr<Workbook> Workbook::copyAs(const QString &name, const std::shared_ptr<const Workbook> &frozen) const
+std::shared_ptr<Workbook> Workbook::copyAs(excel::Application &into, const QString &name,
+                                           const std::shared_ptr<const Workbook> &frozen) const
 {
-    auto book = std::make_shared<Workbook>(*m_app, name);
+    auto book = std::make_shared<Workbook>(into, name);
     book->m_styles = m_styles;
     QHash<const Worksheet *, Worksheet *> sheetOf;
     for (const auto &s : m_sheets) {

@@ -140,13 +140,16 @@ public:
     // copies of this one's sheets, styles, names and active sheet: what reading the same
     // package again would give, without reading it.
     std::shared_ptr<Workbook> copyAs(const QString &name) const;
-    // The same of `frozen`, a workbook that nothing changes any more (a kept reading):
+    // The same of `frozen`, a workbook that nothing changes any more (a kept reading),
+    // for the application `into` (that of `frozen` or another one of the same thread):
     // each sheet's drawing is copied at its first use, so that a sheet of the copy that
     // nobody looks at costs no copy of its shapes.
-    static std::shared_ptr<Workbook> copyOfFrozen(const std::shared_ptr<const Workbook> &frozen, const QString &name);
+    static std::shared_ptr<Workbook> copyOfFrozen(const std::shared_ptr<const Workbook> &frozen, const QString &name,
+                                                  excel::Application &into);
 
 private:
-    std::shared_ptr<Workbook> copyAs(const QString &name, const std::shared_ptr<const Workbook> &frozen) const;
+    std::shared_ptr<Workbook> copyAs(excel::Application &into, const QString &name,
+                                     const std::shared_ptr<const Workbook> &frozen) const;
     // Writes bytes to fileName through platform::fs::replaceFile (FileExists / FileWrite as SaveAs).
     void writeFile(const QString &fileName, const QByteArray &bytes, FileAccess access) const;
     friend class Workbooks;

@@ -3,6 +3,7 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/ExcelError.h"
 #include "platform/excel/Package.h"
+#include "platform/excel/ParsedAhead.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 
@@ -94,7 +95,11 @@ Workbook &Workbooks::openUnencrypted(const QByteArray &bytes, const QString &fil
     const auto kept = m_kept.constFind(fullPath);
     const bool seen = kept != m_kept.constEnd() && kept->bytes == bytes;
     if (seen && kept->book)
-        return adoptRead(Workbook::copyOfFrozen(kept->book, info.fileName()), info, kept->isTemplate);
+        return adoptRead(Workbook::copyOfFrozen(kept->book, info.fileName(), *m_app), info, kept->isTemplate);
+    if (const std::shared_ptr<const ParsedWorkbook> ahead = parsedAhead(fullPath, bytes)) {
+        m_kept[fullPath] = {bytes, ahead->book, ahead->isTemplate};
+        return adoptRead(Workbook::copyOfFrozen(ahead->book, info.fileName(), *m_app), info, ahead->isTemplate);
+    }
     Workbook &book = OpenBytes(bytes, fileName);
     const bool isTemplate = book.Path().isEmpty();
     if (seen)

@@ -69,9 +69,13 @@ public:
     Workbook &Item(const QString &name) const;
     Workbook *find(const QString &name) const;
 
-    // Engine internals: closing and quitting.
+    // Engine internals: closing and quitting, and reading a file (for the parse ahead).
     void remove(Workbook &book);
     void closeAll();
+    // The package of a workbook file (decrypted with `password` when it has a password
+    // to open), with the path it was read from (the name plus "x" for an old name) and
+    // whether it was encrypted; raises what Open raises for the file and the password.
+    QByteArray readPackageFile(const QString &fileName, const QString &password, QString &path, bool &encrypted) const;
 
 private:
     Application *m_app;
@@ -80,11 +84,12 @@ private:
     int m_bookCounter = 0;
     QHash<QString, int> m_templateCounters;
     // Files opened without a password to open, by full path: their bytes when first
-    // opened, and from the second opening on the workbook as read, to copy from.
+    // opened, and from the second opening on (or the first, when it was parsed ahead:
+    // platform/excel/ParsedAhead.h) the workbook as read, to copy from.
     struct KeptPackage
     {
         QByteArray bytes;
-        std::shared_ptr<Workbook> book;
+        std::shared_ptr<const Workbook> book;
         bool isTemplate = false;
     };
     QHash<QString, KeptPackage> m_kept;
@@ -97,10 +102,6 @@ private:
     Workbook &adoptRead(std::shared_ptr<Workbook> book, const QFileInfo &info, bool isTemplate);
     // Open for a file without a password to open, through the kept packages.
     Workbook &openUnencrypted(const QByteArray &bytes, const QString &fileName);
-    // The package of a workbook file (decrypted with `password` when it has a password
-    // to open), with the path it was read from (the name plus "x" for an old name) and
-    // whether it was encrypted; raises what Open raises for the file and the password.
-    QByteArray readPackageFile(const QString &fileName, const QString &password, QString &path, bool &encrypted) const;
 };
 
 } // namespace platform::excel

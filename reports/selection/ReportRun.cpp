@@ -10,6 +10,8 @@
 #include "writers/output/WorkFileOutput.h"
 
 #include "calc/CLS_CALCSUII.h"
+#include "calc/LineRowsLater.h"
+#include "calc/RatesReadOnce.h"
 #include "calc/TrialRowsAhead.h"
 #include "calc/options/CLS_COMMISSION.h"
 #include "calc/options/CLS_OPTION.h"
@@ -167,6 +169,11 @@ void Run::writeNames() const
 
 bool Run::illustration() const
 {
+    // The projections' line rows, which no sheet reads, are written once the
+    // workbook is saved, on a thread of their own (at the latest as this ends);
+    // the rate files' rows that the projections and trials read are read once.
+    const LineRowsLater later;
+    const RatesReadOnce rates;
     const QString keika = c.cmbSuii == u"全年度表示" ? u"ALL"_s : u"ICHIMAI"_s;
     QString step;
     if (c.cmbSuiiTani == u"年単位")

@@ -5,11 +5,13 @@
 
 #include "reports/selection/SelectionLog.h"
 #include "reports/texts/SectionKit.h"
+#include "reports/texts/TemplatesAhead.h"
 
 #include "writers/output/WorkFileOutput.h"
 
 #include "plan/design/HosyouForms.h"
 #include "plan/rules/CLS_GAMEN_SINGLE.h"
+#include "calc/LineRowsLater.h"
 #include "calc/TrialRowsAhead.h"
 #include "calc/screenstate/HosyouScreenState.h"
 
@@ -345,6 +347,8 @@ void frmHosyou_PrintCtrl::setUp()
 
         // The landscape layout: TF1, or a third-sector product other than CG2.
         const bool landscape = code == u"TF1" || (bunya == u"3" && code != u"CG2");
+        // Its templates are parsed while the user chooses.
+        reports::parseIllustrationTemplatesAhead({landscape, haraizumi, haraikata});
         if (!landscape) {
             ui.chkSuiiKeiri->setVisible(false);
         } else {
@@ -605,10 +609,13 @@ void frmHosyou_PrintCtrl::Form_Unload(bool &cancel)
 {
     Q_UNUSED(cancel);
     // The work ahead and the removal of the trial's rows begun at the opening
-    // end with the dialog (or are called off), so that none outlives it.
+    // end with the dialog (or are called off), and so do the write of a
+    // run's line rows and the templates' parse, so that none outlives it.
     m_aheadReady = false;
     reports::endReportAhead();
     waitForTrialRowsAhead();
+    finishLineRowsLater();
+    reports::finishIllustrationTemplatesAhead();
 }
 
 bool frmHosyou_PrintCtrl::previewsShortcut(const QKeyEvent &event) const

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace plenora {
 namespace {
 
@@ -72,6 +75,32 @@ TEST(TrialRowsAhead, aTrialStartedDuringTheRemovalKeepsTheRowsItWrites)
         finishTrialRowsAhead();
         ASSERT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 120);
         ASSERT_GT(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), 0);
+    }
+}
+
+// A run that comes as the selection opens finds the copy's totals removed,
+// or waits for their removal, and calls the removal of the line rows off:
+// those it replaces itself, and nothing takes them after it.
+TEST(TrialRowsAhead, aRunAtOnceCallsTheLineRowsRemovalOff)
+{
+    ProjectionFixture fx;
+    designWithItsCopy(fx);
+    ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
+    const int totals = fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy);
+    ASSERT_GT(totals, 0);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        removeTrialRowsAhead(Tool);
+        waitForTrialRowsAhead();
+        const int left = fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy);
+        EXPECT_TRUE(left == 0 || left == totals) << left;
+        EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 120);
+        // Past the moment the line rows' removal would have begun.
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        finishTrialRowsAhead();
+        EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 120);
+        EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), left);
+        ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
     }
 }
 

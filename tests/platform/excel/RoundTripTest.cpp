@@ -1,6 +1,7 @@
 #include "platform/excel/Application.h"
 #include "platform/excel/Drawing.h"
 #include "platform/excel/ExcelError.h"
+#include "platform/excel/ParsedAhead.h"
 #include "platform/excel/Workbook.h"
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/WorksheetPart.h"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using namespace platform::excel;
 
@@ -289,6 +292,49 @@ TEST(RoundTrip, sheetsMovedOutOfATemplateOpenedAgainAreWhatCopiesGive)
         EXPECT_EQ(ws.Shapes(QStringLiteral("txtName")).TextFrame().Characters().Text(), people[i]);
         EXPECT_FALSE(ws.Shapes(QStringLiteral("picMark")).Visible());
     }
+}
+
+// Files parsed ahead on their thread open in any later application as reading them
+// gives: a workbook under its file's name, a template as its numbered copy, neither
+// reached by what an earlier opening wrote; a file rewritten since is read anew.
+TEST(RoundTrip, aFileParsedAheadOpensAsReadingItGives)
+{
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("一括申込書.xlsx"));
+    const QString tpl = dir.filePath(QStringLiteral("取扱者報告書.xltx"));
+    const auto write = [&](const QString &title) {
+        Application app;
+        app.setDisplayAlerts(false);
+        Workbook &wb = app.Workbooks().OpenBytes(richTemplate(title), QStringLiteral("x.xlsx"));
+        wb.SaveAs(book);
+        wb.SaveAs(tpl, xlOpenXMLTemplate);
+    };
+    // Each opening filled and read back by an application that parsed nothing ahead.
+    const auto opened = [&](const QString &path, const QString &who) {
+        Application app;
+        Workbook &wb = app.Workbooks().Open(path);
+        fill(wb, who);
+        return std::tuple(wb.Name(), wb.Path(), wb.Saved(), wb.toPackageBytes());
+    };
+    write(QStringLiteral("申込書"));
+    const auto bookAsRead = opened(book, QStringLiteral("一"));
+    const auto tplAsRead = opened(tpl, QStringLiteral("一"));
+
+    parseAhead({book, tpl});
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(opened(book, QStringLiteral("一")), bookAsRead);
+        EXPECT_EQ(opened(tpl, QStringLiteral("一")), tplAsRead);
+    }
+    finishParsingAhead();
+
+    write(QStringLiteral("改訂"));
+    parseAhead({book});
+    Application app;
+    EXPECT_EQ(app.Workbooks().Open(book).Sheets(1).Range(QStringLiteral("A1")).Value(),
+              QVariant(QStringLiteral("改訂")));
+    EXPECT_EQ(app.Workbooks().Open(tpl).Sheets(1).Range(QStringLiteral("A1")).Value(),
+              QVariant(QStringLiteral("改訂")));
 }
 
 TEST(RoundTrip, aTemplateOpenedAgainIsANewNumberedCopyOfItsFirstReading)

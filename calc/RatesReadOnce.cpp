@@ -1,0 +1,65 @@
+#include "calc/RatesReadOnce.h"
+
+#include "platform/db/Database.h"
+
+#include <QHash>
+
+namespace plenora {
+
+namespace {
+
+// The rows read by the scopes open on this thread, and how deep they nest.
+struct Kept
+{
+    int depth = 0;
+    QHash<QString, platform::db::Recordset> rows;
+};
+thread_local Kept t_kept;
+
+// The query as a text; empty for one with a value of a type whose text
+// might not tell two values apart (it is then not kept).
+QString keyOf(const platform::db::Database &db, const QString &sql, const QVariantList &params)
+{
+    QString key = db.path() + u'\x1f' + sql;
+    for (const QVariant &value : params) {
+        switch (value.typeId()) {
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::Bool:
+        case QMetaType::QDate: key += u'\x1f' + QString::number(value.typeId()) + u':' + value.toString(); break;
+        default: return {};
+        }
+    }
+    return key;
+}
+
+} // namespace
+
+RatesReadOnce::RatesReadOnce() { ++t_kept.depth; }
+
+RatesReadOnce::~RatesReadOnce()
+{
+    if (--t_kept.depth == 0)
+        t_kept.rows.clear();
+}
+
+platform::db::Recordset rateRows(platform::db::Database &db, const QString &sql, const QVariantList &params)
+{
+    if (t_kept.depth == 0)
+        return db.openRecordset(sql, params);
+    const QString key = keyOf(db, sql, params);
+    if (key.isEmpty())
+        return db.openRecordset(sql, params);
+    const auto kept = t_kept.rows.constFind(key);
+    if (kept != t_kept.rows.constEnd())
+        return *kept;
+    platform::db::Recordset rows = db.openRecordset(sql, params);
+    t_kept.rows.insert(key, rows);
+    return rows;
+}
+
+} // namespace plenora

@@ -4,6 +4,7 @@
 
 #include "shell/CoverageScreen.h"
 
+#include "platform/ui/AfterFirstPaint.h"
 #include "platform/ui/Forms.h"
 
 namespace plenora {
@@ -17,6 +18,13 @@ void registerCoverageScreen()
             screen.setParent(owner, screen.windowFlags());
         screen.showModal();
     });
+    // While the menu waits for its first click, the screen's first reads and
+    // glyphs are made ahead.
+    static bool prepared = false;
+    if (!prepared) {
+        prepared = true;
+        platform::ui::afterFirstPaint([] { frmHosyou::prepareOpeningAhead(); });
+    }
 }
 
 } // namespace plenora

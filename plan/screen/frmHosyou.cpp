@@ -306,8 +306,43 @@ std::span<const ControlSpec> frmHosyou::controlTable()
     return table;
 }
 
+std::vector<platform::ui::FontTexts> frmHosyou::textsShownAtOpening()
+{
+    // The fonts createControls gives: the form's, the title's and the premium total's.
+    FontTexts form{platform::ui::formFont(9.75), {}};
+    for (const ControlSpec &row : controlTable()) {
+        if (!hasState(row.state, Hidden) && !row.caption.isEmpty())
+            form.texts.push_back(row.caption.toString());
+    }
+    // The values F_InitHosyou writes: the lists' first choices, the version,
+    // the calculation date and the tax rate.
+    form.texts.insert(form.texts.end(), {Version, PaymentMethods.first(), AnnuityRiders.first(), Honnin,
+                                         QStringLiteral("昭和令和平成年月日標準"), QStringLiteral("0123456789.,")});
+    QFont titleFont = legacyFont(QStringLiteral("HG創英角ｺﾞｼｯｸUB"), 11.25);
+    titleFont.setUnderline(true);
+    FontTexts title{titleFont, {QStringLiteral("< ") + ScreenName + QStringLiteral(" >")}};
+    FontTexts total{platform::ui::formFont(11.25, true), {QStringLiteral("0")}};
+    return {std::move(form), std::move(title), std::move(total)};
+}
+
+namespace {
+// Whether the screen has been made in this process: what is made ahead is
+// then made already.
+bool screenMade = false;
+} // namespace
+
+void frmHosyou::prepareOpeningAhead()
+{
+    if (screenMade)
+        return;
+    // The groups F_SetShohinList lists.
+    CLS_GAMEN_SINGLE::openProductListsAhead({QStringLiteral("3"), QStringLiteral("1")});
+    platform::ui::drawGlyphsAhead(textsShownAtOpening(), [] { return !screenMade; });
+}
+
 void frmHosyou::createControls()
 {
+    screenMade = true;
     applyFormSpec(*this, {u"frmHosyou", {}, 13710, 9405});
     // The controls take the form's font and colour as they are created.
     setFont(platform::ui::formFont(9.75));

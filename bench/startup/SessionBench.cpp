@@ -309,10 +309,12 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
     double sinceCpu = 0;
     // The menu on the screen with everything drawn: its first paint done.
     bool painted = false;
+    double paintedAt = 0;
     double paintedCpu = 0;
     const plenora::bench::FirstPaint firstPaint([](QWidget *w) { return dynamic_cast<plenora::frmMain *>(w); },
                                                 [&] {
                                                     report("painted", nowMs() - start);
+                                                    paintedAt = nowMs();
                                                     paintedCpu = mainThreadCpuMs();
                                                     report("painted_cpu", paintedCpu);
                                                     painted = true;
@@ -397,8 +399,11 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
                       });
                  since = nowMs();
                  sinceCpu = mainThreadCpuMs();
-                 // What the main thread did between the menu's paint and the click.
+                 // What the main thread did between the menu's paint and the
+                 // click, and how much later than meant the click came (work
+                 // of the main thread under way when the user clicked).
                  report("menu_idle_cpu", sinceCpu - paintedCpu);
+                 report("click_late", since - paintedAt - menuPauseMs);
                  menu.controls().btnHosyou->click();
              };
              // The first click at once, or after the user's look at the menu.

@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <cmath>
 #include <exception>
@@ -337,7 +338,13 @@ void frmHosyou::prepareOpeningAhead()
         return;
     // The groups F_SetShohinList lists.
     CLS_GAMEN_SINGLE::openProductListsAhead({QStringLiteral("3"), QStringLiteral("1")});
-    platform::ui::drawGlyphsAhead(textsShownAtOpening(), [] { return !screenMade; });
+    // The glyphs from the next pass on, so that a click is never held for
+    // more than one step; slices of a millisecond.
+    QTimer::singleShot(0, [] {
+        if (!screenMade)
+            platform::ui::drawGlyphsAhead(
+                textsShownAtOpening(), [] { return !screenMade; }, 1);
+    });
 }
 
 void frmHosyou::createControls()

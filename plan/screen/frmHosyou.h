@@ -154,9 +154,11 @@ public:
     static std::vector<platform::ui::FontTexts> textsShownAtOpening();
     // Starts what the screen's opening reads and draws first, for the main
     // menu to run while it waits for its first click (main thread): the
-    // product-list databases opened off the thread, the glyphs of
-    // textsShownAtOpening() drawn in short slices between events. The opening
-    // then finds them ready, and does them itself when they are not.
+    // product-list databases opened off the thread, then, from the next pass
+    // of the event loop, the glyphs of textsShownAtOpening() drawn in slices
+    // of about a millisecond between events. The opening then finds them
+    // ready, and does them itself when they are not; once the screen has been
+    // made, nothing is started or drawn any more.
     static void prepareOpeningAhead();
 
     // Number of product rows.

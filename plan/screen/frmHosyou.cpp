@@ -266,6 +266,16 @@ std::vector<ControlSpec> gridRows()
     return rows;
 }
 
+// The screen's title's font, and the premium total's.
+QFont titleFont()
+{
+    QFont font = legacyFont(QStringLiteral("HG創英角ｺﾞｼｯｸUB"), 11.25);
+    font.setUnderline(true);
+    return font;
+}
+
+QFont totalFont() { return platform::ui::formFont(11.25, true); }
+
 // A label framed like a value field: the premium and total labels.
 void frameAsValue(QLabel *label)
 {
@@ -319,10 +329,8 @@ std::vector<platform::ui::FontTexts> frmHosyou::textsShownAtOpening()
     // the calculation date and the tax rate.
     form.texts.insert(form.texts.end(), {Version, PaymentMethods.first(), AnnuityRiders.first(), Honnin,
                                          QStringLiteral("昭和令和平成年月日標準"), QStringLiteral("0123456789.,")});
-    QFont titleFont = legacyFont(QStringLiteral("HG創英角ｺﾞｼｯｸUB"), 11.25);
-    titleFont.setUnderline(true);
-    FontTexts title{titleFont, {QStringLiteral("< ") + ScreenName + QStringLiteral(" >")}};
-    FontTexts total{platform::ui::formFont(11.25, true), {QStringLiteral("0")}};
+    FontTexts title{titleFont(), {QStringLiteral("< ") + ScreenName + QStringLiteral(" >")}};
+    FontTexts total{totalFont(), {QStringLiteral("0")}};
     return {std::move(form), std::move(title), std::move(total)};
 }
 
@@ -360,9 +368,7 @@ void frmHosyou::createControls()
     // The background picture behind the input area: a plain lighter panel.
     ui.Image1->setFrameShape(QFrame::StyledPanel);
     ui.Image1->setFrameShadow(QFrame::Sunken);
-    QFont title = legacyFont(QStringLiteral("HG創英角ｺﾞｼｯｸUB"), 11.25);
-    title.setUnderline(true);
-    ui.lbTitle->setFont(title);
+    ui.lbTitle->setFont(titleFont());
 
     for (TextBox *number : {ui.txtTotalDgn1, ui.txtTotalDgn2, ui.txtTotalDgn3}) {
         asCaption(number);
@@ -401,7 +407,7 @@ void frmHosyou::createControls()
     ui.lbBackImg(3)->setAutoFillBackground(true);
     for (QLabel *total : {ui.lbSyokaiSum, ui.lbMaeSum, ui.lbHokenSum})
         frameAsValue(total);
-    ui.lbHokenSum->setFont(platform::ui::formFont(11.25, true));
+    ui.lbHokenSum->setFont(totalFont());
 
     connectRowEvents();
     connectCustomerFields();

@@ -1,7 +1,7 @@
 #include "platform/ui/GlyphsAhead.h"
 
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QSet>

@@ -274,7 +274,7 @@ void reportRun(plenora::frmHosyou *screen, const QString &target, int choosingMs
 
 // The session of one process: as main() of the program starts, then the
 // screens one after the other.
-int session(int argc, char **argv, const QString &root, int choosingMs, int pressAfterMs)
+int session(int argc, char **argv, const QString &root, int choosingMs, int pressAfterMs, int menuPauseMs)
 {
     // The start counts from the moment the benchmark started this process
     // (its loading and the libraries' own start included), as a user's does.
@@ -295,10 +295,10 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
         fail("another instance");
     if (!plenora::startMainProgram(app, root))
         fail("the start");
-    // A session that takes its time at the selection would meet LibreOffice's
-    // start (a second after the menu) in the middle of its run, where a user
-    // meets it long before reaching a print: it is left out.
-    if (choosingMs + pressAfterMs > 0)
+    // A session that takes its time at the menu or the selection would meet
+    // LibreOffice's start (a second after the menu) in the middle of its run,
+    // where a user meets it long before reaching a print: it is left out.
+    if (choosingMs + pressAfterMs + menuPauseMs > 0)
         platform::excel::SpreadsheetService::stop();
     report("started", nowMs() - start);
 
@@ -309,10 +309,14 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
     double sinceCpu = 0;
     // The menu on the screen with everything drawn: its first paint done.
     bool painted = false;
+    double paintedAt = 0;
+    double paintedCpu = 0;
     const plenora::bench::FirstPaint firstPaint([](QWidget *w) { return dynamic_cast<plenora::frmMain *>(w); },
                                                 [&] {
                                                     report("painted", nowMs() - start);
-                                                    report("painted_cpu", mainThreadCpuMs());
+                                                    paintedAt = nowMs();
+                                                    paintedCpu = mainThreadCpuMs();
+                                                    report("painted_cpu", paintedCpu);
                                                     painted = true;
                                                 });
     when([] { return shownForm<plenora::frmMain>() != nullptr; }, [&] { report("menu", nowMs() - start); });
@@ -342,55 +346,71 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
     // The user's first click comes when the menu is drawn.
     when([&] { return shownForm<plenora::frmMain>() != nullptr && painted; },
          [&] {
-             when([&] { return shownForm<plenora::frmHosyou>() != nullptr && coveragePainted; },
-                  [&] {
-                      auto *screen = shownForm<plenora::frmHosyou>();
-                      when([&] { return shownForm<plenora::frmHosyou_DBAccess>() != nullptr && storagePainted; },
-                           [&, screen] {
-                               auto *dialog = shownForm<plenora::frmHosyou_DBAccess>();
-                               QListWidget *list = dialog->controls().lstHosyou;
-                               const auto found =
-                                   list->findItems(QStringLiteral("見本 セットプラ"), Qt::MatchStartsWith);
-                               if (found.isEmpty())
-                                   fail("no saved design");
-                               list->setCurrentItem(found.first());
-                               when(
-                                   [&] { return shownForm<plenora::frmHosyou_DBAccess>() == nullptr && designPainted; },
-                                   [&, screen] {
-                                       if (const QString why = plenora::bench::typeElevenLines(*screen); !why.isEmpty())
-                                           fail(qPrintable(why));
-                                       QTimer::singleShot(0, [&, screen] {
-                                           since = nowMs();
-                                           // The key goes where the user's key would: the focused
-                                           // control of the screen.
-                                           QWidget *focus = QApplication::focusWidget();
-                                           if (!focus)
-                                               focus = screen->controls().txtHokenSum(0);
-                                           QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
-                                           QApplication::sendEvent(focus, &press);
-                                           report("f8", nowMs() - since);
-                                           if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
-                                               fail("no premium");
-                                           reportRun(screen, root + QStringLiteral("/session-copy.xlsx"), choosingMs,
-                                                     pressAfterMs);
+             // The screens after the menu, armed at the click.
+             const auto click = [&] {
+                 when([&] { return shownForm<plenora::frmHosyou>() != nullptr && coveragePainted; },
+                      [&] {
+                          auto *screen = shownForm<plenora::frmHosyou>();
+                          when([&] { return shownForm<plenora::frmHosyou_DBAccess>() != nullptr && storagePainted; },
+                               [&, screen] {
+                                   auto *dialog = shownForm<plenora::frmHosyou_DBAccess>();
+                                   QListWidget *list = dialog->controls().lstHosyou;
+                                   const auto found =
+                                       list->findItems(QStringLiteral("見本 セットプラ"), Qt::MatchStartsWith);
+                                   if (found.isEmpty())
+                                       fail("no saved design");
+                                   list->setCurrentItem(found.first());
+                                   when(
+                                       [&] {
+                                           return shownForm<plenora::frmHosyou_DBAccess>() == nullptr && designPainted;
+                                       },
+                                       [&, screen] {
+                                           if (const QString why = plenora::bench::typeElevenLines(*screen);
+                                               !why.isEmpty())
+                                               fail(qPrintable(why));
+                                           QTimer::singleShot(0, [&, screen] {
+                                               since = nowMs();
+                                               // The key goes where the user's key would: the focused
+                                               // control of the screen.
+                                               QWidget *focus = QApplication::focusWidget();
+                                               if (!focus)
+                                                   focus = screen->controls().txtHokenSum(0);
+                                               QKeyEvent press(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+                                               QApplication::sendEvent(focus, &press);
+                                               report("f8", nowMs() - since);
+                                               if (screen->controls().lbHokenSum->text() == QStringLiteral("0"))
+                                                   fail("no premium");
+                                               reportRun(screen, root + QStringLiteral("/session-copy.xlsx"),
+                                                         choosingMs, pressAfterMs);
+                                           });
                                        });
+                                   since = nowMs();
+                                   sinceCpu = mainThreadCpuMs();
+                                   designPaint.emplace(isCoverage, [&] {
+                                       report("design", nowMs() - since);
+                                       report("design_cpu", mainThreadCpuMs() - sinceCpu);
+                                       designPainted = true;
                                    });
-                               since = nowMs();
-                               sinceCpu = mainThreadCpuMs();
-                               designPaint.emplace(isCoverage, [&] {
-                                   report("design", nowMs() - since);
-                                   report("design_cpu", mainThreadCpuMs() - sinceCpu);
-                                   designPainted = true;
+                                   dialog->controls().btnRead->click();
                                });
-                               dialog->controls().btnRead->click();
-                           });
-                      since = nowMs();
-                      sinceCpu = mainThreadCpuMs();
-                      screen->controls().btnDataLoad->click();
-                  });
-             since = nowMs();
-             sinceCpu = mainThreadCpuMs();
-             menu.controls().btnHosyou->click();
+                          since = nowMs();
+                          sinceCpu = mainThreadCpuMs();
+                          screen->controls().btnDataLoad->click();
+                      });
+                 since = nowMs();
+                 sinceCpu = mainThreadCpuMs();
+                 // What the main thread did between the menu's paint and the
+                 // click, and how much later than meant the click came (work
+                 // of the main thread under way when the user clicked).
+                 report("menu_idle_cpu", sinceCpu - paintedCpu);
+                 report("click_late", since - paintedAt - menuPauseMs);
+                 menu.controls().btnHosyou->click();
+             };
+             // The first click at once, or after the user's look at the menu.
+             if (menuPauseMs > 0)
+                 QTimer::singleShot(menuPauseMs, click);
+             else
+                 click();
          });
     menu.EmulateModal(nullptr);
     fail("the menu closed");
@@ -458,7 +478,7 @@ double median(std::vector<double> values)
 // `menu_vs_floor` is the median of the pairs' ratios of the menu's wait to
 // the floor's, `painted_vs_floor` the same up to the first paint of each.
 void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder, int choosingMs = 0,
-                 int pressAfterMs = 0)
+                 int pressAfterMs = 0, int menuPauseMs = 0)
 {
     const QString root = installationRoot();
     const QString floor = QCoreApplication::applicationDirPath() + QStringLiteral("/floors/bench_qt_window_floor");
@@ -469,10 +489,10 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
         const QString cache = cacheFolder();
         std::map<std::string, double> figures;
         if (!runProcess(state, floor, {}, cache, figures)
-            || !runProcess(
-                state, QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--session"), root, QString::number(choosingMs), QString::number(pressAfterMs)}, cache,
-                figures))
+            || !runProcess(state, QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("--session"), root, QString::number(choosingMs),
+                            QString::number(pressAfterMs), QString::number(menuPauseMs)},
+                           cache, figures))
             return;
         for (const auto &[wait, ms] : figures)
             runs[wait].push_back(ms);
@@ -531,6 +551,17 @@ void BM_FirstMinuteChoosingThenPressing(benchmark::State &state)
 }
 BENCHMARK(BM_FirstMinuteChoosingThenPressing)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same with the first click half a second after the menu is drawn, as a
+// user who reads the menu makes it: what the main thread does ahead while it
+// waits shows in `menu_idle_cpu`.
+void BM_FirstMinuteLookingAtTheMenu(benchmark::State &state)
+{
+    const QString cache = keptKeysOfAnEarlierStart(state);
+    runSessions(
+        state, [cache] { return cache; }, 0, 0, 500);
+}
+BENCHMARK(BM_FirstMinuteLookingAtTheMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The first start of a user: no key kept yet, every one derived.
 void BM_FirstStartOfAUser(benchmark::State &state)
 {
@@ -544,10 +575,11 @@ BENCHMARK(BM_FirstStartOfAUser)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
-    // --session <installation> [<ms at the report selection> [<ms from the choices to Ctrl+E>]]
-    if (argc >= 3 && argc <= 5 && std::string(argv[1]) == "--session")
+    // --session <installation> [<ms at the report selection> [<ms from the choices to Ctrl+E>
+    //           [<ms from the menu's paint to the first click>]]]
+    if (argc >= 3 && argc <= 6 && std::string(argv[1]) == "--session")
         return session(argc, argv, QString::fromLocal8Bit(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 0,
-                       argc == 5 ? std::atoi(argv[4]) : 0);
+                       argc >= 5 ? std::atoi(argv[4]) : 0, argc == 6 ? std::atoi(argv[5]) : 0);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -149,6 +149,14 @@ bool readTerms(const QString &termColumn, const QString &channel, qint16 kubun, 
 
 } // namespace
 
+void CLS_GAMEN_SINGLE::openProductListsAhead(const QStringList &bunyas)
+{
+    for (const QString &bunya : bunyas) {
+        if (const std::optional<QString> category = listCategory(bunya))
+            CLS_SYSTEM().openKeptDatabasesAhead(*category, {QString()});
+    }
+}
+
 bool CLS_GAMEN_SINGLE::ZOVFunc_ShuTokList(const QString &strChanel, const QString &strKijyunbi, const QString &strBunya,
                                           const QString &strShuTokuKubun, const QString &strShuShohinCode,
                                           QString &strShohinList, qint16 nSetPlan) const

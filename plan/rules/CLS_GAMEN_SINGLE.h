@@ -41,6 +41,13 @@ public:
     {
     }
 
+    // Starts opening, off this thread, the product-list databases of the
+    // groups `bunyas` ("1", "3", "4") for this thread's kept connections, so
+    // that ZOVFunc_ShuTokList finds them open (platform::db::DatabasePool::openAhead):
+    // the coverage screen's main products, while the menu waits for a click.
+    // An unknown group is passed over; a failure shows when a list is asked.
+    static void openProductListsAhead(const QStringList &bunyas);
+
     // The display names of the main products ("1") of a product group ("1",
     // "3", "4") offered on the channel in set plan `nSetPlan` (0 counts as 1),
     // or of the riders ("2") of main product `strShuShohinCode` offered on the

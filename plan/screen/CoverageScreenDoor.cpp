@@ -4,9 +4,16 @@
 
 #include "shell/CoverageScreen.h"
 
+#include "platform/ui/AfterFirstPaint.h"
 #include "platform/ui/Forms.h"
 
+#include <QTimer>
+
 namespace plenora {
+
+namespace {
+constexpr int PrepareAfterMs = 100;
+} // namespace
 
 void registerCoverageScreen()
 {
@@ -17,6 +24,16 @@ void registerCoverageScreen()
             screen.setParent(owner, screen.windowFlags());
         screen.showModal();
     });
+    // While the menu waits for its first click, the screen's first reads and
+    // glyphs are made ahead. They begin a tenth of a second after the menu is
+    // drawn, sooner than any user clicks: a click before then (a script's)
+    // finds nothing begun.
+    static bool prepared = false;
+    if (!prepared) {
+        prepared = true;
+        platform::ui::afterFirstPaint(
+            [] { QTimer::singleShot(PrepareAfterMs, [] { frmHosyou::prepareOpeningAhead(); }); });
+    }
 }
 
 } // namespace plenora

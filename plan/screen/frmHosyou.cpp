@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <cmath>
 #include <exception>
@@ -265,6 +266,16 @@ std::vector<ControlSpec> gridRows()
     return rows;
 }
 
+// The screen's title's font, and the premium total's.
+QFont titleFont()
+{
+    QFont font = legacyFont(QStringLiteral("HG創英角ｺﾞｼｯｸUB"), 11.25);
+    font.setUnderline(true);
+    return font;
+}
+
+QFont totalFont() { return platform::ui::formFont(11.25, true); }
+
 // A label framed like a value field: the premium and total labels.
 void frameAsValue(QLabel *label)
 {
@@ -306,8 +317,47 @@ std::span<const ControlSpec> frmHosyou::controlTable()
     return table;
 }
 
+std::vector<platform::ui::FontTexts> frmHosyou::textsShownAtOpening()
+{
+    // The fonts createControls gives: the form's, the title's and the premium total's.
+    FontTexts form{platform::ui::formFont(9.75), {}};
+    for (const ControlSpec &row : controlTable()) {
+        if (!hasState(row.state, Hidden) && !row.caption.isEmpty())
+            form.texts.push_back(row.caption.toString());
+    }
+    // The values F_InitHosyou writes: the lists' first choices, the version,
+    // the calculation date and the tax rate.
+    form.texts.insert(form.texts.end(), {Version, PaymentMethods.first(), AnnuityRiders.first(), Honnin,
+                                         QStringLiteral("昭和令和平成年月日標準"), QStringLiteral("0123456789.,")});
+    FontTexts title{titleFont(), {QStringLiteral("< ") + ScreenName + QStringLiteral(" >")}};
+    FontTexts total{totalFont(), {QStringLiteral("0")}};
+    return {std::move(form), std::move(title), std::move(total)};
+}
+
+namespace {
+// Whether the screen has been made in this process: what is made ahead is
+// then made already.
+bool screenMade = false;
+} // namespace
+
+void frmHosyou::prepareOpeningAhead()
+{
+    if (screenMade)
+        return;
+    // The groups F_SetShohinList lists.
+    CLS_GAMEN_SINGLE::openProductListsAhead({QStringLiteral("3"), QStringLiteral("1")});
+    // The glyphs from the next pass on, so that a click is never held for
+    // more than one step; slices of a millisecond.
+    QTimer::singleShot(0, [] {
+        if (!screenMade)
+            platform::ui::drawGlyphsAhead(
+                textsShownAtOpening(), [] { return !screenMade; }, 1);
+    });
+}
+
 void frmHosyou::createControls()
 {
+    screenMade = true;
     applyFormSpec(*this, {u"frmHosyou", {}, 13710, 9405});
     // The controls take the form's font and colour as they are created.
     setFont(platform::ui::formFont(9.75));
@@ -318,9 +368,7 @@ void frmHosyou::createControls()
     // The background picture behind the input area: a plain lighter panel.
     ui.Image1->setFrameShape(QFrame::StyledPanel);
     ui.Image1->setFrameShadow(QFrame::Sunken);
-    QFont title = legacyFont(QStringLiteral("HG創英角ｺﾞｼｯｸUB"), 11.25);
-    title.setUnderline(true);
-    ui.lbTitle->setFont(title);
+    ui.lbTitle->setFont(titleFont());
 
     for (TextBox *number : {ui.txtTotalDgn1, ui.txtTotalDgn2, ui.txtTotalDgn3}) {
         asCaption(number);
@@ -359,7 +407,7 @@ void frmHosyou::createControls()
     ui.lbBackImg(3)->setAutoFillBackground(true);
     for (QLabel *total : {ui.lbSyokaiSum, ui.lbMaeSum, ui.lbHokenSum})
         frameAsValue(total);
-    ui.lbHokenSum->setFont(platform::ui::formFont(11.25, true));
+    ui.lbHokenSum->setFont(totalFont());
 
     connectRowEvents();
     connectCustomerFields();

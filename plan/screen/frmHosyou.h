@@ -4,12 +4,14 @@
 
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/GlyphsAhead.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <span>
+#include <vector>
 
 class QGroupBox;
 class QKeyEvent;
@@ -147,6 +149,17 @@ public:
     const Controls &controls() const { return ui; }
     // The design of the screen: one row per control, the product grid row by row.
     static std::span<const platform::ui::ControlSpec> controlTable();
+    // What the screen shows when it opens, in each of its fonts: the captions
+    // of its visible controls and the values its load writes.
+    static std::vector<platform::ui::FontTexts> textsShownAtOpening();
+    // Starts what the screen's opening reads and draws first, for the main
+    // menu to run while it waits for its first click (main thread): the
+    // product-list databases opened off the thread, then, from the next pass
+    // of the event loop, the glyphs of textsShownAtOpening() drawn in slices
+    // of about a millisecond between events. The opening then finds them
+    // ready, and does them itself when they are not; once the screen has been
+    // made, nothing is started or drawn any more.
+    static void prepareOpeningAhead();
 
     // Number of product rows.
     static constexpr int RowCount = kHosyouRowCount;

@@ -18,6 +18,9 @@
 #include "tests/support/CaseName.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +28,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using plenora::frmHosyou;
 using plenora::hosyouGlobals;
@@ -122,6 +127,68 @@ TEST(frmHosyou, startsWithItsDefaults)
     EXPECT_TRUE(s.controls().txtZeiRitu->isHidden());
     EXPECT_EQ(hosyouGlobals().g_Chanel, QStringLiteral("AG"));
     EXPECT_EQ(hosyouGlobals().g_Sosasha, QStringLiteral("demo"));
+}
+
+// The texts drawn ahead while the menu waits hold every character the screen
+// shows when it opens, in the font each is drawn in: the captions, the
+// lists' and boxes' first values, the title and the total. A caption added or
+// a value changed without them would have the first paint load its glyphs
+// again.
+TEST(frmHosyou, drawsAheadEveryCharacterItShowsAtOpening)
+{
+    ScreenFixture f;
+    frmHosyou &s = f.open();
+    const std::vector<platform::ui::FontTexts> ahead = frmHosyou::textsShownAtOpening();
+    const auto sameFace = [](const QFont &a, const QFont &b) {
+        return a.family() == b.family() && a.pointSizeF() == b.pointSizeF() && a.bold() == b.bold();
+    };
+    QStringList missing;
+    int shownTexts = 0;
+    for (QWidget *w : s.findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(&s))
+            continue;
+        QString shown;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            shown = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            shown = button->text();
+        else if (auto *box = qobject_cast<QLineEdit *>(w))
+            shown = box->text();
+        else if (auto *list = qobject_cast<QComboBox *>(w))
+            shown = list->currentText();
+        else if (auto *frame = qobject_cast<QGroupBox *>(w))
+            shown = frame->title();
+        if (shown.trimmed().isEmpty())
+            continue;
+        ++shownTexts;
+        const auto font = std::find_if(ahead.begin(), ahead.end(),
+                                       [&](const platform::ui::FontTexts &t) { return sameFace(t.font, w->font()); });
+        if (font == ahead.end()) {
+            missing << w->objectName() + QStringLiteral(" (its font)");
+            continue;
+        }
+        const QString all =
+            font->texts.empty() ? QString() : QStringList(font->texts.begin(), font->texts.end()).join(QString());
+        for (const char32_t c : shown.toUcs4()) {
+            if (c > u' ' && !all.toUcs4().contains(c))
+                missing << w->objectName() + QStringLiteral(" ") + QString::fromUcs4(&c, 1);
+        }
+    }
+    EXPECT_GT(shownTexts, 60);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+// A screen made already finds nothing made ahead for it: a user who clicked
+// before the menu's idle work began pays none of it.
+TEST(frmHosyou, aScreenMadeAlreadyIsNotPreparedAhead)
+{
+    ScreenFixture f;
+    f.open();
+    const int before = platform::ui::glyphsDrawnAhead();
+    frmHosyou::prepareOpeningAhead();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(platform::ui::glyphsDrawnAhead(), before);
 }
 
 } // namespace

@@ -8,11 +8,21 @@
 //   ui_seam_helper first-paint                       ask for a step after the first paint, show a
 //                                                     window a moment later, and print what happened in
 //                                                     its order
+//   ui_seam_helper glyphs <png> cold|ahead           show a window of Japanese labels, a list and a
+//                                                     box, with its glyphs drawn ahead first or not,
+//                                                     and write what the window painted
 #include "platform/ui/AfterFirstPaint.h"
+#include "platform/ui/GlyphsAhead.h"
+#include "platform/ui/LegacyFonts.h"
 #include "platform/ui/PaintAhead.h"
 #include "platform/ui/Seams.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
+#include <QSet>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -83,12 +93,74 @@ int firstPaint(int argc, char **argv)
     return app.exec();
 }
 
+// A window of labels in two fonts, a list and a box, painted once its glyphs
+// were drawn ahead (`ahead`) or with none drawn before (`cold`): what its
+// first paint put on the screen is written to `png`, and the number of
+// characters drawn ahead is printed.
+int glyphs(int argc, char **argv, const QString &png, bool ahead)
+{
+    QApplication app(argc, argv);
+    platform::ui::installFontSubstitutions();
+    const QFont form = platform::ui::formFont(9.75);
+    const QFont bold = platform::ui::formFont(11.25, true);
+    const QStringList formTexts = {QStringLiteral("保障内容入力画面 Ver3.00.00"), QStringLiteral("主契約・特約（円）"),
+                                   QStringLiteral("月払（口座振替）"), QStringLiteral("令和8年7月1日")};
+    const QString boldText = QStringLiteral("合計保険料 12,345");
+    if (ahead) {
+        QSet<char32_t> formCharacters;
+        for (const QString &text : formTexts)
+            for (const char32_t c : text.toUcs4())
+                if (c != u' ')
+                    formCharacters.insert(c);
+        QSet<char32_t> boldCharacters;
+        for (const char32_t c : boldText.toUcs4())
+            if (c != u' ')
+                boldCharacters.insert(c);
+        const int expected = int(formCharacters.size() + boldCharacters.size());
+        platform::ui::drawGlyphsAhead({{form, {formTexts.begin(), formTexts.end()}}, {bold, {boldText}}});
+        QElapsedTimer waiting;
+        waiting.start();
+        while (platform::ui::glyphsDrawnAhead() < expected && waiting.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    std::printf("drawn ahead %d\n", platform::ui::glyphsDrawnAhead());
+    std::fflush(stdout);
+
+    QWidget window;
+    window.setFont(form);
+    window.resize(360, 160);
+    int top = 4;
+    for (const QString &text : formTexts) {
+        auto *label = new QLabel(text, &window);
+        label->setGeometry(4, top, 240, 20);
+        top += 22;
+    }
+    auto *total = new QLabel(boldText, &window);
+    total->setFont(bold);
+    total->setGeometry(4, top, 240, 22);
+    auto *list = new QComboBox(&window);
+    list->addItems({formTexts[2], formTexts[1]});
+    list->setGeometry(250, 4, 104, 22);
+    auto *box = new QLineEdit(formTexts[3], &window);
+    box->setGeometry(250, 30, 104, 22);
+    window.show();
+    QElapsedTimer waiting;
+    waiting.start();
+    while (!window.windowHandle()->isExposed() && waiting.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
+    const QPixmap painted = window.screen()->grabWindow(window.winId());
+    return painted.save(png, "PNG") ? 0 : 4;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "first-paint") == 0)
         return firstPaint(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "glyphs") == 0)
+        return glyphs(argc, argv, QString::fromLocal8Bit(argv[2]), std::strcmp(argv[3], "ahead") == 0);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString mode = args.value(1);

@@ -30,6 +30,8 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace plenora {
@@ -83,15 +85,23 @@ const QString SelectSetPlanTotals =
     QStringLiteral("SELECT ID, HOKENTOT FROM setplan.T_HokenInfoSetPlanBase WHERE UPDATEID = ?");
 // The designs in the order of their index (T_HokenInfoBase_Listing): the
 // last saved first, and of one second the last stored row first.
-const QString SelectDesigns =
+const QString SelectDesignColumns =
     QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
-                   "HOKENTOT, rowid FROM T_HokenInfoBase WHERE UPDATEID = ? ORDER BY UPDATEDATE DESC");
+                   "HOKENTOT, rowid FROM T_HokenInfoBase WHERE UPDATEID = ?");
+const QString SelectDesigns = SelectDesignColumns + QStringLiteral(" ORDER BY UPDATEDATE DESC");
+// The same for the rows up to a row and for those after it, walking the same
+// index (the row is in each of its entries, so a design of the other half is
+// passed over without reading its row).
+const QString SelectDesignsUpTo = SelectDesignColumns + QStringLiteral(" AND +rowid <= ? ORDER BY UPDATEDATE DESC");
+const QString SelectDesignsAfter = SelectDesignColumns + QStringLiteral(" AND +rowid > ? ORDER BY UPDATEDATE DESC");
+// The first and the last row of the designs' table (each one step down its
+// b-tree).
+const QString SelectRowRange =
+    QStringLiteral("SELECT (SELECT min(rowid) FROM T_HokenInfoBase), (SELECT max(rowid) FROM T_HokenInfoBase)");
 // The same reads for one design, whose line the program's own write changed.
 const QString SelectMainProductOf = SelectMainProducts + QStringLiteral(" AND ID = ?");
 const QString SelectSetPlanTotalsOf = SelectSetPlanTotals + QStringLiteral(" AND ID = ?");
-const QString SelectDesignOf =
-    QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
-                   "HOKENTOT, rowid FROM T_HokenInfoBase WHERE UPDATEID = ? AND ID = ?");
+const QString SelectDesignOf = SelectDesignColumns + QStringLiteral(" AND ID = ?");
 // A design without a row 0 is listed only when it has no row at all.
 const QString SelectHasRows = QStringLiteral("SELECT count(*) FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ?");
 // Between the set-plan totals of a listing row: a control character that no
@@ -106,6 +116,23 @@ struct DesignOrder
     bool nullDate = false;
     bool ordered = false; // false: a date that is neither a text nor NULL
 };
+
+// The designs' file and its password, for a second connection to it.
+struct ListingSource
+{
+    QString path;
+    QString password;
+};
+
+// The designs' file of this installation, nothing when it cannot be had
+// (the listing is then read on the store's connection alone).
+std::optional<ListingSource> listingSource()
+{
+    const auto plan = CLS_SYSTEM().databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
+    if (!plan)
+        return std::nullopt;
+    return ListingSource{plan->path, plan->password};
+}
 
 // The listing being read ahead for this thread (DesignStore::listAhead), on
 // the store's connection lent to another thread; it becomes the kept listing
@@ -234,118 +261,6 @@ private:
     QStringList m_texts;
 };
 
-// The listing of a store of this version (SelectMainProducts,
-// SelectSetPlanTotals, SelectDesigns), in one read transaction so that the
-// three reads see the same files. `add` takes each line in the listing's
-// order with its row of SelectDesigns; a design without a row 0 is looked up
-// on its own. With `onlyId`: the line of that design alone, if it is listed.
-template <class Add>
-void listByReads(Database &db, const QString &ownerId, const Add &add, const QString *onlyId = nullptr)
-{
-    const QVariantList params = onlyId ? QVariantList{ownerId, *onlyId} : QVariantList{ownerId};
-    const bool ownTransaction = !db.inTransaction();
-    if (ownTransaction)
-        db.execute(QStringLiteral("BEGIN"));
-    struct Read
-    {
-        Database &db;
-        bool open;
-        ~Read()
-        {
-            if (open && db.inTransaction()) {
-                try {
-                    db.execute(QStringLiteral("COMMIT"));
-                } catch (const std::exception &) {
-                    // Nothing was written; the read ends with the connection.
-                }
-            }
-        }
-    } read{db, ownTransaction};
-
-    // Each design of a row 0 or a set plan numbered by its save name's bytes:
-    // its main product (its number in `productTexts`; -1 for none) and the sum of its
-    // set plans' totals (none without a set plan).
-    Utf8KeyIndex ids;
-    std::vector<qsizetype> productOf;
-    std::vector<std::optional<qint64>> setPlanTotalOf;
-    const auto numberOf = [&](QByteArrayView id) {
-        const qsizetype n = ids.insert(id);
-        if (std::size_t(n) == productOf.size()) {
-            productOf.push_back(-1);
-            setPlanTotalOf.emplace_back();
-        }
-        return std::size_t(n);
-    };
-    // The texts of the products, shared by the designs.
-    FewTexts productTexts;
-    QByteArray scratch;
-    db.forEachRow(onlyId ? SelectMainProductOf : SelectMainProducts, params, [&](const platform::db::RowView &row) {
-        if (row.isNull(0))
-            return;
-        const std::size_t n = numberOf(keyOf(row, 0, scratch));
-        productOf[n] = productTexts.numberOf(row, 1, scratch);
-    });
-    db.forEachRow(onlyId ? SelectSetPlanTotalsOf : SelectSetPlanTotals, params, [&](const platform::db::RowView &row) {
-        if (row.isNull(0))
-            return;
-        std::optional<qint64> &sum = setPlanTotalOf[numberOf(keyOf(row, 0, scratch))];
-        sum = sum.value_or(0) + totalOf(row, 1);
-    });
-    // The columns read in place where they are ASCII, as nearly all are: the
-    // texts only the line shows go through buffers the rows share.
-    TextBuffer updateDate, birthday, yearsOld, calDate;
-    FewTexts paymentMethods;
-    db.forEachRow(onlyId ? SelectDesignOf : SelectDesigns, params, [&](const platform::db::RowView &row) {
-        if (row.isNull(0))
-            throw std::runtime_error("a stored text is null");
-        // Asked before the date is read as a text.
-        const bool nullDate = row.isNull(1);
-        const bool ordered = nullDate || row.isText(1);
-        const qsizetype n = ids.find(keyOf(row, 0, scratch));
-        design_text::ListLine line;
-        line.id = row.text(0);
-        if (n >= 0 && productOf[std::size_t(n)] >= 0)
-            line.mainProduct = productTexts.at(productOf[std::size_t(n)]);
-        else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
-            return;
-        line.updateDate = updateDate.of(row, 1);
-        line.hihoName = row.text(2);
-        line.sex = row.field(3).toInt();
-        line.birthday = birthday.of(row, 4);
-        line.yearsOld = yearsOld.of(row, 5);
-        line.calDate = calDate.of(row, 6);
-        line.haraikomihouhou = paymentMethods.of(row, 7, scratch);
-        line.total = totalOf(row, 8);
-        if (n >= 0 && setPlanTotalOf[std::size_t(n)]) {
-            line.hasSetPlans = true;
-            line.total += *setPlanTotalOf[std::size_t(n)];
-        }
-        add(line, DesignOrder{row.field(9).toLongLong(), row.utf8(1), nullDate, ordered});
-    });
-}
-
-// The order of the line of `design` appended to the listing's; a date that
-// is neither a text nor NULL (a number, which sorts before every text) leaves
-// it unpaired, and the listing then without order (see readListing).
-void addOrder(KeptListing &listing, const DesignOrder &design)
-{
-    if (!design.ordered)
-        return;
-    listing.order.push_back(
-        LineOrder{design.row, qsizetype(listing.dates.size()), design.date.size(), design.nullDate});
-    listing.dates.append(design.date.data(), std::size_t(design.date.size()));
-}
-
-std::atomic<int> listingsRead{0};
-
-// Whether the store has the index of the rows 0 with their product. Asked at
-// every listing: the schema is in memory, and the file may have been
-// replaced by one of an earlier installation meanwhile.
-bool hasMainProductIndex(Database &db)
-{
-    return db.openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
-}
-
 // Commits the read transaction a reader began, on every way out.
 struct ReadTransaction
 {
@@ -372,6 +287,319 @@ struct ReadTransaction
     ReadTransaction &operator=(const ReadTransaction &) = delete;
 };
 
+// The main products of the owner's designs (their rows 0) by save name, each
+// as its number in `texts`, the texts shared by the designs.
+struct MainProducts
+{
+    Utf8KeyIndex ids;
+    std::vector<qsizetype> productOf;
+    FewTexts texts;
+
+    // The product of design `id`, null for a design without a row 0.
+    const QString *of(QByteArrayView id) const
+    {
+        const qsizetype n = ids.find(id);
+        return n >= 0 ? &texts.at(productOf[std::size_t(n)]) : nullptr;
+    }
+};
+
+// The sum of the set plans' totals of each of the owner's designs that has
+// set plans, by save name.
+struct SetPlanTotals
+{
+    Utf8KeyIndex ids;
+    std::vector<qint64> sumOf;
+
+    std::optional<qint64> of(QByteArrayView id) const
+    {
+        const qsizetype n = ids.find(id);
+        return n >= 0 ? std::optional<qint64>(sumOf[std::size_t(n)]) : std::nullopt;
+    }
+};
+
+void readMainProducts(Database &db, const QString &sql, const QVariantList &params, MainProducts &products)
+{
+    QByteArray scratch;
+    db.forEachRow(sql, params, [&](const platform::db::RowView &row) {
+        if (row.isNull(0))
+            return;
+        const std::size_t n = std::size_t(products.ids.insert(keyOf(row, 0, scratch)));
+        const qsizetype text = products.texts.numberOf(row, 1, scratch);
+        if (n == products.productOf.size())
+            products.productOf.push_back(text);
+        else
+            products.productOf[n] = text;
+    });
+}
+
+void readSetPlanTotals(Database &db, const QString &sql, const QVariantList &params, SetPlanTotals &setPlans)
+{
+    QByteArray scratch;
+    db.forEachRow(sql, params, [&](const platform::db::RowView &row) {
+        if (row.isNull(0))
+            return;
+        const std::size_t n = std::size_t(setPlans.ids.insert(keyOf(row, 0, scratch)));
+        if (n == setPlans.sumOf.size())
+            setPlans.sumOf.push_back(0);
+        setPlans.sumOf[n] += totalOf(row, 1);
+    });
+}
+
+// Hands `add` each design of `sql` (the columns of SelectDesigns) with its
+// line in the order of the rows, the main product and the set plans' totals
+// taken from those read before; a design without a row 0 is looked up on its
+// own, and listed only when it has no row at all.
+template <class Add>
+void readDesigns(Database &db, const QString &sql, const QVariantList &params, const QString &ownerId,
+                 const MainProducts &products, const SetPlanTotals &setPlans, const Add &add)
+{
+    // The columns read in place where they are ASCII, as nearly all are: the
+    // texts only the line shows go through buffers the rows share.
+    TextBuffer updateDate, birthday, yearsOld, calDate;
+    FewTexts paymentMethods;
+    QByteArray scratch;
+    db.forEachRow(sql, params, [&](const platform::db::RowView &row) {
+        if (row.isNull(0))
+            throw std::runtime_error("a stored text is null");
+        // Asked before the date is read as a text.
+        const bool nullDate = row.isNull(1);
+        const bool ordered = nullDate || row.isText(1);
+        // Both looked up while the key's bytes are the row's.
+        const QByteArrayView id = keyOf(row, 0, scratch);
+        const QString *product = products.of(id);
+        const std::optional<qint64> setPlanTotal = setPlans.of(id);
+        design_text::ListLine line;
+        line.id = row.text(0);
+        if (product)
+            line.mainProduct = *product;
+        else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
+            return;
+        line.updateDate = updateDate.of(row, 1);
+        line.hihoName = row.text(2);
+        line.sex = row.field(3).toInt();
+        line.birthday = birthday.of(row, 4);
+        line.yearsOld = yearsOld.of(row, 5);
+        line.calDate = calDate.of(row, 6);
+        line.haraikomihouhou = paymentMethods.of(row, 7, scratch);
+        line.total = totalOf(row, 8);
+        if (setPlanTotal) {
+            line.hasSetPlans = true;
+            line.total += *setPlanTotal;
+        }
+        add(line, DesignOrder{row.field(9).toLongLong(), row.utf8(1), nullDate, ordered});
+    });
+}
+
+// The listing of a store of this version (SelectMainProducts,
+// SelectSetPlanTotals, SelectDesigns), in one read transaction so that the
+// three reads see the same files. `add` takes each line in the listing's
+// order with its row of SelectDesigns. With `onlyId`: the line of that
+// design alone, if it is listed.
+template <class Add>
+void listByReads(Database &db, const QString &ownerId, const Add &add, const QString *onlyId = nullptr)
+{
+    const QVariantList params = onlyId ? QVariantList{ownerId, *onlyId} : QVariantList{ownerId};
+    const ReadTransaction read(db);
+    MainProducts products;
+    SetPlanTotals setPlans;
+    readMainProducts(db, onlyId ? SelectMainProductOf : SelectMainProducts, params, products);
+    readSetPlanTotals(db, onlyId ? SelectSetPlanTotalsOf : SelectSetPlanTotals, params, setPlans);
+    readDesigns(db, onlyId ? SelectDesignOf : SelectDesigns, params, ownerId, products, setPlans, add);
+}
+
+// The order of the line of `design` appended to the listing's; a date that
+// is neither a text nor NULL (a number, which sorts before every text) leaves
+// it unpaired, and the listing then without order (see readListing).
+void addOrder(KeptListing &listing, const DesignOrder &design)
+{
+    if (!design.ordered)
+        return;
+    listing.order.push_back(
+        LineOrder{design.row, qsizetype(listing.dates.size()), design.date.size(), design.nullDate});
+    listing.dates.append(design.date.data(), std::size_t(design.date.size()));
+}
+
+std::atomic<int> listingsRead{0};
+std::atomic<int> listingsReadInTwo{0};
+
+// Whether `a` (a line of `first`) comes before `b` (of `second`) in the
+// listing: the later date first (any text before NULL, texts compared byte
+// by byte as the engine compares them), then the later row.
+bool comesBefore(const KeptListing &first, const LineOrder &a, const KeptListing &second, const LineOrder &b)
+{
+    if (a.nullDate != b.nullDate)
+        return !a.nullDate;
+    if (!a.nullDate) {
+        const QByteArrayView aDate(first.dates.data() + a.dateAt, a.dateBytes);
+        const QByteArrayView bDate(second.dates.data() + b.dateAt, b.dateBytes);
+        if (const int order = aDate.compare(bDate); order != 0)
+            return order > 0;
+    }
+    return a.row > b.row;
+}
+
+// Appends a line read from the files, with its save name, name and order.
+void appendLine(KeptListing &listing, const design_text::ListLine &line, const DesignOrder &order)
+{
+    listing.lines << design_text::listLine(line);
+    listing.ids << line.id;
+    listing.names << line.hihoName;
+    addOrder(listing, order);
+}
+
+// The lines of `earlier` and `later`, each in the listing's order, merged
+// into `listing` in that order. False, with nothing merged, when a line of
+// either has no place in the order (a date that is neither a text nor NULL,
+// which only the engine's own order places).
+bool merge(const KeptListing &earlier, const KeptListing &later, KeptListing &listing)
+{
+    const auto ordered = [](const KeptListing &part) { return part.order.size() == std::size_t(part.lines.size()); };
+    if (!ordered(earlier) || !ordered(later))
+        return false;
+    const qsizetype count = earlier.lines.size() + later.lines.size();
+    listing.lines.reserve(count);
+    listing.ids.reserve(count);
+    listing.names.reserve(count);
+    listing.order.reserve(std::size_t(count));
+    listing.dates.reserve(earlier.dates.size() + later.dates.size());
+    const auto take = [&listing](const KeptListing &part, qsizetype at) {
+        listing.lines << part.lines[at];
+        listing.ids << part.ids[at];
+        listing.names << part.names[at];
+        const LineOrder &order = part.order[std::size_t(at)];
+        listing.order.push_back(LineOrder{order.row, qsizetype(listing.dates.size()), order.dateBytes, order.nullDate});
+        listing.dates.append(part.dates, std::size_t(order.dateAt), std::size_t(order.dateBytes));
+    };
+    qsizetype i = 0, j = 0;
+    while (i < earlier.lines.size() || j < later.lines.size()) {
+        if (j < later.lines.size()
+            && (i == earlier.lines.size()
+                || comesBefore(later, later.order[std::size_t(j)], earlier, earlier.order[std::size_t(i)])))
+            take(later, j++);
+        else
+            take(earlier, i++);
+    }
+    return true;
+}
+
+// Below this span of rows the designs are read on one connection: a second
+// connection's opening and thread cost more than half of such a read.
+constexpr qint64 RowsReadInTwo = 2000;
+
+// Reads the listing of a store of this version in two halves at once, the
+// designs' rows up to the middle one on `db` (in the read transaction of
+// the caller, or one of its own) and those after it on a second connection
+// to the same file on a thread of its own, each half in the listing's
+// order, then merges them into `listing`. The set plans' totals are read on
+// `db`, the main products on the second connection, meanwhile. False, with
+// nothing in `listing`, when the designs are too few to halve or the halves
+// cannot be merged: the caller then reads them on `db` alone. Whatever the
+// second connection cannot read (it cannot be opened, a writer is waiting
+// for the read's end) is read on `db` after its own half.
+bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId, KeptListing &listing)
+{
+    // The designs file's read lock is taken here first and held to the end:
+    // the second connection, reading while it is held, sees the very file
+    // this one sees (no program can commit to it meanwhile).
+    const ReadTransaction read(db);
+    const Recordset range = db.openRecordset(SelectRowRange);
+    if (range.field(0).isNull() || range.field(1).toLongLong() - range.field(0).toLongLong() < RowsReadInTwo)
+        return false;
+    const qint64 middle = range.field(0).toLongLong() + (range.field(1).toLongLong() - range.field(0).toLongLong()) / 2;
+    const QVariantList params{ownerId};
+    MainProducts products;
+    SetPlanTotals setPlans;
+    KeptListing later;
+    bool laterRead = false;
+    std::promise<bool> productsRead;
+    std::future<bool> productsDone = productsRead.get_future();
+    std::promise<void> setPlansRead;
+    std::future<void> setPlansDone = setPlansRead.get_future();
+    std::atomic<bool> stop{false};
+    const auto readLater = [&] {
+        bool productsTold = false;
+        try {
+            // It waits for no lock: a writer waiting for the end of this read
+            // would otherwise wait for it in turn.
+            Database other = Database::open(source.path, source.password, 0);
+            other.stopWhen(&stop);
+            const ReadTransaction otherRead(other);
+            readMainProducts(other, SelectMainProducts, params, products);
+            productsTold = true;
+            productsRead.set_value(true);
+            setPlansDone.wait();
+            if (stop)
+                return;
+            readDesigns(other, SelectDesignsAfter, {ownerId, middle}, ownerId, products, setPlans,
+                        [&later](const design_text::ListLine &line, const DesignOrder &order) {
+                            appendLine(later, line, order);
+                        });
+            laterRead = true;
+        } catch (...) {
+            // Read on the first connection instead.
+            if (!productsTold)
+                productsRead.set_value(false);
+        }
+    };
+    std::thread reader;
+    try {
+        reader = std::thread(readLater);
+    } catch (const std::system_error &) {
+        return false;
+    }
+    // On every way out the second read is stopped and waited for.
+    struct Joined
+    {
+        std::thread &reader;
+        std::atomic<bool> &stop;
+        std::promise<void> &setPlansRead;
+        bool told = false;
+        void tell()
+        {
+            setPlansRead.set_value();
+            told = true;
+        }
+        ~Joined()
+        {
+            if (!reader.joinable())
+                return;
+            stop = true;
+            if (!told)
+                setPlansRead.set_value();
+            reader.join();
+        }
+    } joined{reader, stop, setPlansRead};
+    readSetPlanTotals(db, SelectSetPlanTotals, params, setPlans);
+    joined.tell();
+    if (!productsDone.get()) {
+        products = MainProducts{};
+        readMainProducts(db, SelectMainProducts, params, products);
+    }
+    KeptListing earlier;
+    readDesigns(
+        db, SelectDesignsUpTo, {ownerId, middle}, ownerId, products, setPlans,
+        [&earlier](const design_text::ListLine &line, const DesignOrder &order) { appendLine(earlier, line, order); });
+    reader.join();
+    if (!laterRead) {
+        later = KeptListing{};
+        readDesigns(
+            db, SelectDesignsAfter, {ownerId, middle}, ownerId, products, setPlans,
+            [&later](const design_text::ListLine &line, const DesignOrder &order) { appendLine(later, line, order); });
+    }
+    if (!merge(earlier, later, listing))
+        return false;
+    ++listingsReadInTwo;
+    return true;
+}
+
+// Whether the store has the index of the rows 0 with their product. Asked at
+// every listing: the schema is in memory, and the file may have been
+// replaced by one of an earlier installation meanwhile.
+bool hasMainProductIndex(Database &db)
+{
+    return db.openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
+}
+
 // The write marks of the listing's tables, nothing when they cannot be read.
 std::optional<QByteArray> markOf(Database &db)
 {
@@ -386,14 +614,11 @@ std::optional<QByteArray> markOf(Database &db)
 // `listing` (its lines, save names and names; none for no design), marked
 // with what the files held before the read. On a failure `listing` holds
 // the lines read before it.
-void readFiles(Database &db, const QString &ownerId, KeptListing &listing)
+void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const std::optional<ListingSource> &source)
 {
     ++listingsRead;
     const auto add = [&](const design_text::ListLine &line, const DesignOrder &order) {
-        listing.lines << design_text::listLine(line);
-        listing.ids << line.id;
-        listing.names << line.hihoName;
-        addOrder(listing, order);
+        appendLine(listing, line, order);
     };
     // The columns from the save name to the design's own total, from
     // column `at` on.
@@ -411,6 +636,8 @@ void readFiles(Database &db, const QString &ownerId, KeptListing &listing)
         return line;
     };
     if (listing.byMainProduct) {
+        if (source && readInTwo(db, *source, ownerId, listing))
+            return;
         listByReads(db, ownerId, add);
         if (listing.order.size() != std::size_t(listing.lines.size()))
             listing.order.clear();
@@ -440,9 +667,11 @@ enum class Seal { Here, Later };
 // are the ones it was kept under, otherwise from the files (and then kept
 // at `place`, on this thread or after it). The files are first made to keep
 // their marks where they do not yet (a write, once for each file). On a
-// failure `listing` holds the lines read before it.
+// failure `listing` holds the lines read before it (none of a read in two
+// halves). `source` opens a second connection to the designs' file, for a
+// read in two halves at once.
 void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, KeptListing &listing,
-                 const std::optional<ListingPlace> &place, Seal seal)
+                 const std::optional<ListingPlace> &place, Seal seal, const std::optional<ListingSource> &source)
 {
     listing.db = db;
     listing.ownerId = ownerId;
@@ -467,7 +696,7 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
         listing.byMainProduct = hasMainProductIndex(*db);
         if (marked && mark && unsealListing(*place, *mark, listing))
             return;
-        readFiles(*db, ownerId, listing);
+        readFiles(*db, ownerId, listing, source);
     }
     if (!mark)
         return;
@@ -499,20 +728,10 @@ bool isCurrent(const KeptListing &listing, const std::shared_ptr<Database> &db, 
            && listing.byMainProduct == hasMainProductIndex(*db);
 }
 
-// Whether `a` comes before `b` in the listing: the later date first (any
-// text before NULL, texts compared byte by byte as the engine compares
-// them), then the later row.
+// Whether `a` comes before `b`, two lines of `kept`, in the listing.
 bool comesBefore(const KeptListing &kept, const LineOrder &a, const LineOrder &b)
 {
-    if (a.nullDate != b.nullDate)
-        return !a.nullDate;
-    if (!a.nullDate) {
-        const QByteArrayView first(kept.dates.data() + a.dateAt, a.dateBytes);
-        const QByteArrayView second(kept.dates.data() + b.dateAt, b.dateBytes);
-        if (const int order = first.compare(second); order != 0)
-            return order > 0;
-    }
-    return a.row > b.row;
+    return comesBefore(kept, a, kept, b);
 }
 
 } // namespace
@@ -608,7 +827,7 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         KeptListing &kept = keptListing();
         if (!isCurrent(kept, db, ownerId)) {
             kept = KeptListing{};
-            readListing(db, ownerId, read, listingPlaceOf(ownerId), Seal::Later);
+            readListing(db, ownerId, read, listingPlaceOf(ownerId), Seal::Later, listingSource());
             kept = std::move(read);
         }
         handOut(kept, lines, strIdList, strHihoNameList);
@@ -625,6 +844,8 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
 }
 
 int DesignStore::listingReads() { return listingsRead; }
+
+int DesignStore::listingReadsInTwo() { return listingsReadInTwo; }
 
 void DesignStore::listAhead(const QString &ownerId)
 {
@@ -663,7 +884,7 @@ void DesignStore::listAhead(const QString &ownerId)
                     return;
                 }
                 KeptListing read;
-                readListing(db, ownerId, read, place, Seal::Here);
+                readListing(db, ownerId, read, place, Seal::Here, ListingSource{plan.path, plan.password});
                 listing->set_value(std::move(read));
             } catch (...) {
                 listing->set_exception(std::current_exception());

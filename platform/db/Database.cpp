@@ -260,6 +260,11 @@ Database Database::open(const QString &path, const QString &password)
     return connect(path, password, false, BusyTimeoutMs);
 }
 
+Database Database::open(const QString &path, const QString &password, int busyTimeoutMs)
+{
+    return connect(path, password, false, busyTimeoutMs);
+}
+
 void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(handle(), milliseconds); }
 
 Database Database::create(const QString &path, const QString &password)

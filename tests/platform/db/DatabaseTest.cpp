@@ -381,6 +381,42 @@ TEST_F(DatabaseTest, keptStatementsFollowTheSchemaAndHoldNothing)
     EXPECT_TRUE(db.openRecordset(all).eof());
 }
 
+// An open told to wait for no lock fails at once while another connection
+// holds the file locked, where an open with the usual wait waits for the
+// lock's end; each statement on it waits no longer than its open did.
+TEST_F(DatabaseTest, anOpenWaitsForALockNoLongerThanItIsTold)
+{
+    const QString path = makeKeyed(QStringLiteral("locked.mdb"), QStringLiteral("pw"));
+    Database writer = Database::open(path, QStringLiteral("pw"));
+    writer.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    const auto busyOpening = [&] {
+        try {
+            Database::open(path, QStringLiteral("pw"), 0);
+        } catch (const DbError &e) {
+            return e.code() == DbError::Code::Busy;
+        }
+        return false;
+    };
+    EXPECT_TRUE(busyOpening());
+    std::thread release([&writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        writer.execute(QStringLiteral("COMMIT"));
+    });
+    Database waiting = Database::open(path, QStringLiteral("pw"));
+    release.join();
+    EXPECT_EQ(waiting.openRecordset(QStringLiteral("SELECT v FROM t")).field(0).toString(), QStringLiteral("one"));
+
+    Database reader = Database::open(path, QStringLiteral("pw"), 0);
+    writer.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    try {
+        reader.openRecordset(QStringLiteral("SELECT v FROM t"));
+        ADD_FAILURE() << "read through an exclusive lock";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), DbError::Code::Busy);
+    }
+    writer.execute(QStringLiteral("COMMIT"));
+}
+
 TEST_F(DatabaseTest, transactionRollsBackUnlessCommitted)
 {
     Database db = Database::create(file(QStringLiteral("tx.mdb")), QStringLiteral("pw"));

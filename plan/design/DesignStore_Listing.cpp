@@ -89,15 +89,23 @@ const QString SelectDesignColumns =
     QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
                    "HOKENTOT, rowid FROM T_HokenInfoBase WHERE UPDATEID = ?");
 const QString SelectDesigns = SelectDesignColumns + QStringLiteral(" ORDER BY UPDATEDATE DESC");
-// The same for the rows up to a row and for those after it, walking the same
-// index (the row is in each of its entries, so a design of the other half is
-// passed over without reading its row).
-const QString SelectDesignsUpTo = SelectDesignColumns + QStringLiteral(" AND +rowid <= ? ORDER BY UPDATEDATE DESC");
-const QString SelectDesignsAfter = SelectDesignColumns + QStringLiteral(" AND +rowid > ? ORDER BY UPDATEDATE DESC");
+// The same in two parts of the index, the designs of a date and later
+// ones, and the earlier ones, then those without a date (each part in the
+// index's order, the later row first among designs of one date).
+const QString SelectDesignsFrom =
+    SelectDesignColumns + QStringLiteral(" AND UPDATEDATE >= ? ORDER BY UPDATEDATE DESC, rowid DESC");
+const QString SelectDesignsBefore =
+    SelectDesignColumns + QStringLiteral(" AND UPDATEDATE < ? ORDER BY UPDATEDATE DESC, rowid DESC");
+const QString SelectUndatedDesigns =
+    SelectDesignColumns + QStringLiteral(" AND UPDATEDATE IS NULL ORDER BY rowid DESC");
 // The first and the last row of the designs' table (each one step down its
-// b-tree).
+// b-tree), and the date of the first row from a row on: the designs are
+// mostly stored in the order of their dates, so the date of the middle row
+// parts them in two of about the same size.
 const QString SelectRowRange =
     QStringLiteral("SELECT (SELECT min(rowid) FROM T_HokenInfoBase), (SELECT max(rowid) FROM T_HokenInfoBase)");
+const QString SelectDateFromRow =
+    QStringLiteral("SELECT UPDATEDATE FROM T_HokenInfoBase WHERE rowid >= ? ORDER BY rowid LIMIT 1");
 // The same reads for one design, whose line the program's own write changed.
 const QString SelectMainProductOf = SelectMainProducts + QStringLiteral(" AND ID = ?");
 const QString SelectSetPlanTotalsOf = SelectSetPlanTotals + QStringLiteral(" AND ID = ?");
@@ -422,22 +430,6 @@ void addOrder(KeptListing &listing, const DesignOrder &design)
 std::atomic<int> listingsRead{0};
 std::atomic<int> listingsReadInTwo{0};
 
-// Whether `a` (a line of `first`) comes before `b` (of `second`) in the
-// listing: the later date first (any text before NULL, texts compared byte
-// by byte as the engine compares them), then the later row.
-bool comesBefore(const KeptListing &first, const LineOrder &a, const KeptListing &second, const LineOrder &b)
-{
-    if (a.nullDate != b.nullDate)
-        return !a.nullDate;
-    if (!a.nullDate) {
-        const QByteArrayView aDate(first.dates.data() + a.dateAt, a.dateBytes);
-        const QByteArrayView bDate(second.dates.data() + b.dateAt, b.dateBytes);
-        if (const int order = aDate.compare(bDate); order != 0)
-            return order > 0;
-    }
-    return a.row > b.row;
-}
-
 // Appends a line read from the files, with its save name, name and order.
 void appendLine(KeptListing &listing, const design_text::ListLine &line, const DesignOrder &order)
 {
@@ -447,55 +439,32 @@ void appendLine(KeptListing &listing, const design_text::ListLine &line, const D
     addOrder(listing, order);
 }
 
-// The lines of `earlier` and `later`, each in the listing's order, merged
-// into `listing` in that order. False, with nothing merged, when a line of
-// either has no place in the order (a date that is neither a text nor NULL,
-// which only the engine's own order places).
-bool merge(const KeptListing &earlier, const KeptListing &later, KeptListing &listing)
+// The lines of `part` appended to the listing's, with their order.
+void appendPart(KeptListing &listing, const KeptListing &part)
 {
-    const auto ordered = [](const KeptListing &part) { return part.order.size() == std::size_t(part.lines.size()); };
-    if (!ordered(earlier) || !ordered(later))
-        return false;
-    const qsizetype count = earlier.lines.size() + later.lines.size();
-    listing.lines.reserve(count);
-    listing.ids.reserve(count);
-    listing.names.reserve(count);
-    listing.order.reserve(std::size_t(count));
-    listing.dates.reserve(earlier.dates.size() + later.dates.size());
-    const auto take = [&listing](const KeptListing &part, qsizetype at) {
-        listing.lines << part.lines[at];
-        listing.ids << part.ids[at];
-        listing.names << part.names[at];
-        const LineOrder &order = part.order[std::size_t(at)];
-        listing.order.push_back(LineOrder{order.row, qsizetype(listing.dates.size()), order.dateBytes, order.nullDate});
-        listing.dates.append(part.dates, std::size_t(order.dateAt), std::size_t(order.dateBytes));
-    };
-    qsizetype i = 0, j = 0;
-    while (i < earlier.lines.size() || j < later.lines.size()) {
-        if (j < later.lines.size()
-            && (i == earlier.lines.size()
-                || comesBefore(later, later.order[std::size_t(j)], earlier, earlier.order[std::size_t(i)])))
-            take(later, j++);
-        else
-            take(earlier, i++);
-    }
-    return true;
+    listing.lines += part.lines;
+    listing.ids += part.ids;
+    listing.names += part.names;
+    const qsizetype datesAt = qsizetype(listing.dates.size());
+    for (const LineOrder &order : part.order)
+        listing.order.push_back(LineOrder{order.row, datesAt + order.dateAt, order.dateBytes, order.nullDate});
+    listing.dates += part.dates;
 }
 
 // Below this span of rows the designs are read on one connection: a second
 // connection's opening and thread cost more than half of such a read.
 constexpr qint64 RowsReadInTwo = 2000;
 
-// Reads the listing of a store of this version in two halves at once, the
-// designs' rows up to the middle one on `db` (in the read transaction of
-// the caller, or one of its own) and those after it on a second connection
-// to the same file on a thread of its own, each half in the listing's
-// order, then merges them into `listing`. The set plans' totals are read on
-// `db`, the main products on the second connection, meanwhile. False, with
-// nothing in `listing`, when the designs are too few to halve or the halves
-// cannot be merged: the caller then reads them on `db` alone. Whatever the
-// second connection cannot read (it cannot be opened, a writer is waiting
-// for the read's end) is read on `db` after its own half.
+// Reads the listing of a store of this version in two parts at once: the
+// designs of the middle row's date and later ones on `db` (in the read
+// transaction of the caller, or one of its own), the earlier and the undated
+// ones on a second connection to the same file on a thread of its own, each
+// part in the listing's order, one after the other into `listing`. The set
+// plans' totals are read on `db`, the main products on the second connection,
+// meanwhile. False, with nothing in `listing`, when the designs are too few
+// to part or the middle row has no date: the caller then reads them on `db`
+// alone. Whatever the second connection cannot read (it cannot be opened, or
+// a writer waits for the end of this read) is read on `db` after its part.
 bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId, KeptListing &listing)
 {
     // The designs file's read lock is taken here first and held to the end:
@@ -503,20 +472,31 @@ bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId
     // this one sees (no program can commit to it meanwhile).
     const ReadTransaction read(db);
     const Recordset range = db.openRecordset(SelectRowRange);
-    if (range.field(0).isNull() || range.field(1).toLongLong() - range.field(0).toLongLong() < RowsReadInTwo)
+    const qint64 first = range.field(0).toLongLong(), last = range.field(1).toLongLong();
+    if (range.field(0).isNull() || last - first < RowsReadInTwo)
         return false;
-    const qint64 middle = range.field(0).toLongLong() + (range.field(1).toLongLong() - range.field(0).toLongLong()) / 2;
+    const QVariant parting = db.openRecordset(SelectDateFromRow, {first + (last - first) / 2}).field(0);
+    if (parting.typeId() != QMetaType::QString)
+        return false;
     const QVariantList params{ownerId};
     MainProducts products;
     SetPlanTotals setPlans;
-    KeptListing later;
-    bool laterRead = false;
+    KeptListing earlier;
+    bool earlierRead = false;
     std::promise<bool> productsRead;
     std::future<bool> productsDone = productsRead.get_future();
     std::promise<void> setPlansRead;
     std::future<void> setPlansDone = setPlansRead.get_future();
     std::atomic<bool> stop{false};
-    const auto readLater = [&] {
+    // The designs before the parting date, then the undated ones.
+    const auto readEarlier = [&](Database &on) {
+        const auto add = [&earlier](const design_text::ListLine &line, const DesignOrder &order) {
+            appendLine(earlier, line, order);
+        };
+        readDesigns(on, SelectDesignsBefore, {ownerId, parting}, ownerId, products, setPlans, add);
+        readDesigns(on, SelectUndatedDesigns, params, ownerId, products, setPlans, add);
+    };
+    const auto readOther = [&] {
         bool productsTold = false;
         try {
             // It waits for no lock: a writer waiting for the end of this read
@@ -530,11 +510,8 @@ bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId
             setPlansDone.wait();
             if (stop)
                 return;
-            readDesigns(other, SelectDesignsAfter, {ownerId, middle}, ownerId, products, setPlans,
-                        [&later](const design_text::ListLine &line, const DesignOrder &order) {
-                            appendLine(later, line, order);
-                        });
-            laterRead = true;
+            readEarlier(other);
+            earlierRead = true;
         } catch (...) {
             // Read on the first connection instead.
             if (!productsTold)
@@ -543,7 +520,7 @@ bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId
     };
     std::thread reader;
     try {
-        reader = std::thread(readLater);
+        reader = std::thread(readOther);
     } catch (const std::system_error &) {
         return false;
     }
@@ -575,19 +552,15 @@ bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId
         products = MainProducts{};
         readMainProducts(db, SelectMainProducts, params, products);
     }
-    KeptListing earlier;
     readDesigns(
-        db, SelectDesignsUpTo, {ownerId, middle}, ownerId, products, setPlans,
-        [&earlier](const design_text::ListLine &line, const DesignOrder &order) { appendLine(earlier, line, order); });
+        db, SelectDesignsFrom, {ownerId, parting}, ownerId, products, setPlans,
+        [&listing](const design_text::ListLine &line, const DesignOrder &order) { appendLine(listing, line, order); });
     reader.join();
-    if (!laterRead) {
-        later = KeptListing{};
-        readDesigns(
-            db, SelectDesignsAfter, {ownerId, middle}, ownerId, products, setPlans,
-            [&later](const design_text::ListLine &line, const DesignOrder &order) { appendLine(later, line, order); });
+    if (!earlierRead) {
+        earlier = KeptListing{};
+        readEarlier(db);
     }
-    if (!merge(earlier, later, listing))
-        return false;
+    appendPart(listing, earlier);
     ++listingsReadInTwo;
     return true;
 }
@@ -636,9 +609,8 @@ void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const
         return line;
     };
     if (listing.byMainProduct) {
-        if (source && readInTwo(db, *source, ownerId, listing))
-            return;
-        listByReads(db, ownerId, add);
+        if (!source || !readInTwo(db, *source, ownerId, listing))
+            listByReads(db, ownerId, add);
         if (listing.order.size() != std::size_t(listing.lines.size()))
             listing.order.clear();
         return;
@@ -728,10 +700,20 @@ bool isCurrent(const KeptListing &listing, const std::shared_ptr<Database> &db, 
            && listing.byMainProduct == hasMainProductIndex(*db);
 }
 
-// Whether `a` comes before `b`, two lines of `kept`, in the listing.
+// Whether `a` comes before `b` in the listing: the later date first (any
+// text before NULL, texts compared byte by byte as the engine compares
+// them), then the later row.
 bool comesBefore(const KeptListing &kept, const LineOrder &a, const LineOrder &b)
 {
-    return comesBefore(kept, a, kept, b);
+    if (a.nullDate != b.nullDate)
+        return !a.nullDate;
+    if (!a.nullDate) {
+        const QByteArrayView first(kept.dates.data() + a.dateAt, a.dateBytes);
+        const QByteArrayView second(kept.dates.data() + b.dateAt, b.dateBytes);
+        if (const int order = first.compare(second); order != 0)
+            return order > 0;
+    }
+    return a.row > b.row;
 }
 
 } // namespace

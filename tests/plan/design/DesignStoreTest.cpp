@@ -457,14 +457,15 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
     EXPECT_EQ(boxes.count(), 0u);
 }
 
-// A store of some thousands of designs is listed in two halves of its rows at
-// once, merged in the listing's order: the same lines in the same order as
-// the one statement that lists a store of an earlier installation, with
-// designs written by another program across both halves, deleted ones,
-// designs of one second in both halves, empty and missing dates, designs
-// without rows or without a row 0, set plans in the other file; and a date
-// that is no text, which only a read on one connection places, read so.
-TEST_F(Store, aListingReadInTwoHalvesListsWhatOneStatementLists)
+// A store of some thousands of designs is listed in two parts at once, the
+// designs of the middle row's date and later ones and the others: the same
+// lines in the same order as the one statement that lists a store of an
+// earlier installation, with designs written by another program, deleted
+// ones, designs of the parting date and of one second on both sides of the
+// middle row, empty and missing dates, designs without rows or without a row
+// 0, set plans in the other file, and a date stored as bytes; a store whose
+// middle row has no date is read on one connection, with the same lines.
+TEST_F(Store, aListingReadInTwoPartsListsWhatOneStatementLists)
 {
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットあり"), Owner, record, setPlans, calculated));
     clock.setNow(clock.now().addSecs(1));
@@ -510,24 +511,42 @@ TEST_F(Store, aListingReadInTwoHalvesListsWhatOneStatementLists)
     plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
                                 "VALUES ('日付がバイト列', 'b', 1, ?, ?)"),
                  {Owner, QByteArray("2026", 4)});
-    QStringList oneRead, oneReadIds, oneReadNames;
-    ASSERT_TRUE(store.F_LoadDesignList(Owner, oneRead, oneReadIds, oneReadNames));
-    EXPECT_EQ(DesignStore::listingReadsInTwo(), inTwo + 1);
+    QStringList withBytes, withBytesIds, withBytesNames;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, withBytes, withBytesIds, withBytesNames));
+    EXPECT_EQ(DesignStore::listingReadsInTwo(), inTwo + 2);
 
     // The store of an earlier installation: one statement lists it.
-    plan.execute(QStringLiteral("DROP INDEX T_HokenInfoDetail_MainProduct"));
+    const auto oneStatement = [&](QStringList &lines, QStringList &ids, QStringList &names) {
+        lines.clear();
+        plan.execute(QStringLiteral("DROP INDEX T_HokenInfoDetail_MainProduct"));
+        ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+        plan.execute(QStringLiteral("CREATE INDEX T_HokenInfoDetail_MainProduct ON T_HokenInfoDetail "
+                                    "(ID, UPDATEID, IDXNO, HOKENKIND) WHERE IDXNO = 0"));
+    };
     QStringList statement, statementIds, statementNames;
-    ASSERT_TRUE(store.F_LoadDesignList(Owner, statement, statementIds, statementNames));
+    oneStatement(statement, statementIds, statementNames);
     ASSERT_EQ(statementIds.value(0), QStringLiteral("日付がバイト列"));
-    EXPECT_EQ(oneRead, statement);
-    EXPECT_EQ(oneReadIds, statementIds);
-    EXPECT_EQ(oneReadNames, statementNames);
+    EXPECT_EQ(withBytes, statement);
+    EXPECT_EQ(withBytesIds, statementIds);
+    EXPECT_EQ(withBytesNames, statementNames);
     statement.removeFirst();
     statementIds.removeFirst();
     statementNames.removeFirst();
     EXPECT_EQ(halves, statement);
     EXPECT_EQ(halvesIds, statementIds);
     EXPECT_EQ(halvesNames, statementNames);
+
+    // The middle row undated: read on one connection.
+    plan.executeScript(QStringLiteral("UPDATE T_HokenInfoBase SET UPDATEDATE = NULL WHERE rowid BETWEEN "
+                                      "(SELECT (min(rowid) + max(rowid)) / 2 - 5 FROM T_HokenInfoBase) AND "
+                                      "(SELECT (min(rowid) + max(rowid)) / 2 + 5 FROM T_HokenInfoBase);"));
+    QStringList oneRead, oneReadIds, oneReadNames;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, oneRead, oneReadIds, oneReadNames));
+    EXPECT_EQ(DesignStore::listingReadsInTwo(), inTwo + 2);
+    oneStatement(statement, statementIds, statementNames);
+    EXPECT_EQ(oneRead, statement);
+    EXPECT_EQ(oneReadIds, statementIds);
+    EXPECT_EQ(oneReadNames, statementNames);
     EXPECT_FALSE(halvesIds.contains(QStringLiteral("消す#600")));
     EXPECT_FALSE(halvesIds.contains(QStringLiteral("セットあり#50")));
     EXPECT_TRUE(halvesIds.contains(QStringLiteral("セットあり#45")));

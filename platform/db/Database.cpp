@@ -5,6 +5,7 @@
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/KeyDerivation.h"
+#include "platform/db/PageCipher.h"
 #include "platform/db/EngineCalls.h"
 #include "platform/fs/SafeFile.h"
 
@@ -282,6 +283,7 @@ void configureEngine()
 {
     static const bool configured = [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        keepPageContexts();
         return true;
     }();
     (void)configured;

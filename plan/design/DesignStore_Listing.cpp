@@ -132,6 +132,10 @@ struct ListingSource
     QString password;
 };
 
+// Where a listing read from the files finds its second connection, asked
+// only when the files are read.
+using SourceOf = std::function<std::optional<ListingSource>()>;
+
 // The designs' file of this installation, nothing when it cannot be had
 // (the listing is then read on the store's connection alone).
 std::optional<ListingSource> listingSource()
@@ -587,7 +591,7 @@ std::optional<QByteArray> markOf(Database &db)
 // `listing` (its lines, save names and names; none for no design), marked
 // with what the files held before the read. On a failure `listing` holds
 // the lines read before it.
-void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const std::optional<ListingSource> &source)
+void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const SourceOf &sourceOf)
 {
     ++listingsRead;
     const auto add = [&](const design_text::ListLine &line, const DesignOrder &order) {
@@ -609,6 +613,7 @@ void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const
         return line;
     };
     if (listing.byMainProduct) {
+        const std::optional<ListingSource> source = sourceOf ? sourceOf() : std::nullopt;
         if (!source || !readInTwo(db, *source, ownerId, listing))
             listByReads(db, ownerId, add);
         if (listing.order.size() != std::size_t(listing.lines.size()))
@@ -639,11 +644,11 @@ enum class Seal { Here, Later };
 // are the ones it was kept under, otherwise from the files (and then kept
 // at `place`, on this thread or after it). The files are first made to keep
 // their marks where they do not yet (a write, once for each file). On a
-// failure `listing` holds the lines read before it (none of a read in two
-// halves). `source` opens a second connection to the designs' file, for a
-// read in two halves at once.
+// failure `listing` holds the lines read before it. `sourceOf` tells where
+// a second connection to the designs' file is opened from, for a read in
+// two parts at once.
 void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, KeptListing &listing,
-                 const std::optional<ListingPlace> &place, Seal seal, const std::optional<ListingSource> &source)
+                 const std::optional<ListingPlace> &place, Seal seal, const SourceOf &sourceOf)
 {
     listing.db = db;
     listing.ownerId = ownerId;
@@ -668,7 +673,7 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
         listing.byMainProduct = hasMainProductIndex(*db);
         if (marked && mark && unsealListing(*place, *mark, listing))
             return;
-        readFiles(*db, ownerId, listing, source);
+        readFiles(*db, ownerId, listing, sourceOf);
     }
     if (!mark)
         return;
@@ -809,7 +814,7 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         KeptListing &kept = keptListing();
         if (!isCurrent(kept, db, ownerId)) {
             kept = KeptListing{};
-            readListing(db, ownerId, read, listingPlaceOf(ownerId), Seal::Later, listingSource());
+            readListing(db, ownerId, read, listingPlaceOf(ownerId), Seal::Later, listingSource);
             kept = std::move(read);
         }
         handOut(kept, lines, strIdList, strHihoNameList);
@@ -866,7 +871,9 @@ void DesignStore::listAhead(const QString &ownerId)
                     return;
                 }
                 KeptListing read;
-                readListing(db, ownerId, read, place, Seal::Here, ListingSource{plan.path, plan.password});
+                readListing(db, ownerId, read, place, Seal::Here, [&plan] {
+                    return std::optional<ListingSource>(ListingSource{plan.path, plan.password});
+                });
                 listing->set_value(std::move(read));
             } catch (...) {
                 listing->set_exception(std::current_exception());

@@ -135,8 +135,8 @@ ThreadContexts &contexts()
     return threadContexts;
 }
 
-int keptHmac(void *ctx, unsigned char *key, int keySize, unsigned char *in, int inSize, unsigned char *in2,
-             int in2Size, unsigned char *out)
+int keptHmac(void *ctx, unsigned char *key, int keySize, unsigned char *in, int inSize, unsigned char *in2, int in2Size,
+             unsigned char *out)
 {
     if (keySize != KeyBytes || !in || inSize < 0 || in2Size < 0 || (in2Size > 0 && !in2))
         return engineHmac(ctx, key, keySize, in, inSize, in2, in2Size, out);

@@ -36,8 +36,7 @@ TEST(Utf8KeyIndex, numbersEachKeyOnceAndFindsOnlyThoseInserted)
         ASSERT_EQ(index.insert(QByteArray("設計") + QByteArray::number(i) + "#" + QByteArray::number(i % 7)),
                   before + i);
     for (int i = 0; i < 20000; i += 97)
-        EXPECT_EQ(index.find(QByteArray("設計") + QByteArray::number(i) + "#" + QByteArray::number(i % 7)),
-                  before + i);
+        EXPECT_EQ(index.find(QByteArray("設計") + QByteArray::number(i) + "#" + QByteArray::number(i % 7)), before + i);
     EXPECT_EQ(index.find("設計1#2"), -1);
     for (qsizetype n = 0; n < qsizetype(keys.size()); ++n)
         EXPECT_EQ(index.find(keys[std::size_t(n)]), n);

@@ -30,6 +30,8 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace plenora {
@@ -83,15 +85,31 @@ const QString SelectSetPlanTotals =
     QStringLiteral("SELECT ID, HOKENTOT FROM setplan.T_HokenInfoSetPlanBase WHERE UPDATEID = ?");
 // The designs in the order of their index (T_HokenInfoBase_Listing): the
 // last saved first, and of one second the last stored row first.
-const QString SelectDesigns =
+const QString SelectDesignColumns =
     QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
-                   "HOKENTOT, rowid FROM T_HokenInfoBase WHERE UPDATEID = ? ORDER BY UPDATEDATE DESC");
+                   "HOKENTOT, rowid FROM T_HokenInfoBase WHERE UPDATEID = ?");
+const QString SelectDesigns = SelectDesignColumns + QStringLiteral(" ORDER BY UPDATEDATE DESC");
+// The same in two parts of the index, the designs of a date and later
+// ones, and the earlier ones, then those without a date (each part in the
+// index's order, the later row first among designs of one date).
+const QString SelectDesignsFrom =
+    SelectDesignColumns + QStringLiteral(" AND UPDATEDATE >= ? ORDER BY UPDATEDATE DESC, rowid DESC");
+const QString SelectDesignsBefore =
+    SelectDesignColumns + QStringLiteral(" AND UPDATEDATE < ? ORDER BY UPDATEDATE DESC, rowid DESC");
+const QString SelectUndatedDesigns =
+    SelectDesignColumns + QStringLiteral(" AND UPDATEDATE IS NULL ORDER BY rowid DESC");
+// The first and the last row of the designs' table (each one step down its
+// b-tree), and the date of the first row from a row on: the designs are
+// mostly stored in the order of their dates, so the date of the middle row
+// parts them in two of about the same size.
+const QString SelectRowRange =
+    QStringLiteral("SELECT (SELECT min(rowid) FROM T_HokenInfoBase), (SELECT max(rowid) FROM T_HokenInfoBase)");
+const QString SelectDateFromRow =
+    QStringLiteral("SELECT UPDATEDATE FROM T_HokenInfoBase WHERE rowid >= ? ORDER BY rowid LIMIT 1");
 // The same reads for one design, whose line the program's own write changed.
 const QString SelectMainProductOf = SelectMainProducts + QStringLiteral(" AND ID = ?");
 const QString SelectSetPlanTotalsOf = SelectSetPlanTotals + QStringLiteral(" AND ID = ?");
-const QString SelectDesignOf =
-    QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
-                   "HOKENTOT, rowid FROM T_HokenInfoBase WHERE UPDATEID = ? AND ID = ?");
+const QString SelectDesignOf = SelectDesignColumns + QStringLiteral(" AND ID = ?");
 // A design without a row 0 is listed only when it has no row at all.
 const QString SelectHasRows = QStringLiteral("SELECT count(*) FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ?");
 // Between the set-plan totals of a listing row: a control character that no
@@ -106,6 +124,27 @@ struct DesignOrder
     bool nullDate = false;
     bool ordered = false; // false: a date that is neither a text nor NULL
 };
+
+// The designs' file and its password, for a second connection to it.
+struct ListingSource
+{
+    QString path;
+    QString password;
+};
+
+// Where a listing read from the files finds its second connection, asked
+// only when the files are read.
+using SourceOf = std::function<std::optional<ListingSource>()>;
+
+// The designs' file of this installation, nothing when it cannot be had
+// (the listing is then read on the store's connection alone).
+std::optional<ListingSource> listingSource()
+{
+    const auto plan = CLS_SYSTEM().databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
+    if (!plan)
+        return std::nullopt;
+    return ListingSource{plan->path, plan->password};
+}
 
 // The listing being read ahead for this thread (DesignStore::listAhead), on
 // the store's connection lent to another thread; it becomes the kept listing
@@ -234,118 +273,6 @@ private:
     QStringList m_texts;
 };
 
-// The listing of a store of this version (SelectMainProducts,
-// SelectSetPlanTotals, SelectDesigns), in one read transaction so that the
-// three reads see the same files. `add` takes each line in the listing's
-// order with its row of SelectDesigns; a design without a row 0 is looked up
-// on its own. With `onlyId`: the line of that design alone, if it is listed.
-template <class Add>
-void listByReads(Database &db, const QString &ownerId, const Add &add, const QString *onlyId = nullptr)
-{
-    const QVariantList params = onlyId ? QVariantList{ownerId, *onlyId} : QVariantList{ownerId};
-    const bool ownTransaction = !db.inTransaction();
-    if (ownTransaction)
-        db.execute(QStringLiteral("BEGIN"));
-    struct Read
-    {
-        Database &db;
-        bool open;
-        ~Read()
-        {
-            if (open && db.inTransaction()) {
-                try {
-                    db.execute(QStringLiteral("COMMIT"));
-                } catch (const std::exception &) {
-                    // Nothing was written; the read ends with the connection.
-                }
-            }
-        }
-    } read{db, ownTransaction};
-
-    // Each design of a row 0 or a set plan numbered by its save name's bytes:
-    // its main product (its number in `productTexts`; -1 for none) and the sum of its
-    // set plans' totals (none without a set plan).
-    Utf8KeyIndex ids;
-    std::vector<qsizetype> productOf;
-    std::vector<std::optional<qint64>> setPlanTotalOf;
-    const auto numberOf = [&](QByteArrayView id) {
-        const qsizetype n = ids.insert(id);
-        if (std::size_t(n) == productOf.size()) {
-            productOf.push_back(-1);
-            setPlanTotalOf.emplace_back();
-        }
-        return std::size_t(n);
-    };
-    // The texts of the products, shared by the designs.
-    FewTexts productTexts;
-    QByteArray scratch;
-    db.forEachRow(onlyId ? SelectMainProductOf : SelectMainProducts, params, [&](const platform::db::RowView &row) {
-        if (row.isNull(0))
-            return;
-        const std::size_t n = numberOf(keyOf(row, 0, scratch));
-        productOf[n] = productTexts.numberOf(row, 1, scratch);
-    });
-    db.forEachRow(onlyId ? SelectSetPlanTotalsOf : SelectSetPlanTotals, params, [&](const platform::db::RowView &row) {
-        if (row.isNull(0))
-            return;
-        std::optional<qint64> &sum = setPlanTotalOf[numberOf(keyOf(row, 0, scratch))];
-        sum = sum.value_or(0) + totalOf(row, 1);
-    });
-    // The columns read in place where they are ASCII, as nearly all are: the
-    // texts only the line shows go through buffers the rows share.
-    TextBuffer updateDate, birthday, yearsOld, calDate;
-    FewTexts paymentMethods;
-    db.forEachRow(onlyId ? SelectDesignOf : SelectDesigns, params, [&](const platform::db::RowView &row) {
-        if (row.isNull(0))
-            throw std::runtime_error("a stored text is null");
-        // Asked before the date is read as a text.
-        const bool nullDate = row.isNull(1);
-        const bool ordered = nullDate || row.isText(1);
-        const qsizetype n = ids.find(keyOf(row, 0, scratch));
-        design_text::ListLine line;
-        line.id = row.text(0);
-        if (n >= 0 && productOf[std::size_t(n)] >= 0)
-            line.mainProduct = productTexts.at(productOf[std::size_t(n)]);
-        else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
-            return;
-        line.updateDate = updateDate.of(row, 1);
-        line.hihoName = row.text(2);
-        line.sex = row.field(3).toInt();
-        line.birthday = birthday.of(row, 4);
-        line.yearsOld = yearsOld.of(row, 5);
-        line.calDate = calDate.of(row, 6);
-        line.haraikomihouhou = paymentMethods.of(row, 7, scratch);
-        line.total = totalOf(row, 8);
-        if (n >= 0 && setPlanTotalOf[std::size_t(n)]) {
-            line.hasSetPlans = true;
-            line.total += *setPlanTotalOf[std::size_t(n)];
-        }
-        add(line, DesignOrder{row.field(9).toLongLong(), row.utf8(1), nullDate, ordered});
-    });
-}
-
-// The order of the line of `design` appended to the listing's; a date that
-// is neither a text nor NULL (a number, which sorts before every text) leaves
-// it unpaired, and the listing then without order (see readListing).
-void addOrder(KeptListing &listing, const DesignOrder &design)
-{
-    if (!design.ordered)
-        return;
-    listing.order.push_back(
-        LineOrder{design.row, qsizetype(listing.dates.size()), design.date.size(), design.nullDate});
-    listing.dates.append(design.date.data(), std::size_t(design.date.size()));
-}
-
-std::atomic<int> listingsRead{0};
-
-// Whether the store has the index of the rows 0 with their product. Asked at
-// every listing: the schema is in memory, and the file may have been
-// replaced by one of an earlier installation meanwhile.
-bool hasMainProductIndex(Database &db)
-{
-    return db.openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
-}
-
 // Commits the read transaction a reader began, on every way out.
 struct ReadTransaction
 {
@@ -372,6 +299,284 @@ struct ReadTransaction
     ReadTransaction &operator=(const ReadTransaction &) = delete;
 };
 
+// The main products of the owner's designs (their rows 0) by save name, each
+// as its number in `texts`, the texts shared by the designs.
+struct MainProducts
+{
+    Utf8KeyIndex ids;
+    std::vector<qsizetype> productOf;
+    FewTexts texts;
+
+    // The product of design `id`, null for a design without a row 0.
+    const QString *of(QByteArrayView id) const
+    {
+        const qsizetype n = ids.find(id);
+        return n >= 0 ? &texts.at(productOf[std::size_t(n)]) : nullptr;
+    }
+};
+
+// The sum of the set plans' totals of each of the owner's designs that has
+// set plans, by save name.
+struct SetPlanTotals
+{
+    Utf8KeyIndex ids;
+    std::vector<qint64> sumOf;
+
+    std::optional<qint64> of(QByteArrayView id) const
+    {
+        const qsizetype n = ids.find(id);
+        return n >= 0 ? std::optional<qint64>(sumOf[std::size_t(n)]) : std::nullopt;
+    }
+};
+
+void readMainProducts(Database &db, const QString &sql, const QVariantList &params, MainProducts &products)
+{
+    QByteArray scratch;
+    db.forEachRow(sql, params, [&](const platform::db::RowView &row) {
+        if (row.isNull(0))
+            return;
+        const std::size_t n = std::size_t(products.ids.insert(keyOf(row, 0, scratch)));
+        const qsizetype text = products.texts.numberOf(row, 1, scratch);
+        if (n == products.productOf.size())
+            products.productOf.push_back(text);
+        else
+            products.productOf[n] = text;
+    });
+}
+
+void readSetPlanTotals(Database &db, const QString &sql, const QVariantList &params, SetPlanTotals &setPlans)
+{
+    QByteArray scratch;
+    db.forEachRow(sql, params, [&](const platform::db::RowView &row) {
+        if (row.isNull(0))
+            return;
+        const std::size_t n = std::size_t(setPlans.ids.insert(keyOf(row, 0, scratch)));
+        if (n == setPlans.sumOf.size())
+            setPlans.sumOf.push_back(0);
+        setPlans.sumOf[n] += totalOf(row, 1);
+    });
+}
+
+// Hands `add` each design of `sql` (the columns of SelectDesigns) with its
+// line in the order of the rows, the main product and the set plans' totals
+// taken from those read before; a design without a row 0 is looked up on its
+// own, and listed only when it has no row at all.
+template <class Add>
+void readDesigns(Database &db, const QString &sql, const QVariantList &params, const QString &ownerId,
+                 const MainProducts &products, const SetPlanTotals &setPlans, const Add &add)
+{
+    // The columns read in place where they are ASCII, as nearly all are: the
+    // texts only the line shows go through buffers the rows share.
+    TextBuffer updateDate, birthday, yearsOld, calDate;
+    FewTexts paymentMethods;
+    QByteArray scratch;
+    db.forEachRow(sql, params, [&](const platform::db::RowView &row) {
+        if (row.isNull(0))
+            throw std::runtime_error("a stored text is null");
+        // Asked before the date is read as a text.
+        const bool nullDate = row.isNull(1);
+        const bool ordered = nullDate || row.isText(1);
+        // Both looked up while the key's bytes are the row's.
+        const QByteArrayView id = keyOf(row, 0, scratch);
+        const QString *product = products.of(id);
+        const std::optional<qint64> setPlanTotal = setPlans.of(id);
+        design_text::ListLine line;
+        line.id = row.text(0);
+        if (product)
+            line.mainProduct = *product;
+        else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
+            return;
+        line.updateDate = updateDate.of(row, 1);
+        line.hihoName = row.text(2);
+        line.sex = row.field(3).toInt();
+        line.birthday = birthday.of(row, 4);
+        line.yearsOld = yearsOld.of(row, 5);
+        line.calDate = calDate.of(row, 6);
+        line.haraikomihouhou = paymentMethods.of(row, 7, scratch);
+        line.total = totalOf(row, 8);
+        if (setPlanTotal) {
+            line.hasSetPlans = true;
+            line.total += *setPlanTotal;
+        }
+        add(line, DesignOrder{row.field(9).toLongLong(), row.utf8(1), nullDate, ordered});
+    });
+}
+
+// The listing of a store of this version (SelectMainProducts,
+// SelectSetPlanTotals, SelectDesigns), in one read transaction so that the
+// three reads see the same files. `add` takes each line in the listing's
+// order with its row of SelectDesigns. With `onlyId`: the line of that
+// design alone, if it is listed.
+template <class Add>
+void listByReads(Database &db, const QString &ownerId, const Add &add, const QString *onlyId = nullptr)
+{
+    const QVariantList params = onlyId ? QVariantList{ownerId, *onlyId} : QVariantList{ownerId};
+    const ReadTransaction read(db);
+    MainProducts products;
+    SetPlanTotals setPlans;
+    readMainProducts(db, onlyId ? SelectMainProductOf : SelectMainProducts, params, products);
+    readSetPlanTotals(db, onlyId ? SelectSetPlanTotalsOf : SelectSetPlanTotals, params, setPlans);
+    readDesigns(db, onlyId ? SelectDesignOf : SelectDesigns, params, ownerId, products, setPlans, add);
+}
+
+// The order of the line of `design` appended to the listing's; a date that
+// is neither a text nor NULL (a number, which sorts before every text) leaves
+// it unpaired, and the listing then without order (see readListing).
+void addOrder(KeptListing &listing, const DesignOrder &design)
+{
+    if (!design.ordered)
+        return;
+    listing.order.push_back(
+        LineOrder{design.row, qsizetype(listing.dates.size()), design.date.size(), design.nullDate});
+    listing.dates.append(design.date.data(), std::size_t(design.date.size()));
+}
+
+std::atomic<int> listingsRead{0};
+std::atomic<int> listingsReadInTwo{0};
+
+// Appends a line read from the files, with its save name, name and order.
+void appendLine(KeptListing &listing, const design_text::ListLine &line, const DesignOrder &order)
+{
+    listing.lines << design_text::listLine(line);
+    listing.ids << line.id;
+    listing.names << line.hihoName;
+    addOrder(listing, order);
+}
+
+// The lines of `part` appended to the listing's, with their order.
+void appendPart(KeptListing &listing, const KeptListing &part)
+{
+    listing.lines += part.lines;
+    listing.ids += part.ids;
+    listing.names += part.names;
+    const qsizetype datesAt = qsizetype(listing.dates.size());
+    for (const LineOrder &order : part.order)
+        listing.order.push_back(LineOrder{order.row, datesAt + order.dateAt, order.dateBytes, order.nullDate});
+    listing.dates += part.dates;
+}
+
+// Below this span of rows the designs are read on one connection: a second
+// connection's opening and thread cost more than half of such a read.
+constexpr qint64 RowsReadInTwo = 2000;
+
+// Reads the listing of a store of this version in two parts at once: the
+// designs of the middle row's date and later ones on `db` (in the read
+// transaction of the caller, or one of its own), the earlier and the undated
+// ones on a second connection to the same file on a thread of its own, each
+// part in the listing's order, one after the other into `listing`. The set
+// plans' totals are read on `db`, the main products on the second connection,
+// meanwhile. False, with nothing in `listing`, when the designs are too few
+// to part or the middle row has no date: the caller then reads them on `db`
+// alone. Whatever the second connection cannot read (it cannot be opened, or
+// a writer waits for the end of this read) is read on `db` after its part.
+bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId, KeptListing &listing)
+{
+    // The designs file's read lock is taken here first and held to the end:
+    // the second connection, reading while it is held, sees the very file
+    // this one sees (no program can commit to it meanwhile).
+    const ReadTransaction read(db);
+    const Recordset range = db.openRecordset(SelectRowRange);
+    const qint64 first = range.field(0).toLongLong(), last = range.field(1).toLongLong();
+    if (range.field(0).isNull() || last - first < RowsReadInTwo)
+        return false;
+    const QVariant parting = db.openRecordset(SelectDateFromRow, {first + (last - first) / 2}).field(0);
+    if (parting.typeId() != QMetaType::QString)
+        return false;
+    const QVariantList params{ownerId};
+    MainProducts products;
+    SetPlanTotals setPlans;
+    KeptListing earlier;
+    bool earlierRead = false;
+    std::promise<bool> productsRead;
+    std::future<bool> productsDone = productsRead.get_future();
+    std::promise<void> setPlansRead;
+    std::future<void> setPlansDone = setPlansRead.get_future();
+    std::atomic<bool> stop{false};
+    // The designs before the parting date, then the undated ones.
+    const auto readEarlier = [&](Database &on) {
+        const auto add = [&earlier](const design_text::ListLine &line, const DesignOrder &order) {
+            appendLine(earlier, line, order);
+        };
+        readDesigns(on, SelectDesignsBefore, {ownerId, parting}, ownerId, products, setPlans, add);
+        readDesigns(on, SelectUndatedDesigns, params, ownerId, products, setPlans, add);
+    };
+    const auto readOther = [&] {
+        bool productsTold = false;
+        try {
+            // It waits for no lock: a writer waiting for the end of this read
+            // would otherwise wait for it in turn.
+            Database other = Database::open(source.path, source.password, 0);
+            other.stopWhen(&stop);
+            const ReadTransaction otherRead(other);
+            readMainProducts(other, SelectMainProducts, params, products);
+            productsTold = true;
+            productsRead.set_value(true);
+            setPlansDone.wait();
+            if (stop)
+                return;
+            readEarlier(other);
+            earlierRead = true;
+        } catch (...) {
+            // Read on the first connection instead.
+            if (!productsTold)
+                productsRead.set_value(false);
+        }
+    };
+    std::thread reader;
+    try {
+        reader = std::thread(readOther);
+    } catch (const std::system_error &) {
+        return false;
+    }
+    // On every way out the second read is stopped and waited for.
+    struct Joined
+    {
+        std::thread &reader;
+        std::atomic<bool> &stop;
+        std::promise<void> &setPlansRead;
+        bool told = false;
+        void tell()
+        {
+            setPlansRead.set_value();
+            told = true;
+        }
+        ~Joined()
+        {
+            if (!reader.joinable())
+                return;
+            stop = true;
+            if (!told)
+                setPlansRead.set_value();
+            reader.join();
+        }
+    } joined{reader, stop, setPlansRead};
+    readSetPlanTotals(db, SelectSetPlanTotals, params, setPlans);
+    joined.tell();
+    if (!productsDone.get()) {
+        products = MainProducts{};
+        readMainProducts(db, SelectMainProducts, params, products);
+    }
+    readDesigns(
+        db, SelectDesignsFrom, {ownerId, parting}, ownerId, products, setPlans,
+        [&listing](const design_text::ListLine &line, const DesignOrder &order) { appendLine(listing, line, order); });
+    reader.join();
+    if (!earlierRead) {
+        earlier = KeptListing{};
+        readEarlier(db);
+    }
+    appendPart(listing, earlier);
+    ++listingsReadInTwo;
+    return true;
+}
+
+// Whether the store has the index of the rows 0 with their product. Asked at
+// every listing: the schema is in memory, and the file may have been
+// replaced by one of an earlier installation meanwhile.
+bool hasMainProductIndex(Database &db)
+{
+    return db.openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
+}
+
 // The write marks of the listing's tables, nothing when they cannot be read.
 std::optional<QByteArray> markOf(Database &db)
 {
@@ -386,14 +591,11 @@ std::optional<QByteArray> markOf(Database &db)
 // `listing` (its lines, save names and names; none for no design), marked
 // with what the files held before the read. On a failure `listing` holds
 // the lines read before it.
-void readFiles(Database &db, const QString &ownerId, KeptListing &listing)
+void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const SourceOf &sourceOf)
 {
     ++listingsRead;
     const auto add = [&](const design_text::ListLine &line, const DesignOrder &order) {
-        listing.lines << design_text::listLine(line);
-        listing.ids << line.id;
-        listing.names << line.hihoName;
-        addOrder(listing, order);
+        appendLine(listing, line, order);
     };
     // The columns from the save name to the design's own total, from
     // column `at` on.
@@ -411,7 +613,9 @@ void readFiles(Database &db, const QString &ownerId, KeptListing &listing)
         return line;
     };
     if (listing.byMainProduct) {
-        listByReads(db, ownerId, add);
+        const std::optional<ListingSource> source = sourceOf ? sourceOf() : std::nullopt;
+        if (!source || !readInTwo(db, *source, ownerId, listing))
+            listByReads(db, ownerId, add);
         if (listing.order.size() != std::size_t(listing.lines.size()))
             listing.order.clear();
         return;
@@ -440,9 +644,11 @@ enum class Seal { Here, Later };
 // are the ones it was kept under, otherwise from the files (and then kept
 // at `place`, on this thread or after it). The files are first made to keep
 // their marks where they do not yet (a write, once for each file). On a
-// failure `listing` holds the lines read before it.
+// failure `listing` holds the lines read before it. `sourceOf` tells where
+// a second connection to the designs' file is opened from, for a read in
+// two parts at once.
 void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, KeptListing &listing,
-                 const std::optional<ListingPlace> &place, Seal seal)
+                 const std::optional<ListingPlace> &place, Seal seal, const SourceOf &sourceOf)
 {
     listing.db = db;
     listing.ownerId = ownerId;
@@ -467,7 +673,7 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
         listing.byMainProduct = hasMainProductIndex(*db);
         if (marked && mark && unsealListing(*place, *mark, listing))
             return;
-        readFiles(*db, ownerId, listing);
+        readFiles(*db, ownerId, listing, sourceOf);
     }
     if (!mark)
         return;
@@ -608,7 +814,7 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
         KeptListing &kept = keptListing();
         if (!isCurrent(kept, db, ownerId)) {
             kept = KeptListing{};
-            readListing(db, ownerId, read, listingPlaceOf(ownerId), Seal::Later);
+            readListing(db, ownerId, read, listingPlaceOf(ownerId), Seal::Later, listingSource);
             kept = std::move(read);
         }
         handOut(kept, lines, strIdList, strHihoNameList);
@@ -625,6 +831,8 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
 }
 
 int DesignStore::listingReads() { return listingsRead; }
+
+int DesignStore::listingReadsInTwo() { return listingsReadInTwo; }
 
 void DesignStore::listAhead(const QString &ownerId)
 {
@@ -663,7 +871,9 @@ void DesignStore::listAhead(const QString &ownerId)
                     return;
                 }
                 KeptListing read;
-                readListing(db, ownerId, read, place, Seal::Here);
+                readListing(db, ownerId, read, place, Seal::Here, [&plan] {
+                    return std::optional<ListingSource>(ListingSource{plan.path, plan.password});
+                });
                 listing->set_value(std::move(read));
             } catch (...) {
                 listing->set_exception(std::current_exception());

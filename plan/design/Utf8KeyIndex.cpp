@@ -2,20 +2,24 @@
 
 #include <QHashFunctions>
 
+#include <cstring>
+
 namespace plenora {
 
-QByteArrayView Utf8KeyIndex::keyOf(qsizetype number) const
+std::uint32_t Utf8KeyIndex::hashOf(QByteArrayView key)
 {
-    const auto at = std::size_t(number);
-    return QByteArrayView(m_bytes.data() + m_starts[at], m_starts[at + 1] - m_starts[at]);
+    const std::size_t hash = qHash(key);
+    return std::uint32_t(hash ^ (std::uint64_t(hash) >> 32));
 }
 
-std::size_t Utf8KeyIndex::slotOf(QByteArrayView key, std::size_t hash) const
+std::size_t Utf8KeyIndex::slotOf(QByteArrayView key, std::uint32_t hash) const
 {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot &slot = m_slots[at];
-        if (slot.number < 0 || (slot.hash == hash && keyOf(slot.number) == key))
+        if (slot.number < 0
+            || (slot.hash == hash && slot.length == std::uint32_t(key.size())
+                && (key.isEmpty() || std::memcmp(m_bytes.data() + slot.at, key.data(), std::size_t(key.size())) == 0)))
             return at;
     }
 }
@@ -37,23 +41,22 @@ void Utf8KeyIndex::grow()
 
 qsizetype Utf8KeyIndex::insert(QByteArrayView key)
 {
-    if (std::size_t(size() + 1) * 2 > m_slots.size())
+    if (std::size_t(m_count + 1) * 2 > m_slots.size())
         grow();
-    const std::size_t hash = qHash(key);
+    const std::uint32_t hash = hashOf(key);
     Slot &slot = m_slots[slotOf(key, hash)];
     if (slot.number >= 0)
         return slot.number;
-    slot = Slot{hash, size()};
+    slot = Slot{hash, std::uint32_t(key.size()), std::uint32_t(m_bytes.size()), std::int32_t(m_count)};
     m_bytes.append(key.data(), std::size_t(key.size()));
-    m_starts.push_back(qsizetype(m_bytes.size()));
-    return slot.number;
+    return m_count++;
 }
 
 qsizetype Utf8KeyIndex::find(QByteArrayView key) const
 {
     if (m_slots.empty())
         return -1;
-    return m_slots[slotOf(key, qHash(key))].number;
+    return m_slots[slotOf(key, hashOf(key))].number;
 }
 
 } // namespace plenora

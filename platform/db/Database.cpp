@@ -5,6 +5,7 @@
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/KeyDerivation.h"
+#include "platform/db/PageCipher.h"
 #include "platform/db/EngineCalls.h"
 #include "platform/fs/SafeFile.h"
 
@@ -260,6 +261,11 @@ Database Database::open(const QString &path, const QString &password)
     return connect(path, password, false, BusyTimeoutMs);
 }
 
+Database Database::open(const QString &path, const QString &password, int busyTimeoutMs)
+{
+    return connect(path, password, false, busyTimeoutMs);
+}
+
 void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(handle(), milliseconds); }
 
 Database Database::create(const QString &path, const QString &password)
@@ -277,6 +283,7 @@ void configureEngine()
 {
     static const bool configured = [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        keepPageContexts();
         return true;
     }();
     (void)configured;

@@ -43,6 +43,11 @@ public:
     // locked. An empty password opens an unencrypted file. A symbolic link at the
     // path is never followed (NotADatabase).
     static Database open(const QString &path, const QString &password);
+    // The same, waiting at most `busyTimeoutMs` for a lock, in the open's own
+    // read as in every statement after it: for a second reader of a file that
+    // a first connection holds in a read transaction, where a writer waiting
+    // for that first connection must not be waited for in turn.
+    static Database open(const QString &path, const QString &password, int busyTimeoutMs);
 
     // Creates a new, empty database file (the installation builder's use), for
     // its owner alone (0600; 0660 in a group-shared, set-group-ID folder).

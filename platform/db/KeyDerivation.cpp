@@ -1,6 +1,7 @@
 #include "platform/db/KeyDerivation.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/HmacSha1.h"
 #include "platform/db/KeptKeys.h"
 #include "platform/once/OnceEach.h"
 
@@ -9,7 +10,9 @@
 // The SHA-1 functions of the library's low-level interface: deprecated in
 // favour of its general digest interface, whose per-call copies are what
 // this file avoids.
+#ifndef OPENSSL_SUPPRESS_DEPRECATED
 #define OPENSSL_SUPPRESS_DEPRECATED
+#endif
 #include <openssl/crypto.h>
 #include <openssl/sha.h>
 
@@ -153,71 +156,6 @@ void deriveAll(const QStringList &passwords, const std::atomic<bool> &stopping)
         helper.join();
 }
 
-// HMAC-SHA1 under one key, with the states after the key's inner and outer
-// pads computed once (the general HMAC of the library copies its whole
-// context twice per call, which took half of the time).
-class HmacSha1
-{
-public:
-    static constexpr int Size = SHA_DIGEST_LENGTH;
-
-    explicit HmacSha1(const QByteArray &key)
-    {
-        unsigned char block[SHA_CBLOCK] = {};
-        if (key.size() > SHA_CBLOCK)
-            SHA1(reinterpret_cast<const unsigned char *>(key.constData()), size_t(key.size()), block);
-        else
-            std::memcpy(block, key.constData(), size_t(key.size()));
-        unsigned char pad[SHA_CBLOCK];
-        for (int i = 0; i < SHA_CBLOCK; ++i)
-            pad[i] = block[i] ^ 0x36;
-        SHA1_Init(&m_inner);
-        SHA1_Update(&m_inner, pad, sizeof pad);
-        for (int i = 0; i < SHA_CBLOCK; ++i)
-            pad[i] = block[i] ^ 0x5c;
-        SHA1_Init(&m_outer);
-        SHA1_Update(&m_outer, pad, sizeof pad);
-        OPENSSL_cleanse(block, sizeof block);
-        OPENSSL_cleanse(pad, sizeof pad);
-    }
-    ~HmacSha1()
-    {
-        OPENSSL_cleanse(&m_inner, sizeof m_inner);
-        OPENSSL_cleanse(&m_outer, sizeof m_outer);
-    }
-    HmacSha1(const HmacSha1 &) = delete;
-    HmacSha1 &operator=(const HmacSha1 &) = delete;
-
-    // The HMAC of a message of any length.
-    void mac(const unsigned char *data, size_t size, unsigned char out[Size]) const
-    {
-        SHA_CTX c = m_inner;
-        SHA1_Update(&c, data, size);
-        SHA1_Final(out, &c);
-        c = m_outer;
-        SHA1_Update(&c, out, Size);
-        SHA1_Final(out, &c);
-        OPENSSL_cleanse(&c, sizeof c);
-    }
-
-    // The chaining values after the inner and the outer pad, into `c`.
-    void startInner(SHA_CTX &c) const { setChain(c, m_inner); }
-    void startOuter(SHA_CTX &c) const { setChain(c, m_outer); }
-
-private:
-    static void setChain(SHA_CTX &c, const SHA_CTX &from)
-    {
-        c.h0 = from.h0;
-        c.h1 = from.h1;
-        c.h2 = from.h2;
-        c.h3 = from.h3;
-        c.h4 = from.h4;
-    }
-
-    SHA_CTX m_inner{};
-    SHA_CTX m_outer{};
-};
-
 // A block of SHA-1 input that holds one digest as the whole rest of a message
 // after a pad's block: the digest, the 0x80 that ends the message, zeros and
 // the message's length in bits (64 + 20 bytes = 672, big-endian) in the last
@@ -299,7 +237,7 @@ void deriveBlock(const HmacSha1 &hmac, int index, unsigned char t[HmacSha1::Size
 // their own, so that a key takes the time of one block.
 QByteArray derive(const QByteArray &password)
 {
-    const HmacSha1 hmac(password);
+    const HmacSha1 hmac(reinterpret_cast<const unsigned char *>(password.constData()), std::size_t(password.size()));
     constexpr int blocks = int(BlocksOfAKey);
     unsigned char t[blocks][HmacSha1::Size];
     std::vector<std::thread> others;

@@ -457,6 +457,102 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
     EXPECT_EQ(boxes.count(), 0u);
 }
 
+// A store of some thousands of designs is listed in two parts at once, the
+// designs of the middle row's date and later ones and the others: the same
+// lines in the same order as the one statement that lists a store of an
+// earlier installation, with designs written by another program, deleted
+// ones, designs of the parting date and of one second on both sides of the
+// middle row, empty and missing dates, designs without rows or without a row
+// 0, set plans in the other file, and a date stored as bytes; a store whose
+// middle row has no date is read on one connection, with the same lines.
+TEST_F(Store, aListingReadInTwoPartsListsWhatOneStatementLists)
+{
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットあり"), Owner, record, setPlans, calculated));
+    clock.setNow(clock.now().addSecs(1));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットなし"), Owner, record, setPlans,
+                                     {false, true, false, false, false}));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("消す"), Owner, record, setPlans, calculated));
+    // Another program's copies, 3 × 1,200 rows: of each copy one of 28 days
+    // (days shared by rows of both halves), now and then an empty date or
+    // none, a design without its row 0 or without any row, some deleted.
+    const QString copies =
+        QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 1200) ");
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    plan.executeScript(
+        copies
+        + QStringLiteral(
+            "INSERT INTO T_HokenInfoBase SELECT ID || '#' || k, ZOKUGARA, KEIYAKUSHANAME, KEIYAKUSHANAMEKANA, "
+            "HIHOKENSHANAME || k, HIHOKENSHANAMEKANA, SEX, BIRTHDAY, YEARSOLD, CALDATE, ZEIRITU, YURYOU, TEMP1, "
+            "TEMP2, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, (k * 37) || ',000', BUNYA, TOOLID, CREATEID, "
+            "CREATEDATE, UPDATEID, CASE WHEN k % 97 = 0 THEN NULL WHEN k % 89 = 0 THEN '' "
+            "ELSE printf('2026/03/%02d 00:00:00', k % 28 + 1) END FROM T_HokenInfoBase, n WHERE instr(ID, '#') = 0;"));
+    plan.executeScript(
+        copies
+        + QStringLiteral("INSERT INTO T_HokenInfoDetail SELECT ID || '#' || k, IDXNO, HOKENKIND || (k % 5), "
+                         "HOKENTYPE, HOKENTERM, HARAITERM, HOKENSUM, KINGAKU, CREATEID, CREATEDATE, "
+                         "UPDATEID, UPDATEDATE FROM T_HokenInfoDetail, n WHERE instr(ID, '#') = 0 "
+                         "AND NOT (k % 50 = 0 AND IDXNO = 0) AND k % 45 <> 0;"));
+    plan.executeScript(QStringLiteral("DELETE FROM T_HokenInfoBase WHERE ID LIKE '%#%7';"));
+    open(QStringLiteral("InsuranceSetPlan"))
+        .executeScript(copies
+                       + QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase SELECT ID || '#' || k, SETPLAN, YURYOU, "
+                                        "HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, k || '00', BUNYA, TOOLID, "
+                                        "CREDITCARD, CREATEID, CREATEDATE, UPDATEID, UPDATEDATE FROM "
+                                        "T_HokenInfoSetPlanBase, n WHERE instr(ID, '#') = 0 AND k % 3 <> 0;"));
+    ASSERT_TRUE(store.F_DeleteDesign(QStringLiteral("消す#600"), Owner));
+    ASSERT_TRUE(store.F_DeleteDesign(QStringLiteral("消す"), Owner));
+
+    const int inTwo = DesignStore::listingReadsInTwo();
+    QStringList halves, halvesIds, halvesNames;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, halves, halvesIds, halvesNames));
+    EXPECT_EQ(DesignStore::listingReadsInTwo(), inTwo + 1);
+    ASSERT_GT(halves.size(), 2500);
+    // A date stored as bytes, first in the engine's order of the dates.
+    plan.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, UPDATEID, UPDATEDATE) "
+                                "VALUES ('日付がバイト列', 'b', 1, ?, ?)"),
+                 {Owner, QByteArray("2026", 4)});
+    QStringList withBytes, withBytesIds, withBytesNames;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, withBytes, withBytesIds, withBytesNames));
+    EXPECT_EQ(DesignStore::listingReadsInTwo(), inTwo + 2);
+
+    // The store of an earlier installation: one statement lists it.
+    const auto oneStatement = [&](QStringList &lines, QStringList &ids, QStringList &names) {
+        lines.clear();
+        plan.execute(QStringLiteral("DROP INDEX T_HokenInfoDetail_MainProduct"));
+        ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+        plan.execute(QStringLiteral("CREATE INDEX T_HokenInfoDetail_MainProduct ON T_HokenInfoDetail "
+                                    "(ID, UPDATEID, IDXNO, HOKENKIND) WHERE IDXNO = 0"));
+    };
+    QStringList statement, statementIds, statementNames;
+    oneStatement(statement, statementIds, statementNames);
+    ASSERT_EQ(statementIds.value(0), QStringLiteral("日付がバイト列"));
+    EXPECT_EQ(withBytes, statement);
+    EXPECT_EQ(withBytesIds, statementIds);
+    EXPECT_EQ(withBytesNames, statementNames);
+    statement.removeFirst();
+    statementIds.removeFirst();
+    statementNames.removeFirst();
+    EXPECT_EQ(halves, statement);
+    EXPECT_EQ(halvesIds, statementIds);
+    EXPECT_EQ(halvesNames, statementNames);
+
+    // The middle row undated: read on one connection.
+    plan.executeScript(QStringLiteral("UPDATE T_HokenInfoBase SET UPDATEDATE = NULL WHERE rowid BETWEEN "
+                                      "(SELECT (min(rowid) + max(rowid)) / 2 - 5 FROM T_HokenInfoBase) AND "
+                                      "(SELECT (min(rowid) + max(rowid)) / 2 + 5 FROM T_HokenInfoBase);"));
+    QStringList oneRead, oneReadIds, oneReadNames;
+    ASSERT_TRUE(store.F_LoadDesignList(Owner, oneRead, oneReadIds, oneReadNames));
+    EXPECT_EQ(DesignStore::listingReadsInTwo(), inTwo + 2);
+    oneStatement(statement, statementIds, statementNames);
+    EXPECT_EQ(oneRead, statement);
+    EXPECT_EQ(oneReadIds, statementIds);
+    EXPECT_EQ(oneReadNames, statementNames);
+    EXPECT_FALSE(halvesIds.contains(QStringLiteral("消す#600")));
+    EXPECT_FALSE(halvesIds.contains(QStringLiteral("セットあり#50")));
+    EXPECT_TRUE(halvesIds.contains(QStringLiteral("セットあり#45")));
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
 // A later listing gives what a first one would: the lines kept from the last
 // listing only while nothing was written, through the store or any other
 // connection, into either file.

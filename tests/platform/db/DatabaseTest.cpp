@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/KeyDerivation.h"
+#include "platform/db/PageCipher.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Values.h"
 
@@ -381,6 +382,42 @@ TEST_F(DatabaseTest, keptStatementsFollowTheSchemaAndHoldNothing)
     EXPECT_TRUE(db.openRecordset(all).eof());
 }
 
+// An open told to wait for no lock fails at once while another connection
+// holds the file locked, where an open with the usual wait waits for the
+// lock's end; each statement on it waits no longer than its open did.
+TEST_F(DatabaseTest, anOpenWaitsForALockNoLongerThanItIsTold)
+{
+    const QString path = makeKeyed(QStringLiteral("locked.mdb"), QStringLiteral("pw"));
+    Database writer = Database::open(path, QStringLiteral("pw"));
+    writer.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    const auto busyOpening = [&] {
+        try {
+            Database::open(path, QStringLiteral("pw"), 0);
+        } catch (const DbError &e) {
+            return e.code() == DbError::Code::Busy;
+        }
+        return false;
+    };
+    EXPECT_TRUE(busyOpening());
+    std::thread release([&writer] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        writer.execute(QStringLiteral("COMMIT"));
+    });
+    Database waiting = Database::open(path, QStringLiteral("pw"));
+    release.join();
+    EXPECT_EQ(waiting.openRecordset(QStringLiteral("SELECT v FROM t")).field(0).toString(), QStringLiteral("one"));
+
+    Database reader = Database::open(path, QStringLiteral("pw"), 0);
+    writer.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    try {
+        reader.openRecordset(QStringLiteral("SELECT v FROM t"));
+        ADD_FAILURE() << "read through an exclusive lock";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.code(), DbError::Code::Busy);
+    }
+    writer.execute(QStringLiteral("COMMIT"));
+}
+
 TEST_F(DatabaseTest, transactionRollsBackUnlessCommitted)
 {
     Database db = Database::create(file(QStringLiteral("tx.mdb")), QStringLiteral("pw"));
@@ -611,6 +648,62 @@ TEST_F(DatabaseTest, keyLiteralOpensTheFileInTheSqlcipherShell)
     p.closeWriteChannel();
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.readAllStandardOutput().trimmed(), QByteArray("one"));
+}
+
+// The pages of keyed files are encrypted and signed through contexts kept
+// for each key (PageCipher.h) exactly as the engine's own calls would: files
+// of many pages written by this process, under two keys at once on two
+// threads, read back in the sqlcipher shell, which has only the engine's own,
+// and a file the shell wrote read back here.
+TEST_F(DatabaseTest, pagesCipheredThroughKeptContextsAreTheEnginesOwn)
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+    if (shell.isEmpty())
+        GTEST_SKIP() << "sqlcipher shell not installed";
+    EXPECT_TRUE(platform::db::pageContextsKept());
+    const auto shellRun = [&shell](const QString &path, const QString &password, const QByteArray &sql) {
+        QProcess p;
+        p.start(shell, {path});
+        EXPECT_TRUE(p.waitForStarted());
+        p.write("PRAGMA key = \"" + platform::db::KeyDerivation::keyLiteral(password) + "\";\n" + sql);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return p.readAllStandardOutput().trimmed();
+    };
+    const QByteArray sum = "SELECT count(*), sum(length(v)), sum(id) FROM t;\n";
+    const auto write = [this](const QString &name, const QString &password) {
+        const QString path = makeKeyed(name, password);
+        Database db = Database::open(path, password);
+        Transaction t(db);
+        for (int i = 2; i <= 400; ++i)
+            db.execute(QStringLiteral("INSERT INTO t VALUES (?, ?)"), {i, QString(i, QChar(u'a' + i % 26))});
+        t.commit();
+        // Changed pages written again, and some freed.
+        db.execute(QStringLiteral("DELETE FROM t WHERE id % 3 = 0"));
+        return path;
+    };
+    std::future<QString> other =
+        std::async(std::launch::async, write, QStringLiteral("other.mdb"), QStringLiteral("second"));
+    const QString path = write(QStringLiteral("pages.mdb"), QStringLiteral("first"));
+    const QString otherPath = other.get();
+    const QByteArray expected = "267|53469|53467";
+    EXPECT_EQ(shellRun(path, QStringLiteral("first"), sum), expected);
+    EXPECT_EQ(shellRun(otherPath, QStringLiteral("second"), sum), expected);
+    EXPECT_EQ(Database::open(path, QStringLiteral("first"))
+                  .openRecordset(QStringLiteral("SELECT count(*), sum(length(v)), sum(id) FROM t"))
+                  .field(2)
+                  .toInt(),
+              53467);
+
+    const QString byShell = file(QStringLiteral("shell-pages.mdb"));
+    shellRun(byShell, QStringLiteral("third"),
+             "CREATE TABLE t (id INTEGER, v TEXT);\n"
+             "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 300) "
+             "INSERT INTO t SELECT k, substr(hex(zeroblob(k)), 1, k) FROM n;\n");
+    const Recordset rs = Database::open(byShell, QStringLiteral("third"))
+                             .openRecordset(QStringLiteral("SELECT count(*), sum(length(v)) FROM t"));
+    EXPECT_EQ(rs.field(0).toInt(), 300);
+    EXPECT_EQ(rs.field(1).toInt(), 45150);
 }
 
 TEST(KeyTool, printsTheKeyLiteralOfThePasswordReadFromStandardInput)

@@ -62,12 +62,82 @@ def remove_pipes(paths):
             pass
 
 
+# How long ending the group waits for its processes to be gone.
+END_SECONDS = 10
+
+
+def live_members():
+    """The processes of this process's group other than itself that have not
+    ended (a zombie has: it binds no pipe any more); none when /proc cannot be
+    read."""
+    me, group = os.getpid(), os.getpgrp()
+    found = []
+    try:
+        names = os.listdir('/proc')
+    except OSError:
+        return found
+    for name in names:
+        if not name.isdigit() or int(name) == me:
+            continue
+        try:
+            with open('/proc/%s/stat' % name, 'rb') as f:
+                fields = f.read().rsplit(b')', 1)[1].split()
+            if int(fields[2]) == group and fields[0] not in (b'Z', b'X', b'x'):
+                found.append(int(name))
+        except (OSError, IndexError, ValueError):
+            pass
+    return found
+
+
+def kill_member(pid):
+    """Kills process `pid` if it is still of this group: through a handle on the
+    process itself, so that a number taken meanwhile by another process is
+    never signalled."""
+    try:
+        handle = os.pidfd_open(pid)
+    except ProcessLookupError:
+        return  # gone already
+    except (AttributeError, OSError):
+        handle = None  # no process handles here: by its number
+    try:
+        with open('/proc/%d/stat' % pid, 'rb') as f:
+            if int(f.read().rsplit(b')', 1)[1].split()[2]) != os.getpgrp():
+                return
+        if handle is None:
+            os.kill(pid, signal.SIGKILL)
+        else:
+            signal.pidfd_send_signal(handle, signal.SIGKILL)
+    except (OSError, IndexError, ValueError):
+        pass
+    finally:
+        if handle is not None:
+            os.close(handle)
+
+
+def end_others():
+    """Kills every other process of this group and waits until each has ended
+    (at most END_SECONDS). Only then may LibreOffice's pipes be removed: one
+    still starting binds its pipes (replacing the helper's held name) until the
+    moment it dies, and a pipe bound after the removal would be left in /tmp
+    with nothing running."""
+    deadline = time.monotonic() + END_SECONDS
+    while time.monotonic() < deadline:
+        others = live_members()
+        if not others:
+            return
+        for pid in others:
+            kill_member(pid)
+        time.sleep(0.005)
+
+
 def end_group():
-    """Ends LibreOffice with everything it started, and this process."""
+    """Ends LibreOffice with everything it started (the guard too), removes
+    LibreOffice's pipes, and ends this process."""
     try:
         sys.stdout.flush()
     except OSError:
         pass  # the program is gone: nobody reads the last answer
+    end_others()
     remove_pipes(PIPES)
     os.killpg(0, signal.SIGKILL)
 
@@ -75,8 +145,10 @@ def end_group():
 def start_guard():
     """Forks the guard: it waits on a pipe whose only writer is this process
     and ends the whole group once the pipe closes, that is once this process
-    ended, however it ended, after removing the LibreOffice pipes this process
-    wrote into it (one path a line). It holds nothing of the program's socket."""
+    ended, however it ended, then removes the LibreOffice pipes this process
+    wrote into it (one path a line). It holds nothing of the program's socket,
+    and stays in the group until it is done: a group without live processes
+    has no pipes left."""
     reader, writer = os.pipe()
     if os.fork() == 0:
         told = b''
@@ -94,8 +166,9 @@ def start_guard():
                     break
                 told += chunk
         finally:
+            end_others()
             remove_pipes([os.fsdecode(p) for p in told.split(b'\n') if p])
-            os.killpg(0, signal.SIGKILL)
+            os.killpg(0, signal.SIGKILL)  # whatever /proc did not show or did not end in time
             os._exit(0)
     os.close(reader)
     return writer
@@ -303,7 +376,6 @@ def main():
         proc.wait(2)
     except Exception:
         pass
-    os.close(guard)
     end_group()
     return 0
 

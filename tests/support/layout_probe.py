@@ -45,8 +45,24 @@ RING_SLACK = 3.0
 CELL_TEXT_MARGIN = 1.0
 
 
-def start(profile):
-    return uno_office.start(profile, 'plenora_layout')
+def start(profile, paths):
+    return uno_office.start(profile, 'plenora_layout', paths)
+
+
+def case_paths(case):
+    """The paths outside this script's arguments that a case reads or writes."""
+    return [case['workbook']] + ([case['keep']] if case.get('keep') else []) \
+        + [kept['path'] for kept in case.get('keepSheets', [])]
+
+
+def seen_from_inside(case, inside):
+    """The case with its paths as this process reaches them once it runs with a
+    /tmp of its own."""
+    seen = dict(case, workbook=inside(case['workbook']))
+    if case.get('keep'):
+        seen['keep'] = inside(case['keep'])
+    seen['keepSheets'] = [dict(kept, path=inside(kept['path'])) for kept in case.get('keepSheets', [])]
+    return seen
 
 
 def plain_copy(case, work):
@@ -391,10 +407,11 @@ def main():
     with open(jobs, encoding='utf-8') as f:
         cases = json.load(f)['cases']
     work = os.path.dirname(os.path.abspath(jobs))
-    proc, desktop = start(profile)
+    proc, desktop, inside = start(profile, [path for case in cases for path in case_paths(case)])
+    work = inside(work)
     results = []
     try:
-        for case in cases:
+        for case in (seen_from_inside(case, inside) for case in cases):
             path = plain_copy(case, work)
             error = 'no document'
             try:

@@ -157,6 +157,19 @@ def enter_private_tmp(folder, log=None, paths=()):
     return inside
 
 
+def private_tmp_missing():
+    """Why a test of a LibreOffice with a /tmp of its own (enter_private_tmp)
+    cannot run on this machine, or None: LibreOffice or its Python bridge is
+    missing, or the kernel refuses an account a user namespace."""
+    import subprocess
+    if shutil.which('soffice') is None or subprocess.run(['/usr/bin/python3', '-c', 'import uno'],
+                                                         stderr=subprocess.DEVNULL).returncode != 0:
+        return 'LibreOffice or its Python bridge missing'
+    if subprocess.run(['unshare', '--map-current-user', '--mount', 'true'], stderr=subprocess.DEVNULL).returncode:
+        return 'this machine refuses a user namespace'
+    return None
+
+
 def private_tmp(profile):
     """The folder beside the private profile `profile` (private_profile) that
     becomes the /tmp of the LibreOffice using it (enter_private_tmp)."""

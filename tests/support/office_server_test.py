@@ -16,6 +16,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'platform', 'excel', 'crypto'))
 import office_client  # noqa: E402  (a one-sheet workbook to convert)
+import office_profile  # noqa: E402
 
 SKIPPED = 77
 SERVER = os.path.join(HERE, 'office_server.py')
@@ -46,12 +47,9 @@ def own_entry(path):
 
 
 def main():
-    if shutil.which('soffice') is None or subprocess.run(['/usr/bin/python3', '-c', 'import uno'],
-                                                         stderr=subprocess.DEVNULL).returncode != 0:
-        print('LibreOffice or its Python bridge missing: skipped')
-        return SKIPPED
-    if subprocess.run(['unshare', '--map-current-user', '--mount', 'true'], stderr=subprocess.DEVNULL).returncode:
-        print('this machine refuses a user namespace: skipped')
+    missing = office_profile.private_tmp_missing()
+    if missing:
+        print('%s: skipped' % missing)
         return SKIPPED
     root = tempfile.mkdtemp(prefix='office-server-test.')
     shared = tempfile.mkdtemp(prefix='office-server-test.', dir='/tmp')

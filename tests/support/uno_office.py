@@ -25,14 +25,18 @@ def prop(name, value):
     return p
 
 
-def start(profile, pipe_prefix):
-    """Starts LibreOffice with its own profile folder and answers (process, desktop).
+def start(profile, pipe_prefix, paths=()):
+    """Starts LibreOffice with its own profile folder and answers (process, desktop,
+    inside): `inside` gives the path by which this process and LibreOffice reach a
+    path given from outside (one named in a file this script read), `paths` and
+    the script's arguments keep their own (see office_profile.enter_private_tmp).
 
     Exits the script with status 2 when LibreOffice does not answer in time."""
     pipe = office_profile.office_pipe(pipe_prefix)
     profile = office_profile.private_profile(profile)
     # LibreOffice's pipes, and this process's connection to them, in a /tmp of their own.
-    office_profile.enter_private_tmp(office_profile.private_tmp(profile), log=lambda text: print(text, file=sys.stderr))
+    inside = office_profile.enter_private_tmp(office_profile.private_tmp(profile), paths=paths,
+                                              log=lambda text: print(text, file=sys.stderr))
     office_profile.seed(profile)
     proc = subprocess.Popen(['soffice', '--headless', '--invisible', '--norestore', '--nologo',
                              '--accept=pipe,name=%s;urp;' % pipe],
@@ -44,7 +48,7 @@ def start(profile, pipe_prefix):
     while time.time() < deadline:
         try:
             ctx = resolver.resolve('uno:pipe,name=%s;urp;StarOffice.ComponentContext' % pipe)
-            return proc, ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx)
+            return proc, ctx.ServiceManager.createInstanceWithContext('com.sun.star.frame.Desktop', ctx), inside
         except Exception:
             time.sleep(0.2)
     proc.kill()

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The spreadsheet service's helper leaves no LibreOffice behind when the program
 that started it goes away (while LibreOffice is still starting, the helper's
-first answer then finding no reader, and once the service is ready) and when
-the helper itself is killed, and the program gone in the middle of a
-conversion; nor does it leave LibreOffice's pipes in /tmp.
+first answer then finding no reader, and once the service is ready), when
+the helper itself is killed (while LibreOffice starts and once it is ready),
+and the program gone in the middle of a conversion; nor does it leave
+LibreOffice's pipes in /tmp, not even one LibreOffice binds while it is ended.
 Usage: spreadsheet_service_test.py HELPER_SCRIPT. Exit 77 (skipped) without
 LibreOffice or its Python bridge."""
 import importlib.util
@@ -66,9 +67,12 @@ def run(helper, soffice, how):
         theirs.close()
         ours.sendall((json.dumps({'soffice': soffice, 'profile': profile, 'tmp': tmp, 'pipe': pipe}) + '\n').encode())
         group = helper_process.pid
-        if how == 'starting':
+        if how in ('starting', 'killed-starting'):
             time.sleep(0.3)  # LibreOffice is still starting
-            ours.close()
+            if how == 'starting':
+                ours.close()
+            else:
+                helper_process.kill()  # the guard ends LibreOffice, which binds its pipes meanwhile
         else:
             ours.makefile('r').readline()  # the first answer: ready or not
             if how == 'ready':
@@ -107,6 +111,7 @@ def main(argv):
     cases = (('the program gone while LibreOffice starts', 'starting'),
              ('the program gone once the service is ready', 'ready'),
              ('the program gone in the middle of a conversion', 'converting'),
+             ('the helper killed while LibreOffice starts', 'killed-starting'),
              ('the helper killed once the service is ready', 'helper-killed'))
     for name, how in cases:
         left, pipes = run(argv[0], soffice, how)

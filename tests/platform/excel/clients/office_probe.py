@@ -83,7 +83,8 @@ def fixture(desktop, out):
 
 def main():
     mode, path, profile = sys.argv[1], sys.argv[2], sys.argv[3]
-    proc, desktop = start(profile)
+    proc, desktop, inside = start(profile)
+    path = inside(path)
     status = 0
     try:
         if mode == 'fixture':

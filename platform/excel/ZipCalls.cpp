@@ -1,6 +1,6 @@
 #include "platform/excel/ZipCalls.h"
 
-#include <dlfcn.h>
+#include "platform/loader/LoadedLibrary.h"
 
 namespace platform::excel {
 
@@ -38,51 +38,38 @@ struct Zip
     QString failure;
 };
 
-template <typename F>
-void find(void *library, const char *name, F &function, QString &failure)
-{
-    function = reinterpret_cast<F>(::dlsym(library, name));
-    if (!function && failure.isEmpty())
-        failure = QStringLiteral("%1 lacks %2").arg(QLatin1StringView(PLENORA_LIBZIP_SONAME), QLatin1StringView(name));
-}
-
 Zip loaded()
 {
     Zip z;
     // Kept loaded for the rest of the process, as a linked library is.
-    void *library = ::dlopen(PLENORA_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char *why = ::dlerror();
-        z.failure = QStringLiteral("the zip library %1 cannot be loaded: %2")
-                        .arg(QLatin1StringView(PLENORA_LIBZIP_SONAME), QString::fromLocal8Bit(why ? why : ""));
-        return z;
-    }
-    find(library, "zip_close", z.close, z.failure);
-    find(library, "zip_discard", z.discard, z.failure);
-    find(library, "zip_error_fini", z.errorFini, z.failure);
-    find(library, "zip_error_init", z.errorInit, z.failure);
-    find(library, "zip_error_set", z.errorSet, z.failure);
-    find(library, "zip_error_strerror", z.errorStrerror, z.failure);
-    find(library, "zip_error_to_data", z.errorToData, z.failure);
-    find(library, "zip_fclose", z.fclose, z.failure);
-    find(library, "zip_file_add", z.fileAdd, z.failure);
-    find(library, "zip_file_set_mtime", z.fileSetMtime, z.failure);
-    find(library, "zip_fopen_index", z.fopenIndex, z.failure);
-    find(library, "zip_fread", z.fread, z.failure);
-    find(library, "zip_get_num_entries", z.getNumEntries, z.failure);
-    find(library, "zip_open_from_source", z.openFromSource, z.failure);
-    find(library, "zip_set_file_compression", z.setFileCompression, z.failure);
-    find(library, "zip_source_buffer", z.sourceBuffer, z.failure);
-    find(library, "zip_source_buffer_create", z.sourceBufferCreate, z.failure);
-    find(library, "zip_source_close", z.sourceClose, z.failure);
-    find(library, "zip_source_free", z.sourceFree, z.failure);
-    find(library, "zip_source_function", z.sourceFunction, z.failure);
-    find(library, "zip_source_keep", z.sourceKeep, z.failure);
-    find(library, "zip_source_open", z.sourceOpen, z.failure);
-    find(library, "zip_source_read", z.sourceRead, z.failure);
-    find(library, "zip_source_stat", z.sourceStat, z.failure);
-    find(library, "zip_stat_index", z.statIndex, z.failure);
-    find(library, "zip_stat_init", z.statInit, z.failure);
+    platform::loader::LoadedLibrary library(PLENORA_LIBZIP_SONAME, u"the zip library");
+    library.find("zip_close", z.close);
+    library.find("zip_discard", z.discard);
+    library.find("zip_error_fini", z.errorFini);
+    library.find("zip_error_init", z.errorInit);
+    library.find("zip_error_set", z.errorSet);
+    library.find("zip_error_strerror", z.errorStrerror);
+    library.find("zip_error_to_data", z.errorToData);
+    library.find("zip_fclose", z.fclose);
+    library.find("zip_file_add", z.fileAdd);
+    library.find("zip_file_set_mtime", z.fileSetMtime);
+    library.find("zip_fopen_index", z.fopenIndex);
+    library.find("zip_fread", z.fread);
+    library.find("zip_get_num_entries", z.getNumEntries);
+    library.find("zip_open_from_source", z.openFromSource);
+    library.find("zip_set_file_compression", z.setFileCompression);
+    library.find("zip_source_buffer", z.sourceBuffer);
+    library.find("zip_source_buffer_create", z.sourceBufferCreate);
+    library.find("zip_source_close", z.sourceClose);
+    library.find("zip_source_free", z.sourceFree);
+    library.find("zip_source_function", z.sourceFunction);
+    library.find("zip_source_keep", z.sourceKeep);
+    library.find("zip_source_open", z.sourceOpen);
+    library.find("zip_source_read", z.sourceRead);
+    library.find("zip_source_stat", z.sourceStat);
+    library.find("zip_stat_index", z.statIndex);
+    library.find("zip_stat_init", z.statInit);
+    z.failure = library.failure();
     return z;
 }
 

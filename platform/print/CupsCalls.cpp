@@ -2,7 +2,7 @@
 
 #include "platform/print/PrintError.h"
 
-#include <dlfcn.h>
+#include "platform/loader/LoadedLibrary.h"
 
 #include <mutex>
 
@@ -29,38 +29,25 @@ struct Cups
     QString failure;
 };
 
-template <typename F>
-void find(void *library, const char *name, F &function, QString &failure)
-{
-    function = reinterpret_cast<F>(::dlsym(library, name));
-    if (!function && failure.isEmpty())
-        failure = QStringLiteral("%1 lacks %2").arg(QLatin1StringView(PLENORA_CUPS_SONAME), QLatin1StringView(name));
-}
-
 Cups load()
 {
     Cups c;
     // Kept loaded for the rest of the process, as a linked library is.
-    void *library = ::dlopen(PLENORA_CUPS_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char *why = ::dlerror();
-        c.failure = QStringLiteral("the print system's library %1 cannot be loaded: %2")
-                        .arg(QLatin1StringView(PLENORA_CUPS_SONAME), QString::fromLocal8Bit(why ? why : ""));
-        return c;
-    }
-    find(library, "cupsAddOption", c.addOption, c.failure);
-    find(library, "cupsEncryption", c.encryption, c.failure);
-    find(library, "cupsFreeDests", c.freeDests, c.failure);
-    find(library, "cupsFreeOptions", c.freeOptions, c.failure);
-    find(library, "cupsGetNamedDest", c.getNamedDest, c.failure);
-    find(library, "cupsGetOption", c.getOption, c.failure);
-    find(library, "cupsLastError", c.lastError, c.failure);
-    find(library, "cupsLastErrorString", c.lastErrorString, c.failure);
-    find(library, "cupsPrintFile", c.printFile, c.failure);
-    find(library, "cupsServer", c.server, c.failure);
-    find(library, "httpClose", c.close, c.failure);
-    find(library, "httpConnect2", c.connect2, c.failure);
-    find(library, "ippPort", c.port, c.failure);
+    platform::loader::LoadedLibrary library(PLENORA_CUPS_SONAME, u"the print system's library");
+    library.find("cupsAddOption", c.addOption);
+    library.find("cupsEncryption", c.encryption);
+    library.find("cupsFreeDests", c.freeDests);
+    library.find("cupsFreeOptions", c.freeOptions);
+    library.find("cupsGetNamedDest", c.getNamedDest);
+    library.find("cupsGetOption", c.getOption);
+    library.find("cupsLastError", c.lastError);
+    library.find("cupsLastErrorString", c.lastErrorString);
+    library.find("cupsPrintFile", c.printFile);
+    library.find("cupsServer", c.server);
+    library.find("httpClose", c.close);
+    library.find("httpConnect2", c.connect2);
+    library.find("ippPort", c.port);
+    c.failure = library.failure();
     return c;
 }
 

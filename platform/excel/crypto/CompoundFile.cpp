@@ -2,6 +2,8 @@
 
 #include "platform/excel/crypto/CryptoError.h"
 
+#include "platform/loader/LoadedLibrary.h"
+
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -11,8 +13,6 @@
 #include <gsf/gsf-utils.h>
 
 #include <QStringList>
-
-#include <dlfcn.h>
 
 #include <map>
 #include <memory>
@@ -52,44 +52,31 @@ struct Gsf
     QString failure;
 };
 
-template <typename F>
-void find(void *library, const char *name, F &function, QString &failure)
-{
-    function = reinterpret_cast<F>(::dlsym(library, name));
-    if (!function && failure.isEmpty())
-        failure = QStringLiteral("%1 lacks %2").arg(QLatin1StringView(PLENORA_GSF_SONAME), QLatin1StringView(name));
-}
-
 Gsf load()
 {
     Gsf g;
     // Kept loaded for the rest of the process, as a linked library is; its
     // GObject functions are found through it (the library's dependencies).
-    void *library = ::dlopen(PLENORA_GSF_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char *why = ::dlerror();
-        g.failure = QStringLiteral("the compound-file library %1 cannot be loaded: %2")
-                        .arg(QLatin1StringView(PLENORA_GSF_SONAME), QString::fromLocal8Bit(why ? why : ""));
-        return g;
-    }
-    find(library, "gsf_init", g.init, g.failure);
-    find(library, "g_object_unref", g.object_unref, g.failure);
-    find(library, "g_error_free", g.error_free, g.failure);
-    find(library, "g_type_check_instance_is_a", g.type_check_instance_is_a, g.failure);
-    find(library, "gsf_infile_get_type", g.infile_get_type, g.failure);
-    find(library, "gsf_infile_child_by_name", g.infile_child_by_name, g.failure);
-    find(library, "gsf_infile_num_children", g.infile_num_children, g.failure);
-    find(library, "gsf_infile_msole_new", g.infile_msole_new, g.failure);
-    find(library, "gsf_input_memory_new", g.input_memory_new, g.failure);
-    find(library, "gsf_input_read", g.input_read, g.failure);
-    find(library, "gsf_input_size", g.input_size, g.failure);
-    find(library, "gsf_outfile_msole_new", g.outfile_msole_new, g.failure);
-    find(library, "gsf_outfile_new_child", g.outfile_new_child, g.failure);
-    find(library, "gsf_output_close", g.output_close, g.failure);
-    find(library, "gsf_output_memory_get_bytes", g.output_memory_get_bytes, g.failure);
-    find(library, "gsf_output_memory_new", g.output_memory_new, g.failure);
-    find(library, "gsf_output_size", g.output_size, g.failure);
-    find(library, "gsf_output_write", g.output_write, g.failure);
+    platform::loader::LoadedLibrary library(PLENORA_GSF_SONAME, u"the compound-file library");
+    library.find("gsf_init", g.init);
+    library.find("g_object_unref", g.object_unref);
+    library.find("g_error_free", g.error_free);
+    library.find("g_type_check_instance_is_a", g.type_check_instance_is_a);
+    library.find("gsf_infile_get_type", g.infile_get_type);
+    library.find("gsf_infile_child_by_name", g.infile_child_by_name);
+    library.find("gsf_infile_num_children", g.infile_num_children);
+    library.find("gsf_infile_msole_new", g.infile_msole_new);
+    library.find("gsf_input_memory_new", g.input_memory_new);
+    library.find("gsf_input_read", g.input_read);
+    library.find("gsf_input_size", g.input_size);
+    library.find("gsf_outfile_msole_new", g.outfile_msole_new);
+    library.find("gsf_outfile_new_child", g.outfile_new_child);
+    library.find("gsf_output_close", g.output_close);
+    library.find("gsf_output_memory_get_bytes", g.output_memory_get_bytes);
+    library.find("gsf_output_memory_new", g.output_memory_new);
+    library.find("gsf_output_size", g.output_size);
+    library.find("gsf_output_write", g.output_write);
+    g.failure = library.failure();
     if (g.failure.isEmpty())
         g.init();
     return g;

@@ -243,28 +243,28 @@ std::optional<SystemResolver::DatabaseFile> SystemResolver::databaseFile(const Q
 
 void SystemResolver::openKeptDatabasesAhead(const QString &strDBType, const QStringList &productCodes) const
 {
-    QList<std::pair<QString, QString>> files;
-    for (const QString &code : productCodes) {
-        try {
-            QString path;
-            QString password;
-            if (resolveDatabase(strDBType, code, path, password))
-                files.append({path, password});
-        } catch (const std::exception &) {
-            // Reported by the look-up that needs the file.
-        }
-    }
-    platform::db::DatabasePool::openAhead(files);
+    QList<std::pair<QString, QString>> lookUps;
+    for (const QString &code : productCodes)
+        lookUps.append({strDBType, code});
+    openResolvedAhead(lookUps);
 }
 
 void SystemResolver::openKeptDatabasesAhead(const QStringList &categories) const
 {
+    QList<std::pair<QString, QString>> lookUps;
+    for (const QString &category : categories)
+        lookUps.append({category, QString()});
+    openResolvedAhead(lookUps);
+}
+
+void SystemResolver::openResolvedAhead(const QList<std::pair<QString, QString>> &lookUps) const
+{
     QList<std::pair<QString, QString>> files;
-    for (const QString &category : categories) {
+    for (const auto &[category, code] : lookUps) {
         try {
             QString path;
             QString password;
-            if (resolveDatabase(category, QString(), path, password))
+            if (resolveDatabase(category, code, path, password))
                 files.append({path, password});
         } catch (const std::exception &) {
             // Reported by the look-up that needs the file.

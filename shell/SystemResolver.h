@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace plenora {
 
@@ -110,6 +111,9 @@ protected:
     QString RebaseFilePath(const QString &category, const QString &filePath) const;
 
 private:
+    // Opens ahead the files of the (category, product code) look-ups that resolve;
+    // the others are left to the look-up that needs them.
+    void openResolvedAhead(const QList<std::pair<QString, QString>> &lookUps) const;
     bool resolveDatabase(const QString &strDBType, const QString &strShohinCode, QString &path,
                          QString &password) const;
 };

@@ -21,8 +21,9 @@ namespace platform::loader {
 class LoadedLibrary
 {
 public:
-    // Loads `soname` with every symbol resolved now; `what` names the library
-    // in the failure ("the zip library").
+    // Loads `soname` (a soname, or the path of a module of the programs' own)
+    // with every symbol resolved now; `what` names the library in the failure
+    // ("the zip library"). `soname` must outlive the lookups.
     LoadedLibrary(const char *soname, QStringView what);
 
     // Sets `function` to the library's function `name`, or to null; the first

@@ -1,31 +1,59 @@
 #include "platform/ui/PrintDialog.h"
 
-#include <QAbstractPrintDialog>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include "platform/loader/LoadedLibrary.h"
+#include "platform/ui/UiError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace platform::ui {
 
-std::optional<PrintSettings> DesktopPrintDialog::exec(QWidget *owner, const PrintSettings &initial)
+QString printDialogModuleBeside(const QString &programFolder)
 {
-    QPrinter printer;
-    if (!initial.printerName.isEmpty())
-        printer.setPrinterName(initial.printerName);
-    printer.setCopyCount(initial.copies > 0 ? initial.copies : 1);
-    printer.setCollateCopies(initial.collate);
-    QPrintDialog dialog(&printer, owner);
-    // Whole sheets only: no page ranges, no selection, no print to file.
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return PrintSettings{printer.printerName(), printer.copyCount(), printer.collateCopies()};
+    const QDir folder(programFolder);
+    const QString here = folder.filePath(QLatin1StringView(printDialogModuleName));
+    const QString above = folder.filePath(QLatin1StringView("../") + QLatin1StringView(printDialogModuleName));
+    if (!QFileInfo::exists(here) && QFileInfo::exists(above))
+        return QDir::cleanPath(above);
+    return here;
 }
 
-QString DesktopPrintDialog::currentPrinterName() { return QPrinterInfo::defaultPrinterName(); }
+DesktopPrintDialog::DesktopPrintDialog(QString modulePath)
+    : m_modulePath(std::move(modulePath))
+{
+}
 
-QStringList DesktopPrintDialog::printerNames() { return QPrinterInfo::availablePrinterNames(); }
+DesktopPrintDialog::~DesktopPrintDialog() = default;
+
+PrintDialog &DesktopPrintDialog::loaded()
+{
+    if (m_loaded)
+        return *m_loaded;
+    if (m_failure.isEmpty()) {
+        if (m_modulePath.isEmpty())
+            m_modulePath = printDialogModuleBeside(QCoreApplication::applicationDirPath());
+        // Loaded once and kept for the rest of the process, as a linked library is.
+        const QByteArray path = QFile::encodeName(m_modulePath);
+        platform::loader::LoadedLibrary module(path.constData(), u"the print dialog module");
+        PrintDialog *(*make)() = nullptr;
+        module.find("plenora_new_print_dialog", make);
+        m_failure = module.failure();
+        if (m_failure.isEmpty())
+            m_loaded.reset(make());
+    }
+    if (!m_loaded)
+        throw UiError(UiError::Code::SystemCall, m_failure);
+    return *m_loaded;
+}
+
+std::optional<PrintSettings> DesktopPrintDialog::exec(QWidget *owner, const PrintSettings &initial)
+{
+    return loaded().exec(owner, initial);
+}
+
+QString DesktopPrintDialog::currentPrinterName() { return loaded().currentPrinterName(); }
+
+QStringList DesktopPrintDialog::printerNames() { return loaded().printerNames(); }
 
 } // namespace platform::ui

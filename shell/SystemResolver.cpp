@@ -209,10 +209,13 @@ bool SystemResolver::attachDatabase(Database &db, const QString &alias, const QS
 bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, const QString &strDBType,
                                      const QString &strShohinCode) const
 {
-    // Within one action (HeldLookups) the connection found first is handed out again.
+    // Within one action (HeldLookups) the connection found first is handed
+    // out again, as the pool does, while it has no transaction open (one that
+    // has is the caller's own: the pool then hands out another).
     const QString heldKey = QStringLiteral("kept database\x1f") + strDBType + u'\x1f' + strShohinCode;
-    if (auto held = HeldLookups::find<std::shared_ptr<Database>>(heldKey)) {
-        dbDataBase = std::move(*held);
+    const std::optional<std::shared_ptr<Database>> held = HeldLookups::find<std::shared_ptr<Database>>(heldKey);
+    if (held && !(*held)->inTransaction()) {
+        dbDataBase = *held;
         return true;
     }
     try {
@@ -221,7 +224,8 @@ bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, cons
         if (!resolveDatabase(strDBType, strShohinCode, path, password))
             return false;
         dbDataBase = platform::db::DatabasePool::open(path, password);
-        HeldLookups::keep(heldKey, dbDataBase);
+        if (!held)
+            HeldLookups::keep(heldKey, dbDataBase);
         return true;
     } catch (const std::exception &error) {
         return failedOperation(lcBoundary, error, "CLS_SYSTEM::setKeptDatabase failed:");

@@ -7,6 +7,7 @@
 #include "TestInstallation.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
@@ -177,6 +178,21 @@ TEST_F(Resolver, aKeptDatabaseHeldForOneActionIsTheOneFoundFirst)
         EXPECT_EQ(db->path(), system(QStringLiteral("First.mdb")));
         ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("UserData"), QString()));
         EXPECT_EQ(db->path(), system(QStringLiteral("Second.mdb")));
+
+        // While its holder has a transaction open on the held connection, a
+        // look-up is answered as without the scope (the pool hands out no
+        // connection in a transaction either), and the held one again after it.
+        std::shared_ptr<Database> first;
+        ASSERT_TRUE(resolver.setKeptDatabase(first, QStringLiteral("WorkTable"), QString()));
+        {
+            platform::db::Transaction t(*first);
+            std::shared_ptr<Database> during;
+            ASSERT_TRUE(resolver.setKeptDatabase(during, QStringLiteral("WorkTable"), QString()));
+            EXPECT_NE(during.get(), first.get());
+            EXPECT_FALSE(during->inTransaction());
+        }
+        ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("WorkTable"), QString()));
+        EXPECT_EQ(db.get(), first.get());
     }
     ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("WorkTable"), QString()));
     EXPECT_EQ(db->path(), system(QStringLiteral("Second.mdb")));

@@ -300,6 +300,12 @@ bool SystemResolver::systemMdbWasBusy() { return t_systemMdbBusy; }
 bool SystemResolver::ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const
 {
     t_systemMdbBusy = false;
+    // Within one action (HeldLookups) a path found is not looked up again.
+    const QString heldKey = QStringLiteral("file path\x1f") + strCategory;
+    if (auto held = HeldLookups::find<QString>(heldKey)) {
+        strDir = *held;
+        return true;
+    }
     try {
         const std::shared_ptr<Database> system = keptSystemMdb();
         const Recordset row = system->openRecordset(SelectFile, {strCategory});
@@ -311,6 +317,7 @@ bool SystemResolver::ZOVFunc_GetFilePath(const QString &strCategory, QString &st
         strDir = fileDir.toString();
         if (session().rebaseStoredPaths && strCategory != u"Excel")
             strDir = RebaseFileDir(strCategory, strDir);
+        HeldLookups::keep(heldKey, strDir);
         return true;
     } catch (const std::exception &error) {
         const auto *db = dynamic_cast<const platform::db::DbError *>(&error);

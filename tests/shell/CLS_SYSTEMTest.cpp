@@ -108,6 +108,29 @@ TEST_F(Resolver, everyLookUpReadsTheRowsAnew)
     EXPECT_EQ(path, QStringLiteral("/new/LASTAGBR.ini"));
 }
 
+// Within an action that holds its look-ups the path found first is the
+// action's; a failure is asked again, and the next action reads anew.
+TEST_F(Resolver, aFilePathHeldForOneActionIsTheOneFoundFirst)
+{
+    install.addFileRow(QStringLiteral("IniFile"), QStringLiteral("/old/LASTAGBR.ini"));
+    const CLS_SYSTEM resolver;
+    QString path;
+    {
+        const plenora::HeldLookups held;
+        ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path));
+        EXPECT_FALSE(resolver.ZOVFunc_GetFilePath(QStringLiteral("BobunBango"), path));
+        install.executeOnSystem(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ?"),
+                                {QStringLiteral("/new/LASTAGBR.ini")});
+        install.addFileRow(QStringLiteral("BobunBango"), QStringLiteral("/new/BOBUNBANGO.ini"));
+        ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path));
+        EXPECT_EQ(path, QStringLiteral("/old/LASTAGBR.ini"));
+        ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("BobunBango"), path));
+        EXPECT_EQ(path, QStringLiteral("/new/BOBUNBANGO.ini"));
+    }
+    ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path));
+    EXPECT_EQ(path, QStringLiteral("/new/LASTAGBR.ini"));
+}
+
 TEST_F(Resolver, aMissingOrForeignSystemMdbFailsWithoutCreatingOne)
 {
     install.addFileRow(QStringLiteral("Template"), QStringLiteral("/x/TEMPLATE"));

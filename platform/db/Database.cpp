@@ -267,10 +267,21 @@ struct Database::Link
     QString path, table, password;
 };
 
+// A read of the schema table stepped to its first row and left there: while
+// it is not reset, the connection's read transaction stays open. Finalized
+// with the hold's end, or with its connection's close if that comes first.
+struct ReadHold
+{
+    sqlite3_stmt *stmt = nullptr;
+    ~ReadHold() { sqlite3_finalize(stmt); }
+};
+
 struct Database::Connection
 {
     sqlite3 *db = nullptr;
     StatementCache statements;
+    // The hold of its reads, while someone holds it.
+    std::weak_ptr<ReadHold> readHold;
     // The links of the file by upper-case name, what stands for each in a
     // statement, and the attached link files by path and password.
     QHash<QString, Link> links;
@@ -279,6 +290,11 @@ struct Database::Connection
     int nextLinkFile = 0;
     ~Connection()
     {
+        // A hold that outlives the connection keeps no lock.
+        if (const std::shared_ptr<ReadHold> held = readHold.lock()) {
+            sqlite3_finalize(held->stmt);
+            held->stmt = nullptr;
+        }
         for (const KeptStatement &kept : std::as_const(statements))
             sqlite3_finalize(kept.stmt);
         if (db)
@@ -716,6 +732,18 @@ void Database::resetAutoNumber(const QString &table)
 }
 
 qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
+
+std::shared_ptr<void> Database::holdReads()
+{
+    if (std::shared_ptr<ReadHold> held = m_connection ? m_connection->readHold.lock() : nullptr)
+        return held;
+    auto hold = std::make_shared<ReadHold>();
+    if (sqlite3_prepare_v2(handle(), "SELECT 1 FROM sqlite_master", -1, &hold->stmt, nullptr) != SQLITE_OK
+        || sqlite3_step(hold->stmt) != SQLITE_ROW)
+        return nullptr;
+    m_connection->readHold = hold;
+    return hold;
+}
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(handle()) == 0; }
 

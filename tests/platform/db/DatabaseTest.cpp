@@ -419,6 +419,44 @@ TEST_F(DatabaseTest, keptStatementsFollowTheSchemaAndHoldNothing)
     EXPECT_TRUE(db.openRecordset(all).eof());
 }
 
+// A hold of a connection's reads keeps its file locked for reading until its
+// last holder lets go: no connection can take the file for itself meanwhile,
+// the held connection's own writes are committed and seen by others, and a
+// hold that outlives its connection keeps nothing.
+TEST_F(DatabaseTest, aHoldOfTheReadsKeepsTheFileLockedForReadingUntilItEnds)
+{
+    const QString path = makeKeyed(QStringLiteral("h.mdb"), QStringLiteral("pw"));
+    Database db = Database::open(path, QStringLiteral("pw"));
+    Database other = Database::open(path, QStringLiteral("pw"));
+    {
+        const std::shared_ptr<void> hold = db.holdReads();
+        ASSERT_TRUE(hold);
+        EXPECT_EQ(db.holdReads(), hold);
+        EXPECT_FALSE(db.inTransaction());
+        try {
+            Database::openExclusive(path, QStringLiteral("pw"));
+            ADD_FAILURE() << "the held file was taken exclusively";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.code(), DbError::Code::Busy);
+        }
+        EXPECT_EQ(db.execute(QStringLiteral("UPDATE t SET v = 'own'")), 1);
+        EXPECT_EQ(other.openRecordset(QStringLiteral("SELECT v FROM t")).field(0).toString(), QStringLiteral("own"));
+    }
+    EXPECT_NO_THROW(Database::openExclusive(path, QStringLiteral("pw")));
+    other.execute(QStringLiteral("UPDATE t SET v = 'other'"));
+    EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT v FROM t")).field(0).toString(), QStringLiteral("other"));
+
+    std::shared_ptr<void> outliving = db.holdReads();
+    ASSERT_TRUE(outliving);
+    db.close();
+    EXPECT_NO_THROW(Database::openExclusive(path, QStringLiteral("pw")));
+    outliving.reset();
+
+    // A file without tables has nothing to hold.
+    Database empty = Database::create(file(QStringLiteral("none.mdb")), QString());
+    EXPECT_FALSE(empty.holdReads());
+}
+
 // An open told to wait for no lock fails at once while another connection
 // holds the file locked, where an open with the usual wait waits for the
 // lock's end; each statement on it waits no longer than its open did.

@@ -22,6 +22,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -137,6 +139,20 @@ QString cashValueTable(qint16 hokenkikan)
     throw CalcError(CalcError::Code::OutOfRange, QStringLiteral("no cash-value table for %1 years").arg(hokenkikan));
 }
 
+// The part of a policy year that n of its months make (n = 0 … 12), to nine
+// decimals as the cash values' monthly steps take it: worked out once, as each
+// line's values ask for it in every month of every year.
+double monthsFraction(int n)
+{
+    static const std::array<double, 13> fractions = [] {
+        std::array<double, 13> f{};
+        for (int k = 0; k <= 12; ++k)
+            f[size_t(k)] = rnd(k / 12.0, 9);
+        return f;
+    }();
+    return fractions[size_t(n)];
+}
+
 // The first month a projection step fills: 12 by year, 1 by month.
 int firstMonthOf(const QString &calcType)
 {
@@ -200,7 +216,15 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
         if (strShohinCode == QStringLiteral("CI1"))
             intHaraikomikikan = 0;
 
-        const QString sql = QStringLiteral("SELECT * FROM ") + Identifier::bracketed(table) + CashValueKeys;
+        // Only the rates of the sex and the years the line reads (the first at
+        // least; a table has years 0 to 98): the engine prepares a query of the
+        // table's two hundred-odd columns far more slowly, and the recordset
+        // converts each of them.
+        QString columns = prefix + twoDigits(0);
+        for (qint32 i = 1; i < std::min<qint32>(lKeisanYear, 100); ++i)
+            columns += QStringLiteral(", ") + prefix + twoDigits(i);
+        const QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ")
+                            + Identifier::bracketed(table) + CashValueKeys;
         Recordset rates = rateRows(
             MydbInsurance, sql, {strShohinCode, strKataCode, ryoritsu, intHokenkikan, intHaraikomikikan, age, single});
         if (rates.eof())
@@ -246,7 +270,7 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
                     else if (method->cycle == PaymentCycle::HalfYearly)
                         n = j <= 6 ? 6 : 12;
                 }
-                const double fraction = rnd(n / 12.0, 9);
+                const double fraction = monthsFraction(n);
                 const double value = rnd(start + (end - start) * fraction, decimals);
                 slot(curOutputCv, qint64(i) * 100 + j) = Money::fromDouble(rnd(curHokenkin.toDouble() * value, 0));
             }

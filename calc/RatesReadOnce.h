@@ -23,7 +23,10 @@ namespace plenora {
 //   Recordset rs = rateRows(product, SelectCashValueUnit, {code, kata, ...});
 //
 // A query is the same when its database file, its text and its values (with
-// their types) are. Without a scope rateRows() reads as openRecordset() does.
+// their types) are. Each file read in a scope stays locked for reading until
+// the outermost scope ends (Database::holdReads), so that its other reads
+// take no lock of their own. Without a scope rateRows() reads as
+// openRecordset() does.
 // Scopes may nest; the outermost keeps the rows until it ends. Never for the
 // work tables, which the run writes.
 class RatesReadOnce

@@ -209,10 +209,13 @@ bool SystemResolver::attachDatabase(Database &db, const QString &alias, const QS
 bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, const QString &strDBType,
                                      const QString &strShohinCode) const
 {
-    // Within one action (HeldLookups) the connection found first is handed out again.
+    // Within one action (HeldLookups) the connection found first is handed
+    // out again, as the pool does, while it has no transaction open (one that
+    // has is the caller's own: the pool then hands out another).
     const QString heldKey = QStringLiteral("kept database\x1f") + strDBType + u'\x1f' + strShohinCode;
-    if (auto held = HeldLookups::find<std::shared_ptr<Database>>(heldKey)) {
-        dbDataBase = std::move(*held);
+    const std::optional<std::shared_ptr<Database>> held = HeldLookups::find<std::shared_ptr<Database>>(heldKey);
+    if (held && !(*held)->inTransaction()) {
+        dbDataBase = *held;
         return true;
     }
     try {
@@ -221,7 +224,8 @@ bool SystemResolver::setKeptDatabase(std::shared_ptr<Database> &dbDataBase, cons
         if (!resolveDatabase(strDBType, strShohinCode, path, password))
             return false;
         dbDataBase = platform::db::DatabasePool::open(path, password);
-        HeldLookups::keep(heldKey, dbDataBase);
+        if (!held)
+            HeldLookups::keep(heldKey, dbDataBase);
         return true;
     } catch (const std::exception &error) {
         return failedOperation(lcBoundary, error, "CLS_SYSTEM::setKeptDatabase failed:");
@@ -296,6 +300,12 @@ bool SystemResolver::systemMdbWasBusy() { return t_systemMdbBusy; }
 bool SystemResolver::ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const
 {
     t_systemMdbBusy = false;
+    // Within one action (HeldLookups) a path found is not looked up again.
+    const QString heldKey = QStringLiteral("file path\x1f") + strCategory;
+    if (auto held = HeldLookups::find<QString>(heldKey)) {
+        strDir = *held;
+        return true;
+    }
     try {
         const std::shared_ptr<Database> system = keptSystemMdb();
         const Recordset row = system->openRecordset(SelectFile, {strCategory});
@@ -307,6 +317,7 @@ bool SystemResolver::ZOVFunc_GetFilePath(const QString &strCategory, QString &st
         strDir = fileDir.toString();
         if (session().rebaseStoredPaths && strCategory != u"Excel")
             strDir = RebaseFileDir(strCategory, strDir);
+        HeldLookups::keep(heldKey, strDir);
         return true;
     } catch (const std::exception &error) {
         const auto *db = dynamic_cast<const platform::db::DbError *>(&error);

@@ -95,6 +95,8 @@ public:
 
     // Puts the stored path of file category `strCategory` into `strDir`. The
     // path is not checked. False when System.mdb or the row cannot be read.
+    // Within one action that holds its look-ups (shell/HeldLookups.h) the
+    // path found first for the category is handed out again.
     bool ZOVFunc_GetFilePath(const QString &strCategory, QString &strDir) const;
 
     // True when the last look-up of this thread (ZOVFunc_GetFilePath) failed

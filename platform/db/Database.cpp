@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/ColumnNames.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Identifier.h"
 #include "platform/db/JetFunctions.h"
@@ -37,8 +38,17 @@ using engine::throwFor;
 // the projections and trials run the same few queries thousands of times, and
 // preparing one against the rate tables' wide schemas costs more than running
 // it. A statement in use is taken out of the cache, so a query that runs while
-// another run of the same text is open gets a statement of its own.
-using StatementCache = QHash<QString, sqlite3_stmt *>;
+// another run of the same text is open gets a statement of its own. A kept
+// statement keeps the column names its last query gave (a rate table's
+// "SELECT *" has hundreds), for the recordsets of its next queries while the
+// engine still gives the same (it prepares a statement again, with the names
+// of the schema then, when the schema has changed).
+struct KeptStatement
+{
+    sqlite3_stmt *stmt = nullptr;
+    std::shared_ptr<const ColumnNames> columns;
+};
+using StatementCache = QHash<QString, KeptStatement>;
 constexpr qsizetype MaxCachedStatements = 64;
 
 // Linked-table names of a connection (upper case) and what stands for them in
@@ -162,11 +172,13 @@ public:
     {
         const auto kept = m_cache.find(jetSql);
         if (kept != m_cache.end()) {
-            m_stmt = kept.value();
+            m_kept = std::move(kept.value());
             m_cache.erase(kept);
+            m_stmt = m_kept.stmt;
             return;
         }
         m_stmt = prepareOne(db, jetSql, links);
+        m_kept.stmt = m_stmt;
     }
     ~Statement()
     {
@@ -175,7 +187,7 @@ public:
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
         if (m_cache.size() < MaxCachedStatements && !m_cache.contains(m_sql))
-            m_cache.insert(m_sql, m_stmt);
+            m_cache.insert(m_sql, std::move(m_kept));
         else
             sqlite3_finalize(m_stmt);
     }
@@ -214,11 +226,38 @@ public:
 
     sqlite3_stmt *get() const { return m_stmt; }
 
+    // The names of the statement's columns, read after its first step (a
+    // statement the engine prepared again there may have others): those of
+    // its last query while the engine gives the same, compared in place.
+    std::shared_ptr<const ColumnNames> columns()
+    {
+        const int count = sqlite3_column_count(m_stmt);
+        const auto nameOf = [this](int c) {
+            const auto *name = static_cast<const char16_t *>(sqlite3_column_name16(m_stmt, c));
+            return name ? QStringView(name) : QStringView();
+        };
+        if (m_kept.columns && m_kept.columns->size() == count) {
+            const QStringList &kept = m_kept.columns->names();
+            int c = 0;
+            while (c < count && nameOf(c) == kept[c])
+                ++c;
+            if (c == count)
+                return m_kept.columns;
+        }
+        QStringList names;
+        names.reserve(count);
+        for (int c = 0; c < count; ++c)
+            names.append(nameOf(c).toString());
+        m_kept.columns = std::make_shared<const ColumnNames>(std::move(names));
+        return m_kept.columns;
+    }
+
 private:
     sqlite3 *m_db;
     StatementCache &m_cache;
     QString m_sql;
     sqlite3_stmt *m_stmt = nullptr;
+    KeptStatement m_kept;
 };
 
 } // namespace
@@ -228,10 +267,21 @@ struct Database::Link
     QString path, table, password;
 };
 
+// A read of the schema table stepped to its first row and left there: while
+// it is not reset, the connection's read transaction stays open. Finalized
+// with the hold's end, or with its connection's close if that comes first.
+struct ReadHold
+{
+    sqlite3_stmt *stmt = nullptr;
+    ~ReadHold() { sqlite3_finalize(stmt); }
+};
+
 struct Database::Connection
 {
     sqlite3 *db = nullptr;
     StatementCache statements;
+    // The hold of its reads, while someone holds it.
+    std::weak_ptr<ReadHold> readHold;
     // The links of the file by upper-case name, what stands for each in a
     // statement, and the attached link files by path and password.
     QHash<QString, Link> links;
@@ -240,8 +290,13 @@ struct Database::Connection
     int nextLinkFile = 0;
     ~Connection()
     {
-        for (sqlite3_stmt *stmt : std::as_const(statements))
-            sqlite3_finalize(stmt);
+        // A hold that outlives the connection keeps no lock.
+        if (const std::shared_ptr<ReadHold> held = readHold.lock()) {
+            sqlite3_finalize(held->stmt);
+            held->stmt = nullptr;
+        }
+        for (const KeptStatement &kept : std::as_const(statements))
+            sqlite3_finalize(kept.stmt);
         if (db)
             sqlite3_close_v2(db);
     }
@@ -418,11 +473,8 @@ Recordset Database::openRecordset(const QString &sql, const QVariantList &params
     // The columns are read after the first step: a kept statement is prepared
     // again there when the schema changed since its last run.
     bool more = stmt.step();
-    const int columns = sqlite3_column_count(stmt.get());
-    for (int c = 0; c < columns; ++c) {
-        const auto *name = static_cast<const char16_t *>(sqlite3_column_name16(stmt.get(), c));
-        rows->names.append(name ? QString::fromUtf16(name) : QString());
-    }
+    rows->columns = stmt.columns();
+    const int columns = rows->columns->size();
     for (; more; more = stmt.step()) {
         std::vector<QVariant> row;
         row.reserve(size_t(columns));
@@ -520,8 +572,8 @@ void Database::detach(const QString &alias)
 
 void Database::clearStatementCache()
 {
-    for (sqlite3_stmt *stmt : std::as_const(m_connection->statements))
-        sqlite3_finalize(stmt);
+    for (const KeptStatement &kept : std::as_const(m_connection->statements))
+        sqlite3_finalize(kept.stmt);
     m_connection->statements.clear();
 }
 
@@ -680,6 +732,18 @@ void Database::resetAutoNumber(const QString &table)
 }
 
 qint64 Database::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
+
+std::shared_ptr<void> Database::holdReads()
+{
+    if (std::shared_ptr<ReadHold> held = m_connection ? m_connection->readHold.lock() : nullptr)
+        return held;
+    auto hold = std::make_shared<ReadHold>();
+    if (sqlite3_prepare_v2(handle(), "SELECT 1 FROM sqlite_master", -1, &hold->stmt, nullptr) != SQLITE_OK
+        || sqlite3_step(hold->stmt) != SQLITE_ROW)
+        return nullptr;
+    m_connection->readHold = hold;
+    return hold;
+}
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(handle()) == 0; }
 

@@ -146,6 +146,19 @@ public:
     // that is no plain identifier.
     void resetAutoNumber(const QString &table);
 
+    // Keeps this connection's read of its file open until the last holder of
+    // the returned hold lets go of it: the statements in between find the
+    // file locked for reading already, so that none takes the lock again,
+    // looks for a journal a crash left or reads the file's change counter.
+    // For a file that other connections do not write meanwhile (the rate
+    // files, during a report run): their commits wait for the hold's end, as
+    // for any reader's, and their changes are seen after it. Writes through
+    // this connection go on as before. A second call while a hold lives hands
+    // out the same; null when nothing can be held (a file without tables, or
+    // a lock another connection keeps), and the reads then go as without it.
+    // A hold that outlives the connection keeps nothing.
+    std::shared_ptr<void> holdReads();
+
     // The row id of the last row inserted through this connection.
     qint64 lastInsertId() const;
 

@@ -5,7 +5,7 @@
 namespace platform::db {
 
 Recordset::Recordset()
-    : m_rows(std::make_shared<const Rows>())
+    : m_rows(std::make_shared<const Rows>(Rows{std::make_shared<const ColumnNames>(), {}}))
 {
 }
 
@@ -23,18 +23,9 @@ void Recordset::moveNext()
     ++m_current;
 }
 
-int Recordset::indexOf(const QString &name) const
-{
-    for (qsizetype k = 0; k < m_rows->names.size(); ++k) {
-        if (m_rows->names[k].compare(name, Qt::CaseInsensitive) == 0)
-            return int(k);
-    }
-    return -1;
-}
-
 QVariant Recordset::field(const QString &name) const
 {
-    const int index = indexOf(name);
+    const int index = m_rows->columns->indexOf(name);
     if (index < 0)
         throw DbError(DbError::Code::NoSuchField, name);
     return field(index);
@@ -49,8 +40,8 @@ QVariant Recordset::field(int index) const
     return m_rows->values[m_current][size_t(index)];
 }
 
-int Recordset::fieldCount() const { return int(m_rows->names.size()); }
+int Recordset::fieldCount() const { return m_rows->columns->size(); }
 
-QString Recordset::fieldName(int index) const { return m_rows->names.value(index); }
+QString Recordset::fieldName(int index) const { return m_rows->columns->names().value(index); }
 
 } // namespace platform::db

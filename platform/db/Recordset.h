@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/ColumnNames.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -48,12 +50,12 @@ private:
 
     struct Rows
     {
-        QStringList names;
+        // Never null; shared with the statement that read the rows.
+        std::shared_ptr<const ColumnNames> columns;
         std::vector<std::vector<QVariant>> values;
     };
 
     explicit Recordset(std::shared_ptr<const Rows> rows);
-    int indexOf(const QString &name) const;
 
     std::shared_ptr<const Rows> m_rows;
     size_t m_current = 0;

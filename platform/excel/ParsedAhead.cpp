@@ -49,6 +49,10 @@ std::shared_ptr<const Parsed> parse(const QString &path)
         if (encrypted)
             return nullptr;
         const Workbook &book = app->Workbooks().OpenBytes(bytes, found);
+        // The digit width of its default font, which the run's sheets take for
+        // their columns, measured here too: the first measure of a process
+        // loads the font configuration.
+        book.styles().digitTwips();
         auto parsed = std::make_shared<Parsed>();
         parsed->bytes = bytes;
         parsed->isTemplate = book.Path().isEmpty();

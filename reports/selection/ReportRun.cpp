@@ -23,6 +23,7 @@
 
 #include "shell/CLS_COMMON.h"
 #include "shell/CLS_SYSTEM.h"
+#include "shell/HeldLookups.h"
 #include "shell/Session.h"
 
 #include "platform/boundary/FailedOperation.h"
@@ -171,9 +172,12 @@ bool Run::illustration() const
 {
     // The projections' line rows, which no sheet reads, are written once the
     // workbook is saved, on a thread of their own (at the latest as this ends);
-    // the rate files' rows that the projections and trials read are read once.
+    // the rate files' rows that the projections and trials read are read once,
+    // and each database is looked up in System.mdb once (every line asks for
+    // its product's rate file, in each projection, trial and sheet).
     const LineRowsLater later;
     const RatesReadOnce rates;
+    const HeldLookups held;
     const QString keika = c.cmbSuii == u"全年度表示" ? u"ALL"_s : u"ICHIMAI"_s;
     QString step;
     if (c.cmbSuiiTani == u"年単位")
@@ -268,6 +272,8 @@ bool Run::illustration() const
 
 bool Run::commission() const
 {
+    // The trial and its writer ask for each line's rate file again and again.
+    const HeldLookups held;
     const Money coefficient = Money::fromString(c.cmbShikyujikeisu.trimmed());
     return CLS_COMMISSION().ZOVFunc_SetCommissionAll(m_tool, c.cmbRyohyo01, c.cmbRyohyo03, coefficient)
            && CLS_CHOHYO(m_screen).ZOVFunc_CommissonShutsuryoku(

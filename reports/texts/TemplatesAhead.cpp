@@ -18,7 +18,10 @@ void parseIllustrationTemplatesAhead(const TemplatesAhead &offered)
     const std::optional<QString> folder = kit::templateFolder();
     if (!folder)
         return;
-    QStringList names;
+    // In the order a run opens them (both writers begin with the
+    // intention-grasp sheet), so that a run made at once waits for no parse
+    // of a template it opens later.
+    QStringList names{u"意向把握確認"_s};
     if (offered.landscape) {
         names << u"横設計書_表紙"_s;
     } else {
@@ -28,7 +31,6 @@ void parseIllustrationTemplatesAhead(const TemplatesAhead &offered)
         if (offered.paymentChange)
             names << u"設計書_払方変更"_s;
     }
-    names << u"意向把握確認"_s;
     // The writers name the files by their old names (".xls", ".xlt"); the
     // folder holds them under the new ones.
     QStringList paths;

@@ -5,6 +5,7 @@
 #include "calc/RatesReadOnce.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/text/Money.h"
 
 #include <QTemporaryDir>
@@ -118,6 +119,33 @@ TEST(RatesReadOnce, aQueryAfterTheScopeOrOnAnotherThreadReadsTheFile)
         EXPECT_EQ(elsewhere, 110);
     }
     EXPECT_EQ(rateOf(*files.first, 1), 110);
+}
+
+// The files a scope has read stay locked for reading until it ends (their
+// other reads take no lock of their own): nothing takes one of them for
+// itself meanwhile, while a file the scope has not read is free.
+TEST(RatesReadOnce, theFilesReadStayLockedForReadingUntilTheScopeEnds)
+{
+    RateFiles files;
+    const auto takenAlone = [&](const QString &name) {
+        try {
+            Database::openExclusive(files.dir.filePath(name), QStringLiteral("pw"));
+            return true;
+        } catch (const platform::db::DbError &) {
+            return false;
+        }
+    };
+    {
+        const RatesReadOnce rates;
+        ASSERT_EQ(rateOf(*files.first, 1), 10);
+        EXPECT_FALSE(takenAlone(QStringLiteral("a.mdb")));
+        EXPECT_TRUE(takenAlone(QStringLiteral("b.mdb")));
+        // The scope's own writes go through as before.
+        files.raise();
+        EXPECT_EQ(rateOf(*files.second, 1), 110);
+    }
+    EXPECT_TRUE(takenAlone(QStringLiteral("a.mdb")));
+    EXPECT_TRUE(takenAlone(QStringLiteral("b.mdb")));
 }
 
 } // namespace

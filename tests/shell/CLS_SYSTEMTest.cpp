@@ -7,6 +7,7 @@
 #include "TestInstallation.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
@@ -107,6 +108,29 @@ TEST_F(Resolver, everyLookUpReadsTheRowsAnew)
     EXPECT_EQ(path, QStringLiteral("/new/LASTAGBR.ini"));
 }
 
+// Within an action that holds its look-ups the path found first is the
+// action's; a failure is asked again, and the next action reads anew.
+TEST_F(Resolver, aFilePathHeldForOneActionIsTheOneFoundFirst)
+{
+    install.addFileRow(QStringLiteral("IniFile"), QStringLiteral("/old/LASTAGBR.ini"));
+    const CLS_SYSTEM resolver;
+    QString path;
+    {
+        const plenora::HeldLookups held;
+        ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path));
+        EXPECT_FALSE(resolver.ZOVFunc_GetFilePath(QStringLiteral("BobunBango"), path));
+        install.executeOnSystem(QStringLiteral("UPDATE T_FILEDIR SET FileDir = ?"),
+                                {QStringLiteral("/new/LASTAGBR.ini")});
+        install.addFileRow(QStringLiteral("BobunBango"), QStringLiteral("/new/BOBUNBANGO.ini"));
+        ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path));
+        EXPECT_EQ(path, QStringLiteral("/old/LASTAGBR.ini"));
+        ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("BobunBango"), path));
+        EXPECT_EQ(path, QStringLiteral("/new/BOBUNBANGO.ini"));
+    }
+    ASSERT_TRUE(resolver.ZOVFunc_GetFilePath(QStringLiteral("IniFile"), path));
+    EXPECT_EQ(path, QStringLiteral("/new/LASTAGBR.ini"));
+}
+
 TEST_F(Resolver, aMissingOrForeignSystemMdbFailsWithoutCreatingOne)
 {
     install.addFileRow(QStringLiteral("Template"), QStringLiteral("/x/TEMPLATE"));
@@ -177,6 +201,21 @@ TEST_F(Resolver, aKeptDatabaseHeldForOneActionIsTheOneFoundFirst)
         EXPECT_EQ(db->path(), system(QStringLiteral("First.mdb")));
         ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("UserData"), QString()));
         EXPECT_EQ(db->path(), system(QStringLiteral("Second.mdb")));
+
+        // While its holder has a transaction open on the held connection, a
+        // look-up is answered as without the scope (the pool hands out no
+        // connection in a transaction either), and the held one again after it.
+        std::shared_ptr<Database> first;
+        ASSERT_TRUE(resolver.setKeptDatabase(first, QStringLiteral("WorkTable"), QString()));
+        {
+            platform::db::Transaction t(*first);
+            std::shared_ptr<Database> during;
+            ASSERT_TRUE(resolver.setKeptDatabase(during, QStringLiteral("WorkTable"), QString()));
+            EXPECT_NE(during.get(), first.get());
+            EXPECT_FALSE(during->inTransaction());
+        }
+        ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("WorkTable"), QString()));
+        EXPECT_EQ(db.get(), first.get());
     }
     ASSERT_TRUE(resolver.setKeptDatabase(db, QStringLiteral("WorkTable"), QString()));
     EXPECT_EQ(db->path(), system(QStringLiteral("Second.mdb")));

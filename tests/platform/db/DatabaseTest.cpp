@@ -211,6 +211,30 @@ TEST_F(DatabaseTest, recordsetNamesTypesAndEnd)
     EXPECT_THROW(db.execute(QStringLiteral("SELECT 1")), DbError);
 }
 
+// A field by its name without regard to case, the first of several columns
+// of one name, on every run of the same query (its kept statement's names).
+TEST_F(DatabaseTest, fieldsByNameFindTheFirstColumnOfTheNameWithoutRegardToCase)
+{
+    Database db = Database::create(file(QStringLiteral("n.mdb")), QString());
+    const QString sql = QStringLiteral("SELECT 1 AS Ｗritsu00, 2 AS wRITSU00, 3 AS b, 4 AS B, 5 AS ß, 6 AS ǅ");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const Recordset rs = db.openRecordset(sql);
+        const struct
+        {
+            const char16_t *name;
+            int value;
+        } cases[] = {{u"writsu00", 2}, {u"WRITSU00", 2}, {u"Ｗritsu00", 1}, {u"ｗRITSU00", 1}, {u"b", 3},
+                     {u"B", 3},        {u"ß", 5},        {u"ǆ", 6},         {u"Ǆ", 6}};
+        for (const auto &c : cases)
+            EXPECT_EQ(rs.field(QString::fromUtf16(c.name)).toInt(), c.value)
+                << QString::fromUtf16(c.name).toStdString();
+        EXPECT_THROW(rs.field(QStringLiteral("ss")), DbError);
+        EXPECT_THROW(rs.field(QStringLiteral("writsu0")), DbError);
+        EXPECT_EQ(rs.fieldName(3), QStringLiteral("B"));
+    }
+}
+
 TEST_F(DatabaseTest, statementErrorsAreRefusedClearly)
 {
     Database db = Database::create(file(QStringLiteral("e.mdb")), QString());
@@ -370,6 +394,19 @@ TEST_F(DatabaseTest, keptStatementsFollowTheSchemaAndHoldNothing)
     ASSERT_FALSE(row.eof());
     EXPECT_EQ(row.field(QStringLiteral("c")).toString(), QStringLiteral("y"));
 
+    // As many columns under other names: the kept statement's names of its
+    // last run are not those of the next.
+    db.executeScript(QStringLiteral("DROP TABLE t; CREATE TABLE t (a INTEGER, p TEXT, q TEXT);"
+                                    "INSERT INTO t VALUES (2, 'x', 'y');"));
+    Recordset renamed = db.openRecordset(all);
+    ASSERT_EQ(renamed.fieldCount(), 3);
+    EXPECT_EQ(renamed.fieldName(2), QStringLiteral("q"));
+    EXPECT_EQ(renamed.field(QStringLiteral("Q")).toString(), QStringLiteral("y"));
+    EXPECT_THROW(renamed.field(QStringLiteral("c")), DbError);
+    // The recordset read before keeps the names it was read with.
+    EXPECT_EQ(row.field(QStringLiteral("c")).toString(), QStringLiteral("y"));
+    db.executeScript(QStringLiteral("DROP TABLE t; CREATE TABLE t (a INTEGER, b TEXT, c TEXT);"));
+
     // A refused run (one value too few) leaves nothing bound for the next.
     const QString insert = QStringLiteral("INSERT INTO t VALUES (?, ?, ?)");
     EXPECT_THROW(db.execute(insert, {3, QStringLiteral("p")}), DbError);
@@ -380,6 +417,44 @@ TEST_F(DatabaseTest, keptStatementsFollowTheSchemaAndHoldNothing)
     Database other = Database::open(file(QStringLiteral("k.mdb")), QString());
     other.execute(QStringLiteral("DELETE FROM t"));
     EXPECT_TRUE(db.openRecordset(all).eof());
+}
+
+// A hold of a connection's reads keeps its file locked for reading until its
+// last holder lets go: no connection can take the file for itself meanwhile,
+// the held connection's own writes are committed and seen by others, and a
+// hold that outlives its connection keeps nothing.
+TEST_F(DatabaseTest, aHoldOfTheReadsKeepsTheFileLockedForReadingUntilItEnds)
+{
+    const QString path = makeKeyed(QStringLiteral("h.mdb"), QStringLiteral("pw"));
+    Database db = Database::open(path, QStringLiteral("pw"));
+    Database other = Database::open(path, QStringLiteral("pw"));
+    {
+        const std::shared_ptr<void> hold = db.holdReads();
+        ASSERT_TRUE(hold);
+        EXPECT_EQ(db.holdReads(), hold);
+        EXPECT_FALSE(db.inTransaction());
+        try {
+            Database::openExclusive(path, QStringLiteral("pw"));
+            ADD_FAILURE() << "the held file was taken exclusively";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.code(), DbError::Code::Busy);
+        }
+        EXPECT_EQ(db.execute(QStringLiteral("UPDATE t SET v = 'own'")), 1);
+        EXPECT_EQ(other.openRecordset(QStringLiteral("SELECT v FROM t")).field(0).toString(), QStringLiteral("own"));
+    }
+    EXPECT_NO_THROW(Database::openExclusive(path, QStringLiteral("pw")));
+    other.execute(QStringLiteral("UPDATE t SET v = 'other'"));
+    EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT v FROM t")).field(0).toString(), QStringLiteral("other"));
+
+    std::shared_ptr<void> outliving = db.holdReads();
+    ASSERT_TRUE(outliving);
+    db.close();
+    EXPECT_NO_THROW(Database::openExclusive(path, QStringLiteral("pw")));
+    outliving.reset();
+
+    // A file without tables has nothing to hold.
+    Database empty = Database::create(file(QStringLiteral("none.mdb")), QString());
+    EXPECT_FALSE(empty.holdReads());
 }
 
 // An open told to wait for no lock fails at once while another connection

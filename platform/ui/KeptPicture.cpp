@@ -10,10 +10,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <pthread.h>
-#include <sched.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -210,8 +210,10 @@ void keepPictureAtIdle(const QString &folder, const char *fileName, PictureKey k
 {
     try {
         std::thread([folder, fileName, key = std::move(key), picture = std::move(picture)]() mutable {
-            sched_param lowest{};
-            ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &lowest);
+            // The lowest priority a thread of the user may take and still be
+            // sure to run on a busy machine (a thread of SCHED_IDLE may wait
+            // there for ever).
+            ::setpriority(PRIO_PROCESS, pid_t(::syscall(SYS_gettid)), 19);
             key.addFiles(picture.watched);
             picture.key = key.digest();
             keepPicture(folder, fileName, picture);

@@ -53,7 +53,7 @@ std::optional<KeptPicture> readKeptPicture(const QString &folder, const char *fi
 // Any thread; a program writes it at idle priority (keepPictureAtIdle).
 bool keepPicture(const QString &folder, const char *fileName, const KeptPicture &picture);
 
-// The same on a thread of its own at the lowest priority (SCHED_IDLE), so that
+// The same on a thread of its own at the lowest priority (nice 19), so that
 // the write takes no processor from the program's own work; the picture's key
 // is the digest of `key` with the picture's watched files added on that thread
 // (PictureKey::addFiles, which reads them). Returns at once; a thread that

@@ -61,8 +61,8 @@ void PictureKey::addStamp(const QByteArray &label, const QByteArray &path)
     if (::stat(path.constData(), &st) == 0)
         stamp = number(qint64(st.st_size)) + ' ' + number(qint64(st.st_mtim.tv_sec)) + '.'
                 + number(qint64(st.st_mtim.tv_nsec)) + ' ' + number(qint64(st.st_ctim.tv_sec)) + '.'
-                + number(qint64(st.st_ctim.tv_nsec)) + ' ' + number(qint64(st.st_ino)) + ' '
-                + number(qint64(st.st_dev)) + ' ' + number(qint64(st.st_mode));
+                + number(qint64(st.st_ctim.tv_nsec)) + ' ' + number(qint64(st.st_ino)) + ' ' + number(qint64(st.st_dev))
+                + ' ' + number(qint64(st.st_mode));
     addText(label, QString::fromUtf8(path + ' ' + stamp));
 }
 

@@ -175,10 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_TRUE(QFile::rename(f, real));
                     ASSERT_TRUE(QFile::link(real, f));
                 }},
-        BadFile{"folderOthersMayWrite",
-                [](const QString &folder, const QString &) {
-                    ASSERT_EQ(::chmod(QFile::encodeName(folder), 0777), 0);
-                }}),
+        BadFile{
+            "folderOthersMayWrite",
+            [](const QString &folder, const QString &) { ASSERT_EQ(::chmod(QFile::encodeName(folder), 0777), 0); }}),
     [](const testing::TestParamInfo<BadFile> &info) { return std::string(info.param.name); });
 
 // Nothing is kept in a folder that is not the user's alone, and nothing is
@@ -327,10 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ::utimensat(AT_FDCWD, QFile::encodeName(in.stamped), times, 0);
                       return nullptr;
                   }},
-        KeyChange{"qtVariable",
-                  [](KeyInputs &) { return std::make_shared<ScopedVariable>("QT_FONT_DPI", "144"); }},
-        KeyChange{"fontconfigVariable",
-                  [](KeyInputs &) { return std::make_shared<ScopedVariable>("FC_LANG", "ja"); }},
+        KeyChange{"qtVariable", [](KeyInputs &) { return std::make_shared<ScopedVariable>("QT_FONT_DPI", "144"); }},
+        KeyChange{"fontconfigVariable", [](KeyInputs &) { return std::make_shared<ScopedVariable>("FC_LANG", "ja"); }},
         KeyChange{"language", [](KeyInputs &) { return std::make_shared<ScopedVariable>("LANG", "de_DE.UTF-8"); }},
         KeyChange{"localeCategory",
                   [](KeyInputs &) { return std::make_shared<ScopedVariable>("LC_CTYPE", "C.UTF-8x"); }}),

@@ -99,20 +99,6 @@ void appendText(QByteArray &out, const QByteArray &text)
     out.append(text);
 }
 
-bool writeAll(int fd, const char *data, size_t length)
-{
-    while (length > 0) {
-        const ssize_t done = ::write(fd, data, length);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        data += done;
-        length -= size_t(done);
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<KeptPicture> readKeptPicture(const QString &folder, const char *fileName)
@@ -196,9 +182,13 @@ bool keepPicture(const QString &folder, const char *fileName, const KeptPicture 
         ::openat(dir.get(), temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0)
         return false;
+    QFile out;
     const bool written =
-        platform::fs::isPrivateFile(file.get()) && writeAll(file.get(), header.constData(), size_t(header.size()))
-        && writeAll(file.get(), reinterpret_cast<const char *>(image.constBits()), size_t(image.sizeInBytes()));
+        platform::fs::isPrivateFile(file.get()) && out.open(file.get(), QIODevice::WriteOnly, QFile::DontCloseHandle)
+        && out.write(header) == header.size()
+        && out.write(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes()
+        && out.flush();
+    out.close();
     if (!written || ::renameat(dir.get(), temporary.constData(), dir.get(), fileName) != 0) {
         ::unlinkat(dir.get(), temporary.constData(), 0);
         return false;

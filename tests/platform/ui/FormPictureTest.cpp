@@ -1,6 +1,7 @@
 // A form shown at once from its picture of an earlier run and loaded behind it
 // (Form::showBeforeLoad).
 #define QTEST_QPA_MOUSE_HANDLING
+#include "SeamHelper.h"
 #include "frmExample.h"
 
 #include "platform/ui/KeptPicture.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QPaintEvent>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -193,16 +193,8 @@ TEST(FormPicture, theFixedDialogBorderOfAShownWindowKeepsItShown)
 // picture's (in a process of its own: the first paint is the process's).
 TEST(FormPicture, theFirstPaintIsTheRealOne)
 {
-    QProcess helper;
-    helper.start(QStringLiteral(UI_SEAM_HELPER), {QStringLiteral("picture-first-paint")});
-    ASSERT_TRUE(helper.waitForStarted(10000));
-    const bool ended = helper.waitForFinished(30000);
-    if (!ended) {
-        helper.kill();
-        helper.waitForFinished(5000);
-    }
-    ASSERT_TRUE(ended);
-    const QStringList lines = QString::fromUtf8(helper.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("picture painted"), QStringLiteral("after the first paint: loaded")}));
-    EXPECT_EQ(helper.exitCode(), 0);
+    int exitCode = -1;
+    const QStringList lines = platform::ui::testing::helperLines({QStringLiteral("picture-first-paint")}, exitCode);
+    EXPECT_EQ(lines.join(u'|').toStdString(), "picture painted|after the first paint: loaded");
+    EXPECT_EQ(exitCode, 0);
 }

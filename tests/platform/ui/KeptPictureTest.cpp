@@ -3,6 +3,8 @@
 #include "platform/ui/KeptPicture.h"
 #include "platform/ui/PictureKey.h"
 
+#include "tests/support/ScopedEnv.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 using namespace platform::ui;
+using plenora::testing::ScopedEnv;
 
 namespace {
 
@@ -216,31 +219,6 @@ void write(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Sets `name` while it lives, as it was afterwards.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
 struct KeyChange
 {
     const char *name;
@@ -326,9 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ::utimensat(AT_FDCWD, QFile::encodeName(in.stamped), times, 0);
                       return nullptr;
                   }},
-        KeyChange{"qtVariable", [](KeyInputs &) { return std::make_shared<ScopedVariable>("QT_FONT_DPI", "144"); }},
-        KeyChange{"fontconfigVariable", [](KeyInputs &) { return std::make_shared<ScopedVariable>("FC_LANG", "ja"); }},
-        KeyChange{"language", [](KeyInputs &) { return std::make_shared<ScopedVariable>("LANG", "de_DE.UTF-8"); }},
-        KeyChange{"localeCategory",
-                  [](KeyInputs &) { return std::make_shared<ScopedVariable>("LC_CTYPE", "C.UTF-8x"); }}),
+        KeyChange{"qtVariable", [](KeyInputs &) { return std::make_shared<ScopedEnv>("QT_FONT_DPI", "144"); }},
+        KeyChange{"fontconfigVariable", [](KeyInputs &) { return std::make_shared<ScopedEnv>("FC_LANG", "ja"); }},
+        KeyChange{"language", [](KeyInputs &) { return std::make_shared<ScopedEnv>("LANG", "de_DE.UTF-8"); }},
+        KeyChange{"localeCategory", [](KeyInputs &) { return std::make_shared<ScopedEnv>("LC_CTYPE", "C.UTF-8x"); }}),
     [](const testing::TestParamInfo<KeyChange> &info) { return std::string(info.param.name); });

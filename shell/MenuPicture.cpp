@@ -104,6 +104,8 @@ QStringList MenuPicture::watchedFiles(const QString &root)
     }
     // The secrets file: the COM-mode code the password box shows.
     files << PictureKey::byStamp(platform::settings::Settings::secretsFilePath(root));
+    // The fonts every text is drawn in.
+    files << PictureKey::fontFiles();
     return files;
 }
 

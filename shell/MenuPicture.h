@@ -26,7 +26,8 @@ namespace plenora {
 // (PictureKey::addDisplay) and the files the menu shows something of
 // (watchedFiles: System.mdb's path rows, the multi-person and agency
 // databases, LASTAGBR.ini, the setup file, the ZovUser file, the Tool folder,
-// the spreadsheet program, the secrets file). Where it does not hold, the
+// the spreadsheet program, the secrets file, the fonts' configuration and
+// folders). Where it does not hold, the
 // menu paints as without it. Whatever was shown, the menu's real paint is
 // compared with it afterwards, and a menu that painted anything else is kept
 // anew (keepIfChanged): a start that changes nothing writes nothing.

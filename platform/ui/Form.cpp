@@ -155,9 +155,6 @@ Form::Form(QWidget *owner)
     : QDialog(owner)
 {
     FormEventFilter::ensureInstalled();
-    // The fonts' configuration a program started loading ahead is ready
-    // before a form asks for its first font.
-    waitForFontConfiguration();
     installFontSubstitutions();
     // A fixed dialog frame without the context-help button.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -178,6 +175,10 @@ void Form::load()
     if (m_loaded || m_loading)
         return;
     m_loading = true;
+    // The fonts' configuration a program started loading ahead is ready
+    // before the controls ask for their first font (a form shown from its
+    // picture before its load needs none).
+    waitForFontConfiguration();
     guarded("createControls", [this] { createControls(); });
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);

@@ -112,15 +112,6 @@ void PictureKey::addDisplay()
     addText("font", QGuiApplication::font().toString());
     addText("direction", QString::number(int(QGuiApplication::layoutDirection())));
 
-    // The fonts the texts are drawn in: what fontconfig was configured with
-    // (loaded ahead, PaintAhead.h), and the folders its fonts and caches lie in.
-    waitForFontConfiguration();
-    if (FcConfig *config = FcConfigGetCurrent()) {
-        eachOf(FcConfigGetConfigFiles(config), [this](const QByteArray &path) { addStamp("fc-file", path); });
-        eachOf(FcConfigGetCacheDirs(config), [this](const QByteArray &path) { addStamp("fc-cache", path); });
-        eachOf(FcConfigGetFontDirs(config), [this](const QByteArray &path) { addStamp("fc-fonts", path); });
-    }
-
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QStringList names = environment.keys();
     names.sort();
@@ -128,6 +119,22 @@ void PictureKey::addDisplay()
         if (name.startsWith(u"QT_") || name.startsWith(u"FC_") || name == u"LANG" || name.startsWith(u"LC_"))
             addText("environment", name + u'=' + environment.value(name));
     }
+}
+
+QStringList PictureKey::fontFiles()
+{
+    // What fontconfig was configured with (loaded ahead, PaintAhead.h): a
+    // file added to a configuration folder moves the folder's stamp.
+    waitForFontConfiguration();
+    QStringList files;
+    const auto take = [&files](const QByteArray &path) { files << byStamp(QFile::decodeName(path)); };
+    if (FcConfig *config = FcConfigGetCurrent()) {
+        eachOf(FcConfigGetConfigFiles(config), take);
+        eachOf(FcConfigGetConfigDirs(config), take);
+        eachOf(FcConfigGetCacheDirs(config), take);
+        eachOf(FcConfigGetFontDirs(config), take);
+    }
+    return files;
 }
 
 QByteArray PictureKey::digest() const { return QCryptographicHash::hash(m_parts, QCryptographicHash::Sha256); }

@@ -39,9 +39,15 @@ public:
     // The display of this process as the window's paint meets it: the
     // program's own file, Qt's version and platform plugin, every screen's
     // geometry, dots per inch and device pixel ratio, the style, the palette
-    // and the default font, fontconfig's configuration files, caches and font
-    // folders (their stamps), and the QT_*, FC_*, LANG and LC_* environment.
+    // and the default font, and the QT_*, FC_*, LANG and LC_* environment.
+    // It does not wait for the fonts' configuration (PaintAhead.h).
     void addDisplay();
+    // The files the texts' fonts come from, as watched-file entries (stamps):
+    // fontconfig's configuration files and folders, its caches' folders and
+    // the font folders. Kept with a picture and watched from then on, so that
+    // a start that checks a picture need not load the configuration first.
+    // Waits for the configuration loaded ahead.
+    static QStringList fontFiles();
 
     // The digest of everything added (SHA-256, 32 bytes).
     QByteArray digest() const;

@@ -309,3 +309,19 @@ INSTANTIATE_TEST_SUITE_P(
         KeyChange{"language", [](KeyInputs &) { return std::make_shared<ScopedEnv>("LANG", "de_DE.UTF-8"); }},
         KeyChange{"localeCategory", [](KeyInputs &) { return std::make_shared<ScopedEnv>("LC_CTYPE", "C.UTF-8x"); }}),
     [](const testing::TestParamInfo<KeyChange> &info) { return std::string(info.param.name); });
+
+// The fonts' files are watched by their stamps: fontconfig's configuration
+// files and folders and the folders of the fonts, each of them there.
+TEST(PictureKeyFonts, watchesTheConfigurationAndTheFontFolders)
+{
+    const QStringList files = PictureKey::fontFiles();
+    ASSERT_FALSE(files.isEmpty());
+    bool configuration = false;
+    for (const QString &entry : files) {
+        EXPECT_EQ(entry.front(), u's') << entry.toStdString();
+        configuration = configuration || entry.endsWith(u"/fonts.conf");
+    }
+    EXPECT_TRUE(configuration) << files.join(u' ').toStdString();
+    EXPECT_TRUE(files.contains(PictureKey::byStamp(QStringLiteral("/usr/share/fonts"))))
+        << files.join(u' ').toStdString();
+}

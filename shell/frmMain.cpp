@@ -5,6 +5,7 @@
 #include "shell/CoverageScreen.h"
 #include "shell/A_CommonFunction.h"
 #include "shell/LastAgBr.h"
+#include "shell/MenuPicture.h"
 #include "shell/Session.h"
 #include "shell/SpreadsheetLocator.h"
 #include "shell/SystemMdbProblem.h"
@@ -209,10 +210,14 @@ void frmMain::Form_Load()
     setUpChannel(values[6], values[4]);
 }
 
+QString frmMain::programRoot() const
+{
+    return m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+}
+
 bool frmMain::Initialize()
 {
-    const QString root = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
-    session().folders = InstallFolders::fromRoot(root);
+    session().folders = InstallFolders::fromRoot(programRoot());
     return CLS_SYSTEM().ZOVFunc_SetFilePath();
 }
 
@@ -405,11 +410,36 @@ void frmMain::EmulateModal(QWidget *owner)
     m_closing = false;
     if (owner != nullptr)
         setParent(owner, windowFlags());
-    showModeless();
+    showAtStart();
     QEventLoop loop;
     connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
-    if (!m_closing && isLoaded())
+    if (!m_closing && (isLoaded() || showsPicture()))
         loop.exec();
+}
+
+bool frmMain::showKeptPicture(const QString &root)
+{
+    m_pictureLookedFor = true;
+    std::optional<platform::ui::KeptPicture> kept = MenuPicture::find(root);
+    if (!kept || isLoaded())
+        return false;
+    m_shownPicture = kept->image;
+    showBeforeLoad(kept->image, kept->title);
+    // Painted now where the window system has exposed the window already,
+    // else when the start's event loop runs.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+void frmMain::showAtStart()
+{
+    const QString root = programRoot();
+    if (!m_pictureLookedFor)
+        showKeptPicture(root);
+    showModeless();
+    // Once the menu's controls are painted (never its picture): what they
+    // painted against the picture.
+    MenuPicture::keepAfterRealPaint(*this, root, std::exchange(m_shownPicture, QImage()));
 }
 
 void frmMain::btnHosyou_Click()

@@ -6,6 +6,7 @@
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/Form.h"
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -83,6 +84,17 @@ public:
 
     // Shows the menu and runs its own loop until the menu closes.
     void EmulateModal(QWidget *owner);
+    // Shows the menu at once from the picture its last start kept for the
+    // installation at `root`, when that still holds (MenuPicture.h), and
+    // paints it where the window system lets it, so that the rest of the
+    // program's start runs behind it. False, showing nothing, when none holds.
+    // Asked once: showAtStart does not look again.
+    bool showKeptPicture(const QString &root);
+    // Shows the menu without waiting: loaded behind its picture where
+    // showKeptPicture showed one (asked here when it was not asked before),
+    // else loaded, then shown. After its real paint the menu's pixels are
+    // kept where they differ from the picture shown (or none was).
+    void showAtStart();
 
     // Reads BRNAME, BRADDRESS, BRTEL, AGENTNO, SOSASHA and CHANEL of
     // LASTAGBR.ini into index 1 to 6 of `values` (7 entries; others untouched).
@@ -141,10 +153,14 @@ private:
     void imgSetup_Click();
     bool startExcel(const QString &excel, const QString &workbook, WorkbookOpen how = WorkbookOpen::Itself) const;
     void endProcess();
+    QString programRoot() const;
 
     Controls ui;
     QString m_programFolder;
     bool m_closing = false;
+    bool m_pictureLookedFor = false;
+    // The picture the menu showed, until its real paint is compared with it.
+    QImage m_shownPicture;
 };
 
 } // namespace plenora

@@ -10,10 +10,14 @@
 // a window, started beside each session), each of the others < 100 ms. The
 // menu is timed twice: shown (`menu`, the window up after a pass of the event
 // loop) and painted (`painted`, its first paint with every control drawn,
-// bench/startup/FirstPaint.h), each beside the same point of the floor; the
-// user's first click waits for the paint. `painted_cpu_ms` is the processor
-// time of the main thread up to that paint, which the load of other work on
-// the machine moves less than the wait. Then
+// bench/startup/FirstPaint.h: the picture its last start kept, where that
+// holds, else its controls), each beside the same point of the floor, and
+// ready (`ready`, its controls made, loaded and painted, answering a click:
+// the same paint as `painted` where no picture was shown), beside the floor's
+// paint; the user's first click waits for ready. `painted_cpu_ms` and
+// `ready_cpu_ms` are the processor time of the main thread up to those
+// paints, which the load of other work on the machine moves less than the
+// wait. Then
 // the report run as a user makes it: "設計書印刷" to the report selection, the
 // illustration with its paid-up and payment-change trials chosen, Ctrl+E to
 // the closing message with the encrypted workbook saved (the save dialog and
@@ -290,6 +294,32 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Plenora2012"));
     report("application", nowMs() - start);
+    // The menu on the screen with everything drawn: its first paint done
+    // (watched from before the program's start, which may show the menu's
+    // picture).
+    bool painted = false;
+    const plenora::bench::FirstPaint firstPaint([](QWidget *w) { return dynamic_cast<plenora::frmMain *>(w); },
+                                                [&] {
+                                                    report("painted", nowMs() - start);
+                                                    report("painted_cpu", mainThreadCpuMs());
+                                                    painted = true;
+                                                });
+    // The menu's controls painted: the first paint of the loaded menu.
+    bool ready = false;
+    double readyAt = 0;
+    double readyCpu = 0;
+    const plenora::bench::FirstPaint readyPaint(
+        [](QWidget *w) {
+            auto *menu = dynamic_cast<plenora::frmMain *>(w);
+            return menu && menu->isLoaded();
+        },
+        [&] {
+            report("ready", nowMs() - start);
+            readyAt = nowMs();
+            readyCpu = mainThreadCpuMs();
+            report("ready_cpu", readyCpu);
+            ready = true;
+        });
     const auto lock = platform::ui::seams().singleInstance().tryAcquire(root, QStringLiteral("Plenora2012"));
     if (!lock)
         fail("another instance");
@@ -307,18 +337,6 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
     double since = 0;
     // The main thread's processor time at the click of the wait under way.
     double sinceCpu = 0;
-    // The menu on the screen with everything drawn: its first paint done.
-    bool painted = false;
-    double paintedAt = 0;
-    double paintedCpu = 0;
-    const plenora::bench::FirstPaint firstPaint([](QWidget *w) { return dynamic_cast<plenora::frmMain *>(w); },
-                                                [&] {
-                                                    report("painted", nowMs() - start);
-                                                    paintedAt = nowMs();
-                                                    paintedCpu = mainThreadCpuMs();
-                                                    report("painted_cpu", paintedCpu);
-                                                    painted = true;
-                                                });
     when([] { return shownForm<plenora::frmMain>() != nullptr; }, [&] { report("menu", nowMs() - start); });
     // Each screen is timed up to its first paint with what it shows (the
     // user's next click comes when it is drawn), with the main thread's
@@ -343,8 +361,8 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
     // The coverage screen painted again with the design read: armed at "開く".
     std::optional<plenora::bench::FirstPaint> designPaint;
     bool designPainted = false;
-    // The user's first click comes when the menu is drawn.
-    when([&] { return shownForm<plenora::frmMain>() != nullptr && painted; },
+    // The user's first click comes when the menu's controls are drawn.
+    when([&] { return shownForm<plenora::frmMain>() != nullptr && painted && ready; },
          [&] {
              // The screens after the menu, armed at the click.
              const auto click = [&] {
@@ -399,11 +417,12 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
                       });
                  since = nowMs();
                  sinceCpu = mainThreadCpuMs();
-                 // What the main thread did between the menu's paint and the
-                 // click, and how much later than meant the click came (work
-                 // of the main thread under way when the user clicked).
-                 report("menu_idle_cpu", sinceCpu - paintedCpu);
-                 report("click_late", since - paintedAt - menuPauseMs);
+                 // What the main thread did between the menu's controls'
+                 // paint and the click, and how much later than meant the
+                 // click came (work of the main thread under way when the
+                 // user clicked).
+                 report("menu_idle_cpu", sinceCpu - readyCpu);
+                 report("click_late", since - readyAt - menuPauseMs);
                  menu.controls().btnHosyou->click();
              };
              // The first click at once, or after the user's look at the menu.
@@ -476,7 +495,8 @@ double median(std::vector<double> values)
 // meets the machine in the same state. The counters are the medians of the
 // runs (one run that meets a busy moment of the machine does not move them);
 // `menu_vs_floor` is the median of the pairs' ratios of the menu's wait to
-// the floor's, `painted_vs_floor` the same up to the first paint of each.
+// the floor's, `painted_vs_floor` the same up to the first paint of each,
+// `ready_vs_floor` the menu's controls painted against the floor's paint.
 void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder, int choosingMs = 0,
                  int pressAfterMs = 0, int menuPauseMs = 0)
 {
@@ -485,6 +505,7 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
     std::map<std::string, std::vector<double>> runs;
     std::vector<double> ratios;
     std::vector<double> paintedRatios;
+    std::vector<double> readyRatios;
     for (auto _ : state) {
         const QString cache = cacheFolder();
         std::map<std::string, double> figures;
@@ -498,13 +519,16 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
             runs[wait].push_back(ms);
         if (figures["floor"] > 0)
             ratios.push_back(figures["menu"] / figures["floor"]);
-        if (figures["floor_painted"] > 0)
+        if (figures["floor_painted"] > 0) {
             paintedRatios.push_back(figures["painted"] / figures["floor_painted"]);
+            readyRatios.push_back(figures["ready"] / figures["floor_painted"]);
+        }
     }
     for (const auto &[wait, values] : runs)
         state.counters[wait + (wait == "peak" ? "_mb" : "_ms")] = median(values);
     state.counters["menu_vs_floor"] = median(ratios);
     state.counters["painted_vs_floor"] = median(paintedRatios);
+    state.counters["ready_vs_floor"] = median(readyRatios);
 }
 
 // The folder of the keys a user's earlier start derived: one session before

@@ -12,6 +12,7 @@
 #include "platform/db/DatabasePool.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/AfterFirstPaint.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Seams.h"
@@ -246,8 +247,15 @@ void DesignStore::listAheadAfter(int ms, const QString &ownerId)
     if (!app)
         return;
     // A listing kept by the last run is read in a fraction of the time the
-    // files take: at the event loop's first pass, once the menu is up.
-    QTimer::singleShot(anyListingKept() ? 0 : ms, app, [ownerId] { listAhead(ownerId); });
+    // files take: at the event loop's pass after the menu's controls are
+    // painted (a menu shown from its kept picture is loaded inside the loop,
+    // and the read needs the installation's folders its load sets).
+    if (anyListingKept()) {
+        platform::ui::afterFirstPaint(
+            [app, ownerId] { QTimer::singleShot(0, app, [ownerId] { listAhead(ownerId); }); });
+        return;
+    }
+    QTimer::singleShot(ms, app, [ownerId] { listAhead(ownerId); });
 }
 
 std::optional<bool> DesignStore::existsDesign(const QString &name, const QString &ownerId) const

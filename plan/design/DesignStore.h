@@ -69,8 +69,10 @@ public:
     // while the user is still at the menu, and the dialog a user opens soon
     // after the coverage screen lists without waiting for the files. Where
     // the folder of the kept listings (keepListingsIn) holds a listing an
-    // earlier run kept, the read starts at the event loop's first pass
-    // instead: it takes a fraction of the files' time. Nothing is started
+    // earlier run kept, the read starts at the event loop's pass after the
+    // first window's paint instead (platform/ui/AfterFirstPaint.h; at its
+    // first pass without a GUI application): it takes a fraction of the
+    // files' time. Nothing is started
     // without an application object.
     static void listAheadAfter(int ms, const QString &ownerId);
     // How many listings this process has read from the files, ahead or not

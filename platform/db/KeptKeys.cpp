@@ -1,6 +1,6 @@
 #include "platform/db/KeptKeys.h"
 
-#include "platform/db/PrivateFolder.h"
+#include "platform/fs/PrivateFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +12,10 @@
 #include <unistd.h>
 
 namespace platform::db {
+
+using platform::fs::Descriptor;
+using platform::fs::isPrivateFile;
+using platform::fs::openPrivateFolder;
 
 namespace {
 

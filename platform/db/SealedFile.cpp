@@ -1,6 +1,6 @@
 #include "platform/db/SealedFile.h"
 
-#include "platform/db/PrivateFolder.h"
+#include "platform/fs/PrivateFolder.h"
 
 #include <QFile>
 
@@ -20,6 +20,10 @@
 #include <vector>
 
 namespace platform::db {
+
+using platform::fs::Descriptor;
+using platform::fs::isPrivateFile;
+using platform::fs::openPrivateFolder;
 
 namespace {
 

@@ -11,7 +11,7 @@ namespace platform::db {
 // Bytes a program keeps between runs for the user alone that hold customer
 // data (the saved-design listing of the last run): sealed with a key the
 // caller derives from what opens the data itself, in a private folder
-// (PrivateFolder.h, the folder of KeptKeys), in a file of mode 0600, never
+// (platform/fs/PrivateFolder.h, the folder of KeptKeys), in a file of mode 0600, never
 // through a link.
 //
 //   SealedFile::keep(KeptKeys::userFolder(), name, key, bytes);

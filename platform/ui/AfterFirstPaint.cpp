@@ -1,8 +1,12 @@
 #include "platform/ui/AfterFirstPaint.h"
 
+#include "platform/ui/Form.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include <utility>
 #include <vector>
@@ -35,7 +39,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && !isPicture(watched)) {
             m_seen = true;
             QMetaObject::invokeMethod(
                 this, [this] { painted(); }, Qt::QueuedConnection);
@@ -44,6 +48,22 @@ public:
     }
 
 private:
+    // The paint of a form's picture of an earlier run (Form::showBeforeLoad)
+    // is not yet the window: the watch waits for its real paint.
+    // A paint reaches the window (the widget's QWindow) too.
+    static bool isPicture(QObject *watched)
+    {
+        QWidget *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+        if (!widget && watched->isWindowType()) {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (static_cast<QObject *>(top->windowHandle()) == watched)
+                    widget = top;
+            }
+        }
+        auto *form = widget ? qobject_cast<Form *>(widget->window()) : nullptr;
+        return form && form->showsPicture();
+    }
+
     void painted()
     {
         m_painted = true;

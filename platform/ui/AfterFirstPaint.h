@@ -12,6 +12,8 @@ namespace platform::ui {
 //
 //   platform::ui::afterFirstPaint([] { startTheRounds(); });
 //
+// The paint of a form showing its picture of an earlier run
+// (Form::showBeforeLoad) is not that paint: `then` waits for the real one.
 // Called after that paint, `then` runs at the next pass of the event loop.
 // Called on the application's thread only.
 // Without a GUI application object (a tool or test with no window) `then`

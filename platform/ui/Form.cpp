@@ -17,11 +17,15 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
+#include <QElapsedTimer>
 
 #include <exception>
 #include <stdexcept>
@@ -92,6 +96,10 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcForm, "platform.ui.form")
 
+// How long the load behind a shown picture waits for the picture's paint: a
+// window that the window system does not expose by then is loaded all the same.
+constexpr int LoadWithoutPaintAfterMs = 100;
+
 // Runs a form's handler so that no exception reaches the event loop; a
 // failure is logged with the handler's name ("Form_Load failed: …").
 template <class F>
@@ -147,9 +155,6 @@ Form::Form(QWidget *owner)
     : QDialog(owner)
 {
     FormEventFilter::ensureInstalled();
-    // The fonts' configuration a program started loading ahead is ready
-    // before a form asks for its first font.
-    waitForFontConfiguration();
     installFontSubstitutions();
     // A fixed dialog frame without the context-help button.
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -170,6 +175,10 @@ void Form::load()
     if (m_loaded || m_loading)
         return;
     m_loading = true;
+    // The fonts' configuration a program started loading ahead is ready
+    // before the controls ask for their first font (a form shown from its
+    // picture before its load needs none).
+    waitForFontConfiguration();
     guarded("createControls", [this] { createControls(); });
     for (QPushButton *button : findChildren<QPushButton *>()) {
         button->setAutoDefault(false);
@@ -211,6 +220,12 @@ int Form::showModal()
 
 void Form::showModeless()
 {
+    // Shown with its picture: loaded behind it.
+    if (!m_loaded && !m_loading && (showsPicture() || m_pictureWithdrawn)) {
+        if (!m_loadBehindPicture)
+            loadBehindPictureOncePainted();
+        return;
+    }
     load();
     if (!m_loaded)
         return;
@@ -218,6 +233,131 @@ void Form::showModeless()
     show();
     raise();
     activateWindow();
+}
+
+void Form::showBeforeLoad(const QImage &picture, const QString &title)
+{
+    if (m_loaded || m_loading || picture.isNull() || isVisible()) {
+        showModeless();
+        return;
+    }
+    m_picture = picture;
+    m_picturePainted = false;
+    m_loadBehindPicture = false;
+    m_pictureWithdrawn = false;
+    setWindowTitle(title);
+    setFixedDialogBorder(picture.deviceIndependentSize().toSize());
+    m_placed = false;
+    placeOnFirstShow();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    if (m_picture.isNull()) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), m_picture);
+    m_picturePainted = true;
+    // A load asked for before this paint starts once the paint is on the
+    // screen: at the next pass of the event loop.
+    if (m_loadBehindPicture)
+        QMetaObject::invokeMethod(
+            this, [this] { loadBehindPicture(); }, Qt::QueuedConnection);
+}
+
+void Form::loadBehindPictureOncePainted()
+{
+    m_loadBehindPicture = true;
+    if (m_picturePainted) {
+        loadBehindPicture();
+        return;
+    }
+    QTimer::singleShot(LoadWithoutPaintAfterMs, this, [this] { loadBehindPicture(); });
+}
+
+void Form::loadBehindPicture()
+{
+    if (!m_loadBehindPicture)
+        return;
+    m_loadBehindPicture = false;
+    // Nothing of the load is painted before it is done: the picture stays on
+    // the screen until the controls are painted in its place, at once.
+    setUpdatesEnabled(false);
+    load();
+    const bool withdrawn = m_pictureWithdrawn;
+    m_picture = QImage();
+    m_pictureWithdrawn = false;
+    m_placed = true;
+    if (!m_loaded) {
+        // The load closed the form again.
+        setUpdatesEnabled(true);
+        hide();
+        return;
+    }
+    showControlsMadeWhileShown();
+    if (withdrawn) {
+        setUpdatesEnabled(true);
+        showModeless();
+        return;
+    }
+    setUpdatesEnabled(true);
+    focusAsActivationDoes();
+}
+
+void Form::showControlsMadeWhileShown()
+{
+    // A control made in a shown window or frame stays hidden until it is
+    // shown, where one made in a hidden one shows with it: those that no code
+    // showed or hid are shown as the window's showing would have shown them,
+    // each frame before what it holds.
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (!widget->isWindow() && widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
+    }
+}
+
+void Form::focusAsActivationDoes()
+{
+    // A window activated while it had no controls has no focus: it goes where
+    // Qt's activation puts it, the first control of the tab order that takes
+    // it. An activation still to come gives it itself.
+    if (!isActiveWindow())
+        return;
+    QWidget *from = focusWidget();
+    if (from && from != this && from->isVisible()) {
+        if (!from->hasFocus())
+            from->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    if (!from)
+        from = this;
+    const Qt::FocusPolicy wanted =
+        QGuiApplication::styleHints()->tabFocusBehavior() == Qt::TabFocusAllControls ? Qt::TabFocus : Qt::StrongFocus;
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & wanted) == wanted && !w->focusProxy() && w->isVisibleTo(this) && w->isEnabled()
+            && isAncestorOf(w)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+void Form::withdrawPictures()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<Form *>(top);
+        if (!form || form->m_picture.isNull())
+            continue;
+        form->m_picture = QImage();
+        form->m_pictureWithdrawn = true;
+        form->hide();
+    }
 }
 
 bool Form::unload()
@@ -373,8 +513,9 @@ void Form::setHandCursor(const QStringList &controls)
 
 void Form::setFixedDialogBorder(const QSize &clientSize)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::CustomizeWindowHint);
+    if (!isVisible())
+        setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                       | Qt::CustomizeWindowHint);
     setFixedSize(clientSize);
 }
 

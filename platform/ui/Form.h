@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 
 #include <functional>
@@ -59,6 +60,23 @@ public:
     int showModal();
     // Loads the form if needed and shows it without waiting.
     void showModeless();
+    // Shows the form at once painting `picture` (its client area as an
+    // earlier run's paint left it, KeptPicture.h) under `title`, with the
+    // fixed dialog border of the picture's size, before the form is loaded;
+    // the program goes on with its start meanwhile. The next showModeless
+    // loads the form behind the picture: at once when the picture is painted,
+    // else once it is (or a moment later when no paint comes); the controls
+    // are made into the shown window and painted once, in place of the
+    // picture, and the focus goes where the window's activation puts it after
+    // a plain showModeless. A box shown in the meantime (msgBox) withdraws the
+    // picture first: the window is then hidden until its load is done and
+    // shown as by showModeless. A null picture or a loaded form: showModeless.
+    void showBeforeLoad(const QImage &picture, const QString &title);
+    // Whether the form shows its picture in place of its controls (shown by
+    // showBeforeLoad, not loaded yet).
+    bool showsPicture() const { return !m_picture.isNull(); }
+    // Withdraws the picture of every form that shows one (msgBox calls it).
+    static void withdrawPictures();
     // Closes the form by code. False when Form_QueryUnload or Form_Unload
     // cancelled the close (or the form was not loaded).
     bool unload();
@@ -90,7 +108,9 @@ public:
 
     // The fixed dialog border of the designs: a title bar with the close box
     // only (no minimise, no maximise) and a client area of `clientSize`
-    // pixels that the user cannot resize.
+    // pixels that the user cannot resize. The flags of a shown window are left
+    // as they are (setting them again would hide it): showBeforeLoad sets them
+    // before it shows the window.
     void setFixedDialogBorder(const QSize &clientSize);
 
 signals:
@@ -128,6 +148,7 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 public:
     // QDialog's accept() and reject() end up here: a close by code.
@@ -160,6 +181,11 @@ private:
     Hooks &hooksFor(QWidget *control);
     void placeOnFirstShow();
     void tearDown();
+    // The load behind the shown picture (showBeforeLoad), once.
+    void loadBehindPictureOncePainted();
+    void loadBehindPicture();
+    void showControlsMadeWhileShown();
+    void focusAsActivationDoes();
 
     bool m_loaded = false;
     bool m_loading = false;
@@ -167,6 +193,13 @@ private:
     bool m_checking = false;
     bool m_keyPreview = false;
     bool m_placed = false;
+    // The picture shown before the load, whether it is painted, whether the
+    // load behind it is asked for and still to come, and whether a box
+    // withdrew it.
+    QImage m_picture;
+    bool m_picturePainted = false;
+    bool m_loadBehindPicture = false;
+    bool m_pictureWithdrawn = false;
     // The focus event being handed to its control right now.
     QEvent *m_redelivering = nullptr;
     QPointer<QWidget> m_current;

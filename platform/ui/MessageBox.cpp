@@ -1,5 +1,6 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/Form.h"
 #include "platform/ui/Seams.h"
 
 #include <QApplication>
@@ -101,6 +102,9 @@ MsgAnswer DesktopMessageBox::show(const MessageRequest &request)
 
 MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title, MsgDefault defaultButton)
 {
+    // No box sits above a window's picture of an earlier run, which may no
+    // longer be what the window holds (Form::showBeforeLoad).
+    Form::withdrawPictures();
     return seams().messageBox().show({text, title, icon, buttons, defaultButton});
 }
 

@@ -16,7 +16,7 @@ namespace platform::ui {
 
 // fontconfig's configuration and the list of installed fonts (its files
 // parsed, its caches read), which the first text of the first form asks for.
-// The first form made waits for it (Form's constructor), so that the main
+// The first form loaded waits for it (Form::load), so that the main
 // thread never loads it a second time beside it.
 void loadFontConfigurationAhead();
 // Waits until the configuration started above is loaded; at once when none

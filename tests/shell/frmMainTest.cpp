@@ -2,6 +2,7 @@
 #include "shell/CoverageScreen.h"
 #include "shell/LastAgBr.h"
 #include "shell/LegacyCodePage.h"
+#include "shell/MenuPicture.h"
 #include "shell/ProgramFolder.h"
 #include "shell/Session.h"
 #include "shell/frmMain.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/KeptPicture.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/Screenshot.h"
@@ -35,10 +37,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +130,7 @@ protected:
             Forms::destroyAll();
         }
         plenora::CoverageScreen::registerScreen({});
+        plenora::MenuPicture::keepIn(QString());
         plenora::resetSession();
     }
 
@@ -837,6 +843,282 @@ TEST_F(MenuFixture, RendersTheMenuInJapanese)
     EXPECT_EQ(image.size(), menu.size());
     EXPECT_EQ(menu.windowTitle(), QStringLiteral(" ゾヴ生命設計書(Plenora2012) メインメニュー画面"));
 }
+
+// The menu's picture kept from one start to the next (shell/MenuPicture.h).
+namespace {
+
+using plenora::MenuPicture;
+
+// The stamp of a file to the nanosecond (a write of the same bytes moves it).
+QString stampOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return QString::number(st.st_mtim.tv_sec) + u'.' + QString::number(st.st_mtim.tv_nsec) + u' '
+           + QString::number(st.st_ino);
+}
+
+void touch(const QString &path)
+{
+    const timespec times[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << path.toStdString();
+}
+
+class MenuPictureFixture : public MenuFixture
+{
+protected:
+    void SetUp() override
+    {
+        MenuFixture::SetUp();
+        cache = dir.filePath(QStringLiteral("cache/plenora"));
+        MenuPicture::keepIn(cache);
+        writeIni(QStringLiteral("AG"));
+        // The menu writes its agency file in its own way at its first way out;
+        // from then on with the same lines.
+        menu.load();
+        menu.unload();
+    }
+
+    QString pictureFile() const { return cache + u'/' + QLatin1String(MenuPicture::FileName); }
+
+    // A picture kept for the menu as it stands now (its files as the loaded
+    // menu names them), of `pixels`.
+    void keepNow(const QImage &pixels, std::optional<QStringList> watched = std::nullopt)
+    {
+        menu.load();
+        const QStringList files = watched.value_or(MenuPicture::watchedFiles(root));
+        menu.unload();
+        platform::ui::PictureKey key = MenuPicture::keyWithoutFiles(root);
+        key.addFiles(files);
+        ASSERT_TRUE(platform::ui::keepPicture(cache, MenuPicture::FileName,
+                                              {key.digest(), QStringLiteral("メニュー"), files, pixels}));
+        ASSERT_TRUE(MenuPicture::find(root).has_value());
+    }
+
+    static QImage solid(const QColor &colour)
+    {
+        QImage image(QSize(640, 560), QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+
+    QString cache;
+};
+
+} // namespace
+
+// A start keeps what its menu painted; the next start shows exactly that at
+// once, before the menu is loaded, then loads it behind the picture and paints
+// the same pixels again, with the focus where it was; a start that changed
+// nothing writes nothing.
+TEST_F(MenuPictureFixture, TheNextStartShowsWhatThisOnePaintedAndWritesNothing)
+{
+    ASSERT_FALSE(menu.showKeptPicture(root)) << "no picture kept yet";
+    menu.showAtStart();
+    ASSERT_TRUE(menu.isLoaded());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(pictureFile()); }, 30000));
+    const QImage painted = paintedPixels(&menu);
+    const QString focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    const auto kept = readKeptPicture(cache, MenuPicture::FileName);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(samePixels(kept->image, painted));
+    EXPECT_EQ(kept->title, menu.windowTitle());
+    menu.unload();
+    const QString keptAt = stampOf(pictureFile());
+
+    plenora::frmMain next;
+    next.setProgramFolder(root);
+    ASSERT_TRUE(next.showKeptPicture(root));
+    EXPECT_FALSE(next.isLoaded());
+    EXPECT_TRUE(next.showsPicture());
+    EXPECT_EQ(next.windowTitle(), menu.windowTitle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return samePixels(paintedPixels(&next), painted); }));
+    next.showAtStart();
+    EXPECT_TRUE(next.isLoaded());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&next));
+    QTest::qWait(300);
+    EXPECT_TRUE(samePixels(paintedPixels(&next), painted)) << "the controls paint what the picture showed";
+    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "",
+              focus.toStdString());
+    EXPECT_EQ(next.controls().txt_BrName->text(), QStringLiteral("東京支社"));
+    EXPECT_EQ(stampOf(pictureFile()), keptAt) << "a start that changed nothing wrote its picture";
+    EXPECT_EQ(QDir(cache).entryList({QStringLiteral("menu-picture*")}, QDir::Files).size(), 1);
+    {
+        ScriptedMessageBox quiet;
+        ScopedSeam<MessageBox> guard(quiet);
+        next.unload();
+    }
+}
+
+// A menu whose paint is not its picture (whatever made them differ) keeps its
+// own paint as the picture.
+TEST_F(MenuPictureFixture, AMenuThatPaintsOtherwiseKeepsItsPaintAnew)
+{
+    const QImage red = solid(Qt::red);
+    keepNow(red);
+    ASSERT_TRUE(menu.showKeptPicture(root));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return samePixels(paintedPixels(&menu), red); }));
+    menu.showAtStart();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto kept = readKeptPicture(cache, MenuPicture::FileName);
+            return kept && !samePixels(kept->image, red);
+        },
+        30000));
+    EXPECT_TRUE(samePixels(readKeptPicture(cache, MenuPicture::FileName)->image, paintedPixels(&menu)));
+    EXPECT_TRUE(MenuPicture::find(root).has_value());
+}
+
+// A picture kept under another key (another installation's) is not shown: the
+// menu starts as without one, and keeps its own.
+TEST_F(MenuPictureFixture, APictureOfAnotherKeyIsNotShown)
+{
+    menu.load();
+    const QStringList files = MenuPicture::watchedFiles(root);
+    menu.unload();
+    platform::ui::PictureKey other = MenuPicture::keyWithoutFiles(dir.filePath(QStringLiteral("elsewhere")));
+    other.addFiles(files);
+    ASSERT_TRUE(platform::ui::keepPicture(cache, MenuPicture::FileName,
+                                          {other.digest(), QStringLiteral("メニュー"), files, solid(Qt::red)}));
+    EXPECT_FALSE(MenuPicture::find(root).has_value());
+    EXPECT_FALSE(menu.showKeptPicture(root));
+    menu.showAtStart();
+    EXPECT_TRUE(menu.isLoaded());
+    EXPECT_TRUE(menu.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MenuPicture::find(root).has_value(); }, 30000));
+}
+
+// A box of the start withdraws the picture before it shows: no box sits above
+// a picture that may be stale. The menu shows once it is loaded.
+TEST_F(MenuPictureFixture, ABoxOfTheStartWithdrawsThePicture)
+{
+    // A picture that watches no file holds while the spreadsheet program goes.
+    keepNow(solid(Qt::red), QStringList());
+    ASSERT_TRUE(QFile::remove(spreadsheet));
+    bool shownUnderTheBox = true;
+    bool pictureUnderTheBox = true;
+    boxes.onShow([&](const MessageRequest &) {
+        shownUnderTheBox = menu.isVisible();
+        pictureUnderTheBox = menu.showsPicture();
+    });
+    const int before = boxes.count();
+    ASSERT_TRUE(menu.showKeptPicture(root));
+    menu.showAtStart();
+    ASSERT_EQ(boxes.count(), before + 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Excelファイルパスが正しくないかファイルが存在しません。"));
+    EXPECT_FALSE(shownUnderTheBox);
+    EXPECT_FALSE(pictureUnderTheBox);
+    EXPECT_TRUE(menu.isLoaded());
+    EXPECT_TRUE(menu.isVisible());
+}
+
+namespace {
+
+struct MenuChange
+{
+    const char *name;
+    // Changes what the menu shows something of, while the returned guard lives.
+    std::function<std::shared_ptr<void>(const QString &root, const QString &spreadsheet, const QString &zovUser)>
+        change;
+    bool showsPicture = false;
+    friend void PrintTo(const MenuChange &c, std::ostream *os) { *os << c.name; }
+};
+
+QString databaseOf(const QString &category)
+{
+    const auto file = plenora::CLS_SYSTEM().databaseFile(category, QString());
+    return file ? file->path : QString();
+}
+
+class MenuPictureKey : public MenuPictureFixture, public testing::WithParamInterface<MenuChange>
+{
+};
+
+} // namespace
+
+// Every file the menu shows something of, the user and the installation's
+// secrets take part in the picture's key: a change of any shows no picture.
+// The agency file written again with the same lines (as at every way out of
+// the menu) still shows it.
+TEST_P(MenuPictureKey, AChangeOfWhatTheMenuShowsShowsNoPicture)
+{
+    keepNow(solid(Qt::red));
+    const std::shared_ptr<void> guard = GetParam().change(root, spreadsheet, zovUser);
+    EXPECT_EQ(MenuPicture::find(root).has_value(), GetParam().showsPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, MenuPictureKey,
+    testing::Values(MenuChange{"agencyFileWrittenAgainTheSame",
+                               [](const QString &root, const QString &, const QString &) {
+                                   const QString ini = root + QStringLiteral("/OTHER/LASTAGBR.ini");
+                                   const QByteArray same = rawBytes(ini);
+                                   writeBytes(ini, same);
+                                   return nullptr;
+                               },
+                               true},
+                    MenuChange{"agencyFile",
+                               [](const QString &root, const QString &, const QString &) {
+                                   QFile ini(root + QStringLiteral("/OTHER/LASTAGBR.ini"));
+                                   EXPECT_TRUE(ini.open(QIODevice::Append));
+                                   ini.write("BRTEL    :03-9999\r\n");
+                                   return nullptr;
+                               }},
+                    MenuChange{"setupFile",
+                               [](const QString &root, const QString &, const QString &) {
+                                   writeBytes(root + QStringLiteral("/OTHER/PlenoraSetupINIFile.ini"),
+                                              "[Plenora2012Setup]\r\nEXCELPATH=\r\nPRINTDLG=0\r\n");
+                                   return nullptr;
+                               }},
+                    MenuChange{"systemMdb",
+                               [](const QString &root, const QString &, const QString &) {
+                                   touch(root + QStringLiteral("/MDB/System/System.mdb"));
+                                   return nullptr;
+                               }},
+                    MenuChange{"agencyDatabase",
+                               [](const QString &, const QString &, const QString &) {
+                                   touch(databaseOf(QStringLiteral("UserData")));
+                                   return nullptr;
+                               }},
+                    MenuChange{"multiPersonDatabase",
+                               [](const QString &, const QString &, const QString &) {
+                                   touch(databaseOf(QStringLiteral("Hukusu")));
+                                   return nullptr;
+                               }},
+                    MenuChange{"zovUserFileAppears",
+                               [](const QString &, const QString &, const QString &zovUser) {
+                                   writeBytes(zovUser, "company");
+                                   return nullptr;
+                               }},
+                    MenuChange{"aWorkbookInTheToolFolder",
+                               [](const QString &root, const QString &, const QString &) {
+                                   writeBytes(root + QStringLiteral("/EXCEL/複数人_TK.xls"), "workbook");
+                                   return nullptr;
+                               }},
+                    MenuChange{"spreadsheetProgramGone",
+                               [](const QString &, const QString &spreadsheet, const QString &) {
+                                   QFile::remove(spreadsheet);
+                                   return nullptr;
+                               }},
+                    MenuChange{"secretsFile",
+                               [](const QString &root, const QString &, const QString &) {
+                                   writeBytes(platform::settings::Settings::secretsFilePath(root), "");
+                                   return nullptr;
+                               }},
+                    MenuChange{"anotherUser",
+                               [](const QString &, const QString &, const QString &) {
+                                   struct Other
+                                   {
+                                       FixedSystemIdentity identity{QStringLiteral("suzuki"), QStringLiteral("pc01")};
+                                       ScopedSeam<SystemIdentity> seam{identity};
+                                   };
+                                   return std::make_shared<Other>();
+                               }}),
+    [](const testing::TestParamInfo<MenuChange> &info) { return std::string(info.param.name); });
 
 // The program itself: a second start of the same installation ends at once.
 TEST(Plenora2012Process, SecondStartEndsSilentlyWhileTheFirstRuns)

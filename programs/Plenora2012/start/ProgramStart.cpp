@@ -1,9 +1,11 @@
 #include "programs/Plenora2012/start/ProgramStart.h"
 
 #include "shell/KeysAhead.h"
+#include "shell/MenuPicture.h"
 #include "shell/Session.h"
 #include "shell/StartupSettings.h"
 #include "shell/SystemResolver.h"
+#include "shell/frmMain.h"
 
 #include "plan/design/DesignListText.h"
 #include "plan/design/DesignStore.h"
@@ -28,6 +30,7 @@
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/WorkbookKeys.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/PaintAhead.h"
 #include "platform/ui/Translations.h"
 
@@ -79,6 +82,11 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     // The image-format plugins the menu's first paint would load, loaded
     // beside the start and the menu's making.
     platform::ui::loadImageFormatsAhead();
+    // The menu shows at once from the picture its last start painted (kept
+    // for the user alone, beside the kept keys) while the rest of the start
+    // and the menu's making run behind it; a box of the start withdraws it.
+    plenora::MenuPicture::keepIn(platform::db::KeptKeys::userFolder());
+    platform::ui::Forms::instance<plenora::frmMain>().showKeptPicture(root);
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.
     platform::ui::installQtTranslations(app);
     // What a print of an earlier, killed run left behind goes first.

@@ -6,6 +6,8 @@
 #include "platform/excel/Worksheet.h"
 #include "platform/excel/testing/RealClient.h"
 
+#include "tests/support/ScopedEnv.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,30 +20,7 @@ namespace harness = platform::excel::testing;
 
 namespace {
 
-// Sets an environment variable for one scope and restores it.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QByteArray &value)
-        : m_name(name)
-        , m_old(qgetenv(name))
-        , m_had(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_old;
-    bool m_had;
-};
+using plenora::testing::ScopedEnv;
 
 // The fixture "office" runs the server: its socket is there while it listens.
 bool serverRuns()

@@ -8,10 +8,13 @@
 //   ui_seam_helper first-paint                       ask for a step after the first paint, show a
 //                                                     window a moment later, and print what happened in
 //                                                     its order
+//   ui_seam_helper picture-first-paint               show a form from a picture, then load it, and
+//                                                     print when the step after the first paint ran
 //   ui_seam_helper glyphs <png> cold|ahead           show a window of Japanese labels, a list and a
 //                                                     box, with its glyphs drawn ahead first or not,
 //                                                     and write what the window painted
 #include "platform/ui/AfterFirstPaint.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/GlyphsAhead.h"
 #include "platform/ui/LegacyFonts.h"
 #include "platform/ui/PaintAhead.h"
@@ -155,8 +158,44 @@ int glyphs(int argc, char **argv, const QString &png, bool ahead)
 
 } // namespace
 
+// A form of one label.
+class OneLabel : public platform::ui::Form
+{
+protected:
+    void createControls() override
+    {
+        resize(200, 100);
+        new QLabel(QStringLiteral("取扱営業店"), this);
+    }
+};
+
+// The step asked for before any paint runs after the form's real paint, not
+// after its picture's.
+int pictureFirstPaint(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    OneLabel form;
+    platform::ui::afterFirstPaint([&] {
+        say(form.isLoaded() ? "after the first paint: loaded" : "after the first paint: not loaded");
+        QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+    });
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    form.showBeforeLoad(picture, QStringLiteral("picture"));
+    QTimer::singleShot(300, [&] {
+        if (form.isLoaded())
+            say("loaded before asked");
+        say("picture painted");
+        form.showModeless();
+    });
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(2); });
+    return app.exec();
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "picture-first-paint") == 0)
+        return pictureFirstPaint(argc, argv);
     if (argc == 2 && std::strcmp(argv[1], "first-paint") == 0)
         return firstPaint(argc, argv);
     if (argc == 4 && std::strcmp(argv[1], "glyphs") == 0)

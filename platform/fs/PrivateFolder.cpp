@@ -1,4 +1,4 @@
-#include "platform/db/PrivateFolder.h"
+#include "platform/fs/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace platform::db {
+namespace platform::fs {
 
 namespace {
 
@@ -56,4 +56,4 @@ int openPrivateFolder(const QString &folder, bool create)
 
 bool isPrivateFile(int fd) { return isPrivate(fd, false); }
 
-} // namespace platform::db
+} // namespace platform::fs

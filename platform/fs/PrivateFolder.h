@@ -2,10 +2,11 @@
 
 #include <QString>
 
-namespace platform::db {
+namespace platform::fs {
 
 // A folder and its files of this user's alone, for what the programs keep
-// between runs that only the user may read (KeptKeys, SealedFile): the folder
+// between runs that only the user may read (the database layer's KeptKeys and
+// SealedFile, the form kit's KeptPicture): the folder
 // belongs to the effective user and nobody else may write it, a file in it
 // belongs to the user and gives nobody else any right. Neither is ever reached
 // through a symbolic link.
@@ -36,4 +37,4 @@ int openPrivateFolder(const QString &folder, bool create);
 // for anybody else.
 bool isPrivateFile(int fd);
 
-} // namespace platform::db
+} // namespace platform::fs

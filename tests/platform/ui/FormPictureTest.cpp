@@ -1,0 +1,200 @@
+// A form shown at once from its picture of an earlier run and loaded behind it
+// (Form::showBeforeLoad).
+#define QTEST_QPA_MOUSE_HANDLING
+#include "SeamHelper.h"
+#include "frmExample.h"
+
+#include "platform/ui/KeptPicture.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/testing/ScriptedMessageBox.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform::ui;
+
+namespace {
+
+// The paints and hides of a form's own window.
+class WindowEvents : public QObject
+{
+public:
+    explicit WindowEvents(QWidget &window)
+        : m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint)
+            painted << static_cast<QPaintEvent *>(event)->rect();
+        if (watched == &m_window && event->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+    int paints() const { return int(painted.size()); }
+    QList<QRect> painted;
+    int hides = 0;
+
+private:
+    QWidget &m_window;
+};
+
+// Every named control with whether it shows, in the order of creation.
+QStringList shownControls(QWidget &form)
+{
+    QStringList shown;
+    for (QWidget *w : form.findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"))
+            shown << w->objectName() + (w->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"));
+    }
+    return shown;
+}
+
+// The form shown as always, active, painted: what its picture would be.
+struct PlainShow
+{
+    QImage pixels;
+    QString focus;
+    QStringList shown;
+    QString title;
+};
+
+PlainShow showPlainly()
+{
+    frmExample form;
+    WindowEvents events(form);
+    form.showModeless();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return events.paints() > 0; }));
+    QTest::qWait(20);
+    PlainShow plain{paintedPixels(&form),
+                    QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+                    shownControls(form), form.windowTitle()};
+    form.unload();
+    return plain;
+}
+
+class frmAskingAtLoad : public frmExample
+{
+public:
+    using frmExample::frmExample;
+
+protected:
+    void Form_Load() override
+    {
+        frmExample::Form_Load();
+        msgBox(QStringLiteral("設定を確認してください。"));
+    }
+};
+
+} // namespace
+
+// The picture paints exactly what the form's own paint did; the form loads
+// behind it once it is painted, into the shown window (never hidden), paints
+// nothing while it loads and then once, the whole window, the same pixels
+// again; its controls show and its focus sits as after a plain show.
+TEST(FormPicture, loadsBehindItsPictureAndPaintsWhatAPlainShowPaints)
+{
+    const PlainShow plain = showPlainly();
+    ASSERT_FALSE(plain.pixels.isNull());
+    ASSERT_FALSE(plain.focus.isEmpty());
+
+    frmExample form;
+    WindowEvents events(form);
+    form.showBeforeLoad(plain.pixels, plain.title);
+    EXPECT_TRUE(form.showsPicture());
+    EXPECT_FALSE(form.isLoaded());
+    EXPECT_EQ(form.windowTitle(), plain.title);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.paints() > 0; }));
+    EXPECT_TRUE(samePixels(paintedPixels(&form), plain.pixels)) << "the picture is painted byte for byte";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_FALSE(form.isLoaded()) << "nothing loads before it is asked for";
+
+    const int paintsBefore = events.paints();
+    form.showModeless();
+    EXPECT_TRUE(form.isLoaded());
+    EXPECT_FALSE(form.showsPicture());
+    EXPECT_EQ(form.loads, 1);
+    EXPECT_EQ(events.paints(), paintsBefore) << "the load paints nothing of itself";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.paints() > paintsBefore; }));
+    EXPECT_EQ(events.painted.at(paintsBefore), form.rect()) << "the controls are painted at once, the whole window";
+    QTest::qWait(20);
+    EXPECT_TRUE(samePixels(paintedPixels(&form), plain.pixels));
+    EXPECT_EQ(events.hides, 0) << "the window was never hidden";
+    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "",
+              plain.focus.toStdString());
+    EXPECT_EQ(shownControls(form).join(u',').toStdString(), plain.shown.join(u',').toStdString());
+    EXPECT_TRUE(form.log.contains(QStringLiteral("GotFocus:") + plain.focus)) << form.log.join(u',').toStdString();
+}
+
+// A load asked for before the picture is painted waits for that paint.
+TEST(FormPicture, aLoadAskedForBeforeThePaintWaitsForIt)
+{
+    const PlainShow plain = showPlainly();
+    frmExample form;
+    WindowEvents events(form);
+    form.showBeforeLoad(plain.pixels, plain.title);
+    form.showModeless();
+    EXPECT_FALSE(form.isLoaded());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isLoaded(); }));
+    EXPECT_GE(events.paints(), 1) << "the picture was painted before the load";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.paints() >= 2; }));
+    QTest::qWait(20);
+    EXPECT_TRUE(samePixels(paintedPixels(&form), plain.pixels));
+}
+
+// A box of the load withdraws the picture before it shows (no box sits above
+// a picture that may be stale); the form shows once it is loaded.
+TEST(FormPicture, aBoxWithdrawsThePictureFirst)
+{
+    const PlainShow plain = showPlainly();
+    doubles::ScriptedMessageBox boxes;
+    ScopedSeam<MessageBox> guard(boxes);
+    frmAskingAtLoad form;
+    bool shownUnderTheBox = true;
+    bool pictureUnderTheBox = true;
+    boxes.onShow([&](const MessageRequest &) {
+        shownUnderTheBox = form.isVisible();
+        pictureUnderTheBox = form.showsPicture();
+    });
+    form.showBeforeLoad(plain.pixels, plain.title);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(20);
+    form.showModeless();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isLoaded(); }));
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_FALSE(shownUnderTheBox);
+    EXPECT_FALSE(pictureUnderTheBox);
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(shownControls(form).join(u',').toStdString(), plain.shown.join(u',').toStdString());
+}
+
+// The fixed dialog border set on a shown window leaves it shown.
+TEST(FormPicture, theFixedDialogBorderOfAShownWindowKeepsItShown)
+{
+    frmExample form;
+    form.showModeless();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    WindowEvents events(form);
+    form.setFixedDialogBorder(form.size());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(events.hides, 0);
+}
+
+// What waits for the first paint waits for the form's real paint, not its
+// picture's (in a process of its own: the first paint is the process's).
+TEST(FormPicture, theFirstPaintIsTheRealOne)
+{
+    int exitCode = -1;
+    const QStringList lines = platform::ui::testing::helperLines({QStringLiteral("picture-first-paint")}, exitCode);
+    EXPECT_EQ(lines.join(u'|').toStdString(), "picture painted|after the first paint: loaded");
+    EXPECT_EQ(exitCode, 0);
+}

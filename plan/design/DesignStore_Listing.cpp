@@ -25,10 +25,10 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
-#include <iterator>
 #include <exception>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <limits>
 #include <optional>
@@ -556,9 +556,8 @@ constexpr qint64 RowsReadInTwo = 2000;
 // ones on a second connection to the same file on a thread of its own, each
 // part in the listing's order, one after the other into `listing` (the dated
 // designs from the index of the lines when `listing` is of a store that has
-// it). The set
-// plans' totals are read on `db`, the main products on the second connection,
-// meanwhile. False, with nothing in `listing`, when the designs are too few
+// it). The set plans' totals are read on `db`, the main products on the
+// second connection, meanwhile. False, with nothing in `listing`, when the designs are too few
 // to part or the middle row has no date: the caller then reads them on `db`
 // alone. Whatever the second connection cannot read (it cannot be opened, or
 // a writer waits for the end of this read) is read on `db` after its part.

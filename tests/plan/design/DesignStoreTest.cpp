@@ -462,8 +462,8 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
 // the one a store without that index (of an earlier installation) lists,
 // line for line, for stores of dated, undated and mixed designs, many designs
 // of one date saved in the opposite order of their names (read in two parts
-// at once or on one connection), dates that are numbers or bytes, another
-// owner's designs among them, and none.
+// at once or on one connection), dates stored as bytes, another owner's
+// designs among them, and none.
 TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
 {
     struct Case
@@ -486,7 +486,7 @@ TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
          "CASE k % 6 WHEN 0 THEN NULL WHEN 1 THEN '' WHEN 2 THEN '2026/03/01 00:00:00' "
          "ELSE printf('2026/02/%02d 00:00:00', k % 5 + 1) END",
          "CASE WHEN k % 7 = 0 THEN ?2 ELSE ?1 END"},
-        {"dates that are numbers and bytes", 24, "'型' || k",
+        {"dates that are bytes, and numbers (stored as their texts)", 24, "'型' || k",
          "CASE k % 4 WHEN 0 THEN 5 WHEN 1 THEN 5.0 WHEN 2 THEN CAST('2026' AS BLOB) ELSE '2026/01/01 00:00:00' END",
          "?1"},
         {"of one second, the names against the rows' order", 50, "printf('同時%03d', 100 - k)", "'2026/06/15 10:20:30'",

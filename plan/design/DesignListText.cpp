@@ -162,11 +162,12 @@ void appendRepeated(QString &out, ListLineMaker::Column &last, QStringView text,
     last.valid = true;
 }
 
-// The columns of a line, each appended to `out` by `column(last, text,
-// make)`, where `last` is the maker's column of that kind (null for the
-// columns no maker keeps) and `make` appends the column of `text`.
-template <class Column>
-QString makeLine(const ListLine &line, const Column &column, ListLineMaker::Column *day,
+// The columns of a line; those a maker may repeat each appended to `out` by
+// `column(out, last, text, make)`, where `last` is the maker's column of that
+// kind (null where no maker keeps them) and `make` appends the column of
+// `text`.
+template <class AppendColumn>
+QString makeLine(const ListLine &line, const AppendColumn &column, ListLineMaker::Column *day,
                  ListLineMaker::Column *birthday, ListLineMaker::Column *calDate, ListLineMaker::Column *mainProduct,
                  ListLineMaker::Column *payment)
 {

@@ -33,6 +33,12 @@ CREATE TABLE T_HokenInfoBase (
 );
 -- The listing: the designs of one owner, the last saved first.
 CREATE INDEX T_HokenInfoBase_Listing ON T_HokenInfoBase (UPDATEID, UPDATEDATE);
+-- The columns a dated design's listing line shows, so that the listing reads
+-- this index alone and none of the designs' rows. Among designs of one date it
+-- holds them by save name, not in the order they were stored; the listing puts
+-- them back in that order. Undated designs are listed through the index above.
+CREATE INDEX T_HokenInfoBase_ListingLines ON T_HokenInfoBase (UPDATEID, UPDATEDATE, ID, HIHOKENSHANAME, SEX, BIRTHDAY,
+    YEARSOLD, CALDATE, HARAIKOMIHOUHOU, HOKENTOT) WHERE UPDATEDATE IS NOT NULL;
 
 -- The product rows of set plan 1 (row 0 the main contract).
 CREATE TABLE T_HokenInfoDetail (

@@ -138,30 +138,77 @@ void appendRightAligned(QString &out, const QString &text, int count)
     out += text;
 }
 
-} // namespace
+// `to` holding the characters of `from`, in its own memory where it has room.
+void setText(QString &to, QStringView from)
+{
+    to.resize(from.size());
+    std::copy(from.begin(), from.end(), to.data());
+}
 
-QString listLine(const ListLine &line)
+// The column of `text` appended to `out`: copied from `last` when it was made
+// of the same text, otherwise made by `make` (which appends it) and kept in
+// `last` for the next line.
+template <class Make>
+void appendRepeated(QString &out, ListLineMaker::Column &last, QStringView text, const Make &make)
+{
+    if (last.valid && QStringView(last.text) == text) {
+        out += last.made;
+        return;
+    }
+    const qsizetype start = out.size();
+    make(text);
+    setText(last.text, text);
+    setText(last.made, QStringView(out).mid(start));
+    last.valid = true;
+}
+
+// The columns of a line; those a maker may repeat each appended to `out` by
+// `column(out, last, text, make)`, where `last` is the maker's column of that
+// kind (null where no maker keeps them) and `make` appends the column of
+// `text`.
+template <class AppendColumn>
+QString makeLine(const ListLine &line, const AppendColumn &column, ListLineMaker::Column *day,
+                 ListLineMaker::Column *birthday, ListLineMaker::Column *calDate, ListLineMaker::Column *mainProduct,
+                 ListLineMaker::Column *payment)
 {
     QString out;
     out.reserve(160);
     appendColumn(out, line.id, 16, 2);
     // The date of "yyyy/MM/dd hh:mm:ss", read in place.
-    appendDateColumn(
-        out, QString::fromRawData(line.updateDate.constData(), std::min<qsizetype>(line.updateDate.size(), 10)), 12, 1);
+    column(out, day, QStringView(line.updateDate).left(10),
+           [&out](QStringView text) { appendDateColumn(out, QString::fromRawData(text.data(), text.size()), 12, 1); });
     out += line.hasSetPlans ? u'＊' : u'　';
     out.resize(out.size() + 4, u' ');
     appendColumn(out, line.hihoName, 12, 3);
     out += line.sex == 1 ? QStringLiteral("男性") : QStringLiteral("女性");
     out.resize(out.size() + 3, u' ');
-    appendDateColumn(out, line.birthday, 9, 1);
+    column(out, birthday, QStringView(line.birthday), [&](QStringView) { appendDateColumn(out, line.birthday, 9, 1); });
     appendRightAligned(out, line.yearsOld, 4);
     out += u'歳';
     out.resize(out.size() + 4, u' ');
-    appendDateColumn(out, line.calDate, 9, 4);
-    appendColumn(out, line.mainProduct, 22, 2);
-    appendColumn(out, line.haraikomihouhou, 18, 0);
+    column(out, calDate, QStringView(line.calDate), [&](QStringView) { appendDateColumn(out, line.calDate, 9, 4); });
+    column(out, mainProduct, QStringView(line.mainProduct),
+           [&](QStringView) { appendColumn(out, line.mainProduct, 22, 2); });
+    column(out, payment, QStringView(line.haraikomihouhou),
+           [&](QStringView) { appendColumn(out, line.haraikomihouhou, 18, 0); });
     appendRightAligned(out, platform::text::Format(line.total, QStringLiteral("#,##0")), 11);
     return out;
+}
+
+} // namespace
+
+QString listLine(const ListLine &line)
+{
+    const auto made = [](QString &, ListLineMaker::Column *, QStringView text, const auto &make) { make(text); };
+    return makeLine(line, made, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+QString ListLineMaker::make(const ListLine &line)
+{
+    const auto repeated = [](QString &out, Column *last, QStringView text, const auto &make) {
+        appendRepeated(out, *last, text, make);
+    };
+    return makeLine(line, repeated, &m_day, &m_birthday, &m_calDate, &m_mainProduct, &m_payment);
 }
 
 } // namespace plenora::design_text

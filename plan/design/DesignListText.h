@@ -55,6 +55,38 @@ struct ListLine
 // saved-design list.
 QString listLine(const ListLine &line);
 
+// Makes the lines of one listing one after the other, each exactly as
+// listLine makes it. A listing in the order of the designs' dates repeats
+// most columns from one line to the next (the day of the update, the birth
+// and calculation dates, the main product, the payment method): a column
+// whose text is the one of the line before is copied from that line's
+// column, not made again (the dates are not read again). One maker for one
+// sequence of lines, on one thread.
+//
+//   design_text::ListLineMaker maker;
+//   for (const ListLine &line : read)
+//       lines << maker.make(line);
+class ListLineMaker
+{
+public:
+    QString make(const ListLine &line);
+
+    // A column's text of the line before and the column made of it.
+    struct Column
+    {
+        QString text;
+        QString made;
+        bool valid = false;
+    };
+
+private:
+    Column m_day;
+    Column m_birthday;
+    Column m_calDate;
+    Column m_mainProduct;
+    Column m_payment;
+};
+
 } // namespace design_text
 
 } // namespace plenora

@@ -49,7 +49,9 @@ struct KeptListing
     std::weak_ptr<const Database> db;
     QByteArray mark;
     QString ownerId;
+    // Read with the store's index of the main products, and of the lines.
     bool byMainProduct = false;
+    bool byListingLines = false;
     QStringList lines;
     QStringList ids;
     QStringList names;

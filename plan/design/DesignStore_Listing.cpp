@@ -1,6 +1,7 @@
 #include "plan/design/DesignStore.h"
 #include "plan/design/DesignStoreParts.h"
 
+#include "plan/design/DatesInRowOrder.h"
 #include "plan/design/DesignListText.h"
 #include "plan/design/ListingFile.h"
 #include "plan/design/Utf8KeyIndex.h"
@@ -22,10 +23,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <limits>
 #include <optional>
@@ -48,14 +51,14 @@ using platform::db::Recordset;
 // totals joined by the separator bound first; no set plan gives NULL), so that
 // the list is one read of both files however many designs it holds. Row 0 of
 // set plan 1 names the main product: joined on its key, a design without any
-// row listed with none, one whose rows lack row 0 not listed. %1 is where the
-// main product is read from (below).
-const QString SelectListing =
+// row listed with none, one whose rows lack row 0 not listed. For a store of
+// an earlier installation, which lacks the listing's indexes (below).
+const QString SelectListingByKey =
     QStringLiteral("SELECT b.ID, b.UPDATEDATE, b.HIHOKENSHANAME, b.SEX, b.BIRTHDAY, b.YEARSOLD, b.CALDATE, "
                    "d.HOKENKIND, b.HARAIKOMIHOUHOU, b.HOKENTOT, "
                    "(SELECT group_concat(COALESCE(s.HOKENTOT, ''), ?) FROM setplan.T_HokenInfoSetPlanBase AS s "
                    "WHERE s.ID = b.ID AND s.UPDATEID = b.UPDATEID) "
-                   "FROM T_HokenInfoBase AS b LEFT JOIN T_HokenInfoDetail AS d%1 "
+                   "FROM T_HokenInfoBase AS b LEFT JOIN T_HokenInfoDetail AS d "
                    "ON b.ID = d.ID AND b.UPDATEID = d.UPDATEID AND d.IDXNO = 0 "
                    "WHERE b.UPDATEID = ? AND (d.ID IS NOT NULL OR NOT EXISTS (SELECT 1 FROM T_HokenInfoDetail AS x "
                    "WHERE x.ID = b.ID AND x.UPDATEID = b.UPDATEID)) "
@@ -64,14 +67,16 @@ const QString SelectListing =
 // with their product (T_HokenInfoDetail_MainProduct, install/schema): the
 // listing then reads the main products from that small index instead of
 // visiting the key and the row of every design's row 0, about half the pages
-// of a listing. The engine's planner prefers the unique key for the join, so
-// the index is named where the file has it; a store of an earlier
-// installation is listed through the key as before.
+// of a listing. The engine's planner prefers the unique key, so the index is
+// named in the statement; a store of an earlier installation is listed
+// through the key as before. They also hold the columns of the dated
+// designs' lines in an index of their own (T_HokenInfoBase_ListingLines),
+// read in place of the designs' rows where the file has it.
 const QString MainProductIndex = QStringLiteral("T_HokenInfoDetail_MainProduct");
-const QString SelectListingByMainProduct = SelectListing.arg(QStringLiteral(" INDEXED BY ") + MainProductIndex);
-const QString SelectListingByKey = SelectListing.arg(QString());
-const QString SelectHasIndex =
-    QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE");
+const QString ListingLinesIndex = QStringLiteral("T_HokenInfoBase_ListingLines");
+const QString SelectListingIndexes =
+    QStringLiteral("SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE), "
+                   "(SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE)");
 // The listing of a store of this version in three reads, each walking one
 // index or table once in its own order: the main products (the rows 0) and
 // the set-plan totals of the owner's designs first, into tables by save name,
@@ -98,6 +103,19 @@ const QString SelectDesignsBefore =
     SelectDesignColumns + QStringLiteral(" AND UPDATEDATE < ? ORDER BY UPDATEDATE DESC, rowid DESC");
 const QString SelectUndatedDesigns =
     SelectDesignColumns + QStringLiteral(" AND UPDATEDATE IS NULL ORDER BY rowid DESC");
+// The dated designs' columns from the index of the lines alone, the later
+// date first, of all dated designs or of the two parts. Among designs of one
+// date the index holds them by save name: readDesigns puts them back in the
+// order of their rows. (The designs without a date, which the index does not
+// hold, are read by SelectUndatedDesigns.)
+const QString SelectLineColumns =
+    QStringLiteral("SELECT ID, UPDATEDATE, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, "
+                   "HOKENTOT, rowid FROM T_HokenInfoBase INDEXED BY ")
+    + ListingLinesIndex + QStringLiteral(" WHERE UPDATEID = ?");
+const QString SelectDatedLines =
+    SelectLineColumns + QStringLiteral(" AND UPDATEDATE IS NOT NULL ORDER BY UPDATEDATE DESC");
+const QString SelectLinesFrom = SelectLineColumns + QStringLiteral(" AND UPDATEDATE >= ? ORDER BY UPDATEDATE DESC");
+const QString SelectLinesBefore = SelectLineColumns + QStringLiteral(" AND UPDATEDATE < ? ORDER BY UPDATEDATE DESC");
 // The first and the last row of the designs' table (each one step down its
 // b-tree), and the date of the first row from a row on: the designs are
 // mostly stored in the order of their dates, so the date of the middle row
@@ -115,15 +133,6 @@ const QString SelectHasRows = QStringLiteral("SELECT count(*) FROM T_HokenInfoDe
 // Between the set-plan totals of a listing row: a control character that no
 // formatted amount holds.
 const QString TotalSeparator = QString(QChar(0x1f));
-
-// A design's row of SelectDesigns as far as the listing's order goes.
-struct DesignOrder
-{
-    qint64 row = 0;
-    QByteArrayView date; // the UPDATEDATE's bytes, valid during the row
-    bool nullDate = false;
-    bool ordered = false; // false: a date that is neither a text nor NULL
-};
 
 // The designs' file and its password, for a second connection to it.
 struct ListingSource
@@ -231,6 +240,16 @@ class TextBuffer
 public:
     const QString &of(const platform::db::RowView &row, int index)
     {
+        // A whole number (the ages are stored as such): its digits written
+        // here, not made a text by the engine first.
+        if (m_text.isDetached() && !row.isText(index) && !row.isNull(index)) {
+            const QVariant value = row.field(index);
+            if (value.typeId() == QMetaType::LongLong) {
+                char digits[24];
+                const auto end = std::to_chars(std::begin(digits), std::end(digits), value.toLongLong()).ptr;
+                return ofAscii(QLatin1StringView(digits, end - digits));
+            }
+        }
         const QByteArrayView bytes = row.utf8(index);
         const auto ascii = bytes.isNull() ? std::nullopt : asciiOf(bytes);
         // Held elsewhere (or no memory yet): a text of its own.
@@ -238,19 +257,25 @@ public:
             m_text = row.text(index);
             return m_text;
         }
-        m_text.resize(ascii->size());
+        return ofAscii(*ascii);
+    }
+
+private:
+    const QString &ofAscii(QLatin1StringView ascii)
+    {
+        m_text.resize(ascii.size());
         char16_t *out = reinterpret_cast<char16_t *>(m_text.data());
-        for (const char c : *ascii)
+        for (const char c : ascii)
             *out++ = char16_t(uchar(c));
         return m_text;
     }
 
-private:
     QString m_text;
 };
 
 // The texts of a column that holds few of them (the products, the payment
-// methods), each made once and shared by every line that shows it.
+// methods), each made once and shared by every line that shows it; a text
+// that is the one of the row before is not looked up again.
 class FewTexts
 {
 public:
@@ -261,9 +286,14 @@ public:
     // The number of the field's text, the first distinct text numbered 0.
     qsizetype numberOf(const platform::db::RowView &row, int index, QByteArray &scratch)
     {
-        const qsizetype n = m_numbers.insert(keyOf(row, index, scratch));
+        const QByteArrayView key = keyOf(row, index, scratch);
+        if (m_last >= 0 && key == QByteArrayView(m_lastKey))
+            return m_last;
+        const qsizetype n = m_numbers.insert(key);
         if (n == m_texts.size())
             m_texts << row.text(index);
+        m_lastKey = key.toByteArray();
+        m_last = n;
         return n;
     }
     const QString &at(qsizetype number) const { return m_texts[number]; }
@@ -271,6 +301,8 @@ public:
 private:
     Utf8KeyIndex m_numbers;
     QStringList m_texts;
+    QByteArray m_lastKey;
+    qsizetype m_last = -1;
 };
 
 // Commits the read transaction a reader began, on every way out.
@@ -308,7 +340,7 @@ struct MainProducts
     FewTexts texts;
 
     // The product of design `id`, null for a design without a row 0.
-    const QString *of(QByteArrayView id) const
+    const QString *of(const Utf8KeyIndex::Key &id) const
     {
         const qsizetype n = ids.find(id);
         return n >= 0 ? &texts.at(productOf[std::size_t(n)]) : nullptr;
@@ -322,7 +354,7 @@ struct SetPlanTotals
     Utf8KeyIndex ids;
     std::vector<qint64> sumOf;
 
-    std::optional<qint64> of(QByteArrayView id) const
+    std::optional<qint64> of(const Utf8KeyIndex::Key &id) const
     {
         const qsizetype n = ids.find(id);
         return n >= 0 ? std::optional<qint64>(sumOf[std::size_t(n)]) : std::nullopt;
@@ -357,19 +389,27 @@ void readSetPlanTotals(Database &db, const QString &sql, const QVariantList &par
     });
 }
 
+// How the designs of one date come from a read of the designs: in the order
+// of their rows (the index of the dates, the table), or by save name (the
+// index of the lines), to be put back in that order.
+enum class OfADate { InRowOrder, BySaveName };
+
 // Hands `add` each design of `sql` (the columns of SelectDesigns) with its
 // line in the order of the rows, the main product and the set plans' totals
 // taken from those read before; a design without a row 0 is looked up on its
-// own, and listed only when it has no row at all.
+// own, and listed only when it has no row at all. The lines are made as the
+// rows are read.
 template <class Add>
 void readDesigns(Database &db, const QString &sql, const QVariantList &params, const QString &ownerId,
-                 const MainProducts &products, const SetPlanTotals &setPlans, const Add &add)
+                 const MainProducts &products, const SetPlanTotals &setPlans, OfADate ofADate, const Add &add)
 {
     // The columns read in place where they are ASCII, as nearly all are: the
     // texts only the line shows go through buffers the rows share.
     TextBuffer updateDate, birthday, yearsOld, calDate;
     FewTexts paymentMethods;
     QByteArray scratch;
+    design_text::ListLineMaker lines;
+    DatesInRowOrder inRowOrder;
     db.forEachRow(sql, params, [&](const platform::db::RowView &row) {
         if (row.isNull(0))
             throw std::runtime_error("a stored text is null");
@@ -377,7 +417,7 @@ void readDesigns(Database &db, const QString &sql, const QVariantList &params, c
         const bool nullDate = row.isNull(1);
         const bool ordered = nullDate || row.isText(1);
         // Both looked up while the key's bytes are the row's.
-        const QByteArrayView id = keyOf(row, 0, scratch);
+        const Utf8KeyIndex::Key id(keyOf(row, 0, scratch));
         const QString *product = products.of(id);
         const std::optional<qint64> setPlanTotal = setPlans.of(id);
         design_text::ListLine line;
@@ -398,25 +438,65 @@ void readDesigns(Database &db, const QString &sql, const QVariantList &params, c
             line.hasSetPlans = true;
             line.total += *setPlanTotal;
         }
-        add(line, DesignOrder{row.field(9).toLongLong(), row.utf8(1), nullDate, ordered});
+        ListedDesign design{lines.make(line), std::move(line.id), std::move(line.hihoName)};
+        DesignOrder order{row.field(9).toLongLong(), row.utf8(1), nullDate, ordered, {}};
+        if (ofADate == OfADate::InRowOrder) {
+            add(design, order);
+            return;
+        }
+        if (!ordered)
+            order.other = row.field(1);
+        inRowOrder.add(std::move(design), order, add);
     });
+    inRowOrder.handOut(add);
+}
+
+// How many designs the designs' table holds at most, by the span of its
+// rows (other owners' and deleted rows counted): room made for that many
+// before a listing (up to a bound, a store with rows far apart growing its
+// tables as it reads).
+qsizetype designsAtMost(const Recordset &rowRange)
+{
+    constexpr qint64 Bound = 1 << 18;
+    if (rowRange.field(0).isNull())
+        return 0;
+    return qsizetype(std::clamp<qint64>(rowRange.field(1).toLongLong() - rowRange.field(0).toLongLong() + 1, 0, Bound));
+}
+
+// Room for `designs` save names in the tables read before the designs.
+void reserve(MainProducts &products, SetPlanTotals &setPlans, qsizetype designs)
+{
+    products.ids.reserve(designs, 0);
+    products.productOf.reserve(std::size_t(designs));
+    setPlans.ids.reserve(designs, 0);
+    setPlans.sumOf.reserve(std::size_t(designs));
 }
 
 // The listing of a store of this version (SelectMainProducts,
-// SelectSetPlanTotals, SelectDesigns), in one read transaction so that the
-// three reads see the same files. `add` takes each line in the listing's
-// order with its row of SelectDesigns. With `onlyId`: the line of that
-// design alone, if it is listed.
+// SelectSetPlanTotals, then the designs: SelectDesigns, or with the index
+// of the lines SelectDatedLines and SelectUndatedDesigns), in one read
+// transaction so that the reads see the same files. `add` takes each line in
+// the listing's order with its order. With `onlyId`: the line of that design
+// alone, if it is listed (read through the table's key).
 template <class Add>
-void listByReads(Database &db, const QString &ownerId, const Add &add, const QString *onlyId = nullptr)
+void listByReads(Database &db, const QString &ownerId, bool byLines, const Add &add, const QString *onlyId = nullptr)
 {
     const QVariantList params = onlyId ? QVariantList{ownerId, *onlyId} : QVariantList{ownerId};
     const ReadTransaction read(db);
     MainProducts products;
     SetPlanTotals setPlans;
+    if (!onlyId)
+        reserve(products, setPlans, designsAtMost(db.openRecordset(SelectRowRange)));
     readMainProducts(db, onlyId ? SelectMainProductOf : SelectMainProducts, params, products);
     readSetPlanTotals(db, onlyId ? SelectSetPlanTotalsOf : SelectSetPlanTotals, params, setPlans);
-    readDesigns(db, onlyId ? SelectDesignOf : SelectDesigns, params, ownerId, products, setPlans, add);
+    if (onlyId) {
+        readDesigns(db, SelectDesignOf, params, ownerId, products, setPlans, OfADate::InRowOrder, add);
+    } else if (byLines) {
+        readDesigns(db, SelectDatedLines, params, ownerId, products, setPlans, OfADate::BySaveName, add);
+        readDesigns(db, SelectUndatedDesigns, params, ownerId, products, setPlans, OfADate::InRowOrder, add);
+    } else {
+        readDesigns(db, SelectDesigns, params, ownerId, products, setPlans, OfADate::InRowOrder, add);
+    }
 }
 
 // The order of the line of `design` appended to the listing's; a date that
@@ -434,21 +514,32 @@ void addOrder(KeptListing &listing, const DesignOrder &design)
 std::atomic<int> listingsRead{0};
 std::atomic<int> listingsReadInTwo{0};
 
-// Appends a line read from the files, with its save name, name and order.
-void appendLine(KeptListing &listing, const design_text::ListLine &line, const DesignOrder &order)
+// Appends a design read from the files (its texts moved), with its save name,
+// name and order.
+void appendLine(KeptListing &listing, ListedDesign &design, const DesignOrder &order)
 {
-    listing.lines << design_text::listLine(line);
-    listing.ids << line.id;
-    listing.names << line.hihoName;
+    listing.lines << std::move(design.line);
+    listing.ids << std::move(design.id);
+    listing.names << std::move(design.name);
     addOrder(listing, order);
 }
 
-// The lines of `part` appended to the listing's, with their order.
-void appendPart(KeptListing &listing, const KeptListing &part)
+// Room for `designs` lines in `listing`.
+void reserveLines(KeptListing &listing, qsizetype designs)
 {
-    listing.lines += part.lines;
-    listing.ids += part.ids;
-    listing.names += part.names;
+    listing.lines.reserve(designs);
+    listing.ids.reserve(designs);
+    listing.names.reserve(designs);
+    listing.order.reserve(std::size_t(designs));
+    listing.dates.reserve(std::size_t(designs) * 19); // "yyyy/MM/dd hh:mm:ss"
+}
+
+// The lines of `part` moved to the end of the listing's, with their order.
+void appendPart(KeptListing &listing, KeptListing &&part)
+{
+    listing.lines.append(std::move(part.lines));
+    listing.ids.append(std::move(part.ids));
+    listing.names.append(std::move(part.names));
     const qsizetype datesAt = qsizetype(listing.dates.size());
     for (const LineOrder &order : part.order)
         listing.order.push_back(LineOrder{order.row, datesAt + order.dateAt, order.dateBytes, order.nullDate});
@@ -463,9 +554,10 @@ constexpr qint64 RowsReadInTwo = 2000;
 // designs of the middle row's date and later ones on `db` (in the read
 // transaction of the caller, or one of its own), the earlier and the undated
 // ones on a second connection to the same file on a thread of its own, each
-// part in the listing's order, one after the other into `listing`. The set
-// plans' totals are read on `db`, the main products on the second connection,
-// meanwhile. False, with nothing in `listing`, when the designs are too few
+// part in the listing's order, one after the other into `listing` (the dated
+// designs from the index of the lines when `listing` is of a store that has
+// it). The set plans' totals are read on `db`, the main products on the
+// second connection, meanwhile. False, with nothing in `listing`, when the designs are too few
 // to part or the middle row has no date: the caller then reads them on `db`
 // alone. Whatever the second connection cannot read (it cannot be opened, or
 // a writer waits for the end of this read) is read on `db` after its part.
@@ -483,9 +575,15 @@ bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId
     if (parting.typeId() != QMetaType::QString)
         return false;
     const QVariantList params{ownerId};
+    const bool byLines = listing.byListingLines;
+    const OfADate ofADate = byLines ? OfADate::BySaveName : OfADate::InRowOrder;
     MainProducts products;
     SetPlanTotals setPlans;
+    const qsizetype designs = designsAtMost(range);
+    reserve(products, setPlans, designs);
     KeptListing earlier;
+    reserveLines(listing, designs / 2);
+    reserveLines(earlier, designs / 2);
     bool earlierRead = false;
     std::promise<bool> productsRead;
     std::future<bool> productsDone = productsRead.get_future();
@@ -494,11 +592,12 @@ bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId
     std::atomic<bool> stop{false};
     // The designs before the parting date, then the undated ones.
     const auto readEarlier = [&](Database &on) {
-        const auto add = [&earlier](const design_text::ListLine &line, const DesignOrder &order) {
-            appendLine(earlier, line, order);
+        const auto add = [&earlier](ListedDesign &design, const DesignOrder &order) {
+            appendLine(earlier, design, order);
         };
-        readDesigns(on, SelectDesignsBefore, {ownerId, parting}, ownerId, products, setPlans, add);
-        readDesigns(on, SelectUndatedDesigns, params, ownerId, products, setPlans, add);
+        readDesigns(on, byLines ? SelectLinesBefore : SelectDesignsBefore, {ownerId, parting}, ownerId, products,
+                    setPlans, ofADate, add);
+        readDesigns(on, SelectUndatedDesigns, params, ownerId, products, setPlans, OfADate::InRowOrder, add);
     };
     const auto readOther = [&] {
         bool productsTold = false;
@@ -556,25 +655,39 @@ bool readInTwo(Database &db, const ListingSource &source, const QString &ownerId
         products = MainProducts{};
         readMainProducts(db, SelectMainProducts, params, products);
     }
-    readDesigns(
-        db, SelectDesignsFrom, {ownerId, parting}, ownerId, products, setPlans,
-        [&listing](const design_text::ListLine &line, const DesignOrder &order) { appendLine(listing, line, order); });
+    readDesigns(db, byLines ? SelectLinesFrom : SelectDesignsFrom, {ownerId, parting}, ownerId, products, setPlans,
+                ofADate,
+                [&listing](ListedDesign &design, const DesignOrder &order) { appendLine(listing, design, order); });
     reader.join();
     if (!earlierRead) {
         earlier = KeptListing{};
         readEarlier(db);
     }
-    appendPart(listing, earlier);
+    appendPart(listing, std::move(earlier));
     ++listingsReadInTwo;
     return true;
 }
 
-// Whether the store has the index of the rows 0 with their product. Asked at
-// every listing: the schema is in memory, and the file may have been
-// replaced by one of an earlier installation meanwhile.
-bool hasMainProductIndex(Database &db)
+// Which of the listing's indexes the store has: the one of the rows 0 with
+// their product, and the one of the lines. Asked at every listing: the schema
+// is in memory, and the file may have been replaced by one of an earlier
+// installation meanwhile.
+struct ListingIndexes
 {
-    return db.openRecordset(SelectHasIndex, {MainProductIndex}).field(0).toInt() > 0;
+    bool mainProducts = false;
+    bool lines = false;
+};
+
+ListingIndexes listingIndexesOf(Database &db)
+{
+    const Recordset found = db.openRecordset(SelectListingIndexes, {MainProductIndex, ListingLinesIndex});
+    return ListingIndexes{found.field(0).toInt() > 0, found.field(1).toInt() > 0};
+}
+
+// Whether `listing` was read with the indexes the store has.
+bool sameIndexes(const KeptListing &listing, const ListingIndexes &indexes)
+{
+    return listing.byMainProduct == indexes.mainProducts && listing.byListingLines == indexes.lines;
 }
 
 // The write marks of the listing's tables, nothing when they cannot be read.
@@ -594,34 +707,27 @@ std::optional<QByteArray> markOf(Database &db)
 void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const SourceOf &sourceOf)
 {
     ++listingsRead;
-    const auto add = [&](const design_text::ListLine &line, const DesignOrder &order) {
-        appendLine(listing, line, order);
-    };
-    // The columns from the save name to the design's own total, from
-    // column `at` on.
-    const auto designColumns = [](const platform::db::RowView &row, int at) {
-        design_text::ListLine line;
-        if (row.isNull(at))
-            throw std::runtime_error("a stored text is null");
-        line.id = row.text(at);
-        line.updateDate = row.text(at + 1);
-        line.hihoName = row.text(at + 2);
-        line.sex = row.field(at + 3).toInt();
-        line.birthday = row.text(at + 4);
-        line.yearsOld = row.text(at + 5);
-        line.calDate = row.text(at + 6);
-        return line;
-    };
+    const auto add = [&](ListedDesign &design, const DesignOrder &order) { appendLine(listing, design, order); };
     if (listing.byMainProduct) {
         const std::optional<ListingSource> source = sourceOf ? sourceOf() : std::nullopt;
         if (!source || !readInTwo(db, *source, ownerId, listing))
-            listByReads(db, ownerId, add);
+            listByReads(db, ownerId, listing.byListingLines, add);
         if (listing.order.size() != std::size_t(listing.lines.size()))
             listing.order.clear();
         return;
     }
+    design_text::ListLineMaker lines;
     db.forEachRow(SelectListingByKey, {TotalSeparator, ownerId}, [&](const platform::db::RowView &row) {
-        design_text::ListLine line = designColumns(row, 0);
+        design_text::ListLine line;
+        if (row.isNull(0))
+            throw std::runtime_error("a stored text is null");
+        line.id = row.text(0);
+        line.updateDate = row.text(1);
+        line.hihoName = row.text(2);
+        line.sex = row.field(3).toInt();
+        line.birthday = row.text(4);
+        line.yearsOld = row.text(5);
+        line.calDate = row.text(6);
         line.mainProduct = row.text(7);
         line.haraikomihouhou = row.text(8);
         line.total = totalOf(row.text(9));
@@ -631,7 +737,8 @@ void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const
             for (const QStringView total : QStringView(totals).split(TotalSeparator))
                 line.total += totalOf(total);
         }
-        add(line, DesignOrder{});
+        ListedDesign design{lines.make(line), line.id, line.hihoName};
+        add(design, DesignOrder{});
     });
 }
 
@@ -670,7 +777,9 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
         if (place)
             mark = markOf(*db);
         listing.mark = db->contentMark();
-        listing.byMainProduct = hasMainProductIndex(*db);
+        const ListingIndexes indexes = listingIndexesOf(*db);
+        listing.byMainProduct = indexes.mainProducts;
+        listing.byListingLines = indexes.lines;
         if (marked && mark && unsealListing(*place, *mark, listing))
             return;
         readFiles(*db, ownerId, listing, sourceOf);
@@ -702,7 +811,7 @@ void handOut(const KeptListing &listing, QStringList &lines, QStringList &strIdL
 bool isCurrent(const KeptListing &listing, const std::shared_ptr<Database> &db, const QString &ownerId)
 {
     return listing.isOf(db) && listing.ownerId == ownerId && listing.mark == db->contentMark()
-           && listing.byMainProduct == hasMainProductIndex(*db);
+           && sameIndexes(listing, listingIndexesOf(*db));
 }
 
 // Whether `a` comes before `b` in the listing: the later date first (any
@@ -769,8 +878,8 @@ void followOwnWrite(const std::shared_ptr<Database> &db, const QString &name, co
                 kept.order.erase(kept.order.begin() + at);
             }
             listByReads(
-                *db, ownerId,
-                [&](const design_text::ListLine &line, const DesignOrder &design) {
+                *db, ownerId, false,
+                [&](const ListedDesign &line, const DesignOrder &design) {
                     if (!design.ordered)
                         throw std::runtime_error("a date that is no text");
                     addOrder(kept, design);
@@ -781,9 +890,9 @@ void followOwnWrite(const std::shared_ptr<Database> &db, const QString &name, co
                                              [&](const LineOrder &other) { return comesBefore(kept, other, order); });
                     const qsizetype at = place - kept.order.begin();
                     kept.order.insert(place, order);
-                    kept.lines.insert(at, design_text::listLine(line));
+                    kept.lines.insert(at, line.line);
                     kept.ids.insert(at, line.id);
-                    kept.names.insert(at, line.hihoName);
+                    kept.names.insert(at, line.name);
                 },
                 &name);
         }

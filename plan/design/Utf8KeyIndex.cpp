@@ -6,28 +6,51 @@
 
 namespace plenora {
 
+Utf8KeyIndex::Key::Key(QByteArrayView bytes)
+    : m_bytes(bytes)
+    , m_hash(hashOf(bytes))
+{
+}
+
 std::uint32_t Utf8KeyIndex::hashOf(QByteArrayView key)
 {
     const std::size_t hash = qHash(key);
     return std::uint32_t(hash ^ (std::uint64_t(hash) >> 32));
 }
 
-std::size_t Utf8KeyIndex::slotOf(QByteArrayView key, std::uint32_t hash) const
+std::size_t Utf8KeyIndex::slotOf(const Key &key) const
 {
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const std::size_t length = std::size_t(key.m_bytes.size());
+    for (std::size_t at = key.m_hash & mask;; at = (at + 1) & mask) {
         const Slot &slot = m_slots[at];
-        if (slot.number < 0
-            || (slot.hash == hash && slot.length == std::uint32_t(key.size())
-                && (key.isEmpty() || std::memcmp(m_bytes.data() + slot.at, key.data(), std::size_t(key.size())) == 0)))
+        if (slot.number < 0)
+            return at;
+        if (slot.hash != key.m_hash || slot.length != length)
+            continue;
+        const char *bytes = length <= HeldInSlot ? slot.held : m_bytes.data() + slot.at;
+        if (length == 0 || std::memcmp(bytes, key.m_bytes.data(), length) == 0)
             return at;
     }
 }
 
-void Utf8KeyIndex::grow()
+void Utf8KeyIndex::grow() { rehash(m_slots.empty() ? 64 : m_slots.size() * 2); }
+
+void Utf8KeyIndex::reserve(qsizetype keys, qsizetype longBytes)
+{
+    std::size_t size = m_slots.empty() ? 64 : m_slots.size();
+    while (size < std::size_t(keys) * 2)
+        size *= 2;
+    if (size > m_slots.size())
+        rehash(size);
+    if (longBytes > 0)
+        m_bytes.reserve(std::size_t(longBytes));
+}
+
+void Utf8KeyIndex::rehash(std::size_t size)
 {
     std::vector<Slot> old = std::move(m_slots);
-    m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    m_slots.assign(size, Slot{});
     const std::size_t mask = m_slots.size() - 1;
     for (const Slot &slot : old) {
         if (slot.number < 0)
@@ -39,24 +62,33 @@ void Utf8KeyIndex::grow()
     }
 }
 
-qsizetype Utf8KeyIndex::insert(QByteArrayView key)
+qsizetype Utf8KeyIndex::insert(QByteArrayView bytes)
 {
     if (std::size_t(m_count + 1) * 2 > m_slots.size())
         grow();
-    const std::uint32_t hash = hashOf(key);
-    Slot &slot = m_slots[slotOf(key, hash)];
+    const Key key(bytes);
+    Slot &slot = m_slots[slotOf(key)];
     if (slot.number >= 0)
         return slot.number;
-    slot = Slot{hash, std::uint32_t(key.size()), std::uint32_t(m_bytes.size()), std::int32_t(m_count)};
-    m_bytes.append(key.data(), std::size_t(key.size()));
+    const std::size_t length = std::size_t(bytes.size());
+    slot.hash = key.m_hash;
+    slot.length = std::uint32_t(length);
+    slot.number = std::int32_t(m_count);
+    if (length <= HeldInSlot) {
+        if (length > 0)
+            std::memcpy(slot.held, bytes.data(), length);
+    } else {
+        slot.at = std::uint32_t(m_bytes.size());
+        m_bytes.append(bytes.data(), length);
+    }
     return m_count++;
 }
 
-qsizetype Utf8KeyIndex::find(QByteArrayView key) const
+qsizetype Utf8KeyIndex::find(const Key &key) const
 {
     if (m_slots.empty())
         return -1;
-    return m_slots[slotOf(key, hashOf(key))].number;
+    return m_slots[slotOf(key)].number;
 }
 
 } // namespace plenora

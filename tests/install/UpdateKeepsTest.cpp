@@ -256,6 +256,40 @@ TEST_F(UpdateTest, aKeptFileOfAnEarlierVersionIsBroughtToThisVersionsTables)
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
+// The saved designs of an installation made before the index of the listing
+// lines: the update makes the index over the kept designs, once; a second
+// update finds it and changes no part of the file's schema.
+TEST_F(UpdateTest, anUpdateIndexesTheKeptDesignsListingLinesOnce)
+{
+    const QString index = QStringLiteral("T_HokenInfoBase_ListingLines");
+    const QString indexed =
+        QStringLiteral("SELECT ID FROM T_HokenInfoBase INDEXED BY T_HokenInfoBase_ListingLines "
+                       "WHERE UPDATEID = 'PC1' AND UPDATEDATE IS NOT NULL ORDER BY UPDATEDATE DESC");
+    {
+        Database designs = open(InsurancePlan);
+        designs.execute(QStringLiteral("DROP INDEX T_HokenInfoBase_ListingLines"));
+        designs.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, UPDATEID, UPDATEDATE) VALUES "
+                                       "('古い設計', 'PC1', '2026/01/01 00:00:00'), ('新しい設計', 'PC1', "
+                                       "'2026/02/01 00:00:00'), ('日付なし', 'PC1', NULL)"));
+    }
+    ASSERT_FALSE(hasTable(InsurancePlan, index));
+
+    update();
+
+    EXPECT_TRUE(hasTable(InsurancePlan, index));
+    EXPECT_EQ(column(InsurancePlan, indexed), (QStringList{QStringLiteral("新しい設計"), QStringLiteral("古い設計")}));
+    const QString schemaVersion = QStringLiteral("PRAGMA schema_version");
+    const QStringList afterFirst = column(InsurancePlan, schemaVersion);
+
+    update();
+
+    EXPECT_EQ(column(InsurancePlan, schemaVersion), afterFirst);
+    EXPECT_EQ(column(InsurancePlan, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index)),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(column(InsurancePlan, indexed), (QStringList{QStringLiteral("新しい設計"), QStringLiteral("古い設計")}));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 // A kept file whose tables this version cannot take over without losing or
 // inventing the user's data stops the update with a message that names the
 // file, the table and the column; the installation stays as it was.

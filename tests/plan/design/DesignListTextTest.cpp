@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace plenora::design_text;
 
 namespace {
@@ -89,4 +91,62 @@ TEST(DesignListLine, laysOutTheElevenColumnsAtTheirByteWidths)
     const QString other = listLine(line);
     EXPECT_TRUE(other.startsWith(QStringLiteral("とても長い設計の  R08/06/15    　    ")));
     EXPECT_TRUE(other.contains(QStringLiteral("女性")));
+}
+
+// A maker of a listing's lines makes each line as listLine does, whichever of
+// its columns repeat the line before's or change: the update's day with
+// another time, dates that are no dates, empty and null texts, a product and
+// payment method back after another, every column changed at once.
+TEST(DesignListLine, aMakerOfManyLinesMakesEachAsListLineDoes)
+{
+    ListLine first;
+    first.id = QStringLiteral("設計1");
+    first.updateDate = QStringLiteral("2026/06/15 10:20:30");
+    first.hihoName = QStringLiteral("山ｘ太ｘ");
+    first.sex = 1;
+    first.birthday = QStringLiteral("1996/01/01");
+    first.yearsOld = QStringLiteral("30");
+    first.calDate = QStringLiteral("2026/07/01");
+    first.mainProduct = QStringLiteral("終身保険");
+    first.haraikomihouhou = QStringLiteral("月払（口座振替）");
+    first.total = 12345;
+    const auto changed = [](ListLine line, auto change) {
+        change(line);
+        return line;
+    };
+    const std::vector<ListLine> lines = {
+        first,
+        changed(first, [](ListLine &l) { l.id = QStringLiteral("設計2"); }),
+        changed(first, [](ListLine &l) { l.updateDate = QStringLiteral("2026/06/15 23:59:59"); }),
+        changed(first, [](ListLine &l) { l.updateDate = QStringLiteral("2026/06/14 10:20:30"); }),
+        changed(first, [](ListLine &l) { l.updateDate = QStringLiteral("2026/06"); }),
+        changed(first, [](ListLine &l) { l.updateDate = QString(); }),
+        changed(first, [](ListLine &l) { l.updateDate = QStringLiteral(""); }),
+        changed(first, [](ListLine &l) { l.birthday = QStringLiteral("平成8年1月1日"); }),
+        changed(first, [](ListLine &l) { l.birthday = QStringLiteral("1989/01/07"); }),
+        changed(first, [](ListLine &l) { l.calDate = QStringLiteral("abc"); }),
+        changed(first, [](ListLine &l) { l.calDate = QString(); }),
+        changed(first, [](ListLine &l) { l.mainProduct = QStringLiteral("とても長い主契約の商品の名前です"); }),
+        changed(first, [](ListLine &l) { l.mainProduct = QString(); }),
+        first,
+        changed(first, [](ListLine &l) { l.haraikomihouhou = QStringLiteral("年払"); }),
+        changed(first, [](ListLine &l) { l.haraikomihouhou = QString(); }),
+        changed(first,
+                [](ListLine &l) {
+                    l.updateDate = QStringLiteral("2019/05/01 00:00:00");
+                    l.hasSetPlans = true;
+                    l.hihoName = QStringLiteral("ｶﾅ");
+                    l.sex = 2;
+                    l.birthday = QStringLiteral("1926/12/25");
+                    l.yearsOld = QStringLiteral("100");
+                    l.calDate = QStringLiteral("2019/04/30");
+                    l.mainProduct = QStringLiteral("123");
+                    l.haraikomihouhou = QStringLiteral("12");
+                    l.total = -1234567;
+                }),
+        first,
+    };
+    ListLineMaker maker;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(maker.make(lines[i]).toStdString(), listLine(lines[i]).toStdString()) << "line " << i;
 }

@@ -457,6 +457,100 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
     EXPECT_EQ(boxes.count(), 0u);
 }
 
+// The dated designs are listed from the index that holds their lines'
+// columns, which keeps the designs of one date by save name: the listing is
+// the one a store without that index (of an earlier installation) lists,
+// line for line, for stores of dated, undated and mixed designs, many designs
+// of one date saved in the opposite order of their names (read in two parts
+// at once or on one connection), dates stored as bytes, another owner's
+// designs among them, and none.
+TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
+{
+    struct Case
+    {
+        const char *name;
+        // The designs' rows "k" of 1 … rows, inserted in that order: their
+        // save name, date and owner as expressions of k.
+        int rows;
+        const char *id;
+        const char *date;
+        const char *owner;
+    };
+    const Case cases[] = {
+        {"no design", 0, "'x'", "NULL", "?1"},
+        {"only another owner's designs", 30, "'他' || k", "'2026/01/01 00:00:00'", "?2"},
+        {"dated, each of its own second, stored out of date order", 40, "'設計' || k",
+         "printf('2026/01/%02d 10:00:%02d', 28 - k % 28, k % 60)", "?1"},
+        {"undated", 25, "'日付なし' || k", "CASE WHEN k % 2 = 0 THEN NULL ELSE '' END", "?1"},
+        {"mixed, with another owner's designs among them", 60, "'混在' || k",
+         "CASE k % 6 WHEN 0 THEN NULL WHEN 1 THEN '' WHEN 2 THEN '2026/03/01 00:00:00' "
+         "ELSE printf('2026/02/%02d 00:00:00', k % 5 + 1) END",
+         "CASE WHEN k % 7 = 0 THEN ?2 ELSE ?1 END"},
+        {"dates that are bytes, and numbers (stored as their texts)", 24, "'型' || k",
+         "CASE k % 4 WHEN 0 THEN 5 WHEN 1 THEN 5.0 WHEN 2 THEN CAST('2026' AS BLOB) ELSE '2026/01/01 00:00:00' END",
+         "?1"},
+        {"of one second, the names against the rows' order", 50, "printf('同時%03d', 100 - k)", "'2026/06/15 10:20:30'",
+         "?1"},
+        {"thousands of designs of three dates, read in two parts", 3000, "printf('大量%05d', (k * 7919) % 3001)",
+         "CASE WHEN k % 500 = 0 THEN NULL ELSE printf('2026/04/%02d 00:00:00', k % 3 + 1) END",
+         "CASE WHEN k % 11 = 0 THEN ?2 ELSE ?1 END"},
+    };
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        plan.executeScript(QStringLiteral("DELETE FROM T_HokenInfoBase; DELETE FROM T_HokenInfoDetail;"));
+        setPlan.execute(QStringLiteral("DELETE FROM T_HokenInfoSetPlanBase"));
+        const QString rows = QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < "
+                                            "%1) ")
+                                 .arg(c.rows);
+        // (The expressions joined as they are: their printf patterns hold
+        // what QString::arg would take for its own markers.)
+        const QString id = QString::fromUtf8(c.id), owner = QString::fromUtf8(c.owner);
+        const QVariantList owners = owner.contains(u"?2") ? QVariantList{Owner, Other} : QVariantList{Owner};
+        if (c.rows > 0) {
+            plan.execute(
+                rows
+                    + QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, "
+                                     "CALDATE, HARAIKOMIHOUHOU, HOKENTOT, UPDATEID, UPDATEDATE) SELECT ")
+                    + id
+                    + QStringLiteral(", '山ｘ' || (k % 9), k % 3, printf('19%02d/01/01', 50 + k % 40), 20 + k "
+                                     "% 40, '2026/07/01', CASE WHEN k % 4 = 0 THEN '年払' ELSE '月払' END, "
+                                     "printf('%d,%03d', k % 50, k % 1000), ")
+                    + owner + QStringLiteral(", ") + QString::fromUtf8(c.date) + QStringLiteral(" FROM n"),
+                owners);
+            // Row 0 for most designs (a product of a few), none or row 1 only
+            // for some; set plans for every third.
+            plan.execute(rows + QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) SELECT ")
+                             + id + QStringLiteral(", CASE WHEN k % 13 = 0 THEN 1 ELSE 0 END, '商品' || (k % 3), ")
+                             + owner + QStringLiteral(" FROM n WHERE k % 17 <> 0"),
+                         owners);
+            setPlan.execute(rows
+                                + QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, HOKENTOT, UPDATEID) "
+                                                 "SELECT ")
+                                + id + QStringLiteral(", 2, '1,000', ") + owner
+                                + QStringLiteral(" FROM n WHERE k % 3 = 0"),
+                            owners);
+        }
+        QStringList byLines, byLinesIds, byLinesNames;
+        ASSERT_TRUE(store.F_LoadDesignList(Owner, byLines, byLinesIds, byLinesNames));
+        const QString index = plan.openRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = "
+                                                                "'T_HokenInfoBase_ListingLines'"))
+                                  .field(0)
+                                  .toString();
+        ASSERT_FALSE(index.isEmpty());
+        plan.execute(QStringLiteral("DROP INDEX T_HokenInfoBase_ListingLines"));
+        QStringList byRows, byRowsIds, byRowsNames;
+        ASSERT_TRUE(store.F_LoadDesignList(Owner, byRows, byRowsIds, byRowsNames));
+        plan.execute(index);
+        EXPECT_EQ(byLines, byRows);
+        EXPECT_EQ(byLinesIds, byRowsIds);
+        EXPECT_EQ(byLinesNames, byRowsNames);
+        EXPECT_EQ(byLines.isEmpty(), c.rows == 0 || QByteArray(c.owner) == "?2");
+    }
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
 // A store of some thousands of designs is listed in two parts at once, the
 // designs of the middle row's date and later ones and the others: the same
 // lines in the same order as the one statement that lists a store of an

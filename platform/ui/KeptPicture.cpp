@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -99,6 +101,35 @@ void appendText(QByteArray &out, const QByteArray &text)
     out.append(text);
 }
 
+// The temporary files "<fileName>.<pid>.tmp" that a run killed during its write
+// left in the folder `dir`: removed, so that no picture's worth of half-written
+// bytes stays behind. One of a process that still runs is its write under way.
+void removeLeftTemporaries(int dir, const char *fileName)
+{
+    const int listing = ::dup(dir);
+    if (listing < 0)
+        return;
+    DIR *entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    const QByteArray prefix = QByteArray(fileName) + '.';
+    QList<QByteArray> left;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(prefix) || !name.endsWith(".tmp"))
+            continue;
+        bool isNumber = false;
+        const qlonglong pid = name.mid(prefix.size(), name.size() - prefix.size() - 4).toLongLong(&isNumber);
+        if (isNumber && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            left.append(name);
+    }
+    ::closedir(entries);
+    for (const QByteArray &name : left)
+        ::unlinkat(dir, name.constData(), 0);
+}
+
 } // namespace
 
 std::optional<KeptPicture> readKeptPicture(const QString &folder, const char *fileName)
@@ -176,6 +207,7 @@ bool keepPicture(const QString &folder, const char *fileName, const KeptPicture 
     const Descriptor dir(platform::fs::openPrivateFolder(folder, true));
     if (dir.get() < 0)
         return false;
+    removeLeftTemporaries(dir.get(), fileName);
     const QByteArray temporary = QByteArray(fileName) + '.' + QByteArray::number(::getpid()) + ".tmp";
     ::unlinkat(dir.get(), temporary.constData(), 0);
     const Descriptor file(

@@ -50,7 +50,9 @@ std::optional<KeptPicture> readKeptPicture(const QString &folder, const char *fi
 
 // Writes `picture` whole into `folder` under `fileName`. False, leaving
 // nothing of it behind, when the folder is not private or the write fails.
-// Any thread; a program writes it at idle priority (keepPictureAtIdle).
+// The temporary file of an earlier write whose process was killed before its
+// rename ("<fileName>.<pid>.tmp", its process gone) is removed first. Any
+// thread; a program writes it at idle priority (keepPictureAtIdle).
 bool keepPicture(const QString &folder, const char *fileName, const KeptPicture &picture);
 
 // The same on a thread of its own at the lowest priority (nice 19), so that

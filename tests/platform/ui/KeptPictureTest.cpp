@@ -92,6 +92,33 @@ TEST_F(Kept, aPictureReadsBackAsItWasKept)
     EXPECT_FALSE(samePixels(read->image, other.image)) << "the picture read before stays as it was";
 }
 
+// A run killed in the middle of its write leaves its temporary file: the next
+// write removes it, and leaves one of a process still writing (here the
+// test's parent, which runs) and any other file of the folder alone.
+TEST_F(Kept, aKeptPictureRemovesTheTemporaryFileOfAKilledWrite)
+{
+    ASSERT_TRUE(keepPicture(folder(), Name, sample()));
+    // The highest process id the kernel can give is 2^22; one above it is no
+    // process.
+    const QString killed = QStringLiteral("%1.%2.tmp").arg(QLatin1String(Name)).arg(4194305);
+    const QString running = QStringLiteral("%1.%2.tmp").arg(QLatin1String(Name)).arg(::getppid());
+    const QString other = QStringLiteral("%1.notes").arg(QLatin1String(Name));
+    for (const QString &name : {killed, running, other}) {
+        QFile leftover(folder() + u'/' + name);
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write("half a picture");
+    }
+
+    ASSERT_TRUE(keepPicture(folder(), Name, sample()));
+
+    QStringList expected{QLatin1String(Name), running, other};
+    expected.sort();
+    QStringList found = QDir(folder()).entryList(QDir::Files);
+    found.sort();
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(readKeptPicture(folder(), Name).has_value());
+}
+
 // Pictures are the same only with every row the same, at the same size, format
 // and device pixel ratio.
 TEST(SamePixels, comparesEveryRowAndTheShape)

@@ -1,8 +1,9 @@
 #include "platform/ui/SingleInstance.h"
 
+#include "platform/fs/PrivateFolder.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -41,38 +42,16 @@ QString systemError(const char *what, int error)
     return QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Opens `path` as a folder that belongs to this user and that nobody else may
-// write (not a link); -1 otherwise.
-int openPrivateFolder(const QString &path)
-{
-    if (path.isEmpty() || !QDir::isAbsolutePath(path))
-        return -1;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // The folder of this user's lock files, opened; -1 when there is none.
 int lockFolder()
 {
-    if (const int fd = openPrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR")); fd >= 0)
+    if (const int fd = platform::fs::openPrivateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), false); fd >= 0)
         return fd;
     const QString home = QDir::homePath();
     if (home.isEmpty() || home == QDir::rootPath())
         return -1;
-    const QString cache = home + QStringLiteral("/.cache");
-    const QString folder = cache + QStringLiteral("/plenora");
-    ::mkdir(QFile::encodeName(cache).constData(), 0700);
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-    return openPrivateFolder(folder);
+    // ~/.cache/plenora, made (with ~/.cache) for the user alone where missing.
+    return platform::fs::openPrivateFolder(home + QStringLiteral("/.cache/plenora"), true);
 }
 
 } // namespace

@@ -466,9 +466,9 @@ qsizetype designsAtMost(const Recordset &rowRange)
 // Room for `designs` save names in the tables read before the designs.
 void reserve(MainProducts &products, SetPlanTotals &setPlans, qsizetype designs)
 {
-    products.ids.reserve(designs, 0);
+    products.ids.reserve(designs);
     products.productOf.reserve(std::size_t(designs));
-    setPlans.ids.reserve(designs, 0);
+    setPlans.ids.reserve(designs);
     setPlans.sumOf.reserve(std::size_t(designs));
 }
 

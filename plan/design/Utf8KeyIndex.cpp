@@ -36,15 +36,13 @@ std::size_t Utf8KeyIndex::slotOf(const Key &key) const
 
 void Utf8KeyIndex::grow() { rehash(m_slots.empty() ? 64 : m_slots.size() * 2); }
 
-void Utf8KeyIndex::reserve(qsizetype keys, qsizetype longBytes)
+void Utf8KeyIndex::reserve(qsizetype keys)
 {
     std::size_t size = m_slots.empty() ? 64 : m_slots.size();
     while (size < std::size_t(keys) * 2)
         size *= 2;
     if (size > m_slots.size())
         rehash(size);
-    if (longBytes > 0)
-        m_bytes.reserve(std::size_t(longBytes));
 }
 
 void Utf8KeyIndex::rehash(std::size_t size)

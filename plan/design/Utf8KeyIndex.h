@@ -47,10 +47,9 @@ public:
     qsizetype find(const Key &key) const;
     // How many keys are numbered.
     qsizetype size() const { return m_count; }
-    // Room for `keys` keys, of which `longBytes` bytes in all are of keys
-    // longer than a slot holds, so that numbering that many grows nothing on
-    // the way.
-    void reserve(qsizetype keys, qsizetype longBytes);
+    // Room for `keys` keys, so that numbering that many grows no table of
+    // slots on the way.
+    void reserve(qsizetype keys);
 
 private:
     static constexpr std::size_t HeldInSlot = 16;

@@ -43,7 +43,7 @@ TEST(Utf8KeyIndex, numbersEachKeyOnceAndFindsOnlyThoseInserted)
     EXPECT_EQ(index.size(), qsizetype(keys.size()));
 
     // Room made for the keys below: the keys so far keep their numbers.
-    index.reserve(10000, 0);
+    index.reserve(10000);
     for (qsizetype n = 0; n < qsizetype(keys.size()); ++n)
         EXPECT_EQ(index.find(keys[std::size_t(n)]), n);
     // Enough keys to grow the table beyond that many times over.

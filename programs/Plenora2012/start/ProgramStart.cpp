@@ -30,6 +30,7 @@
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/WorkbookKeys.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/AfterFirstPaint.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PaintAhead.h"
 #include "platform/ui/Translations.h"
@@ -89,8 +90,10 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     platform::ui::Forms::instance<plenora::frmMain>().showKeptPicture(root);
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.
     platform::ui::installQtTranslations(app);
-    // What a print of an earlier, killed run left behind goes first.
-    platform::excel::removeStalePrintFolders();
+    // What a print of an earlier, killed run left behind goes before the
+    // first print, once the menu's controls are painted: the look through the
+    // temporary folder takes nothing from the menu's wait.
+    platform::ui::afterFirstPaint([] { platform::excel::removeStalePrintFolders(); });
     // The installation's secrets (database and workbook passwords, the COM-mode
     // code) hold for everything that follows; a secrets file that is not
     // private, or malformed, stops the start with its message.

@@ -36,6 +36,7 @@
 #include "platform/ui/Translations.h"
 
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -47,6 +48,10 @@ namespace {
 // ahead: the menu is up by then, on a slow machine too, and the read shares
 // no processor with its first paint.
 constexpr int ListAheadAfterMs = 300;
+
+// How long after the menu's controls are painted the print folders of a
+// killed run are looked for.
+constexpr int StalePrintFoldersAfterMs = 1000;
 
 } // namespace
 
@@ -90,10 +95,12 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     platform::ui::Forms::instance<plenora::frmMain>().showKeptPicture(root);
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.
     platform::ui::installQtTranslations(app);
-    // What a print of an earlier, killed run left behind goes before the
-    // first print, once the menu's controls are painted: the look through the
-    // temporary folder takes nothing from the menu's wait.
-    platform::ui::afterFirstPaint([] { platform::excel::removeStalePrintFolders(); });
+    // What a print of an earlier, killed run left behind goes a second after
+    // the menu's controls are painted, long before a user reaches a print
+    // (whose own folder is a new one): the look through the temporary folder
+    // takes nothing from the menu's wait, nor from the work the paint starts.
+    platform::ui::afterFirstPaint(
+        [] { QTimer::singleShot(StalePrintFoldersAfterMs, [] { platform::excel::removeStalePrintFolders(); }); });
     // The installation's secrets (database and workbook passwords, the COM-mode
     // code) hold for everything that follows; a secrets file that is not
     // private, or malformed, stops the start with its message.

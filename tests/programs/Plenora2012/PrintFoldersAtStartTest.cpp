@@ -1,7 +1,7 @@
 // The print folder that a killed run of the program left in the temporary
-// folder (platform/excel/PrintFolder.h) is removed by the next start, once its
-// first window is painted: the look through the temporary folder takes
-// nothing from the wait for the menu.
+// folder (platform/excel/PrintFolder.h) is removed by the next start, a moment
+// after its first window is painted: the look through the temporary folder
+// takes nothing from the wait for the menu.
 #include "programs/Plenora2012/start/ProgramStart.h"
 
 #include "applications/frame/ApplicationRegistration.h"
@@ -31,7 +31,7 @@ bool eventually(const std::function<bool()> &holds)
     return holds();
 }
 
-TEST(Plenora2012Start, removesAKilledPrintsFolderOnceItsFirstWindowIsPainted)
+TEST(Plenora2012Start, removesAKilledPrintsFolderAfterItsFirstWindowIsPainted)
 {
     // A folder whose print ended without removing it: its lock is free.
     const QString stale = QDir::temp().filePath(platform::excel::printFolderPrefix() + QStringLiteral("killed"));

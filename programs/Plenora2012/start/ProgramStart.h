@@ -20,10 +20,10 @@ namespace plenora {
 // In order: the image-format plugins of the menu's first paint loaded ahead
 // (platform/ui/PaintAhead.h), the menu shown from the picture its last start
 // kept where that holds (shell/MenuPicture.h, frmMain::showKeptPicture), Qt's texts in Japanese, the print folders of
-// an earlier killed run removed a second after the menu's controls are painted, the installation's settings at `root` loaded, its
-// keys derived beside the start (deriveKeysAhead), every door of the menu and its forms registered and the application
-// forms checked against the product catalogue. False when the start must stop (a bad settings file or an application
-// form left unregistered, each after its message).
+// an earlier killed run removed a second after the menu's controls are painted, the installation's settings at `root`
+// loaded, its keys derived beside the start (deriveKeysAhead), every door of the menu and its forms registered and the
+// application forms checked against the product catalogue. False when the start must stop (a bad settings file or an
+// application form left unregistered, each after its message).
 bool startMainProgram(QCoreApplication &app, const QString &root);
 
 // Registers the application form of every product with a form: one line per

@@ -83,6 +83,14 @@ void deriveKeysAhead(const QString &root)
         plenora::ThenAfter::KeysAndFirstPaint);
 }
 
+void removeStalePrintFoldersAfterFirstPaint()
+{
+    // A print's own folder is always a new one: the old ones may go at any
+    // time before the program ends.
+    platform::ui::afterFirstPaint(
+        [] { QTimer::singleShot(StalePrintFoldersAfterMs, [] { platform::excel::removeStalePrintFolders(); }); });
+}
+
 bool startMainProgram(QCoreApplication &app, const QString &root)
 {
     // The image-format plugins the menu's first paint would load, loaded
@@ -95,12 +103,8 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     platform::ui::Forms::instance<plenora::frmMain>().showKeptPicture(root);
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.
     platform::ui::installQtTranslations(app);
-    // What a print of an earlier, killed run left behind goes a second after
-    // the menu's controls are painted, long before a user reaches a print
-    // (whose own folder is a new one): the look through the temporary folder
-    // takes nothing from the menu's wait, nor from the work the paint starts.
-    platform::ui::afterFirstPaint(
-        [] { QTimer::singleShot(StalePrintFoldersAfterMs, [] { platform::excel::removeStalePrintFolders(); }); });
+    // What a print of an earlier, killed run left behind.
+    removeStalePrintFoldersAfterFirstPaint();
     // The installation's secrets (database and workbook passwords, the COM-mode
     // code) hold for everything that follows; a secrets file that is not
     // private, or malformed, stops the start with its message.

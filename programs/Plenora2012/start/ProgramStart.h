@@ -26,6 +26,13 @@ namespace plenora {
 // application form left unregistered, each after its message).
 bool startMainProgram(QCoreApplication &app, const QString &root);
 
+// Removes what the prints of earlier, killed runs left in the temporary folder
+// (platform/excel/PrintFolder.h) a second after the program's first window is
+// painted: long before a user reaches a print, and taking nothing from that
+// window's wait nor from the work its paint starts. startMainProgram calls it.
+// On the application's thread.
+void removeStalePrintFoldersAfterFirstPaint();
+
 // Registers the application form of every product with a form: one line per
 // product folder (its registerXxx()), which the start then checks against the
 // product catalogue (checkApplicationRegistrations). Adding a product adds

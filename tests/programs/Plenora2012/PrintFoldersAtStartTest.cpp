@@ -1,10 +1,9 @@
 // The print folder that a killed run of the program left in the temporary
-// folder (platform/excel/PrintFolder.h) is removed by the next start, a moment
-// after its first window is painted: the look through the temporary folder
-// takes nothing from the wait for the menu.
+// folder (platform/excel/PrintFolder.h) is removed by the next start
+// (removeStalePrintFoldersAfterFirstPaint), a moment after its first window is
+// painted: the look through the temporary folder takes nothing from the wait
+// for the menu.
 #include "programs/Plenora2012/start/ProgramStart.h"
-
-#include "applications/frame/ApplicationRegistration.h"
 
 #include "platform/excel/PrintFolder.h"
 
@@ -13,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -42,11 +40,9 @@ TEST(Plenora2012Start, removesAKilledPrintsFolderAfterItsFirstWindowIsPainted)
     }
     ASSERT_TRUE(platform::excel::stalePrintFolders().contains(stale));
 
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    plenora::resetApplicationRegistrationProblems();
-    ASSERT_TRUE(plenora::startMainProgram(*QCoreApplication::instance(), root.path()));
-    EXPECT_TRUE(QFileInfo::exists(stale)) << "the start looked before the first paint";
+    plenora::removeStalePrintFoldersAfterFirstPaint();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(stale)) << "looked for before the first paint";
     QWidget window;
     window.resize(60, 40);
     window.show();

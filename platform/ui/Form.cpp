@@ -29,6 +29,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::ui {
 
@@ -51,6 +52,14 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Input made on a form's picture comes to its window, which has no
+        // control to take it yet: the form keeps it for its controls.
+        if (formsShowingPictures > 0 && watched->isWindowType() && isKeptInput(event->type())) {
+            if (Form *form = formShowingPictureIn(static_cast<QWindow *>(watched))) {
+                form->keepInput(*event);
+                return true;
+            }
+        }
         switch (event->type()) {
         case QEvent::Polish:
         case QEvent::FocusIn:
@@ -78,7 +87,32 @@ public:
         return form->filterEvent(widget, event);
     }
 
+    // How many forms show their picture now (none but at a program's start).
+    static inline int formsShowingPictures = 0;
+
 private:
+    static bool isKeptInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return true;
+        default: return false;
+        }
+    }
+
+    static Form *formShowingPictureIn(QWindow *window)
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *form = qobject_cast<Form *>(top);
+            if (form && form->showsPicture() && form->windowHandle() == window)
+                return form;
+        }
+        return nullptr;
+    }
+
     static bool windowMousePress(QWindow *window, QMouseEvent *event)
     {
         for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -163,6 +197,7 @@ Form::Form(QWidget *owner)
 
 Form::~Form()
 {
+    setPicture(QImage());
     // The controls outlive this part of the form (QWidget deletes them
     // later): they must not call back into it.
     for (auto it = m_hooks.cbegin(); it != m_hooks.cend(); ++it)
@@ -241,10 +276,11 @@ void Form::showBeforeLoad(const QImage &picture, const QString &title)
         showModeless();
         return;
     }
-    m_picture = picture;
+    setPicture(picture);
     m_picturePainted = false;
     m_loadBehindPicture = false;
     m_pictureWithdrawn = false;
+    m_keptInput.clear();
     setWindowTitle(title);
     setFixedDialogBorder(picture.deviceIndependentSize().toSize());
     m_placed = false;
@@ -254,10 +290,21 @@ void Form::showBeforeLoad(const QImage &picture, const QString &title)
     activateWindow();
 }
 
+void Form::setPicture(const QImage &picture)
+{
+    FormEventFilter::formsShowingPictures += int(!picture.isNull()) - int(!m_picture.isNull());
+    m_picture = picture;
+}
+
 void Form::paintEvent(QPaintEvent *event)
 {
     if (m_picture.isNull()) {
         QDialog::paintEvent(event);
+        // The controls are on the screen in place of the picture: what the
+        // user did on it goes to them from the next pass on.
+        if (std::exchange(m_deliverInputAfterPaint, false))
+            QMetaObject::invokeMethod(
+                this, [this] { deliverKeptInput(); }, Qt::QueuedConnection);
         return;
     }
     QPainter painter(this);
@@ -291,7 +338,7 @@ void Form::loadBehindPicture()
     setUpdatesEnabled(false);
     load();
     const bool withdrawn = m_pictureWithdrawn;
-    m_picture = QImage();
+    setPicture(QImage());
     m_pictureWithdrawn = false;
     m_placed = true;
     if (!m_loaded) {
@@ -308,6 +355,44 @@ void Form::loadBehindPicture()
     }
     setUpdatesEnabled(true);
     focusAsActivationDoes();
+    if (!m_keptInput.empty()) {
+        // Delivered after the controls' paint, or a moment later when the
+        // window system paints nothing.
+        m_deliverInputAfterPaint = true;
+        QTimer::singleShot(LoadWithoutPaintAfterMs, this, [this] { deliverKeptInputOnce(); });
+    }
+}
+
+void Form::keepInput(const QEvent &event) { m_keptInput.emplace_back(event.clone()); }
+
+void Form::deliverKeptInputOnce()
+{
+    if (std::exchange(m_deliverInputAfterPaint, false))
+        deliverKeptInput();
+}
+
+void Form::deliverKeptInput()
+{
+    if (m_keptInput.empty())
+        return;
+    // A window that an event delivered before opened (a modal screen, a
+    // list's popup) was not on the screen when the rest were made.
+    const QWidget *modal = QApplication::activeModalWidget();
+    QWindow *window = windowHandle();
+    if (!m_loaded || !isVisible() || !window || (modal && modal != this) || QApplication::activePopupWidget()) {
+        m_keptInput.clear();
+        return;
+    }
+    std::unique_ptr<QEvent> next = std::move(m_keptInput.front());
+    m_keptInput.erase(m_keptInput.begin());
+    // The next one is asked for first: it comes at the next pass of
+    // whichever loop runs, a modal screen's that this one opens too.
+    if (!m_keptInput.empty())
+        QMetaObject::invokeMethod(
+            this, [this] { deliverKeptInput(); }, Qt::QueuedConnection);
+    // To the window, as the window system hands input over: the window finds
+    // the control under a click and gives it the focus the click gives.
+    QCoreApplication::sendEvent(window, next.get());
 }
 
 void Form::showControlsMadeWhileShown()
@@ -354,8 +439,10 @@ void Form::withdrawPictures()
         auto *form = qobject_cast<Form *>(top);
         if (!form || form->m_picture.isNull())
             continue;
-        form->m_picture = QImage();
+        form->setPicture(QImage());
         form->m_pictureWithdrawn = true;
+        // Made on a picture that a box took away before it was answered.
+        form->m_keptInput.clear();
         form->hide();
     }
 }

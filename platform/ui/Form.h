@@ -6,6 +6,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QAbstractButton>
 class QKeyEvent;
@@ -71,6 +73,15 @@ public:
     // a plain showModeless. A box shown in the meantime (msgBox) withdraws the
     // picture first: the window is then hidden until its load is done and
     // shown as by showModeless. A null picture or a loaded form: showModeless.
+    //
+    // A click or a key the user makes on the picture is kept, not lost: once
+    // the controls have painted in its place, each is delivered in turn, in
+    // the order it came, to the window as the window system would have
+    // delivered it then (a click to the control under it, which takes the
+    // focus as a click gives it; a key to the control with the focus). What a
+    // delivered one opens (a modal screen, a list's popup) was not there when
+    // the rest were made: they are dropped then, and so are all of them when
+    // a box withdraws the picture.
     void showBeforeLoad(const QImage &picture, const QString &title);
     // Whether the form shows its picture in place of its controls (shown by
     // showBeforeLoad, not loaded yet).
@@ -186,6 +197,12 @@ private:
     void loadBehindPicture();
     void showControlsMadeWhileShown();
     void focusAsActivationDoes();
+    void setPicture(const QImage &picture);
+    // The input made on the picture (showBeforeLoad): kept, then delivered
+    // after the controls' first paint, one event at each pass of the loop.
+    void keepInput(const QEvent &event);
+    void deliverKeptInputOnce();
+    void deliverKeptInput();
 
     bool m_loaded = false;
     bool m_loading = false;
@@ -200,6 +217,8 @@ private:
     bool m_picturePainted = false;
     bool m_loadBehindPicture = false;
     bool m_pictureWithdrawn = false;
+    std::vector<std::unique_ptr<QEvent>> m_keptInput;
+    bool m_deliverInputAfterPaint = false;
     // The focus event being handed to its control right now.
     QEvent *m_redelivering = nullptr;
     QPointer<QWidget> m_current;

@@ -954,6 +954,41 @@ TEST_F(MenuPictureFixture, TheNextStartShowsWhatThisOnePaintedAndWritesNothing)
     }
 }
 
+// A click made on the picture, before the menu's controls exist, is not lost:
+// once they are painted it presses the button under it, which opens its
+// screen, once.
+TEST_F(MenuPictureFixture, AClickOnThePictureOpensWhatTheButtonOpensOnceTheMenuIsReady)
+{
+    menu.showAtStart();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(pictureFile()); }, 30000));
+    QPushButton *button = menu.controls().btnHosyou;
+    const QPoint onTheButton = button->mapTo(&menu, button->rect().center());
+    menu.unload();
+    const QString keptAt = stampOf(pictureFile());
+
+    int opened = 0;
+    plenora::CoverageScreen::registerScreen([&](QWidget *) { ++opened; });
+    plenora::frmMain next;
+    next.setProgramFolder(root);
+    ASSERT_TRUE(next.showKeptPicture(root));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&next));
+    QTest::mouseClick(next.windowHandle(), Qt::LeftButton, {}, onTheButton);
+    EXPECT_EQ(opened, 0);
+    next.showAtStart();
+    ASSERT_TRUE(next.isLoaded());
+    EXPECT_EQ(opened, 0) << "nothing acts before the controls are painted";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened > 0; }));
+    QTest::qWait(300);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(stampOf(pictureFile()), keptAt) << "the menu as the click left it is no picture of its start";
+    {
+        ScriptedMessageBox quiet;
+        ScopedSeam<MessageBox> guard(quiet);
+        next.unload();
+    }
+}
+
 // A menu whose paint is not its picture (whatever made them differ) keeps its
 // own paint as the picture.
 TEST_F(MenuPictureFixture, AMenuThatPaintsOtherwiseKeepsItsPaintAnew)

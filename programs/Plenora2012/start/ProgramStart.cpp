@@ -30,11 +30,13 @@
 #include "platform/excel/SpreadsheetService.h"
 #include "platform/excel/WorkbookKeys.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/AfterFirstPaint.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/PaintAhead.h"
 #include "platform/ui/Translations.h"
 
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -46,6 +48,10 @@ namespace {
 // ahead: the menu is up by then, on a slow machine too, and the read shares
 // no processor with its first paint.
 constexpr int ListAheadAfterMs = 300;
+
+// How long after the menu's controls are painted the print folders of a
+// killed run are looked for.
+constexpr int StalePrintFoldersAfterMs = 1000;
 
 } // namespace
 
@@ -77,6 +83,14 @@ void deriveKeysAhead(const QString &root)
         plenora::ThenAfter::KeysAndFirstPaint);
 }
 
+void removeStalePrintFoldersAfterFirstPaint()
+{
+    // A print's own folder is always a new one: the old ones may go at any
+    // time before the program ends.
+    platform::ui::afterFirstPaint(
+        [] { QTimer::singleShot(StalePrintFoldersAfterMs, [] { platform::excel::removeStalePrintFolders(); }); });
+}
+
 bool startMainProgram(QCoreApplication &app, const QString &root)
 {
     // The image-format plugins the menu's first paint would load, loaded
@@ -89,8 +103,8 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     platform::ui::Forms::instance<plenora::frmMain>().showKeptPicture(root);
     // Qt's standard dialogs and texts in Japanese, like the rest of the system.
     platform::ui::installQtTranslations(app);
-    // What a print of an earlier, killed run left behind goes first.
-    platform::excel::removeStalePrintFolders();
+    // What a print of an earlier, killed run left behind.
+    removeStalePrintFoldersAfterFirstPaint();
     // The installation's secrets (database and workbook passwords, the COM-mode
     // code) hold for everything that follows; a secrets file that is not
     // private, or malformed, stops the start with its message.

@@ -20,11 +20,18 @@ namespace plenora {
 // In order: the image-format plugins of the menu's first paint loaded ahead
 // (platform/ui/PaintAhead.h), the menu shown from the picture its last start
 // kept where that holds (shell/MenuPicture.h, frmMain::showKeptPicture), Qt's texts in Japanese, the print folders of
-// an earlier killed run removed, the installation's settings at `root` loaded, its keys derived beside the start
-// (deriveKeysAhead), every door of the menu and its forms registered and the application forms checked against the
-// product catalogue. False when the start must stop (a bad settings file or an application form left unregistered, each
-// after its message).
+// an earlier killed run removed a second after the menu's controls are painted, the installation's settings at `root`
+// loaded, its keys derived beside the start (deriveKeysAhead), every door of the menu and its forms registered and the
+// application forms checked against the product catalogue. False when the start must stop (a bad settings file or an
+// application form left unregistered, each after its message).
 bool startMainProgram(QCoreApplication &app, const QString &root);
+
+// Removes what the prints of earlier, killed runs left in the temporary folder
+// (platform/excel/PrintFolder.h) a second after the program's first window is
+// painted: long before a user reaches a print, and taking nothing from that
+// window's wait nor from the work its paint starts. startMainProgram calls it.
+// On the application's thread.
+void removeStalePrintFoldersAfterFirstPaint();
 
 // Registers the application form of every product with a form: one line per
 // product folder (its registerXxx()), which the start then checks against the

@@ -10,11 +10,14 @@
 #include "platform/ui/testing/ScriptedMessageBox.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace platform::ui;
@@ -64,6 +67,8 @@ struct PlainShow
     QString focus;
     QStringList shown;
     QString title;
+    // Where the controls lie in the window, by name (their centres).
+    QHash<QString, QPoint> centres;
 };
 
 PlainShow showPlainly()
@@ -76,7 +81,11 @@ PlainShow showPlainly()
     QTest::qWait(20);
     PlainShow plain{paintedPixels(&form),
                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
-                    shownControls(form), form.windowTitle()};
+                    shownControls(form),
+                    form.windowTitle(),
+                    {}};
+    for (QWidget *w : form.findChildren<QWidget *>())
+        plain.centres.insert(w->objectName(), w->mapTo(&form, w->rect().center()));
     form.unload();
     return plain;
 }
@@ -197,4 +206,102 @@ TEST(FormPicture, theFirstPaintIsTheRealOne)
     const QStringList lines = platform::ui::testing::helperLines({QStringLiteral("picture-first-paint")}, exitCode);
     EXPECT_EQ(lines.join(u'|').toStdString(), "picture painted|after the first paint: loaded");
     EXPECT_EQ(exitCode, 0);
+}
+
+namespace {
+
+// Shows `form` from its picture, makes `input` on the picture's window, then
+// loads the form behind it and lets the loop run well past the moment the
+// kept input is delivered.
+void inputOnThePictureThenLoad(frmExample &form, const PlainShow &plain, const std::function<void(QWindow *)> &input)
+{
+    WindowEvents events(form);
+    form.showBeforeLoad(plain.pixels, plain.title);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.paints() > 0; }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    input(form.windowHandle());
+    EXPECT_FALSE(form.isLoaded());
+    form.showModeless();
+    ASSERT_TRUE(form.isLoaded());
+    EXPECT_EQ(form.log.join(u',').toStdString(), ("Load,GotFocus:" + plain.focus).toStdString())
+        << "nothing reaches the controls before their paint";
+    // The delivery's fallback, for a window that paints nothing, is 100 ms
+    // after the load: nothing may come twice.
+    QTest::qWait(300);
+}
+
+QString textOf(frmExample &form, const char *box)
+{
+    auto *line = form.findChild<QLineEdit *>(QString::fromLatin1(box));
+    return line ? line->text() : QStringLiteral("<no box>");
+}
+
+} // namespace
+
+// Clicks and keys made on the picture before the controls exist reach the
+// controls under them once these are painted, in the order they were made,
+// as the window system would have delivered them: a click moves the focus as
+// a click does and runs the box's check first, keys go to the focused box.
+TEST(FormPicture, inputMadeOnThePictureReachesTheControlsOnce)
+{
+    const PlainShow plain = showPlainly();
+    ASSERT_EQ(plain.focus, QStringLiteral("txtYubin"));
+    const auto click = [&plain](const char *control) {
+        return [&plain, control](QWindow *window) {
+            ASSERT_TRUE(plain.centres.contains(QString::fromLatin1(control)));
+            QTest::mouseClick(window, Qt::LeftButton, {}, plain.centres.value(QString::fromLatin1(control)));
+        };
+    };
+    const auto type = [](const char *text) {
+        return [text](QWindow *window) {
+            for (const char *c = text; *c; ++c)
+                QTest::keyClick(window, *c);
+        };
+    };
+    struct Case
+    {
+        const char *what;
+        std::vector<std::function<void(QWindow *)>> input;
+        int buttonClicks;
+        const char *focus;
+        const char *yubin;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"a click on a button acts once", {click("btnNext")}, 1, "btnNext", "", ""},
+        {"keys go to the box the focus goes to", {type("123")}, 0, "txtYubin", "123", ""},
+        {"a click into a box, then keys", {click("txtName"), type("ab")}, 0, "txtName", "", "ab"},
+        {"keys, then a click that the box's check refuses", {type("12"), click("btnNext")}, 0, "txtYubin", "", ""},
+        {"keys, then a click that the check lets through", {type("123"), click("btnNext")}, 1, "btnNext", "123", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        frmExample form;
+        inputOnThePictureThenLoad(form, plain, [&](QWindow *window) {
+            for (const auto &made : c.input)
+                made(window);
+        });
+        EXPECT_EQ(form.log.count(QStringLiteral("Click:btnNext")), c.buttonClicks) << form.log.join(u',').toStdString();
+        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "", c.focus);
+        EXPECT_EQ(textOf(form, "txtYubin").toStdString(), c.yubin);
+        EXPECT_EQ(textOf(form, "txtName").toStdString(), c.name);
+    }
+}
+
+// A box that withdraws the picture drops what was made on it: the user made
+// it on a window the box then took away.
+TEST(FormPicture, inputOnAPictureABoxWithdrewIsDropped)
+{
+    const PlainShow plain = showPlainly();
+    doubles::ScriptedMessageBox boxes;
+    ScopedSeam<MessageBox> guard(boxes);
+    frmAskingAtLoad form;
+    form.showBeforeLoad(plain.pixels, plain.title);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, plain.centres.value(QStringLiteral("btnNext")));
+    form.showModeless();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isLoaded() && form.isVisible(); }));
+    ASSERT_EQ(boxes.count(), 1);
+    QTest::qWait(300);
+    EXPECT_EQ(form.log.count(QStringLiteral("Click:btnNext")), 0) << form.log.join(u',').toStdString();
 }

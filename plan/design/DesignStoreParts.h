@@ -49,9 +49,11 @@ struct KeptListing
     std::weak_ptr<const Database> db;
     QByteArray mark;
     QString ownerId;
-    // Read with the store's index of the main products, and of the lines.
+    // Read with the store's index of the main products, of the lines, and
+    // of the designs' columns by save name.
     bool byMainProduct = false;
     bool byListingLines = false;
+    bool bySaveName = false;
     QStringList lines;
     QStringList ids;
     QStringList names;

@@ -39,12 +39,6 @@ CREATE INDEX T_HokenInfoBase_Listing ON T_HokenInfoBase (UPDATEID, UPDATEDATE);
 -- them back in that order. Undated designs are listed through the index above.
 CREATE INDEX T_HokenInfoBase_ListingLines ON T_HokenInfoBase (UPDATEID, UPDATEDATE, ID, HIHOKENSHANAME, SEX, BIRTHDAY,
     YEARSOLD, CALDATE, HARAIKOMIHOUHOU, HOKENTOT) WHERE UPDATEDATE IS NOT NULL;
--- The same columns of every design by save name, the order in which the main
--- products' index below and the set plans' index of InsuranceSetPlan.mdb hold
--- theirs: the listing reads the three side by side and joins them as it goes,
--- then puts the lines in the order of the dates.
-CREATE INDEX T_HokenInfoBase_ListingBySaveName ON T_HokenInfoBase (UPDATEID, ID, UPDATEDATE, HIHOKENSHANAME, SEX,
-    BIRTHDAY, YEARSOLD, CALDATE, HARAIKOMIHOUHOU, HOKENTOT);
 
 -- The product rows of set plan 1 (row 0 the main contract).
 CREATE TABLE T_HokenInfoDetail (

@@ -162,45 +162,35 @@ void appendRepeated(QString &out, ListLineMaker::Column &last, QStringView text,
     last.valid = true;
 }
 
-// The columns a listing may repeat from line to line, each appended to `out`
-// as it stands in the line (its width and the blanks after it).
-void appendDay(QString &out, QStringView updateDate)
-{
-    // The date of "yyyy/MM/dd hh:mm:ss", read in place.
-    const QStringView day = updateDate.left(10);
-    appendDateColumn(out, QString::fromRawData(day.data(), day.size()), 12, 1);
-}
-void appendBirthday(QString &out, const QString &text) { appendDateColumn(out, text, 9, 1); }
-void appendCalDate(QString &out, const QString &text) { appendDateColumn(out, text, 9, 4); }
-void appendMainProduct(QString &out, const QString &text) { appendColumn(out, text, 22, 2); }
-void appendPayment(QString &out, const QString &text) { appendColumn(out, text, 18, 0); }
-
 // The columns of a line; those a maker may repeat each appended to `out` by
-// `column(out, slot, text, make)`, where `slot` is what the caller keeps for
-// that kind of column (a maker's column, a column made already; null where
-// none is kept) and `make` appends the column of `text`.
-template <class AppendColumn, class Slot>
-QString makeLine(const ListLine &line, const AppendColumn &column, Slot *day, Slot *birthday, Slot *calDate,
-                 Slot *mainProduct, Slot *payment)
+// `column(out, last, text, make)`, where `last` is the maker's column of that
+// kind (null where no maker keeps them) and `make` appends the column of
+// `text`.
+template <class AppendColumn>
+QString makeLine(const ListLine &line, const AppendColumn &column, ListLineMaker::Column *day,
+                 ListLineMaker::Column *birthday, ListLineMaker::Column *calDate, ListLineMaker::Column *mainProduct,
+                 ListLineMaker::Column *payment)
 {
     QString out;
     out.reserve(160);
     appendColumn(out, line.id, 16, 2);
-    column(out, day, QStringView(line.updateDate).left(10), [&](QStringView) { appendDay(out, line.updateDate); });
+    // The date of "yyyy/MM/dd hh:mm:ss", read in place.
+    column(out, day, QStringView(line.updateDate).left(10),
+           [&out](QStringView text) { appendDateColumn(out, QString::fromRawData(text.data(), text.size()), 12, 1); });
     out += line.hasSetPlans ? u'＊' : u'　';
     out.resize(out.size() + 4, u' ');
     appendColumn(out, line.hihoName, 12, 3);
     out += line.sex == 1 ? QStringLiteral("男性") : QStringLiteral("女性");
     out.resize(out.size() + 3, u' ');
-    column(out, birthday, QStringView(line.birthday), [&](QStringView) { appendBirthday(out, line.birthday); });
+    column(out, birthday, QStringView(line.birthday), [&](QStringView) { appendDateColumn(out, line.birthday, 9, 1); });
     appendRightAligned(out, line.yearsOld, 4);
     out += u'歳';
     out.resize(out.size() + 4, u' ');
-    column(out, calDate, QStringView(line.calDate), [&](QStringView) { appendCalDate(out, line.calDate); });
+    column(out, calDate, QStringView(line.calDate), [&](QStringView) { appendDateColumn(out, line.calDate, 9, 4); });
     column(out, mainProduct, QStringView(line.mainProduct),
-           [&](QStringView) { appendMainProduct(out, line.mainProduct); });
+           [&](QStringView) { appendColumn(out, line.mainProduct, 22, 2); });
     column(out, payment, QStringView(line.haraikomihouhou),
-           [&](QStringView) { appendPayment(out, line.haraikomihouhou); });
+           [&](QStringView) { appendColumn(out, line.haraikomihouhou, 18, 0); });
     appendRightAligned(out, platform::text::Format(line.total, QStringLiteral("#,##0")), 11);
     return out;
 }
@@ -210,27 +200,7 @@ QString makeLine(const ListLine &line, const AppendColumn &column, Slot *day, Sl
 QString listLine(const ListLine &line)
 {
     const auto made = [](QString &, ListLineMaker::Column *, QStringView text, const auto &make) { make(text); };
-    ListLineMaker::Column *none = nullptr;
-    return makeLine(line, made, none, none, none, none, none);
-}
-
-QString repeatedColumn(RepeatedColumn which, const QString &text)
-{
-    QString out;
-    switch (which) {
-    case RepeatedColumn::UpdateDay: appendDay(out, text); break;
-    case RepeatedColumn::Birthday: appendBirthday(out, text); break;
-    case RepeatedColumn::CalDate: appendCalDate(out, text); break;
-    case RepeatedColumn::MainProduct: appendMainProduct(out, text); break;
-    case RepeatedColumn::PaymentMethod: appendPayment(out, text); break;
-    }
-    return out;
-}
-
-QString listLine(const ListLine &line, const MadeColumns &made)
-{
-    const auto given = [](QString &out, const QString *column, QStringView, const auto &) { out += *column; };
-    return makeLine(line, given, made.updateDay, made.birthday, made.calDate, made.mainProduct, made.payment);
+    return makeLine(line, made, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 QString ListLineMaker::make(const ListLine &line)

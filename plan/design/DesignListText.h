@@ -55,31 +55,6 @@ struct ListLine
 // saved-design list.
 QString listLine(const ListLine &line);
 
-// The columns of a line that repeat among the designs of a listing, each
-// made on its own as it stands in the line (its text cut or padded to its
-// width, and the blanks after it), for a listing that makes each text's
-// column once and puts it into every line that shows it (listLine below).
-// The update day is made of the whole UPDATEDATE (its first ten characters
-// shown), the others of their column's text.
-enum class RepeatedColumn { UpdateDay, Birthday, CalDate, MainProduct, PaymentMethod };
-QString repeatedColumn(RepeatedColumn which, const QString &text);
-
-// The repeated columns of one line, each as repeatedColumn made it (none
-// null).
-struct MadeColumns
-{
-    const QString *updateDay = nullptr;
-    const QString *birthday = nullptr;
-    const QString *calDate = nullptr;
-    const QString *mainProduct = nullptr;
-    const QString *payment = nullptr;
-};
-
-// The line of `line` with its repeated columns as `made` holds them (the
-// texts of `line` for those columns are not read): listLine(line) where
-// `made` was made of its texts.
-QString listLine(const ListLine &line, const MadeColumns &made);
-
 // Makes the lines of one listing one after the other, each exactly as
 // listLine makes it. A listing in the order of the designs' dates repeats
 // most columns from one line to the next (the day of the update, the birth

@@ -79,13 +79,9 @@ public:
     // (one handed out again from the kept listing, or taken from the listing
     // an earlier run kept, is none).
     static int listingReads();
-    // How many of those were read in two parts at once, on two connections
+    // How many of those were read in two halves at once, on two connections
     // (a store of some thousands of designs).
     static int listingReadsInTwo();
-    // How many were read in the order of the save names (a store of this
-    // version whose save names and dates are texts), on one connection or
-    // two.
-    static int listingReadsBySaveName();
 
     // From now on the last listing is also kept from one run to the next, in
     // `folder` (platform::db::KeptKeys::userFolder() in the programs; empty,

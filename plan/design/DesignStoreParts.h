@@ -49,11 +49,9 @@ struct KeptListing
     std::weak_ptr<const Database> db;
     QByteArray mark;
     QString ownerId;
-    // Read with the store's index of the main products, of the lines, and
-    // of the designs' columns by save name.
+    // Read with the store's index of the main products, and of the lines.
     bool byMainProduct = false;
     bool byListingLines = false;
-    bool bySaveName = false;
     QStringList lines;
     QStringList ids;
     QStringList names;

@@ -3,8 +3,6 @@
 
 #include "plan/design/DatesInRowOrder.h"
 #include "plan/design/DesignListText.h"
-#include "plan/design/ListingBySaveName.h"
-#include "plan/design/ListingColumns.h"
 #include "plan/design/ListingFile.h"
 #include "plan/design/Utf8KeyIndex.h"
 
@@ -78,7 +76,6 @@ const QString MainProductIndex = QStringLiteral("T_HokenInfoDetail_MainProduct")
 const QString ListingLinesIndex = QStringLiteral("T_HokenInfoBase_ListingLines");
 const QString SelectListingIndexes =
     QStringLiteral("SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE), "
-                   "(SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE), "
                    "(SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE)");
 // The listing of a store of this version in three reads, each walking one
 // index or table once in its own order: the main products (the rows 0) and
@@ -131,24 +128,31 @@ const QString SelectDateFromRow =
 const QString SelectMainProductOf = SelectMainProducts + QStringLiteral(" AND ID = ?");
 const QString SelectSetPlanTotalsOf = SelectSetPlanTotals + QStringLiteral(" AND ID = ?");
 const QString SelectDesignOf = SelectDesignColumns + QStringLiteral(" AND ID = ?");
+// A design without a row 0 is listed only when it has no row at all.
+const QString SelectHasRows = QStringLiteral("SELECT count(*) FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ?");
 // Between the set-plan totals of a listing row: a control character that no
 // formatted amount holds.
 const QString TotalSeparator = QString(QChar(0x1f));
+
+// The designs' file and its password, for a second connection to it.
+struct ListingSource
+{
+    QString path;
+    QString password;
+};
 
 // Where a listing read from the files finds its second connection, asked
 // only when the files are read.
 using SourceOf = std::function<std::optional<ListingSource>()>;
 
-// The store's files of this installation, nothing when they cannot be had
+// The designs' file of this installation, nothing when it cannot be had
 // (the listing is then read on the store's connection alone).
 std::optional<ListingSource> listingSource()
 {
-    const CLS_SYSTEM system;
-    const auto plan = system.databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
-    const auto setPlans = system.databaseFile(QStringLiteral("InsuranceSetPlan"), QStringLiteral(" "));
-    if (!plan || !setPlans)
+    const auto plan = CLS_SYSTEM().databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
+    if (!plan)
         return std::nullopt;
-    return ListingSource{plan->path, plan->password, setPlans->path, setPlans->password};
+    return ListingSource{plan->path, plan->password};
 }
 
 // The listing being read ahead for this thread (DesignStore::listAhead), on
@@ -159,6 +163,173 @@ std::shared_future<KeptListing> &aheadListing()
     thread_local std::shared_future<KeptListing> listing;
     return listing;
 }
+
+// A total as the listing adds it: thousands separators dropped, a text that is
+// no whole number counts 0.
+template <class View>
+qint64 totalOf(View value)
+{
+    // As if the commas were removed and the rest read as a whole number with
+    // spaces around it: read in place, the listing adds up thousands of them.
+    const auto skipped = [](QChar c) { return c == u',' || c.isSpace(); };
+    // (QChar(value[i]) below: the view is of UTF-16 or of ASCII.)
+    qsizetype begin = 0, end = value.size();
+    while (begin < end && skipped(value[begin]))
+        ++begin;
+    while (end > begin && skipped(value[end - 1]))
+        --end;
+    bool negative = false;
+    if (begin < end && (value[begin] == u'-' || value[begin] == u'+'))
+        negative = value[begin++] == u'-';
+    const quint64 limit = quint64(std::numeric_limits<qint64>::max()) + (negative ? 1 : 0);
+    quint64 magnitude = 0;
+    bool digits = false;
+    for (qsizetype i = begin; i < end; ++i) {
+        const QChar c(value[i]);
+        if (c == u',')
+            continue;
+        if (c < u'0' || c > u'9')
+            return 0;
+        const quint64 digit = quint64(c.unicode() - u'0');
+        if (magnitude > (limit - digit) / 10)
+            return 0;
+        magnitude = magnitude * 10 + digit;
+        digits = true;
+    }
+    if (!digits)
+        return 0;
+    return negative ? qint64(0 - magnitude) : qint64(magnitude);
+}
+
+// The bytes of a stored text when every one is ASCII: then they are its
+// characters as they are.
+std::optional<QLatin1StringView> asciiOf(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (uchar(c) >= 0x80)
+            return std::nullopt;
+    return QLatin1StringView(bytes.data(), bytes.size());
+}
+
+// The bytes of field `index` of a row as a key: a text's own, otherwise
+// those of its text (in `scratch`).
+QByteArrayView keyOf(const platform::db::RowView &row, int index, QByteArray &scratch)
+{
+    const QByteArrayView bytes = row.utf8(index);
+    if (!bytes.isNull())
+        return bytes;
+    scratch = row.text(index).toUtf8();
+    return scratch;
+}
+
+// The total in field `index` of a listing's row, read in place.
+qint64 totalOf(const platform::db::RowView &row, int index)
+{
+    const QByteArrayView bytes = row.utf8(index);
+    if (const auto ascii = bytes.isNull() ? std::nullopt : asciiOf(bytes))
+        return totalOf(*ascii);
+    const QString text = row.text(index);
+    return totalOf(QStringView(text));
+}
+
+// A text of a listing's row that only its line shows, in memory that every
+// row reuses while no line holds it past its row: RowView::text as it is,
+// converted in place where it is ASCII.
+class TextBuffer
+{
+public:
+    const QString &of(const platform::db::RowView &row, int index)
+    {
+        // A whole number (the ages are stored as such): its digits written
+        // here, not made a text by the engine first.
+        if (m_text.isDetached() && !row.isText(index) && !row.isNull(index)) {
+            const QVariant value = row.field(index);
+            if (value.typeId() == QMetaType::LongLong) {
+                char digits[24];
+                const auto end = std::to_chars(std::begin(digits), std::end(digits), value.toLongLong()).ptr;
+                return ofAscii(QLatin1StringView(digits, end - digits));
+            }
+        }
+        const QByteArrayView bytes = row.utf8(index);
+        const auto ascii = bytes.isNull() ? std::nullopt : asciiOf(bytes);
+        // Held elsewhere (or no memory yet): a text of its own.
+        if (!ascii || !m_text.isDetached()) {
+            m_text = row.text(index);
+            return m_text;
+        }
+        return ofAscii(*ascii);
+    }
+
+private:
+    const QString &ofAscii(QLatin1StringView ascii)
+    {
+        m_text.resize(ascii.size());
+        char16_t *out = reinterpret_cast<char16_t *>(m_text.data());
+        for (const char c : ascii)
+            *out++ = char16_t(uchar(c));
+        return m_text;
+    }
+
+    QString m_text;
+};
+
+// The texts of a column that holds few of them (the products, the payment
+// methods), each made once and shared by every line that shows it; a text
+// that is the one of the row before is not looked up again.
+class FewTexts
+{
+public:
+    const QString &of(const platform::db::RowView &row, int index, QByteArray &scratch)
+    {
+        return at(numberOf(row, index, scratch));
+    }
+    // The number of the field's text, the first distinct text numbered 0.
+    qsizetype numberOf(const platform::db::RowView &row, int index, QByteArray &scratch)
+    {
+        const QByteArrayView key = keyOf(row, index, scratch);
+        if (m_last >= 0 && key == QByteArrayView(m_lastKey))
+            return m_last;
+        const qsizetype n = m_numbers.insert(key);
+        if (n == m_texts.size())
+            m_texts << row.text(index);
+        m_lastKey = key.toByteArray();
+        m_last = n;
+        return n;
+    }
+    const QString &at(qsizetype number) const { return m_texts[number]; }
+
+private:
+    Utf8KeyIndex m_numbers;
+    QStringList m_texts;
+    QByteArray m_lastKey;
+    qsizetype m_last = -1;
+};
+
+// Commits the read transaction a reader began, on every way out.
+struct ReadTransaction
+{
+    Database &db;
+    bool open;
+    explicit ReadTransaction(Database &database)
+        : db(database)
+        , open(!database.inTransaction())
+    {
+        if (open)
+            db.execute(QStringLiteral("BEGIN"));
+    }
+    ~ReadTransaction()
+    {
+        if (open && db.inTransaction()) {
+            try {
+                db.execute(QStringLiteral("COMMIT"));
+            } catch (const std::exception &) {
+                // Nothing was written; the read ends with the connection.
+            }
+        }
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+};
 
 // The main products of the owner's designs (their rows 0) by save name, each
 // as its number in `texts`, the texts shared by the designs.
@@ -253,7 +424,7 @@ void readDesigns(Database &db, const QString &sql, const QVariantList &params, c
         line.id = row.text(0);
         if (product)
             line.mainProduct = *product;
-        else if (hasProductRows(db, line.id, ownerId))
+        else if (db.openRecordset(SelectHasRows, {line.id, ownerId}).field(0).toInt() > 0)
             return;
         line.updateDate = updateDate.of(row, 1);
         line.hihoName = row.text(2);
@@ -342,7 +513,6 @@ void addOrder(KeptListing &listing, const DesignOrder &design)
 
 std::atomic<int> listingsRead{0};
 std::atomic<int> listingsReadInTwo{0};
-std::atomic<int> listingsReadBySaveName{0};
 
 // Appends a design read from the files (its texts moved), with its save name,
 // name and order.
@@ -506,21 +676,18 @@ struct ListingIndexes
 {
     bool mainProducts = false;
     bool lines = false;
-    bool bySaveName = false;
 };
 
 ListingIndexes listingIndexesOf(Database &db)
 {
-    const Recordset found =
-        db.openRecordset(SelectListingIndexes, {MainProductIndex, ListingLinesIndex, ListingBySaveNameIndex});
-    return ListingIndexes{found.field(0).toInt() > 0, found.field(1).toInt() > 0, found.field(2).toInt() > 0};
+    const Recordset found = db.openRecordset(SelectListingIndexes, {MainProductIndex, ListingLinesIndex});
+    return ListingIndexes{found.field(0).toInt() > 0, found.field(1).toInt() > 0};
 }
 
 // Whether `listing` was read with the indexes the store has.
 bool sameIndexes(const KeptListing &listing, const ListingIndexes &indexes)
 {
-    return listing.byMainProduct == indexes.mainProducts && listing.byListingLines == indexes.lines
-           && listing.bySaveName == indexes.bySaveName;
+    return listing.byMainProduct == indexes.mainProducts && listing.byListingLines == indexes.lines;
 }
 
 // The write marks of the listing's tables, nothing when they cannot be read.
@@ -543,16 +710,6 @@ void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const
     const auto add = [&](ListedDesign &design, const DesignOrder &order) { appendLine(listing, design, order); };
     if (listing.byMainProduct) {
         const std::optional<ListingSource> source = sourceOf ? sourceOf() : std::nullopt;
-        if (listing.bySaveName) {
-            try {
-                if (readBySaveName(db, ownerId, source, listing))
-                    ++listingsReadInTwo;
-                ++listingsReadBySaveName;
-                return;
-            } catch (const NotListedBySaveName &) {
-                // Read in the order of the dates below.
-            }
-        }
         if (!source || !readInTwo(db, *source, ownerId, listing))
             listByReads(db, ownerId, listing.byListingLines, add);
         if (listing.order.size() != std::size_t(listing.lines.size()))
@@ -623,7 +780,6 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
         const ListingIndexes indexes = listingIndexesOf(*db);
         listing.byMainProduct = indexes.mainProducts;
         listing.byListingLines = indexes.lines;
-        listing.bySaveName = indexes.bySaveName;
         if (marked && mark && unsealListing(*place, *mark, listing))
             return;
         readFiles(*db, ownerId, listing, sourceOf);
@@ -787,8 +943,6 @@ int DesignStore::listingReads() { return listingsRead; }
 
 int DesignStore::listingReadsInTwo() { return listingsReadInTwo; }
 
-int DesignStore::listingReadsBySaveName() { return listingsReadBySaveName; }
-
 void DesignStore::listAhead(const QString &ownerId)
 {
     try {
@@ -826,9 +980,8 @@ void DesignStore::listAhead(const QString &ownerId)
                     return;
                 }
                 KeptListing read;
-                readListing(db, ownerId, read, place, Seal::Here, [&plan, &setPlans] {
-                    return std::optional<ListingSource>(
-                        ListingSource{plan.path, plan.password, setPlans.path, setPlans.password});
+                readListing(db, ownerId, read, place, Seal::Here, [&plan] {
+                    return std::optional<ListingSource>(ListingSource{plan.path, plan.password});
                 });
                 listing->set_value(std::move(read));
             } catch (...) {

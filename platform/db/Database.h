@@ -70,8 +70,7 @@ public:
     int executeMany(const QString &sql, const QList<QVariantList> &paramLists);
 
     // Many rows through one statement without a list of variants in between:
-    // see RowWriter. The rows of a query one at a time, as the caller steps
-    // it: see RowReader.
+    // see RowWriter.
 
     // Runs one query and returns all its rows (see Recordset).
     Recordset openRecordset(const QString &sql, const QVariantList &params = {});
@@ -197,7 +196,6 @@ public:
     void close();
 
 private:
-    friend class RowReader;
     friend class RowWriter;
     struct Connection;
     struct Link;
@@ -208,8 +206,7 @@ private:
     void clearStatementCache();
     static Database connect(const QString &path, const QString &password, bool create, int busyTimeoutMs);
     sqlite3 *handle() const;
-    // A statement of its own (not from the cache), for RowReader and RowWriter
-    // to finalize.
+    // A statement of its own (not from the cache), for RowWriter to finalize.
     sqlite3_stmt *prepare(const QString &jetSql);
 
     std::unique_ptr<Connection> m_connection;

@@ -36,7 +36,6 @@ public:
 
 private:
     friend class Database;
-    friend class RowReader;
     explicit RowView(sqlite3_stmt *stmt);
     void check(int index) const;
 

@@ -256,59 +256,37 @@ TEST_F(UpdateTest, aKeptFileOfAnEarlierVersionIsBroughtToThisVersionsTables)
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
-// The saved designs of an installation made before the listing's indexes of
-// the lines and of the designs by save name: the update makes both over the
-// kept designs, once; a second update finds them and changes no part of the
-// file's schema.
+// The saved designs of an installation made before the index of the listing
+// lines: the update makes the index over the kept designs, once; a second
+// update finds it and changes no part of the file's schema.
 TEST_F(UpdateTest, anUpdateIndexesTheKeptDesignsListingLinesOnce)
 {
-    struct Index
-    {
-        QString name;
-        QString indexed; // the kept designs read through it alone
-        QStringList read;
-    };
-    const Index indexes[] = {
-        {QStringLiteral("T_HokenInfoBase_ListingLines"),
-         QStringLiteral("SELECT ID FROM T_HokenInfoBase INDEXED BY T_HokenInfoBase_ListingLines "
-                        "WHERE UPDATEID = 'PC1' AND UPDATEDATE IS NOT NULL ORDER BY UPDATEDATE DESC"),
-         {QStringLiteral("新しい設計"), QStringLiteral("古い設計")}},
-        {QStringLiteral("T_HokenInfoBase_ListingBySaveName"),
-         QStringLiteral("SELECT ID FROM T_HokenInfoBase INDEXED BY T_HokenInfoBase_ListingBySaveName "
-                        "WHERE UPDATEID = 'PC1' ORDER BY ID"),
-         {QStringLiteral("古い設計"), QStringLiteral("新しい設計"), QStringLiteral("日付なし")}},
-    };
+    const QString index = QStringLiteral("T_HokenInfoBase_ListingLines");
+    const QString indexed =
+        QStringLiteral("SELECT ID FROM T_HokenInfoBase INDEXED BY T_HokenInfoBase_ListingLines "
+                       "WHERE UPDATEID = 'PC1' AND UPDATEDATE IS NOT NULL ORDER BY UPDATEDATE DESC");
     {
         Database designs = open(InsurancePlan);
-        for (const Index &index : indexes)
-            designs.execute(QStringLiteral("DROP INDEX %1").arg(index.name));
+        designs.execute(QStringLiteral("DROP INDEX T_HokenInfoBase_ListingLines"));
         designs.execute(QStringLiteral("INSERT INTO T_HokenInfoBase (ID, UPDATEID, UPDATEDATE) VALUES "
                                        "('古い設計', 'PC1', '2026/01/01 00:00:00'), ('新しい設計', 'PC1', "
                                        "'2026/02/01 00:00:00'), ('日付なし', 'PC1', NULL)"));
     }
-    for (const Index &index : indexes)
-        ASSERT_FALSE(hasTable(InsurancePlan, index.name)) << index.name.toStdString();
+    ASSERT_FALSE(hasTable(InsurancePlan, index));
 
     update();
 
-    for (const Index &index : indexes) {
-        SCOPED_TRACE(index.name.toStdString());
-        EXPECT_TRUE(hasTable(InsurancePlan, index.name));
-        EXPECT_EQ(column(InsurancePlan, index.indexed), index.read);
-    }
+    EXPECT_TRUE(hasTable(InsurancePlan, index));
+    EXPECT_EQ(column(InsurancePlan, indexed), (QStringList{QStringLiteral("新しい設計"), QStringLiteral("古い設計")}));
     const QString schemaVersion = QStringLiteral("PRAGMA schema_version");
     const QStringList afterFirst = column(InsurancePlan, schemaVersion);
 
     update();
 
     EXPECT_EQ(column(InsurancePlan, schemaVersion), afterFirst);
-    for (const Index &index : indexes) {
-        SCOPED_TRACE(index.name.toStdString());
-        EXPECT_EQ(column(InsurancePlan,
-                         QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index.name)),
-                  QStringList{QStringLiteral("1")});
-        EXPECT_EQ(column(InsurancePlan, index.indexed), index.read);
-    }
+    EXPECT_EQ(column(InsurancePlan, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index)),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(column(InsurancePlan, indexed), (QStringList{QStringLiteral("新しい設計"), QStringLiteral("古い設計")}));
     EXPECT_TRUE(leftovers().isEmpty());
 }
 

@@ -96,8 +96,7 @@ TEST(DesignListLine, laysOutTheElevenColumnsAtTheirByteWidths)
 // A maker of a listing's lines makes each line as listLine does, whichever of
 // its columns repeat the line before's or change: the update's day with
 // another time, dates that are no dates, empty and null texts, a product and
-// payment method back after another, every column changed at once. So does a
-// line whose repeated columns were each made on their own.
+// payment method back after another, every column changed at once.
 TEST(DesignListLine, aMakerOfManyLinesMakesEachAsListLineDoes)
 {
     ListLine first;
@@ -148,16 +147,6 @@ TEST(DesignListLine, aMakerOfManyLinesMakesEachAsListLineDoes)
         first,
     };
     ListLineMaker maker;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const ListLine &line = lines[i];
-        EXPECT_EQ(maker.make(line).toStdString(), listLine(line).toStdString()) << "line " << i;
-        const QString day = repeatedColumn(RepeatedColumn::UpdateDay, line.updateDate),
-                      birthday = repeatedColumn(RepeatedColumn::Birthday, line.birthday),
-                      calDate = repeatedColumn(RepeatedColumn::CalDate, line.calDate),
-                      product = repeatedColumn(RepeatedColumn::MainProduct, line.mainProduct),
-                      payment = repeatedColumn(RepeatedColumn::PaymentMethod, line.haraikomihouhou);
-        EXPECT_EQ(listLine(line, {&day, &birthday, &calDate, &product, &payment}).toStdString(),
-                  listLine(line).toStdString())
-            << "line " << i;
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(maker.make(lines[i]).toStdString(), listLine(lines[i]).toStdString()) << "line " << i;
 }

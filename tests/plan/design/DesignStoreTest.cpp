@@ -457,17 +457,13 @@ TEST_F(Store, storeWithoutTheListingIndexesListsTheSameLines)
     EXPECT_EQ(boxes.count(), 0u);
 }
 
-// The designs are listed from the index of their columns by save name,
-// joined as they are read with the main products and set plans (which are
-// held by save name too), or, without it, from the index that holds the
-// dated designs' columns by date, which keeps the designs of one date by save
-// name: the listing is the one a store without either index (of an earlier
-// installation) lists, line for line, for stores of dated, undated and mixed
-// designs, many designs of one date saved in the opposite order of their
-// names (read in two parts at once or on one connection), tens of thousands
-// read from both ends at once, dates stored as bytes (which the read by save
-// name leaves to the read by date), another owner's designs among them, and
-// none.
+// The dated designs are listed from the index that holds their lines'
+// columns, which keeps the designs of one date by save name: the listing is
+// the one a store without that index (of an earlier installation) lists,
+// line for line, for stores of dated, undated and mixed designs, many designs
+// of one date saved in the opposite order of their names (read in two parts
+// at once or on one connection), dates stored as bytes, another owner's
+// designs among them, and none.
 TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
 {
     struct Case
@@ -498,10 +494,6 @@ TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
         {"thousands of designs of three dates, read in two parts", 3000, "printf('大量%05d', (k * 7919) % 3001)",
          "CASE WHEN k % 500 = 0 THEN NULL ELSE printf('2026/04/%02d 00:00:00', k % 3 + 1) END",
          "CASE WHEN k % 11 = 0 THEN ?2 ELSE ?1 END"},
-        {"tens of thousands of designs of many seconds and names, read from both ends", 40000,
-         "printf('多数%d', (k * 7919) % 40009)",
-         "CASE WHEN k % 997 = 0 THEN NULL ELSE printf('2026/%02d/%02d 10:%02d:00', k % 12 + 1, k % 28 + 1, k % 7) END",
-         "CASE WHEN k % 13 = 0 THEN ?2 ELSE ?1 END"},
     };
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
     platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
@@ -540,50 +532,17 @@ TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
                                 + QStringLiteral(" FROM n WHERE k % 3 = 0"),
                             owners);
         }
-        const bool textsOnly = !QByteArray(c.date).contains("BLOB");
-        const int bySaveNameBefore = DesignStore::listingReadsBySaveName();
-        const int inTwoBefore = DesignStore::listingReadsInTwo();
-        QStringList bySaveName, bySaveNameIds, bySaveNameNames;
-        ASSERT_TRUE(store.F_LoadDesignList(Owner, bySaveName, bySaveNameIds, bySaveNameNames));
-        EXPECT_EQ(DesignStore::listingReadsBySaveName(), bySaveNameBefore + (textsOnly ? 1 : 0));
-        // The largest store is read from both ends at once: listed again
-        // (another connection's change of nothing makes it read anew) until
-        // its second connection has read a part, which it does at once
-        // unless this machine is very busy.
-        for (int again = 0; c.rows >= 40000 && DesignStore::listingReadsInTwo() == inTwoBefore && again < 5; ++again) {
-            plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET UPDATEID = UPDATEID "
-                                        "WHERE rowid = (SELECT min(rowid) FROM T_HokenInfoBase)"));
-            QStringList lines, ids, names;
-            ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
-            EXPECT_EQ(lines, bySaveName);
-            bySaveName = lines;
-            bySaveNameIds = ids;
-            bySaveNameNames = names;
-        }
-        if (c.rows >= 40000)
-            EXPECT_GT(DesignStore::listingReadsInTwo(), inTwoBefore);
-        const auto indexSql = [&](const char *name) {
-            return plan
-                .openRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"),
-                               {QString::fromUtf8(name)})
-                .field(0)
-                .toString();
-        };
-        const QString bySaveNameIndex = indexSql("T_HokenInfoBase_ListingBySaveName");
-        const QString linesIndex = indexSql("T_HokenInfoBase_ListingLines");
-        ASSERT_FALSE(bySaveNameIndex.isEmpty());
-        ASSERT_FALSE(linesIndex.isEmpty());
-        plan.execute(QStringLiteral("DROP INDEX T_HokenInfoBase_ListingBySaveName"));
         QStringList byLines, byLinesIds, byLinesNames;
         ASSERT_TRUE(store.F_LoadDesignList(Owner, byLines, byLinesIds, byLinesNames));
+        const QString index = plan.openRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = "
+                                                                "'T_HokenInfoBase_ListingLines'"))
+                                  .field(0)
+                                  .toString();
+        ASSERT_FALSE(index.isEmpty());
         plan.execute(QStringLiteral("DROP INDEX T_HokenInfoBase_ListingLines"));
         QStringList byRows, byRowsIds, byRowsNames;
         ASSERT_TRUE(store.F_LoadDesignList(Owner, byRows, byRowsIds, byRowsNames));
-        plan.execute(linesIndex);
-        plan.execute(bySaveNameIndex);
-        EXPECT_EQ(bySaveName, byRows);
-        EXPECT_EQ(bySaveNameIds, byRowsIds);
-        EXPECT_EQ(bySaveNameNames, byRowsNames);
+        plan.execute(index);
         EXPECT_EQ(byLines, byRows);
         EXPECT_EQ(byLinesIds, byRowsIds);
         EXPECT_EQ(byLinesNames, byRowsNames);
@@ -600,11 +559,8 @@ TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
 // middle row, empty and missing dates, designs without rows or without a row
 // 0, set plans in the other file, and a date stored as bytes; a store whose
 // middle row has no date is read on one connection, with the same lines.
-// (The store lacks the index of the designs by save name, as one of the
-// installation before: its designs are read in the order of their dates.)
 TEST_F(Store, aListingReadInTwoPartsListsWhatOneStatementLists)
 {
-    open(QStringLiteral("InsurancePlan")).execute(QStringLiteral("DROP INDEX T_HokenInfoBase_ListingBySaveName"));
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットあり"), Owner, record, setPlans, calculated));
     clock.setNow(clock.now().addSecs(1));
     ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("セットなし"), Owner, record, setPlans,

@@ -78,10 +78,10 @@ TEST(TrialRowsAhead, aTrialStartedDuringTheRemovalKeepsTheRowsItWrites)
     }
 }
 
-// A run that comes as the selection opens finds the copy's totals removed,
-// or waits for their removal, and calls the removal of the line rows off:
-// those it replaces itself, and nothing takes them after it.
-TEST(TrialRowsAhead, aRunAtOnceCallsTheLineRowsRemovalOff)
+// A run that comes as the selection opens calls the whole removal off and
+// waits for no deletion: it replaces the copy's rows itself, and nothing
+// takes them after it.
+TEST(TrialRowsAhead, aRunAtOnceCallsTheRemovalOff)
 {
     ProjectionFixture fx;
     designWithItsCopy(fx);
@@ -92,14 +92,13 @@ TEST(TrialRowsAhead, aRunAtOnceCallsTheLineRowsRemovalOff)
         SCOPED_TRACE(round);
         removeTrialRowsAhead(Tool);
         waitForTrialRowsAhead();
-        const int left = fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy);
-        EXPECT_TRUE(left == 0 || left == totals) << left;
+        EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), totals);
         EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 120);
-        // Past the moment the line rows' removal would have begun.
+        // Past the moment the removal would have begun.
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         finishTrialRowsAhead();
         EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 120);
-        EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), left);
+        EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), totals);
         ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
     }
 }

@@ -295,9 +295,9 @@ int waitForLock(void *timeoutMs, int tries)
     constexpr int Doublings = 6; // 50 µs × 2^6 is past the longest
     const qint64 timeoutUs = qint64(*static_cast<const int *>(timeoutMs)) * 1000;
     // What the tries before this one waited.
-    const qint64 waited = tries <= Doublings ? FirstUs * ((qint64(1) << tries) - 1)
-                                             : FirstUs * ((qint64(1) << Doublings) - 1)
-                                                   + qint64(tries - Doublings) * LongestUs;
+    const qint64 waited = tries <= Doublings
+                              ? FirstUs * ((qint64(1) << tries) - 1)
+                              : FirstUs * ((qint64(1) << Doublings) - 1) + qint64(tries - Doublings) * LongestUs;
     if (waited >= timeoutUs)
         return 0;
     const qint64 next = std::min({tries < Doublings ? FirstUs << tries : LongestUs, LongestUs, timeoutUs - waited});

@@ -25,26 +25,24 @@ using platform::db::Database;
 using testing::ProjectionFixture;
 
 const QString Tool = QStringLiteral("MKT1101");
-const QString Copy = Tool + QStringLiteral("H");
+const QString Copy = QStringLiteral("MKT1101H");
 
-bool project(const QString &type, qint16 henkoNendo = 0)
+// The design's monthly projection, or its payment-change trial from year 3.
+bool project(bool trial)
 {
     const testing::FakeHosyouScreen screen;
-    return CLS_CALCSUII(screen).ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"), type, henkoNendo);
+    return CLS_CALCSUII(screen).ZOVFunc_SetSuii(
+        Tool, QStringLiteral("MONTH"), trial ? QStringLiteral("HARAIKATAHENKO") : QStringLiteral("SHINKEIYAKU"),
+        trial ? 3 : 0);
 }
 
-// A ten-year cover and its payment-change copy paying monthly from year 3,
+// The fixture's cover and its payment-change copy paying monthly from year 3,
 // both projected.
 void projectedDesignWithItsCopy(ProjectionFixture &fx)
 {
-    fx.product({.code = QStringLiteral("TT1")});
-    fx.insured({});
-    fx.line({.sum = 1000000, .premium = 100000});
-    fx.insured({.tool = Copy, .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
-    fx.line({.tool = Copy, .sum = 1000000, .premium = 8700});
-    fx.build();
-    ASSERT_TRUE(project(QStringLiteral("SHINKEIYAKU")));
-    ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
+    fx.buildCoverWithItsPaymentChangeCopy();
+    ASSERT_TRUE(project(false));
+    ASSERT_TRUE(project(true));
 }
 
 int totals(const ProjectionFixture &fx, const QString &tool)
@@ -75,7 +73,7 @@ TEST(RowsBeside, theTrialsTotalsAreTheRowsWrittenInPlaceOnceWaitedFor)
     fx.execute(InsertCopyTotal);
     {
         const LineRowsLater later;
-        ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
+        ASSERT_TRUE(project(true));
         EXPECT_TRUE(finishRowsBeside());
         EXPECT_EQ(totals(fx, Copy), inPlace);
     }

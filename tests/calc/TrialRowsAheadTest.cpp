@@ -25,21 +25,10 @@ bool project(const QString &type, qint16 henkoNendo = 0)
     return CLS_CALCSUII(screen).ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"), type, henkoNendo);
 }
 
-// A ten-year cover and its payment-change copy paying monthly.
-void designWithItsCopy(ProjectionFixture &fx)
-{
-    fx.product({.code = QStringLiteral("TT1")});
-    fx.insured({});
-    fx.line({.sum = 1000000, .premium = 100000});
-    fx.insured({.tool = Copy, .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
-    fx.line({.tool = Copy, .sum = 1000000, .premium = 8700});
-    fx.build();
-}
-
 TEST(TrialRowsAhead, removesTheRowsOfTheDesignsCopyOnly)
 {
     ProjectionFixture fx;
-    designWithItsCopy(fx);
+    fx.buildCoverWithItsPaymentChangeCopy();
     ASSERT_TRUE(project(QStringLiteral("SHINKEIYAKU")));
     ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
     // Another design's copy, whose id begins with this design's.
@@ -67,7 +56,7 @@ TEST(TrialRowsAhead, removesTheRowsOfTheDesignsCopyOnly)
 TEST(TrialRowsAhead, aTrialStartedDuringTheRemovalKeepsTheRowsItWrites)
 {
     ProjectionFixture fx;
-    designWithItsCopy(fx);
+    fx.buildCoverWithItsPaymentChangeCopy();
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         removeTrialRowsAhead(Tool);
@@ -84,7 +73,7 @@ TEST(TrialRowsAhead, aTrialStartedDuringTheRemovalKeepsTheRowsItWrites)
 TEST(TrialRowsAhead, aRunAtOnceCallsTheRemovalOff)
 {
     ProjectionFixture fx;
-    designWithItsCopy(fx);
+    fx.buildCoverWithItsPaymentChangeCopy();
     ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
     const int totals = fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy);
     ASSERT_GT(totals, 0);

@@ -749,8 +749,9 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
     const bool later = LineRowsLater::keeping();
     // The payment-change trial of a report run: its totals are written beside
     // the run's next sheets (calc/RowsBeside.h), through a connection opened
-    // while the projection is computed.
-    if (later && henko) {
+    // while the projection is computed (not under a caller's transaction,
+    // whose write lock that connection would wait for).
+    if (later && henko && !work->inTransaction()) {
         // The trial's last totals are deleted there while this thread computes.
         std::optional<RowsBeside> beside(std::in_place,
                                          [outToolId](Database &rows) { rows.execute(DeleteTotals, {outToolId}); });

@@ -28,15 +28,14 @@ namespace plenora {
 //   if (!finishRowsBeside()) return false;    // the trial's sheet, and any step that reads the rows
 //
 // The write runs in one transaction of its own, begun with `first`. One that
-// fails is rolled back,
-// the tool id's projection rows are then removed on their own (as a
-// projection that fails in place has them removed), the line rows the scope
-// kept for the tool id are dropped at the wait, and finishRowsBeside answers
-// false (logged): the step that waited fails as the projection would have.
-// A RowsBeside that writes nothing rolls `first` back and closes its
-// connection. Without a scope on
-// the thread, or where no thread or connection can be had, begun() is false
-// and the projection writes in place, as outside a report run.
+// fails is rolled back, the tool id's projection rows are then removed on
+// their own (as a projection that fails in place has them removed), the line
+// rows the scope kept for the tool id are dropped at the wait, and
+// finishRowsBeside answers false (logged): the step that waited fails as the
+// projection would have. A RowsBeside that writes nothing rolls `first` back
+// and closes its connection. Without a scope on the thread, or where no
+// thread can be had, begun() is false and the projection writes in place, as
+// outside a report run.
 //
 // The writes handed over on a thread are waited for by that thread: at
 // finishRowsBeside, which every projection run calls first through
@@ -50,14 +49,14 @@ public:
     // transaction holds the work tables' write lock from then on: until
     // write() or the end of this object, the caller writes nothing there.
     explicit RowsBeside(std::function<void(platform::db::Database &)> first = {});
-    // Closes the connection unless write() handed it rows.
+    // Rolls `first` back and closes the connection unless write() handed it rows.
     ~RowsBeside();
     RowsBeside(const RowsBeside &) = delete;
     RowsBeside &operator=(const RowsBeside &) = delete;
 
     bool begun() const { return m_done.valid(); }
-    // Hands `rows` (the statements that replace the rows of `outToolId`) to
-    // the thread, which runs them in a transaction of its own. Once, and only
+    // Hands `rows` (the statements that write the new rows of `outToolId`) to
+    // the thread, which runs them after `first` and commits both. Once, and only
     // when begun().
     void write(const QString &outToolId, std::function<void(platform::db::Database &)> rows);
 

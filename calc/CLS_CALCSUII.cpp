@@ -3,6 +3,7 @@
 #include "calc/CLS_OTHERRATE.h"
 #include "calc/CalcError.h"
 #include "calc/LineRowsLater.h"
+#include "calc/RowsBeside.h"
 #include "calc/RatesReadOnce.h"
 #include "calc/ProjectionPremiums.h"
 #include "calc/TrialRowsAhead.h"
@@ -213,6 +214,7 @@ public:
     bool project(Money &curtax);
     // The sums of the rows made, per insured and month.
     const LineSums &sums() const { return m_sums; }
+    LineSums &sums() { return m_sums; }
     // The line rows made, in the order made (for T_SuiiJyohoTemp).
     LineRows &lineRows() { return m_lineRows; }
 
@@ -745,6 +747,42 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
     // A report run keeps the line rows for later (calc/LineRowsLater.h):
     // they and the deletion of the last run's are written after its workbook.
     const bool later = LineRowsLater::keeping();
+    // The payment-change trial of a report run: its totals are written beside
+    // the run's next sheets (calc/RowsBeside.h), through a connection opened
+    // while the projection is computed (not under a caller's transaction,
+    // whose write lock that connection would wait for).
+    if (later && henko && !work->inTransaction()) {
+        // The trial's last totals are deleted there while this thread computes.
+        std::optional<RowsBeside> beside(std::in_place,
+                                         [outToolId](Database &rows) { rows.execute(DeleteTotals, {outToolId}); });
+        if (beside->begun()) {
+            std::optional<ProjectionRun> projection;
+            Money curtax;
+            bool ok = false;
+            try {
+                projection.emplace(*this, *work, *common, strToolId, strCalcType, henko, intHenkoNendo);
+                ok = projection->project(curtax);
+            } catch (const std::exception &error) {
+                failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_SetSuii failed:");
+                ok = false;
+            }
+            if (!ok) {
+                // The deletion beside is rolled back before the rows go here.
+                beside.reset();
+                try {
+                    removeRows();
+                } catch (const std::exception &cleanupError) {
+                    failedOperation(lcBoundary, cleanupError, "CLS_CALCSUII::ZOVFunc_SetSuii failed:");
+                }
+                return false;
+            }
+            beside->write(outToolId, [outToolId, curtax, sums = std::move(projection->sums())](Database &rows) {
+                writeTotals(rows, outToolId, curtax, sums);
+            });
+            LineRowsLater::keep(outToolId, std::move(projection->lineRows()));
+            return true;
+        }
+    }
     try {
         // The whole run is one transaction: the rows of the output tool id are
         // replaced as a set or not at all. A run that fails after the old rows

@@ -1,5 +1,7 @@
 #include "calc/LineRowsLater.h"
 
+#include "calc/RowsBeside.h"
+
 #include "shell/Boundary.h"
 #include "shell/SystemResolver.h"
 
@@ -77,6 +79,8 @@ LineRowsLater::LineRowsLater()
 
 LineRowsLater::~LineRowsLater()
 {
+    // The rows written beside the run are in the table before the scope ends.
+    finishRowsBeside();
     write();
     delete t_kept;
     t_kept = nullptr;
@@ -84,6 +88,8 @@ LineRowsLater::~LineRowsLater()
 
 void LineRowsLater::write()
 {
+    // A write beside the run that failed drops its tool id's line rows first.
+    finishRowsBeside();
     if (!t_kept || t_kept->empty())
         return;
     Kept kept = std::move(*t_kept);
@@ -119,6 +125,7 @@ void LineRowsLater::drop(const QString &outToolId)
 
 void finishLineRowsLater()
 {
+    finishRowsBeside();
     const std::lock_guard<std::mutex> hold(g_lock);
     if (g_writing.valid())
         g_writing.get();

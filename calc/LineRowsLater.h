@@ -88,8 +88,9 @@ public:
 };
 
 // Waits until the line rows handed to their thread are written (at once when
-// there are none). Every projection run calls it before it touches the work
-// tables, and so does every reader of T_SuiiJyohoTemp.
+// there are none), and the rows this thread handed to be written beside it
+// (calc/RowsBeside.h). Every projection run calls it before it touches the
+// work tables, and so does every reader of T_SuiiJyohoTemp.
 void finishLineRowsLater();
 
 } // namespace plenora

@@ -24,12 +24,11 @@ namespace {
 const QString DeleteTemp = QStringLiteral("DELETE FROM T_SuiiJyohoTemp WHERE Id_Tool = ?");
 const QString DeleteTotals = QStringLiteral("DELETE FROM T_SuiiJyoho WHERE Id_Tool = ?");
 
-// How long after the selection's opening the removal of the trial's line
-// rows begins: no user has ticked a trial and typed its year by then, and a
-// run that comes sooner (a script's) calls it off and finds the work tables
-// as it left them. Its totals, a tenth of the rows, go at once: the removal
-// has ended long before a user can press a key (and a run that comes sooner
-// waits for it).
+// How long after the selection's opening the removal begins: no user has
+// ticked a trial and typed its year by then, and a run that comes sooner (a
+// key pressed as the selection opens) calls it off and finds the work tables
+// as it left them: it waits for no deletion, and its trial replaces the totals
+// on a thread beside the run's sheets (calc/LineRowsLater.h).
 constexpr auto StartAfter = std::chrono::milliseconds(300);
 // How long the removal waits for a lock another connection holds.
 constexpr int LockWaitMs = 250;
@@ -88,16 +87,16 @@ void removeRows(const QString &path, const QString &password, const QString &out
         finishLineRowsLater();
         platform::db::Database work = platform::db::Database::open(path, password);
         work.setBusyTimeout(LockWaitMs);
-        if (!beginDeleting(*removal))
-            return;
-        deleteIn(work, DeleteTotals, outToolId);
-        setState(*removal, Waiting);
         {
             std::unique_lock<std::mutex> hold(removal->lock);
             if (removal->changed.wait_for(hold, StartAfter, [&] { return removal->state != Waiting; }))
                 return;
             removal->state = Deleting;
         }
+        deleteIn(work, DeleteTotals, outToolId);
+        setState(*removal, Waiting);
+        if (!beginDeleting(*removal))
+            return;
         deleteIn(work, DeleteTemp, outToolId);
     } catch (const std::exception &error) {
         platform::boundary::failedOperation(lcBoundary, error,

@@ -27,7 +27,7 @@ void deleteProjectionRows(platform::db::Database &work, const QString &outToolId
 //                                            // first, and the selection's close
 //
 // One removal at a time: a call waits for the one before. The removal takes
-// the totals (T_SuiiJyoho, a tenth of the rows) at once, the line rows 300 ms
+// the totals (T_SuiiJyoho, a tenth of the rows), then the line rows, 300 ms
 // after the call (no user has chosen a trial by then); each step waits at
 // most a quarter of a second for the file's lock and otherwise leaves the
 // rows to the trial, which deletes them itself as it always did. A wait that

@@ -17,7 +17,10 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -276,9 +279,39 @@ struct ReadHold
     ~ReadHold() { sqlite3_finalize(stmt); }
 };
 
+namespace {
+
+// The wait of a statement for a lock another connection holds, within the
+// connection's timeout (`timeoutMs`, the handler's argument): tries again
+// after 50 µs, then after twice as long each time up to 2 ms. The engine's
+// own wait sleeps a whole millisecond first, then 2, 5 and 10: a lock that
+// another connection of the process holds for a fraction of a millisecond
+// (a commit's write of its pages, while another thread reads the file)
+// would cost each statement that meets it a millisecond or more.
+int waitForLock(void *timeoutMs, int tries)
+{
+    constexpr qint64 FirstUs = 50;
+    constexpr qint64 LongestUs = 2000;
+    constexpr int Doublings = 6; // 50 µs × 2^6 is past the longest
+    const qint64 timeoutUs = qint64(*static_cast<const int *>(timeoutMs)) * 1000;
+    // What the tries before this one waited.
+    const qint64 waited = tries <= Doublings
+                              ? FirstUs * ((qint64(1) << tries) - 1)
+                              : FirstUs * ((qint64(1) << Doublings) - 1) + qint64(tries - Doublings) * LongestUs;
+    if (waited >= timeoutUs)
+        return 0;
+    const qint64 next = std::min({tries < Doublings ? FirstUs << tries : LongestUs, LongestUs, timeoutUs - waited});
+    std::this_thread::sleep_for(std::chrono::microseconds(next));
+    return 1;
+}
+
+} // namespace
+
 struct Database::Connection
 {
     sqlite3 *db = nullptr;
+    // How long a statement waits for a lock (waitForLock's argument).
+    int busyTimeoutMs = 0;
     StatementCache statements;
     // The hold of its reads, while someone holds it.
     std::weak_ptr<ReadHold> readHold;
@@ -321,7 +354,12 @@ Database Database::open(const QString &path, const QString &password, int busyTi
     return connect(path, password, false, busyTimeoutMs);
 }
 
-void Database::setBusyTimeout(int milliseconds) { sqlite3_busy_timeout(handle(), milliseconds); }
+void Database::setBusyTimeout(int milliseconds)
+{
+    m_connection->busyTimeoutMs = std::max(milliseconds, 0);
+    sqlite3_busy_handler(handle(), m_connection->busyTimeoutMs > 0 ? waitForLock : nullptr,
+                         &m_connection->busyTimeoutMs);
+}
 
 Database Database::create(const QString &path, const QString &password)
 {
@@ -392,7 +430,9 @@ Database Database::connect(const QString &path, const QString &password, bool cr
         throwFor(rc, connection->db, QStringLiteral("cannot open ") + path);
     }
     sqlite3_extended_result_codes(connection->db, 1);
-    sqlite3_busy_timeout(connection->db, busyTimeoutMs);
+    connection->busyTimeoutMs = std::max(busyTimeoutMs, 0);
+    sqlite3_busy_handler(connection->db, connection->busyTimeoutMs > 0 ? waitForLock : nullptr,
+                         &connection->busyTimeoutMs);
 
     if (!password.isEmpty()) {
         const QByteArray key = KeyDerivation::keyLiteral(password);
@@ -714,7 +754,7 @@ Database Database::openExclusive(const QString &path, const QString &password)
         rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         throwFor(rc, db, QStringLiteral("cannot open exclusively ") + path);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    database.setBusyTimeout(BusyTimeoutMs);
     return database;
 }
 

@@ -53,20 +53,25 @@ void Workbook::SaveAs(const QString &fileName, FileFormat format, const QString 
     m_access = access;
 }
 
+QString Workbooks::packageFileOf(const QString &fileName)
+{
+    if (QFileInfo::exists(fileName))
+        return fileName;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if ((suffix == QLatin1String("xls") || suffix == QLatin1String("xlt"))
+        && QFileInfo::exists(fileName + QLatin1Char('x')))
+        return fileName + QLatin1Char('x');
+    return {};
+}
+
 QByteArray Workbooks::readPackageFile(const QString &fileName, const QString &password, QString &path,
                                       bool &encrypted) const
 {
     if (m_app->hasQuit())
         throw ExcelError(ExcelErrorCode::ApplicationQuit, fileName);
-    path = fileName;
-    if (!QFileInfo::exists(path)) {
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if ((suffix == QLatin1String("xls") || suffix == QLatin1String("xlt"))
-            && QFileInfo::exists(path + QLatin1Char('x')))
-            path += QLatin1Char('x');
-        else
-            throw ExcelError(ExcelErrorCode::FileNotFound, fileName);
-    }
+    path = packageFileOf(fileName);
+    if (path.isEmpty())
+        throw ExcelError(ExcelErrorCode::FileNotFound, fileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ExcelError(ExcelErrorCode::FileNotFound, fileName);

@@ -76,6 +76,9 @@ public:
     // to open), with the path it was read from (the name plus "x" for an old name) and
     // whether it was encrypted; raises what Open raises for the file and the password.
     QByteArray readPackageFile(const QString &fileName, const QString &password, QString &path, bool &encrypted) const;
+    // The file an opening of `fileName` reads: the name itself when it exists, else for an
+    // old name (".xls", ".xlt") the name plus "x" when that exists; empty for neither.
+    static QString packageFileOf(const QString &fileName);
 
 private:
     Application *m_app;

@@ -84,7 +84,8 @@ bool CLS_CHOHYO::runSections(platform::excel::Application &app, const SekkeishoR
         return false;
     if (request.bHaraizumiWl && !m_sections.haraizumiWl(args))
         return false;
-    if (request.bHaraikataHenko && !m_sections.haraikatahenko(args))
+    if (request.bHaraikataHenko
+        && ((request.haraikataHenkoWritten && !request.haraikataHenkoWritten()) || !m_sections.haraikatahenko(args)))
         return false;
     if (request.bShokiRisk && !m_sections.shokiRiskShisansho(args))
         return false;

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform::excel {
 class Application;
 }
@@ -30,6 +32,11 @@ struct SekkeishoRequest : IllustrationRequest
     bool bHaraizumiM = false;
     bool bLttpShushinHenko = false;
     bool bHaraizumiWl = false;
+    // Called before the payment-change trial's sheet, for a trial whose rows
+    // are still being written beside the sheets before it: waits for them;
+    // false (their write failed) stops the workbook there, unsaved. Empty:
+    // the rows were written before the run.
+    std::function<bool()> haraikataHenkoWritten = {};
 };
 
 // What an upsell illustration run asks for: the shared arguments and its five

@@ -12,6 +12,7 @@
 #include "calc/CLS_CALCSUII.h"
 #include "calc/LineRowsLater.h"
 #include "calc/RatesReadOnce.h"
+#include "calc/RowsBeside.h"
 #include "calc/TrialRowsAhead.h"
 #include "calc/options/CLS_COMMISSION.h"
 #include "calc/options/CLS_OPTION.h"
@@ -211,6 +212,11 @@ bool Run::illustration() const
             return false;
         }
     }
+    // The trial's totals are written beside the run's next steps
+    // (calc/RowsBeside.h): the trials after it wait for them, the paid-up
+    // trial after the change reads them.
+    if ((c.chkShokirisk == 1 || c.chkHaraizumiM == 1) && !finishRowsBeside())
+        return false;
     if (c.chkShokirisk == 1) {
         const std::optional<double> rate = numberOf(zeroed(c.txtShokiriskKinri));
         const std::optional<double> count = numberOf(zeroed(c.txtShokiriskKaisu));
@@ -253,6 +259,7 @@ bool Run::illustration() const
         r.bHaraizumiM = c.chkHaraizumiM != 0;
         r.bLttpShushinHenko = c.chkWlHenko != 0;
         r.bHaraizumiWl = c.chkHaraizumiWl != 0;
+        r.haraikataHenkoWritten = [] { return finishRowsBeside(); };
         CLS_CHOHYO chohyo(m_screen);
         if (chohyo.ZOVFunc_SekkeishoShutsuryoku(r))
             return true;

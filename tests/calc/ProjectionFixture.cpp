@@ -198,6 +198,17 @@ Money ProjectionFixture::totalAmount(const QString &column, int year, int month,
     return platform::db::asMoney(totalValue(column, year, month, insured, tool));
 }
 
+void ProjectionFixture::buildCoverWithItsPaymentChangeCopy()
+{
+    const QString copy = QStringLiteral("MKT1101H");
+    product({.code = QStringLiteral("TT1")});
+    insured({});
+    line({.sum = 1000000, .premium = 100000});
+    insured({.tool = copy, .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
+    line({.tool = copy, .sum = 1000000, .premium = 8700});
+    build();
+}
+
 int ProjectionFixture::rowCount(const QString &table, const QString &tool) const
 {
     return workValue(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Id_Tool = ?").arg(table), {tool}).toInt();

@@ -88,6 +88,10 @@ public:
 
     // Builds the installation and points the session's folders at it.
     void build();
+    // Builds a ten-year cover of 1,000,000 yen paid yearly (100,000 yen) and
+    // its payment-change copy (the tool id followed by "H") paying monthly
+    // (8,700 yen).
+    void buildCoverWithItsPaymentChangeCopy();
 
     // Changes the work tables after the build.
     void execute(const QString &sql, const QVariantList &params = {}) const;

@@ -25,21 +25,10 @@ bool project(const QString &type, qint16 henkoNendo = 0)
     return CLS_CALCSUII(screen).ZOVFunc_SetSuii(Tool, QStringLiteral("MONTH"), type, henkoNendo);
 }
 
-// A ten-year cover and its payment-change copy paying monthly.
-void designWithItsCopy(ProjectionFixture &fx)
-{
-    fx.product({.code = QStringLiteral("TT1")});
-    fx.insured({});
-    fx.line({.sum = 1000000, .premium = 100000});
-    fx.insured({.tool = Copy, .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
-    fx.line({.tool = Copy, .sum = 1000000, .premium = 8700});
-    fx.build();
-}
-
 TEST(TrialRowsAhead, removesTheRowsOfTheDesignsCopyOnly)
 {
     ProjectionFixture fx;
-    designWithItsCopy(fx);
+    fx.buildCoverWithItsPaymentChangeCopy();
     ASSERT_TRUE(project(QStringLiteral("SHINKEIYAKU")));
     ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
     // Another design's copy, whose id begins with this design's.
@@ -67,7 +56,7 @@ TEST(TrialRowsAhead, removesTheRowsOfTheDesignsCopyOnly)
 TEST(TrialRowsAhead, aTrialStartedDuringTheRemovalKeepsTheRowsItWrites)
 {
     ProjectionFixture fx;
-    designWithItsCopy(fx);
+    fx.buildCoverWithItsPaymentChangeCopy();
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         removeTrialRowsAhead(Tool);
@@ -78,13 +67,13 @@ TEST(TrialRowsAhead, aTrialStartedDuringTheRemovalKeepsTheRowsItWrites)
     }
 }
 
-// A run that comes as the selection opens finds the copy's totals removed,
-// or waits for their removal, and calls the removal of the line rows off:
-// those it replaces itself, and nothing takes them after it.
-TEST(TrialRowsAhead, aRunAtOnceCallsTheLineRowsRemovalOff)
+// A run that comes as the selection opens calls the whole removal off and
+// waits for no deletion: it replaces the copy's rows itself, and nothing
+// takes them after it.
+TEST(TrialRowsAhead, aRunAtOnceCallsTheRemovalOff)
 {
     ProjectionFixture fx;
-    designWithItsCopy(fx);
+    fx.buildCoverWithItsPaymentChangeCopy();
     ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
     const int totals = fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy);
     ASSERT_GT(totals, 0);
@@ -92,14 +81,13 @@ TEST(TrialRowsAhead, aRunAtOnceCallsTheLineRowsRemovalOff)
         SCOPED_TRACE(round);
         removeTrialRowsAhead(Tool);
         waitForTrialRowsAhead();
-        const int left = fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy);
-        EXPECT_TRUE(left == 0 || left == totals) << left;
+        EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), totals);
         EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 120);
-        // Past the moment the line rows' removal would have begun.
+        // Past the moment the removal would have begun.
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         finishTrialRowsAhead();
         EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyohoTemp"), Copy), 120);
-        EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), left);
+        EXPECT_EQ(fx.rowCount(QStringLiteral("T_SuiiJyoho"), Copy), totals);
         ASSERT_TRUE(project(QStringLiteral("HARAIKATAHENKO"), 3));
     }
 }

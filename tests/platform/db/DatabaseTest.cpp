@@ -493,6 +493,46 @@ TEST_F(DatabaseTest, anOpenWaitsForALockNoLongerThanItIsTold)
     writer.execute(QStringLiteral("COMMIT"));
 }
 
+// A statement that meets another connection's write lock waits for it within
+// the timeout set on its connection, however short the lock or long the
+// timeout, and fails with Busy once the timeout has passed (not before).
+TEST_F(DatabaseTest, aStatementWaitsForALockWithinItsConnectionsTimeout)
+{
+    struct Case
+    {
+        int timeoutMs;
+        int heldMs;
+        bool waitsItOut;
+    };
+    const QString path = makeKeyed(QStringLiteral("held.mdb"), QStringLiteral("pw"));
+    for (const Case c : {Case{2000, 1, true}, Case{2000, 120, true}, Case{100, 1500, false}, Case{3, 1500, false}}) {
+        SCOPED_TRACE(testing::Message() << "timeout " << c.timeoutMs << " ms, lock held " << c.heldMs << " ms");
+        Database writer = Database::open(path, QStringLiteral("pw"));
+        Database waiting = Database::open(path, QStringLiteral("pw"));
+        waiting.setBusyTimeout(c.timeoutMs);
+        writer.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        std::thread release([&writer, c] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
+            writer.execute(QStringLiteral("ROLLBACK"));
+        });
+        const auto start = std::chrono::steady_clock::now();
+        bool wrote = false;
+        try {
+            waiting.execute(QStringLiteral("UPDATE t SET v = 'waited'"));
+            wrote = true;
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.code(), DbError::Code::Busy);
+        }
+        const auto waited = std::chrono::steady_clock::now() - start;
+        release.join();
+        EXPECT_EQ(wrote, c.waitsItOut);
+        if (!c.waitsItOut) {
+            EXPECT_GE(waited, std::chrono::milliseconds(c.timeoutMs));
+            EXPECT_LT(waited, std::chrono::milliseconds(c.heldMs));
+        }
+    }
+}
+
 TEST_F(DatabaseTest, transactionRollsBackUnlessCommitted)
 {
     Database db = Database::create(file(QStringLiteral("tx.mdb")), QStringLiteral("pw"));

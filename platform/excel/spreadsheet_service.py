@@ -66,10 +66,32 @@ def remove_pipes(paths):
 END_SECONDS = 10
 
 
+ENDED_STATES = (b'Z', b'X', b'x')
+
+
+def threads_left(pid):
+    """Whether process `pid`, whose first thread has ended, still has a thread
+    that has not: a killed LibreOffice's threads end one by one, its first
+    often before the others, and one in the middle of binding a pipe binds it
+    before it ends."""
+    try:
+        threads = os.listdir('/proc/%s/task' % pid)
+    except OSError:
+        return False
+    for thread in threads:
+        try:
+            with open('/proc/%s/task/%s/stat' % (pid, thread), 'rb') as f:
+                if f.read().rsplit(b')', 1)[1].split()[0] not in ENDED_STATES:
+                    return True
+        except (OSError, IndexError):
+            pass
+    return False
+
+
 def live_members():
     """The processes of this process's group other than itself that have not
-    ended (a zombie has: it binds no pipe any more); none when /proc cannot be
-    read."""
+    ended (a zombie whose every thread has ended binds no pipe any more); none
+    when /proc cannot be read."""
     me, group = os.getpid(), os.getpgrp()
     found = []
     try:
@@ -82,7 +104,7 @@ def live_members():
         try:
             with open('/proc/%s/stat' % name, 'rb') as f:
                 fields = f.read().rsplit(b')', 1)[1].split()
-            if int(fields[2]) == group and fields[0] not in (b'Z', b'X', b'x'):
+            if int(fields[2]) == group and (fields[0] not in ENDED_STATES or threads_left(name)):
                 found.append(int(name))
         except (OSError, IndexError, ValueError):
             pass

@@ -101,13 +101,54 @@ def run(helper, soffice, how):
         shutil.rmtree(work, ignore_errors=True)
 
 
+# A process whose first thread ends while another runs on (as a killed
+# LibreOffice's threads end one by one).
+LINGERING = r"""
+import ctypes, threading, time
+threading.Thread(target=time.sleep, args=(30,), daemon=True).start()
+ctypes.CDLL(None).pthread_exit(None)
+"""
+
+# In a group of its own: starts LINGERING, waits until its first thread has
+# ended, and prints whether the helper counts it among the live members.
+COUNTS_LINGERING = r"""
+import importlib.util, os, subprocess, sys, time
+os.setpgid(0, 0)
+child = subprocess.Popen([sys.executable, '-c', sys.argv[2]])
+deadline = time.monotonic() + 20
+def first_thread_ended():
+    with open('/proc/%d/stat' % child.pid, 'rb') as f:
+        return f.read().rsplit(b')', 1)[1].split()[0] == b'Z'
+while not first_thread_ended() and time.monotonic() < deadline:
+    time.sleep(0.01)
+spec = importlib.util.spec_from_file_location('spreadsheet_service', sys.argv[1])
+service = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(service)
+print('counted' if first_thread_ended() and child.pid in service.live_members() else 'not counted')
+child.kill()
+child.wait()
+"""
+
+
+def lingering_thread_counts(helper):
+    """Whether the helper waits for a process of its group whose first thread
+    has ended while another still runs: that one may still bind a pipe."""
+    out = subprocess.run([sys.executable, '-c', COUNTS_LINGERING, helper, LINGERING],
+                         capture_output=True, text=True, timeout=60).stdout
+    return out.strip() == 'counted'
+
+
 def main(argv):
+    # Needs no LibreOffice.
+    lingering = lingering_thread_counts(argv[0])
+    print('a process whose first thread ended while another runs: %s'
+          % ('counted as running' if lingering else 'taken for ended'))
     soffice = shutil.which('soffice')
     if soffice is None or subprocess.run(['/usr/bin/python3', '-c', 'import uno'],
                                          stderr=subprocess.DEVNULL).returncode != 0:
         print('LibreOffice or its Python bridge missing: skipped')
-        return SKIPPED
-    failures = 0
+        return 1 if not lingering else SKIPPED
+    failures = int(not lingering)
     cases = (('the program gone while LibreOffice starts', 'starting'),
              ('the program gone once the service is ready', 'ready'),
              ('the program gone in the middle of a conversion', 'converting'),
@@ -120,7 +161,7 @@ def main(argv):
         failures += bool(left or pipes)
         for path in pipes:
             os.unlink(path)
-    print('%d passed, %d failed' % (len(cases) - failures, failures))
+    print('%d passed, %d failed' % (len(cases) + 1 - failures, failures))
     return 1 if failures else 0
 
 

@@ -55,7 +55,8 @@ public:
         // Input made on a form's picture comes to its window, which has no
         // control to take it yet: the form keeps it for its controls.
         if (formsShowingPictures > 0 && watched->isWindowType() && isKeptInput(event->type())) {
-            if (Form *form = formShowingPictureIn(static_cast<QWindow *>(watched))) {
+            Form *form = formOf(static_cast<QWindow *>(watched));
+            if (form && form->showsPicture()) {
                 form->keepInput(*event);
                 return true;
             }
@@ -103,11 +104,12 @@ private:
         }
     }
 
-    static Form *formShowingPictureIn(QWindow *window)
+    // The form whose window `window` is, if any.
+    static Form *formOf(QWindow *window)
     {
         for (QWidget *top : QApplication::topLevelWidgets()) {
             auto *form = qobject_cast<Form *>(top);
-            if (form && form->showsPicture() && form->windowHandle() == window)
+            if (form && form->windowHandle() == window)
                 return form;
         }
         return nullptr;
@@ -115,14 +117,11 @@ private:
 
     static bool windowMousePress(QWindow *window, QMouseEvent *event)
     {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            auto *form = qobject_cast<Form *>(top);
-            if (!form || !form->isLoaded() || form->windowHandle() != window)
-                continue;
-            QWidget *under = form->childAt(event->position().toPoint());
-            return form->windowPress(under ? under : form);
-        }
-        return false;
+        Form *form = formOf(window);
+        if (!form || !form->isLoaded())
+            return false;
+        QWidget *under = form->childAt(event->position().toPoint());
+        return form->windowPress(under ? under : form);
     }
 };
 

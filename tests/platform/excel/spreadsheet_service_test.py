@@ -13,6 +13,7 @@ import os
 import secrets
 import shutil
 import socket
+import stat
 import subprocess
 import sys
 import tempfile
@@ -36,6 +37,19 @@ def group_members(group):
         except (OSError, IndexError, ValueError):
             pass
     return found
+
+
+def own_socket(path):
+    """Whether a socket of this account is at `path`. Only those count as
+    left: a pipe name shows on LibreOffice's command line, and another
+    account (another test's second account, watching every command line) may
+    bind it once LibreOffice has let it go; in the sticky /tmp that socket is
+    that account's, which the helper could not remove and need not."""
+    try:
+        st = os.lstat(path)
+    except OSError:
+        return False
+    return stat.S_ISSOCK(st.st_mode) and st.st_uid == os.getuid()
 
 
 def load_helper(helper):
@@ -96,7 +110,7 @@ def run(helper, soffice, how):
             except OSError:
                 pass
         ours.close()
-        return left, [p for p in pipes if p is not None and os.path.lexists(p)]
+        return left, [p for p in pipes if p is not None and own_socket(p)]
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -318,6 +318,13 @@ void KeyDerivation::deriveAhead(const QStringList &passwords, std::function<QStr
     cache();
     kept();
     salt();
+    // A run may still use the crypto library when the program ends with
+    // exit() (the workbook passwords' rounds draw random bytes), and the
+    // library frees itself at exit from a handler of its own, which would run
+    // before the runs are waited for had a run set the library up. Set up
+    // here, before the runs' wait, the library keeps what it has to the
+    // process's end; set up earlier, its handler runs after the wait.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
     AheadRuns &runs = aheadRuns();
     std::lock_guard lock(runs.mutex);
     if (runs.stopping)

@@ -14,12 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <functional>
@@ -938,6 +940,37 @@ TEST(KeyDerivation, runsTheFollowingStepOnceTheKeysAreDerived)
     EXPECT_EQ(derived.get(), 2) << "both keys, the listed and the further one, before the step";
     ASSERT_EQ(failing.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     EXPECT_EQ(failing.get(), 1);
+}
+
+// A program that ends with exit() while a run ahead still uses the crypto
+// library (the workbook passwords' rounds draw random bytes): the library's
+// own clean-up at exit must wait until the runs are waited for, or the run
+// meets a freed library. The run is the process's first use of the library,
+// as where the keys were all kept and the rounds are the first to need it.
+TEST(KeyDerivation, aRunAheadStillUsingTheCryptoLibraryAtExitEndsBeforeIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            using platform::db::KeyDerivation;
+            std::atomic<bool> drawing{false};
+            KeyDerivation::deriveAhead(
+                {}, {},
+                [&drawing] {
+                    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+                    unsigned char bytes[64];
+                    while (std::chrono::steady_clock::now() < end) {
+                        if (RAND_bytes(bytes, sizeof bytes) != 1)
+                            std::_Exit(3);
+                        drawing = true;
+                    }
+                },
+                KeyDerivation::AheadPriority::Callers);
+            while (!drawing)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // The keys ahead run below the program's priority, every step of them: the

@@ -375,11 +375,11 @@ void overwriteDesign(benchmark::State &state, Marks marks)
             for (platform::db::Recordset triggers = db->openRecordset(
                      QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type = 'trigger'"));
                  !triggers.eof(); triggers.moveNext())
-                script += QStringLiteral("DROP TRIGGER %1; CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN "
-                                         "UPDATE plenora_write_mark SET mark = randomblob(16); END;\n")
-                              .arg(triggers.field(0).toString(),
-                                   triggers.field(0).toString().section(u'_', -1).toUpper(),
-                                   triggers.field(1).toString());
+                script +=
+                    QStringLiteral("DROP TRIGGER %1; CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN "
+                                   "UPDATE plenora_write_mark SET mark = randomblob(16); END;\n")
+                        .arg(triggers.field(0).toString(), triggers.field(0).toString().section(u'_', -1).toUpper(),
+                             triggers.field(1).toString());
             db->executeScript(script);
         }
     }

@@ -831,9 +831,10 @@ void relist(Database &db, KeptListing &kept, const QString &ownerId, const QStri
 }
 
 // Above this many of the owner's designs written since a kept listing, the
-// listing is read from the files: each design read on its own costs as much
-// as some hundreds of a read of all.
-constexpr qsizetype MostDesignsRelisted = 256;
+// listing is read from the files: each design read on its own, with its line
+// put in its place among 100,000 (the lists' memory moved), costs about half
+// a millisecond, a read of all 120 to 230.
+constexpr qsizetype MostDesignsRelisted = 64;
 
 // How the listing kept at a place was taken.
 enum class FromKept {

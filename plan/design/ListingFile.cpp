@@ -231,7 +231,8 @@ std::optional<QStringList> designsWrittenSince(Database &db, const ListingMarks 
         const QStringList &tables;
         const WriteMark::State &since;
     };
-    const File files[] = {{QStringLiteral("main"), PlanTables, since.plan}, {SetPlanAlias, SetPlanTables, since.setPlans}};
+    const File files[] = {{QStringLiteral("main"), PlanTables, since.plan},
+                          {SetPlanAlias, SetPlanTables, since.setPlans}};
     QStringList names;
     QSet<QString> named;
     for (const File &file : files) {

@@ -34,8 +34,8 @@ Triggers triggersIn(Database &db, const QString &in, const QStringList &tables)
 {
     // The table of the mark by its name, each trigger by its name on its own
     // table.
-    QString sql = QStringLiteral("SELECT count(*), coalesce(sum(type = 'trigger' AND instr(sql, ?) > 0), 0) FROM ")
-                  + in + QStringLiteral(".sqlite_master WHERE (type = 'table' AND name = ?)");
+    QString sql = QStringLiteral("SELECT count(*), coalesce(sum(type = 'trigger' AND instr(sql, ?) > 0), 0) FROM ") + in
+                  + QStringLiteral(".sqlite_master WHERE (type = 'table' AND name = ?)");
     QVariantList params{HistoryTable, MarkTable};
     for (const QString &table : tables) {
         sql += QStringLiteral(" OR (type = 'trigger' AND tbl_name = ? AND name IN (?, ?, ?))");
@@ -99,11 +99,12 @@ std::optional<WriteMark::State> WriteMark::stateOf(Database &db, const QString &
     if (triggers.marking != 1 + 3 * tables.size() || triggers.withHistory != 3 * tables.size())
         return std::nullopt;
     // (The history's presence: its triggers would fail every write without it.)
-    const Recordset history = db.openRecordset(QStringLiteral("SELECT (SELECT count(*) FROM ") + in
-                                               + QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ?), "
-                                                                "(SELECT coalesce(max(seq), 0) FROM ")
-                                               + in + QLatin1Char('.') + HistoryTable + QLatin1Char(')'),
-                                               {HistoryTable});
+    const Recordset history =
+        db.openRecordset(QStringLiteral("SELECT (SELECT count(*) FROM ") + in
+                             + QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ?), "
+                                              "(SELECT coalesce(max(seq), 0) FROM ")
+                             + in + QLatin1Char('.') + HistoryTable + QLatin1Char(')'),
+                         {HistoryTable});
     const std::optional<QByteArray> mark = markIn(db, in);
     if (!mark || history.field(0).toInt() != 1)
         return std::nullopt;
@@ -126,19 +127,20 @@ void WriteMark::keep(Database &db, const QString &schema, const QStringList &tab
     }
     // A change keeps the key it had only when the key changed.
     for (const QString &key : std::as_const(deleted))
-        updatedWas << QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END")
-                          .arg(sameKey.join(QStringLiteral(" AND ")), key);
+        updatedWas
+            << QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END").arg(sameKey.join(QStringLiteral(" AND ")), key);
     updated = inserted;
     // The history anew: what it held was written under marks this keep
     // leaves behind.
-    QString script = QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (mark BLOB NOT NULL);\n"
-                                    "DELETE FROM %1.%2 WHERE rowid NOT IN (SELECT min(rowid) FROM %1.%2);\n"
-                                    "INSERT INTO %1.%2 (mark) SELECT randomblob(16) "
-                                    "WHERE NOT EXISTS (SELECT 1 FROM %1.%2);\n"
-                                    "DROP TABLE IF EXISTS %1.%3;\n"
-                                    "CREATE TABLE %1.%3 (seq INTEGER PRIMARY KEY, mark_before BLOB NOT NULL, %4, %5);\n")
-                         .arg(in, MarkTable, HistoryTable, keyColumns.join(QStringLiteral(", ")),
-                              wasColumns.join(QStringLiteral(", ")));
+    QString script =
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (mark BLOB NOT NULL);\n"
+                       "DELETE FROM %1.%2 WHERE rowid NOT IN (SELECT min(rowid) FROM %1.%2);\n"
+                       "INSERT INTO %1.%2 (mark) SELECT randomblob(16) "
+                       "WHERE NOT EXISTS (SELECT 1 FROM %1.%2);\n"
+                       "DROP TABLE IF EXISTS %1.%3;\n"
+                       "CREATE TABLE %1.%3 (seq INTEGER PRIMARY KEY, mark_before BLOB NOT NULL, %4, %5);\n")
+            .arg(in, MarkTable, HistoryTable, keyColumns.join(QStringLiteral(", ")),
+                 wasColumns.join(QStringLiteral(", ")));
     for (const QString &table : tables) {
         const QStringList triggers = triggersOf(Identifier::checked(table));
         const char *kinds[] = {"INSERT", "UPDATE", "DELETE"};
@@ -155,8 +157,8 @@ void WriteMark::keep(Database &db, const QString &schema, const QStringList &tab
 }
 
 std::optional<std::vector<WriteMark::Written>> WriteMark::writtenSince(Database &db, const QString &schema,
-                                                                      const QStringList &tables, const State &since,
-                                                                      const QVariant &first)
+                                                                       const QStringList &tables, const State &since,
+                                                                       const QVariant &first)
 {
     const std::optional<State> now = stateOf(db, schema, tables);
     if (!now)

@@ -893,7 +893,8 @@ TEST_F(Store, theStartsReadAheadBeginsAtOnceWhereAnEarlierRunKeptItsListing)
     ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
     platform::db::DatabasePool::clear();
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
-    plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"), {QStringLiteral("一")});
+    plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"),
+                 {QStringLiteral("一")});
     plan.execute(QStringLiteral("DELETE FROM plenora_write_history"));
     const int reads = DesignStore::listingReads();
     int argc = 1;
@@ -1144,16 +1145,16 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
                          QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = '一'")),
          false},
         {"a main product changed by another program",
-         otherConnection(
-             QStringLiteral("InsurancePlan"),
-             QStringLiteral("UPDATE T_HokenInfoDetail SET HOKENKIND = '他' WHERE ID = '二' AND IDXNO = 0")),
+         otherConnection(QStringLiteral("InsurancePlan"),
+                         QStringLiteral("UPDATE T_HokenInfoDetail SET HOKENKIND = '他' WHERE ID = '二' AND IDXNO = 0")),
          false},
         {"a set plan's total changed by another program",
          otherConnection(QStringLiteral("InsuranceSetPlan"),
                          QStringLiteral("UPDATE T_HokenInfoSetPlanBase SET HOKENTOT = '9,000' WHERE ID = '一'")),
          false},
         {"a design deleted by another program",
-         otherConnection(QStringLiteral("InsurancePlan"), QStringLiteral("DELETE FROM T_HokenInfoBase WHERE ID = '二'")),
+         otherConnection(QStringLiteral("InsurancePlan"),
+                         QStringLiteral("DELETE FROM T_HokenInfoBase WHERE ID = '二'")),
          false},
         {"the store put back from a copy",
          [&] {

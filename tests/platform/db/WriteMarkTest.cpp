@@ -119,8 +119,9 @@ TEST(WriteMark, aFileWithoutEveryTriggerHasNoMark)
     EXPECT_FALSE(WriteMark::of(f.db, QStringLiteral("main"), {QStringLiteral("a")}).has_value());
 
     Files fresh;
-    EXPECT_THROW(WriteMark::keep(fresh.db, QStringLiteral("main"), {QStringLiteral("a"), QStringLiteral("missing")}, Keys),
-                 DbError);
+    EXPECT_THROW(
+        WriteMark::keep(fresh.db, QStringLiteral("main"), {QStringLiteral("a"), QStringLiteral("missing")}, Keys),
+        DbError);
     EXPECT_EQ(
         fresh.db.openRecordset(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'plenora_write*'"))
             .field(0)
@@ -197,9 +198,11 @@ TEST(WriteMark, theHistoryTellsTheKeysWrittenSinceAState)
         {"another owner's insert", QStringLiteral("INSERT INTO d VALUES ('you', 'y', '1')"), {}},
         {"a change", QStringLiteral("UPDATE d SET v = '2' WHERE n = 'x'"), {QStringLiteral("me/x")}},
         {"a rename", QStringLiteral("UPDATE d SET n = 'z' WHERE n = 'x'"), {QStringLiteral("me/z <me/x")}},
-        {"another owner's design made this one's", QStringLiteral("UPDATE d SET o = 'me' WHERE n = 'y'"),
+        {"another owner's design made this one's",
+         QStringLiteral("UPDATE d SET o = 'me' WHERE n = 'y'"),
          {QStringLiteral("me/y <you/y")}},
-        {"this owner's design made another's", QStringLiteral("UPDATE d SET o = 'you', n = 'w' WHERE n = 'y'"),
+        {"this owner's design made another's",
+         QStringLiteral("UPDATE d SET o = 'you', n = 'w' WHERE n = 'y'"),
          {QStringLiteral("you/w <me/y")}},
         {"a delete", QStringLiteral("DELETE FROM d WHERE n = 'z'"), {QStringLiteral("me/z")}},
         {"rows of the second table in one statement",
@@ -209,7 +212,8 @@ TEST(WriteMark, theHistoryTellsTheKeysWrittenSinceAState)
         {"a change that matches no row", QStringLiteral("UPDATE d SET v = '3' WHERE n = 'none'"), {}},
         {"a write of an unmarked table", QStringLiteral("INSERT INTO u VALUES ('v')"), {}},
         {"a write rolled back",
-         QStringLiteral("SAVEPOINT s; INSERT INTO d VALUES ('me', 'q', '1'); ROLLBACK TO s; RELEASE s;"), {}},
+         QStringLiteral("SAVEPOINT s; INSERT INTO d VALUES ('me', 'q', '1'); ROLLBACK TO s; RELEASE s;"),
+         {}},
     };
     QStringList all;
     for (const Case &c : cases) {
@@ -254,8 +258,7 @@ TEST(WriteMark, theHistoryTellsNothingOnceItHasLostAWriteSinceTheState)
              f.db = Database::open(f.path, QString());
          },
          [&](Keyed &f) { ASSERT_TRUE(QFile::copy(f.path, f.dir.filePath(copy))); }},
-        {"the marks kept anew",
-         [](Keyed &f) { WriteMark::keep(f.db, QStringLiteral("main"), f.tables, f.keys); }},
+        {"the marks kept anew", [](Keyed &f) { WriteMark::keep(f.db, QStringLiteral("main"), f.tables, f.keys); }},
         {"a trigger dropped and made again by an earlier version, then a write",
          [](Keyed &f) {
              f.write(QStringLiteral(

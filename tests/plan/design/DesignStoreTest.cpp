@@ -142,6 +142,16 @@ protected:
         plenora::design_store::waitForSealing();
         platform::db::DatabasePool::clear();
     }
+    // A run that lists (and keeps its listing), then `meanwhile` before the
+    // next run begins.
+    void keptThenBetweenRuns(const std::function<void()> &meanwhile)
+    {
+        newRun();
+        list();
+        newRun();
+        meanwhile();
+        newRun();
+    }
     // What a run that keeps no listing reads from the files; listings are
     // kept in keptFolder again afterwards.
     QStringList fromTheFiles()
@@ -1224,11 +1234,7 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        newRun();
-        list();
-        newRun();
-        c.meanwhile();
-        newRun();
+        keptThenBetweenRuns(c.meanwhile);
         reads = DesignStore::listingReads();
         const QStringList listed = list();
         EXPECT_EQ(DesignStore::listingReads(), reads + (c.readAgain ? 1 : 0));
@@ -1377,11 +1383,7 @@ TEST_F(Store, aKeptListingIsBroughtUpToWhatOtherProgramsWroteSince)
     DesignStore::keepListingsIn(keptFolder);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        newRun();
-        list();
-        newRun();
-        c.meanwhile();
-        newRun();
+        keptThenBetweenRuns(c.meanwhile);
         const int reads = DesignStore::listingReads();
         if (c.readAhead)
             DesignStore::listAhead(Owner);

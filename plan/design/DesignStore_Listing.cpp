@@ -762,8 +762,8 @@ bool comesBefore(const KeptListing &kept, const LineOrder &a, const LineOrder &b
     return a.row > b.row;
 }
 
-// Above this many save names a run's lookup drops their lines in one pass
-// over the listing, instead of a search for each.
+// Up to this many designs' lines are each found by a search of the listing;
+// the lines of more are dropped in one pass over it.
 constexpr qsizetype NamesSearchedOneByOne = 16;
 
 // Brings `kept`, a listing of `ownerId` with its order, up to what the files

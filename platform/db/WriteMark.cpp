@@ -99,16 +99,18 @@ std::optional<WriteMark::State> WriteMark::stateOf(Database &db, const QString &
     if (triggers.marking != 1 + 3 * tables.size() || triggers.withHistory != 3 * tables.size())
         return std::nullopt;
     // (The history's presence: its triggers would fail every write without it.)
-    const Recordset history =
-        db.openRecordset(QStringLiteral("SELECT (SELECT count(*) FROM ") + in
-                             + QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ?), "
-                                              "(SELECT coalesce(max(seq), 0) FROM ")
-                             + in + QLatin1Char('.') + HistoryTable + QLatin1Char(')'),
-                         {HistoryTable});
+    const bool history = db.openRecordset(QStringLiteral("SELECT count(*) FROM ") + in
+                                              + QStringLiteral(".sqlite_master WHERE type = 'table' AND name = ?"),
+                                          {HistoryTable})
+                             .field(0)
+                             .toInt()
+                         == 1;
     const std::optional<QByteArray> mark = markIn(db, in);
-    if (!mark || history.field(0).toInt() != 1)
+    if (!history || !mark)
         return std::nullopt;
-    return State{*mark, history.field(1).toLongLong()};
+    const Recordset last =
+        db.openRecordset(QStringLiteral("SELECT coalesce(max(seq), 0) FROM ") + in + QLatin1Char('.') + HistoryTable);
+    return State{*mark, last.field(0).toLongLong()};
 }
 
 void WriteMark::keep(Database &db, const QString &schema, const QStringList &tables, const QStringList &keys)
@@ -116,7 +118,7 @@ void WriteMark::keep(Database &db, const QString &schema, const QStringList &tab
     const QString in = Identifier::checked(schema);
     if (keys.isEmpty())
         throw DbError(DbError::Code::InvalidParameter, QStringLiteral("a write history without a key"));
-    QStringList keyColumns, wasColumns, inserted, deleted, updated, updatedWas, sameKey;
+    QStringList keyColumns, wasColumns, inserted, deleted, updatedWas, sameKey;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QString key = Identifier::bracketed(keys[i]);
         keyColumns << QStringLiteral("key_%1").arg(i + 1);
@@ -129,7 +131,6 @@ void WriteMark::keep(Database &db, const QString &schema, const QStringList &tab
     for (const QString &key : std::as_const(deleted))
         updatedWas
             << QStringLiteral("CASE WHEN %1 THEN NULL ELSE %2 END").arg(sameKey.join(QStringLiteral(" AND ")), key);
-    updated = inserted;
     // The history anew: what it held was written under marks this keep
     // leaves behind.
     QString script =
@@ -144,7 +145,7 @@ void WriteMark::keep(Database &db, const QString &schema, const QStringList &tab
     for (const QString &table : tables) {
         const QStringList triggers = triggersOf(Identifier::checked(table));
         const char *kinds[] = {"INSERT", "UPDATE", "DELETE"};
-        const QString bodies[] = {bodyOf(inserted, {}), bodyOf(updated, updatedWas), bodyOf(deleted, {})};
+        const QString bodies[] = {bodyOf(inserted, {}), bodyOf(inserted, updatedWas), bodyOf(deleted, {})};
         for (int k = 0; k < 3; ++k)
             script += QStringLiteral("DROP TRIGGER IF EXISTS %1.%2;\n"
                                      "CREATE TRIGGER %1.%2 AFTER %3 ON %4 FOR EACH ROW BEGIN %5 END;\n")

@@ -258,6 +258,7 @@ TEST(WriteMark, theHistoryTellsNothingOnceItHasLostAWriteSinceTheState)
              f.db = Database::open(f.path, QString());
          },
          [&](Keyed &f) { ASSERT_TRUE(QFile::copy(f.path, f.dir.filePath(copy))); }},
+        {"the history dropped", [](Keyed &f) { f.write(QStringLiteral("DROP TABLE plenora_write_history")); }},
         {"the marks kept anew", [](Keyed &f) { WriteMark::keep(f.db, QStringLiteral("main"), f.tables, f.keys); }},
         {"a trigger dropped and made again by an earlier version, then a write",
          [](Keyed &f) {

@@ -831,10 +831,11 @@ void relist(Database &db, KeptListing &kept, const QString &ownerId, const QStri
 }
 
 // Above this many of the owner's designs written since a kept listing, the
-// listing is read from the files: each design read on its own, with its line
-// put in its place among 100,000 (the lists' memory moved), costs about half
-// a millisecond, a read of all 120 to 230.
-constexpr qsizetype MostDesignsRelisted = 64;
+// listing is read from the files: each design read on its own, its line put
+// in its place among 100,000, costs about 0.08 ms on the bench machine (256
+// of them some 20 ms), a read of all 120 to 230 ms, and a listing asked at
+// once is to stay within about 60 ms.
+constexpr qsizetype MostDesignsRelisted = 256;
 
 // How the listing kept at a place was taken.
 enum class FromKept {

@@ -4,7 +4,9 @@
 // at 100,000, growing no faster than the count), the first of a run read by
 // the dialog itself, the first read ahead by the coverage screen, one after
 // it and one after an overwrite of a design, and the overwrite of a design
-// with three set plans.
+// with three set plans (in files that keep no write marks, in files whose
+// marks an earlier version's triggers draw, and in files whose triggers also
+// keep the history of the writes).
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -15,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabasePool.h"
 #include "platform/db/KeyDerivation.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
@@ -33,6 +36,8 @@
 namespace {
 
 const QString Owner = QStringLiteral("BENCH-PC");
+// A computer of the same office, saving designs of its own into the same files.
+const QString OtherComputer = QStringLiteral("NEXT-PC");
 
 struct Fixture
 {
@@ -123,7 +128,9 @@ bool storeDesigns(Fixture &f, const plenora::DesignStore &store, int count)
 // listed the same files, the same after the last run's own overwrite of a
 // design, and the read ahead of the start asked a second after the coverage
 // screen (the start's read ahead is due 300 ms after the menu; the bench asks
-// a second after it).
+// a second after it). And the first listing of a run whose last run kept its
+// listing, another computer having saved a design of its own since, with the
+// read ahead of the coverage screen asked at once.
 enum class Opening {
     First,
     Again,
@@ -133,7 +140,8 @@ enum class Opening {
     AfterAnOwnOverwrite,
     KeptByTheLastRun,
     KeptAfterTheLastRunsOverwrite,
-    KeptReadAheadFromTheStart
+    KeptReadAheadFromTheStart,
+    KeptAfterAnotherComputersSave
 };
 
 // The store of `count` designs, stored at the first case that lists them and
@@ -169,7 +177,8 @@ void listDesigns(benchmark::State &state, Opening opening)
     Fixture &f = *stored;
     const plenora::DesignStore store;
     const bool kept = opening == Opening::KeptByTheLastRun || opening == Opening::KeptAfterTheLastRunsOverwrite
-                      || opening == Opening::KeptReadAheadFromTheStart;
+                      || opening == Opening::KeptReadAheadFromTheStart
+                      || opening == Opening::KeptAfterAnotherComputersSave;
     // The kept listings in a folder of the store's own, gone with it.
     struct Keeping
     {
@@ -203,7 +212,15 @@ void listDesigns(benchmark::State &state, Opening opening)
         platform::db::DatabasePool::clear();
     };
     const bool firstOfARun = opening == Opening::First || opening == Opening::KeptByTheLastRun
-                             || opening == Opening::KeptAfterTheLastRunsOverwrite;
+                             || opening == Opening::KeptAfterTheLastRunsOverwrite
+                             || opening == Opening::KeptAfterAnotherComputersSave;
+    // The design another computer saves, stored once.
+    const QString othersDesign = QStringLiteral("隣の設計");
+    if (opening == Opening::KeptAfterAnotherComputersSave && !store.F_ExistsDesign(othersDesign, OtherComputer)
+        && !store.F_InsertDesign(othersDesign, OtherComputer, f.record, f.plans, f.calculated)) {
+        state.SkipWithError("insert failed");
+        return;
+    }
     for (auto _ : state) {
         if (!again && opening != Opening::KeptAfterTheLastRunsOverwrite) {
             state.PauseTiming();
@@ -230,6 +247,18 @@ void listDesigns(benchmark::State &state, Opening opening)
                 state.ResumeTiming();
             }
         }
+        if (opening == Opening::KeptAfterAnotherComputersSave) {
+            // Another computer overwrites its design between this one's runs.
+            state.PauseTiming();
+            f.clock.setNow(QDateTime(QDate(2026, 6, 15), QTime(11, 0, 0)).addSecs(++saves));
+            const bool saved = store.F_UpdateDesign(othersDesign, OtherComputer, f.record, f.plans, f.calculated);
+            platform::db::DatabasePool::clear();
+            state.ResumeTiming();
+            if (!saved) {
+                state.SkipWithError("another computer's overwrite failed");
+                return;
+            }
+        }
         if (opening == Opening::ReadAheadFromTheStart || opening == Opening::KeptReadAheadFromTheStart) {
             // The start's read ahead, and the coverage screen's own call a
             // second later, as the user opens it from the menu.
@@ -239,7 +268,8 @@ void listDesigns(benchmark::State &state, Opening opening)
             state.ResumeTiming();
         }
         if (opening == Opening::ReadAheadAskedAtOnce || opening == Opening::ReadAheadAskedASecondLater
-            || opening == Opening::ReadAheadFromTheStart || opening == Opening::KeptReadAheadFromTheStart)
+            || opening == Opening::ReadAheadFromTheStart || opening == Opening::KeptReadAheadFromTheStart
+            || opening == Opening::KeptAfterAnotherComputersSave)
             plenora::DesignStore::listAhead(Owner);
         if (opening == Opening::ReadAheadAskedASecondLater || opening == Opening::ReadAheadFromTheStart
             || opening == Opening::KeptReadAheadFromTheStart) {
@@ -299,7 +329,16 @@ void BM_ListingKeptReadAheadFromTheStart(benchmark::State &state)
 }
 BENCHMARK(BM_ListingKeptReadAheadFromTheStart)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
+void BM_FirstListingKeptAfterAnotherComputersSave(benchmark::State &state)
+{
+    listDesigns(state, Opening::KeptAfterAnotherComputersSave);
+}
+BENCHMARK(BM_FirstListingKeptAfterAnotherComputersSave)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// How the files of an overwrite keep their write marks.
+enum class Marks { None, DrawnOnly, WithHistory };
+
+void overwriteDesign(benchmark::State &state, Marks marks)
 {
     Fixture f;
     const plenora::DesignStore store;
@@ -309,6 +348,41 @@ void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
         state.SkipWithError("insert failed");
         return;
     }
+    if (marks != Marks::None) {
+        // The files made to keep their marks, by a listing that keeps its lines.
+        const QTemporaryDir kept;
+        plenora::DesignStore::keepListingsIn(kept.filePath(QStringLiteral("kept-listings")));
+        QStringList lines, ids, names;
+        const bool listed = store.F_LoadDesignList(Owner, lines, ids, names);
+        plenora::DesignStore::keepListingsIn(QString());
+        platform::db::DatabasePool::clear();
+        if (!listed) {
+            state.SkipWithError("listing failed");
+            return;
+        }
+    }
+    if (marks == Marks::DrawnOnly) {
+        // The triggers as an earlier version made them: the mark drawn anew,
+        // no history kept.
+        const plenora::CLS_SYSTEM system;
+        for (const QString &file : {QStringLiteral("InsurancePlan"), QStringLiteral("InsuranceSetPlan")}) {
+            std::optional<platform::db::Database> db;
+            if (!system.ZOVFunc_SetDatabase(db, file, QStringLiteral(" "))) {
+                state.SkipWithError("the store cannot be opened");
+                return;
+            }
+            QString script;
+            for (platform::db::Recordset triggers = db->openRecordset(
+                     QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type = 'trigger'"));
+                 !triggers.eof(); triggers.moveNext())
+                script +=
+                    QStringLiteral("DROP TRIGGER %1; CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW BEGIN "
+                                   "UPDATE plenora_write_mark SET mark = randomblob(16); END;\n")
+                        .arg(triggers.field(0).toString(), triggers.field(0).toString().section(u'_', -1).toUpper(),
+                             triggers.field(1).toString());
+            db->executeScript(script);
+        }
+    }
     for (auto _ : state) {
         if (!store.F_UpdateDesign(name, Owner, f.record, f.plans, f.calculated)) {
             state.SkipWithError("overwrite failed");
@@ -317,7 +391,21 @@ void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state)
     }
     plenora::resetSession();
 }
+
+void BM_OverwriteOfADesignWithThreeSetPlans(benchmark::State &state) { overwriteDesign(state, Marks::None); }
 BENCHMARK(BM_OverwriteOfADesignWithThreeSetPlans)->Unit(benchmark::kMillisecond);
+
+void BM_OverwriteOfADesignWithThreeSetPlansMarksDrawnOnly(benchmark::State &state)
+{
+    overwriteDesign(state, Marks::DrawnOnly);
+}
+BENCHMARK(BM_OverwriteOfADesignWithThreeSetPlansMarksDrawnOnly)->Unit(benchmark::kMillisecond);
+
+void BM_OverwriteOfADesignWithThreeSetPlansMarksWithHistory(benchmark::State &state)
+{
+    overwriteDesign(state, Marks::WithHistory);
+}
+BENCHMARK(BM_OverwriteOfADesignWithThreeSetPlansMarksWithHistory)->Unit(benchmark::kMillisecond);
 
 // The floor beside the listings: the key of one database password derived
 // (PBKDF2-HMAC-SHA1, the cipher's own derivation), the work that scales with

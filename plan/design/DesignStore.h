@@ -46,7 +46,8 @@ public:
     // without reading while the files hold the same; the store's own insert,
     // overwrite and delete bring the kept lines up to date (the one design's
     // line read again and put in its place), any other change has them read
-    // again.
+    // again (where listings are kept from one run to the next, see
+    // keepListingsIn, only the lines of the owner's designs written since).
     bool F_LoadDesignList(const QString &ownerId, QStringList &lines, QStringList &strIdList,
                           QStringList &strHihoNameList) const;
 
@@ -89,11 +90,19 @@ public:
     // takes it instead of reading the files while both files are as they
     // were, which triggers in the files themselves tell (a mark drawn anew
     // by every write of any program, platform/db/WriteMark.h; the files are
-    // made to keep it at their first listing, a write once for each). The
-    // listing holds customers' names: it is sealed with a key derived from
-    // the store's own key, for the user alone (platform/db/SealedFile.h),
-    // and one damaged, of other files or of another owner is not used. The
-    // store's own writes keep it up to date, on a thread of their own.
+    // made to keep it at their first listing, a write once for each). Once
+    // any program wrote the files (another computer saving its designs), the
+    // same triggers' history of the writes tells which of the owner's designs
+    // were written since: only their lines are read again (none for other
+    // owners' designs), and the listing is kept anew under the files' new
+    // marks; where the history no longer holds every write since (more than
+    // WriteMark::HistoryLength rows, a file put back from a copy, triggers
+    // missing or of an earlier version), or names more designs than reading
+    // them one by one is worth, the files are read. The listing holds
+    // customers' names: it is sealed with a key derived from the store's own
+    // key, for the user alone (platform/db/SealedFile.h), and one damaged, of
+    // other files or of another owner is not used. The store's own writes
+    // keep it up to date, on a thread of their own.
     static void keepListingsIn(const QString &folder);
 
     // Whether a design of this save name and owner is stored; no value when

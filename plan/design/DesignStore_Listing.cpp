@@ -19,6 +19,7 @@
 #include "platform/boundary/FailedOperation.h"
 
 #include <QHash>
+#include <QSet>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -691,7 +692,7 @@ bool sameIndexes(const KeptListing &listing, const ListingIndexes &indexes)
 }
 
 // The write marks of the listing's tables, nothing when they cannot be read.
-std::optional<QByteArray> markOf(Database &db)
+std::optional<ListingMarks> markOf(Database &db)
 {
     try {
         return listingMark(db);
@@ -745,15 +746,157 @@ void readFiles(Database &db, const QString &ownerId, KeptListing &listing, const
 // How a listing read from the files is kept for the next run.
 enum class Seal { Here, Later };
 
+// Whether `a` comes before `b` in the listing: the later date first (any
+// text before NULL, texts compared byte by byte as the engine compares
+// them), then the later row.
+bool comesBefore(const KeptListing &kept, const LineOrder &a, const LineOrder &b)
+{
+    if (a.nullDate != b.nullDate)
+        return !a.nullDate;
+    if (!a.nullDate) {
+        const QByteArrayView first(kept.dates.data() + a.dateAt, a.dateBytes);
+        const QByteArrayView second(kept.dates.data() + b.dateAt, b.dateBytes);
+        if (const int order = first.compare(second); order != 0)
+            return order > 0;
+    }
+    return a.row > b.row;
+}
+
+// Up to this many designs' lines are each found by a search of the listing;
+// the lines of more are dropped in one pass over it.
+constexpr qsizetype NamesSearchedOneByOne = 16;
+
+// Brings `kept`, a listing of `ownerId` with its order, up to what the files
+// of `db` hold for the designs `names`: their lines dropped, then each read
+// again on its own and put where the listing's order puts it, as a listing
+// of all would show it (a design no longer stored, or no longer listed,
+// stays out). Throws when a line cannot be placed (a listing without its
+// order, a date that is no text) or a read fails; `kept` is then partly
+// brought up.
+void relist(Database &db, KeptListing &kept, const QString &ownerId, const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    if (kept.order.size() != std::size_t(kept.lines.size()))
+        throw std::runtime_error("a listing without its order");
+    const auto drop = [&kept](qsizetype at) {
+        kept.lines.removeAt(at);
+        kept.ids.removeAt(at);
+        kept.names.removeAt(at);
+        kept.order.erase(kept.order.begin() + at);
+    };
+    if (names.size() <= NamesSearchedOneByOne) {
+        for (const QString &name : names)
+            if (const qsizetype at = kept.ids.indexOf(name); at >= 0)
+                drop(at);
+    } else {
+        const QSet<QString> dropped(names.begin(), names.end());
+        qsizetype to = 0;
+        for (qsizetype from = 0; from < kept.ids.size(); ++from) {
+            if (dropped.contains(kept.ids[from]))
+                continue;
+            if (to != from) {
+                kept.lines[to] = std::move(kept.lines[from]);
+                kept.ids[to] = std::move(kept.ids[from]);
+                kept.names[to] = std::move(kept.names[from]);
+                kept.order[std::size_t(to)] = kept.order[std::size_t(from)];
+            }
+            ++to;
+        }
+        kept.lines.resize(to);
+        kept.ids.resize(to);
+        kept.names.resize(to);
+        kept.order.resize(std::size_t(to));
+    }
+    for (const QString &name : names) {
+        listByReads(
+            db, ownerId, false,
+            [&](const ListedDesign &line, const DesignOrder &design) {
+                if (!design.ordered)
+                    throw std::runtime_error("a date that is no text");
+                addOrder(kept, design);
+                const LineOrder order = kept.order.back();
+                kept.order.pop_back();
+                const auto place =
+                    std::partition_point(kept.order.begin(), kept.order.end(),
+                                         [&](const LineOrder &other) { return comesBefore(kept, other, order); });
+                const qsizetype at = place - kept.order.begin();
+                kept.order.insert(place, order);
+                kept.lines.insert(at, line.line);
+                kept.ids.insert(at, line.id);
+                kept.names.insert(at, line.name);
+            },
+            &name);
+    }
+}
+
+// Above this many of the owner's designs written since a kept listing, the
+// listing is read from the files: each design read on its own, its line put
+// in its place among 100,000, costs about 0.08 ms on the bench machine (256
+// of them some 20 ms), a read of all 120 to 230 ms, and a listing asked at
+// once is to stay within about 60 ms.
+constexpr qsizetype MostDesignsRelisted = 256;
+
+// How the listing kept at a place was taken.
+enum class FromKept {
+    // Not at all: the listing is to be read from the files.
+    No,
+    // As it was kept: the files' marks are the ones it was kept under.
+    AsItWas,
+    // Brought up to the files: the histories of their writes told which of
+    // the owner's designs other programs wrote since, and those were read.
+    Followed
+};
+
+// The listing kept at `place` into `listing` (its owner and indexes set),
+// while `marks` are the marks of the files of `db` read in the transaction
+// of the listing: as it was kept while they are those it was kept under,
+// otherwise brought up to the files where their histories tell what
+// changed. On No `listing` holds no line.
+FromKept fromKeptListing(Database &db, const ListingPlace &place, const ListingMarks &marks, KeptListing &listing)
+{
+    std::optional<QStringList> written;
+    const auto accept = [&](const ListingMarks &kept) {
+        if (kept == marks)
+            return true;
+        // A design's line is read on its own through the listing's indexes.
+        if (!listing.byMainProduct)
+            return false;
+        try {
+            written = designsWrittenSince(db, kept, listing.ownerId);
+        } catch (const std::exception &) {
+            return false;
+        }
+        return written && written->size() <= MostDesignsRelisted;
+    };
+    if (!unsealListing(place, accept, listing))
+        return FromKept::No;
+    if (!written)
+        return FromKept::AsItWas;
+    try {
+        relist(db, listing, listing.ownerId, *written);
+        return FromKept::Followed;
+    } catch (const std::exception &) {
+        listing.lines.clear();
+        listing.ids.clear();
+        listing.names.clear();
+        listing.order.clear();
+        listing.dates.clear();
+        return FromKept::No;
+    }
+}
+
 // Reads the listing of `ownerId`'s designs from the store's connection into
 // `listing`, marked with what the files held before the read: from the
 // listing kept at `place` by an earlier run while both files' write marks
-// are the ones it was kept under, otherwise from the files (and then kept
-// at `place`, on this thread or after it). The files are first made to keep
-// their marks where they do not yet (a write, once for each file). On a
-// failure `listing` holds the lines read before it. `sourceOf` tells where
-// a second connection to the designs' file is opened from, for a read in
-// two parts at once.
+// are the ones it was kept under, or brought up from it to what the files'
+// histories of their writes tell was written since, otherwise from the
+// files (and then kept at `place`, on this thread or after it; one brought
+// up is kept after it). The files are first made to keep their marks where
+// they do not yet (a write, once for each file). On a failure `listing`
+// holds the lines read before it. `sourceOf` tells where a second
+// connection to the designs' file is opened from, for a read in two parts
+// at once.
 void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, KeptListing &listing,
                  const std::optional<ListingPlace> &place, Seal seal, const SourceOf &sourceOf)
 {
@@ -770,26 +913,30 @@ void readListing(const std::shared_ptr<Database> &db, const QString &ownerId, Ke
             failedOperation(lcStore, e, "the listing's write marks cannot be kept:");
         }
     }
-    std::optional<QByteArray> mark;
+    std::optional<ListingMarks> marks;
+    FromKept fromKept = FromKept::No;
     {
         // The marks, the content mark and the listing of one moment.
         const ReadTransaction read(*db);
         if (place)
-            mark = markOf(*db);
+            marks = markOf(*db);
         listing.mark = db->contentMark();
         const ListingIndexes indexes = listingIndexesOf(*db);
         listing.byMainProduct = indexes.mainProducts;
         listing.byListingLines = indexes.lines;
-        if (marked && mark && unsealListing(*place, *mark, listing))
+        if (marked && marks)
+            fromKept = fromKeptListing(*db, *place, *marks, listing);
+        if (fromKept == FromKept::AsItWas)
             return;
-        readFiles(*db, ownerId, listing, sourceOf);
+        if (fromKept == FromKept::No)
+            readFiles(*db, ownerId, listing, sourceOf);
     }
-    if (!mark)
+    if (!marks)
         return;
-    if (seal == Seal::Here)
-        sealListing(*place, listing, *mark);
+    if (seal == Seal::Here && fromKept == FromKept::No)
+        sealListing(*place, listing, *marks);
     else
-        sealListingLater(*place, listing, *mark);
+        sealListingLater(*place, listing, *marks);
 }
 
 // The lines of `listing` appended to the dialog's, the save names and names
@@ -812,22 +959,6 @@ bool isCurrent(const KeptListing &listing, const std::shared_ptr<Database> &db, 
 {
     return listing.isOf(db) && listing.ownerId == ownerId && listing.mark == db->contentMark()
            && sameIndexes(listing, listingIndexesOf(*db));
-}
-
-// Whether `a` comes before `b` in the listing: the later date first (any
-// text before NULL, texts compared byte by byte as the engine compares
-// them), then the later row.
-bool comesBefore(const KeptListing &kept, const LineOrder &a, const LineOrder &b)
-{
-    if (a.nullDate != b.nullDate)
-        return !a.nullDate;
-    if (!a.nullDate) {
-        const QByteArrayView first(kept.dates.data() + a.dateAt, a.dateBytes);
-        const QByteArrayView second(kept.dates.data() + b.dateAt, b.dateBytes);
-        if (const int order = first.compare(second); order != 0)
-            return order > 0;
-    }
-    return a.row > b.row;
 }
 
 } // namespace
@@ -868,36 +999,10 @@ void followOwnWrite(const std::shared_ptr<Database> &db, const QString &name, co
     try {
         if (!before.keptCurrent)
             return;
-        if (kept.ownerId == ownerId) {
-            if (kept.order.size() != std::size_t(kept.lines.size()))
-                throw std::runtime_error("a listing without its order");
-            if (const qsizetype at = kept.ids.indexOf(name); at >= 0) {
-                kept.lines.removeAt(at);
-                kept.ids.removeAt(at);
-                kept.names.removeAt(at);
-                kept.order.erase(kept.order.begin() + at);
-            }
-            listByReads(
-                *db, ownerId, false,
-                [&](const ListedDesign &line, const DesignOrder &design) {
-                    if (!design.ordered)
-                        throw std::runtime_error("a date that is no text");
-                    addOrder(kept, design);
-                    const LineOrder order = kept.order.back();
-                    kept.order.pop_back();
-                    const auto place =
-                        std::partition_point(kept.order.begin(), kept.order.end(),
-                                             [&](const LineOrder &other) { return comesBefore(kept, other, order); });
-                    const qsizetype at = place - kept.order.begin();
-                    kept.order.insert(place, order);
-                    kept.lines.insert(at, line.line);
-                    kept.ids.insert(at, line.id);
-                    kept.names.insert(at, line.name);
-                },
-                &name);
-        }
+        if (kept.ownerId == ownerId)
+            relist(*db, kept, ownerId, {name});
         const std::optional<ListingPlace> place = kept.ownerId == ownerId ? listingPlaceOf(ownerId) : std::nullopt;
-        const std::optional<QByteArray> keptMark = place ? markOf(*db) : std::nullopt;
+        const std::optional<ListingMarks> keptMark = place ? markOf(*db) : std::nullopt;
         const QByteArray mark = db->contentMark();
         if (db->othersMark() != before.othersMark)
             throw std::runtime_error("changed by another connection meanwhile");

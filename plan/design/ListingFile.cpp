@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
+#include <QSet>
 
 #include <cstring>
 #include <future>
@@ -26,10 +27,13 @@ namespace {
 // The tables each file's mark covers: what the listing reads.
 const QStringList PlanTables = {QStringLiteral("T_HokenInfoBase"), QStringLiteral("T_HokenInfoDetail")};
 const QStringList SetPlanTables = {QStringLiteral("T_HokenInfoSetPlanBase")};
+// The key of their rows, as the history keeps it: the owner first, so that
+// a computer asks for its own designs' writes only.
+const QStringList DesignKey = {QStringLiteral("UPDATEID"), QStringLiteral("ID")};
 
 // The first bytes of a kept listing's content; another layout gets another
 // (a listing kept by an earlier version in its own layout is not used).
-const QByteArray LayoutMark = QByteArrayLiteral("plenora design listing 3");
+const QByteArray LayoutMark = QByteArrayLiteral("plenora design listing 4");
 
 // The content of a kept listing, in the processor's own order (the file is
 // read by the machine that wrote it; one of another order fails its checks
@@ -200,22 +204,60 @@ std::optional<ListingPlace> listingPlaceOf(const QString &ownerId)
     }
 }
 
-std::optional<QByteArray> listingMark(Database &db)
+std::optional<ListingMarks> listingMark(Database &db)
 {
-    const auto plan = platform::db::WriteMark::of(db, QStringLiteral("main"), PlanTables);
-    const auto setPlans = platform::db::WriteMark::of(db, SetPlanAlias, SetPlanTables);
+    const auto plan = platform::db::WriteMark::stateOf(db, QStringLiteral("main"), PlanTables);
+    const auto setPlans = platform::db::WriteMark::stateOf(db, SetPlanAlias, SetPlanTables);
     if (!plan || !setPlans)
         return std::nullopt;
-    return *plan + '/' + *setPlans;
+    return ListingMarks{*plan, *setPlans};
 }
 
 void keepListingMark(Database &db)
 {
-    platform::db::WriteMark::keep(db, QStringLiteral("main"), PlanTables);
-    platform::db::WriteMark::keep(db, SetPlanAlias, SetPlanTables);
+    using platform::db::WriteMark;
+    if (!WriteMark::stateOf(db, QStringLiteral("main"), PlanTables))
+        WriteMark::keep(db, QStringLiteral("main"), PlanTables, DesignKey);
+    if (!WriteMark::stateOf(db, SetPlanAlias, SetPlanTables))
+        WriteMark::keep(db, SetPlanAlias, SetPlanTables, DesignKey);
 }
 
-bool sealListing(const ListingPlace &place, const KeptListing &listing, const QByteArray &mark)
+std::optional<QStringList> designsWrittenSince(Database &db, const ListingMarks &since, const QString &ownerId)
+{
+    using platform::db::WriteMark;
+    struct File
+    {
+        QString schema;
+        const QStringList &tables;
+        const WriteMark::State &since;
+    };
+    const File files[] = {{QStringLiteral("main"), PlanTables, since.plan},
+                          {SetPlanAlias, SetPlanTables, since.setPlans}};
+    QStringList names;
+    QSet<QString> named;
+    for (const File &file : files) {
+        const auto written = WriteMark::writtenSince(db, file.schema, file.tables, file.since, ownerId);
+        if (!written)
+            return std::nullopt;
+        for (const WriteMark::Written &row : *written) {
+            // The design it is now, and the one it was before its key changed.
+            for (const QVariantList *key : {&row.key, &row.was}) {
+                if (key->size() != DesignKey.size() || key->value(0) != QVariant(ownerId))
+                    continue;
+                if (key->value(1).typeId() != QMetaType::QString)
+                    return std::nullopt;
+                const QString name = key->value(1).toString();
+                if (!named.contains(name)) {
+                    named.insert(name);
+                    names << name;
+                }
+            }
+        }
+    }
+    return names;
+}
+
+bool sealListing(const ListingPlace &place, const KeptListing &listing, const ListingMarks &marks)
 {
     Layout out;
     const qsizetype lines = listing.lines.size();
@@ -225,7 +267,10 @@ bool sealListing(const ListingPlace &place, const KeptListing &listing, const QB
     out.bytes(LayoutMark);
     out.text(place.storePath);
     out.text(place.ownerId);
-    out.bytes(mark);
+    for (const platform::db::WriteMark::State *state : {&marks.plan, &marks.setPlans}) {
+        out.bytes(state->mark);
+        out.number(quint64(state->last));
+    }
     out.number(quint64(lines));
     for (const QStringList *texts : {&listing.lines, &listing.ids, &listing.names})
         out.texts(*texts);
@@ -241,7 +286,7 @@ bool sealListing(const ListingPlace &place, const KeptListing &listing, const QB
     return platform::db::SealedFile::keep(place.folder, place.name, place.key, out.content);
 }
 
-void sealListingLater(const ListingPlace &place, const KeptListing &listing, const QByteArray &mark)
+void sealListingLater(const ListingPlace &place, const KeptListing &listing, const ListingMarks &marks)
 {
     std::future<void> &last = lastSealing();
     if (last.valid())
@@ -253,7 +298,7 @@ void sealListingLater(const ListingPlace &place, const KeptListing &listing, con
     copy.names = listing.names;
     copy.order = listing.order;
     copy.dates = listing.dates;
-    last = std::async(std::launch::async, [place, copy = std::move(copy), mark] { sealListing(place, copy, mark); });
+    last = std::async(std::launch::async, [place, copy = std::move(copy), marks] { sealListing(place, copy, marks); });
 }
 
 void waitForSealing()
@@ -262,14 +307,21 @@ void waitForSealing()
         last.wait();
 }
 
-bool unsealListing(const ListingPlace &place, const QByteArray &mark, KeptListing &listing)
+bool unsealListing(const ListingPlace &place, const std::function<bool(const ListingMarks &)> &accept,
+                   KeptListing &listing)
 {
     // What this thread kept last is in the file first.
     waitForSealing();
     platform::db::SealedFile::Reader file(place.folder, place.name, place.key);
     Reader in{file};
-    if (in.bytes() != LayoutMark || in.text() != place.storePath || in.text() != place.ownerId || in.bytes() != mark
-        || !in.ok)
+    if (in.bytes() != LayoutMark || in.text() != place.storePath || in.text() != place.ownerId || !in.ok)
+        return false;
+    ListingMarks marks;
+    for (platform::db::WriteMark::State *state : {&marks.plan, &marks.setPlans}) {
+        state->mark = in.bytes();
+        state->last = qint64(in.number());
+    }
+    if (!in.ok || !accept(marks))
         return false;
     KeptListing read;
     // Each line has at least the three counts of its texts.

@@ -127,7 +127,45 @@ protected:
         return open(category).openRecordset(sql, params).field(0).toInt();
     }
 
+    // The listing of `owner`'s designs: its lines, save names and names, each
+    // joined.
+    QStringList list(const QString &owner = Owner)
+    {
+        QStringList lines, ids, names;
+        EXPECT_TRUE(store.F_LoadDesignList(owner, lines, ids, names));
+        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
+    }
+    // A new run: a new connection, no listing of this run, and what the run
+    // before kept in its file (as a run's end waits for it).
+    static void newRun()
+    {
+        plenora::design_store::waitForSealing();
+        platform::db::DatabasePool::clear();
+    }
+    // A run that lists (and keeps its listing), then `meanwhile` before the
+    // next run begins.
+    void keptThenBetweenRuns(const std::function<void()> &meanwhile)
+    {
+        newRun();
+        list();
+        newRun();
+        meanwhile();
+        newRun();
+    }
+    // What a run that keeps no listing reads from the files; listings are
+    // kept in keptFolder again afterwards.
+    QStringList fromTheFiles()
+    {
+        DesignStore::keepListingsIn(QString());
+        newRun();
+        const QStringList read = list();
+        DesignStore::keepListingsIn(keptFolder);
+        newRun();
+        return read;
+    }
+
     QTemporaryDir m_dir;
+    QString keptFolder;
     platform::ui::doubles::FixedClock clock{QDateTime(QDate(2026, 6, 15), QTime(10, 20, 30))};
     platform::ui::ScopedSeam<platform::ui::Clock> clockSeam{clock};
     platform::ui::doubles::ScriptedMessageBox boxes;
@@ -846,8 +884,9 @@ TEST_F(Store, aListingReadAheadFromTheStartWaitsForTheEventLoopAndIsHandedToTheD
 
 // Where a run before kept its listing, the start's read ahead begins at the
 // event loop's first pass, however long it was asked to wait: taking the kept
-// listing is quick (here the files were changed by another program since, so
-// the read ahead reads them, which shows that it ran).
+// listing is quick (here the files were changed by another program since,
+// and the history of their writes cleared, so the read ahead reads them,
+// which shows that it ran).
 TEST_F(Store, theStartsReadAheadBeginsAtOnceWhereAnEarlierRunKeptItsListing)
 {
     const KeptListingsFolder kept;
@@ -863,9 +902,10 @@ TEST_F(Store, theStartsReadAheadBeginsAtOnceWhereAnEarlierRunKeptItsListing)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
     platform::db::DatabasePool::clear();
-    open(QStringLiteral("InsurancePlan"))
-        .execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"),
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"),
                  {QStringLiteral("一")});
+    plan.execute(QStringLiteral("DELETE FROM plenora_write_history"));
     const int reads = DesignStore::listingReads();
     int argc = 1;
     char name[] = "DesignStoreTest";
@@ -1053,11 +1093,13 @@ TEST_F(Store, unavailableStoreFailsAndOnlyTheListingShowsItsBox)
 }
 
 // The listing kept by an earlier run: a later run lists it without reading
-// the files while no program wrote them (its read ahead too), and reads the
-// files again after any write of another connection to a table it shows, when
-// the kept file is damaged or another owner's, when the store was put back
-// from a copy, or when a trigger of the files' marks is gone. The store's own
-// writes keep it current. Listing from it writes nothing.
+// the files while no program wrote them (its read ahead too), brings it up to
+// another connection's writes to a table it shows by the files' histories of
+// their writes, and reads the files again when the kept file is damaged or
+// another owner's, when the store was put back from a copy, when a trigger
+// of the files' marks is gone or of an earlier version, or when the history
+// no longer holds the writes since. The store's own writes keep it current.
+// Listing from it writes nothing.
 TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
 {
     const KeptListingsFolder kept;
@@ -1067,26 +1109,7 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
     clock.setNow(clock.now().addSecs(60));
     ASSERT_TRUE(
         store.F_InsertDesign(QStringLiteral("二"), Owner, record, setPlans, {false, true, false, false, false}));
-    const auto list = [this](const QString &owner = Owner) {
-        QStringList lines, ids, names;
-        EXPECT_TRUE(store.F_LoadDesignList(owner, lines, ids, names));
-        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
-    };
-    // A new run: a new connection, no listing of this run, and what the run
-    // before kept in its file (as a run's end waits for it).
-    const auto newRun = [] {
-        plenora::design_store::waitForSealing();
-        platform::db::DatabasePool::clear();
-    };
-    // What a run that keeps no listing reads from the files.
-    const auto fromTheFiles = [&] {
-        DesignStore::keepListingsIn(QString());
-        newRun();
-        const QStringList read = list();
-        DesignStore::keepListingsIn(folder);
-        newRun();
-        return read;
-    };
+    keptFolder = folder;
     const QString planFile = plenora::session().folders.g_SystemDir + QStringLiteral("/InsurancePlan.mdb");
     const auto bytesOf = [](const QString &path) {
         QFile file(path);
@@ -1123,25 +1146,49 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
     {
         const char *what;
         std::function<void()> meanwhile;
+        // Whether the files are read again, or the kept lines brought up.
+        bool readAgain = true;
     };
     const std::vector<Case> cases = {
         {"a name changed by another program",
          otherConnection(QStringLiteral("InsurancePlan"),
-                         QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = '一'"))},
+                         QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = '一'")),
+         false},
         {"a main product changed by another program",
-         otherConnection(
-             QStringLiteral("InsurancePlan"),
-             QStringLiteral("UPDATE T_HokenInfoDetail SET HOKENKIND = '他' WHERE ID = '二' AND IDXNO = 0"))},
+         otherConnection(QStringLiteral("InsurancePlan"),
+                         QStringLiteral("UPDATE T_HokenInfoDetail SET HOKENKIND = '他' WHERE ID = '二' AND IDXNO = 0")),
+         false},
         {"a set plan's total changed by another program",
          otherConnection(QStringLiteral("InsuranceSetPlan"),
-                         QStringLiteral("UPDATE T_HokenInfoSetPlanBase SET HOKENTOT = '9,000' WHERE ID = '一'"))},
+                         QStringLiteral("UPDATE T_HokenInfoSetPlanBase SET HOKENTOT = '9,000' WHERE ID = '一'")),
+         false},
         {"a design deleted by another program",
          otherConnection(QStringLiteral("InsurancePlan"),
-                         QStringLiteral("DELETE FROM T_HokenInfoBase WHERE ID = '二'"))},
+                         QStringLiteral("DELETE FROM T_HokenInfoBase WHERE ID = '二'")),
+         false},
         {"the store put back from a copy",
          [&] {
              ASSERT_TRUE(QFile::remove(planFile));
              ASSERT_TRUE(QFile::copy(backup, planFile));
+         }},
+        {"a name changed, then the history of the writes cut short",
+         [&] {
+             platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+             plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'h' WHERE ID = '一'"));
+             plan.execute(QStringLiteral("DELETE FROM plenora_write_history WHERE seq = "
+                                         "(SELECT min(seq) FROM plenora_write_history)"));
+         }},
+        {"the set plans' triggers of an earlier version, then a total changed",
+         [&] {
+             platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
+             for (const char *kind : {"insert", "update", "delete"})
+                 setPlan.executeScript(
+                     QStringLiteral("DROP TRIGGER plenora_write_mark_T_HokenInfoSetPlanBase_%1; "
+                                    "CREATE TRIGGER plenora_write_mark_T_HokenInfoSetPlanBase_%1 AFTER %2 ON "
+                                    "T_HokenInfoSetPlanBase FOR EACH ROW BEGIN UPDATE plenora_write_mark SET mark = "
+                                    "randomblob(16); END;")
+                         .arg(QLatin1String(kind), QString::fromLatin1(kind).toUpper()));
+             setPlan.execute(QStringLiteral("UPDATE T_HokenInfoSetPlanBase SET HOKENTOT = '8,000' WHERE ID = '一'"));
          }},
         {"a trigger of the marks dropped, then a name changed",
          [&] {
@@ -1167,9 +1214,9 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
              ASSERT_TRUE(place.has_value());
              auto content = platform::db::SealedFile::find(folder, keptFiles[0], place->key);
              ASSERT_TRUE(content.has_value());
-             const QByteArray layout = QByteArrayLiteral("plenora design listing 3");
+             const QByteArray layout = QByteArrayLiteral("plenora design listing 4");
              ASSERT_EQ(content->indexOf(layout), 8);
-             content->replace(8, layout.size(), QByteArrayLiteral("plenora design listing 2"));
+             content->replace(8, layout.size(), QByteArrayLiteral("plenora design listing 3"));
              ASSERT_TRUE(platform::db::SealedFile::keep(folder, keptFiles[0], place->key, *content));
          }},
         {"the kept file another owner's",
@@ -1187,14 +1234,10 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        newRun();
-        list();
-        newRun();
-        c.meanwhile();
-        newRun();
+        keptThenBetweenRuns(c.meanwhile);
         reads = DesignStore::listingReads();
         const QStringList listed = list();
-        EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+        EXPECT_EQ(DesignStore::listingReads(), reads + (c.readAgain ? 1 : 0));
         EXPECT_EQ(listed, fromTheFiles());
     }
 
@@ -1222,6 +1265,164 @@ TEST_F(Store, aListingKeptByAnEarlierRunIsListedWhileNoProgramWroteTheFiles)
         EXPECT_EQ(DesignStore::listingReads(), reads);
         EXPECT_EQ(followed, fromTheFiles());
     }
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The listing kept by an earlier run, brought up to what other programs and
+// computers wrote since by the files' histories of their writes: other
+// owners' saves, overwrites and deletes leave its lines as they are, and a
+// change of this owner's designs made in the files by another program has
+// those designs' lines read again; either way no listing is read, the lines
+// are those of a listing read from the files, and the next run lists them
+// from its kept file (the dialog's listing and the read ahead alike). Files
+// marked by an earlier version are read once and then followed too.
+TEST_F(Store, aKeptListingIsBroughtUpToWhatOtherProgramsWroteSince)
+{
+    const KeptListingsFolder kept;
+    ASSERT_TRUE(kept.isValid());
+    keptFolder = kept.folder();
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
+    clock.setNow(clock.now().addSecs(60));
+    ASSERT_TRUE(
+        store.F_InsertDesign(QStringLiteral("二"), Owner, record, setPlans, {false, true, false, false, false}));
+    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("移す"), Other, record, setPlans, calculated));
+    // Another program's copies of this owner's designs, 2 × 30, of 7 days.
+    const QString copies =
+        QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 30) ");
+    const QString ofOwner = QStringLiteral(" FROM %1, n WHERE instr(ID, '#') = 0 AND UPDATEID = 'PC-OWNER';");
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    plan.executeScript(
+        copies
+        + QStringLiteral("INSERT INTO T_HokenInfoBase SELECT ID || '#' || k, ZOKUGARA, KEIYAKUSHANAME, "
+                         "KEIYAKUSHANAMEKANA, HIHOKENSHANAME || k, HIHOKENSHANAMEKANA, SEX, BIRTHDAY, YEARSOLD, "
+                         "CALDATE, ZEIRITU, YURYOU, TEMP1, TEMP2, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, "
+                         "(k * 37) || ',000', BUNYA, TOOLID, CREATEID, CREATEDATE, UPDATEID, "
+                         "printf('2026/03/%02d 00:00:00', k % 7 + 1)")
+        + ofOwner.arg(QStringLiteral("T_HokenInfoBase")));
+    plan.executeScript(copies
+                       + QStringLiteral("INSERT INTO T_HokenInfoDetail SELECT ID || '#' || k, IDXNO, HOKENKIND || "
+                                        "(k % 5), HOKENTYPE, HOKENTERM, HARAITERM, HOKENSUM, KINGAKU, CREATEID, "
+                                        "CREATEDATE, UPDATEID, UPDATEDATE")
+                       + ofOwner.arg(QStringLiteral("T_HokenInfoDetail")));
+    platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
+    setPlan.executeScript(copies
+                          + QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase SELECT ID || '#' || k, SETPLAN, "
+                                           "YURYOU, HARAIKOMIHOUHOU, BEFORECNT, SYOKAISUM, MAESUM, k || '00', "
+                                           "BUNYA, TOOLID, CREDITCARD, CREATEID, CREATEDATE, UPDATEID, UPDATEDATE")
+                          + ofOwner.arg(QStringLiteral("T_HokenInfoSetPlanBase")));
+    const auto inBothFiles = [&](const QString &sql) {
+        plan.executeScript(sql.arg(QStringLiteral("T_HokenInfoBase")));
+        plan.executeScript(sql.arg(QStringLiteral("T_HokenInfoDetail")));
+        setPlan.executeScript(sql.arg(QStringLiteral("T_HokenInfoSetPlanBase")));
+    };
+    const auto otherComputers = [&](const std::function<bool()> &write) {
+        return [&clock = clock, write] {
+            clock.setNow(clock.now().addSecs(60));
+            ASSERT_TRUE(write());
+        };
+    };
+
+    struct Case
+    {
+        const char *what;
+        std::function<void()> meanwhile;
+        bool readAhead = false;
+    };
+    const std::vector<Case> cases = {
+        {"another computer's save", otherComputers([&] {
+             return store.F_InsertDesign(QStringLiteral("他"), Other, record, setPlans, calculated);
+         })},
+        {"another computer's overwrite", otherComputers([&] {
+             return store.F_UpdateDesign(QStringLiteral("他"), Other, record, setPlans, calculated);
+         }),
+         true},
+        {"another computer's delete",
+         otherComputers([&] { return store.F_DeleteDesign(QStringLiteral("他"), Other); })},
+        {"a name of this owner's changed by another program",
+         [&] {
+             plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = '一' AND "
+                                         "UPDATEID = 'PC-OWNER'"));
+         },
+         true},
+        {"a design of this owner's stored by another program",
+         [&] {
+             inBothFiles(QStringLiteral("CREATE TEMP TABLE c AS SELECT * FROM %1 WHERE ID = '二' AND UPDATEID = "
+                                        "'PC-OWNER'; UPDATE temp.c SET ID = '新'; INSERT INTO %1 SELECT * FROM temp.c; "
+                                        "DROP TABLE temp.c;"));
+             plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET UPDATEDATE = '2026/09/01 00:00:00' WHERE ID = "
+                                         "'新'"));
+         }},
+        {"a design of this owner's renamed by another program",
+         [&] { inBothFiles(QStringLiteral("UPDATE %1 SET ID = '改名' WHERE ID = '一' AND UPDATEID = 'PC-OWNER'")); },
+         true},
+        {"another computer's design made this owner's by another program",
+         [&] { inBothFiles(QStringLiteral("UPDATE %1 SET UPDATEID = 'PC-OWNER' WHERE ID = '移す'")); }},
+        {"this owner's design made another computer's by another program",
+         [&] { inBothFiles(QStringLiteral("UPDATE %1 SET UPDATEID = 'PC-OTHER' WHERE ID = '二#4'")); }, true},
+        {"twenty of this owner's totals changed by another program",
+         [&] {
+             plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HOKENTOT = '5,000' WHERE ID LIKE '二#1%' OR "
+                                         "ID LIKE '一#2%'"));
+         }},
+        {"a main product and a set plan's total changed by another program",
+         [&] {
+             plan.execute(QStringLiteral("UPDATE T_HokenInfoDetail SET HOKENKIND = '他' WHERE ID = '一#3' AND "
+                                         "IDXNO = 0"));
+             setPlan.execute(QStringLiteral("UPDATE T_HokenInfoSetPlanBase SET HOKENTOT = '9,000' WHERE ID = "
+                                            "'一#5' AND SETPLAN = 2"));
+         },
+         true},
+        {"a design moved to the second of another one by another program",
+         [&] {
+             plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET UPDATEDATE = (SELECT UPDATEDATE FROM "
+                                         "T_HokenInfoBase WHERE ID = '二#8') WHERE ID = '一#6'"));
+         }},
+        {"a design of this owner's deleted by another program",
+         [&] { inBothFiles(QStringLiteral("DELETE FROM %1 WHERE ID = '二#9' AND UPDATEID = 'PC-OWNER'")); }, true},
+    };
+    DesignStore::keepListingsIn(keptFolder);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        keptThenBetweenRuns(c.meanwhile);
+        const int reads = DesignStore::listingReads();
+        if (c.readAhead)
+            DesignStore::listAhead(Owner);
+        const QStringList listed = list();
+        EXPECT_EQ(DesignStore::listingReads(), reads);
+        // Kept again under the files' new marks.
+        newRun();
+        EXPECT_EQ(list(), listed);
+        EXPECT_EQ(DesignStore::listingReads(), reads);
+        EXPECT_EQ(listed, fromTheFiles());
+    }
+
+    // Files whose triggers an earlier version made: read once, as they get
+    // the triggers that write the history, and followed from then on.
+    for (platform::db::Database *file : {&plan, &setPlan}) {
+        const platform::db::Recordset triggers = file->openRecordset(
+            QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type = 'trigger' ORDER BY name"));
+        std::vector<std::pair<QString, QString>> named;
+        for (platform::db::Recordset rs = triggers; !rs.eof(); rs.moveNext())
+            named.emplace_back(rs.field(0).toString(), rs.field(1).toString());
+        ASSERT_FALSE(named.empty());
+        for (const auto &[trigger, table] : named) {
+            const QString kind = trigger.section(u'_', -1).toUpper();
+            file->executeScript(QStringLiteral("DROP TRIGGER %1; CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW "
+                                               "BEGIN UPDATE plenora_write_mark SET mark = randomblob(16); END;")
+                                    .arg(trigger, kind, table));
+        }
+        file->execute(QStringLiteral("DROP TABLE plenora_write_history"));
+    }
+    newRun();
+    int reads = DesignStore::listingReads();
+    list();
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    otherComputers([&] { return store.F_InsertDesign(QStringLiteral("後"), Other, record, setPlans, calculated); })();
+    newRun();
+    reads = DesignStore::listingReads();
+    const QStringList listed = list();
+    EXPECT_EQ(DesignStore::listingReads(), reads);
+    EXPECT_EQ(listed, fromTheFiles());
     EXPECT_EQ(boxes.count(), 0u);
 }
 

@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -238,6 +239,8 @@ private:
     // The line rows of T_SuiiJyohoTemp, in the order made.
     LineRows m_lineRows;
     LineSums m_sums;
+    // The cash values of the line being projected.
+    CLS_CALCSUII::CashValues m_cashValues;
 };
 
 bool ProjectionRun::project(Money &curtax)
@@ -334,17 +337,21 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
     const qint16 lineTerm = common.ZOVFunc_GetHokiHaraYr(insured.age, termText, WholeLifeType);
     const qint32 cvYears =
         wholeNumber(common.ZOVFunc_Max(QStringLiteral("%1,%2").arg(lineTerm).arg(koshin)), "years of cash values");
-    CLS_CALCSUII::CashValues cv;
+    // The array is the run's, its memory kept from line to line.
+    CLS_CALCSUII::CashValues &cv = m_cashValues;
     // The cash values follow the payment method in force; a False result
-    // leaves the line with the values the array then holds.
-    const auto fillCashValues = [&]() {
+    // leaves the line with the values the array then holds. Those before a
+    // change of payment method are read up to the year before it only: the
+    // change fills the array anew.
+    const auto fillCashValues = [&](qint32 filledYears) {
         cv.assign(size_t(std::max(cvYears, 0)) * 100 + 13, Money());
         qint16 cvHaraikomikikan = haraikomikikan;
         m_suii.ZOVFunc_GetCv(*product, m_common, insured.kijyunbi, label, insured.age, insured.sexCode, code, kata,
                              insured.yuryotai, hokenkikan, cvHaraikomikikan, sumInsured, cv, m_calcType, lineTerm,
-                             yuryotaiFlag);
+                             yuryotaiFlag, filledYears);
     };
-    fillCashValues();
+    constexpr qint32 AllYears = std::numeric_limits<qint32>::max();
+    fillCashValues(m_henko && m_henkoNendo >= 1 ? m_henkoNendo - 1 : AllYears);
 
     RateTable sRate{};
     bool cvTekiyo = false;
@@ -379,7 +386,7 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
             k = wholeNumber(changed.field(1), "HaraikomihouhouKeisu");
             interval = monthsBetween(k);
             p = amountOf(changedLine.field(0));
-            fillCashValues();
+            fillCashValues(AllYears);
         }
 
         const bool renewing = koshin != 0 && insured.age + i <= koshin;

@@ -185,7 +185,8 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
                                  const QString &strShohinCode, const QString &strKataCode,
                                  const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan,
                                  qint16 &intHaraikomikikan, Money curHokenkin, CashValues &curOutputCv,
-                                 const QString &strCalcType, qint32 lKeisanYear, const QString &strYuryotaiJyoho) const
+                                 const QString &strCalcType, qint32 lKeisanYear, const QString &strYuryotaiJyoho,
+                                 qint32 lFilledYears) const
 {
     try {
         const int single = strHaraikata == QStringLiteral("一時払") ? 1 : 0;
@@ -252,8 +253,12 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
         for (qint32 i = 1; i <= lKeisanYear; ++i)
             slot(t, i) = low.eof() ? 1.0 : cell(low, QStringLiteral("Teicvritsu") + twoDigits(i));
 
+        // Years left unfilled still fault where their elements lie outside
+        // the caller's array (the last of them is the farthest).
+        if (lFilledYears < lKeisanYear)
+            slot(curOutputCv, qint64(lKeisanYear) * 100 + 12);
         const bool monthlyByDate = date >= MonthlyCashValueFrom;
-        for (qint32 i = 1; i <= lKeisanYear; ++i) {
+        for (qint32 i = 1; i <= std::min(lKeisanYear, lFilledYears); ++i) {
             const double factor = t[size_t(i)];
             // With a level value within the year the start is the year-end
             // value too. The year's factor applies to both ends.

@@ -768,6 +768,10 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
             bool ok = false;
             try {
                 projection.emplace(*this, *work, *common, strToolId, strCalcType, henko, intHenkoNendo);
+                // The computation only reads the work tables: its statements
+                // share one read of the file, let go before the rows are
+                // handed to the write beside.
+                const std::shared_ptr<void> reads = work->holdReads();
                 ok = projection->project(curtax);
             } catch (const std::exception &error) {
                 failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_SetSuii failed:");

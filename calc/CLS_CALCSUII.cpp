@@ -180,15 +180,44 @@ struct LineSum
 // By insured, year and month, in that order.
 using LineSums = std::map<std::tuple<qint64, qint64, qint64>, LineSum>;
 
-void addLine(LineSums &sums, qint64 insured, qint64 year, qint64 month,
-             const std::array<Money, SummedColumnCount> &amounts, double zennoritsu)
+// The sums of one insured's periods (years from 1, months 1 to 12), each
+// found in `sums` once: every line of the insured adds to every period of
+// its horizon.
+class InsuredSums
 {
-    const auto [it, first] = sums.try_emplace({insured, year, month});
-    LineSum &sum = it->second;
-    for (size_t c = 0; c < SummedColumnCount; ++c)
-        sum.amounts[c] += amounts[c];
-    sum.zennoritsu = first ? zennoritsu : std::min(sum.zennoritsu, zennoritsu);
-}
+public:
+    InsuredSums(LineSums &sums, qint64 insured)
+        : m_sums(sums)
+        , m_insured(insured)
+    {
+    }
+
+    void add(qint64 year, qint64 month, const std::array<Money, SummedColumnCount> &amounts, double zennoritsu)
+    {
+        const size_t period = size_t(year) * 12 + size_t(month);
+        if (period >= m_periods.size())
+            m_periods.resize(period + 1, nullptr);
+        LineSum *&sum = m_periods[period];
+        if (sum == nullptr) {
+            const auto [it, first] = m_sums.try_emplace({m_insured, year, month});
+            sum = &it->second;
+            if (first) {
+                sum->amounts = amounts;
+                sum->zennoritsu = zennoritsu;
+                return;
+            }
+        }
+        for (size_t c = 0; c < SummedColumnCount; ++c)
+            sum->amounts[c] += amounts[c];
+        sum->zennoritsu = std::min(sum->zennoritsu, zennoritsu);
+    }
+
+private:
+    LineSums &m_sums;
+    const qint64 m_insured;
+    // The sums by year × 12 + month, as found.
+    std::vector<LineSum *> m_periods;
+};
 
 // One projection run over the work tables: the databases it keeps open, the
 // values of the run, the rows it has produced so far and their sums per
@@ -221,7 +250,8 @@ public:
 
 private:
     bool projectInsured(const Insured &insured);
-    bool projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line);
+    bool projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line,
+                     InsuredSums &sums);
 
     const CLS_CALCSUII &m_suii;
     const CLS_COMMON m_commonFunctions{};
@@ -292,16 +322,22 @@ bool ProjectionRun::projectInsured(const Insured &insured)
     for (Recordset counted = lines; !counted.eof(); counted.moveNext())
         ++lineCount;
     const size_t needed = m_lineRows.size() + lineCount * size_t(std::max<qint16>(horizon, 0)) * (m_monthly ? 12 : 1);
+    // The room a report run made ahead for the rows, if it holds them.
+    if (needed > m_lineRows.capacity() && m_lineRows.empty())
+        if (LineRows room = LineRowsLater::takeRoom(needed); room.capacity() >= needed)
+            m_lineRows = std::move(room);
     if (needed > m_lineRows.capacity())
         m_lineRows.reserve(std::max(needed, 2 * m_lineRows.capacity()));
+    InsuredSums sums(m_sums, insured.id.toLongLong());
     for (; !lines.eof(); lines.moveNext()) {
-        if (!projectLine(insured, horizon, mainCode, lines))
+        if (!projectLine(insured, horizon, mainCode, lines, sums))
             return false;
     }
     return true;
 }
 
-bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line)
+bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line,
+                                InsuredSums &sums)
 {
     const CLS_COMMON &common = m_commonFunctions;
     const QVariant idShohin = line.field(0);
@@ -410,10 +446,10 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
         for (qint32 m = firstMonth; m <= 12; ++m) {
             if (!active) {
                 // A line no longer in force carries its cumulative amounts on.
-                addLine(m_sums, insured.id.toLongLong(), i, m,
-                        {Money(), Money(), hokenryoRuikei, Money(), Money(), sonkinRuikei, Money(), shisanRuikei,
-                         Money(), Money(), Money(), Money(), Money(), Money(), Money()},
-                        0.0);
+                sums.add(i, m,
+                         {Money(), Money(), hokenryoRuikei, Money(), Money(), sonkinRuikei, Money(), shisanRuikei,
+                          Money(), Money(), Money(), Money(), Money(), Money(), Money()},
+                         0.0);
                 LineRow &row = m_lineRows.emplace_back();
                 row.idHihokensha = insured.id;
                 row.idShohin = idShohin;
@@ -499,10 +535,10 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
                 return false;
 
             const Money cashValue = cashValueAt(cv, qint64(i) * 100 + m);
-            addLine(m_sums, insured.id.toLongLong(), i, m,
-                    {monthSum, premiums.hokenryo, hokenryoRuikei, cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei,
-                     maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
-                    zennoritsu);
+            sums.add(i, m,
+                     {monthSum, premiums.hokenryo, hokenryoRuikei, cashValue, sonkin, sonkinRuikei, shisan,
+                      shisanRuikei, maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
+                     zennoritsu);
             m_lineRows.push_back({insured.id,
                                   idShohin,
                                   i,

@@ -112,25 +112,10 @@ Money Money::operator-() const
     return Money(raw);
 }
 
-Money Money::operator+(Money other) const
+void Money::overflowOf(Money a, char op, Money b)
 {
-    qint64 raw = 0;
-    if (__builtin_add_overflow(m_raw, other.m_raw, &raw))
-        overflow(toString() + QStringLiteral(" + ") + other.toString());
-    return Money(raw);
+    overflow(a.toString() + u' ' + QLatin1Char(op) + u' ' + b.toString());
 }
-
-Money Money::operator-(Money other) const
-{
-    qint64 raw = 0;
-    if (__builtin_sub_overflow(m_raw, other.m_raw, &raw))
-        overflow(toString() + QStringLiteral(" - ") + other.toString());
-    return Money(raw);
-}
-
-Money &Money::operator+=(Money other) { return *this = *this + other; }
-
-Money &Money::operator-=(Money other) { return *this = *this - other; }
 
 Money Money::operator*(qint64 factor) const
 {

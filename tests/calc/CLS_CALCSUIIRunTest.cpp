@@ -304,6 +304,38 @@ TEST(CLS_CALCSUIIRun, taxRateZeroLeavesTheAccountingEmptyButKeepsTheAdvanceFacto
               Money::fromDouble(std::trunc(expected * 100000 + 0.5)));
 }
 
+// The insured's row takes the smallest advance-payment rate of its lines: a
+// line no longer in force (a two-year rider listed first) carries none, in
+// whichever order the lines come.
+TEST(CLS_CALCSUIIRun, theInsuredsAdvanceRateIsTheSmallestOfItsLines)
+{
+    ProjectionFixture fx;
+    fx.product({.code = QStringLiteral("TT1")});
+    fx.product({.code = QStringLiteral("TR1")});
+    fx.zenno(5, 4.97);
+    fx.insured({.zennokaisu = 5, .shokai = 497000});
+    fx.line({.id = 1,
+             .product = QStringLiteral("TR1"),
+             .hyoji = QStringLiteral("2年"),
+             .hokenkikan = 2,
+             .haraikomikikan = 2,
+             .sum = 500000,
+             .premium = 20000});
+    fx.line({.id = 2, .sum = 1000000, .premium = 100000});
+    fx.build();
+
+    ASSERT_TRUE(project(QStringLiteral("YEAR")));
+    double year1 = 0.0, year3 = 0.0;
+    const testing::FakeHosyouScreen screen;
+    ASSERT_TRUE(CLS_CALCSUII(screen).ZOVFunc_GetTsukiZennoritsu(1, 12, 5, year1));
+    ASSERT_TRUE(CLS_CALCSUII(screen).ZOVFunc_GetTsukiZennoritsu(3, 12, 5, year3));
+    ASSERT_GT(year3, 0.0);
+    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Zennoritsu"), 1, 12).toDouble(), year1);
+    EXPECT_DOUBLE_EQ(fx.tempValue(QStringLiteral("Zennoritsu"), 3, 12, 2).toDouble(), year3);
+    EXPECT_DOUBLE_EQ(fx.tempValue(QStringLiteral("Zennoritsu"), 3, 12, 1).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Zennoritsu"), 3, 12).toDouble(), 0.0);
+}
+
 // The payment-method-change trial writes under the "H" tool id; it switches
 // to the changed premium and method in the year of the change, and never
 // when that year lies outside the horizon.

@@ -209,5 +209,51 @@ TEST(LineRowsLater, aLaterProjectionsRowsAreTheOnesThatStay)
     EXPECT_EQ(projectionRows(Tool), yearly);
 }
 
+// The room a report run makes after the design's yearly projection holds the
+// payment-change trial's rows by month; the trial fills it from its first
+// row, and its rows are the ones it writes in place.
+TEST(LineRowsLater, theTrialsRowsInTheRoomMadeAheadAreTheRowsWrittenInPlace)
+{
+    ProjectionFixture fx;
+    design(fx);
+    ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), 3));
+    const QStringList inPlace = projectionRows(Copy);
+    {
+        const LineRowsLater later;
+        ASSERT_TRUE(project(QStringLiteral("YEAR")));
+        // Two insured, each with two lines over a ten-year horizon.
+        ASSERT_EQ(LineRowsLater::keptRows(Tool), size_t(2 * 2 * 10));
+        LineRowsLater::makeRoom(12 * LineRowsLater::keptRows(Tool));
+        ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), 3));
+        EXPECT_EQ(LineRowsLater::keptRows(Copy), size_t(12 * 2 * 2 * 10));
+        // The trial took the room.
+        EXPECT_EQ(LineRowsLater::takeRoom(1).capacity(), size_t(0));
+    }
+    finishLineRowsLater();
+    EXPECT_EQ(projectionRows(Copy), inPlace);
+}
+
+// A room goes to the first projection that asks for no more than it holds,
+// once; without a run's scope none is made.
+TEST(LineRowsLater, aRoomIsTakenOnceByWhatItHolds)
+{
+    {
+        const LineRowsLater later;
+        LineRowsLater::makeRoom(480);
+        EXPECT_EQ(LineRowsLater::takeRoom(481).capacity(), size_t(0));
+        LineRowsLater::makeRoom(480);
+        const LineRows room = LineRowsLater::takeRoom(480);
+        EXPECT_GE(room.capacity(), size_t(480));
+        EXPECT_TRUE(room.empty());
+        EXPECT_EQ(LineRowsLater::takeRoom(1).capacity(), size_t(0));
+        LineRowsLater::makeRoom(0);
+        EXPECT_EQ(LineRowsLater::takeRoom(0).capacity(), size_t(0));
+        // A room not taken goes with the scope.
+        LineRowsLater::makeRoom(480);
+    }
+    LineRowsLater::makeRoom(480);
+    EXPECT_EQ(LineRowsLater::takeRoom(1).capacity(), size_t(0));
+}
+
 } // namespace
 } // namespace plenora

@@ -336,17 +336,23 @@ TEST(CLS_CALCSUIIRun, theInsuredsAdvanceRateIsTheSmallestOfItsLines)
     EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Zennoritsu"), 3, 12).toDouble(), 0.0);
 }
 
+// A ten-year cover paid yearly, and the trial's copy of it that pays monthly.
+void changeToMonthly(ProjectionFixture &fx)
+{
+    fx.product({.code = QStringLiteral("TT1")});
+    fx.insured({});
+    fx.line({.sum = 1000000, .premium = 100000});
+    fx.insured({.tool = Tool + QStringLiteral("H"), .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
+    fx.line({.tool = Tool + QStringLiteral("H"), .sum = 1000000, .premium = 8700});
+}
+
 // The payment-method-change trial writes under the "H" tool id; it switches
 // to the changed premium and method in the year of the change, and never
 // when that year lies outside the horizon.
 TEST(CLS_CALCSUIIRun, paymentMethodChangeSwitchesInItsYearOnly)
 {
     ProjectionFixture fx;
-    fx.product({.code = QStringLiteral("TT1")});
-    fx.insured({});
-    fx.line({.sum = 1000000, .premium = 100000});
-    fx.insured({.tool = Tool + QStringLiteral("H"), .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
-    fx.line({.tool = Tool + QStringLiteral("H"), .sum = 1000000, .premium = 8700});
+    changeToMonthly(fx);
     fx.build();
 
     ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), 3));
@@ -375,11 +381,7 @@ TEST(CLS_CALCSUIIRun, paymentMethodChangeSwitchesInItsYearOnly)
 TEST(CLS_CALCSUIIRun, paymentMethodChangeKeepsTheCashValuesOfEveryMonth)
 {
     ProjectionFixture fx;
-    fx.product({.code = QStringLiteral("TT1")});
-    fx.insured({});
-    fx.line({.sum = 1000000, .premium = 100000});
-    fx.insured({.tool = Tool + QStringLiteral("H"), .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
-    fx.line({.tool = Tool + QStringLiteral("H"), .sum = 1000000, .premium = 8700});
+    changeToMonthly(fx);
     fx.cashValues({.yearEnd = {500, 1200, 2000, 2800, 3600, 4500, 5400, 6400, 7400, 8500}});
     fx.build();
 

@@ -12,6 +12,7 @@
 
 #include <QThreadPool>
 
+#include <chrono>
 #include <exception>
 #include <future>
 #include <memory>
@@ -167,6 +168,10 @@ LineRows LineRowsLater::takeRoom(size_t rows)
         return {};
     std::future<LineRows> room = std::move(*t_room);
     t_room.reset();
+    // A room not made yet (the second core busy with other work) is not
+    // waited for: the projection makes its own, and the room goes when made.
+    if (room.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return {};
     try {
         LineRows made = room.get();
         if (made.capacity() >= rows)

@@ -97,8 +97,9 @@ public:
     // of their own. Nothing without a scope, or when the pool lends no
     // thread; a room not taken goes with the scope.
     static void makeRoom(size_t rows);
-    // The room made, when it holds `rows` (an empty vector otherwise, and
-    // without a room): the first projection that asks takes it.
+    // The room made, when it is made by now and holds `rows` (an empty
+    // vector otherwise, and without a room): the first projection that asks
+    // takes it, or lets it go.
     static LineRows takeRoom(size_t rows);
 };
 

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <optional>
+#include <thread>
 
 namespace plenora {
 namespace {
@@ -224,6 +226,9 @@ TEST(LineRowsLater, theTrialsRowsInTheRoomMadeAheadAreTheRowsWrittenInPlace)
         // Two insured, each with two lines over a ten-year horizon.
         ASSERT_EQ(LineRowsLater::keptRows(Tool), size_t(2 * 2 * 10));
         LineRowsLater::makeRoom(12 * LineRowsLater::keptRows(Tool));
+        // A room not made by the time the trial asks is not waited for: here
+        // it is made first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), 3));
         EXPECT_EQ(LineRowsLater::keptRows(Copy), size_t(12 * 2 * 2 * 10));
         // The trial took the room.
@@ -233,6 +238,18 @@ TEST(LineRowsLater, theTrialsRowsInTheRoomMadeAheadAreTheRowsWrittenInPlace)
     EXPECT_EQ(projectionRows(Copy), inPlace);
 }
 
+// The room made for `rows`, taken once it is made (at most a few seconds).
+LineRows madeRoom(size_t rows)
+{
+    LineRows room;
+    for (int attempt = 0; attempt < 100 && room.capacity() == 0; ++attempt) {
+        LineRowsLater::makeRoom(rows);
+        std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 5));
+        room = LineRowsLater::takeRoom(rows);
+    }
+    return room;
+}
+
 // A room goes to the first projection that asks for no more than it holds,
 // once; without a run's scope none is made.
 TEST(LineRowsLater, aRoomIsTakenOnceByWhatItHolds)
@@ -240,9 +257,9 @@ TEST(LineRowsLater, aRoomIsTakenOnceByWhatItHolds)
     {
         const LineRowsLater later;
         LineRowsLater::makeRoom(480);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_EQ(LineRowsLater::takeRoom(481).capacity(), size_t(0));
-        LineRowsLater::makeRoom(480);
-        const LineRows room = LineRowsLater::takeRoom(480);
+        const LineRows room = madeRoom(480);
         EXPECT_GE(room.capacity(), size_t(480));
         EXPECT_TRUE(room.empty());
         EXPECT_EQ(LineRowsLater::takeRoom(1).capacity(), size_t(0));

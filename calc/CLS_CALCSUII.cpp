@@ -322,10 +322,6 @@ bool ProjectionRun::projectInsured(const Insured &insured)
     for (Recordset counted = lines; !counted.eof(); counted.moveNext())
         ++lineCount;
     const size_t needed = m_lineRows.size() + lineCount * size_t(std::max<qint16>(horizon, 0)) * (m_monthly ? 12 : 1);
-    // The room a report run made ahead for the rows, if it holds them.
-    if (needed > m_lineRows.capacity() && m_lineRows.empty())
-        if (LineRows room = LineRowsLater::takeRoom(needed); room.capacity() >= needed)
-            m_lineRows = std::move(room);
     if (needed > m_lineRows.capacity())
         m_lineRows.reserve(std::max(needed, 2 * m_lineRows.capacity()));
     InsuredSums sums(m_sums, insured.id.toLongLong());

@@ -10,12 +10,8 @@
 #include "platform/db/RowWriter.h"
 #include "platform/db/Transaction.h"
 
-#include <QThreadPool>
-
-#include <chrono>
 #include <exception>
 #include <future>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -36,9 +32,6 @@ const QString DeleteTemp = QStringLiteral("DELETE FROM T_SuiiJyohoTemp WHERE Id_
 // first kept.
 using Kept = std::vector<std::pair<QString, LineRows>>;
 thread_local Kept *t_kept = nullptr;
-
-// The room made for the scope open on a thread (LineRowsLater::makeRoom).
-thread_local std::optional<std::future<LineRows>> t_room;
 
 // The write under way, if any.
 std::mutex g_lock;
@@ -91,7 +84,6 @@ LineRowsLater::~LineRowsLater()
     write();
     delete t_kept;
     t_kept = nullptr;
-    t_room.reset();
 }
 
 void LineRowsLater::write()
@@ -129,57 +121,6 @@ void LineRowsLater::drop(const QString &outToolId)
     if (!t_kept)
         return;
     std::erase_if(*t_kept, [&](const auto &entry) { return entry.first == outToolId; });
-}
-
-size_t LineRowsLater::keptRows(const QString &outToolId)
-{
-    if (!t_kept)
-        return 0;
-    for (const auto &[toolId, rows] : *t_kept)
-        if (toolId == outToolId)
-            return rows.size();
-    return 0;
-}
-
-void LineRowsLater::makeRoom(size_t rows)
-{
-    if (!t_kept || rows == 0)
-        return;
-    auto made = std::make_shared<std::promise<LineRows>>();
-    std::future<LineRows> room = made->get_future();
-    const bool started = QThreadPool::globalInstance()->tryStart([made, rows] {
-        try {
-            LineRows room;
-            // Rows made and taken away again: the capacity stays, its pages written.
-            room.resize(rows);
-            room.clear();
-            made->set_value(std::move(room));
-        } catch (...) {
-            made->set_exception(std::current_exception());
-        }
-    });
-    if (started)
-        t_room = std::move(room);
-}
-
-LineRows LineRowsLater::takeRoom(size_t rows)
-{
-    if (!t_room)
-        return {};
-    std::future<LineRows> room = std::move(*t_room);
-    t_room.reset();
-    // A room not made yet (the second core busy with other work) is not
-    // waited for: the projection makes its own, and the room goes when made.
-    if (room.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return {};
-    try {
-        LineRows made = room.get();
-        if (made.capacity() >= rows)
-            return made;
-    } catch (const std::bad_alloc &) {
-        // No room: the projection makes its own.
-    }
-    return {};
 }
 
 void finishLineRowsLater()

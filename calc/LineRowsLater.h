@@ -85,22 +85,6 @@ public:
     // For the projection run that failed or writes in place: forgets what the
     // open scope of the calling thread kept for `outToolId`.
     static void drop(const QString &outToolId);
-    // How many rows the open scope of the calling thread keeps for
-    // `outToolId` (0 without a scope).
-    static size_t keptRows(const QString &outToolId);
-
-    // Room for `rows` line rows, for a projection the run makes later on this
-    // thread (the payment-change trial's rows by month, twelve for each of the
-    // design's by year): a vector of that capacity made on a thread of the
-    // application's pool, its memory written there once, while the run goes
-    // on, so that the projection's thousands of rows fault in no fresh pages
-    // of their own. Nothing without a scope, or when the pool lends no
-    // thread; a room not taken goes with the scope.
-    static void makeRoom(size_t rows);
-    // The room made, when it is made by now and holds `rows` (an empty
-    // vector otherwise, and without a room): the first projection that asks
-    // takes it, or lets it go.
-    static LineRows takeRoom(size_t rows);
 };
 
 // Waits until the line rows handed to their thread are written (at once when

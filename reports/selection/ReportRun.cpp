@@ -190,16 +190,6 @@ bool Run::illustration() const
         && !CLS_CALCSUII(m_screen).ZOVFunc_SetSuii(m_tool, step, u"SHINKEIYAKU"_s, 0))
         return false;
 
-    // The payment-change trial's monthly projection makes a row for every
-    // month of each of the design's lines (as many as the projection just
-    // kept, twelve for each yearly one): their room is made on the second
-    // core while the trials before it run.
-    if (c.chkHaraikatahenko == 1) {
-        const size_t rows = LineRowsLater::keptRows(m_tool) * (step == u"YEAR" ? 12 : 1);
-        if (rows > 0 && !m_ahead.tried(m_tool, c.cmbHaraikatahenko, boxYear(c.txtHaraikatahenko)))
-            LineRowsLater::makeRoom(rows);
-    }
-
     const CLS_OPTION option(m_screen);
     if (c.chkWlHenko == 1 && !option.ZOVFunc_SetLttpShushinHenko(m_tool, conversionYear(c.txtWlHenko1)))
         return false;

@@ -13,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <future>
 #include <optional>
-#include <thread>
 
 namespace plenora {
 namespace {
@@ -209,67 +207,6 @@ TEST(LineRowsLater, aLaterProjectionsRowsAreTheOnesThatStay)
     const LineRowsLater later;
     ASSERT_TRUE(std::async(std::launch::async, [] { return project(QStringLiteral("YEAR")); }).get());
     EXPECT_EQ(projectionRows(Tool), yearly);
-}
-
-// The room a report run makes after the design's yearly projection holds the
-// payment-change trial's rows by month; the trial fills it from its first
-// row, and its rows are the ones it writes in place.
-TEST(LineRowsLater, theTrialsRowsInTheRoomMadeAheadAreTheRowsWrittenInPlace)
-{
-    ProjectionFixture fx;
-    design(fx);
-    ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), 3));
-    const QStringList inPlace = projectionRows(Copy);
-    {
-        const LineRowsLater later;
-        ASSERT_TRUE(project(QStringLiteral("YEAR")));
-        // Two insured, each with two lines over a ten-year horizon.
-        ASSERT_EQ(LineRowsLater::keptRows(Tool), size_t(2 * 2 * 10));
-        LineRowsLater::makeRoom(12 * LineRowsLater::keptRows(Tool));
-        // A room not made by the time the trial asks is not waited for: here
-        // it is made first.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), 3));
-        EXPECT_EQ(LineRowsLater::keptRows(Copy), size_t(12 * 2 * 2 * 10));
-        // The trial took the room.
-        EXPECT_EQ(LineRowsLater::takeRoom(1).capacity(), size_t(0));
-    }
-    finishLineRowsLater();
-    EXPECT_EQ(projectionRows(Copy), inPlace);
-}
-
-// The room made for `rows`, taken once it is made (at most a few seconds).
-LineRows madeRoom(size_t rows)
-{
-    LineRows room;
-    for (int attempt = 0; attempt < 100 && room.capacity() == 0; ++attempt) {
-        LineRowsLater::makeRoom(rows);
-        std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 5));
-        room = LineRowsLater::takeRoom(rows);
-    }
-    return room;
-}
-
-// A room goes to the first projection that asks for no more than it holds,
-// once; without a run's scope none is made.
-TEST(LineRowsLater, aRoomIsTakenOnceByWhatItHolds)
-{
-    {
-        const LineRowsLater later;
-        LineRowsLater::makeRoom(480);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        EXPECT_EQ(LineRowsLater::takeRoom(481).capacity(), size_t(0));
-        const LineRows room = madeRoom(480);
-        EXPECT_GE(room.capacity(), size_t(480));
-        EXPECT_TRUE(room.empty());
-        EXPECT_EQ(LineRowsLater::takeRoom(1).capacity(), size_t(0));
-        LineRowsLater::makeRoom(0);
-        EXPECT_EQ(LineRowsLater::takeRoom(0).capacity(), size_t(0));
-        // A room not taken goes with the scope.
-        LineRowsLater::makeRoom(480);
-    }
-    LineRowsLater::makeRoom(480);
-    EXPECT_EQ(LineRowsLater::takeRoom(1).capacity(), size_t(0));
 }
 
 } // namespace

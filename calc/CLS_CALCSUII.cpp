@@ -27,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -179,15 +180,44 @@ struct LineSum
 // By insured, year and month, in that order.
 using LineSums = std::map<std::tuple<qint64, qint64, qint64>, LineSum>;
 
-void addLine(LineSums &sums, qint64 insured, qint64 year, qint64 month,
-             const std::array<Money, SummedColumnCount> &amounts, double zennoritsu)
+// The sums of one insured's periods (years from 1, months 1 to 12), each
+// found in `sums` once: every line of the insured adds to every period of
+// its horizon.
+class InsuredSums
 {
-    const auto [it, first] = sums.try_emplace({insured, year, month});
-    LineSum &sum = it->second;
-    for (size_t c = 0; c < SummedColumnCount; ++c)
-        sum.amounts[c] += amounts[c];
-    sum.zennoritsu = first ? zennoritsu : std::min(sum.zennoritsu, zennoritsu);
-}
+public:
+    InsuredSums(LineSums &sums, qint64 insured)
+        : m_sums(sums)
+        , m_insured(insured)
+    {
+    }
+
+    void add(qint64 year, qint64 month, const std::array<Money, SummedColumnCount> &amounts, double zennoritsu)
+    {
+        const size_t period = size_t(year) * 12 + size_t(month);
+        if (period >= m_periods.size())
+            m_periods.resize(period + 1, nullptr);
+        LineSum *&sum = m_periods[period];
+        if (sum == nullptr) {
+            const auto [it, first] = m_sums.try_emplace({m_insured, year, month});
+            sum = &it->second;
+            if (first) {
+                sum->amounts = amounts;
+                sum->zennoritsu = zennoritsu;
+                return;
+            }
+        }
+        for (size_t c = 0; c < SummedColumnCount; ++c)
+            sum->amounts[c] += amounts[c];
+        sum->zennoritsu = std::min(sum->zennoritsu, zennoritsu);
+    }
+
+private:
+    LineSums &m_sums;
+    const qint64 m_insured;
+    // The sums by year × 12 + month, as found.
+    std::vector<LineSum *> m_periods;
+};
 
 // One projection run over the work tables: the databases it keeps open, the
 // values of the run, the rows it has produced so far and their sums per
@@ -220,7 +250,8 @@ public:
 
 private:
     bool projectInsured(const Insured &insured);
-    bool projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line);
+    bool projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line,
+                     InsuredSums &sums);
 
     const CLS_CALCSUII &m_suii;
     const CLS_COMMON m_commonFunctions{};
@@ -238,6 +269,8 @@ private:
     // The line rows of T_SuiiJyohoTemp, in the order made.
     LineRows m_lineRows;
     LineSums m_sums;
+    // The cash values of the line being projected.
+    CLS_CALCSUII::CashValues m_cashValues;
 };
 
 bool ProjectionRun::project(Money &curtax)
@@ -291,14 +324,16 @@ bool ProjectionRun::projectInsured(const Insured &insured)
     const size_t needed = m_lineRows.size() + lineCount * size_t(std::max<qint16>(horizon, 0)) * (m_monthly ? 12 : 1);
     if (needed > m_lineRows.capacity())
         m_lineRows.reserve(std::max(needed, 2 * m_lineRows.capacity()));
+    InsuredSums sums(m_sums, insured.id.toLongLong());
     for (; !lines.eof(); lines.moveNext()) {
-        if (!projectLine(insured, horizon, mainCode, lines))
+        if (!projectLine(insured, horizon, mainCode, lines, sums))
             return false;
     }
     return true;
 }
 
-bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line)
+bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QString &mainCode, const Recordset &line,
+                                InsuredSums &sums)
 {
     const CLS_COMMON &common = m_commonFunctions;
     const QVariant idShohin = line.field(0);
@@ -334,17 +369,21 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
     const qint16 lineTerm = common.ZOVFunc_GetHokiHaraYr(insured.age, termText, WholeLifeType);
     const qint32 cvYears =
         wholeNumber(common.ZOVFunc_Max(QStringLiteral("%1,%2").arg(lineTerm).arg(koshin)), "years of cash values");
-    CLS_CALCSUII::CashValues cv;
+    // The array is the run's, its memory kept from line to line.
+    CLS_CALCSUII::CashValues &cv = m_cashValues;
     // The cash values follow the payment method in force; a False result
-    // leaves the line with the values the array then holds.
-    const auto fillCashValues = [&]() {
+    // leaves the line with the values the array then holds. Those before a
+    // change of payment method are read up to the year before it only: the
+    // change fills the array anew.
+    const auto fillCashValues = [&](qint32 filledYears) {
         cv.assign(size_t(std::max(cvYears, 0)) * 100 + 13, Money());
         qint16 cvHaraikomikikan = haraikomikikan;
         m_suii.ZOVFunc_GetCv(*product, m_common, insured.kijyunbi, label, insured.age, insured.sexCode, code, kata,
                              insured.yuryotai, hokenkikan, cvHaraikomikikan, sumInsured, cv, m_calcType, lineTerm,
-                             yuryotaiFlag);
+                             yuryotaiFlag, filledYears);
     };
-    fillCashValues();
+    constexpr qint32 AllYears = std::numeric_limits<qint32>::max();
+    fillCashValues(m_henko && m_henkoNendo >= 1 ? m_henkoNendo - 1 : AllYears);
 
     RateTable sRate{};
     bool cvTekiyo = false;
@@ -379,7 +418,7 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
             k = wholeNumber(changed.field(1), "HaraikomihouhouKeisu");
             interval = monthsBetween(k);
             p = amountOf(changedLine.field(0));
-            fillCashValues();
+            fillCashValues(AllYears);
         }
 
         const bool renewing = koshin != 0 && insured.age + i <= koshin;
@@ -403,10 +442,10 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
         for (qint32 m = firstMonth; m <= 12; ++m) {
             if (!active) {
                 // A line no longer in force carries its cumulative amounts on.
-                addLine(m_sums, insured.id.toLongLong(), i, m,
-                        {Money(), Money(), hokenryoRuikei, Money(), Money(), sonkinRuikei, Money(), shisanRuikei,
-                         Money(), Money(), Money(), Money(), Money(), Money(), Money()},
-                        0.0);
+                sums.add(i, m,
+                         {Money(), Money(), hokenryoRuikei, Money(), Money(), sonkinRuikei, Money(), shisanRuikei,
+                          Money(), Money(), Money(), Money(), Money(), Money(), Money()},
+                         0.0);
                 LineRow &row = m_lineRows.emplace_back();
                 row.idHihokensha = insured.id;
                 row.idShohin = idShohin;
@@ -492,10 +531,10 @@ bool ProjectionRun::projectLine(const Insured &insured, qint16 horizon, const QS
                 return false;
 
             const Money cashValue = cashValueAt(cv, qint64(i) * 100 + m);
-            addLine(m_sums, insured.id.toLongLong(), i, m,
-                    {monthSum, premiums.hokenryo, hokenryoRuikei, cashValue, sonkin, sonkinRuikei, shisan, shisanRuikei,
-                     maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
-                    zennoritsu);
+            sums.add(i, m,
+                     {monthSum, premiums.hokenryo, hokenryoRuikei, cashValue, sonkin, sonkinRuikei, shisan,
+                      shisanRuikei, maebaraiRuikei, p, fukuri, shiharai, hozumi, maebarai, premiums.kabun},
+                     zennoritsu);
             m_lineRows.push_back({insured.id,
                                   idShohin,
                                   i,
@@ -761,6 +800,10 @@ bool CLS_CALCSUII::ZOVFunc_SetSuii(const QString &strToolId, const QString &strC
             bool ok = false;
             try {
                 projection.emplace(*this, *work, *common, strToolId, strCalcType, henko, intHenkoNendo);
+                // The computation only reads the work tables: its statements
+                // share one read of the file, let go before the rows are
+                // handed to the write beside.
+                const std::shared_ptr<void> reads = work->holdReads();
                 ok = projection->project(curtax);
             } catch (const std::exception &error) {
                 failedOperation(lcBoundary, error, "CLS_CALCSUII::ZOVFunc_SetSuii failed:");

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -69,12 +70,18 @@ public:
     // False when the rate unit or the cash-value row is missing or on any
     // fault (a period above 99, an index outside curOutputCv): the covered
     // range is then 0 (indices outside the array skipped).
+    // A caller that reads the values of the first `lFilledYears` years only
+    // (the payment-change trial before its change, which fills them again
+    // from the year of the change) has the later years' months left as they
+    // are: their rates are read and checked all the same, so the answer and a
+    // fault's zero-filled range do not change.
     bool ZOVFunc_GetCv(platform::db::Database &MydbInsurance, platform::db::Database &MydbOtherRate,
                        const QString &strKijyunbi, const QString &strHaraikata, qint16 intAge,
                        const QString &strSexCode, const QString &strShohinCode, const QString &strKataCode,
                        const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan, qint16 &intHaraikomikikan,
                        platform::text::Money curHokenkin, CashValues &curOutputCv, const QString &strCalcType,
-                       qint32 lKeisanYear, const QString &strYuryotaiJyoho) const;
+                       qint32 lKeisanYear, const QString &strYuryotaiJyoho,
+                       qint32 lFilledYears = std::numeric_limits<qint32>::max()) const;
 
     // dblVRate(i) = the reserve rate of policy year i, 1 to `intHokenkikan`,
     // from `Mydb` (the common rate database); for WT2 the stored rates are

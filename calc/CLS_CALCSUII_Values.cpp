@@ -71,7 +71,20 @@ const QString SelectFixedFactor =
 
 double rnd(double value, qint32 decimals) { return CLS_COMMON().ZOVFunc_Round(value, Round, decimals); }
 
-QString twoDigits(qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+// A policy year as the rate columns name it ("07"): made once for the years
+// of a table, as each line's query and cells name up to a hundred of them.
+QString twoDigits(qint64 n)
+{
+    static const std::array<QString, 100> made = [] {
+        std::array<QString, 100> texts;
+        for (qint64 k = 0; k < qint64(texts.size()); ++k)
+            texts[size_t(k)] = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+        return texts;
+    }();
+    if (n >= 0 && n < qint64(made.size()))
+        return made[size_t(n)];
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 // A calculation date "yyyymmdd" (characters 1–4, 5–6 and 7–8).
 QDate dateOfYmd(const QString &yyyymmdd)
@@ -185,7 +198,8 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
                                  const QString &strShohinCode, const QString &strKataCode,
                                  const QString &strRyoritsuTokuyakuCode, qint16 intHokenkikan,
                                  qint16 &intHaraikomikikan, Money curHokenkin, CashValues &curOutputCv,
-                                 const QString &strCalcType, qint32 lKeisanYear, const QString &strYuryotaiJyoho) const
+                                 const QString &strCalcType, qint32 lKeisanYear, const QString &strYuryotaiJyoho,
+                                 qint32 lFilledYears) const
 {
     try {
         const int single = strHaraikata == QStringLiteral("一時払") ? 1 : 0;
@@ -221,8 +235,12 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
         // table's two hundred-odd columns far more slowly, and the recordset
         // converts each of them.
         QString columns = prefix + twoDigits(0);
-        for (qint32 i = 1; i < std::min<qint32>(lKeisanYear, 100); ++i)
-            columns += QStringLiteral(", ") + prefix + twoDigits(i);
+        columns.reserve(std::min<qint32>(lKeisanYear, 100) * (prefix.size() + 4));
+        for (qint32 i = 1; i < std::min<qint32>(lKeisanYear, 100); ++i) {
+            columns += u", ";
+            columns += prefix;
+            columns += twoDigits(i);
+        }
         const QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ")
                             + Identifier::bracketed(table) + CashValueKeys;
         Recordset rates = rateRows(
@@ -252,8 +270,12 @@ bool CLS_CALCSUII::ZOVFunc_GetCv(Database &MydbInsurance, Database &MydbOtherRat
         for (qint32 i = 1; i <= lKeisanYear; ++i)
             slot(t, i) = low.eof() ? 1.0 : cell(low, QStringLiteral("Teicvritsu") + twoDigits(i));
 
+        // Years left unfilled still fault where their elements lie outside
+        // the caller's array (the last of them is the farthest).
+        if (lFilledYears < lKeisanYear)
+            slot(curOutputCv, qint64(lKeisanYear) * 100 + 12);
         const bool monthlyByDate = date >= MonthlyCashValueFrom;
-        for (qint32 i = 1; i <= lKeisanYear; ++i) {
+        for (qint32 i = 1; i <= std::min(lKeisanYear, lFilledYears); ++i) {
             const double factor = t[size_t(i)];
             // With a level value within the year the start is the year-end
             // value too. The year's factor applies to both ends.

@@ -35,6 +35,10 @@ constexpr double PowersOfTen[MaxExactPowerOfTen + 1] = {
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
 };
 
+// How far a quotient's fraction must be from 0, a tenth and a half for the
+// rounding to read it as a double (ZOVFunc_Round).
+constexpr double ClearOfDecidingPoints = 1e-3;
+
 const QString Round = QStringLiteral("ROUND");
 const QString RoundUp = QStringLiteral("ROUNDUP");
 
@@ -112,15 +116,32 @@ double CLS_COMMON::ZOVFunc_Round(double dblInput, const QString &strType, qint32
         return dblInput;
 
     // The quotient in four-decimal money: 1.005 / 0.01 is 100.4999… as a
-    // double but 100.5 at fifteen digits, which is the amount meant.
-    qint64 quotient = 0;
-    try {
-        quotient = Money::fromDouble(magnitude / unit).raw();
-    } catch (const TextError &) {
-        quotient = 0;
+    // double but 100.5 at fifteen digits, which is the amount meant. Below
+    // 10^9 the fifteen digits and the four decimals move the quotient by less
+    // than 10^-4, so where its fraction is farther than that from the points
+    // that decide (0, a tenth, a half) the double itself tells the kept places
+    // and the first cut digit (the projections round millions of amounts, and
+    // the money conversion writes each one's digits); only the rest go
+    // through the conversion.
+    const double quotientAsDouble = magnitude / unit;
+    qint64 kept = 0;
+    qint64 firstCutDigit = 0;
+    const double whole = std::floor(quotientAsDouble);
+    const double fraction = quotientAsDouble - whole;
+    const auto clearOf = [fraction](double point) { return std::fabs(fraction - point) > ClearOfDecidingPoints; };
+    if (quotientAsDouble < 1e9 && clearOf(0.0) && clearOf(0.1) && clearOf(0.5) && clearOf(1.0)) {
+        kept = qint64(whole);
+        firstCutDigit = qint64(fraction * 10);
+    } else {
+        qint64 quotient = 0;
+        try {
+            quotient = Money::fromDouble(quotientAsDouble).raw();
+        } catch (const TextError &) {
+            quotient = 0;
+        }
+        kept = quotient / Money::Scale;
+        firstCutDigit = quotient / (Money::Scale / 10) - kept * 10;
     }
-    const qint64 kept = quotient / Money::Scale;
-    const qint64 firstCutDigit = quotient / (Money::Scale / 10) - kept * 10;
 
     const bool up = (strType == Round && firstCutDigit >= 5) || (strType == RoundUp && firstCutDigit >= 1);
     const qint64 places = kept + (up ? 1 : 0);

@@ -21,7 +21,8 @@
 // the report run as a user makes it: "設計書印刷" to the report selection, the
 // illustration with its paid-up and payment-change trials chosen, Ctrl+E to
 // the closing message with the encrypted workbook saved (the save dialog and
-// the message boxes answered by their seams, no process started), and the
+// the message boxes answered by their seams, no process started), with the
+// main thread's processor time of the run beside it (`report_cpu`), and the
 // session's peak resident size (VmHWM, target < 150 MB).
 //
 // BM_FirstMinute is a user's start on any day after the first: the database
@@ -222,9 +223,11 @@ void copy(const QString &target)
     if (!dialog)
         fail("the selection closed");
     const double run = nowMs();
+    const double runCpu = mainThreadCpuMs();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
     QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, &press);
     report("report", nowMs() - run);
+    report("report_cpu", mainThreadCpuMs() - runCpu);
     if (messages.count() != 1 || messages.last().text != QStringLiteral("帳票を出力しました。"))
         fail(messages.count() ? qPrintable(messages.last().text) : "no closing message");
     // A workbook saved with a password is a compound file holding

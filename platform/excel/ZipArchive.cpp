@@ -156,6 +156,13 @@ void ZipArchive::setEntry(const QString &name, const QByteArray &bytes)
     Entry e;
     e.bytes = bytes;
     e.size = bytes.size();
+    // A large part begins its deflate at once, on the pool's threads, while
+    // the caller makes the next part; one with the same bytes as a part
+    // before it shares that one's.
+    if (bytes.size() >= kPooledDeflateBytes) {
+        auto same = m_deflating.constFind(bytes);
+        e.deflated = same != m_deflating.constEnd() ? *same : *m_deflating.insert(bytes, DeflatedPart::of(bytes));
+    }
     m_entries[name] = e;
 }
 
@@ -225,7 +232,9 @@ QByteArray ZipArchive::toBytes() const
     for (size_t k = 0; k < order.size(); ++k) {
         const auto *e = order[k];
         if (!e->second.deflated.isNull()) {
-            contents.emplace_back();
+            // (The bytes of a part deflated as it was set are kept for one
+            // that deflate does not make smaller.)
+            contents.push_back(e->second.inflated ? e->second.bytes : QByteArray());
             deflated[k] = e->second.deflated;
             continue;
         }
@@ -334,7 +343,8 @@ qint64 ZipArchive::size(const QString &name) const
     const auto it = m_entries.find(name);
     if (it == m_entries.end())
         return 0;
-    return it->second.deflated.isNull() ? it->second.size : it->second.deflated.deflated().size;
+    const Entry &e = it->second;
+    return e.inflated || e.deflated.isNull() ? e.size : e.deflated.deflated().size;
 }
 
 QStringList ZipArchive::names() const

@@ -3,6 +3,7 @@
 #include "platform/excel/DeflatedPart.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +34,8 @@ public:
 
     // The zip as bytes (entries deflated, in name order with [Content_Types].xml first).
     // The entries are deflated on the threads of the application's pool and the
-    // caller's together, each the same bytes as deflated one after the other.
+    // caller's together, each the same bytes as deflated one after the other;
+    // the large ones begin as they are set.
     // Throws ExcelError(FileWrite) when libzip fails.
     QByteArray toBytes() const;
 
@@ -44,6 +46,8 @@ public:
     // The size an entry inflates to (as the directory declares it; 0 when there is none),
     // known before it is inflated.
     qint64 size(const QString &name) const;
+    // An entry of 16 KB and more begins its deflate on the pool at once (one
+    // holding the same bytes as an entry set before shares its deflate).
     void setEntry(const QString &name, const QByteArray &bytes);
     // An entry deflated ahead: toBytes copies its deflated bytes as they are.
     void setEntry(const QString &name, const DeflatedPart &part);
@@ -61,6 +65,8 @@ private:
     };
     std::shared_ptr<Source> m_source;
     std::map<QString, Entry> m_entries;
+    // The deflates begun by setEntry, by the bytes deflated.
+    QHash<QByteArray, DeflatedPart> m_deflating;
 };
 
 } // namespace platform::excel

@@ -46,6 +46,14 @@ Money Money::fromDouble(double value)
         throw TextError(TextError::Code::InvalidNumber, QString::number(value));
     if (value == 0.0)
         return Money();
+    // A whole number below 10^15 is its own fifteen digits: the rounded
+    // amounts the projections convert take no digits written.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        qint64 raw = 0;
+        if (__builtin_mul_overflow(qint64(value), Scale, &raw))
+            overflow(QString::number(value, 'g', 17));
+        return Money::fromRaw(raw);
+    }
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 14);
     // "d.dddddddddddddde±x"
@@ -104,25 +112,10 @@ Money Money::operator-() const
     return Money(raw);
 }
 
-Money Money::operator+(Money other) const
+void Money::overflowOf(Money a, char op, Money b)
 {
-    qint64 raw = 0;
-    if (__builtin_add_overflow(m_raw, other.m_raw, &raw))
-        overflow(toString() + QStringLiteral(" + ") + other.toString());
-    return Money(raw);
+    overflow(a.toString() + u' ' + QLatin1Char(op) + u' ' + b.toString());
 }
-
-Money Money::operator-(Money other) const
-{
-    qint64 raw = 0;
-    if (__builtin_sub_overflow(m_raw, other.m_raw, &raw))
-        overflow(toString() + QStringLiteral(" - ") + other.toString());
-    return Money(raw);
-}
-
-Money &Money::operator+=(Money other) { return *this = *this + other; }
-
-Money &Money::operator-=(Money other) { return *this = *this - other; }
 
 Money Money::operator*(qint64 factor) const
 {

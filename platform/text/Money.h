@@ -41,10 +41,23 @@ public:
     QString toString() const;
 
     Money operator-() const;
-    Money operator+(Money other) const;
-    Money operator-(Money other) const;
-    Money &operator+=(Money other);
-    Money &operator-=(Money other);
+    // Sums and differences are inline: the projections add up millions.
+    Money operator+(Money other) const
+    {
+        qint64 raw = 0;
+        if (__builtin_add_overflow(m_raw, other.m_raw, &raw))
+            overflowOf(*this, '+', other);
+        return Money(raw);
+    }
+    Money operator-(Money other) const
+    {
+        qint64 raw = 0;
+        if (__builtin_sub_overflow(m_raw, other.m_raw, &raw))
+            overflowOf(*this, '-', other);
+        return Money(raw);
+    }
+    Money &operator+=(Money other) { return *this = *this + other; }
+    Money &operator-=(Money other) { return *this = *this - other; }
 
     // Exact products and quotients by integers; a quotient rounds half to even
     // at the fourth decimal. Division by zero throws TextError(DivisionByZero).
@@ -61,6 +74,8 @@ public:
     friend constexpr auto operator<=>(Money, Money) = default;
 
 private:
+    // Throws TextError(Overflow) naming "a op b".
+    [[noreturn]] static void overflowOf(Money a, char op, Money b);
     constexpr explicit Money(qint64 raw)
         : m_raw(raw)
     {

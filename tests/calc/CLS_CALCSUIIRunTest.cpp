@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace plenora {
 namespace {
@@ -302,17 +304,55 @@ TEST(CLS_CALCSUIIRun, taxRateZeroLeavesTheAccountingEmptyButKeepsTheAdvanceFacto
               Money::fromDouble(std::trunc(expected * 100000 + 0.5)));
 }
 
+// The insured's row takes the smallest advance-payment rate of its lines: a
+// line no longer in force (a two-year rider listed first) carries none, in
+// whichever order the lines come.
+TEST(CLS_CALCSUIIRun, theInsuredsAdvanceRateIsTheSmallestOfItsLines)
+{
+    ProjectionFixture fx;
+    fx.product({.code = QStringLiteral("TT1")});
+    fx.product({.code = QStringLiteral("TR1")});
+    fx.zenno(5, 4.97);
+    fx.insured({.zennokaisu = 5, .shokai = 497000});
+    fx.line({.id = 1,
+             .product = QStringLiteral("TR1"),
+             .hyoji = QStringLiteral("2年"),
+             .hokenkikan = 2,
+             .haraikomikikan = 2,
+             .sum = 500000,
+             .premium = 20000});
+    fx.line({.id = 2, .sum = 1000000, .premium = 100000});
+    fx.build();
+
+    ASSERT_TRUE(project(QStringLiteral("YEAR")));
+    double year1 = 0.0, year3 = 0.0;
+    const testing::FakeHosyouScreen screen;
+    ASSERT_TRUE(CLS_CALCSUII(screen).ZOVFunc_GetTsukiZennoritsu(1, 12, 5, year1));
+    ASSERT_TRUE(CLS_CALCSUII(screen).ZOVFunc_GetTsukiZennoritsu(3, 12, 5, year3));
+    ASSERT_GT(year3, 0.0);
+    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Zennoritsu"), 1, 12).toDouble(), year1);
+    EXPECT_DOUBLE_EQ(fx.tempValue(QStringLiteral("Zennoritsu"), 3, 12, 2).toDouble(), year3);
+    EXPECT_DOUBLE_EQ(fx.tempValue(QStringLiteral("Zennoritsu"), 3, 12, 1).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Zennoritsu"), 3, 12).toDouble(), 0.0);
+}
+
+// A ten-year cover paid yearly, and the trial's copy of it that pays monthly.
+void changeToMonthly(ProjectionFixture &fx)
+{
+    fx.product({.code = QStringLiteral("TT1")});
+    fx.insured({});
+    fx.line({.sum = 1000000, .premium = 100000});
+    fx.insured({.tool = Tool + QStringLiteral("H"), .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
+    fx.line({.tool = Tool + QStringLiteral("H"), .sum = 1000000, .premium = 8700});
+}
+
 // The payment-method-change trial writes under the "H" tool id; it switches
 // to the changed premium and method in the year of the change, and never
 // when that year lies outside the horizon.
 TEST(CLS_CALCSUIIRun, paymentMethodChangeSwitchesInItsYearOnly)
 {
     ProjectionFixture fx;
-    fx.product({.code = QStringLiteral("TT1")});
-    fx.insured({});
-    fx.line({.sum = 1000000, .premium = 100000});
-    fx.insured({.tool = Tool + QStringLiteral("H"), .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
-    fx.line({.tool = Tool + QStringLiteral("H"), .sum = 1000000, .premium = 8700});
+    changeToMonthly(fx);
     fx.build();
 
     ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), 3));
@@ -332,6 +372,34 @@ TEST(CLS_CALCSUIIRun, paymentMethodChangeSwitchesInItsYearOnly)
         EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryo"), 3, 2, 1, 1, out), Money());
         EXPECT_EQ(fx.tempAmount(QStringLiteral("Hokenryoruikei"), 10, 12, 1, 1, out), yen(1000000));
         EXPECT_EQ(fx.tempAmount(QStringLiteral("Zennokijyunhokenryo"), 10, 12, 1, 1, out), yen(100000));
+    }
+}
+
+// The cash values do not follow the payment method (the design is of 2026):
+// in every month before the change and after it the trial's are the
+// design's own monthly values, whatever the year of the change.
+TEST(CLS_CALCSUIIRun, paymentMethodChangeKeepsTheCashValuesOfEveryMonth)
+{
+    ProjectionFixture fx;
+    changeToMonthly(fx);
+    fx.cashValues({.yearEnd = {500, 1200, 2000, 2800, 3600, 4500, 5400, 6400, 7400, 8500}});
+    fx.build();
+
+    ASSERT_TRUE(project(QStringLiteral("MONTH")));
+    std::map<std::pair<int, int>, Money> design;
+    for (int year = 1; year <= 10; ++year)
+        for (int month = 1; month <= 12; ++month)
+            design[{year, month}] = fx.tempAmount(QStringLiteral("Haraimodoshikin"), year, month);
+    ASSERT_EQ(design[std::pair(1, 12)], yen(50000));
+    ASSERT_GT(design[std::pair(1, 1)], Money());
+
+    const QString out = Tool + QStringLiteral("H");
+    for (const qint16 change : {qint16(1), qint16(2), qint16(4), qint16(10), qint16(11), qint16(0)}) {
+        SCOPED_TRACE(change);
+        ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), change));
+        for (const auto &[period, value] : design)
+            ASSERT_EQ(fx.tempAmount(QStringLiteral("Haraimodoshikin"), period.first, period.second, 1, 1, out), value)
+                << "year " << period.first << " month " << period.second;
     }
 }
 

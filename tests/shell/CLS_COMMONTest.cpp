@@ -2,11 +2,17 @@
 #include "shell/MC_COMMON.h"
 #include "shell/ShellError.h"
 
+#include "platform/text/Decimal.h"
+#include "platform/text/Rounding.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
 
+#include <cmath>
+#include <iomanip>
 #include <ostream>
+#include <random>
 #include <string>
 
 using platform::text::Money;
@@ -70,6 +76,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, Round,
                                          RoundCase{"manyDecimals", 1.5e-24, "ROUND", 24, 2e-24},
                                          RoundCase{"manyTens", 1.5e25, "ROUND", -25, 2e25}),
                          [](const auto &c) { return std::string(c.param.name); });
+
+// The rounding reads most quotients as doubles and the rest through the
+// four-decimal money: it must give what the decimal arithmetic gives for every
+// mode, amounts of every size, and quotients at and just beside the points
+// that decide (whole numbers, tenths, halves).
+TEST(Round, agreesWithTheDecimalArithmetic)
+{
+    using platform::text::Rounding;
+    using platform::text::detail::Decimal;
+    const auto reference = [](double input, const QString &mode, int decimals) {
+        const double magnitude = std::fabs(input);
+        const double power = std::pow(10.0, std::abs(decimals));
+        const qint64 scaled = Decimal::fromDouble(magnitude / std::pow(10.0, -double(decimals)))
+                                  .rounded(Money::Decimals, Rounding::HalfEven)
+                                  .toScaled(Money::Decimals)
+                                  .value_or(0);
+        const qint64 kept = scaled / Money::Scale;
+        const qint64 cut = scaled / (Money::Scale / 10) - kept * 10;
+        const bool up = (mode == u"ROUND" && cut >= 5) || (mode == u"ROUNDUP" && cut >= 1);
+        const double places = double(kept + (up ? 1 : 0));
+        if (places == 0)
+            return 0.0;
+        return (input < 0 ? -1.0 : 1.0) * (decimals >= 0 ? places / power : places * power);
+    };
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> magnitude(-6, 12);
+    std::uniform_int_distribution<int> places(-3, 9);
+    std::uniform_int_distribution<int> point(0, 10);
+    const QString modes[] = {QStringLiteral("ROUND"), QStringLiteral("ROUNDUP"), QStringLiteral("ROUNDDOWN")};
+    for (int i = 0; i < 200000; ++i) {
+        const int decimals = places(random);
+        double value = unit(random) * std::pow(10.0, magnitude(random));
+        const double scale = std::pow(10.0, double(decimals));
+        if (i % 4 == 1) // a whole number of places, a tenth or a half beyond one
+            value = (std::floor(value * scale) + point(random) / 10.0) / scale;
+        if (i % 4 == 2) // … and just beside it
+            value = std::nextafter((std::floor(value * scale) + point(random) / 10.0) / scale, i % 8 < 4 ? 0.0 : 1e300);
+        if (i % 4 == 3) // … or a little farther
+            value = (std::floor(value * scale) + point(random) / 10.0 + (i % 8 < 4 ? -1e-3 : 1e-3)) / scale;
+        if (i % 2)
+            value = -value;
+        const QString &mode = modes[size_t(i % 3)];
+        ASSERT_EQ(CLS_COMMON().ZOVFunc_Round(value, mode, decimals), reference(value, mode, decimals))
+            << std::setprecision(17) << value << " " << qPrintable(mode) << " " << decimals;
+    }
+}
 
 // --- ZOVFunc_GetHokiHaraYr -------------------------------------------------
 

@@ -146,6 +146,12 @@ void loadAhead()
 {
     try {
         gsf();
+        // The library makes its kinds of file and stream the first time a
+        // file is written (a third of a millisecond): a file of one small
+        // stream, thrown away, makes them here.
+        Writer first;
+        first.addStream(QStringLiteral("EncryptionInfo"), QByteArray(8, '\0'));
+        (void)first.finish();
     } catch (const CryptoError &) {
         // Thrown again by the first Reader or Writer.
     }

@@ -25,10 +25,11 @@ namespace CompoundFile {
 bool hasSignature(const QByteArray &bytes);
 
 // Loads the compound-file library, which the first Reader or Writer loads
-// otherwise (it is not linked with the program): a program calls this on a
-// background thread at its start, so that its first save with a password
-// does not wait for the load. A library that cannot be loaded is left to the
-// first Reader or Writer, which throws CryptoError(FileError).
+// otherwise (it is not linked with the program), and writes a small file in
+// memory, which sets the library's kinds of file up: a program calls this on
+// a background thread at its start, so that its first save with a password
+// waits for neither. A library that cannot be loaded is left to the first
+// Reader or Writer, which throws CryptoError(FileError).
 void loadAhead();
 
 class Reader

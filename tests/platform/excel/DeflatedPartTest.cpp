@@ -67,6 +67,9 @@ TEST(DeflatedPart, aPartDeflatedAheadIsSavedAsTheSameBytesAsOneTheZipDeflates)
         ahead.setEntry(QStringLiteral("xl/drawings/drawing1.xml"), DeflatedPart::of(c.bytes));
         EXPECT_EQ(ahead.size(QStringLiteral("xl/drawings/drawing1.xml")), c.bytes.size());
         EXPECT_EQ(ahead.entry(QStringLiteral("xl/drawings/drawing1.xml")), c.bytes);
+        // A large part set as bytes is deflated as it is set: it still answers with them.
+        EXPECT_EQ(plain.size(QStringLiteral("xl/drawings/drawing1.xml")), c.bytes.size());
+        EXPECT_EQ(plain.entry(QStringLiteral("xl/drawings/drawing1.xml")), c.bytes);
         const QByteArray saved = plain.toBytes();
         EXPECT_EQ(ahead.toBytes(), saved);
         const ZipArchive read = ZipArchive::fromBytes(saved);

@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <limits>
 #include <random>
+#include <vector>
 
 using platform::text::Money;
 using platform::text::TextError;
@@ -74,6 +75,31 @@ TEST(Money, fromDoubleAgreesWithTheDecimalArithmetic)
             continue;
         }
         ASSERT_EQ(Money::fromDouble(value).raw(), *expected) << std::setprecision(17) << value;
+    }
+}
+
+// Whole numbers take a shorter way than the digits; they must come out as
+// the decimal arithmetic has them, up to the range's ends and beyond.
+TEST(Money, fromDoubleOfWholeNumbersAgreesWithTheDecimalArithmetic)
+{
+    using platform::text::Rounding;
+    using platform::text::detail::Decimal;
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> magnitude(0, 16);
+    std::vector<double> values = {1.0, 922337203685477.0, 922337203685478.0, 999999999999999.0, 1e15 - 1, 1e15};
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(std::floor(unit(random) * std::pow(10.0, magnitude(random))));
+    for (double value : values) {
+        for (double signed_ : {value, -value}) {
+            const std::optional<qint64> expected =
+                Decimal::fromDouble(signed_).rounded(Money::Decimals, Rounding::HalfEven).toScaled(Money::Decimals);
+            if (!expected) {
+                EXPECT_THROW(Money::fromDouble(signed_), TextError) << std::setprecision(17) << signed_;
+                continue;
+            }
+            ASSERT_EQ(Money::fromDouble(signed_).raw(), *expected) << std::setprecision(17) << signed_;
+        }
     }
 }
 

@@ -40,22 +40,14 @@ void tenYearDesign(ProjectionFixture &fx, ProjectionFixture::Insured insured = {
     fx.product({.code = QStringLiteral("TR1")});
     fx.insured(insured);
     fx.line({.tool = insured.tool, .insured = insured.id, .id = 1, .sum = 1000000, .premium = 100000});
-    fx.line({.tool = insured.tool,
-             .insured = insured.id,
-             .id = 2,
-             .product = QStringLiteral("TR1"),
-             .hyoji = QStringLiteral("5年"),
-             .hokenkikan = 5,
-             .haraikomikikan = 5,
-             .sum = 500000,
-             .premium = 20000});
+    fx.line(ProjectionFixture::fiveYearRider(insured.id, 2, 20000, insured.tool));
 }
 
 TEST(CLS_CALCSUIIRun, yearlyRunWritesMonth12OfEveryYearForEveryLine)
 {
     ProjectionFixture fx;
     tenYearDesign(fx);
-    fx.cashValues({.yearEnd = {500, 1200, 2000, 2800, 3600, 4500, 5400, 6400, 7400, 8500}});
+    fx.cashValues(ProjectionFixture::tenYearCashValues());
     fx.build();
 
     ASSERT_TRUE(project(QStringLiteral("YEAR")));
@@ -336,14 +328,18 @@ TEST(CLS_CALCSUIIRun, theInsuredsAdvanceRateIsTheSmallestOfItsLines)
     EXPECT_DOUBLE_EQ(fx.totalValue(QStringLiteral("Zennoritsu"), 3, 12).toDouble(), 0.0);
 }
 
-// A ten-year cover paid yearly, and the trial's copy of it that pays monthly.
-void changeToMonthly(ProjectionFixture &fx)
+// A ten-year cover paid yearly, and the trial's copy of it that pays monthly,
+// the installation built, with `cashValues` or none.
+void changeToMonthly(ProjectionFixture &fx, const QList<ProjectionFixture::CashValues> &cashValues = {})
 {
     fx.product({.code = QStringLiteral("TT1")});
     fx.insured({});
     fx.line({.sum = 1000000, .premium = 100000});
     fx.insured({.tool = Tool + QStringLiteral("H"), .haraikata = QStringLiteral("月払（口座振替）"), .keisu = 12});
     fx.line({.tool = Tool + QStringLiteral("H"), .sum = 1000000, .premium = 8700});
+    for (const ProjectionFixture::CashValues &values : cashValues)
+        fx.cashValues(values);
+    fx.build();
 }
 
 // The payment-method-change trial writes under the "H" tool id; it switches
@@ -353,7 +349,6 @@ TEST(CLS_CALCSUIIRun, paymentMethodChangeSwitchesInItsYearOnly)
 {
     ProjectionFixture fx;
     changeToMonthly(fx);
-    fx.build();
 
     ASSERT_TRUE(project(QStringLiteral("MONTH"), QStringLiteral("HARAIKATAHENKO"), 3));
     const QString out = Tool + QStringLiteral("H");
@@ -381,9 +376,7 @@ TEST(CLS_CALCSUIIRun, paymentMethodChangeSwitchesInItsYearOnly)
 TEST(CLS_CALCSUIIRun, paymentMethodChangeKeepsTheCashValuesOfEveryMonth)
 {
     ProjectionFixture fx;
-    changeToMonthly(fx);
-    fx.cashValues({.yearEnd = {500, 1200, 2000, 2800, 3600, 4500, 5400, 6400, 7400, 8500}});
-    fx.build();
+    changeToMonthly(fx, {ProjectionFixture::tenYearCashValues()});
 
     ASSERT_TRUE(project(QStringLiteral("MONTH")));
     std::map<std::pair<int, int>, Money> design;
@@ -503,16 +496,9 @@ TEST(CLS_CALCSUIIRun, totalsKeptWhileWritingAreTheTotalsOfTheWrittenRows)
     fx.insured({.id = 2, .haraikata = monthly, .keisu = 12, .tax = 0.3, .age = 40, .ninzu = 2});
     for (int insured : {1, 2}) {
         fx.line({.insured = insured, .id = 1, .haraikomikikan = 5, .sum = 1000000, .premium = 8300});
-        fx.line({.insured = insured,
-                 .id = 2,
-                 .product = QStringLiteral("TR1"),
-                 .hyoji = QStringLiteral("5年"),
-                 .hokenkikan = 5,
-                 .haraikomikikan = 5,
-                 .sum = 500000,
-                 .premium = 1700});
+        fx.line(ProjectionFixture::fiveYearRider(insured, 2, 1700));
     }
-    fx.cashValues({.yearEnd = {500, 1200, 2000, 2800, 3600, 4500, 5400, 6400, 7400, 8500}});
+    fx.cashValues(ProjectionFixture::tenYearCashValues());
     fx.cashValues({.age = 40, .yearEnd = {300, 900}});
     fx.build();
     ASSERT_TRUE(project(QStringLiteral("MONTH")));

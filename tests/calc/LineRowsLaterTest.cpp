@@ -61,14 +61,7 @@ void design(ProjectionFixture &fx)
     for (int insured : {1, 2}) {
         fx.insured({.id = insured, .tax = 0.3, .age = 20 + 10 * insured});
         fx.line({.insured = insured, .id = 1, .sum = 1000000, .premium = 100000});
-        fx.line({.insured = insured,
-                 .id = 2,
-                 .product = QStringLiteral("TR1"),
-                 .hyoji = QStringLiteral("5年"),
-                 .hokenkikan = 5,
-                 .haraikomikikan = 5,
-                 .sum = 500000,
-                 .premium = 20000});
+        fx.line(ProjectionFixture::fiveYearRider(insured, 2, 20000));
         fx.insured({.tool = Copy,
                     .id = insured,
                     .haraikata = QStringLiteral("月払（口座振替）"),
@@ -76,17 +69,9 @@ void design(ProjectionFixture &fx)
                     .tax = 0.3,
                     .age = 20 + 10 * insured});
         fx.line({.tool = Copy, .insured = insured, .id = 1, .sum = 1000000, .premium = 8700});
-        fx.line({.tool = Copy,
-                 .insured = insured,
-                 .id = 2,
-                 .product = QStringLiteral("TR1"),
-                 .hyoji = QStringLiteral("5年"),
-                 .hokenkikan = 5,
-                 .haraikomikikan = 5,
-                 .sum = 500000,
-                 .premium = 1750});
+        fx.line(ProjectionFixture::fiveYearRider(insured, 2, 1750, Copy));
     }
-    fx.cashValues({.age = 30, .yearEnd = {500, 1200, 2000, 2800, 3600, 4500, 5400, 6400, 7400, 8500}});
+    fx.cashValues(ProjectionFixture::tenYearCashValues());
     fx.build();
 }
 

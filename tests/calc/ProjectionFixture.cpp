@@ -42,6 +42,24 @@ Database openWorkTables()
 
 } // namespace
 
+ProjectionFixture::Line ProjectionFixture::fiveYearRider(int insured, int id, qint64 premium, const QString &tool)
+{
+    return {.tool = tool,
+            .insured = insured,
+            .id = id,
+            .product = QStringLiteral("TR1"),
+            .hyoji = QStringLiteral("5年"),
+            .hokenkikan = 5,
+            .haraikomikikan = 5,
+            .sum = 500000,
+            .premium = premium};
+}
+
+ProjectionFixture::CashValues ProjectionFixture::tenYearCashValues()
+{
+    return {.yearEnd = {500, 1200, 2000, 2800, 3600, 4500, 5400, 6400, 7400, 8500}};
+}
+
 ProjectionFixture::ProjectionFixture()
 {
     if (!m_dir.isValid())

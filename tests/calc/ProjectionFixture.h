@@ -73,6 +73,13 @@ public:
         QList<double> yearEnd = {};
     };
 
+    // Line `id` of insured `insured` under `tool`: a five-year rider TR1 of
+    // 500,000 yen at `premium` yen a payment.
+    static Line fiveYearRider(int insured, int id, qint64 premium, const QString &tool = QStringLiteral("MKT1101"));
+    // The ten-year cover TT1's cash-value rates for an insured of 30: 500 per
+    // 10^4 yen at the end of its first year up to 8,500 at its tenth.
+    static CashValues tenYearCashValues();
+
     ProjectionFixture();
     ~ProjectionFixture();
 

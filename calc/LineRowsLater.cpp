@@ -79,8 +79,8 @@ LineRowsLater::LineRowsLater()
 
 LineRowsLater::~LineRowsLater()
 {
-    // The rows written beside the run are in the table before the scope ends.
-    finishRowsBeside();
+    // (write() first waits for the rows written beside the run: they are in
+    // the table before the scope ends.)
     write();
     delete t_kept;
     t_kept = nullptr;
@@ -88,7 +88,8 @@ LineRowsLater::~LineRowsLater()
 
 void LineRowsLater::write()
 {
-    // A write beside the run that failed drops its tool id's line rows first.
+    // The rows written beside the run first: one that failed drops its tool
+    // id's line rows.
     finishRowsBeside();
     if (!t_kept || t_kept->empty())
         return;

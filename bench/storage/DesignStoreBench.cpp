@@ -6,7 +6,8 @@
 // it and one after an overwrite of a design, and the overwrite of a design
 // with three set plans (in files that keep no write marks, in files whose
 // marks an earlier version's triggers draw, and in files whose triggers also
-// keep the history of the writes).
+// keep the history of the writes); and on a user's first run, the dialog
+// opened from the menu a moment after the start's read ahead began.
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTemporaryDir>
 
@@ -164,6 +166,16 @@ Fixture *storeOf(int count)
     return f.get();
 }
 
+// A run's first listing has no listing of its own to drop: the one the last
+// iteration left is dropped before the timing, a listing of an owner without
+// designs taking its place.
+void dropTheLastListingOf(const plenora::DesignStore &store)
+{
+    QStringList none, noIds, noNames;
+    store.F_LoadDesignList(QStringLiteral("NOBODY"), none, noIds, noNames);
+    platform::db::DatabasePool::clear();
+}
+
 // The listing the design storage dialog shows when it opens, of 1,000, of
 // 10,000 and of 100,000 designs (half with set plans).
 void listDesigns(benchmark::State &state, Opening opening)
@@ -203,14 +215,7 @@ void listDesigns(benchmark::State &state, Opening opening)
     const QString overwritten = QStringLiteral("設計500");
     f.calculated = {false, true, true, false, false};
     int saves = 0;
-    // A run's first listing has no listing of its own to drop: the one the
-    // last iteration left is dropped before the timing, a listing of an owner
-    // without designs taking its place.
-    const auto dropTheLastListing = [&store] {
-        QStringList none, noIds, noNames;
-        store.F_LoadDesignList(QStringLiteral("NOBODY"), none, noIds, noNames);
-        platform::db::DatabasePool::clear();
-    };
+    const auto dropTheLastListing = [&store] { dropTheLastListingOf(store); };
     const bool firstOfARun = opening == Opening::First || opening == Opening::KeptByTheLastRun
                              || opening == Opening::KeptAfterTheLastRunsOverwrite
                              || opening == Opening::KeptAfterAnotherComputersSave;
@@ -334,6 +339,57 @@ void BM_FirstListingKeptAfterAnotherComputersSave(benchmark::State &state)
     listDesigns(state, Opening::KeptAfterAnotherComputersSave);
 }
 BENCHMARK(BM_FirstListingKeptAfterAnotherComputersSave)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A user's first run with nothing kept: the start has the listing read ahead
+// from the menu's paint (here the event loop's first pass), and the user opens
+// the storage dialog from the menu ("データ読込") `state.range(1)` ms after
+// it. Timed: the dialog's wait for its listing (the whole cold read when the
+// read ahead has not begun, nothing once it has ended).
+void BM_ListingAskedFromTheMenu(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const auto after = std::chrono::milliseconds(state.range(1));
+    Fixture *stored = storeOf(count);
+    if (!stored) {
+        state.SkipWithError("storing failed");
+        return;
+    }
+    const plenora::DesignStore store;
+    int argc = 1;
+    char name[] = "bench_storage";
+    char *argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    const auto passFor = [](std::chrono::milliseconds span) {
+        const auto from = std::chrono::steady_clock::now();
+        do {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (std::chrono::steady_clock::now() - from < span);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A read ahead the last iteration's start still had due begins and
+        // is taken here, before this one's.
+        passFor(std::chrono::milliseconds(400));
+        dropTheLastListingOf(store);
+        const auto painted = std::chrono::steady_clock::now();
+        plenora::DesignStore::listAheadAfterFirstPaint(Owner);
+        passFor(after
+                - std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - painted));
+        state.ResumeTiming();
+        QStringList lines, ids, names;
+        if (!store.F_LoadDesignList(Owner, lines, ids, names) || lines.size() != count) {
+            state.SkipWithError("listing failed");
+            return;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    plenora::resetSession();
+}
+BENCHMARK(BM_ListingAskedFromTheMenu)
+    ->ArgsProduct({{100000}, {0, 100, 200, 300, 400, 600}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // How the files of an overwrite keep their write marks.
 enum class Marks { None, DrawnOnly, WithHistory };

@@ -241,21 +241,15 @@ void insertRows(Database &db, const QString &name, const QString &ownerId, const
 
 using namespace design_store;
 
-void DesignStore::listAheadAfter(int ms, const QString &ownerId)
+void DesignStore::listAheadAfterFirstPaint(const QString &ownerId)
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    // A listing kept by the last run is read in a fraction of the time the
-    // files take: at the event loop's pass after the menu's controls are
-    // painted (a menu shown from its kept picture is loaded inside the loop,
-    // and the read needs the installation's folders its load sets).
-    if (anyListingKept()) {
-        platform::ui::afterFirstPaint(
-            [app, ownerId] { QTimer::singleShot(0, app, [ownerId] { listAhead(ownerId); }); });
-        return;
-    }
-    QTimer::singleShot(ms, app, [ownerId] { listAhead(ownerId); });
+    // At the pass after the menu's controls are painted: a menu shown from
+    // its kept picture is loaded inside the loop, and the read needs the
+    // installation's folders its load sets.
+    platform::ui::afterFirstPaint([app, ownerId] { QTimer::singleShot(0, app, [ownerId] { listAhead(ownerId); }); });
 }
 
 std::optional<bool> DesignStore::existsDesign(const QString &name, const QString &ownerId) const

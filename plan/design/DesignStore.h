@@ -53,7 +53,7 @@ public:
 
     // Starts reading the listing of `ownerId` on a thread of its own, on the
     // store's connection lent to it (platform::db::DatabasePool::workAhead),
-    // and returns at once: the program's start (listAheadAfter) and the
+    // and returns at once: the program's start (listAheadAfterFirstPaint) and the
     // coverage screen, when it opens, call it, so that the listing is read
     // while the user is at the menu or works on the design. The
     // thread's next use of the store waits for the read and takes the
@@ -64,18 +64,20 @@ public:
     // hold; a failure ahead is forgotten (the dialog's listing reads and
     // reports it).
     static void listAhead(const QString &ownerId);
-    // Calls listAhead(`ownerId`) once the event loop of the application has
-    // run for `ms` and returns at once: the program's start calls it for the
-    // user of this computer, so that the listing is read on its own thread
-    // while the user is still at the menu, and the dialog a user opens soon
-    // after the coverage screen lists without waiting for the files. Where
-    // the folder of the kept listings (keepListingsIn) holds a listing an
-    // earlier run kept, the read starts at the event loop's pass after the
-    // first window's paint instead (platform/ui/AfterFirstPaint.h; at its
-    // first pass without a GUI application): it takes a fraction of the
-    // files' time. Nothing is started
+    // Calls listAhead(`ownerId`) at the event loop's pass after the first
+    // window's paint (platform/ui/AfterFirstPaint.h; at the loop's first pass
+    // without a GUI application) and returns at once: the program's start
+    // calls it for the user of this computer, so that the listing is read on
+    // its own thread while the user is still at the menu, and a dialog opened
+    // from the menu or the coverage screen a moment later lists without
+    // waiting for the files. A listing an earlier run kept (keepListingsIn)
+    // is taken in a fraction of the files' time; a store read cold (nothing
+    // kept, or the files no longer what was kept) has the whole of the
+    // user's way to the dialog. The read keeps the program's priority: the
+    // menu is answering by then, and on a busy machine a thread of lower
+    // priority could still be reading when the user asks. Nothing is started
     // without an application object.
-    static void listAheadAfter(int ms, const QString &ownerId);
+    static void listAheadAfterFirstPaint(const QString &ownerId);
     // How many listings this process has read from the files, ahead or not
     // (one handed out again from the kept listing, or taken from the listing
     // an earlier run kept, is none).

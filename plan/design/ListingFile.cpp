@@ -8,7 +8,6 @@
 #include "platform/db/WriteMark.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QSet>
@@ -181,12 +180,6 @@ std::optional<ListingPlace> listingPlace(const QString &storePath, const QString
                                                  QByteArray::fromHex(platform::db::KeyDerivation::hexKey(password)),
                                                  QCryptographicHash::Sha256);
     return place;
-}
-
-bool anyListingKept()
-{
-    const QString folder = folderOfListings();
-    return !folder.isEmpty() && !QDir(folder).entryList({ListingFilePrefix + u'*'}, QDir::Files).isEmpty();
 }
 
 std::optional<ListingPlace> listingPlaceOf(const QString &ownerId)

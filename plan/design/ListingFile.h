@@ -42,10 +42,6 @@ struct ListingPlace
 // a store without a key). Throws DbError when the key cannot be had.
 std::optional<ListingPlace> listingPlace(const QString &storePath, const QString &password, const QString &ownerId);
 
-// Whether the folder of the kept listings holds one kept by an earlier run
-// (of any store and owner): asked without opening a store.
-bool anyListingKept();
-
 // The place of the listing of `ownerId` in this installation's store;
 // nothing also when the store's file or key cannot be had.
 std::optional<ListingPlace> listingPlaceOf(const QString &ownerId);

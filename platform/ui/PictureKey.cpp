@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFont>
 #include <QPalette>
 #include <QProcessEnvironment>
 #include <QScreen>

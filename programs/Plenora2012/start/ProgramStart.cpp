@@ -44,11 +44,6 @@ namespace plenora {
 
 namespace {
 
-// How long after the start's event loop runs the saved designs are read
-// ahead: the menu is up by then, on a slow machine too, and the read shares
-// no processor with its first paint.
-constexpr int ListAheadAfterMs = 300;
-
 // How long after the menu's controls are painted the print folders of a
 // killed run are looked for.
 constexpr int StalePrintFoldersAfterMs = 1000;
@@ -120,14 +115,14 @@ bool startMainProgram(QCoreApplication &app, const QString &root)
     // print (a print that comes first starts it at once).
     platform::excel::SpreadsheetService::startAfter(1000);
     // The saved designs of this computer's user are read on a thread of
-    // their own a moment after the menu is up (the store is a file no menu
+    // their own as soon as the menu is painted (the store is a file no menu
     // or coverage screen opens), so that the storage dialog lists them at
-    // once: a listing of many designs takes longer to read than a user may
-    // take from the coverage screen's opening to the dialog.
+    // once: a cold listing of many designs takes longer to read than a user
+    // may take from the menu to the dialog.
     // The listing of the last run is kept for the next, for the user alone,
     // beside the kept database keys.
     plenora::DesignStore::keepListingsIn(platform::db::KeptKeys::userFolder());
-    plenora::DesignStore::listAheadAfter(ListAheadAfterMs, plenora::design_text::F_GetUserId());
+    plenora::DesignStore::listAheadAfterFirstPaint(plenora::design_text::F_GetUserId());
     // The menu's button "保障内容入力画面" opens the coverage screen.
     plenora::registerCoverageScreen();
     // Its "設計書印刷" opens the report selection.

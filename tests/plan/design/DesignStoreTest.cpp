@@ -844,84 +844,67 @@ TEST_F(Store, aListingReadAheadIsHandedToTheDialogUnlessTheFilesChanged)
     EXPECT_EQ(boxes.count(), 1u);
 }
 
-// The program's start has the listing read ahead once its event loop has run
-// the time asked, not before (the menu is painted first) and never without
-// an application; the dialog then lists what a listing of its own would,
-// without reading.
-TEST_F(Store, aListingReadAheadFromTheStartWaitsForTheEventLoopAndIsHandedToTheDialog)
+// The program's start has the listing read ahead at the event loop's first
+// pass (the menu's paint, without a GUI application), not before it and never
+// without an application, whether an earlier run kept its listing or nothing
+// is kept (a cold read, which the user's way to the dialog has to cover);
+// the dialog then lists what a listing of its own would, without reading.
+// (Where a listing was kept, the files were changed by another program since
+// and the history of their writes cleared, so the read ahead reads them,
+// which shows that it ran.)
+TEST_F(Store, theStartsReadAheadBeginsAtTheEventLoopsFirstPassAndIsHandedToTheDialog)
 {
-    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
-    const auto list = [this] {
+    for (const bool keptByAnEarlierRun : {false, true}) {
+        SCOPED_TRACE(keptByAnEarlierRun ? "kept by an earlier run" : "nothing kept");
+        const KeptListingsFolder kept;
+        ASSERT_TRUE(kept.isValid());
+        const QString folder = kept.folder();
+        DesignStore::keepListingsIn(keptByAnEarlierRun ? folder : QString());
+        const QString design = keptByAnEarlierRun ? QStringLiteral("二") : QStringLiteral("一");
+        ASSERT_TRUE(store.F_InsertDesign(design, Owner, record, setPlans, calculated));
         QStringList lines, ids, names;
-        EXPECT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
-        return QStringList{lines.join(u'|'), ids.join(u'|'), names.join(u'|')};
-    };
-    const QStringList expected = list();
-    platform::db::DatabasePool::clear();
-    const int reads = DesignStore::listingReads();
-    ASSERT_EQ(QCoreApplication::instance(), nullptr);
-    DesignStore::listAheadAfter(0, Owner);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(DesignStore::listingReads(), reads) << "started without an application";
-    {
-        int argc = 1;
-        char name[] = "DesignStoreTest";
-        char *argv[] = {name, nullptr};
-        const QCoreApplication app(argc, argv);
-        DesignStore::listAheadAfter(50, Owner);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        EXPECT_EQ(DesignStore::listingReads(), reads) << "started before the event loop ran";
-        const QDeadlineTimer deadline(std::chrono::seconds(20));
-        while (DesignStore::listingReads() == reads && !deadline.hasExpired()) {
+        ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+        if (keptByAnEarlierRun) {
+            // The listing is kept on a thread of its own; the next run finds it.
+            const QDeadlineTimer sealed(std::chrono::seconds(20));
+            while (QDir(folder).entryList(QDir::Files).isEmpty() && !sealed.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
+        }
+        platform::db::DatabasePool::clear();
+        platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+        plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = ? WHERE ID = ?"),
+                     {QStringLiteral("新しい名前"), design});
+        if (keptByAnEarlierRun)
+            plan.execute(QStringLiteral("DELETE FROM plenora_write_history"));
+        const int reads = DesignStore::listingReads();
+        ASSERT_EQ(QCoreApplication::instance(), nullptr);
+        DesignStore::listAheadAfterFirstPaint(Owner);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(DesignStore::listingReads(), reads) << "started without an application";
+        {
+            int argc = 1;
+            char name[] = "DesignStoreTest";
+            char *argv[] = {name, nullptr};
+            const QCoreApplication app(argc, argv);
+            DesignStore::listAheadAfterFirstPaint(Owner);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            EXPECT_EQ(DesignStore::listingReads(), reads) << "started before the event loop ran";
+            // One pass of the loop starts it; the read then ends on its own.
             QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const QDeadlineTimer deadline(std::chrono::seconds(20));
+            while (DesignStore::listingReads() == reads && !deadline.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_EQ(DesignStore::listingReads(), reads + 1) << "not started at the loop's first pass";
+            lines.clear();
+            names.clear();
+            ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+            EXPECT_EQ(names.value(0), QStringLiteral("新しい名前"));
+            EXPECT_EQ(names.size(), keptByAnEarlierRun ? 2 : 1);
         }
         EXPECT_EQ(DesignStore::listingReads(), reads + 1);
-        EXPECT_EQ(list(), expected);
+        platform::db::DatabasePool::clear();
     }
-    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
-}
-
-// Where a run before kept its listing, the start's read ahead begins at the
-// event loop's first pass, however long it was asked to wait: taking the kept
-// listing is quick (here the files were changed by another program since,
-// and the history of their writes cleared, so the read ahead reads them,
-// which shows that it ran).
-TEST_F(Store, theStartsReadAheadBeginsAtOnceWhereAnEarlierRunKeptItsListing)
-{
-    const KeptListingsFolder kept;
-    ASSERT_TRUE(kept.isValid());
-    const QString folder = kept.folder();
-    DesignStore::keepListingsIn(folder);
-    ASSERT_TRUE(store.F_InsertDesign(QStringLiteral("一"), Owner, record, setPlans, calculated));
-    QStringList lines, ids, names;
-    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
-    // The listing is kept on a thread of its own; the next run finds it.
-    const QDeadlineTimer sealed(std::chrono::seconds(20));
-    while (QDir(folder).entryList(QDir::Files).isEmpty() && !sealed.hasExpired())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 1);
-    platform::db::DatabasePool::clear();
-    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
-    plan.execute(QStringLiteral("UPDATE T_HokenInfoBase SET HIHOKENSHANAME = 'x' WHERE ID = ?"),
-                 {QStringLiteral("一")});
-    plan.execute(QStringLiteral("DELETE FROM plenora_write_history"));
-    const int reads = DesignStore::listingReads();
-    int argc = 1;
-    char name[] = "DesignStoreTest";
-    char *argv[] = {name, nullptr};
-    const QCoreApplication app(argc, argv);
-    DesignStore::listAheadAfter(60 * 60 * 1000, Owner);
-    const QDeadlineTimer deadline(std::chrono::seconds(20));
-    while (DesignStore::listingReads() == reads && !deadline.hasExpired()) {
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
-    lines.clear();
-    ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
-    EXPECT_EQ(names, QStringList{QStringLiteral("x")});
-    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
 }
 
 // The store's own insert, overwrite and delete bring the kept listing up to

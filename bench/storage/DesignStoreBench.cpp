@@ -215,7 +215,6 @@ void listDesigns(benchmark::State &state, Opening opening)
     const QString overwritten = QStringLiteral("設計500");
     f.calculated = {false, true, true, false, false};
     int saves = 0;
-    const auto dropTheLastListing = [&store] { dropTheLastListingOf(store); };
     const bool firstOfARun = opening == Opening::First || opening == Opening::KeptByTheLastRun
                              || opening == Opening::KeptAfterTheLastRunsOverwrite
                              || opening == Opening::KeptAfterAnotherComputersSave;
@@ -230,7 +229,7 @@ void listDesigns(benchmark::State &state, Opening opening)
         if (!again && opening != Opening::KeptAfterTheLastRunsOverwrite) {
             state.PauseTiming();
             if (firstOfARun)
-                dropTheLastListing();
+                dropTheLastListingOf(store);
             platform::db::DatabasePool::clear();
             state.ResumeTiming();
         }
@@ -248,7 +247,7 @@ void listDesigns(benchmark::State &state, Opening opening)
                 // a thread of its own meanwhile), and the next lists.
                 state.PauseTiming();
                 std::this_thread::sleep_for(std::chrono::seconds(1));
-                dropTheLastListing();
+                dropTheLastListingOf(store);
                 state.ResumeTiming();
             }
         }

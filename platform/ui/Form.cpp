@@ -353,6 +353,7 @@ void Form::loadBehindPicture()
         return;
     }
     setUpdatesEnabled(true);
+    askForOneWholePaint();
     focusAsActivationDoes();
     if (!m_keptInput.empty()) {
         // Delivered after the controls' paint, or a moment later when the
@@ -360,6 +361,21 @@ void Form::loadBehindPicture()
         m_deliverInputAfterPaint = true;
         QTimer::singleShot(LoadWithoutPaintAfterMs, this, [this] { deliverKeptInputOnce(); });
     }
+}
+
+void Form::askForOneWholePaint()
+{
+    // Updates switched on ask the window and then each of its controls to
+    // paint. Qt paints a window that asks first with everything in it, and
+    // then the areas of the controls that asked after it once more: the
+    // whole paint done twice. A control's area made to paint again by the
+    // window itself is taken into the window's own paint instead, and a
+    // control over the whole window, hidden, makes the whole window such an
+    // area: every ask is then answered by one paint.
+    QWidget cover(this);
+    cover.setGeometry(rect());
+    cover.show();
+    cover.hide();
 }
 
 void Form::keepInput(const QEvent &event) { m_keptInput.emplace_back(event.clone()); }

@@ -196,6 +196,9 @@ private:
     void loadBehindPictureOncePainted();
     void loadBehindPicture();
     void showControlsMadeWhileShown();
+    // After the updates of a window shown while its controls were made are
+    // switched on: its next paint draws the whole window once.
+    void askForOneWholePaint();
     void focusAsActivationDoes();
     void setPicture(const QImage &picture);
     // The input made on the picture (showBeforeLoad): kept, then delivered

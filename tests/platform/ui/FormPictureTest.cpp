@@ -49,6 +49,28 @@ private:
     QWidget &m_window;
 };
 
+// How often each named control of a form was painted while it watched.
+class ControlPaints : public QObject
+{
+public:
+    explicit ControlPaints(QWidget &form)
+        : m_form(form)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && watched != &m_form
+            && m_form.isAncestorOf(static_cast<QWidget *>(watched)) && !watched->objectName().isEmpty())
+            ++counts[watched->objectName()];
+        return false;
+    }
+    QHash<QString, int> counts;
+
+private:
+    QWidget &m_form;
+};
+
 // Every named control with whether it shows, in the order of creation.
 QStringList shownControls(QWidget &form)
 {
@@ -69,12 +91,15 @@ struct PlainShow
     QString title;
     // Where the controls lie in the window, by name (their centres).
     QHash<QString, QPoint> centres;
+    // How often each control was painted up to the pixels above.
+    QHash<QString, int> paints;
 };
 
 PlainShow showPlainly()
 {
     frmExample form;
     WindowEvents events(form);
+    const ControlPaints controlPaints(form);
     form.showModeless();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_TRUE(QTest::qWaitFor([&] { return events.paints() > 0; }));
@@ -83,7 +108,8 @@ PlainShow showPlainly()
                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
                     shownControls(form),
                     form.windowTitle(),
-                    {}};
+                    {},
+                    controlPaints.counts};
     for (QWidget *w : form.findChildren<QWidget *>())
         plain.centres.insert(w->objectName(), w->mapTo(&form, w->rect().center()));
     form.unload();
@@ -127,6 +153,7 @@ TEST(FormPicture, loadsBehindItsPictureAndPaintsWhatAPlainShowPaints)
     EXPECT_FALSE(form.isLoaded()) << "nothing loads before it is asked for";
 
     const int paintsBefore = events.paints();
+    const ControlPaints controlPaints(form);
     form.showModeless();
     EXPECT_TRUE(form.isLoaded());
     EXPECT_FALSE(form.showsPicture());
@@ -136,6 +163,12 @@ TEST(FormPicture, loadsBehindItsPictureAndPaintsWhatAPlainShowPaints)
     EXPECT_EQ(events.painted.at(paintsBefore), form.rect()) << "the controls are painted at once, the whole window";
     QTest::qWait(20);
     EXPECT_TRUE(samePixels(paintedPixels(&form), plain.pixels));
+    // Each control is painted no more often than a plain show paints it:
+    // the paint in place of the picture draws each once.
+    ASSERT_FALSE(plain.paints.isEmpty());
+    for (auto it = plain.paints.cbegin(); it != plain.paints.cend(); ++it)
+        EXPECT_LE(controlPaints.counts.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(controlPaints.counts.size(), plain.paints.size());
     EXPECT_EQ(events.hides, 0) << "the window was never hidden";
     EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "",
               plain.focus.toStdString());

@@ -14,6 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace platform::ui {
 
 namespace {
@@ -47,6 +50,11 @@ struct Ahead
     std::vector<std::thread> runs;
     bool fontsStarted = false;
     bool fontsDone = false;
+    // While the fonts' thread keeps off the main thread's processor: the
+    // thread, and the processors it takes back when it is done or waited for.
+    bool fontsAside = false;
+    pthread_t fontsThread{};
+    cpu_set_t fontsAllowed{};
     bool imagesWanted = false;
     bool imagesStarted = false;
     bool imagesDone = false;
@@ -96,6 +104,32 @@ void waitForImageFormats()
     a.imagesLoaded.wait(lock, [&] { return a.imagesDone; });
 }
 
+// The fonts' thread on every processor the process may use again (under the
+// mutex).
+void takeBackProcessors(Ahead &a)
+{
+    if (!a.fontsAside)
+        return;
+    a.fontsAside = false;
+    pthread_setaffinity_np(a.fontsThread, sizeof a.fontsAllowed, &a.fontsAllowed);
+}
+
+// Keeps the fonts' thread off the processor the main thread runs on, where a
+// new thread is often placed: beside it the application object took twice its
+// time while the other processor stood idle. Nothing moves where the process
+// may use only one processor (under the mutex).
+void keepFontsAside(Ahead &a)
+{
+    const int here = sched_getcpu();
+    if (here < 0 || sched_getaffinity(0, sizeof a.fontsAllowed, &a.fontsAllowed) != 0
+        || !CPU_ISSET(here, &a.fontsAllowed) || CPU_COUNT(&a.fontsAllowed) < 2)
+        return;
+    cpu_set_t others = a.fontsAllowed;
+    CPU_CLR(here, &others);
+    a.fontsThread = a.runs.back().native_handle();
+    a.fontsAside = pthread_setaffinity_np(a.fontsThread, sizeof others, &others) == 0;
+}
+
 } // namespace
 
 void loadFontConfigurationAhead()
@@ -110,6 +144,7 @@ void loadFontConfigurationAhead()
         a.runs.emplace_back([&a] {
             FcInit();
             std::unique_lock done(a.mutex);
+            takeBackProcessors(a);
             a.fontsDone = true;
             a.fontsLoaded.notify_all();
             if (!a.imagesWanted || a.imagesStarted)
@@ -118,6 +153,7 @@ void loadFontConfigurationAhead()
             done.unlock();
             a.loadImagesHere();
         });
+        keepFontsAside(a);
     } catch (const std::system_error &) {
         a.fontsDone = true;
     }
@@ -127,6 +163,8 @@ void waitForFontConfiguration()
 {
     Ahead &a = ahead();
     std::unique_lock lock(a.mutex);
+    // The main thread leaves its processor while it waits.
+    takeBackProcessors(a);
     a.fontsLoaded.wait(lock, [&] { return !a.fontsStarted || a.fontsDone; });
 }
 

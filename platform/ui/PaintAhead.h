@@ -17,10 +17,14 @@ namespace platform::ui {
 // fontconfig's configuration and the list of installed fonts (its files
 // parsed, its caches read), which the first text of the first form asks for.
 // The first form loaded waits for it (Form::load), so that the main
-// thread never loads it a second time beside it.
+// thread never loads it a second time beside it. While it loads, its thread
+// keeps off the processor the main thread was on at the call (where the
+// process may use more than one), so that the application object made
+// meanwhile keeps that processor to itself.
 void loadFontConfigurationAhead();
 // Waits until the configuration started above is loaded; at once when none
-// was started or it is done.
+// was started or it is done. The loading thread may take any processor again
+// from then on.
 void waitForFontConfiguration();
 
 // The image-format plugins, which the style's first picture (the border of a

@@ -1,11 +1,105 @@
 // What a program's first window loads ahead (platform/ui/PaintAhead.h): a
 // process that ends while the loading is still under way (a second instance
-// ends right after its application object) ends all the same.
+// ends right after its application object) ends all the same; the fonts'
+// thread keeps off the main thread's processor while it loads.
 #include <QProcess>
+#include <QSet>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <sched.h>
+
 namespace {
+
+// What the helper printed in its mode "aside", run on the processors given.
+struct Aside
+{
+    bool ended = false;
+    int exitCode = -1;
+    int mainCpu = -1;
+    QStringList helpers; // each other thread's processors, "0-2,4"
+};
+
+Aside runAside(const std::vector<int> &processors)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const int cpu : processors)
+        CPU_SET(cpu, &set);
+    QProcess helper;
+    helper.setChildProcessModifier([set] { sched_setaffinity(0, sizeof set, &set); });
+    helper.start(QStringLiteral(UI_SEAM_HELPER), {QStringLiteral("aside")});
+    Aside run;
+    run.ended = helper.waitForFinished(20000);
+    if (!run.ended) {
+        helper.kill();
+        helper.waitForFinished(5000);
+        return run;
+    }
+    run.exitCode = helper.exitCode();
+    for (const QByteArray &line : helper.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("main "))
+            run.mainCpu = line.mid(5).toInt();
+        else if (line.startsWith("helper "))
+            run.helpers << QString::fromLatin1(line.mid(7));
+    }
+    return run;
+}
+
+// The processors of a list as /proc prints them ("0-2,4").
+QSet<int> processorsOf(const QString &list)
+{
+    QSet<int> cpus;
+    for (const QString &part : list.split(u',', Qt::SkipEmptyParts)) {
+        const QStringList ends = part.split(u'-');
+        for (int cpu = ends.first().toInt(); cpu <= ends.last().toInt(); ++cpu)
+            cpus.insert(cpu);
+    }
+    return cpus;
+}
+
+TEST(PaintAhead, TheFontsThreadKeepsOffTheMainThreadsProcessorWhileItLoads)
+{
+    cpu_set_t own;
+    ASSERT_EQ(sched_getaffinity(0, sizeof own, &own), 0);
+    std::vector<int> mine;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &own))
+            mine.push_back(cpu);
+    }
+    if (mine.size() < 2)
+        GTEST_SKIP() << "the test may use one processor only";
+    struct Case
+    {
+        const char *name;
+        std::vector<int> processors;
+    };
+    const Case cases[] = {
+        {"one processor: the thread shares it", {mine[0]}},
+        {"two processors: the thread takes the other", {mine[0], mine[1]}},
+        {"every processor of the test: the thread takes all but the main thread's", mine},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSet<int> given(c.processors.begin(), c.processors.end());
+        // A helper whose loading was done before it looked (its thread gone)
+        // shows nothing: it runs again.
+        Aside run;
+        for (int attempt = 0; attempt < 5 && (run.helpers.isEmpty() || !run.ended); ++attempt)
+            run = runAside(c.processors);
+        ASSERT_TRUE(run.ended) << "the helper hung";
+        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_EQ(run.helpers.size(), 1) << "the fonts' thread, loading, and no other";
+        ASSERT_TRUE(given.contains(run.mainCpu));
+        QSet<int> expected = given;
+        if (given.size() > 1)
+            expected.remove(run.mainCpu);
+        EXPECT_EQ(processorsOf(run.helpers.first()), expected) << qPrintable(run.helpers.first());
+    }
+}
 
 TEST(PaintAhead, AProcessThatEndsWhileItsFontsAndPicturesLoadEnds)
 {

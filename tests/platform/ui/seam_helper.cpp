@@ -5,6 +5,10 @@
 //   ui_seam_helper end <code>                        end through the process-exit seam
 //   ui_seam_helper ahead                             start loading the fonts' configuration and
 //                                                     the image formats ahead, and end at once
+//   ui_seam_helper aside                             start loading the fonts' configuration ahead,
+//                                                     print the processor of the main thread
+//                                                     ("main 3") and those the other threads may
+//                                                     use ("helper 0-2,4"), wait for the loading
 //   ui_seam_helper first-paint                       ask for a step after the first paint, show a
 //                                                     window a moment later, and print what happened in
 //                                                     its order
@@ -27,6 +31,8 @@
 #include <QWindow>
 #include <QSet>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QStringList>
@@ -35,6 +41,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -228,6 +235,26 @@ int main(int argc, char **argv)
     if (mode == QLatin1String("ahead")) {
         platform::ui::loadFontConfigurationAhead();
         platform::ui::loadImageFormatsAhead();
+        return 0;
+    }
+    if (mode == QLatin1String("aside")) {
+        platform::ui::loadFontConfigurationAhead();
+        std::printf("main %d\n", sched_getcpu());
+        const QString self = QString::number(::gettid());
+        for (const QString &task :
+             QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (task == self)
+                continue;
+            QFile status(QStringLiteral("/proc/self/task/") + task + QStringLiteral("/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &line : status.readAll().split('\n')) {
+                if (line.startsWith("Cpus_allowed_list:"))
+                    std::printf("helper %s\n", line.mid(18).trimmed().constData());
+            }
+        }
+        std::fflush(stdout);
+        platform::ui::waitForFontConfiguration();
         return 0;
     }
     if (mode == QLatin1String("end")) {

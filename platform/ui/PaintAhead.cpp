@@ -159,6 +159,13 @@ void loadFontConfigurationAhead()
     }
 }
 
+bool fontConfigurationLoaded()
+{
+    Ahead &a = ahead();
+    std::lock_guard lock(a.mutex);
+    return !a.fontsStarted || a.fontsDone;
+}
+
 void waitForFontConfiguration()
 {
     Ahead &a = ahead();

@@ -26,6 +26,9 @@ void loadFontConfigurationAhead();
 // was started or it is done. The loading thread may take any processor again
 // from then on.
 void waitForFontConfiguration();
+// Whether waitForFontConfiguration would return at once: the configuration
+// loaded, or none started.
+bool fontConfigurationLoaded();
 
 // The image-format plugins, which the style's first picture (the border of a
 // frame) loads when it is first painted: a picture made in memory is read

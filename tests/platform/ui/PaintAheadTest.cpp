@@ -19,8 +19,12 @@ struct Aside
 {
     bool ended = false;
     int exitCode = -1;
+    // The main thread's processor before and after the loading was asked
+    // for (the system may move it in between).
+    int mainCpuBefore = -1;
     int mainCpu = -1;
     QStringList helpers; // each other thread's processors, "0-2,4"
+    bool lookedWhileLoading = false;
 };
 
 Aside runAside(const std::vector<int> &processors)
@@ -41,10 +45,15 @@ Aside runAside(const std::vector<int> &processors)
     }
     run.exitCode = helper.exitCode();
     for (const QByteArray &line : helper.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("main "))
-            run.mainCpu = line.mid(5).toInt();
-        else if (line.startsWith("helper "))
+        if (line.startsWith("main ")) {
+            const QList<QByteArray> cpus = line.mid(5).split(' ');
+            run.mainCpuBefore = cpus.value(0).toInt();
+            run.mainCpu = cpus.value(1).toInt();
+        } else if (line.startsWith("helper ")) {
             run.helpers << QString::fromLatin1(line.mid(7));
+        } else if (line == "loading 1") {
+            run.lookedWhileLoading = true;
+        }
     }
     return run;
 }
@@ -85,19 +94,30 @@ TEST(PaintAhead, TheFontsThreadKeepsOffTheMainThreadsProcessorWhileItLoads)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QSet<int> given(c.processors.begin(), c.processors.end());
-        // A helper whose loading was done before it looked (its thread gone)
-        // shows nothing: it runs again.
+        // A helper whose loading was done before it looked (on a busy
+        // machine the main thread may wait that long) shows nothing of it:
+        // it runs again.
         Aside run;
-        for (int attempt = 0; attempt < 5 && (run.helpers.isEmpty() || !run.ended); ++attempt)
+        for (int attempt = 0; attempt < 20 && (!run.lookedWhileLoading || !run.ended); ++attempt)
             run = runAside(c.processors);
         ASSERT_TRUE(run.ended) << "the helper hung";
+        ASSERT_TRUE(run.lookedWhileLoading) << "never seen while the loading went on";
         EXPECT_EQ(run.exitCode, 0);
         ASSERT_EQ(run.helpers.size(), 1) << "the fonts' thread, loading, and no other";
         ASSERT_TRUE(given.contains(run.mainCpu));
-        QSet<int> expected = given;
-        if (given.size() > 1)
+        const QSet<int> helper = processorsOf(run.helpers.first());
+        if (given.size() == 1) {
+            EXPECT_EQ(helper, given) << qPrintable(run.helpers.first());
+        } else if (run.mainCpuBefore == run.mainCpu) {
+            QSet<int> expected = given;
             expected.remove(run.mainCpu);
-        EXPECT_EQ(processorsOf(run.helpers.first()), expected) << qPrintable(run.helpers.first());
+            EXPECT_EQ(helper, expected) << qPrintable(run.helpers.first());
+        } else {
+            // Moved while the thread was started: kept off the one processor
+            // the main thread was on at that moment.
+            EXPECT_EQ(helper.size(), given.size() - 1) << qPrintable(run.helpers.first());
+            EXPECT_TRUE(given.contains(helper));
+        }
     }
 }
 

@@ -7,8 +7,10 @@
 //                                                     the image formats ahead, and end at once
 //   ui_seam_helper aside                             start loading the fonts' configuration ahead,
 //                                                     print the processor of the main thread
-//                                                     ("main 3") and those the other threads may
-//                                                     use ("helper 0-2,4"), wait for the loading
+//                                                     before and after the call ("main 3 3") and
+//                                                     those the other threads may
+//                                                     use ("helper 0-2,4"), whether the loading
+//                                                     still went on then ("loading 1"), wait for it
 //   ui_seam_helper first-paint                       ask for a step after the first paint, show a
 //                                                     window a moment later, and print what happened in
 //                                                     its order
@@ -238,8 +240,9 @@ int main(int argc, char **argv)
         return 0;
     }
     if (mode == QLatin1String("aside")) {
+        const int before = sched_getcpu();
         platform::ui::loadFontConfigurationAhead();
-        std::printf("main %d\n", sched_getcpu());
+        std::printf("main %d %d\n", before, sched_getcpu());
         const QString self = QString::number(::gettid());
         for (const QString &task :
              QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -253,6 +256,9 @@ int main(int argc, char **argv)
                     std::printf("helper %s\n", line.mid(18).trimmed().constData());
             }
         }
+        // Looked while the loading went on: the thread had not yet taken
+        // every processor back.
+        std::printf("loading %d\n", platform::ui::fontConfigurationLoaded() ? 0 : 1);
         std::fflush(stdout);
         platform::ui::waitForFontConfiguration();
         return 0;

@@ -63,6 +63,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PaintAhead.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
@@ -76,7 +77,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -375,12 +375,15 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
                           when([&] { return shownForm<plenora::frmHosyou_DBAccess>() != nullptr && storagePainted; },
                                [&, screen] {
                                    auto *dialog = shownForm<plenora::frmHosyou_DBAccess>();
-                                   QListWidget *list = dialog->controls().lstHosyou;
-                                   const auto found =
-                                       list->findItems(QStringLiteral("見本 セットプラ"), Qt::MatchStartsWith);
-                                   if (found.isEmpty())
+                                   platform::ui::ListBox *list = dialog->controls().lstHosyou;
+                                   int found = -1;
+                                   for (int row = 0; row < list->count() && found < 0; ++row) {
+                                       if (list->line(row).startsWith(QStringLiteral("見本 セットプラ")))
+                                           found = row;
+                                   }
+                                   if (found < 0)
                                        fail("no saved design");
-                                   list->setCurrentItem(found.first());
+                                   list->setCurrentRow(found);
                                    when(
                                        [&] {
                                            return shownForm<plenora::frmHosyou_DBAccess>() == nullptr && designPainted;

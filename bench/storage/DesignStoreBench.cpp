@@ -6,11 +6,14 @@
 // it and one after an overwrite of a design, and the overwrite of a design
 // with three set plans (in files that keep no write marks, in files whose
 // marks an earlier version's triggers draw, and in files whose triggers also
-// keep the history of the writes); and on a user's first run, the dialog
-// opened from the menu a moment after the start's read ahead began.
+// keep the history of the writes); on a user's first run, the dialog's
+// listing asked from the menu a moment after the start's read ahead began;
+// and the storage dialog itself on 100,000 designs, up to its first paint
+// with every line in its list.
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/screen/frmHosyou_DBAccess.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
 
@@ -22,8 +25,13 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
+#include "platform/ui/testing/FixedSystemIdentity.h"
 
+#include "bench/startup/FirstPaint.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QDateTime>
 #include <QTemporaryDir>
 
@@ -461,6 +469,76 @@ void BM_OverwriteOfADesignWithThreeSetPlansMarksWithHistory(benchmark::State &st
     overwriteDesign(state, Marks::WithHistory);
 }
 BENCHMARK(BM_OverwriteOfADesignWithThreeSetPlansMarksWithHistory)->Unit(benchmark::kMillisecond);
+
+// The storage dialog itself, opened ("データ読込") on a store of `count`
+// designs, timed from its making to its first paint with every line in its
+// list: with the listing kept by the dialog before it (the files as they
+// were), or on a first run with nothing kept while the start's read ahead is
+// under way (asked at once after the menu's paint).
+void storageDialogOpened(benchmark::State &state, bool readAhead)
+{
+    const int count = int(state.range(0));
+    Fixture *stored = storeOf(count);
+    if (!stored) {
+        state.SkipWithError("storing failed");
+        return;
+    }
+    const plenora::DesignStore store;
+    int argc = 1;
+    char name[] = "bench_storage";
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
+    char *argv[] = {name, platform, offscreen, nullptr};
+    argc = 3;
+    const QApplication app(argc, argv);
+    // The dialog lists the designs of this computer.
+    platform::ui::doubles::FixedSystemIdentity computer(QStringLiteral("bench"), Owner);
+    platform::ui::SystemIdentity *const before = platform::ui::seams().replace(&computer);
+    if (!readAhead) {
+        QStringList lines, ids, names;
+        store.F_LoadDesignList(Owner, lines, ids, names);
+    }
+    for (auto _ : state) {
+        if (readAhead) {
+            state.PauseTiming();
+            dropTheLastListingOf(store);
+            plenora::DesignStore::listAhead(Owner);
+            state.ResumeTiming();
+        }
+        const auto from = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration painted{};
+        plenora::frmHosyou_DBAccess dialog;
+        dialog.setActionMode(plenora::DesignStorageDialog::Open);
+        const plenora::bench::FirstPaint paint([&](QWidget *w) { return w == &dialog; },
+                                               [&] {
+                                                   painted = std::chrono::steady_clock::now() - from;
+                                                   QMetaObject::invokeMethod(dialog.controls().btnCancel,
+                                                                             &QPushButton::click, Qt::QueuedConnection);
+                                               });
+        dialog.showModal(nullptr);
+        if (dialog.strIdList().size() != count || painted == std::chrono::steady_clock::duration{}) {
+            state.SkipWithError("the dialog did not list every design");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(painted).count());
+    }
+    platform::ui::seams().replace(before);
+    plenora::resetSession();
+}
+
+void BM_StorageDialogOpenedWithItsListingKept(benchmark::State &state) { storageDialogOpened(state, false); }
+BENCHMARK(BM_StorageDialogOpenedWithItsListingKept)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StorageDialogOpenedWhileTheStartReadsAhead(benchmark::State &state) { storageDialogOpened(state, true); }
+BENCHMARK(BM_StorageDialogOpenedWhileTheStartReadsAhead)
+    ->Arg(100000)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The floor beside the listings: the key of one database password derived
 // (PBKDF2-HMAC-SHA1, the cipher's own derivation), the work that scales with

@@ -20,6 +20,7 @@
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/LegacyFonts.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
@@ -29,7 +30,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <exception>
@@ -235,9 +235,9 @@ void frmHosyou_DBAccess::createControls()
     connect(ui.btnDelete, &QPushButton::clicked, this, [this] { btnDelete_Click(); });
     connect(ui.btnReadClipboard, &QPushButton::clicked, this, [this] { btnReadClipboard_Click(); });
     connect(ui.btnCancel, &QPushButton::clicked, this, [this] { btnCancel_Click(); });
-    connect(ui.lstHosyou, &QListWidget::itemClicked, this, [this] { lstHosyou_Click(); });
-    connect(ui.lstHosyou, &QListWidget::currentRowChanged, this, [this] { lstHosyou_Click(); });
-    connect(ui.lstHosyou, &QListWidget::itemDoubleClicked, this, [this] { lstHosyou_DblClick(); });
+    connect(ui.lstHosyou, &ListBox::lineClicked, this, [this] { lstHosyou_Click(); });
+    connect(ui.lstHosyou, &ListBox::currentRowChanged, this, [this] { lstHosyou_Click(); });
+    connect(ui.lstHosyou, &ListBox::lineDoubleClicked, this, [this] { lstHosyou_DblClick(); });
     onKeyUp(ui.lstHosyou, [this](QKeyEvent &event) { return lstHosyou_KeyUp(event); });
 }
 
@@ -283,15 +283,11 @@ bool frmHosyou_DBAccess::loadList()
     m_strIdList.clear();
     m_strHihoNameList.clear();
     const bool listed = m_store.F_LoadDesignList(m_strUserId, lines, m_strIdList, m_strHihoNameList);
-    ui.lstHosyou->addItems(lines);
+    ui.lstHosyou->setLines(lines);
     return listed;
 }
 
-int frmHosyou_DBAccess::selectedLine() const
-{
-    const QList<QListWidgetItem *> selected = ui.lstHosyou->selectedItems();
-    return selected.isEmpty() ? -1 : ui.lstHosyou->row(selected.first());
-}
+int frmHosyou_DBAccess::selectedLine() const { return ui.lstHosyou->selectedRow(); }
 
 void frmHosyou_DBAccess::selectLine(int line)
 {

@@ -17,11 +17,11 @@
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace platform::ui {
 class ComboBox;
+class ListBox;
 class TextBox;
 } // namespace platform::ui
 
@@ -66,7 +66,7 @@ public:
         platform::ui::TextBox *txtKeyword = nullptr;
         QGroupBox *Frame1 = nullptr;
         platform::ui::ControlArray<QLabel> lblHeader{QStringLiteral("lblHeader")};
-        QListWidget *lstHosyou = nullptr;
+        platform::ui::ListBox *lstHosyou = nullptr;
         platform::ui::ControlArray<QLabel> lblNotice{QStringLiteral("lblNotice")};
     };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/FieldColors.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/Seams.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/UiError.h"
 
 #include <QGroupBox>
-#include <QListWidget>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -84,7 +84,7 @@ const QMetaObject &classOf(ControlKind kind)
     case ControlKind::CheckBox: return CheckBox::staticMetaObject;
     case ControlKind::OptionButton: return OptionButton::staticMetaObject;
     case ControlKind::Button: return QPushButton::staticMetaObject;
-    case ControlKind::ListBox: return QListWidget::staticMetaObject;
+    case ControlKind::ListBox: return ListBox::staticMetaObject;
     }
     return QWidget::staticMetaObject;
 }
@@ -176,11 +176,7 @@ QWidget *create(const ControlSpec &row, QWidget *parent)
     case ControlKind::CheckBox: return new CheckBox(caption, parent);
     case ControlKind::OptionButton: return new OptionButton(caption, parent);
     case ControlKind::Button: return new QPushButton(caption, parent);
-    case ControlKind::ListBox: {
-        auto *list = new QListWidget(parent);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        return list;
-    }
+    case ControlKind::ListBox: return new ListBox(parent);
     }
     refuse(row, QStringLiteral("unknown kind"));
 }

@@ -58,7 +58,7 @@ enum class ControlKind {
     CheckBox,         // platform::ui::CheckBox
     OptionButton,     // platform::ui::OptionButton
     Button,           // QPushButton
-    ListBox,          // QListWidget: a list of lines, one selected at a time
+    ListBox,          // platform::ui::ListBox: a list of lines, one selected at a time
 };
 
 // The design state of a control; Hidden combines with the others

@@ -5,6 +5,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/ControlTable.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MultiLineTextBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
@@ -12,7 +13,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
 
@@ -41,7 +41,7 @@ inline QStringList tableMismatches(const QWidget &form, std::span<const ControlS
         case ControlKind::CheckBox: return qobject_cast<CheckBox *>(w) != nullptr;
         case ControlKind::OptionButton: return qobject_cast<OptionButton *>(w) != nullptr;
         case ControlKind::Button: return qobject_cast<QPushButton *>(w) != nullptr;
-        case ControlKind::ListBox: return qobject_cast<QListWidget *>(w) != nullptr;
+        case ControlKind::ListBox: return qobject_cast<ListBox *>(w) != nullptr;
         }
         return false;
     };

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/text/Format.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TextBox.h"
@@ -24,7 +25,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -119,8 +119,8 @@ protected:
     {
         const int line = static_cast<int>(d.strIdList().indexOf(name));
         ASSERT_GE(line, 0) << name.toStdString();
-        QListWidget *list = d.controls().lstHosyou;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+        platform::ui::ListBox *list = d.controls().lstHosyou;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->lineRect(line).center());
     }
     // A set-plan design: cancer cover for a man of 55 on set plan 1 and the
     // patient-request cover on set plan 2, both priced.
@@ -211,7 +211,7 @@ TEST_F(Storage, savedDesignListsAndOpensWithItsSetPlans)
         // Save name, date, set-plan mark, insured, sex, birth date, age,
         // calculation date, main product, payment method and the premium total
         // of both set plans, at their byte widths.
-        EXPECT_EQ(d.controls().lstHosyou->item(0)->text(),
+        EXPECT_EQ(d.controls().lstHosyou->line(0),
                   QStringLiteral("テスト'01         R08/06/15    ＊    山ｘ太ｘ       男性   S46/01/01   55歳    "
                                  "R08/07/01    ガン治療保険            月払（口座振替）  ")
                       + platform::text::Format(total, QStringLiteral("#,##0")).rightJustified(11));
@@ -263,9 +263,7 @@ TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
     for (const Case &c : {Case{QString(), -1}, Case{QStringLiteral("未保存"), -1}, Case{demo, 0}}) {
         plenora::frmHosyouTestPeer(s).storageKeyword() = c.keyword;
         withDialog(s.controls().btnDataSave, [&](frmHosyou_DBAccess &d) {
-            const int line = d.controls().lstHosyou->selectedItems().isEmpty()
-                                 ? -1
-                                 : d.controls().lstHosyou->row(d.controls().lstHosyou->selectedItems().first());
+            const int line = d.controls().lstHosyou->selectedRow();
             const int expected = c.selected < 0 ? -1 : static_cast<int>(d.strIdList().indexOf(c.keyword));
             EXPECT_EQ(line, expected) << c.keyword.toStdString();
             EXPECT_EQ(d.controls().txtKeyword->text(), c.keyword);
@@ -317,10 +315,10 @@ TEST_F(Storage, saveModeSelectsTheLastNameAndAsksBeforeOverwriting)
     // A double-click on the line saves under its name, through the question.
     withDialog(s.controls().btnDataSave, [&](frmHosyou_DBAccess &d) {
         messages.addAnswer(MsgAnswer::OK);
-        QListWidget *list = d.controls().lstHosyou;
+        platform::ui::ListBox *list = d.controls().lstHosyou;
         const int line = static_cast<int>(d.strIdList().indexOf(demo));
         list->setCurrentRow(line);
-        emit list->itemDoubleClicked(list->item(line));
+        emit list->lineDoubleClicked(line);
         EXPECT_EQ(d.actionMode(), DesignStorageDialog::Save);
         EXPECT_FALSE(d.isVisible());
     });
@@ -378,8 +376,8 @@ TEST_F(Storage, openModeRefusesDiscontinuedDesignsAndMapsOldNames)
     // Stored as "無配当終身保険": shown as "終身保険", with the payment method.
     withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
         selectLineOf(d, QStringLiteral("見本 旧商品名"));
-        QListWidget *list = d.controls().lstHosyou;
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->currentItem()).center());
+        platform::ui::ListBox *list = d.controls().lstHosyou;
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->lineRect(list->currentRow()).center());
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(s.controls().cbHokenSyu(0)->text(), "終身保険");

@@ -129,13 +129,32 @@ protected:
         return open(category).openRecordset(sql, params).field(0).toInt();
     }
 
-    // Stores designs "k" of 1 … `rows` in the files, in that order: their
-    // save name, date and owner as SQL expressions of k (the owner ?1 or ?2,
-    // Owner and Other). Row 0 for most designs (a product of a few), none or
-    // row 1 only for some; set plans for every third.
-    static void storeDesignRows(platform::db::Database &plan, platform::db::Database &setPlan, int rows,
-                                const char *idOfK, const char *dateOfK, const char *ownerOfK)
+    // Designs "k" of 1 … rows, stored in that order: their save name, date
+    // and owner as SQL expressions of k (the owner ?1 or ?2: Owner, Other).
+    struct DesignRows
     {
+        int rows;
+        const char *id;
+        const char *date;
+        const char *owner;
+    };
+    // Thousands of designs of three dates (every 500th undated), every 11th
+    // another owner's, stored out of the order of their names: a store
+    // listed in two parts.
+    static constexpr DesignRows ThousandsOfThreeDates{
+        3000, "printf('大量%05d', (k * 7919) % 3001)",
+        "CASE WHEN k % 500 = 0 THEN NULL ELSE printf('2026/04/%02d 00:00:00', k % 3 + 1) END",
+        "CASE WHEN k % 11 = 0 THEN ?2 ELSE ?1 END"};
+    // Stores `designs` in the files in place of the designs they held. Row 0
+    // for most designs (a product of a few), none or row 1 only for some;
+    // set plans for every third.
+    static void storeDesignRows(platform::db::Database &plan, platform::db::Database &setPlan,
+                                const DesignRows &designs)
+    {
+        plan.executeScript(QStringLiteral("DELETE FROM T_HokenInfoBase; DELETE FROM T_HokenInfoDetail;"));
+        setPlan.execute(QStringLiteral("DELETE FROM T_HokenInfoSetPlanBase"));
+        const int rows = designs.rows;
+        const char *const idOfK = designs.id, *const dateOfK = designs.date, *const ownerOfK = designs.owner;
         if (rows <= 0)
             return;
         const QString n = QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < "
@@ -545,39 +564,32 @@ TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
     struct Case
     {
         const char *name;
-        // The designs' rows "k" of 1 … rows, inserted in that order: their
-        // save name, date and owner as expressions of k.
-        int rows;
-        const char *id;
-        const char *date;
-        const char *owner;
+        DesignRows designs;
     };
     const Case cases[] = {
-        {"no design", 0, "'x'", "NULL", "?1"},
-        {"only another owner's designs", 30, "'他' || k", "'2026/01/01 00:00:00'", "?2"},
-        {"dated, each of its own second, stored out of date order", 40, "'設計' || k",
-         "printf('2026/01/%02d 10:00:%02d', 28 - k % 28, k % 60)", "?1"},
-        {"undated", 25, "'日付なし' || k", "CASE WHEN k % 2 = 0 THEN NULL ELSE '' END", "?1"},
-        {"mixed, with another owner's designs among them", 60, "'混在' || k",
-         "CASE k % 6 WHEN 0 THEN NULL WHEN 1 THEN '' WHEN 2 THEN '2026/03/01 00:00:00' "
-         "ELSE printf('2026/02/%02d 00:00:00', k % 5 + 1) END",
-         "CASE WHEN k % 7 = 0 THEN ?2 ELSE ?1 END"},
-        {"dates that are bytes, and numbers (stored as their texts)", 24, "'型' || k",
-         "CASE k % 4 WHEN 0 THEN 5 WHEN 1 THEN 5.0 WHEN 2 THEN CAST('2026' AS BLOB) ELSE '2026/01/01 00:00:00' END",
-         "?1"},
-        {"of one second, the names against the rows' order", 50, "printf('同時%03d', 100 - k)", "'2026/06/15 10:20:30'",
-         "?1"},
-        {"thousands of designs of three dates, read in two parts", 3000, "printf('大量%05d', (k * 7919) % 3001)",
-         "CASE WHEN k % 500 = 0 THEN NULL ELSE printf('2026/04/%02d 00:00:00', k % 3 + 1) END",
-         "CASE WHEN k % 11 = 0 THEN ?2 ELSE ?1 END"},
+        {"no design", {0, "'x'", "NULL", "?1"}},
+        {"only another owner's designs", {30, "'他' || k", "'2026/01/01 00:00:00'", "?2"}},
+        {"dated, each of its own second, stored out of date order",
+         {40, "'設計' || k", "printf('2026/01/%02d 10:00:%02d', 28 - k % 28, k % 60)", "?1"}},
+        {"undated", {25, "'日付なし' || k", "CASE WHEN k % 2 = 0 THEN NULL ELSE '' END", "?1"}},
+        {"mixed, with another owner's designs among them",
+         {60, "'混在' || k",
+          "CASE k % 6 WHEN 0 THEN NULL WHEN 1 THEN '' WHEN 2 THEN '2026/03/01 00:00:00' "
+          "ELSE printf('2026/02/%02d 00:00:00', k % 5 + 1) END",
+          "CASE WHEN k % 7 = 0 THEN ?2 ELSE ?1 END"}},
+        {"dates that are bytes, and numbers (stored as their texts)",
+         {24, "'型' || k",
+          "CASE k % 4 WHEN 0 THEN 5 WHEN 1 THEN 5.0 WHEN 2 THEN CAST('2026' AS BLOB) ELSE '2026/01/01 00:00:00' END",
+          "?1"}},
+        {"of one second, the names against the rows' order",
+         {50, "printf('同時%03d', 100 - k)", "'2026/06/15 10:20:30'", "?1"}},
+        {"thousands of designs of three dates, read in two parts", ThousandsOfThreeDates},
     };
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
     platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        plan.executeScript(QStringLiteral("DELETE FROM T_HokenInfoBase; DELETE FROM T_HokenInfoDetail;"));
-        setPlan.execute(QStringLiteral("DELETE FROM T_HokenInfoSetPlanBase"));
-        storeDesignRows(plan, setPlan, c.rows, c.id, c.date, c.owner);
+        storeDesignRows(plan, setPlan, c.designs);
         QStringList byLines, byLinesIds, byLinesNames;
         ASSERT_TRUE(store.F_LoadDesignList(Owner, byLines, byLinesIds, byLinesNames));
         const QString index = plan.openRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = "
@@ -592,7 +604,7 @@ TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
         EXPECT_EQ(byLines, byRows);
         EXPECT_EQ(byLinesIds, byRowsIds);
         EXPECT_EQ(byLinesNames, byRowsNames);
-        EXPECT_EQ(byLines.isEmpty(), c.rows == 0 || QByteArray(c.owner) == "?2");
+        EXPECT_EQ(byLines.isEmpty(), c.designs.rows == 0 || QByteArray(c.designs.owner) == "?2");
     }
     EXPECT_EQ(boxes.count(), 0u);
 }
@@ -610,42 +622,48 @@ TEST_F(Store, theFirstLinesAreTheWholeListingsFirstLines)
     struct Case
     {
         const char *name;
-        int rows;
-        const char *id;
-        const char *date;
-        const char *owner;
         int count;
         bool had;
+        DesignRows designs;
     };
     const char *const mixedDates = "CASE k % 6 WHEN 0 THEN NULL WHEN 1 THEN '' WHEN 2 THEN '2026/03/01 00:00:00' "
                                    "ELSE printf('2026/02/%02d 00:00:00', k % 5 + 1) END";
     const Case cases[] = {
-        {"of one second beyond the lines asked, the names against the rows' order", 40, "printf('同時%03d', 100 - k)",
-         "'2026/06/15 10:20:30'", "?1", 16, true},
-        {"each of its own second, stored out of date order, undated ones after them", 60, "'設計' || k",
-         "CASE WHEN k % 5 = 0 THEN NULL ELSE printf('2026/01/%02d 10:00:%02d', 28 - k % 28, k % 60) END", "?1", 30,
-         true},
-        {"mixed dates, with another owner's designs among them", 60, "'混在' || k", mixedDates,
-         "CASE WHEN k % 7 = 0 THEN ?2 ELSE ?1 END", 20, true},
-        {"as many dated designs as asked", 12, "'十二' || k", "printf('2026/05/%02d 00:00:00', k)", "?1", 12, true},
-        {"one dated design fewer than asked", 12, "'十二' || k", "printf('2026/05/%02d 00:00:00', k)", "?1", 13, false},
-        {"fewer dated designs than asked, more designs in all", 30, "'半分' || k",
-         "CASE WHEN k % 2 = 0 THEN NULL ELSE '2026/01/01 00:00:00' END", "?1", 20, false},
-        {"only another owner's designs", 30, "'他' || k", "'2026/01/01 00:00:00'", "?2", 5, false},
-        {"no design", 0, "'x'", "NULL", "?1", 1, false},
-        {"dates stored as bytes first", 24, "'型' || k",
-         "CASE k % 2 WHEN 0 THEN CAST('2026' AS BLOB) ELSE '2026/01/01 00:00:00' END", "?1", 4, false},
-        {"thousands of designs of three dates, listed in two parts", 3000, "printf('大量%05d', (k * 7919) % 3001)",
-         "CASE WHEN k % 500 = 0 THEN NULL ELSE printf('2026/04/%02d 00:00:00', k % 3 + 1) END",
-         "CASE WHEN k % 11 = 0 THEN ?2 ELSE ?1 END", 64, true},
+        {"of one second beyond the lines asked, the names against the rows' order",
+         16,
+         true,
+         {40, "printf('同時%03d', 100 - k)", "'2026/06/15 10:20:30'", "?1"}},
+        {"each of its own second, stored out of date order, undated ones after them",
+         30,
+         true,
+         {60, "'設計' || k",
+          "CASE WHEN k % 5 = 0 THEN NULL ELSE printf('2026/01/%02d 10:00:%02d', 28 - k % 28, k % 60) END", "?1"}},
+        {"mixed dates, with another owner's designs among them",
+         20,
+         true,
+         {60, "'混在' || k", mixedDates, "CASE WHEN k % 7 = 0 THEN ?2 ELSE ?1 END"}},
+        {"as many dated designs as asked", 12, true, {12, "'十二' || k", "printf('2026/05/%02d 00:00:00', k)", "?1"}},
+        {"one dated design fewer than asked",
+         13,
+         false,
+         {12, "'十二' || k", "printf('2026/05/%02d 00:00:00', k)", "?1"}},
+        {"fewer dated designs than asked, more designs in all",
+         20,
+         false,
+         {30, "'半分' || k", "CASE WHEN k % 2 = 0 THEN NULL ELSE '2026/01/01 00:00:00' END", "?1"}},
+        {"only another owner's designs", 5, false, {30, "'他' || k", "'2026/01/01 00:00:00'", "?2"}},
+        {"no design", 1, false, {0, "'x'", "NULL", "?1"}},
+        {"dates stored as bytes first",
+         4,
+         false,
+         {24, "'型' || k", "CASE k % 2 WHEN 0 THEN CAST('2026' AS BLOB) ELSE '2026/01/01 00:00:00' END", "?1"}},
+        {"thousands of designs of three dates, listed in two parts", 64, true, ThousandsOfThreeDates},
     };
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
     platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        plan.executeScript(QStringLiteral("DELETE FROM T_HokenInfoBase; DELETE FROM T_HokenInfoDetail;"));
-        setPlan.execute(QStringLiteral("DELETE FROM T_HokenInfoSetPlanBase"));
-        storeDesignRows(plan, setPlan, c.rows, c.id, c.date, c.owner);
+        storeDesignRows(plan, setPlan, c.designs);
         QStringList lines, ids, names;
         ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
         // Filled before: the first lines take the lists' place.
@@ -662,8 +680,7 @@ TEST_F(Store, theFirstLinesAreTheWholeListingsFirstLines)
 
     // A store of an earlier installation, without one of the listing's
     // indexes: none, and the whole listing as before.
-    plan.executeScript(QStringLiteral("DELETE FROM T_HokenInfoBase; DELETE FROM T_HokenInfoDetail;"));
-    storeDesignRows(plan, setPlan, 40, "'旧' || k", "printf('2026/01/%02d 00:00:00', k % 28 + 1)", "?1");
+    storeDesignRows(plan, setPlan, {40, "'旧' || k", "printf('2026/01/%02d 00:00:00', k % 28 + 1)", "?1"});
     QStringList first, firstIds, firstNames;
     ASSERT_TRUE(store.F_LoadFirstLines(Owner, 10, first, firstIds, firstNames));
     for (const char *index : {"T_HokenInfoBase_ListingLines", "T_HokenInfoDetail_MainProduct"}) {
@@ -691,7 +708,7 @@ TEST_F(Store, theListingIsAtHandOnlyOnceItsReadAheadIsDone)
 {
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
     platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
-    storeDesignRows(plan, setPlan, 40, "'設計' || k", "printf('2026/01/%02d 00:00:00', k % 28 + 1)", "?1");
+    storeDesignRows(plan, setPlan, {40, "'設計' || k", "printf('2026/01/%02d 00:00:00', k % 28 + 1)", "?1"});
     const QStringList whole = list();
     ASSERT_EQ(whole[1].count(u'|'), 37 - 1);
     EXPECT_TRUE(DesignStore::listingAtHand(Owner));

@@ -9,7 +9,7 @@
 // keep the history of the writes); on a user's first run, the dialog's
 // listing asked from the menu a moment after the start's read ahead began;
 // and the storage dialog itself on 100,000 designs, up to its first paint
-// with every line in its list.
+// and up to every line in its list.
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
@@ -23,6 +23,7 @@
 #include "platform/db/KeyDerivation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/testing/FixedClock.h"
 #include "platform/ui/testing/FixedSystemIdentity.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <chrono>
 #include <map>
@@ -471,10 +473,12 @@ void BM_OverwriteOfADesignWithThreeSetPlansMarksWithHistory(benchmark::State &st
 BENCHMARK(BM_OverwriteOfADesignWithThreeSetPlansMarksWithHistory)->Unit(benchmark::kMillisecond);
 
 // The storage dialog itself, opened ("データ読込") on a store of `count`
-// designs, timed from its making to its first paint with every line in its
-// list: with the listing kept by the dialog before it (the files as they
-// were), or on a first run with nothing kept while the start's read ahead is
-// under way (asked at once after the menu's paint).
+// designs, timed from its making to its first paint, and (the counter
+// every_line_ms) to the moment every line is in its list: with the listing
+// kept by the dialog before it (the files as they were; painted with every
+// line), or on a first run with nothing kept while the start's read ahead is
+// under way (asked at once after the menu's paint: painted with the first
+// lines, the rest following the read).
 void storageDialogOpened(benchmark::State &state, bool readAhead)
 {
     const int count = int(state.range(0));
@@ -498,6 +502,7 @@ void storageDialogOpened(benchmark::State &state, bool readAhead)
         QStringList lines, ids, names;
         store.F_LoadDesignList(Owner, lines, ids, names);
     }
+    double everyLineMs = 0;
     for (auto _ : state) {
         if (readAhead) {
             state.PauseTiming();
@@ -506,22 +511,37 @@ void storageDialogOpened(benchmark::State &state, bool readAhead)
             state.ResumeTiming();
         }
         const auto from = std::chrono::steady_clock::now();
-        std::chrono::steady_clock::duration painted{};
+        std::chrono::steady_clock::duration painted{}, listed{};
         plenora::frmHosyou_DBAccess dialog;
         dialog.setActionMode(plenora::DesignStorageDialog::Open);
+        // From the first paint on, the list is looked at every millisecond
+        // until it holds every line; then the dialog is closed.
+        QTimer everyLine;
+        everyLine.setInterval(1);
+        QObject::connect(&everyLine, &QTimer::timeout, [&] {
+            if (dialog.controls().lstHosyou->count() != count)
+                return;
+            listed = std::chrono::steady_clock::now() - from;
+            everyLine.stop();
+            dialog.controls().btnCancel->click();
+        });
         const plenora::bench::FirstPaint paint([&](QWidget *w) { return w == &dialog; },
                                                [&] {
                                                    painted = std::chrono::steady_clock::now() - from;
-                                                   QMetaObject::invokeMethod(dialog.controls().btnCancel,
-                                                                             &QPushButton::click, Qt::QueuedConnection);
+                                                   everyLine.start();
                                                });
         dialog.showModal(nullptr);
-        if (dialog.strIdList().size() != count || painted == std::chrono::steady_clock::duration{}) {
+        if (dialog.strIdList().size() != count || painted == std::chrono::steady_clock::duration{}
+            || listed == std::chrono::steady_clock::duration{}) {
             state.SkipWithError("the dialog did not list every design");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(painted).count());
+        everyLineMs += std::chrono::duration<double, std::milli>(listed).count();
     }
+    // Beside the time to the first paint: the time until every line is in
+    // the list (the same where the whole listing is painted at once).
+    state.counters["every_line_ms"] = benchmark::Counter(everyLineMs, benchmark::Counter::kAvgIterations);
     platform::ui::seams().replace(before);
     plenora::resetSession();
 }

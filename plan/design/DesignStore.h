@@ -51,6 +51,35 @@ public:
     bool F_LoadDesignList(const QString &ownerId, QStringList &lines, QStringList &strIdList,
                           QStringList &strHihoNameList) const;
 
+    // The first `count` lines of the listing of `ownerId` that F_LoadDesignList
+    // appends, byte for byte and in its order, with their save names and
+    // stored insured names, in place of what the three lists held: read on a
+    // connection of its own to the files, so that it neither waits for a
+    // listing read ahead nor takes the store's connection from it (the
+    // dialog shows them while the rest is still being read). Each design's
+    // line is read as the store's own writes read it again, the owner's
+    // dated designs taken in the listing's order from the index of the dates,
+    // which the engine stops reading after them. False, with the lists
+    // emptied and no box shown, when no such lines are to be had: the owner
+    // has fewer dated designs than `count` (the undated ones come last), the
+    // store lacks the listing's indexes (a store of an earlier installation),
+    // a date is no text, or the files cannot be read (the failure is logged).
+    bool F_LoadFirstLines(const QString &ownerId, int count, QStringList &lines, QStringList &strIdList,
+                          QStringList &strHihoNameList) const;
+
+    // Whether F_LoadDesignList(`ownerId`) answers now, without reading the
+    // files and without waiting for a listing read ahead: the listing kept
+    // by this thread still holds what the files hold, or the listing read
+    // ahead is finished. False while a read ahead is under way; where none
+    // is and nothing is kept (the listing would be read from the files on
+    // this thread), listAhead(`ownerId`) is started and the answer is false
+    // too. True also when the store cannot be opened, so that the listing
+    // itself reports it. listingAheadDone() tells when the listing has come.
+    static bool listingAtHand(const QString &ownerId);
+    // Whether no listing read ahead for this thread is still under way (one
+    // finished, or none started): the store's next use waits for nothing.
+    static bool listingAheadDone();
+
     // Starts reading the listing of `ownerId` on a thread of its own, on the
     // store's connection lent to it (platform::db::DatabasePool::workAhead),
     // and returns at once: the program's start (listAheadAfterFirstPaint) and the

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,5 +106,12 @@ struct BeforeOwnWrite
 // followed.
 void followOwnWrite(const std::shared_ptr<Database> &db, const QString &name, const QString &ownerId,
                     const BeforeOwnWrite &before);
+
+// For tests: every listing read ahead started from now on (listAhead)
+// waits on its own thread for `released` before it reads anything, so that a
+// test can hold a read in flight for as long as it likes; an invalid future
+// (the default) holds none. A held read ahead is to be released before the
+// thread that started it ends.
+void holdReadsAheadUntil(std::shared_future<void> released);
 
 } // namespace plenora::design_store

@@ -32,6 +32,7 @@
 #include <iterator>
 #include <memory>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -131,6 +132,15 @@ const QString SelectSetPlanTotalsOf = SelectSetPlanTotals + QStringLiteral(" AND
 const QString SelectDesignOf = SelectDesignColumns + QStringLiteral(" AND ID = ?");
 // A design without a row 0 is listed only when it has no row at all.
 const QString SelectHasRows = QStringLiteral("SELECT count(*) FROM T_HokenInfoDetail WHERE ID = ? AND UPDATEID = ?");
+// The save names of the owner's dated designs in the listing's order, the
+// later date first and of one date the later row first, so many from so
+// many on (the parameters after the owner), with the kind of their date: the index of the dates holds
+// them in that order (the undated ones at its end), so the engine walks it
+// from its top and reads no more of it than it hands out: no sort.
+const QString SelectFirstDatedDesigns =
+    QStringLiteral("SELECT ID, typeof(UPDATEDATE) FROM T_HokenInfoBase INDEXED BY T_HokenInfoBase_Listing "
+                   "WHERE UPDATEID = ? AND UPDATEDATE IS NOT NULL ORDER BY UPDATEDATE DESC, rowid DESC "
+                   "LIMIT ? OFFSET ?");
 // Between the set-plan totals of a listing row: a control character that no
 // formatted amount holds.
 const QString TotalSeparator = QString(QChar(0x1f));
@@ -163,6 +173,16 @@ std::shared_future<KeptListing> &aheadListing()
 {
     thread_local std::shared_future<KeptListing> listing;
     return listing;
+}
+
+// What a read ahead started now waits for first (holdReadsAheadUntil).
+std::mutex readsAheadHoldLock;
+std::shared_future<void> readsAheadHold;
+
+std::shared_future<void> readAheadHold()
+{
+    const std::lock_guard<std::mutex> lock(readsAheadHoldLock);
+    return readsAheadHold;
 }
 
 // A total as the listing adds it: thousands separators dropped, a text that is
@@ -961,6 +981,49 @@ bool isCurrent(const KeptListing &listing, const std::shared_ptr<Database> &db, 
            && sameIndexes(listing, listingIndexesOf(*db));
 }
 
+// Designs without a row 0 that have rows are not listed: the first lines
+// pass over them, but not over more than this many save names for each line
+// asked (a store of such designs is listed whole instead).
+constexpr int FirstLinesReadAtMost = 4;
+
+// The first `count` lines of the listing of `ownerId` from `db`, one design
+// after the other in the listing's order (see F_LoadFirstLines), into
+// `first`; false, with `first` partly filled, when they are not to be had.
+bool readFirstLines(Database &db, const QString &ownerId, int count, KeptListing &first)
+{
+    const ReadTransaction read(db);
+    const ListingIndexes indexes = listingIndexesOf(db);
+    if (!indexes.mainProducts || !indexes.lines)
+        return false;
+    const auto add = [&first](const ListedDesign &design, const DesignOrder &) {
+        first.lines << design.line;
+        first.ids << design.id;
+        first.names << design.name;
+    };
+    qsizetype passed = 0;
+    while (first.lines.size() < count) {
+        const qsizetype wanted = count - first.lines.size();
+        if (passed + wanted > qsizetype(count) * FirstLinesReadAtMost)
+            return false;
+        qsizetype named = 0;
+        for (Recordset designs = db.openRecordset(SelectFirstDatedDesigns, {ownerId, wanted, passed}); !designs.eof();
+             designs.moveNext()) {
+            ++named;
+            const QVariant id = designs.field(0);
+            // A number or bytes sort apart from the texts.
+            if (id.typeId() != QMetaType::QString || designs.field(1).toString() != u"text")
+                return false;
+            const QString name = id.toString();
+            listByReads(db, ownerId, false, add, &name);
+        }
+        // Fewer dated designs than asked: the undated ones would follow.
+        if (named < wanted)
+            return false;
+        passed += named;
+    }
+    return true;
+}
+
 } // namespace
 
 KeptListing &keptListing()
@@ -983,6 +1046,12 @@ void takeAheadListing(const std::shared_ptr<Database> &db)
         // Read again by the listing that needs it, which reports its failure.
     }
     ahead = {};
+}
+
+void holdReadsAheadUntil(std::shared_future<void> released)
+{
+    const std::lock_guard<std::mutex> lock(readsAheadHoldLock);
+    readsAheadHold = std::move(released);
 }
 
 // Brings the kept listing up to the program's own write of design `name`,
@@ -1044,6 +1113,63 @@ bool DesignStore::F_LoadDesignList(const QString &ownerId, QStringList &lines, Q
     }
 }
 
+bool DesignStore::F_LoadFirstLines(const QString &ownerId, int count, QStringList &lines, QStringList &strIdList,
+                                   QStringList &strHihoNameList) const
+{
+    lines.clear();
+    strIdList.clear();
+    strHihoNameList.clear();
+    if (count <= 0)
+        return false;
+    try {
+        const CLS_SYSTEM system;
+        const auto plan = system.databaseFile(QStringLiteral("InsurancePlan"), QStringLiteral(" "));
+        const auto setPlans = system.databaseFile(QStringLiteral("InsuranceSetPlan"), QStringLiteral(" "));
+        if (!plan || !setPlans)
+            return false;
+        // It waits for no lock: a writer under way makes the dialog wait
+        // for the whole listing, as it would have without the first lines.
+        Database db = Database::open(plan->path, plan->password, 0);
+        db.attach(SetPlanAlias, setPlans->path, setPlans->password);
+        KeptListing first;
+        if (!readFirstLines(db, ownerId, count, first))
+            return false;
+        lines = std::move(first.lines);
+        strIdList = std::move(first.ids);
+        strHihoNameList = std::move(first.names);
+        return true;
+    } catch (const std::exception &e) {
+        // The whole listing is waited for, and reports its own failure.
+        failedOperation(lcStore, e, "the listing's first lines failed:");
+        return false;
+    }
+}
+
+bool DesignStore::listingAheadDone()
+{
+    const std::shared_future<KeptListing> &ahead = aheadListing();
+    return !ahead.valid() || ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool DesignStore::listingAtHand(const QString &ownerId)
+{
+    if (!listingAheadDone())
+        return false;
+    try {
+        {
+            // (Let go before the read ahead below borrows the connection.)
+            const std::shared_ptr<Database> db = openStore();
+            if (isCurrent(keptListing(), db, ownerId))
+                return true;
+        }
+        listAhead(ownerId);
+    } catch (const std::exception &) {
+        // The listing itself reports the store that cannot be opened.
+        return true;
+    }
+    return listingAheadDone();
+}
+
 int DesignStore::listingReads() { return listingsRead; }
 
 int DesignStore::listingReadsInTwo() { return listingsReadInTwo; }
@@ -1063,9 +1189,11 @@ void DesignStore::listAhead(const QString &ownerId)
         std::shared_future<KeptListing> ahead = listing->get_future().share();
         // The kept listing goes along (its lines shared, not copied): when the
         // files still hold it, it is handed back as it is.
-        const auto readAhead = [listing, ownerId, plan = *plan, setPlans = *setPlans,
-                                known = keptListing()](const std::shared_ptr<Database> &db) {
+        const auto readAhead = [listing, ownerId, plan = *plan, setPlans = *setPlans, known = keptListing(),
+                                hold = readAheadHold()](const std::shared_ptr<Database> &db) {
             try {
+                if (hold.valid())
+                    hold.wait();
                 // The kept listing's place (its key derived from the store's)
                 // on this thread: the start calls this while the menu paints.
                 std::optional<ListingPlace> place;

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -135,6 +136,13 @@ void put(ComboBox *list, const QString &text)
 // Twips of the mode places, left to right.
 constexpr int ButtonWidth = 1800;
 
+// The first lines shown while the listing is still being read: some more
+// than the list shows.
+constexpr int FirstLines = 64;
+// How often the dialog asks whether the listing has been read, in
+// milliseconds.
+constexpr int RestOfListTick = 10;
+
 } // namespace
 
 frmHosyou_DBAccess::frmHosyou_DBAccess(QWidget *owner)
@@ -142,6 +150,8 @@ frmHosyou_DBAccess::frmHosyou_DBAccess(QWidget *owner)
     , m_own(std::make_unique<CLS_HOSYOU_INFO>())
     , m_record(m_own.get())
 {
+    m_restOfList.setInterval(RestOfListTick);
+    connect(&m_restOfList, &QTimer::timeout, this, [this] { restOfList_Timer(); });
 }
 
 frmHosyou_DBAccess::~frmHosyou_DBAccess() = default;
@@ -256,12 +266,11 @@ void frmHosyou_DBAccess::placeButtons(std::initializer_list<QPushButton *> shown
 void frmHosyou_DBAccess::Form_Load()
 {
     m_strUserId = design_text::F_GetUserId();
-    if (!loadList()) {
-        // Only "閉じる" is left; the buttons keep their places of the design.
-        ui.txtKeyword->setText(QString());
-        ui.txtKeyword->setEnabled(false);
-        for (QPushButton *button : {ui.btnRead, ui.btnSave, ui.btnDelete, ui.btnReadClipboard})
-            button->setEnabled(false);
+    m_keywordPending = false;
+    // A listing still being read: its first lines now, the rest when it is.
+    const bool following = !DesignStore::listingAtHand(m_strUserId) && showFirstLines();
+    if (!following && !loadList()) {
+        leaveOnlyClose();
         return;
     }
     if (m_actionMode == Open) {
@@ -272,9 +281,25 @@ void frmHosyou_DBAccess::Form_Load()
         ui.txtKeyword->setEnabled(true);
         ui.txtKeyword->setText(m_keyword);
         placeButtons({ui.btnSave, ui.btnDelete, ui.btnCancel});
-        if (!m_keyword.isEmpty() && ui.lstHosyou->count() > 0)
-            selectLine(static_cast<int>(m_strIdList.indexOf(m_keyword)));
+        if (!m_keyword.isEmpty() && ui.lstHosyou->count() > 0) {
+            const int line = static_cast<int>(m_strIdList.indexOf(m_keyword));
+            if (line < 0 && following)
+                m_keywordPending = true;
+            else
+                selectLine(line);
+        }
     }
+    if (following)
+        m_restOfList.start();
+}
+
+void frmHosyou_DBAccess::leaveOnlyClose()
+{
+    // The buttons keep their places.
+    ui.txtKeyword->setText(QString());
+    ui.txtKeyword->setEnabled(false);
+    for (QPushButton *button : {ui.btnRead, ui.btnSave, ui.btnDelete, ui.btnReadClipboard})
+        button->setEnabled(false);
 }
 
 bool frmHosyou_DBAccess::loadList()
@@ -285,6 +310,60 @@ bool frmHosyou_DBAccess::loadList()
     const bool listed = m_store.F_LoadDesignList(m_strUserId, lines, m_strIdList, m_strHihoNameList);
     ui.lstHosyou->setLines(lines);
     return listed;
+}
+
+bool frmHosyou_DBAccess::showFirstLines()
+{
+    QStringList lines, ids, names;
+    if (!m_store.F_LoadFirstLines(m_strUserId, FirstLines, lines, ids, names))
+        return false;
+    m_strIdList = std::move(ids);
+    m_strHihoNameList = std::move(names);
+    ui.lstHosyou->setLines(lines);
+    return true;
+}
+
+void frmHosyou_DBAccess::restOfList_Timer()
+{
+    if (!DesignStore::listingAheadDone())
+        return;
+    m_restOfList.stop();
+    QStringList lines, ids, names;
+    const bool listed = m_store.F_LoadDesignList(m_strUserId, lines, ids, names);
+    const QStringList &shown = ui.lstHosyou->lines();
+    // The lines shown are the listing's first ones (the files unchanged
+    // since they were read): the rest goes after them.
+    const bool continues = listed && lines.size() >= shown.size() && ids.size() >= m_strIdList.size()
+                           && std::equal(shown.begin(), shown.end(), lines.begin())
+                           && std::equal(m_strIdList.begin(), m_strIdList.end(), ids.begin());
+    const int selected = selectedLine();
+    const QString selectedName = m_strIdList.value(selected);
+    m_strIdList = std::move(ids);
+    m_strHihoNameList = std::move(names);
+    if (continues) {
+        ui.lstHosyou->addLines(lines.sliced(shown.size()));
+    } else {
+        ui.lstHosyou->setLines(lines);
+        if (selected >= 0)
+            putBackLine(static_cast<int>(m_strIdList.indexOf(selectedName)));
+    }
+    if (!listed) {
+        m_keywordPending = false;
+        leaveOnlyClose();
+        return;
+    }
+    if (m_keywordPending && selectedLine() < 0)
+        putBackLine(static_cast<int>(m_strIdList.indexOf(m_keyword)));
+    m_keywordPending = false;
+}
+
+void frmHosyou_DBAccess::putBackLine(int line)
+{
+    if (line < 0 || line >= ui.lstHosyou->count())
+        return;
+    m_puttingBack = true;
+    ui.lstHosyou->setCurrentRow(line);
+    m_puttingBack = false;
 }
 
 int frmHosyou_DBAccess::selectedLine() const { return ui.lstHosyou->selectedRow(); }
@@ -301,6 +380,8 @@ void frmHosyou_DBAccess::selectLine(int line)
 
 void frmHosyou_DBAccess::lstHosyou_Click()
 {
+    if (m_puttingBack)
+        return;
     const int line = selectedLine();
     if (line >= 0 && line < m_strIdList.size())
         ui.txtKeyword->setText(m_strIdList.at(line));
@@ -562,6 +643,9 @@ void frmHosyou_DBAccess::btnDelete_Click()
         storeFailed(QStringLiteral("データ削除に失敗しました。"));
         return;
     }
+    // The list is read whole: no rest is to follow.
+    m_restOfList.stop();
+    m_keywordPending = false;
     ui.lstHosyou->clear();
     loadList();
     if (ui.lstHosyou->count() > 0)
@@ -607,6 +691,13 @@ void frmHosyou_DBAccess::Form_QueryUnload(bool &cancel, UnloadMode mode)
         m_actionMode = Closed;
         hosyouGlobals().g_DBAccessState = 0;
     }
+}
+
+void frmHosyou_DBAccess::Form_Unload(bool &cancel)
+{
+    Q_UNUSED(cancel);
+    // The list goes with the controls.
+    m_restOfList.stop();
 }
 
 void registerDesignStorage()

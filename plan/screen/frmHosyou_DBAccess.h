@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 #include <span>
@@ -35,6 +36,13 @@ class frmHosyou;
 // existing name only after the overwrite question; in open mode ("開く") the
 // selected design is written back into the coverage screen, and "貼り付け"
 // takes customer data from the clipboard. Both modes delete ("削除").
+//
+// The list shows at once: while the listing is still being read (the
+// program's start reads it ahead, and the dialog has it read so when nothing
+// is kept), the first lines are read on their own and shown, and the rest
+// follows when the read is done, the line the user selected meanwhile and
+// the list's scroll position kept. Whatever the user does meanwhile works as
+// with the whole list; the store's calls wait for the read.
 //
 // The coverage screen makes a new dialog for every press of its storage
 // buttons, sets the mode, the last save name and (in save mode) the design
@@ -106,6 +114,7 @@ protected:
     void createControls() override;
     void Form_Load() override;
     void Form_QueryUnload(bool &cancel, platform::ui::UnloadMode mode) override;
+    void Form_Unload(bool &cancel) override;
 
 private:
     void btnRead_Click();
@@ -120,6 +129,20 @@ private:
     // Lists the owner's designs; false (after the store's notice) when the
     // store cannot be read.
     bool loadList();
+    // Shows the first lines of the owner's listing, with their save names
+    // and names; false (nothing shown) when the store has none to give.
+    bool showFirstLines();
+    // Asked at each tick of m_restOfList: once the listing has been read,
+    // the rest of it follows the first lines (or the whole list replaces
+    // them when the files changed meanwhile, the selected line put back by
+    // its save name), and in save mode the last save name's line is
+    // selected if it was not among them and the user selected none.
+    void restOfList_Timer();
+    // Leaves only "閉じる" after the store's notice of a listing that failed.
+    void leaveOnlyClose();
+    // Selects `line` (none outside the list) and scrolls to it, leaving the
+    // save-name box as the user left it.
+    void putBackLine(int line);
     int selectedLine() const;
     void selectLine(int line);
     // Places and shows the buttons of the mode, left to right.
@@ -139,6 +162,13 @@ private:
     QString m_strUserId;
     QStringList m_strIdList;
     QStringList m_strHihoNameList;
+    // Ticks while the first lines are shown and the rest is being read.
+    QTimer m_restOfList;
+    // Save mode: the last save name's line, not among the first lines, is
+    // to be selected when the rest comes.
+    bool m_keywordPending = false;
+    // A selection put back by code: the save-name box is left alone.
+    bool m_puttingBack = false;
 };
 
 // Registers the dialog as the coverage screen's design storage (program start).

@@ -240,7 +240,11 @@ bool DatabasePool::workAhead(const QString &path, const QString &password,
     ahead.pending.push_back(Ahead{absolute, digest, done.get_future().share()});
     auto stop = std::make_shared<std::atomic<bool>>(false);
     ahead.start(
-        [path, password, stop, lent = std::move(lent), work = std::move(work), done = std::move(done)]() mutable {
+        [path, password, stop, lent = std::move(lent), work = std::move(work), promised = std::move(done)]() mutable {
+            // The promise ends with the work, not with the run kept until
+            // the next start: the connection it hands over is then held by
+            // this thread's pool alone once taken back, and can be lent again.
+            std::promise<std::shared_ptr<Database>> done = std::move(promised);
             std::shared_ptr<Database> db;
             try {
                 db = lent ? std::move(lent) : std::make_shared<Database>(Database::open(path, password));

@@ -29,6 +29,16 @@ public:
         endResetModel();
     }
 
+    void add(const QStringList &lines)
+    {
+        if (lines.isEmpty())
+            return;
+        const int first = int(text.size());
+        beginInsertRows(QModelIndex(), first, first + int(lines.size()) - 1);
+        text += lines;
+        endInsertRows();
+    }
+
     QStringList text;
 };
 
@@ -58,6 +68,8 @@ void ListBox::setLines(const QStringList &lines)
     if (hadCurrent)
         emit currentRowChanged(-1);
 }
+
+void ListBox::addLines(const QStringList &lines) { m_lines->add(lines); }
 
 const QStringList &ListBox::lines() const { return m_lines->text; }
 

@@ -24,6 +24,9 @@ public:
 
     // Puts `lines` in place of the list's lines; nothing is selected after.
     void setLines(const QStringList &lines);
+    // Appends `lines` after the list's lines: the selected line, the current
+    // line and the scroll position stay as they were.
+    void addLines(const QStringList &lines);
     // Empties the list.
     void clear() { setLines({}); }
     const QStringList &lines() const;

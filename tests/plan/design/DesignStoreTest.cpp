@@ -2,6 +2,7 @@
 #include "plan/design/DesignStore.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/design/DesignStoreParts.h"
 #include "plan/design/ListingFile.h"
 #include "shell/CLS_SYSTEM.h"
 #include "shell/Session.h"
@@ -27,6 +28,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -125,6 +127,61 @@ protected:
     static int count(const QString &category, const QString &sql, const QVariantList &params)
     {
         return open(category).openRecordset(sql, params).field(0).toInt();
+    }
+
+    // Designs "k" of 1 … rows, stored in that order: their save name, date
+    // and owner as SQL expressions of k (the owner ?1 or ?2: Owner, Other).
+    struct DesignRows
+    {
+        int rows;
+        const char *id;
+        const char *date;
+        const char *owner;
+    };
+    // Thousands of designs of three dates (every 500th undated), every 11th
+    // another owner's, stored out of the order of their names: a store
+    // listed in two parts.
+    static constexpr DesignRows ThousandsOfThreeDates{
+        3000, "printf('大量%05d', (k * 7919) % 3001)",
+        "CASE WHEN k % 500 = 0 THEN NULL ELSE printf('2026/04/%02d 00:00:00', k % 3 + 1) END",
+        "CASE WHEN k % 11 = 0 THEN ?2 ELSE ?1 END"};
+    // Stores `designs` in the files in place of the designs they held. Row 0
+    // for most designs (a product of a few), none or row 1 only for some;
+    // set plans for every third.
+    static void storeDesignRows(platform::db::Database &plan, platform::db::Database &setPlan,
+                                const DesignRows &designs)
+    {
+        plan.executeScript(QStringLiteral("DELETE FROM T_HokenInfoBase; DELETE FROM T_HokenInfoDetail;"));
+        setPlan.execute(QStringLiteral("DELETE FROM T_HokenInfoSetPlanBase"));
+        const int rows = designs.rows;
+        const char *const idOfK = designs.id, *const dateOfK = designs.date, *const ownerOfK = designs.owner;
+        if (rows <= 0)
+            return;
+        const QString n = QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < "
+                                         "%1) ")
+                              .arg(rows);
+        // (The expressions joined as they are: their printf patterns hold
+        // what QString::arg would take for its own markers.)
+        const QString id = QString::fromUtf8(idOfK), owner = QString::fromUtf8(ownerOfK);
+        const QVariantList owners = owner.contains(u"?2") ? QVariantList{Owner, Other} : QVariantList{Owner};
+        plan.execute(n
+                         + QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, "
+                                          "CALDATE, HARAIKOMIHOUHOU, HOKENTOT, UPDATEID, UPDATEDATE) SELECT ")
+                         + id
+                         + QStringLiteral(", '山ｘ' || (k % 9), k % 3, printf('19%02d/01/01', 50 + k % 40), 20 + k "
+                                          "% 40, '2026/07/01', CASE WHEN k % 4 = 0 THEN '年払' ELSE '月払' END, "
+                                          "printf('%d,%03d', k % 50, k % 1000), ")
+                         + owner + QStringLiteral(", ") + QString::fromUtf8(dateOfK) + QStringLiteral(" FROM n"),
+                     owners);
+        plan.execute(n + QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) SELECT ") + id
+                         + QStringLiteral(", CASE WHEN k % 13 = 0 THEN 1 ELSE 0 END, '商品' || (k % 3), ") + owner
+                         + QStringLiteral(" FROM n WHERE k % 17 <> 0"),
+                     owners);
+        setPlan.execute(n
+                            + QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, HOKENTOT, UPDATEID) "
+                                             "SELECT ")
+                            + id + QStringLiteral(", 2, '1,000', ") + owner + QStringLiteral(" FROM n WHERE k % 3 = 0"),
+                        owners);
     }
 
     // The listing of `owner`'s designs: its lines, save names and names, each
@@ -507,69 +564,32 @@ TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
     struct Case
     {
         const char *name;
-        // The designs' rows "k" of 1 … rows, inserted in that order: their
-        // save name, date and owner as expressions of k.
-        int rows;
-        const char *id;
-        const char *date;
-        const char *owner;
+        DesignRows designs;
     };
     const Case cases[] = {
-        {"no design", 0, "'x'", "NULL", "?1"},
-        {"only another owner's designs", 30, "'他' || k", "'2026/01/01 00:00:00'", "?2"},
-        {"dated, each of its own second, stored out of date order", 40, "'設計' || k",
-         "printf('2026/01/%02d 10:00:%02d', 28 - k % 28, k % 60)", "?1"},
-        {"undated", 25, "'日付なし' || k", "CASE WHEN k % 2 = 0 THEN NULL ELSE '' END", "?1"},
-        {"mixed, with another owner's designs among them", 60, "'混在' || k",
-         "CASE k % 6 WHEN 0 THEN NULL WHEN 1 THEN '' WHEN 2 THEN '2026/03/01 00:00:00' "
-         "ELSE printf('2026/02/%02d 00:00:00', k % 5 + 1) END",
-         "CASE WHEN k % 7 = 0 THEN ?2 ELSE ?1 END"},
-        {"dates that are bytes, and numbers (stored as their texts)", 24, "'型' || k",
-         "CASE k % 4 WHEN 0 THEN 5 WHEN 1 THEN 5.0 WHEN 2 THEN CAST('2026' AS BLOB) ELSE '2026/01/01 00:00:00' END",
-         "?1"},
-        {"of one second, the names against the rows' order", 50, "printf('同時%03d', 100 - k)", "'2026/06/15 10:20:30'",
-         "?1"},
-        {"thousands of designs of three dates, read in two parts", 3000, "printf('大量%05d', (k * 7919) % 3001)",
-         "CASE WHEN k % 500 = 0 THEN NULL ELSE printf('2026/04/%02d 00:00:00', k % 3 + 1) END",
-         "CASE WHEN k % 11 = 0 THEN ?2 ELSE ?1 END"},
+        {"no design", {0, "'x'", "NULL", "?1"}},
+        {"only another owner's designs", {30, "'他' || k", "'2026/01/01 00:00:00'", "?2"}},
+        {"dated, each of its own second, stored out of date order",
+         {40, "'設計' || k", "printf('2026/01/%02d 10:00:%02d', 28 - k % 28, k % 60)", "?1"}},
+        {"undated", {25, "'日付なし' || k", "CASE WHEN k % 2 = 0 THEN NULL ELSE '' END", "?1"}},
+        {"mixed, with another owner's designs among them",
+         {60, "'混在' || k",
+          "CASE k % 6 WHEN 0 THEN NULL WHEN 1 THEN '' WHEN 2 THEN '2026/03/01 00:00:00' "
+          "ELSE printf('2026/02/%02d 00:00:00', k % 5 + 1) END",
+          "CASE WHEN k % 7 = 0 THEN ?2 ELSE ?1 END"}},
+        {"dates that are bytes, and numbers (stored as their texts)",
+         {24, "'型' || k",
+          "CASE k % 4 WHEN 0 THEN 5 WHEN 1 THEN 5.0 WHEN 2 THEN CAST('2026' AS BLOB) ELSE '2026/01/01 00:00:00' END",
+          "?1"}},
+        {"of one second, the names against the rows' order",
+         {50, "printf('同時%03d', 100 - k)", "'2026/06/15 10:20:30'", "?1"}},
+        {"thousands of designs of three dates, read in two parts", ThousandsOfThreeDates},
     };
     platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
     platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        plan.executeScript(QStringLiteral("DELETE FROM T_HokenInfoBase; DELETE FROM T_HokenInfoDetail;"));
-        setPlan.execute(QStringLiteral("DELETE FROM T_HokenInfoSetPlanBase"));
-        const QString rows = QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < "
-                                            "%1) ")
-                                 .arg(c.rows);
-        // (The expressions joined as they are: their printf patterns hold
-        // what QString::arg would take for its own markers.)
-        const QString id = QString::fromUtf8(c.id), owner = QString::fromUtf8(c.owner);
-        const QVariantList owners = owner.contains(u"?2") ? QVariantList{Owner, Other} : QVariantList{Owner};
-        if (c.rows > 0) {
-            plan.execute(
-                rows
-                    + QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, "
-                                     "CALDATE, HARAIKOMIHOUHOU, HOKENTOT, UPDATEID, UPDATEDATE) SELECT ")
-                    + id
-                    + QStringLiteral(", '山ｘ' || (k % 9), k % 3, printf('19%02d/01/01', 50 + k % 40), 20 + k "
-                                     "% 40, '2026/07/01', CASE WHEN k % 4 = 0 THEN '年払' ELSE '月払' END, "
-                                     "printf('%d,%03d', k % 50, k % 1000), ")
-                    + owner + QStringLiteral(", ") + QString::fromUtf8(c.date) + QStringLiteral(" FROM n"),
-                owners);
-            // Row 0 for most designs (a product of a few), none or row 1 only
-            // for some; set plans for every third.
-            plan.execute(rows + QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) SELECT ")
-                             + id + QStringLiteral(", CASE WHEN k % 13 = 0 THEN 1 ELSE 0 END, '商品' || (k % 3), ")
-                             + owner + QStringLiteral(" FROM n WHERE k % 17 <> 0"),
-                         owners);
-            setPlan.execute(rows
-                                + QStringLiteral("INSERT INTO T_HokenInfoSetPlanBase (ID, SETPLAN, HOKENTOT, UPDATEID) "
-                                                 "SELECT ")
-                                + id + QStringLiteral(", 2, '1,000', ") + owner
-                                + QStringLiteral(" FROM n WHERE k % 3 = 0"),
-                            owners);
-        }
+        storeDesignRows(plan, setPlan, c.designs);
         QStringList byLines, byLinesIds, byLinesNames;
         ASSERT_TRUE(store.F_LoadDesignList(Owner, byLines, byLinesIds, byLinesNames));
         const QString index = plan.openRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = "
@@ -584,8 +604,150 @@ TEST_F(Store, theIndexOfTheListingLinesListsWhatTheDesignsRowsList)
         EXPECT_EQ(byLines, byRows);
         EXPECT_EQ(byLinesIds, byRowsIds);
         EXPECT_EQ(byLinesNames, byRowsNames);
-        EXPECT_EQ(byLines.isEmpty(), c.rows == 0 || QByteArray(c.owner) == "?2");
+        EXPECT_EQ(byLines.isEmpty(), c.designs.rows == 0 || QByteArray(c.designs.owner) == "?2");
     }
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+// The first lines, read on a connection of their own, are the first lines
+// of the whole listing byte for byte, with their save names and names: over
+// designs of one second beyond the lines asked (the later row first, whatever
+// the names), designs without rows (listed) and with row 1 only (passed
+// over) among them, set plans, undated designs, another owner's designs and
+// a store read in two parts; none are had where the owner has fewer dated
+// designs than asked, no design at all, or a date stored as bytes among the
+// first, nor from a store without the listing's indexes.
+TEST_F(Store, theFirstLinesAreTheWholeListingsFirstLines)
+{
+    struct Case
+    {
+        const char *name;
+        int count;
+        bool had;
+        DesignRows designs;
+    };
+    const char *const mixedDates = "CASE k % 6 WHEN 0 THEN NULL WHEN 1 THEN '' WHEN 2 THEN '2026/03/01 00:00:00' "
+                                   "ELSE printf('2026/02/%02d 00:00:00', k % 5 + 1) END";
+    const Case cases[] = {
+        {"of one second beyond the lines asked, the names against the rows' order",
+         16,
+         true,
+         {40, "printf('同時%03d', 100 - k)", "'2026/06/15 10:20:30'", "?1"}},
+        {"each of its own second, stored out of date order, undated ones after them",
+         30,
+         true,
+         {60, "'設計' || k",
+          "CASE WHEN k % 5 = 0 THEN NULL ELSE printf('2026/01/%02d 10:00:%02d', 28 - k % 28, k % 60) END", "?1"}},
+        {"mixed dates, with another owner's designs among them",
+         20,
+         true,
+         {60, "'混在' || k", mixedDates, "CASE WHEN k % 7 = 0 THEN ?2 ELSE ?1 END"}},
+        {"as many dated designs as asked", 12, true, {12, "'十二' || k", "printf('2026/05/%02d 00:00:00', k)", "?1"}},
+        {"one dated design fewer than asked",
+         13,
+         false,
+         {12, "'十二' || k", "printf('2026/05/%02d 00:00:00', k)", "?1"}},
+        {"fewer dated designs than asked, more designs in all",
+         20,
+         false,
+         {30, "'半分' || k", "CASE WHEN k % 2 = 0 THEN NULL ELSE '2026/01/01 00:00:00' END", "?1"}},
+        {"only another owner's designs", 5, false, {30, "'他' || k", "'2026/01/01 00:00:00'", "?2"}},
+        {"no design", 1, false, {0, "'x'", "NULL", "?1"}},
+        {"dates stored as bytes first",
+         4,
+         false,
+         {24, "'型' || k", "CASE k % 2 WHEN 0 THEN CAST('2026' AS BLOB) ELSE '2026/01/01 00:00:00' END", "?1"}},
+        {"thousands of designs of three dates, listed in two parts", 64, true, ThousandsOfThreeDates},
+    };
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        storeDesignRows(plan, setPlan, c.designs);
+        QStringList lines, ids, names;
+        ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+        // Filled before: the first lines take the lists' place.
+        QStringList first{QStringLiteral("前")}, firstIds{QStringLiteral("前")}, firstNames{QStringLiteral("前")};
+        EXPECT_EQ(store.F_LoadFirstLines(Owner, c.count, first, firstIds, firstNames), c.had);
+        if (c.had) {
+            EXPECT_EQ(first, lines.mid(0, c.count));
+            EXPECT_EQ(firstIds, ids.mid(0, c.count));
+            EXPECT_EQ(firstNames, names.mid(0, c.count));
+        } else {
+            EXPECT_TRUE(first.isEmpty() && firstIds.isEmpty() && firstNames.isEmpty());
+        }
+    }
+
+    // A store of an earlier installation, without one of the listing's
+    // indexes: none, and the whole listing as before.
+    storeDesignRows(plan, setPlan, {40, "'旧' || k", "printf('2026/01/%02d 00:00:00', k % 28 + 1)", "?1"});
+    QStringList first, firstIds, firstNames;
+    ASSERT_TRUE(store.F_LoadFirstLines(Owner, 10, first, firstIds, firstNames));
+    for (const char *index : {"T_HokenInfoBase_ListingLines", "T_HokenInfoDetail_MainProduct"}) {
+        SCOPED_TRACE(index);
+        const QString sql =
+            plan.openRecordset(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {QString(index)})
+                .field(0)
+                .toString();
+        ASSERT_FALSE(sql.isEmpty());
+        plan.execute(QStringLiteral("DROP INDEX ") + QString::fromUtf8(index));
+        EXPECT_FALSE(store.F_LoadFirstLines(Owner, 10, first, firstIds, firstNames));
+        QStringList lines, ids, names;
+        ASSERT_TRUE(store.F_LoadDesignList(Owner, lines, ids, names));
+        EXPECT_EQ(lines.size(), 37);
+        plan.execute(sql);
+    }
+    EXPECT_EQ(boxes.count(), 0u);
+}
+
+// While the listing is read ahead the store says it is not at hand and
+// reads the first lines without waiting for the read; once the read is
+// done the listing is at hand, and stays so while the files hold it. Where
+// nothing is kept and nothing is being read, asking starts the read ahead.
+TEST_F(Store, theListingIsAtHandOnlyOnceItsReadAheadIsDone)
+{
+    platform::db::Database plan = open(QStringLiteral("InsurancePlan"));
+    platform::db::Database setPlan = open(QStringLiteral("InsuranceSetPlan"));
+    storeDesignRows(plan, setPlan, {40, "'設計' || k", "printf('2026/01/%02d 00:00:00', k % 28 + 1)", "?1"});
+    const QStringList whole = list();
+    ASSERT_EQ(whole[1].count(u'|'), 37 - 1);
+    EXPECT_TRUE(DesignStore::listingAtHand(Owner));
+    EXPECT_TRUE(DesignStore::listingAheadDone());
+
+    // A new run: nothing kept, nothing read ahead.
+    platform::db::DatabasePool::clear();
+    std::promise<void> release;
+    plenora::design_store::holdReadsAheadUntil(release.get_future().share());
+    const int reads = DesignStore::listingReads();
+    EXPECT_FALSE(DesignStore::listingAtHand(Owner)) << "nothing kept: read ahead";
+    EXPECT_FALSE(DesignStore::listingAheadDone());
+    EXPECT_FALSE(DesignStore::listingAtHand(Owner)) << "read ahead under way";
+    QStringList first, ids, names;
+    EXPECT_TRUE(store.F_LoadFirstLines(Owner, 8, first, ids, names));
+    EXPECT_EQ(ids, whole[1].split(u'|').mid(0, 8));
+    EXPECT_EQ(DesignStore::listingReads(), reads);
+    plenora::design_store::holdReadsAheadUntil({});
+    release.set_value();
+    const QDeadlineTimer deadline(std::chrono::seconds(20));
+    while (!DesignStore::listingAheadDone() && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(DesignStore::listingAheadDone());
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_TRUE(DesignStore::listingAtHand(Owner));
+    EXPECT_EQ(list(), whole);
+    EXPECT_EQ(DesignStore::listingReads(), reads + 1);
+    EXPECT_TRUE(DesignStore::listingAtHand(Owner));
+
+    // Another owner's listing is not this owner's: read ahead for it.
+    std::promise<void> releaseOther;
+    plenora::design_store::holdReadsAheadUntil(releaseOther.get_future().share());
+    EXPECT_FALSE(DesignStore::listingAtHand(Other));
+    plenora::design_store::holdReadsAheadUntil({});
+    releaseOther.set_value();
+    while (!DesignStore::listingAheadDone() && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_TRUE(DesignStore::listingAtHand(Other));
+    EXPECT_EQ(DesignStore::listingReads(), reads + 2);
     EXPECT_EQ(boxes.count(), 0u);
 }
 

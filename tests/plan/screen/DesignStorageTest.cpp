@@ -5,6 +5,8 @@
 #include "tests/support/frmHosyouTestPeer.h"
 
 #include "plan/design/CLS_HOSYOU_INFO.h"
+#include "plan/design/DesignListText.h"
+#include "plan/design/DesignStoreParts.h"
 #include "plan/screen/HosyouGlobals.h"
 #include "plan/screen/frmHosyou_DBAccess.h"
 #include "shell/CLS_SYSTEM.h"
@@ -26,12 +28,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <future>
+#include <thread>
 
 using platform::ui::MsgAnswer;
 using platform::ui::MsgIcon;
@@ -66,6 +71,29 @@ QList<QVariantList> rows(const QString &category, const QString &sql, const QVar
     }
     return out;
 }
+
+// Every listing read ahead started while it lives waits for its release (at
+// its end, at the latest).
+class HeldReadAhead
+{
+public:
+    HeldReadAhead() { plenora::design_store::holdReadsAheadUntil(m_release.get_future().share()); }
+    ~HeldReadAhead() { release(); }
+    HeldReadAhead(const HeldReadAhead &) = delete;
+    HeldReadAhead &operator=(const HeldReadAhead &) = delete;
+    void release()
+    {
+        if (m_released)
+            return;
+        plenora::design_store::holdReadsAheadUntil({});
+        m_release.set_value();
+        m_released = true;
+    }
+
+private:
+    std::promise<void> m_release;
+    bool m_released = false;
+};
 
 // The storage dialog of the coverage screen, registered as at program start.
 class Storage : public DemoScreen
@@ -103,11 +131,14 @@ protected:
         click(door);
         EXPECT_TRUE(ran);
     }
-    // Shows a dialog of its own in `mode` over the screen and runs `act` on it.
-    void withOwnDialog(int mode, const std::function<void(frmHosyou_DBAccess &)> &act)
+    // Shows a dialog of its own in `mode` (with the last save name
+    // `keyword`) over the screen and runs `act` on it.
+    void withOwnDialog(int mode, const std::function<void(frmHosyou_DBAccess &)> &act,
+                       const QString &keyword = QString())
     {
         frmHosyou_DBAccess dialog;
         dialog.setActionMode(mode);
+        dialog.setKeyword(keyword);
         QTimer::singleShot(0, [&] {
             act(dialog);
             if (dialog.isVisible())
@@ -122,6 +153,44 @@ protected:
         platform::ui::ListBox *list = d.controls().lstHosyou;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->lineRect(line).center());
     }
+    // Stores `count` designs of the demo's owner newer than the demo's own,
+    // named "新規k" (k from `from` on), the later k the later second, every
+    // fifth two seconds with the next, each with its main product; the
+    // demo's three come after them.
+    static void storeNewerDesigns(int count, int from = 1)
+    {
+        platform::db::Database plan = store(QStringLiteral("InsurancePlan"));
+        const QString owner =
+            plan.openRecordset(QStringLiteral("SELECT UPDATEID FROM T_HokenInfoBase")).field(0).toString();
+        const QString n =
+            QStringLiteral("WITH RECURSIVE n(k) AS (SELECT %1 UNION ALL SELECT k + 1 FROM n WHERE k < %2) ")
+                .arg(from)
+                .arg(from + count - 1);
+        plan.execute(
+            n
+                + QStringLiteral("INSERT INTO T_HokenInfoBase (ID, HIHOKENSHANAME, SEX, BIRTHDAY, YEARSOLD, "
+                                 "CALDATE, HARAIKOMIHOUHOU, HOKENTOT, UPDATEID, UPDATEDATE) SELECT '新規' || k, "
+                                 "'山ｘ', 1, '1980/01/01', 46, '2026/07/01', '月払', '1,000', ?, "
+                                 "printf('2027/01/01 %02d:%02d:00', (k - k % 5) / 60, (k - k % 5) % 60) "
+                                 "FROM n"),
+            {owner});
+        plan.execute(n
+                         + QStringLiteral("INSERT INTO T_HokenInfoDetail (ID, IDXNO, HOKENKIND, UPDATEID) "
+                                          "SELECT '新規' || k, 0, '終身保険', ? FROM n"),
+                     {owner});
+    }
+    // Waits for a listing read ahead (the coverage screen's, as it opens)
+    // to end.
+    static bool readAheadDone()
+    {
+        return QTest::qWaitFor([] { return plenora::DesignStore::listingAheadDone(); }, 20000);
+    }
+    // Waits for the rest of the list to follow its first lines.
+    static bool restFollows(frmHosyou_DBAccess &d, int lines)
+    {
+        return QTest::qWaitFor([&] { return d.controls().lstHosyou->count() == lines; }, 20000);
+    }
+
     // A set-plan design: cancer cover for a man of 55 on set plan 1 and the
     // patient-request cover on set plan 2, both priced.
     void enterSetPlanDesign()
@@ -478,6 +547,171 @@ TEST_F(Storage, deleteRemovesTheSelectedLinesDesign)
         }
         EXPECT_EQ(d.controls().lstHosyou->count(), 0);
         EXPECT_EQ(d.controls().txtKeyword->text(), "");
+    });
+}
+
+// While the listing is still being read (held here), the dialog shows its
+// first lines at once and answers: a line selected meanwhile, and the
+// list's scroll position, stay when the rest follows the read; where the
+// files changed between the first lines and the read, the whole list takes
+// their place and the selected line is found again by its save name.
+TEST_F(Storage, theFirstLinesShowWhileTheListingIsReadAndTheRestFollows)
+{
+    frmHosyou &s = open();
+    // Stored once the screen's own read ahead is done: the dialog's listing
+    // is read again.
+    ASSERT_TRUE(readAheadDone());
+    storeNewerDesigns(150);
+    const int all = 153;
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "the files changed meanwhile" : "the files as they were");
+        ASSERT_TRUE(readAheadDone());
+        HeldReadAhead held;
+        withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
+            platform::ui::ListBox *list = d.controls().lstHosyou;
+            ASSERT_EQ(list->count(), 64);
+            EXPECT_EQ(d.strIdList().size(), 64);
+            EXPECT_EQ(d.strIdList().value(0), changedMeanwhile ? "新規151" : "新規150");
+            EXPECT_TRUE(d.controls().btnRead->isEnabled());
+            list->setCurrentRow(50);
+            const QString chosen = d.strIdList().value(50);
+            selectLineOf(d, chosen);
+            const int scrolled = list->verticalScrollBar()->value();
+            ASSERT_GT(scrolled, 0);
+            const QStringList first = list->lines();
+            if (changedMeanwhile)
+                storeNewerDesigns(1, 152);
+            QTest::qWait(50);
+            EXPECT_EQ(list->count(), 64) << "the rest came before the read was done";
+            held.release();
+            ASSERT_TRUE(restFollows(d, changedMeanwhile ? all + 2 : all));
+            EXPECT_EQ(d.strIdList().size(), list->count());
+            EXPECT_EQ(d.strIdList().value(list->selectedRow()), chosen);
+            EXPECT_EQ(d.controls().txtKeyword->text(), chosen);
+            if (changedMeanwhile) {
+                EXPECT_EQ(d.strIdList().value(0), "新規152");
+                EXPECT_EQ(list->selectedRow(), 51);
+            } else {
+                EXPECT_EQ(list->lines().mid(0, 64), first);
+                EXPECT_EQ(list->selectedRow(), 50);
+                EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+            }
+            // The whole list, as the store lists it.
+            QStringList lines, ids, names;
+            ASSERT_TRUE(
+                plenora::DesignStore().F_LoadDesignList(plenora::design_text::F_GetUserId(), lines, ids, names));
+            EXPECT_EQ(list->lines(), lines);
+            EXPECT_EQ(d.strIdList(), ids);
+            EXPECT_EQ(d.strHihoNameList(), names);
+        });
+        // A design of the next dialog's own, so that its listing is read again.
+        if (!changedMeanwhile)
+            storeNewerDesigns(1, 151);
+    }
+}
+
+// Save mode while the listing is read: the last save name's line is
+// selected at once when it is among the first lines, else when the rest
+// comes, unless the user selected a line meanwhile; a delete meanwhile reads
+// the list whole.
+TEST_F(Storage, saveModeSelectsTheLastNameOnceItsLineComes)
+{
+    frmHosyou &s = open();
+    // Stored once the screen's own read ahead is done: the dialog's listing
+    // is read again.
+    ASSERT_TRUE(readAheadDone());
+    storeNewerDesigns(150);
+    struct Case
+    {
+        const char *name;
+        QString keyword;
+        bool amongFirst;
+        bool userSelects;
+    };
+    const QString demo = QStringLiteral("見本 旧商品名");
+    int design = 150;
+    for (const Case &c : {Case{"among the first lines", QStringLiteral("新規120"), true, false},
+                          Case{"beyond them", demo, false, false},
+                          Case{"beyond them, the user selecting another line", demo, false, true}}) {
+        SCOPED_TRACE(c.name);
+        // A design of the dialog's own, so that its listing is read again.
+        storeNewerDesigns(1, ++design);
+        ASSERT_TRUE(readAheadDone());
+        HeldReadAhead held;
+        withOwnDialog(
+            DesignStorageDialog::Save,
+            [&](frmHosyou_DBAccess &d) {
+                platform::ui::ListBox *list = d.controls().lstHosyou;
+                ASSERT_EQ(list->count(), 64);
+                const int keywordLine = static_cast<int>(d.strIdList().indexOf(c.keyword));
+                EXPECT_EQ(keywordLine >= 0, c.amongFirst);
+                EXPECT_EQ(list->selectedRow(), keywordLine);
+                if (c.userSelects)
+                    selectLineOf(d, d.strIdList().value(5));
+                const QString chosen = c.userSelects ? d.strIdList().value(5) : c.keyword;
+                EXPECT_EQ(d.controls().txtKeyword->text(), chosen);
+                held.release();
+                ASSERT_TRUE(restFollows(d, 153 + design - 150));
+                EXPECT_EQ(d.strIdList().value(list->selectedRow()), chosen);
+                EXPECT_EQ(d.controls().txtKeyword->text(), chosen);
+                EXPECT_TRUE(list->viewport()->rect().intersects(list->lineRect(list->selectedRow())));
+            },
+            c.keyword);
+    }
+
+    // A delete while the first lines are shown: the list read whole, the
+    // first line selected, nothing follows.
+    storeNewerDesigns(1, ++design);
+    ASSERT_TRUE(readAheadDone());
+    HeldReadAhead held;
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        platform::ui::ListBox *list = d.controls().lstHosyou;
+        ASSERT_EQ(list->count(), 64);
+        selectLineOf(d, QStringLiteral("新規100"));
+        messages.addAnswer(MsgAnswer::OK);
+        std::thread releasing([&held] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            held.release();
+        });
+        click(d.controls().btnDelete);
+        releasing.join();
+        EXPECT_EQ(list->count(), 153 + design - 150 - 1);
+        EXPECT_EQ(d.strIdList().indexOf(QStringLiteral("新規100")), -1);
+        EXPECT_EQ(list->currentRow(), 0);
+        QTest::qWait(50);
+        EXPECT_EQ(list->count(), 153 + design - 150 - 1);
+        EXPECT_EQ(list->currentRow(), 0);
+    });
+}
+
+// A listing whose read fails after its first lines were shown (the set-plan
+// file gone meanwhile) shows the store's notice and leaves only "閉じる".
+TEST_F(Storage, aListingThatFailsAfterItsFirstLinesLeavesOnlyClose)
+{
+    frmHosyou &s = open();
+    // Stored once the screen's own read ahead is done: the dialog's listing
+    // is read again.
+    ASSERT_TRUE(readAheadDone());
+    storeNewerDesigns(150);
+    QDirIterator found(root(), {QStringLiteral("InsuranceSetPlan.mdb")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(found.hasNext());
+    const QString file = found.next();
+    const QString away = file + QStringLiteral(".away");
+    ASSERT_TRUE(readAheadDone());
+    HeldReadAhead held;
+    withDialog(s.controls().btnDataLoad, [&](frmHosyou_DBAccess &d) {
+        const auto &ui = d.controls();
+        ASSERT_EQ(ui.lstHosyou->count(), 64);
+        ASSERT_TRUE(QFile::rename(file, away));
+        held.release();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.btnRead->isEnabled(); }, 20000));
+        ASSERT_TRUE(QFile::rename(away, file));
+        EXPECT_EQ(messages.last().text, "データ読込に失敗しました。\nDBの設定を確認してください。");
+        EXPECT_EQ(messages.last().title, "DB接続エラー");
+        EXPECT_FALSE(ui.txtKeyword->isEnabled());
+        for (QPushButton *b : {ui.btnRead, ui.btnSave, ui.btnDelete, ui.btnReadClipboard})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(ui.btnCancel->isEnabled());
     });
 }
 

@@ -195,8 +195,8 @@ TEST_F(DatabasePoolTest, anOpenAheadThatFailedOrWhoseFileWasReplacedCountsForNot
 
 // A work ahead gets the kept connection (or a new one when none is kept)
 // and gives it back: open() waits for it, and until then the thread gets no
-// second connection; a busy connection is not lent, and a work that fails
-// leaves nothing behind.
+// second connection; a busy connection is not lent, one come back is lent
+// again, and a work that fails leaves nothing behind.
 TEST_F(DatabasePoolTest, aConnectionLentToAWorkAheadComesBackToItsThread)
 {
     const QString a = make(QStringLiteral("a.mdb"), QStringLiteral("one"));
@@ -230,6 +230,15 @@ TEST_F(DatabasePoolTest, aConnectionLentToAWorkAheadComesBackToItsThread)
         back.reset();
         EXPECT_FALSE(DatabasePool::workAhead(a, Password, [](const std::shared_ptr<Database> &) {}));
         ASSERT_TRUE(held.lock());
+    }
+    // Back and held by nobody: lent again, as often as asked in one run.
+    for (const QString value : {QStringLiteral("again"), QStringLiteral("once more")}) {
+        ASSERT_TRUE(DatabasePool::workAhead(a, Password, [value](const std::shared_ptr<Database> &db) {
+            db->execute(QStringLiteral("UPDATE t SET v = ?"), {value});
+        })) << value.toStdString();
+        const std::shared_ptr<Database> again = DatabasePool::open(a, Password);
+        EXPECT_EQ(again.get(), kept);
+        EXPECT_EQ(valueOf(*again), value);
     }
 
     // None kept: a connection of its own, which joins the pool; a failing

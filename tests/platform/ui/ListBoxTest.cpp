@@ -4,6 +4,7 @@
 #include "platform/ui/ListBox.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QTest>
@@ -125,4 +126,37 @@ TEST(ListBox, SelectsOneLineAndTellsClicksByTheirRow)
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.line(0), QString());
     EXPECT_TRUE(list.lineRect(0).isNull());
+}
+
+// Lines added after the first ones (the rest of a listing read meanwhile)
+// leave what the user did with the first ones as it was: the selected and
+// current line, the scroll position, and no move told to the form; the
+// added lines can be scrolled to and selected as any other.
+TEST(ListBox, AddedLinesKeepTheSelectionAndTheScrollPosition)
+{
+    ListBox list;
+    list.resize(300, 120);
+    const QStringList all = numberedLines(100000);
+    list.setLines(all.mid(0, 64));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.setCurrentRow(40);
+    QApplication::processEvents();
+    const int scrolled = list.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const QRect shown = list.lineRect(40);
+    QSignalSpy moved(&list, &ListBox::currentRowChanged);
+
+    list.addLines(all.mid(64));
+    list.addLines({});
+    QApplication::processEvents();
+    EXPECT_EQ(list.lines(), all);
+    EXPECT_EQ(list.selectedRow(), 40);
+    EXPECT_EQ(list.currentRow(), 40);
+    EXPECT_EQ(list.verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(list.lineRect(40), shown);
+    EXPECT_EQ(moved.count(), 0);
+    list.setCurrentRow(99999);
+    EXPECT_EQ(list.selectedRow(), 99999);
+    EXPECT_TRUE(list.viewport()->rect().intersects(list.lineRect(99999)));
 }

@@ -232,7 +232,7 @@ TEST_F(DatabasePoolTest, aConnectionLentToAWorkAheadComesBackToItsThread)
         ASSERT_TRUE(held.lock());
     }
     // Back and held by nobody: lent again, as often as asked in one run.
-    for (const QString value : {QStringLiteral("again"), QStringLiteral("once more")}) {
+    for (const QString &value : {QStringLiteral("again"), QStringLiteral("once more")}) {
         ASSERT_TRUE(DatabasePool::workAhead(a, Password, [value](const std::shared_ptr<Database> &db) {
             db->execute(QStringLiteral("UPDATE t SET v = ?"), {value});
         })) << value.toStdString();

@@ -176,6 +176,16 @@ Fixture *storeOf(int count)
     return f.get();
 }
 
+// The store of the case's count of designs (its first argument); null, with
+// the case skipped, when storing failed.
+Fixture *storeOfTheCase(benchmark::State &state)
+{
+    Fixture *stored = storeOf(int(state.range(0)));
+    if (!stored)
+        state.SkipWithError("storing failed");
+    return stored;
+}
+
 // A run's first listing has no listing of its own to drop: the one the last
 // iteration left is dropped before the timing, a listing of an owner without
 // designs taking its place.
@@ -191,11 +201,9 @@ void dropTheLastListingOf(const plenora::DesignStore &store)
 void listDesigns(benchmark::State &state, Opening opening)
 {
     const int count = int(state.range(0));
-    Fixture *stored = storeOf(count);
-    if (!stored) {
-        state.SkipWithError("storing failed");
+    Fixture *stored = storeOfTheCase(state);
+    if (!stored)
         return;
-    }
     Fixture &f = *stored;
     const plenora::DesignStore store;
     const bool kept = opening == Opening::KeptByTheLastRun || opening == Opening::KeptAfterTheLastRunsOverwrite
@@ -358,11 +366,9 @@ void BM_ListingAskedFromTheMenu(benchmark::State &state)
 {
     const int count = int(state.range(0));
     const auto after = std::chrono::milliseconds(state.range(1));
-    Fixture *stored = storeOf(count);
-    if (!stored) {
-        state.SkipWithError("storing failed");
+    Fixture *stored = storeOfTheCase(state);
+    if (!stored)
         return;
-    }
     const plenora::DesignStore store;
     int argc = 1;
     char name[] = "bench_storage";
@@ -482,18 +488,16 @@ BENCHMARK(BM_OverwriteOfADesignWithThreeSetPlansMarksWithHistory)->Unit(benchmar
 void storageDialogOpened(benchmark::State &state, bool readAhead)
 {
     const int count = int(state.range(0));
-    Fixture *stored = storeOf(count);
-    if (!stored) {
-        state.SkipWithError("storing failed");
+    Fixture *stored = storeOfTheCase(state);
+    if (!stored)
         return;
-    }
     const plenora::DesignStore store;
-    int argc = 1;
-    char name[] = "bench_storage";
+    // An application of widgets, drawn off any screen.
+    char program[] = "bench_storage";
     char platform[] = "-platform";
     char offscreen[] = "offscreen";
-    char *argv[] = {name, platform, offscreen, nullptr};
-    argc = 3;
+    char *argv[] = {program, platform, offscreen, nullptr};
+    int argc = 3;
     const QApplication app(argc, argv);
     // The dialog lists the designs of this computer.
     platform::ui::doubles::FixedSystemIdentity computer(QStringLiteral("bench"), Owner);

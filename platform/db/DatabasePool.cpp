@@ -244,21 +244,21 @@ bool DatabasePool::workAhead(const QString &path, const QString &password,
             // The promise ends with the work, not with the run kept until
             // the next start: the connection it hands over is then held by
             // this thread's pool alone once taken back, and can be lent again.
-            std::promise<std::shared_ptr<Database>> done = std::move(promised);
+            std::promise<std::shared_ptr<Database>> handed = std::move(promised);
             std::shared_ptr<Database> db;
             try {
                 db = lent ? std::move(lent) : std::make_shared<Database>(Database::open(path, password));
                 db->stopWhen(stop.get());
                 work(db);
                 db->stopWhen(nullptr);
-                done.set_value(std::move(db));
+                handed.set_value(std::move(db));
             } catch (...) {
                 if (db && db->isOpen())
                     db->stopWhen(nullptr);
                 // Closed before the failure is told: once the thread that
                 // lent it learns of the failure, nothing of the work is left.
                 db.reset();
-                done.set_exception(std::current_exception());
+                handed.set_exception(std::current_exception());
             }
         },
         stop);

@@ -47,7 +47,10 @@ struct Ahead
 {
     QString path;
     QByteArray passwordDigest;
-    std::shared_future<std::shared_ptr<Database>> db;
+    // Taken once, by the thread that asked: its value moves out, so that the
+    // connection, once back, is held by that thread's pool alone and can be
+    // lent again, whenever the run that handed it over lets go of its promise.
+    std::future<std::shared_ptr<Database>> db;
 };
 
 // A run on a thread of its own, with the flag that ends its statements.
@@ -104,9 +107,9 @@ AheadOpens &aheadOpens()
     return opens;
 }
 
-// The connection of a finished open ahead, when it still has the file at its
-// path open; null after a failure.
-std::shared_ptr<Database> usableAhead(const std::shared_future<std::shared_ptr<Database>> &opened)
+// The connection of a finished open ahead, taken out of `opened`, when it
+// still has the file at its path open; null after a failure.
+std::shared_ptr<Database> usableAhead(std::future<std::shared_ptr<Database>> &opened)
 {
     try {
         std::shared_ptr<Database> db = opened.get();
@@ -202,7 +205,7 @@ void DatabasePool::openAhead(const QList<std::pair<QString, QString>> &files)
             || std::any_of(ahead.pending.begin(), ahead.pending.end(), same))
             continue;
         Open open{path, password, {}};
-        ahead.pending.push_back(Ahead{absolute, digest, open.db.get_future().share()});
+        ahead.pending.push_back(Ahead{absolute, digest, open.db.get_future()});
         opens.push_back(std::move(open));
     }
     if (opens.empty())
@@ -237,28 +240,24 @@ bool DatabasePool::workAhead(const QString &path, const QString &password,
         kept.erase(it);
     }
     std::promise<std::shared_ptr<Database>> done;
-    ahead.pending.push_back(Ahead{absolute, digest, done.get_future().share()});
+    ahead.pending.push_back(Ahead{absolute, digest, done.get_future()});
     auto stop = std::make_shared<std::atomic<bool>>(false);
     ahead.start(
-        [path, password, stop, lent = std::move(lent), work = std::move(work), promised = std::move(done)]() mutable {
-            // The promise ends with the work, not with the run kept until
-            // the next start: the connection it hands over is then held by
-            // this thread's pool alone once taken back, and can be lent again.
-            std::promise<std::shared_ptr<Database>> handed = std::move(promised);
+        [path, password, stop, lent = std::move(lent), work = std::move(work), done = std::move(done)]() mutable {
             std::shared_ptr<Database> db;
             try {
                 db = lent ? std::move(lent) : std::make_shared<Database>(Database::open(path, password));
                 db->stopWhen(stop.get());
                 work(db);
                 db->stopWhen(nullptr);
-                handed.set_value(std::move(db));
+                done.set_value(std::move(db));
             } catch (...) {
                 if (db && db->isOpen())
                     db->stopWhen(nullptr);
                 // Closed before the failure is told: once the thread that
                 // lent it learns of the failure, nothing of the work is left.
                 db.reset();
-                handed.set_exception(std::current_exception());
+                done.set_exception(std::current_exception());
             }
         },
         stop);

@@ -441,6 +441,40 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
     fail("the menu closed");
 }
 
+// The menu's own floor: this program showing the main menu's controls as
+// they are made, with nothing of the program's start (no installation, no
+// key, no database, no load, no picture): Qt's making and painting of the
+// menu's 45 widgets and the texts they are made with, in a process loaded
+// as the session's is. What the session's `ready` takes beyond it is the
+// start's own and the load's.
+class MenuAlone : public plenora::frmMain
+{
+protected:
+    void Form_Load() override {}
+};
+
+int menuAlone(int argc, char **argv)
+{
+    bool started = false;
+    const double start = qEnvironmentVariable("PLENORA_BENCH_STARTED_MS").toDouble(&started);
+    if (!started)
+        fail("no start time");
+    // Qt's font configuration loaded beside the application object, as the
+    // program's main() has it loaded.
+    platform::ui::loadFontConfigurationAhead();
+    QApplication app(argc, argv);
+    MenuAlone menu;
+    const plenora::bench::FirstPaint painted([&](QWidget *w) { return w == &menu; },
+                                             [&] {
+                                                 report("menu_alone_painted", nowMs() - start);
+                                                 report("menu_alone_painted_cpu", mainThreadCpuMs());
+                                                 ::_exit(0);
+                                             });
+    menu.showModeless();
+    QTimer::singleShot(20000, [] { fail("no paint"); });
+    return app.exec();
+}
+
 struct Installation
 {
     QTemporaryDir dir;
@@ -503,6 +537,10 @@ double median(std::vector<double> values)
 // `menu_vs_floor` is the median of the pairs' ratios of the menu's wait to
 // the floor's, `painted_vs_floor` the same up to the first paint of each,
 // `ready_vs_floor` the menu's controls painted against the floor's paint.
+// A third process beside them shows the menu's controls alone (menuAlone):
+// `menu_alone_vs_floor` is its paint against the floor's, what Qt takes to
+// make and paint those controls, `ready_vs_menu_alone` the session's ready
+// against it, what the start and the load add.
 void runSessions(benchmark::State &state, const std::function<QString()> &cacheFolder, int choosingMs = 0,
                  int pressAfterMs = 0, int menuPauseMs = 0)
 {
@@ -512,10 +550,14 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
     std::vector<double> ratios;
     std::vector<double> paintedRatios;
     std::vector<double> readyRatios;
+    std::vector<double> readyAloneRatios;
+    std::vector<double> aloneRatios;
     for (auto _ : state) {
         const QString cache = cacheFolder();
         std::map<std::string, double> figures;
         if (!runProcess(state, floor, {}, cache, figures)
+            || !runProcess(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--menu-alone")}, cache,
+                           figures)
             || !runProcess(state, QCoreApplication::applicationFilePath(),
                            {QStringLiteral("--session"), root, QString::number(choosingMs),
                             QString::number(pressAfterMs), QString::number(menuPauseMs)},
@@ -529,12 +571,18 @@ void runSessions(benchmark::State &state, const std::function<QString()> &cacheF
             paintedRatios.push_back(figures["painted"] / figures["floor_painted"]);
             readyRatios.push_back(figures["ready"] / figures["floor_painted"]);
         }
+        if (figures["menu_alone_painted"] > 0) {
+            readyAloneRatios.push_back(figures["ready"] / figures["menu_alone_painted"]);
+            aloneRatios.push_back(figures["menu_alone_painted"] / figures["floor_painted"]);
+        }
     }
     for (const auto &[wait, values] : runs)
         state.counters[wait + (wait == "peak" ? "_mb" : "_ms")] = median(values);
     state.counters["menu_vs_floor"] = median(ratios);
     state.counters["painted_vs_floor"] = median(paintedRatios);
     state.counters["ready_vs_floor"] = median(readyRatios);
+    state.counters["menu_alone_vs_floor"] = median(aloneRatios);
+    state.counters["ready_vs_menu_alone"] = median(readyAloneRatios);
 }
 
 // The folder of the keys a user's earlier start derived: one session before
@@ -607,6 +655,8 @@ int main(int argc, char **argv)
 {
     // --session <installation> [<ms at the report selection> [<ms from the choices to Ctrl+E>
     //           [<ms from the menu's paint to the first click>]]]
+    if (argc == 2 && std::string(argv[1]) == "--menu-alone")
+        return menuAlone(argc, argv);
     if (argc >= 3 && argc <= 6 && std::string(argv[1]) == "--session")
         return session(argc, argv, QString::fromLocal8Bit(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 0,
                        argc >= 5 ? std::atoi(argv[4]) : 0, argc == 6 ? std::atoi(argv[5]) : 0);

@@ -279,16 +279,23 @@ void reportRun(plenora::frmHosyou *screen, const QString &target, int choosingMs
     screen->controls().btnListMake->click();
 }
 
-// The session of one process: as main() of the program starts, then the
-// screens one after the other.
-int session(int argc, char **argv, const QString &root, int choosingMs, int pressAfterMs, int menuPauseMs)
+// The moment the benchmark started this process (runProcess): a start
+// counts from it, the process's loading and the libraries' own start
+// included, as a user's does.
+double startedAtMs()
 {
-    // The start counts from the moment the benchmark started this process
-    // (its loading and the libraries' own start included), as a user's does.
     bool started = false;
     const double start = qEnvironmentVariable("PLENORA_BENCH_STARTED_MS").toDouble(&started);
     if (!started)
         fail("no start time");
+    return start;
+}
+
+// The session of one process: as main() of the program starts, then the
+// screens one after the other.
+int session(int argc, char **argv, const QString &root, int choosingMs, int pressAfterMs, int menuPauseMs)
+{
+    const double start = startedAtMs();
     // The parts of the menu's wait: the process loaded (its libraries linked,
     // before main), the application object made, the program's start done.
     report("loaded", nowMs() - start);
@@ -376,14 +383,13 @@ int session(int argc, char **argv, const QString &root, int choosingMs, int pres
                                [&, screen] {
                                    auto *dialog = shownForm<plenora::frmHosyou_DBAccess>();
                                    platform::ui::ListBox *list = dialog->controls().lstHosyou;
-                                   int found = -1;
-                                   for (int row = 0; row < list->count() && found < 0; ++row) {
-                                       if (list->line(row).startsWith(QStringLiteral("見本 セットプラ")))
-                                           found = row;
-                                   }
-                                   if (found < 0)
+                                   const QStringList &lines = list->lines();
+                                   const auto found = std::find_if(lines.begin(), lines.end(), [](const QString &l) {
+                                       return l.startsWith(QStringLiteral("見本 セットプラ"));
+                                   });
+                                   if (found == lines.end())
                                        fail("no saved design");
-                                   list->setCurrentRow(found);
+                                   list->setCurrentRow(static_cast<int>(found - lines.begin()));
                                    when(
                                        [&] {
                                            return shownForm<plenora::frmHosyou_DBAccess>() == nullptr && designPainted;
@@ -455,10 +461,7 @@ protected:
 
 int menuAlone(int argc, char **argv)
 {
-    bool started = false;
-    const double start = qEnvironmentVariable("PLENORA_BENCH_STARTED_MS").toDouble(&started);
-    if (!started)
-        fail("no start time");
+    const double start = startedAtMs();
     // Qt's font configuration loaded beside the application object, as the
     // program's main() has it loaded.
     platform::ui::loadFontConfigurationAhead();
